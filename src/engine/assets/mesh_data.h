@@ -1,0 +1,53 @@
+#pragma once
+// A mesh as the bake writes it and the renderer uploads it. Colour is per vertex, in sRGB; the clay
+// shader reads occlusion, gloss and emission from `surface`.
+#include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace clay {
+
+struct SubMesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  std::string material;  // asset path of the material, or empty for the default clay
+};
+
+struct BlendShape {
+  std::string name;
+  std::vector<glm::vec3> positionDeltas;  // one per vertex
+  std::vector<glm::vec3> normalDeltas;
+};
+
+struct MeshData {
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::u8vec4> colors;   // sRGB rgb, alpha
+  std::vector<glm::u8vec4> surface;  // occlusion (255 = open), gloss, emission, unused
+  std::vector<glm::vec2> uvs;        // empty unless the mesh is painted, wiped or textured
+  // Skinning: up to four bones a vertex, by index into boneNames.
+  std::vector<glm::u8vec4> boneIndices;
+  std::vector<glm::vec4> boneWeights;
+  std::vector<std::string> boneNames;
+  std::vector<glm::mat4> inverseBindPoses;
+  std::vector<BlendShape> blendShapes;
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+  glm::vec3 boundsMin{0}, boundsMax{0};
+
+  size_t VertexCount() const { return positions.size(); }
+  bool Skinned() const { return !boneNames.empty(); }
+  void ComputeBounds();
+};
+
+/// The baked binary form (".mesh"). Reading checks every count against the input and throws
+/// std::runtime_error naming what is wrong.
+std::vector<uint8_t> EncodeMesh(const MeshData& mesh);
+MeshData DecodeMesh(std::span<const uint8_t> bytes);
+
+}  // namespace clay
