@@ -1,0 +1,76 @@
+#pragma once
+// A component: one concern attached to a scene object, driven by the frame loop's callbacks.
+//
+// Life cycle: Awake and OnEnable run inside Instantiate, AddComponent and SetActive(true); Start runs
+// after all of a scene's wakes and before the component's first Update. Each frame: FixedUpdate (zero or
+// more times), Update, routines, tweens, animation, LateUpdate, destruction, drawing, end of frame.
+// Destruction is deferred to the end of the frame and runs OnDisable and OnDestroy.
+#include <boost/describe.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/box.h"
+#include "engine/scene/ref.h"
+
+namespace clay {
+
+class Object;
+class Transform;
+
+class Component : public SlotOwner {
+ public:
+  Component() = default;
+  Component(const Component&) = default;
+  ~Component() override = default;
+
+  Object& GetObject() const { return *_object; }
+  Object* OwnerObject() override { return _object; }
+  Transform& GetTransform() const;
+  const std::string& Name() const;
+  const TypeInfo& Type() const { return *_type; }
+
+  /// Behaviours can be switched off; a disabled one gets no Update but keeps its state and routines.
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  /// Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  template <typename T>
+  T* GetComponent() const;
+
+  // Callbacks. The defaults do nothing.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnLowMemory() {}
+
+  bool Awoken() const { return _awoken; }
+  bool Started() const { return _started; }
+  bool DestroyPending() const { return _destroyPending; }
+
+ private:
+  friend class Object;
+  friend class Engine;
+  Object* _object = nullptr;
+  const TypeInfo* _type = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+  bool _destroyPending = false;
+  bool _destroyed = false;
+  uint64_t _sequence = 0;  // order of adding, for stable callback order
+};
+
+BOOST_DESCRIBE_STRUCT(Component, (), ())
+
+}  // namespace clay

@@ -1,0 +1,243 @@
+#include "engine/scene/engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/clock.h"
+#include "engine/base/fault.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+namespace clay {
+namespace {
+
+constexpr int kPhaseCount = int(FramePhase::EndOfFrame) + 1;
+// A long frame runs at most this many fixed steps, so one stall cannot snowball into the next.
+constexpr int kMaxFixedStepsPerFrame = 5;
+
+struct DestroyRequest {
+  Ref<Object> object;
+  Ref<Component> component;
+  float dueTime;
+};
+
+struct State {
+  // Components that get callbacks, sorted by execution order, then by order of enabling.
+  std::vector<Component*> behaviours;
+  bool behavioursDirty = false;
+  std::vector<Ref<Component>> pendingStart;
+  std::vector<DestroyRequest> destroys;
+  std::array<Signal<>, kPhaseCount> systems;
+  double fixedAccumulator = 0;
+  bool inFrame = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string Where(const Component& c, const char* callback) {
+  return fmt::format("{}.{} on '{}'", c.Type().shortName.empty() ? "Component" : c.Type().shortName, callback,
+                     c.Name());
+}
+
+void Compact() {
+  auto& s = S();
+  if (!s.behavioursDirty) return;
+  std::erase(s.behaviours, nullptr);
+  std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Component* a, Component* b) {
+    return a->Type().executionOrder < b->Type().executionOrder;
+  });
+  s.behavioursDirty = false;
+}
+
+}  // namespace
+
+void Engine::OnEnabled(Component& c) {
+  auto& s = S();
+  s.behaviours.push_back(&c);
+  s.behavioursDirty = true;
+  if (!c._started) s.pendingStart.emplace_back(&c);
+}
+
+void Engine::OnDisabled(Component& c) {
+  auto& s = S();
+  for (auto& b : s.behaviours)
+    if (b == &c) {
+      b = nullptr;
+      s.behavioursDirty = true;
+      break;
+    }
+}
+
+void Engine::RunStarts() {
+  auto& s = S();
+  while (!s.pendingStart.empty()) {
+    auto pending = std::move(s.pendingStart);
+    s.pendingStart.clear();
+    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+      auto* ca = a.Get();
+      auto* cb = b.Get();
+      return ca && cb && ca->Type().executionOrder < cb->Type().executionOrder;
+    });
+    for (auto& ref : pending) {
+      Component* c = ref.Get();
+      if (!c || c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+      c->_started = true;
+      Guard(Where(*c, "Start"), [&] { c->Start(); });
+    }
+  }
+}
+
+template <typename F>
+void Engine::ForEachBehaviour(const char* callback, F&& call) {
+  auto& s = S();
+  // Components enabled during the loop are appended and wait for their Start next frame.
+  size_t n = s.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = s.behaviours[i];
+    if (!c || !c->_started || c->_destroyPending) continue;
+    Guard(Where(*c, callback), [&] { call(*c); });
+  }
+}
+
+void Engine::Tick(double unscaledDelta) {
+  auto& s = S();
+  s.inFrame = true;
+  Clock::Advance(unscaledDelta);
+  Compact();
+  s.systems[int(FramePhase::Input)].Emit();
+  RunStarts();
+
+  s.fixedAccumulator += Clock::DeltaTime();
+  int steps = 0;
+  while (s.fixedAccumulator >= Clock::kFixedStep && steps < kMaxFixedStepsPerFrame) {
+    s.fixedAccumulator -= Clock::kFixedStep;
+    ++steps;
+    ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    s.systems[int(FramePhase::AfterFixed)].Emit();
+  }
+  if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
+
+  RunStarts();
+  ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+  s.systems[int(FramePhase::Routines)].Emit();
+  s.systems[int(FramePhase::Tweens)].Emit();
+  s.systems[int(FramePhase::Animation)].Emit();
+  ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  s.systems[int(FramePhase::AfterLate)].Emit();
+  RunDestroys();
+  Compact();
+  s.systems[int(FramePhase::Render)].Emit();
+  s.systems[int(FramePhase::EndOfFrame)].Emit();
+  SceneManager::ProcessLoads();
+  RunDestroys();
+  s.inFrame = false;
+}
+
+ListenerId Engine::AddSystem(FramePhase phase, std::function<void()> step) {
+  return S().systems[int(phase)].Add(std::move(step));
+}
+
+void Engine::RemoveSystem(FramePhase phase, ListenerId id) { S().systems[int(phase)].Remove(id); }
+
+bool Engine::InFrame() { return S().inFrame; }
+
+size_t Engine::LiveBehaviourCount() {
+  size_t n = 0;
+  for (auto* c : S().behaviours) n += c != nullptr;
+  return n;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  ForEachBehaviour("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void Engine::SendApplicationFocus(bool focused) {
+  ForEachBehaviour("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Engine::SendApplicationQuit() {
+  ForEachBehaviour("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
+void Engine::SendLowMemory() {
+  ForEachBehaviour("OnLowMemory", [](Component& c) { c.OnLowMemory(); });
+}
+
+void Engine::QueueDestroy(Object* object, Component* component, float delay) {
+  if (component && component == &component->GetObject().GetTransform())
+    throw std::invalid_argument(fmt::format(
+        "cannot destroy the transform of '{}'; destroy the object instead", component->GetObject().Path()));
+  S().destroys.push_back(
+      {Ref<Object>(object), Ref<Component>(component), Clock::Time() + std::max(0.f, delay)});
+}
+
+void Engine::RunDestroys() {
+  auto& s = S();
+  if (s.destroys.empty()) return;
+  float now = Clock::Time();
+  std::vector<DestroyRequest> due;
+  std::vector<DestroyRequest> later;
+  for (auto& d : s.destroys) (d.dueTime <= now ? due : later).push_back(d);
+  s.destroys = std::move(later);
+  for (auto& d : due) {
+    if (Object* o = d.object.Get()) DestroyNow(o, nullptr);
+    if (Component* c = d.component.Get()) DestroyNow(nullptr, c);
+  }
+}
+
+void Engine::DestroyOne(Component& c) {
+  if (c._destroyed) return;
+  c._destroyPending = true;
+  if (c._enabledCalled) c._object->DisableCallbacks(c);
+  c._destroyed = true;
+  if (c._awoken) Guard(Where(c, "OnDestroy"), [&] { c.OnDestroy(); });
+}
+
+void Engine::DestroyTree(Object& o, bool callbacks) {
+  o._destroyPending = true;
+  if (callbacks) {
+    Ref<Object> self(&o);
+    // Disable callbacks first (this object before its children), then destroy callbacks.
+    if (o.ActiveInHierarchy()) o.PropagateActivation(false);
+    for (size_t i = 0; i < o._components.size(); ++i) DestroyOne(*o._components[i]);
+    for (size_t i = 0; i < o._children.size(); ++i) DestroyTree(*o._children[i], true);
+  }
+}
+
+void Engine::DestroyNow(Object* object, Component* component) {
+  if (component) {
+    Object& o = component->GetObject();
+    DestroyOne(*component);
+    auto& list = o._components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == component) {
+        list.erase(it);
+        break;
+      }
+    return;
+  }
+  if (!object) return;
+  DestroyTree(*object, !object->IsTemplate());
+  // Callbacks may have destroyed it already (through a nested DestroyNow).
+  Ref<Object> ref(object);
+  if (!ref) return;
+  if (object->_parent || object->GetScene()) {
+    auto owned = object->DetachSelf();
+    owned.reset();
+  }
+}
+
+void Engine::Reset() {
+  SceneManager::UnloadAll();
+  auto& s = S();
+  s.behaviours.clear();
+  s.pendingStart.clear();
+  s.destroys.clear();
+  s.fixedAccumulator = 0;
+  s.behavioursDirty = false;
+}
+
+}  // namespace clay

@@ -1,0 +1,285 @@
+#include "engine/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+
+namespace clay {
+namespace {
+
+struct Registered {
+  std::string name;
+  int buildIndex;
+  SceneBuilder build;
+};
+
+struct PendingLoad {
+  const Registered* scene;
+  LoadSceneMode mode;
+  std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
+  int framesWaited = 0;
+};
+
+struct PendingUnload {
+  std::string name;
+  std::shared_ptr<AsyncOperation> op;
+};
+
+struct State {
+  std::vector<Registered> registry;
+  std::vector<std::unique_ptr<Scene>> loaded;  // in load order
+  std::unique_ptr<Scene> kept;
+  Scene* active = nullptr;
+  std::vector<PendingLoad> loads;
+  std::vector<PendingUnload> unloads;
+  int nextHandle = 1;
+  Signal<Scene&, LoadSceneMode> sceneLoaded;
+  Signal<Scene&> sceneUnloaded;
+  Signal<Scene*, Scene*> activeChanged;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+const Registered* FindRegistered(std::string_view name) {
+  for (auto& r : S().registry)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+// Reaches into Scene on behalf of the manager's helpers.
+struct SceneLoader {
+  static void Unload(Scene& scene) {
+    // Destroy callbacks run for every object, then the scene goes.
+    auto roots = scene.RootObjects();
+    for (Object* root : roots) Engine::DestroyNow(root, nullptr);
+    scene._loaded = false;
+  }
+
+  static void ActivateLoad(PendingLoad& load) {
+    auto& s = S();
+    if (load.mode == LoadSceneMode::Single) {
+      auto old = std::move(s.loaded);
+      s.loaded.clear();
+      s.active = nullptr;
+      for (auto& scene : old) {
+        SceneLoader::Unload(*scene);
+        s.sceneUnloaded.Emit(*scene);
+      }
+    }
+    auto scene = std::make_unique<Scene>();
+    scene->_name = load.scene->name;
+    scene->_buildIndex = load.scene->buildIndex;
+    scene->_handle = s.nextHandle++;
+    Scene* raw = scene.get();
+    s.loaded.push_back(std::move(scene));
+    Scene* previous = s.active;
+    bool becomesActive = load.mode == LoadSceneMode::Single || !s.active;
+    if (becomesActive) s.active = raw;
+    // Objects the builder creates without a parent land in this scene.
+    Scene* saved = s.active;
+    s.active = raw;
+    Guard(fmt::format("building scene '{}'", raw->_name), [&] {
+      if (load.scene->build) load.scene->build(*raw);
+    });
+    s.active = becomesActive ? raw : saved;
+    raw->_loaded = true;
+    if (becomesActive) s.activeChanged.Emit(previous, raw);
+    s.sceneLoaded.Emit(*raw, load.mode);
+    if (load.op) {
+      load.op->SetProgress(1);
+      load.op->Finish();
+    }
+  }
+};
+
+void AsyncOperation::Finish() {
+  if (_done) return;
+  _done = true;
+  _progress = 1;
+  completed.Emit(*this);
+}
+
+std::vector<Object*> Scene::RootObjects() const {
+  std::vector<Object*> out;
+  out.reserve(_roots.size());
+  for (auto& r : _roots) out.push_back(r.get());
+  return out;
+}
+
+void SceneManager::RegisterScene(std::string name, int buildIndex, SceneBuilder build) {
+  auto& reg = S().registry;
+  for (auto& r : reg)
+    if (r.name == name) {
+      r.buildIndex = buildIndex;
+      r.build = std::move(build);
+      return;
+    }
+  reg.push_back({std::move(name), buildIndex, std::move(build)});
+}
+
+bool SceneManager::CanLoad(std::string_view name) { return FindRegistered(name) != nullptr; }
+
+std::string SceneManager::NameOfBuildIndex(int buildIndex) {
+  for (auto& r : S().registry)
+    if (r.buildIndex == buildIndex && buildIndex >= 0) return r.name;
+  return {};
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+  const Registered* r = FindRegistered(name);
+  if (!r) {
+    LogError("Scene '{}' cannot be loaded: no scene of that name is built in or in a loaded bundle", name);
+    return false;
+  }
+  S().loads.push_back({r, mode, nullptr});
+  return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  std::string name = NameOfBuildIndex(buildIndex);
+  if (name.empty()) {
+    LogError("Scene with build index {} cannot be loaded: there is no such scene in the build", buildIndex);
+    return false;
+  }
+  return LoadScene(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  const Registered* r = FindRegistered(name);
+  if (!r) {
+    LogError("Scene '{}' cannot be loaded: no scene of that name is built in or in a loaded bundle", name);
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  S().loads.push_back({r, mode, op});
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncOperation>();
+  S().unloads.push_back({std::string(name), op});
+  return op;
+}
+
+Scene* SceneManager::ActiveScene() {
+  auto& s = S();
+  if (!s.active) {
+    // Objects made before any scene loads go into an untitled scene, as in an empty project.
+    if (s.loaded.empty()) {
+      auto scene = std::make_unique<Scene>();
+      scene->_name = "Untitled";
+      scene->_handle = s.nextHandle++;
+      scene->_loaded = true;
+      s.loaded.push_back(std::move(scene));
+    }
+    s.active = s.loaded.front().get();
+  }
+  return s.active;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+  auto& s = S();
+  if (!scene || !scene->IsLoaded() || scene == s.kept.get()) return false;
+  Scene* previous = s.active;
+  s.active = scene;
+  if (previous != scene) s.activeChanged.Emit(previous, scene);
+  return true;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+  for (auto& sc : S().loaded)
+    if (sc->_name == name) return sc.get();
+  return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() {
+  std::vector<Scene*> out;
+  for (auto& sc : S().loaded) out.push_back(sc.get());
+  if (S().kept) out.push_back(S().kept.get());
+  return out;
+}
+
+Scene& SceneManager::KeptScene() {
+  auto& s = S();
+  if (!s.kept) {
+    s.kept = std::make_unique<Scene>();
+    s.kept->_name = "DontDestroyOnLoad";
+    s.kept->_handle = s.nextHandle++;
+    s.kept->_loaded = true;
+  }
+  return *s.kept;
+}
+
+Signal<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Signal<Scene&>& SceneManager::SceneUnloaded() { return S().sceneUnloaded; }
+Signal<Scene*, Scene*>& SceneManager::ActiveSceneChanged() { return S().activeChanged; }
+
+void SceneManager::ProcessLoads() {
+  auto& s = S();
+  // Unloads first, so a scene unloaded and loaded again in one frame comes back fresh.
+  auto unloads = std::move(s.unloads);
+  s.unloads.clear();
+  for (auto& u : unloads) {
+    for (auto it = s.loaded.begin(); it != s.loaded.end(); ++it)
+      if ((*it)->_name == u.name) {
+        auto scene = std::move(*it);
+        s.loaded.erase(it);
+        if (s.active == scene.get()) s.active = s.loaded.empty() ? nullptr : s.loaded.front().get();
+        SceneLoader::Unload(*scene);
+        s.sceneUnloaded.Emit(*scene);
+        break;
+      }
+    u.op->Finish();
+  }
+  // A background load takes a frame to reach 0.9 and then waits for permission to activate.
+  std::vector<PendingLoad> waiting;
+  auto loads = std::move(s.loads);
+  s.loads.clear();
+  for (auto& load : loads) {
+    if (load.op) {
+      if (load.framesWaited++ == 0) {
+        load.op->SetProgress(0.9f);
+        waiting.push_back(std::move(load));
+        continue;
+      }
+      if (!load.op->allowSceneActivation) {
+        waiting.push_back(std::move(load));
+        continue;
+      }
+    }
+    SceneLoader::ActivateLoad(load);
+  }
+  for (auto& l : s.loads) waiting.push_back(std::move(l));
+  s.loads = std::move(waiting);
+}
+
+void SceneManager::UnloadAll() {
+  auto& s = S();
+  s.loads.clear();
+  s.unloads.clear();
+  auto loaded = std::move(s.loaded);
+  s.loaded.clear();
+  s.active = nullptr;
+  for (auto& scene : loaded) SceneLoader::Unload(*scene);
+  if (s.kept) {
+    SceneLoader::Unload(*s.kept);
+    s.kept.reset();
+  }
+}
+
+void SceneManager::ResetRegistry() {
+  UnloadAll();
+  S().registry.clear();
+}
+
+}  // namespace clay
