@@ -1,12 +1,54 @@
+// pantrovia: the game in a desktop window that stands in for a phone.
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <exception>
+
+#include "engine/base/clock.h"
+#include "engine/scene/engine.h"
+#include "host/options.h"
+#include "host/runtime.h"
+#include "host/window.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts("usage: pantrovia [options]");
-      return 0;
+  using namespace Pantrovia::Host;
+  Options options;
+  if (auto error = ParseOptions(argc, argv, false, options)) {
+    std::fprintf(stderr, "pantrovia: %s\n", error->c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(HelpText(false).c_str(), stdout);
+    return 0;
+  }
+  ResolveDefaults(options, argv[0]);
+  try {
+    Runtime runtime(options);
+    std::string error;
+    if (!runtime.Start(error)) {
+      std::fprintf(stderr, "pantrovia: %s\n", error.c_str());
+      return 1;
     }
-  std::fprintf(stderr, "pantrovia: the game is not built yet\n");
-  return 1;
+    Window window("Pantrovia", options.width, options.height);
+    WindowEvents events;
+    events.close = [&] { runtime.RequestQuit(); };
+    events.focus = [](bool focused) { clay::Engine::SendApplicationFocus(focused); };
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!runtime.QuitRequested()) {
+      window.Pump(events);
+      auto now = Clock::now();
+      double dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      // A long stall (a dragged window, a debugger) counts as one slow frame, not a burst of catch-up.
+      runtime.Frame(dt > 0.1 ? 0.1 : dt);
+      SDL_Delay(1);
+    }
+    runtime.Quit();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pantrovia: %s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

@@ -1,0 +1,62 @@
+#include "host/runtime.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+
+namespace Pantrovia::Host {
+
+void RegisterAllTypes() {
+  clay::RegisterBuiltinTypes();
+  clay::RegisterSceneTypes();
+}
+
+Runtime::Runtime(Options options) : _options(std::move(options)) {}
+
+Runtime::~Runtime() {
+  if (_started && !_quit) Quit();
+}
+
+bool Runtime::Start(std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(_options.contentDir, ec)) {
+    error = fmt::format("no baked content at '{}': run ./play, or pass --content DIR", _options.contentDir);
+    return false;
+  }
+  fs::create_directories(_options.dataDir, ec);
+  if (ec) {
+    error = fmt::format("cannot create the data folder '{}': {}; pass --data-dir DIR", _options.dataDir,
+                        ec.message());
+    return false;
+  }
+  RegisterAllTypes();
+  if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
+    error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",
+                        _options.contentDir);
+    return false;
+  }
+  clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
+  clay::SceneManager::LoadScene(0);
+  _started = true;
+  return true;
+}
+
+void Runtime::Frame(double unscaledDelta) { clay::Engine::Tick(unscaledDelta); }
+
+void Runtime::Quit() {
+  if (_quit) return;
+  _quit = true;
+  clay::Engine::SendApplicationQuit();
+  clay::Engine::Reset();
+}
+
+}  // namespace Pantrovia::Host

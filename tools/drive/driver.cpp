@@ -1,0 +1,204 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "engine/base/clock.h"
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+namespace Pantrovia::Drive {
+namespace {
+
+// The wall clock of a driven run starts on a fixed date (2026-01-05 09:00 UTC, a Monday) and follows frames.
+constexpr double kDrivenEpoch = 1767603600.0;
+
+std::vector<std::string> Split(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+int IntArg(const std::vector<std::string>& args, size_t i, const char* what) {
+  if (i >= args.size()) throw CommandError(fmt::format("missing {}", what));
+  try {
+    size_t used = 0;
+    int v = std::stoi(args[i], &used);
+    if (used != args[i].size()) throw std::invalid_argument(args[i]);
+    return v;
+  } catch (const std::exception&) {
+    throw CommandError(fmt::format("{} must be a whole number, not '{}'", what, args[i]));
+  }
+}
+
+/// The text after the first `skip` words, as typed.
+[[maybe_unused]] std::string Rest(std::string_view line, size_t skip) {
+  size_t pos = 0;
+  for (size_t i = 0; i < skip; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string_view::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  return pos == std::string_view::npos ? std::string() : std::string(line.substr(pos));
+}
+
+void CollectActive(clay::Object& o, std::vector<clay::Object*>& out) {
+  if (!o.ActiveSelf()) return;
+  out.push_back(&o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) CollectActive(o.Child(i), out);
+}
+
+}  // namespace
+
+Driver::Driver(Host::Options options) : _options(std::move(options)) {
+  clay::SetTerminalLog(false);  // stdout is the protocol's; the log goes to events
+  _hookIds.push_back(clay::AddLogSink([this](clay::LogLevel level, std::string_view text) {
+    if (level == clay::LogLevel::Exception) return;  // reported as a fault event
+    AddEvent(
+        {{"kind", "log"}, {"level", std::string(clay::LogLevelName(level))}, {"text", std::string(text)}});
+  }));
+  _hookIds.push_back(clay::Faults::AddListener([this](std::string_view text) {
+    AddEvent({{"kind", "fault"}, {"text", std::string(text)}});
+  }));
+  RegisterCommands();
+}
+
+Driver::~Driver() {
+  clay::RemoveLogSink(_hookIds[0]);
+  clay::Faults::RemoveListener(_hookIds[1]);
+  _runtime.reset();
+}
+
+bool Driver::Start(std::string& error) {
+  clay::Random::Seed(_options.seed);
+  clay::Clock::Reset();
+  clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
+  _runtime = std::make_unique<Host::Runtime>(_options);
+  return _runtime->Start(error);
+}
+
+void Driver::AddEvent(nlohmann::json event) {
+  event["frame"] = clay::Clock::FrameCount();
+  _events.push_back(std::move(event));
+}
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames && !_quit; ++i) {
+    _runtime->Frame(kFrameSeconds);
+    if (_runtime->QuitRequested()) {
+      _runtime->Quit();
+      _quit = true;
+    }
+  }
+}
+
+void Driver::Touch(const std::string& phase, const Args& args) {
+  int id = IntArg(args, 1, "touch id");
+  int x = IntArg(args, 2, "x");
+  int y = IntArg(args, 3, "y");
+  AddEvent({{"kind", "touch"}, {"phase", phase}, {"id", id}, {"x", x}, {"y", y}});
+  throw CommandError("touches need the input system, which this build does not have yet");
+}
+
+void Driver::RegisterCommands() {
+  using nlohmann::json;
+  _commands["step"] = [this](const Args& a, json&) {
+    int n = IntArg(a, 1, "frame count");
+    if (n < 0) throw CommandError("frame count must not be negative");
+    Step(n);
+  };
+  _commands["down"] = [this](const Args& a, json&) { Touch("down", a); };
+  _commands["move"] = [this](const Args& a, json&) { Touch("move", a); };
+  _commands["up"] = [this](const Args& a, json&) { Touch("up", a); };
+  _commands["events"] = [this](const Args&, json& answer) {
+    answer["events"] = std::move(_events);
+    _events = json::array();
+  };
+  _commands["find"] = [](const Args& a, json& answer) {
+    if (a.size() < 2) throw CommandError("find needs a text");
+    const std::string& text = a[1];
+    json objects = json::array();
+    for (clay::Scene* scene : clay::SceneManager::LoadedScenes()) {
+      std::vector<clay::Object*> all;
+      for (clay::Object* root : scene->RootObjects()) CollectActive(*root, all);
+      for (clay::Object* o : all) {
+        std::string path = o->Path();
+        json components = json::array();
+        bool carries = false;
+        for (auto& c : o->Components()) {
+          components.push_back(c->Type().shortName);
+          carries |= c->Type().shortName == text;
+        }
+        if (path.find(text) == std::string::npos && !carries) continue;
+        glm::vec3 p = o->GetTransform().Position();
+        objects.push_back({{"path", path}, {"components", components}, {"x", p.x}, {"y", p.y}});
+      }
+    }
+    answer["objects"] = std::move(objects);
+  };
+  _commands["get"] = [](const Args& a, json& answer) {
+    if (a.size() < 3) throw CommandError("get needs a path and a component name");
+    // The component is the last word; the path may contain spaces.
+    std::string component = a.back();
+    std::string path;
+    for (size_t i = 1; i + 1 < a.size(); ++i) path += (i > 1 ? " " : "") + a[i];
+    clay::Object* o = clay::Object::Find(path);
+    if (!o) throw CommandError(fmt::format("no active object at '{}'", path));
+    for (auto& c : o->Components()) {
+      if (c->Type().shortName != component) continue;
+      json fields = json::object();
+      for (const clay::FieldInfo* f : c->Type().AllFields())
+        fields[f->name] = json::parse(f->get(static_cast<clay::Reflectable*>(c.get())).ToJson());
+      answer["fields"] = std::move(fields);
+      return;
+    }
+    throw CommandError(fmt::format("'{}' has no component '{}'", path, component));
+  };
+  _commands["quit"] = [this](const Args&, json&) {
+    if (_runtime) _runtime->Quit();
+    _quit = true;
+  };
+}
+
+std::string Driver::Execute(std::string_view line) {
+  using nlohmann::json;
+  json answer = json::object();
+  auto args = Split(line);
+  bool ok = true;
+  if (args.empty()) {
+    ok = false;
+    answer["error"] = "empty command";
+  } else if (auto it = _commands.find(args[0]); it == _commands.end()) {
+    ok = false;
+    answer["error"] = fmt::format("unknown command '{}'", args[0]);
+  } else if (_quit && args[0] != "quit") {
+    ok = false;
+    answer["error"] = "the game has quit";
+  } else {
+    try {
+      it->second(args, answer);
+    } catch (const CommandError& e) {
+      ok = false;
+      answer["error"] = e.what();
+    } catch (const std::exception& e) {
+      ok = false;
+      answer["error"] = fmt::format("{} failed: {}", args[0], e.what());
+    }
+  }
+  answer["ok"] = ok;
+  answer["frame"] = clay::Clock::FrameCount();
+  clay::Scene* active = _quit ? nullptr : clay::SceneManager::ActiveScene();
+  answer["scene"] = active ? active->Name() : "";
+  answer["faults"] = clay::Faults::Count();
+  return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace Pantrovia::Drive
