@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "content_plan.h"
+#include "sound_bake.h"
+#include "sound_test_util.h"
+#include "vorbis_io.h"
+
+namespace Pantrovia::SoundBake {
+namespace {
+
+using namespace Testing;
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+/// A small content folder with one clip of every kind.
+class SoundBakeFixture : public ::testing::Test {
+ protected:
+  fs::path root, content, out;
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("pantrovia-sound-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    content = root / "content";
+    out = root / "out";
+    Write(
+        content / "sound/keys.lua",
+        R"(return { BGM = { "BGM01" }, Effect = { "CTXS01017", "CTXS13020", "CTXS20001" }, Voice = { "v01001" } })");
+    Write(content / "sound/voices.lua", R"(
+      return { speakers = { boy = { engine = "flite", voice = "kal16", pitch = 1.3 } },
+               lines = { { "v01001", "boy", "Tap the tomato!" } } })");
+    Write(content / "sound/kit/tones.lua", R"(
+      return { ding = function(hz) return { layers = { { wave = "sine", freq = hz, decay = 0.5 } } } end })");
+    Write(content / "sound/music/bgm01.lua", R"(
+      return { tempo = 120, loop = true, tracks = {
+        { program = 0, notes = "c5/4 e g c6 | g5/2 e/2 |" },
+        { program = 32, notes = "c3/2 g2/2 |" },
+        { drums = true, notes = "k/8 h s h k h s h |" } } })");
+    WriteEffects("ding(1318)");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void WriteEffects(const std::string& coin) {
+    Write(content / "sound/effects/kitchen.lua", R"(
+      local tones = require "kit.tones"
+      return {
+        CTXS01017 = { layers = { { wave = "noise", decay = 0.09, filter = { kind = "bandpass", freq = 2600 } } } },
+        CTXS13020 = tones.)" + coin + R"(,
+        CTXS20001 = { say = "Yay!", speaker = "boy" },
+      })");
+  }
+};
+
+TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
+  BakeResult first = BakeSounds(content, out, 3);
+  ASSERT_TRUE(first.Ok()) << first.errors.front();
+  EXPECT_EQ(first.baked, 5);
+  std::map<std::string, std::string> bytes;
+  for (const char* file : {"audio/BGM/bgm01.ogg", "audio/Effect/ctxs01017.ogg", "audio/Effect/ctxs13020.ogg",
+                           "audio/Effect/ctxs20001.ogg", "audio/Voice/en/v01001.ogg"}) {
+    bytes[file] = Slurp(out / file);
+    Wave w = DecodeVorbis(bytes[file]);
+    EXPECT_GT(w.Seconds(), 0.05) << file;
+    EXPECT_LE(GainToDb(Measure(w).peak), -1.0f) << file;
+  }
+  auto list = nlohmann::ordered_json::parse(Slurp(out / "audio/sound_clips.json"));
+  ASSERT_EQ(list["clips"].size(), 5u);
+  for (const auto& clip : list["clips"]) {
+    EXPECT_TRUE(fs::exists(out / clip["file"].get<std::string>())) << clip.dump();
+    EXPECT_GT(clip["seconds"].get<double>(), 0.05) << clip.dump();
+  }
+  EXPECT_EQ(list["clips"][0]["name"], "bgm01");
+  EXPECT_TRUE(list["clips"][0]["loop"].get<bool>());
+  // The loop is exactly two bars at 120 a minute.
+  EXPECT_NEAR(list["clips"][0]["seconds"].get<double>(), 4.0, 1e-3);
+
+  BakeResult warm = BakeSounds(content, out, 3);
+  EXPECT_EQ(warm.baked, 0);
+  EXPECT_EQ(warm.upToDate, 5);
+  EXPECT_EQ(Slurp(out / "audio/sound_clips.json"), list.dump(1) + "\n");
+
+  WriteEffects("ding(1568)");  // a change inside a shared helper's use
+  BakeResult changed = BakeSounds(content, out, 3);
+  EXPECT_EQ(changed.baked, 1);
+  ASSERT_EQ(changed.clips.size(), 5u);
+
+  // The same inputs give the same bytes, whatever the thread count.
+  WriteEffects("ding(1318)");
+  fs::remove_all(out);
+  ASSERT_TRUE(BakeSounds(content, out, 1).Ok());
+  for (const auto& [file, data] : bytes) EXPECT_EQ(Slurp(out / file), data) << file;
+}
+
+TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
+  ASSERT_TRUE(BakeSounds(content, out, 2).Ok());
+  const std::string coin = Slurp(out / "audio/Effect/ctxs13020.ogg");
+  struct Case {
+    std::string effects;
+    std::string says;
+  };
+  for (
+      const auto& [effects, says] :
+      {Case{
+           R"(CTXS01017 = { layers = {} }, CTXS13020 = { layers = { { wave = "kazoo" } } }, CTXS20001 = { say = "Hi", speaker = "boy" })",
+           "kazoo"},
+       Case{
+           R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "nobody" })",
+           "nobody"},
+       Case{
+           R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "boy" }, CTXS99999 = { layers = { { wave = "sine" } } })",
+           "ctxs99999"},
+       Case{R"(CTXS01017 = { layers = { { wave = "noise" } }, )", "kitchen.lua"}}) {
+    Write(content / "sound/effects/kitchen.lua", "return {" + effects + "}");
+    BakeResult result = BakeSounds(content, out, 2);
+    ASSERT_FALSE(result.Ok()) << effects;
+    std::string all;
+    for (const auto& e : result.errors) all += e + "\n";
+    EXPECT_NE(all.find(says), std::string::npos) << all;
+    EXPECT_EQ(Slurp(out / "audio/Effect/ctxs13020.ogg"), coin) << "a failed bake replaced a good clip";
+  }
+  // A key with no clip is reported by name.
+  Write(content / "sound/keys.lua", R"(return { BGM = { "BGM01", "BGM02" }, Effect = {}, Voice = {} })");
+  BakeResult result = BakeSounds(content, out, 2);
+  std::string all;
+  for (const auto& e : result.errors) all += e + "\n";
+  EXPECT_NE(all.find("'bgm02' has no clip"), std::string::npos) << all;
+}
+
+TEST_F(SoundBakeFixture, MusicLoopsWithoutAClick) {
+  ASSERT_TRUE(BakeSounds(content, out, 2).Ok());
+  Wave w = DecodeVorbis(Slurp(out / "audio/BGM/bgm01.ogg"));
+  ASSERT_EQ(w.channels, 2);
+  for (int c = 0; c < 2; ++c) {
+    float wrap = std::fabs(w.samples[c] - w.samples[w.samples.size() - 2 + c]);
+    EXPECT_LE(wrap, LargestStep(w.samples, 2) * 0.5f) << "channel " << c;
+  }
+}
+
+}  // namespace
+}  // namespace Pantrovia::SoundBake

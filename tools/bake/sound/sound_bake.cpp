@@ -1,0 +1,248 @@
+#include "sound_bake.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "content_plan.h"
+#include "effect_synth.h"
+#include "music.h"
+#include "score.h"
+#include "sound_font.h"
+#include "vorbis_io.h"
+
+namespace Pantrovia::SoundBake {
+namespace {
+
+constexpr float kPeakCeilingDb = -1.5f;  // half a decibel below the promise, for the encoder's overshoot
+constexpr size_t kSpeechBatch = 16;
+
+std::filesystem::path HashFile(const std::filesystem::path& out, const ClipPlan& clip) {
+  return out / "cache" / "sound" / clip.bundle / (clip.name + ".txt");
+}
+
+void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::path temp = file;
+  temp += ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + temp.string() + ": is the disk full or read-only?");
+  }
+  std::filesystem::rename(temp, file);
+}
+
+/// The record of a baked clip: its input hash first, then what the list needs.
+std::string Record(const std::string& hash, const ClipInfo& info) {
+  std::ostringstream s;
+  s << hash << ' ' << info.seconds << ' ' << info.peakDb << ' ' << info.rmsDb << ' ' << info.bytes << ' '
+    << (info.loop ? 1 : 0) << '\n';
+  return s.str();
+}
+
+bool ReadRecord(const std::filesystem::path& file, std::string& hash, ClipInfo& info) {
+  std::ifstream in(file);
+  int loop = 0;
+  if (!(in >> hash >> info.seconds >> info.peakDb >> info.rmsDb >> info.bytes >> loop)) return false;
+  info.loop = loop != 0;
+  return true;
+}
+
+uint32_t Serial(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+class Baker {
+ public:
+  Baker(const std::filesystem::path& out, BakeResult& result) : _out(out), _result(result) {}
+
+  /// Levels, encodes and writes one finished wave.
+  void Finish(const ClipPlan& clip, Wave wave, bool loop) {
+    Level(wave, clip.levelDb, kPeakCeilingDb);
+    Levels levels = Measure(wave);
+    std::string bytes = EncodeVorbis(wave, clip.quality, Serial(clip.bundle + clip.name));
+    WriteAtomically(_out / clip.RelativeFile(), bytes);
+    ClipInfo info{clip.bundle,
+                  clip.name,
+                  clip.RelativeFile(),
+                  wave.Seconds(),
+                  GainToDb(levels.peak),
+                  GainToDb(levels.gatedRms),
+                  bytes.size(),
+                  loop,
+                  true};
+    WriteAtomically(HashFile(_out, clip), Record(clip.hash, info));
+    std::lock_guard lock(_mutex);
+    _result.clips.push_back(info);
+    ++_result.baked;
+  }
+
+  void Fail(const ClipPlan& clip, const std::string& why) {
+    std::lock_guard lock(_mutex);
+    _result.errors.push_back(clip.source.string() + ": " + clip.bundle + " '" + clip.name + "': " + why);
+  }
+
+  void Music(const ClipPlan& clip) {
+    Score score = ParseScore(clip.recipe);
+    Finish(clip, RenderMusic(score, DefaultSoundFont()), score.loop);
+  }
+
+  void Synth(const ClipPlan& clip) {
+    // The dry sound-font synthesiser is reused by every effect this thread makes: loading it is slow.
+    thread_local std::unique_ptr<SoundFontSynth> synth;
+    if (UsesSoundFont(clip.recipe) && !synth)
+      synth = std::make_unique<SoundFontSynth>(DefaultSoundFont(), kEffectRate, false);
+    Wave wave = RenderEffect(clip.recipe, Serial(clip.name), synth.get());
+    if (wave.Seconds() < 0.05) throw std::runtime_error("lasts under 0.05 s; lengthen its layers");
+    Finish(clip, std::move(wave), clip.recipe.Bool("loop", false));
+  }
+
+  void Speech(const std::vector<const ClipPlan*>& batch, int index) {
+    std::vector<SpeechLine> lines;
+    for (const ClipPlan* clip : batch) lines.push_back(clip->line);
+    std::filesystem::path work = _out / "cache" / "sound" / "speech" / std::to_string(index);
+    std::filesystem::remove_all(work);
+    std::vector<Wave> waves;
+    try {
+      waves = Speak(lines, work);
+    } catch (const std::exception& e) {
+      for (const ClipPlan* clip : batch) Fail(*clip, e.what());
+      return;
+    }
+    std::filesystem::remove_all(work);
+    for (size_t i = 0; i < batch.size(); ++i) {
+      try {
+        Finish(*batch[i], std::move(waves[i]), false);
+      } catch (const std::exception& e) {
+        Fail(*batch[i], e.what());
+      }
+    }
+  }
+
+ private:
+  std::filesystem::path _out;
+  BakeResult& _result;
+  std::mutex _mutex;
+};
+
+void RunTasks(std::vector<std::function<void()>>& tasks, int jobs) {
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < tasks.size();) tasks[i]();
+  };
+  std::vector<std::thread> threads;
+  for (int i = 1; i < std::max(1, jobs); ++i) threads.emplace_back(worker);
+  worker();
+  for (auto& t : threads) t.join();
+}
+
+/// Removes clips that content no longer describes, so a renamed key leaves no stale file behind.
+void RemoveStale(const std::filesystem::path& out, const std::vector<ClipPlan>& clips) {
+  std::set<std::filesystem::path> keep;
+  for (const auto& clip : clips) keep.insert(out / clip.RelativeFile());
+  for (const char* dir : {"audio/BGM", "audio/Effect", "audio/Voice/en"}) {
+    std::filesystem::path folder = out / dir;
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".ogg" && !keep.count(entry.path()))
+        std::filesystem::remove(entry.path());
+  }
+}
+
+void WriteList(const std::filesystem::path& out, const std::vector<ClipInfo>& clips) {
+  nlohmann::ordered_json list;
+  list["clips"] = nlohmann::ordered_json::array();
+  for (const auto& c : clips) {
+    nlohmann::ordered_json entry;
+    entry["bundle"] = c.bundle;
+    entry["name"] = c.name;
+    entry["file"] = c.file;
+    entry["seconds"] = std::round(c.seconds * 1000) / 1000;
+    entry["loop"] = c.loop;
+    entry["bytes"] = c.bytes;
+    list["clips"].push_back(entry);
+  }
+  WriteAtomically(out / "audio" / "sound_clips.json", list.dump(1) + "\n");
+}
+
+}  // namespace
+
+BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesystem::path& outDir,
+                      const BakeSettings& settings) {
+  BakeResult result;
+  ContentPlan plan = ReadContent(contentDir);
+  result.errors = plan.errors;
+  Baker baker(outDir, result);
+
+  // Music takes longest, then festival batches: start them first so the threads finish together.
+  std::vector<std::function<void()>> music, synth, tasks;
+  std::map<const Speaker*, std::vector<const ClipPlan*>> speech;
+  for (const auto& clip : plan.clips) {
+    if (!settings.only.empty() && clip.name.find(settings.only) == std::string::npos) continue;
+    std::string hash;
+    ClipInfo info{clip.bundle, clip.name, clip.RelativeFile()};
+    if (ReadRecord(HashFile(outDir, clip), hash, info) && hash == clip.hash &&
+        std::filesystem::exists(outDir / clip.RelativeFile())) {
+      result.clips.push_back(info);
+      ++result.upToDate;
+      continue;
+    }
+    const ClipPlan* c = &clip;
+    auto guarded = [&baker, c](auto body) {
+      return [&baker, c, body] {
+        try {
+          body();
+        } catch (const std::exception& e) {
+          baker.Fail(*c, e.what());
+        }
+      };
+    };
+    switch (clip.kind) {
+      case ClipKind::Music:
+        music.push_back(guarded([&baker, c] { baker.Music(*c); }));
+        break;
+      case ClipKind::Synth:
+        synth.push_back(guarded([&baker, c] { baker.Synth(*c); }));
+        break;
+      case ClipKind::Speech:
+        speech[clip.line.speaker].push_back(c);
+        break;
+    }
+  }
+  tasks = std::move(music);
+  int batchIndex = 0;
+  for (auto& [speaker, clips] : speech)
+    for (size_t at = 0; at < clips.size(); at += kSpeechBatch) {
+      std::vector<const ClipPlan*> batch(clips.begin() + at,
+                                         clips.begin() + std::min(clips.size(), at + kSpeechBatch));
+      int index = batchIndex++;
+      tasks.push_back([&baker, batch, index] { baker.Speech(batch, index); });
+    }
+  for (auto& task : synth) tasks.push_back(std::move(task));
+  RunTasks(tasks, settings.jobs);
+
+  std::sort(result.clips.begin(), result.clips.end(), [](const ClipInfo& a, const ClipInfo& b) {
+    return a.bundle != b.bundle ? a.bundle < b.bundle : a.name < b.name;
+  });
+  std::sort(result.errors.begin(), result.errors.end());
+  if (settings.only.empty() && result.errors.empty()) {
+    RemoveStale(outDir, plan.clips);
+    WriteList(outDir, result.clips);
+  }
+  return result;
+}
+
+}  // namespace Pantrovia::SoundBake
