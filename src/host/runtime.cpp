@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/assets/resources.h"
+#include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -39,6 +41,9 @@ bool Runtime::Start(std::string& error) {
     return false;
   }
   RegisterAllTypes();
+  clay::Resources::SetBuiltinRoot(fs::path(_options.contentDir) / "resources");
+  clay::RegisterTemplateLoader();
+  clay::RegisterSceneFiles(fs::path(_options.contentDir) / "scenes");
   if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
     error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",
                         _options.contentDir);

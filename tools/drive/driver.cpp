@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
@@ -68,12 +69,16 @@ Driver::Driver(Host::Options options) : _options(std::move(options)) {
   _hookIds.push_back(clay::Faults::AddListener([this](std::string_view text) {
     AddEvent({{"kind", "fault"}, {"text", std::string(text)}});
   }));
+  _missingId = clay::Resources::Missing().Add([this](const std::string& path) {
+    AddEvent({{"kind", "missing"}, {"path", path}});
+  });
   RegisterCommands();
 }
 
 Driver::~Driver() {
   clay::RemoveLogSink(_hookIds[0]);
   clay::Faults::RemoveListener(_hookIds[1]);
+  clay::Resources::Missing().Remove(_missingId);
   _runtime.reset();
 }
 

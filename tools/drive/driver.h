@@ -51,6 +51,7 @@ class Driver {
   std::map<std::string, Handler, std::less<>> _commands;
   nlohmann::json _events = nlohmann::json::array();
   std::vector<int> _hookIds;
+  uint64_t _missingId = 0;
   bool _quit = false;
 };
 

@@ -1,0 +1,147 @@
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/assets/bundle.h"
+#include "engine/base/log.h"
+
+namespace clay {
+namespace {
+
+struct LoaderEntry {
+  std::vector<std::string> extensions;
+  AnyLoader load;
+};
+
+struct State {
+  std::filesystem::path root;
+  std::unordered_map<std::type_index, LoaderEntry> loaders;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+  std::set<std::string> reportedMissing;
+  Signal<const std::string&> missing;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void ReportMissing(const std::string& path, const std::string& why) {
+  auto& s = S();
+  if (s.reportedMissing.insert(path).second) LogError("Asset '{}' is missing: {}", path, why);
+  s.missing.Emit(path);
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void Resources::SetBuiltinRoot(std::filesystem::path root) { S().root = std::move(root); }
+const std::filesystem::path& Resources::BuiltinRoot() { return S().root; }
+
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {
+  S().loaders[type] = {std::move(extensions), std::move(load)};
+}
+
+std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pathView) {
+  auto& s = S();
+  std::string path(pathView);
+  auto key = std::make_pair(type, path);
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  auto loader = s.loaders.find(type);
+  if (loader == s.loaders.end()) {
+    ReportMissing(path, fmt::format("no loader is registered for its type ({})", type.name()));
+    return nullptr;
+  }
+  for (auto& ext : loader->second.extensions) {
+    auto file = s.root / (path + ext);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    auto bytes = ReadFile(file);
+    try {
+      auto asset = loader->second.load(bytes, path);
+      if (!asset) continue;
+      s.cache[key] = asset;
+      return asset;
+    } catch (const std::exception& e) {
+      ReportMissing(path, fmt::format("'{}' cannot be read: {}", file.string(), e.what()));
+      return nullptr;
+    }
+  }
+  ReportMissing(path, fmt::format("no such file under '{}'", s.root.string()));
+  return nullptr;
+}
+
+bool Resources::Exists(std::type_index type, std::string_view path) {
+  auto& s = S();
+  if (s.cache.count({type, std::string(path)})) return true;
+  auto loader = s.loaders.find(type);
+  if (loader == s.loaders.end()) return false;
+  for (auto& ext : loader->second.extensions) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(s.root / (std::string(path) + ext), ec)) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<void> Resources::LoadFromBundle(const Bundle& bundle, std::type_index type,
+                                                std::string_view path) {
+  auto& s = S();
+  std::string lower = ToLowerAscii(path);
+  auto key = std::make_pair(type, "bundle:" + bundle.Name() + ":" + lower);
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  auto loader = s.loaders.find(type);
+  if (loader == s.loaders.end()) return nullptr;
+  for (auto& ext : loader->second.extensions) {
+    auto bytes = bundle.Read(lower + ext);
+    if (bytes.empty() && !bundle.Contains(lower + ext)) continue;
+    try {
+      auto asset = loader->second.load(bytes, std::string(path));
+      if (asset) s.cache[key] = asset;
+      return asset;
+    } catch (const std::exception& e) {
+      LogError("Asset '{}' in bundle '{}' cannot be read: {}", path, bundle.Name(), e.what());
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<uint8_t> Resources::ReadBuiltinFile(std::string_view pathWithExtension) {
+  return ReadFile(S().root / std::string(pathWithExtension));
+}
+
+size_t Resources::UnloadUnusedAssets() {
+  size_t n = 0;
+  auto& cache = S().cache;
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.use_count() == 1) {
+      it = cache.erase(it);
+      ++n;
+    } else {
+      ++it;
+    }
+  }
+  return n;
+}
+
+Signal<const std::string&>& Resources::Missing() { return S().missing; }
+
+void Resources::Reset() {
+  auto& s = S();
+  s.cache.clear();
+  s.loaders.clear();
+  s.reportedMissing.clear();
+  s.root.clear();
+}
+
+}  // namespace clay

@@ -1,0 +1,65 @@
+#pragma once
+// Assets by path. Built-in resources live under the content folder's "resources" and are found by path
+// without extension ("western/dish/hamburger"); bundles are searched by lower-case path. Each asset type
+// registers a loader for its file extensions; loaded assets are cached and shared, so a click never
+// reopens a file. A path that is asked for and not found is logged once and reported to Missing().
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/signal.h"
+
+namespace clay {
+
+class Bundle;
+
+using AnyLoader =
+    std::function<std::shared_ptr<void>(std::span<const uint8_t> bytes, const std::string& path)>;
+
+class Resources {
+ public:
+  /// The folder of built-in resources.
+  static void SetBuiltinRoot(std::filesystem::path root);
+  static const std::filesystem::path& BuiltinRoot();
+
+  /// How assets of type T are read, from files with these extensions (".mesh"). Throw to refuse.
+  template <typename T>
+  static void RegisterLoader(
+      std::vector<std::string> extensions,
+      std::function<std::shared_ptr<T>(std::span<const uint8_t>, const std::string&)> load) {
+    RegisterLoader(typeid(T), std::move(extensions),
+                   [load](std::span<const uint8_t> b, const std::string& p) -> std::shared_ptr<void> {
+                     return load(b, p);
+                   });
+  }
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
+
+  /// A built-in asset, or null (logged and reported as missing) when absent or unreadable.
+  template <typename T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    return std::static_pointer_cast<T>(Load(typeid(T), path));
+  }
+  static std::shared_ptr<void> Load(std::type_index type, std::string_view path);
+  /// Whether a built-in asset of that type exists at `path`, without loading or reporting it.
+  static bool Exists(std::type_index type, std::string_view path);
+
+  /// An asset from a bundle (cached per bundle and path), or null.
+  static std::shared_ptr<void> LoadFromBundle(const Bundle& bundle, std::type_index type,
+                                              std::string_view path);
+
+  /// Reads an asset's raw bytes from the built-in folder by path with extension; empty when absent.
+  static std::vector<uint8_t> ReadBuiltinFile(std::string_view pathWithExtension);
+
+  /// Forgets cached assets that nothing else holds any more.
+  static size_t UnloadUnusedAssets();
+  static Signal<const std::string&>& Missing();
+  /// Forgets loaders, cache and root (between tests).
+  static void Reset();
+};
+
+}  // namespace clay

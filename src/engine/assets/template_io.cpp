@@ -1,0 +1,281 @@
+#include "engine/assets/template_io.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+namespace clay {
+namespace {
+
+using nlohmann::ordered_json;
+
+Box ToBox(const ordered_json& j) {
+  switch (j.type()) {
+    case ordered_json::value_t::null:
+      return Box();
+    case ordered_json::value_t::boolean:
+      return Box(j.get<bool>());
+    case ordered_json::value_t::number_integer:
+      return Box(j.get<int64_t>());
+    case ordered_json::value_t::number_unsigned:
+      return Box(int64_t(j.get<uint64_t>()));
+    case ordered_json::value_t::number_float:
+      return Box(j.get<double>());
+    case ordered_json::value_t::string:
+      return Box(j.get<std::string>());
+    case ordered_json::value_t::array: {
+      BoxList l;
+      for (auto& e : j) l.push_back(ToBox(e));
+      return Box(std::move(l));
+    }
+    case ordered_json::value_t::object: {
+      BoxDict d;
+      for (auto& [k, v] : j.items()) d.emplace_back(k, ToBox(v));
+      return Box(std::move(d));
+    }
+    default:
+      return Box();
+  }
+}
+
+glm::vec3 Vec3(const ordered_json& j, glm::vec3 fallback) {
+  if (!j.is_array() || j.size() != 3) return fallback;
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+struct PendingRef {
+  Component* component;
+  const FieldInfo* field;
+  std::vector<std::string> paths;
+  std::string where;
+};
+
+class TemplateReader {
+ public:
+  explicit TemplateReader(std::string source) : _source(std::move(source)) {}
+
+  std::unique_ptr<Object> Read(const ordered_json& j) {
+    auto root = Object::CreateTemplate(j.value("name", std::string("Object")));
+    Fill(*root, j, "");
+    for (auto& r : _refs) {
+      for (auto& path : r.paths) {
+        Object* target = path.empty() ? root.get() : root->FindChild(path);
+        if (!target)
+          throw std::runtime_error(
+              fmt::format("{}: {} refers to '{}', which is not in the template", _source, r.where, path));
+        SlotOwner* resolved = detail::ResolveRefTarget(target, *r.field->type);
+        if (!resolved)
+          throw std::runtime_error(fmt::format("{}: {} refers to '{}', which has no {}", _source, r.where,
+                                               path, r.field->type->fullName));
+        r.field->setRef(static_cast<Reflectable*>(r.component), target);
+      }
+    }
+    return root;
+  }
+
+ private:
+  void Fill(Object& o, const ordered_json& j, const std::string& path) {
+    std::string where = path.empty() ? o.Name() : path;
+    if (j.contains("layer")) o.SetLayer(j["layer"].get<int>());
+    if (j.contains("tag")) o.SetTag(j["tag"].get<std::string>());
+    if (j.contains("transform")) {
+      auto& t = j["transform"];
+      if (t.contains("type")) {
+        const TypeInfo* type = Type(t["type"].get<std::string>(), where);
+        o.AddComponent(*type);
+      }
+      Transform& tr = o.GetTransform();
+      tr.SetLocalPosition(Vec3(t.value("position", ordered_json()), glm::vec3(0)));
+      tr.SetLocalEulerAngles(Vec3(t.value("rotation", ordered_json()), glm::vec3(0)));
+      tr.SetLocalScale(Vec3(t.value("scale", ordered_json()), glm::vec3(1)));
+      if (t.contains("fields")) SetFields(tr, t["fields"], where);
+    }
+    if (j.contains("components"))
+      for (auto& cj : j["components"]) {
+        const TypeInfo* type = Type(cj.at("type").get<std::string>(), where);
+        Component* c = o.AddComponent(*type);
+        if (cj.contains("enabled")) c->SetEnabled(cj["enabled"].get<bool>());
+        if (cj.contains("fields")) SetFields(*c, cj["fields"], where);
+      }
+    if (j.contains("children"))
+      for (auto& child : j["children"]) {
+        Object* co = Object::Create(child.value("name", std::string("Object")), &o);
+        Fill(*co, child, path.empty() ? co->Name() : path + "/" + co->Name());
+      }
+    if (j.contains("active") && !j["active"].get<bool>()) o.SetActive(false);
+  }
+
+  const TypeInfo* Type(const std::string& name, const std::string& where) {
+    const TypeInfo* t = TypeRegistry::FindByFullName(name);
+    if (!t) t = TypeRegistry::FindByShortName(name);
+    if (!t || !t->isComponent)
+      throw std::runtime_error(fmt::format("{}: '{}' has an unknown component '{}'", _source, where, name));
+    return t;
+  }
+
+  void SetFields(Component& c, const ordered_json& fields, const std::string& where) {
+    for (auto& [name, value] : fields.items()) {
+      const FieldInfo* f = c.Type().FindField(name);
+      std::string at = fmt::format("'{}' {}.{}", where, c.Type().shortName, name);
+      if (!f) throw std::runtime_error(fmt::format("{}: {} is not a field", _source, at));
+      if (f->refKind != FieldRefKind::None) {
+        PendingRef r{&c, f, {}, at};
+        if (value.is_string()) {
+          r.paths.push_back(value.get<std::string>());
+        } else if (value.is_array()) {
+          for (auto& p : value) r.paths.push_back(p.get<std::string>());
+        } else if (!value.is_null()) {
+          throw std::runtime_error(fmt::format("{}: {} takes a path", _source, at));
+        }
+        _refs.push_back(std::move(r));
+        continue;
+      }
+      try {
+        f->set(static_cast<Reflectable*>(&c), ToBox(value));
+      } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}: {}", _source, at, e.what()));
+      }
+    }
+  }
+
+  std::string _source;
+  std::vector<PendingRef> _refs;
+};
+
+ordered_json Parse(std::string_view text, const std::string& source) {
+  try {
+    return ordered_json::parse(text);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(fmt::format("{}: not valid JSON: {}", source, e.what()));
+  }
+}
+
+// A reference is written as a path from the template's root; one that leaves the tree is written as null.
+ordered_json RelativeRef(const Box& b, const std::string& rootPath) {
+  if (b.kind() != Box::Kind::String) return nullptr;
+  const std::string& p = b.AsString();
+  if (p == rootPath) return "";
+  if (p.rfind(rootPath + "/", 0) == 0) return p.substr(rootPath.size() + 1);
+  return nullptr;
+}
+
+ordered_json WriteObject(const Object& o, const std::string& rootPath) {
+  ordered_json j;
+  j["name"] = o.Name();
+  j["active"] = o.ActiveSelf();
+  j["layer"] = o.Layer();
+  j["tag"] = o.Tag();
+  const Transform& t = o.GetTransform();
+  auto p = t.LocalPosition();
+  auto r = t.LocalEulerAngles();
+  auto s = t.LocalScale();
+  j["transform"] = {{"position", {p.x, p.y, p.z}}, {"rotation", {r.x, r.y, r.z}}, {"scale", {s.x, s.y, s.z}}};
+  ordered_json comps = ordered_json::array();
+  for (size_t i = 1; i < o.Components().size(); ++i) {
+    const Component& c = *o.Components()[i];
+    ordered_json cj;
+    cj["type"] = c.Type().fullName;
+    cj["enabled"] = c.Enabled();
+    ordered_json fields = ordered_json::object();
+    for (const FieldInfo* f : c.Type().AllFields()) {
+      Box b = f->get(static_cast<const Reflectable*>(&c));
+      if (f->refKind == FieldRefKind::Ref) {
+        fields[f->name] = RelativeRef(b, rootPath);
+      } else if (f->refKind == FieldRefKind::RefList) {
+        ordered_json list = ordered_json::array();
+        for (auto& e : b.AsList())
+          if (auto r = RelativeRef(e, rootPath); !r.is_null()) list.push_back(r);
+        fields[f->name] = std::move(list);
+      } else {
+        fields[f->name] = ordered_json::parse(b.ToJson());
+      }
+    }
+    cj["fields"] = std::move(fields);
+    comps.push_back(std::move(cj));
+  }
+  j["components"] = std::move(comps);
+  ordered_json children = ordered_json::array();
+  for (size_t i = 0; i < o.ChildCount(); ++i) children.push_back(WriteObject(o.Child(i), rootPath));
+  j["children"] = std::move(children);
+  return j;
+}
+
+}  // namespace
+
+Box ParseJsonToBox(std::string_view json) { return ToBox(Parse(json, "json")); }
+
+std::unique_ptr<Object> ReadTemplate(std::string_view json, const std::string& source) {
+  TemplateReader reader(source);
+  return reader.Read(Parse(json, source));
+}
+
+std::string WriteTemplate(const Object& root) { return WriteObject(root, root.Path()).dump(1); }
+
+BoxObject ReadDataAsset(std::string_view json, const std::string& source) {
+  auto j = Parse(json, source);
+  std::string typeName = j.value("type", std::string());
+  const TypeInfo* type = TypeRegistry::FindByFullName(typeName);
+  if (!type || !type->make)
+    throw std::runtime_error(fmt::format("{}: '{}' is not a registered data asset type", source, typeName));
+  auto instance = type->make();
+  if (j.contains("fields"))
+    for (auto& [name, value] : j["fields"].items()) {
+      const FieldInfo* f = type->FindField(name);
+      if (!f) throw std::runtime_error(fmt::format("{}: {} has no field '{}'", source, type->fullName, name));
+      try {
+        f->set(instance.get(), ToBox(value));
+      } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}.{}: {}", source, type->shortName, name, e.what()));
+      }
+    }
+  return BoxObject{type, instance};
+}
+
+void RegisterTemplateLoader() {
+  Resources::RegisterLoader<Object>({".tpl"}, [](std::span<const uint8_t> bytes, const std::string& path) {
+    return std::shared_ptr<Object>(
+        ReadTemplate(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path));
+  });
+}
+
+int RegisterSceneFiles(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int count = 0;
+  if (!fs::is_directory(folder, ec)) return 0;
+  for (auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() != ".scene") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string source = entry.path().string();
+    ordered_json j;
+    try {
+      j = Parse(text, source);
+    } catch (const std::exception& e) {
+      LogError("{}", e.what());
+      continue;
+    }
+    std::string name = j.value("name", entry.path().stem().string());
+    int buildIndex = j.value("buildIndex", -1);
+    auto roots = std::make_shared<ordered_json>(j.value("roots", ordered_json::array()));
+    SceneManager::RegisterScene(name, buildIndex, [roots, source](Scene&) {
+      for (auto& r : *roots) {
+        TemplateReader reader(source);
+        auto tmpl = reader.Read(r);
+        Object* o = Object::Instantiate(*tmpl);
+        o->SetName(tmpl->Name());
+      }
+    });
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace clay

@@ -1,0 +1,56 @@
+#pragma once
+// Templates, scenes and data assets as the bake writes them (JSON). A template is a tree of objects with
+// components and field values; references to its own objects are paths from its root ("" is the root,
+// "Body/Head" a descendant), and asset fields hold asset paths.
+//
+//   {"name": "Tomato", "active": true, "layer": 0, "tag": "Untagged",
+//    "transform": {"position": [0, 0.1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
+//    "components": [{"type": "Pantrovia.Cook.CutFood", "enabled": true, "fields": {"Pieces": 4, "Knife":
+//    "Knife"}}], "children": [ ... ]}
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/resources.h"
+#include "engine/reflect/box.h"
+#include "engine/reflect/registry.h"
+
+namespace clay {
+
+class Object;
+
+/// Builds a template (an object tree in no scene). Throws std::runtime_error naming `source`, the object
+/// and the field when something does not fit: an unknown component or field, a value of the wrong kind,
+/// an unknown enumerator, a reference to a path that is not in the template.
+std::unique_ptr<Object> ReadTemplate(std::string_view json, const std::string& source);
+/// Writes an object tree in the same form.
+std::string WriteTemplate(const Object& root);
+
+/// A data asset: {"type": "Full.Name", "fields": {...}}.
+BoxObject ReadDataAsset(std::string_view json, const std::string& source);
+
+/// Makes the described record type T loadable as a data asset (".asset" files) by Resources::Load<T>.
+template <typename T>
+void RegisterDataAssetType() {
+  Resources::RegisterLoader<T>({".asset"}, [](std::span<const uint8_t> bytes, const std::string& path) {
+    BoxObject o =
+        ReadDataAsset(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+    if (o.type != &TypeOf<T>())
+      throw std::runtime_error(path + " holds a " + (o.type ? o.type->fullName : "?") + ", not a " +
+                               TypeOf<T>().fullName);
+    return std::static_pointer_cast<T>(o.ptr);
+  });
+}
+
+/// Templates load with Resources::Load<Object>(path) from ".tpl" files.
+void RegisterTemplateLoader();
+
+/// Registers every scene file ("*.scene") under `folder` with the scene manager; returns how many.
+/// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.
+int RegisterSceneFiles(const std::filesystem::path& folder);
+
+/// Converts JSON text to a Box (objects keep their key order).
+Box ParseJsonToBox(std::string_view json);
+
+}  // namespace clay
