@@ -100,21 +100,34 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOggFile(const std::filesystem::path&
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::StreamOggFile(const std::filesystem::path& path) {
-  auto reader = OggReader::FromFile(path);
+std::shared_ptr<AudioClip> AudioClip::FromStream(std::string name, const OggReader& reader) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->_name = SoundNameOf(path.string());
-  clip->_soundName = clip->_name;
-  clip->_channels = reader->Channels();
-  clip->_rate = reader->Rate();
-  clip->_frames = reader->Frames();
+  clip->_soundName = SoundNameOf(name);
+  clip->_name = std::move(name);
+  clip->_channels = reader.Channels();
+  clip->_rate = reader.Rate();
+  clip->_frames = reader.Frames();
   clip->_format = SampleFormat::Float32;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::StreamOggFile(const std::filesystem::path& path) {
+  auto clip = FromStream(SoundNameOf(path.string()), *OggReader::FromFile(path));
   clip->_streamPath = path;
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::StreamOgg(std::string name, std::vector<std::byte> bytes) {
+  auto shared = std::make_shared<const std::vector<std::byte>>(std::move(bytes));
+  auto reader = OggReader::FromMemory(name, shared);
+  auto clip = FromStream(std::move(name), *reader);
+  clip->_streamBytes = std::move(shared);
+  return clip;
+}
+
 std::unique_ptr<OggReader> AudioClip::OpenStream() const {
-  if (!IsStreaming())
+  if (_streamBytes) return OggReader::FromMemory(_name, _streamBytes);
+  if (_streamPath.empty())
     throw AudioError(fmt::format("Clip '{}' is decoded, not streamed; read its samples instead", _name));
   return OggReader::FromFile(_streamPath);
 }

@@ -30,6 +30,8 @@ class AudioClip {
   static std::shared_ptr<AudioClip> DecodeOggFile(const std::filesystem::path& path);
   /// Opens an Ogg Vorbis file that is read as it plays (music); only its header is read now.
   static std::shared_ptr<AudioClip> StreamOggFile(const std::filesystem::path& path);
+  /// Keeps Ogg Vorbis compressed in memory (music from a bundle) and decodes it as it plays.
+  static std::shared_ptr<AudioClip> StreamOgg(std::string name, std::vector<std::byte> bytes);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -48,7 +50,7 @@ class AudioClip {
   int Channels() const { return _channels; }
   int Frequency() const { return _rate; }
   SampleFormat Format() const { return _format; }
-  bool IsStreaming() const { return !_streamPath.empty(); }
+  bool IsStreaming() const { return !_streamPath.empty() || _streamBytes; }
 
   /// Copies interleaved samples starting at frame `offsetFrames` into `out`, as far as the clip reaches
   /// (the rest of `out` is zeroed). False when the offset lies outside the clip. A streamed clip is decoded
@@ -61,12 +63,13 @@ class AudioClip {
   // Engine side.
   /// The decoded samples; null for a streamed clip.
   std::shared_ptr<const PcmData> Pcm() const { return _pcm; }
-  /// A fresh reader of a streamed clip's file. Throws AudioError when the file is gone or damaged.
+  /// A fresh reader of a streamed clip. Throws AudioError when the file is gone or damaged.
   std::unique_ptr<OggReader> OpenStream() const;
 
  private:
   AudioClip() = default;
   static std::shared_ptr<AudioClip> FromPcm(std::string name, std::shared_ptr<PcmData> pcm);
+  static std::shared_ptr<AudioClip> FromStream(std::string name, const OggReader& reader);
 
   std::string _name;
   std::string _soundName;
@@ -76,6 +79,7 @@ class AudioClip {
   SampleFormat _format = SampleFormat::Float32;
   std::shared_ptr<const PcmData> _pcm;
   std::filesystem::path _streamPath;
+  std::shared_ptr<const std::vector<std::byte>> _streamBytes;
 };
 
 }  // namespace clay

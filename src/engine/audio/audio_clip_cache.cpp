@@ -14,7 +14,7 @@ std::string AudioClipCache::KeyOf(const std::filesystem::path& path) {
 template <typename Make>
 std::shared_ptr<AudioClip> AudioClipCache::Get(Map& map, const std::string& key, Make&& make) {
   if (auto it = map.find(key); it != map.end()) {
-    if (!it->second) AudioEvents::ReportMissing(key);
+    if (!it->second) AudioEvents::Missing().Emit(key);
     return it->second;
   }
   std::shared_ptr<AudioClip> clip;
@@ -24,7 +24,7 @@ std::shared_ptr<AudioClip> AudioClipCache::Get(Map& map, const std::string& key,
     LogError("{}", e.what());
   }
   map.emplace(key, clip);
-  if (!clip) AudioEvents::ReportMissing(key);
+  if (!clip) AudioEvents::Missing().Emit(key);
   return clip;
 }
 

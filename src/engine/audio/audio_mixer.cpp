@@ -22,12 +22,11 @@ void SDLCALL RenderDevice(void* user, Uint8* stream, int length) {
 
 }  // namespace
 
-AudioMixer::AudioMixer() : _renderer(new VoiceRenderer(kOutputRate)) {}
+AudioMixer::AudioMixer() : _renderer(std::make_unique<VoiceRenderer>(kOutputRate)) {}
 
 AudioMixer::~AudioMixer() {
   CloseDevice();
   for (AudioSourceState* source : _sources) source->_mixer = nullptr;
-  delete _renderer;
 }
 
 bool AudioMixer::OpenDevice() {
@@ -42,7 +41,7 @@ bool AudioMixer::OpenDevice() {
   want.channels = 2;
   want.samples = kDeviceBufferFrames;
   want.callback = RenderDevice;
-  want.userdata = _renderer;
+  want.userdata = _renderer.get();
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware takes, so the renderer always sees this format.
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);

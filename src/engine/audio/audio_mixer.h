@@ -4,6 +4,7 @@
 // state to the device without a lock. The device only renders, so positions, ends and delays are the same
 // with a device, with SDL's dummy driver and with none at all (headless, as the driver and tests run).
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -58,7 +59,7 @@ class AudioMixer {
   uint32_t _nextId = 1;
   float _masterVolume = 1;
   bool _paused = false;
-  VoiceRenderer* _renderer;
+  std::unique_ptr<VoiceRenderer> _renderer;
   uint32_t _device = 0;
 };
 

@@ -53,7 +53,7 @@ void AudioSourceState::PlayDelayed(float seconds) {
   _delay = std::isnan(seconds) ? 0.0 : std::max(0.0, double(seconds));
   ++_epoch;
   // Last: a listener may do anything, even destroy this source.
-  AudioEvents::ReportPlay(_clip->SoundName());
+  AudioEvents::Played().Emit(_clip->SoundName());
 }
 
 void AudioSourceState::Pause() {

@@ -49,7 +49,7 @@ class AudioSourceState {
   float DelayLeft() const { return float(_delay); }
 
   /// Starts the clip: from the start when it is playing already, from where it was when paused, and from
-  /// the set position when stopped. Reports the play to AudioEvents. Nothing happens without a clip.
+  /// the set position when stopped. Reports the play to AudioEvents::Played. Nothing happens without a clip.
   void Play();
   /// As Play, but it sounds only after `seconds`; it counts as playing meanwhile.
   void PlayDelayed(float seconds);

@@ -14,6 +14,7 @@ constexpr int64_t kStreamWindow = 4096;
 // How far the device's cursor may run from the frame clock's position before it jumps back to it. It is
 // always a little ahead, by up to one frame and the device's buffer.
 constexpr double kMaxDriftSeconds = 0.25;
+constexpr size_t kExpectedVoices = 64;
 
 // Moves a cursor on by `advance` clip frames; false when a clip that does not loop has ended.
 bool MoveOn(double& position, double advance, const VoiceState& voice) {
@@ -91,6 +92,12 @@ const float* StreamFeed::Frame(int64_t i) {
     return nullptr;
   }
   return _window.data() + (i - _start) * _channels;
+}
+
+VoiceRenderer::VoiceRenderer(int outputRate) : _outputRate(outputRate) {
+  // Room enough that the device thread does not allocate in a normal scene.
+  _cursors.reserve(kExpectedVoices);
+  _nextCursors.reserve(kExpectedVoices);
 }
 
 void VoiceRenderer::Adopt(const MixState& state) {

@@ -68,7 +68,7 @@ struct MixState {
 
 class VoiceRenderer {
  public:
-  explicit VoiceRenderer(int outputRate) : _outputRate(outputRate) {}
+  explicit VoiceRenderer(int outputRate);
 
   int OutputRate() const { return _outputRate; }
 

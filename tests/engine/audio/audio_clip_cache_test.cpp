@@ -20,13 +20,13 @@ namespace {
 struct Reports {
   std::vector<std::string> missing;
   std::vector<std::string> errors;
-  int listener =
-      clay::AudioEvents::AddMissingListener([this](std::string_view p) { missing.emplace_back(p); });
+  clay::ListenerId listener =
+      clay::AudioEvents::Missing().Add([this](std::string_view p) { missing.emplace_back(p); });
   int sink = clay::AddLogSink([this](clay::LogLevel level, std::string_view text) {
     if (level == clay::LogLevel::Error) errors.emplace_back(text);
   });
   ~Reports() {
-    clay::AudioEvents::RemoveListener(listener);
+    clay::AudioEvents::Missing().Remove(listener);
     clay::RemoveLogSink(sink);
   }
 };

@@ -174,7 +174,7 @@ TEST(AudioSource, MuteVolumeAndPitchKeepTheClock) {
 
 TEST(AudioSource, EveryPlayIsReportedByItsSoundName) {
   std::vector<std::string> plays;
-  int listener = clay::AudioEvents::AddPlayListener([&](std::string_view clip) { plays.emplace_back(clip); });
+  auto listener = clay::AudioEvents::Played().Add([&](std::string_view clip) { plays.emplace_back(clip); });
   Rig rig;
   rig.source.SetClip(Silence(1.0, "sound/effect/pop.ogg"));
   rig.source.Play();
@@ -184,7 +184,7 @@ TEST(AudioSource, EveryPlayIsReportedByItsSoundName) {
   AudioSourceState empty(rig.mixer);
   empty.Play();
   EXPECT_FALSE(empty.IsPlaying());
-  clay::AudioEvents::RemoveListener(listener);
+  clay::AudioEvents::Played().Remove(listener);
   rig.source.Play();
   EXPECT_EQ(plays, (std::vector<std::string>{"pop", "pop"}));
 }

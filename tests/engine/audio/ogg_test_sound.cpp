@@ -96,11 +96,14 @@ std::vector<std::byte> EncodeOgg(std::span<const float> samples, int channels, i
   return out;
 }
 
-std::filesystem::path WriteTempFile(const std::string& name, std::span<const std::byte> bytes) {
+std::filesystem::path TempFolder() {
   // One folder a process: test programs run side by side.
-  auto dir = std::filesystem::path(testing::TempDir()) / ("pantrovia-audio-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  auto path = dir / name;
+  return std::filesystem::path(testing::TempDir()) / ("pantrovia-audio-" + std::to_string(::getpid()));
+}
+
+std::filesystem::path WriteTempFile(const std::string& name, std::span<const std::byte> bytes) {
+  auto path = TempFolder() / name;
+  std::filesystem::create_directories(path.parent_path());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return path;

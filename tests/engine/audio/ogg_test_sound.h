@@ -15,7 +15,9 @@ std::vector<float> Sine(double seconds, int channels, int rate, float hz);
 std::vector<float> Noise(double seconds, int channels, int rate);
 /// Encodes interleaved samples as Ogg Vorbis.
 std::vector<std::byte> EncodeOgg(std::span<const float> samples, int channels, int rate);
-/// Writes bytes to a file in the test's temporary folder and returns its path.
+/// This test process's own temporary folder.
+std::filesystem::path TempFolder();
+/// Writes bytes to a file below TempFolder() (its folders made as needed) and returns its path.
 std::filesystem::path WriteTempFile(const std::string& name, std::span<const std::byte> bytes);
 
 }  // namespace clay::test
