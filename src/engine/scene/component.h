@@ -17,6 +17,8 @@ namespace clay {
 
 class Object;
 class Transform;
+class Routine;
+class RoutineHandle;
 
 class Component : public SlotOwner {
  public:
@@ -38,6 +40,22 @@ class Component : public SlotOwner {
 
   template <typename T>
   T* GetComponent() const;
+
+  // Timed work bound to this component (engine/flow/routine.h; defined in engine/flow). It ends when the
+  // component is destroyed; routines also end when its object is deactivated.
+  RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+  void StopCoroutine(const RoutineHandle& handle);
+  /// Stops every routine of this component started under `name`.
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+  /// Calls the registered message `message` of this component after `delay` scaled seconds.
+  void Invoke(std::string_view message, float delay);
+  /// As Invoke, then again every `period` seconds until cancelled.
+  void InvokeRepeating(std::string_view message, float delay, float period);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view message);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view message) const;
 
   // Callbacks. The defaults do nothing.
   virtual void Awake() {}

@@ -31,6 +31,8 @@ struct State {
   std::vector<Ref<Component>> pendingStart;
   std::vector<DestroyRequest> destroys;
   std::array<Signal<>, kPhaseCount> systems;
+  Signal<> resetting;
+  Signal<Object&> objectDeactivated;
   double fixedAccumulator = 0;
   bool inFrame = false;
 };
@@ -238,6 +240,10 @@ void Engine::Reset() {
   s.destroys.clear();
   s.fixedAccumulator = 0;
   s.behavioursDirty = false;
+  s.resetting.Emit();
 }
+
+Signal<>& Engine::Resetting() { return S().resetting; }
+Signal<Object&>& Engine::ObjectDeactivated() { return S().objectDeactivated; }
 
 }  // namespace clay

@@ -46,6 +46,11 @@ class Engine {
   static size_t LiveBehaviourCount();
   /// Unloads everything and clears the frame loop's lists (between play tests).
   static void Reset();
+  /// Raised by Reset after unloading, so systems (routines, tweens) drop their state too.
+  static Signal<>& Resetting();
+  /// Raised for each object as it stops being active in the hierarchy (deactivated or destroyed):
+  /// its routines end there.
+  static Signal<Object&>& ObjectDeactivated();
 
   // Used by Object and Component.
   static void OnEnabled(Component& c);

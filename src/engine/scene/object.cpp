@@ -131,6 +131,7 @@ void Object::PropagateActivation(bool nowActive) {
       if (!self || !ActiveInHierarchy()) return;
     }
   } else {
+    Engine::ObjectDeactivated().Emit(*this);
     for (size_t i = 0; i < _components.size(); ++i) DisableCallbacks(*_components[i]);
     for (size_t i = 0; i < _children.size(); ++i)
       if (_children[i]->_activeSelf) _children[i]->PropagateActivation(false);
