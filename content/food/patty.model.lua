@@ -1,0 +1,3 @@
+-- A grilled patty, 18 cm across.
+local kit = require "kit"
+return kit.model { kit.food.patty {} }

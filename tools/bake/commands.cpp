@@ -1,0 +1,49 @@
+#include "commands.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/mesh_data.h"
+#include "jobs/model_job.h"
+#include "preview/preview.h"
+
+namespace bake {
+
+namespace {
+
+int Bake(const CommandLine& cl) {
+  const BakeReport report = MakeBaker().Run(cl.options);
+  for (const JobResult& j : report.jobs) {
+    if (j.failed) {
+      fmt::print(stderr, "error: {}\n", j.error);
+    } else if (j.ran) {
+      fmt::print("baked {} in {:.2f} s: {}\n", j.source, j.seconds, j.note);
+    }
+  }
+  fmt::print("{} jobs, {} baked, {} up to date, {} failed, {:.2f} s\n", report.jobs.size(),
+             report.Ran() - report.Failed(), report.jobs.size() - size_t(report.Ran()), report.Failed(),
+             report.seconds);
+  return report.Failed() ? 1 : 0;
+}
+
+}  // namespace
+
+Baker MakeBaker() {
+  Baker baker;
+  baker.Register(ModelJobKind());
+  return baker;
+}
+
+int RunCommand(const CommandLine& cl) {
+  try {
+    if (cl.command == "bake") return Bake(cl);
+    if (cl.command == "preview") return Preview(cl.options, cl.target, cl.image);
+    if (cl.command == "preview-sheet") return PreviewSheet(cl.options, cl.target, cl.image);
+    fmt::print(stderr, "pantrovia-bake: unknown command {}\n", cl.command);
+    return 2;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "error: {}\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace bake

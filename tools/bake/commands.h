@@ -1,0 +1,22 @@
+#pragma once
+// The program's commands, kept out of main() so tests can run them.
+#include <string>
+
+#include "jobs/baker.h"
+
+namespace bake {
+
+struct CommandLine {
+  BakeOptions options;
+  std::string command = "bake";  // bake, preview, preview-sheet
+  std::string target;            // asset path or prefix
+  std::string image;             // output picture
+};
+
+/// The baker with every job kind this program knows.
+Baker MakeBaker();
+
+/// Returns the process exit code: 0, or 1 when any job failed.
+int RunCommand(const CommandLine& cl);
+
+}  // namespace bake

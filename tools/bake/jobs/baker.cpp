@@ -1,0 +1,194 @@
+#include "jobs/baker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "base/hash.h"
+#include "engine/base/clock.h"
+#include "jobs/bake_cache.h"
+
+namespace bake {
+
+const char* const kBakerVersion = "clay-1";
+
+namespace {
+
+constexpr const char* kCacheFile = ".bake-cache";
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string KeyOf(const JobKind& kind, const std::string& source, const std::vector<JobDependency>& deps) {
+  Hasher h;
+  h.Add(kBakerVersion).Add(kind.name).Add(uint64_t(kind.version)).Add(source);
+  for (const JobDependency& d : deps) h.Add(d.path).Add(d.hash);
+  return h.Hex();
+}
+
+void WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::filesystem::path temporary = path;
+  temporary += ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error(fmt::format("cannot write {}: is the disk full?", path.string()));
+  }
+  std::filesystem::rename(temporary, path);
+}
+
+struct Job {
+  const JobKind* kind;
+  std::filesystem::path source;
+  std::string assetPath;
+};
+
+}  // namespace
+
+void JobContext::Depend(const std::filesystem::path& path, std::string_view bytes) {
+  std::string p = path.generic_string();
+  for (const JobDependency& d : _dependencies) {
+    if (d.path == p) return;
+  }
+  _dependencies.push_back({p, HashBytes(bytes)});
+}
+
+void JobContext::Write(std::string relativePath, std::vector<uint8_t> bytes) {
+  _outputs.push_back({std::move(relativePath), std::move(bytes)});
+}
+
+int BakeReport::Ran() const {
+  return int(std::count_if(jobs.begin(), jobs.end(), [](const JobResult& j) { return j.ran; }));
+}
+
+int BakeReport::Failed() const {
+  return int(std::count_if(jobs.begin(), jobs.end(), [](const JobResult& j) { return j.failed; }));
+}
+
+void Baker::Register(JobKind kind) {
+  for (const JobKind& k : _kinds) {
+    if (k.name == kind.name || k.suffix == kind.suffix) {
+      throw std::logic_error(fmt::format("job kind '{}' ({}) registered twice", kind.name, kind.suffix));
+    }
+  }
+  _kinds.push_back(std::move(kind));
+}
+
+const JobKind* Baker::KindFor(const std::filesystem::path& source) const {
+  const std::string name = source.filename().string();
+  for (const JobKind& k : _kinds) {
+    if (EndsWith(name, k.suffix)) return &k;
+  }
+  return nullptr;
+}
+
+BakeReport Baker::Run(const BakeOptions& options) const {
+  const double start = clay::Clock::WallClock();
+  if (!std::filesystem::is_directory(options.content)) {
+    throw std::runtime_error(
+        fmt::format("no content folder at {}: pass --content DIR", options.content.string()));
+  }
+  // Every source a kind claims, in path order so reports and outputs do not depend on the file system.
+  std::vector<Job> jobs;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(options.content)) {
+    if (!entry.is_regular_file()) continue;
+    const JobKind* kind = KindFor(entry.path());
+    if (!kind) continue;
+    std::string relative = std::filesystem::relative(entry.path(), options.content).generic_string();
+    std::string asset = relative.substr(0, relative.size() - kind->suffix.size());
+    if (!options.only.empty() && asset.rfind(options.only, 0) != 0) continue;
+    jobs.push_back({kind, entry.path(), asset});
+  }
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.source < b.source; });
+
+  const std::filesystem::path cacheFile = options.out / kCacheFile;
+  BakeCache cache = options.force ? BakeCache() : BakeCache::Load(cacheFile);
+  std::mutex cacheMutex;
+  // Kit files are shared by most jobs: hash each once.
+  std::map<std::string, uint64_t> hashes;
+  auto hashOf = [&](const std::string& path) {
+    std::lock_guard lock(cacheMutex);
+    auto it = hashes.find(path);
+    if (it == hashes.end()) it = hashes.emplace(path, HashBytes(ReadFile(path))).first;
+    return it->second;
+  };
+
+  int threads =
+      options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  WorkerPool pool(threads);
+  BakeReport report;
+  report.jobs.resize(jobs.size());
+  pool.ParallelFor(jobs.size(), [&](size_t i) {
+    const Job& job = jobs[i];
+    JobResult& result = report.jobs[i];
+    result.source = job.source.generic_string();
+    result.kind = job.kind->name;
+    const std::string sourceText = ReadFile(job.source);
+
+    CacheRecord old;
+    {
+      std::lock_guard lock(cacheMutex);
+      if (const CacheRecord* r = cache.Find(result.source)) old = *r;
+    }
+    if (!old.key.empty()) {
+      std::vector<JobDependency> now;
+      for (const JobDependency& d : old.dependencies) now.push_back({d.path, hashOf(d.path)});
+      bool outputsThere = std::all_of(old.outputs.begin(), old.outputs.end(), [&](const std::string& o) {
+        return std::filesystem::exists(options.out / o);
+      });
+      if (outputsThere && KeyOf(*job.kind, sourceText, now) == old.key) return;
+    }
+
+    const double jobStart = clay::Clock::WallClock();
+    result.ran = true;
+    JobContext context(options.content, job.source, job.assetPath, pool);
+    try {
+      job.kind->run(context);
+      result.note = context.Notes();
+      CacheRecord record{
+          job.kind->name, KeyOf(*job.kind, sourceText, context.Dependencies()), context.Dependencies(), {}};
+      for (const JobOutput& o : context.Outputs()) {
+        WriteAtomically(options.out / o.path, o.bytes);
+        record.outputs.push_back(o.path);
+      }
+      std::lock_guard lock(cacheMutex);
+      cache.Put(result.source, std::move(record));
+    } catch (const std::exception& e) {
+      result.failed = true;
+      result.error = e.what();
+      std::lock_guard lock(cacheMutex);
+      cache.Erase(result.source);
+    }
+    result.seconds = clay::Clock::WallClock() - jobStart;
+  });
+
+  // Outputs of sources that are gone go too, so a deleted model does not linger in the game.
+  if (options.only.empty()) {
+    std::vector<std::string> gone;
+    for (const auto& [source, record] : cache.Records()) {
+      if (std::filesystem::exists(source)) continue;
+      for (const std::string& o : record.outputs) std::filesystem::remove(options.out / o);
+      gone.push_back(source);
+    }
+    for (const std::string& s : gone) cache.Erase(s);
+  }
+  cache.Save(cacheFile);
+  report.seconds = clay::Clock::WallClock() - start;
+  return report;
+}
+
+}  // namespace bake

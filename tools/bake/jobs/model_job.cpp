@@ -1,0 +1,44 @@
+#include "jobs/model_job.h"
+
+#include <fmt/format.h>
+
+#include "lua/script_host.h"
+#include "model/model.h"
+
+namespace bake {
+
+namespace {
+
+// Raise when the model kind's output changes for the same scripts.
+constexpr int kModelKindVersion = 1;
+
+std::string WithThousands(size_t n) {
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+clay::MeshData BakeModelScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script,
+                               const std::string& assetPath, WorkerPool& pool) {
+  ScriptHost host(contentRoot);
+  return BakeModel(host.RunModel(script), assetPath, pool);
+}
+
+JobKind ModelJobKind() {
+  return {"model", ".model.lua", kModelKindVersion, [](JobContext& job) {
+            ScriptHost host(job.ContentRoot());
+            Model model = host.RunModel(job.Source());
+            for (const ScriptFile& f : host.Required()) job.Depend(f.path, f.text);
+            clay::MeshData mesh = BakeModel(model, job.AssetPath(), job.Pool());
+            job.Note(fmt::format("{} triangles, {} vertices", WithThousands(mesh.indices.size() / 3),
+                                 WithThousands(mesh.positions.size())));
+            job.Write(job.AssetPath() + ".mesh", clay::EncodeMesh(mesh));
+          }};
+}
+
+}  // namespace bake

@@ -1,0 +1,161 @@
+#include "lua/script_host.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "lua/bindings.h"
+#include "lua/lua_read.h"
+
+namespace bake {
+
+namespace {
+
+constexpr const char* kHostKey = "bake.host";
+constexpr const char* kLoadedKey = "bake.loaded";
+// Scripts draw "random" jitter from math.random; a fixed seed makes every bake give the same bytes.
+constexpr lua_Integer kRandomSeed = 7;
+constexpr const char* kKitFolder = "kit/";
+
+ScriptHost& HostOf(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, kHostKey);
+  auto* host = static_cast<ScriptHost*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return *host;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(fmt::format("cannot read {}", path.string()));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Loads a chunk and returns what it returned, or throws with Lua's message (which has the line).
+void RunChunk(lua_State* L, const std::string& text, const std::string& chunkName, int results) {
+  if (luaL_loadbufferx(L, text.data(), text.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
+      lua_pcall(L, 0, results, 0) != LUA_OK) {
+    std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown error";
+    lua_pop(L, 1);
+    throw ContentError(message);
+  }
+}
+
+bool UnderKit(const char* source) {
+  return std::string_view(source).find(kKitFolder) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ScriptWhere(lua_State* L) {
+  std::string first, outside;
+  lua_Debug ar;
+  for (int level = 1; lua_getstack(L, level, &ar); ++level) {
+    lua_getinfo(L, "Sl", &ar);
+    if (ar.currentline <= 0) continue;
+    std::string here = fmt::format("{}:{}", ar.short_src, ar.currentline);
+    if (first.empty()) first = here;
+    if (!UnderKit(ar.source)) {
+      outside = here;
+      break;
+    }
+  }
+  if (first.empty()) return "(native)";
+  if (outside.empty() || outside == first) return first;
+  return fmt::format("{} (in {})", outside, first);
+}
+
+ScriptHost::ScriptHost(std::filesystem::path contentRoot)
+    : _root(std::move(contentRoot)), _lua(luaL_newstate()) {
+  if (!_lua) throw std::runtime_error("cannot start Lua: out of memory");
+  lua_State* L = _lua;
+  // Only libraries that cannot reach the file system, the clock or the environment.
+  const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
+                                {LUA_TABLIBNAME, luaopen_table},
+                                {LUA_STRLIBNAME, luaopen_string},
+                                {LUA_MATHLIBNAME, luaopen_math},
+                                {LUA_UTF8LIBNAME, luaopen_utf8}};
+  for (const luaL_Reg& lib : libraries) {
+    luaL_requiref(L, lib.name, lib.func, 1);
+    lua_pop(L, 1);
+  }
+  for (const char* unsafe : {"dofile", "loadfile", "load", "collectgarbage"}) {
+    lua_pushnil(L);
+    lua_setglobal(L, unsafe);
+  }
+  lua_getglobal(L, "math");
+  lua_getfield(L, -1, "randomseed");
+  lua_pushinteger(L, kRandomSeed);
+  lua_call(L, 1, 0);
+  lua_pop(L, 1);
+
+  lua_pushlightuserdata(L, this);
+  lua_setfield(L, LUA_REGISTRYINDEX, kHostKey);
+  lua_newtable(L);
+  PushBakeModule(L);
+  lua_setfield(L, -2, "bake");
+  lua_setfield(L, LUA_REGISTRYINDEX, kLoadedKey);
+  lua_pushcfunction(L, Guarded<Require>);
+  lua_setglobal(L, "require");
+}
+
+ScriptHost::~ScriptHost() { lua_close(_lua); }
+
+std::string ScriptHost::LoadFile(const std::filesystem::path& path) { return ReadFile(path); }
+
+// require "kit.food" reads <content>/kit/food.lua, or <content>/kit/food/init.lua; "bake" is native.
+int ScriptHost::Require(lua_State* L) {
+  std::string name = read::String(L, 1, "the module name");
+  lua_getfield(L, LUA_REGISTRYINDEX, kLoadedKey);
+  int loaded = lua_gettop(L);
+  int state = lua_getfield(L, loaded, name.c_str());
+  if (state == LUA_TBOOLEAN && !lua_toboolean(L, -1)) {
+    throw ContentError(fmt::format("module '{}' requires itself, through the modules it requires", name));
+  }
+  if (state != LUA_TNIL) return 1;
+  lua_pop(L, 1);
+  if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos) {
+    throw ContentError(fmt::format("module '{}' is not a dotted name like \"kit.food\"", name));
+  }
+  ScriptHost& host = HostOf(L);
+  std::string relative = name;
+  for (char& c : relative) c = c == '.' ? '/' : c;
+  std::filesystem::path path = host._root / (relative + ".lua");
+  if (!std::filesystem::exists(path)) path = host._root / relative / "init.lua";
+  if (!std::filesystem::exists(path)) {
+    throw ContentError(fmt::format("no module '{}': looked for {} and {}", name,
+                                   (host._root / (relative + ".lua")).string(), path.string()));
+  }
+  std::string text = host.LoadFile(path);
+  host._required.push_back({path, text});
+  // Mark it as loading, so a cycle fails clearly instead of recursing.
+  lua_pushboolean(L, 0);
+  lua_setfield(L, loaded, name.c_str());
+  RunChunk(L, text, path.string(), 1);
+  if (lua_isnil(L, -1)) {
+    lua_pop(L, 1);
+    lua_pushboolean(L, 1);
+  }
+  lua_pushvalue(L, -1);
+  lua_setfield(L, loaded, name.c_str());
+  return 1;
+}
+
+Model ScriptHost::RunModel(const std::filesystem::path& script) {
+  std::string text = LoadFile(script);
+  const int top = lua_gettop(_lua);
+  RunChunk(_lua, text, script.string(), 1);
+  Model m;
+  try {
+    m = ToModel(_lua, -1);
+  } catch (const ContentError& e) {
+    lua_settop(_lua, top);
+    throw ContentError(fmt::format("{}: {}", script.string(), e.what()));
+  }
+  lua_settop(_lua, top);
+  return m;
+}
+
+}  // namespace bake

@@ -1,0 +1,49 @@
+#pragma once
+// Runs content scripts in a sandbox: the standard string, table, math and utf8 libraries, a `require`
+// that only reads below the content folder (and records what it read, for the bake cache), and the
+// native `bake` module. Each host owns its own Lua state, so jobs never share script state.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+
+struct lua_State;
+
+namespace bake {
+
+struct ScriptFile {
+  std::filesystem::path path;  // as opened, below the content folder
+  std::string text;
+};
+
+class ScriptHost {
+ public:
+  explicit ScriptHost(std::filesystem::path contentRoot);
+  ~ScriptHost();
+  ScriptHost(const ScriptHost&) = delete;
+  ScriptHost& operator=(const ScriptHost&) = delete;
+
+  /// Runs a model script; its result must be a model (bake.model or kit.model). Errors carry the
+  /// file and line.
+  Model RunModel(const std::filesystem::path& script);
+
+  /// Every file the scripts required so far (the script itself is not listed).
+  const std::vector<ScriptFile>& Required() const { return _required; }
+
+  const std::filesystem::path& ContentRoot() const { return _root; }
+
+ private:
+  static int Require(lua_State* L);
+  std::string LoadFile(const std::filesystem::path& path);
+
+  std::filesystem::path _root;
+  lua_State* _lua;
+  std::vector<ScriptFile> _required;
+};
+
+/// "content/food/tomato.model.lua:5", or with "(in kit/food.lua:30)" when a kit helper made the call.
+std::string ScriptWhere(lua_State* L);
+
+}  // namespace bake

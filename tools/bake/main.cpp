@@ -1,0 +1,61 @@
+// pantrovia-bake: turns the text under content/ into the game's baked resources.
+//
+//   pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]
+//   pantrovia-bake --preview ASSET OUT.png     draw one model on the CPU, clay-lit, 3/4 view
+//   pantrovia-bake --preview-sheet PREFIX OUT.png
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "commands.h"
+
+namespace {
+
+void Usage() {
+  fmt::print(stderr,
+             "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
+             "       pantrovia-bake [--content DIR] --preview ASSET OUT.png\n"
+             "       pantrovia-bake [--content DIR] --preview-sheet PREFIX OUT.png\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bake::CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) {
+        fmt::print(stderr, "pantrovia-bake: {} needs {}\n", a, what);
+        Usage();
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--content") {
+      cl.options.content = value("a folder");
+    } else if (a == "--out") {
+      cl.options.out = value("a folder");
+    } else if (a == "--threads") {
+      cl.options.threads = std::atoi(value("a count").c_str());
+    } else if (a == "--force") {
+      cl.options.force = true;
+    } else if (a == "--only") {
+      cl.options.only = value("an asset path prefix");
+    } else if (a == "--preview" || a == "--preview-sheet") {
+      cl.command = a.substr(2);
+      cl.target = value("an asset path");
+      cl.image = value("an output .png");
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else {
+      fmt::print(stderr, "pantrovia-bake: unknown argument '{}'\n", a);
+      Usage();
+      return 2;
+    }
+  }
+  return bake::RunCommand(cl);
+}

@@ -1,0 +1,248 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "geometry/simplify.h"
+#include "geometry/surface_nets.h"
+#include "model/model.h"
+#include "model/skinning.h"
+
+namespace bake {
+
+namespace {
+
+// Occlusion reaches this fraction of the model's size unless the model says otherwise.
+constexpr float kOcclusionRadius = 0.16f;
+// A model whose lowest point is this close to y = 0 (as a fraction of its size) stands on the floor.
+constexpr float kStandingTolerance = 0.02f;
+
+struct PartMesh {
+  ClayMesh mesh;
+  std::map<std::string, ClayMesh> targets;
+};
+
+Bounds Transformed(const Bounds& b, const glm::mat4& m) {
+  Bounds out{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 p(m * glm::vec4(i & 1 ? b.hi.x : b.lo.x, i & 2 ? b.hi.y : b.lo.y, i & 4 ? b.hi.z : b.lo.z, 1));
+    out = {glm::min(out.lo, p), glm::max(out.hi, p)};
+  }
+  return out;
+}
+
+std::optional<Bounds> LocalBounds(const PartShape& shape) {
+  struct Visitor {
+    std::optional<Bounds> operator()(const ClayShape& s) { return s.shape.Box(); }
+    std::optional<Bounds> operator()(const BoxShape& s) { return Bounds{-s.size * 0.5f, s.size * 0.5f}; }
+    std::optional<Bounds> operator()(const LatheShape& s) {
+      Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
+      for (const ProfileRow& r : s.rows) {
+        b.lo = glm::min(b.lo, glm::vec3(-r.radius, r.y, -r.radius));
+        b.hi = glm::max(b.hi, glm::vec3(r.radius, r.y, r.radius));
+      }
+      return b;
+    }
+    std::optional<Bounds> operator()(const TubeShape& s) {
+      Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
+      for (glm::vec4 p : s.path) {
+        float r = p.w > 0 ? p.w : s.radius;
+        b = {glm::min(b.lo, glm::vec3(p) - r), glm::max(b.hi, glm::vec3(p) + r)};
+      }
+      return b;
+    }
+    std::optional<Bounds> operator()(const BallShape& s) { return Bounds{-s.radii, s.radii}; }
+    std::optional<Bounds> operator()(const PlaneShape& s) {
+      return Bounds{{-s.size * 0.5f, 0}, {s.size * 0.5f, 0}};
+    }
+    std::optional<Bounds> operator()(const DecalShape&) { return std::nullopt; }
+    std::optional<Bounds> operator()(const StrokeShape&) { return std::nullopt; }
+  };
+  return std::visit(Visitor{}, shape);
+}
+
+float LargestStretch(const glm::mat4& m) {
+  return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+ClayMesh MeshClay(const ClayShape& c, const glm::mat4& place, float modelSize, float quality) {
+  const float cell = CellFor(c.shape, c.cells);
+  ClayMesh m = SurfaceNets(c.shape, cell);
+  if (m.indices.empty())
+    throw std::runtime_error("the shape has no surface: it is empty or too thin for its cells");
+  ApplyPaints(m, c.color, c.paints);
+  // The error is judged where the part ends up, so a part placed at half size keeps its detail.
+  const float error = c.error * modelSize / quality / LargestStretch(place);
+  Simplify(m, error);
+  for (ClayVertex& v : m.vertices) v.normal = c.shape.Normal(v.position, cell * 0.5f);
+  return m;
+}
+
+PartMesh MeshShape(const Part& part, float modelSize, float quality) {
+  // Direct meshes judge roundings in their own units, before the placement scales them.
+  const DirectDetail detail{.quality = quality, .size = modelSize / LargestStretch(part.place)};
+  struct Visitor {
+    const Part& part;
+    float modelSize, quality;
+    DirectDetail detail;
+    PartMesh operator()(const ClayShape& s) { return {MeshClay(s, part.place, modelSize, quality), {}}; }
+    PartMesh operator()(const BoxShape& s) {
+      return {RoundedBoxMesh(s.size, s.round, s.step, s.color, detail), {}};
+    }
+    PartMesh operator()(const LatheShape& s) { return {LatheMesh(s.rows, s.segments, s.color, detail), {}}; }
+    PartMesh operator()(const TubeShape& s) {
+      return {TubeMesh(s.path, s.radius, s.segments, s.smooth, s.color, detail), {}};
+    }
+    PartMesh operator()(const BallShape& s) { return {BallMesh(s.radii, s.segments, s.color, detail), {}}; }
+    PartMesh operator()(const PlaneShape& s) { return {PlaneMesh(s.size, s.step, s.color), {}}; }
+    PartMesh operator()(const DecalShape& s) {
+      PartMesh out{DecalMesh(s.projection, s.outline, s.style), {}};
+      for (const auto& [name, outline] : s.targets) {
+        if (outline.size() != s.outline.size()) {
+          throw std::runtime_error(
+              fmt::format("blend shape '{}' has {} outline points, the layer has {}: give it as many", name,
+                          outline.size(), s.outline.size()));
+        }
+        out.targets[name] = DecalMesh(s.projection, outline, s.style);
+      }
+      return out;
+    }
+    PartMesh operator()(const StrokeShape& s) {
+      PartMesh out{StrokeMesh(s.projection, s.path, s.radius, s.color), {}};
+      for (const auto& [name, path] : s.targets) {
+        if (path.size() != s.path.size()) {
+          throw std::runtime_error(
+              fmt::format("blend shape '{}' has {} stroke points, the stroke has {}: give it as many", name,
+                          path.size(), s.path.size()));
+        }
+        out.targets[name] = StrokeMesh(s.projection, path, s.radius, s.color);
+      }
+      return out;
+    }
+  };
+  return std::visit(Visitor{part, modelSize, quality, detail}, part.shape);
+}
+
+void ApplyLook(ClayMesh& m, const PartLook& look) {
+  for (ClayVertex& v : m.vertices) {
+    v.gloss = look.gloss;
+    v.emit = look.emit;
+    if (look.uv) {
+      v.uv = {glm::dot(v.position, glm::vec3(look.uv->u)) + look.uv->u.w,
+              glm::dot(v.position, glm::vec3(look.uv->v)) + look.uv->v.w};
+    }
+  }
+}
+
+uint8_t Byte(float v) { return uint8_t(std::lround(glm::clamp(v, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool& pool) {
+  if (model.parts.empty()) throw std::runtime_error(fmt::format("{}: the model has no parts", model.where));
+  if (!(model.quality > 0)) throw std::runtime_error(fmt::format("{}: quality must be above 0", model.where));
+
+  Bounds all{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (const Part& p : model.parts) {
+    if (std::optional<Bounds> b = LocalBounds(p.shape)) {
+      Bounds w = Transformed(*b, p.place);
+      all = {glm::min(all.lo, w.lo), glm::max(all.hi, w.hi)};
+    }
+  }
+  if (all.lo.x > all.hi.x)
+    throw std::runtime_error(fmt::format("{}: the model has only face layers", model.where));
+  const float size = all.Longest();
+
+  std::vector<PartMesh> meshes(model.parts.size());
+  pool.ParallelFor(model.parts.size(), [&](size_t i) {
+    const Part& part = model.parts[i];
+    try {
+      meshes[i] = MeshShape(part, size, model.quality);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(fmt::format("{}: {}", part.where, e.what()));
+    }
+    for (ClayMesh* m : {&meshes[i].mesh}) {
+      ApplyLook(*m, part.look);
+      m->Transform(part.place);
+    }
+    for (auto& [target, m] : meshes[i].targets) m.Transform(part.place);
+  });
+
+  if (model.occlusion.enabled) {
+    TriangleBvh bvh;
+    for (size_t i = 0; i < model.parts.size(); ++i) {
+      if (!model.parts[i].look.occludes) continue;
+      const ClayMesh& m = meshes[i].mesh;
+      for (size_t t = 0; t < m.TriangleCount(); ++t) {
+        bvh.Add(m.vertices[m.indices[t * 3]].position, m.vertices[m.indices[t * 3 + 1]].position,
+                m.vertices[m.indices[t * 3 + 2]].position);
+      }
+    }
+    bvh.Build();
+    OcclusionSettings settings{
+        .radius = model.occlusion.radius.value_or(kOcclusionRadius * size),
+        .rays = model.occlusion.rays,
+        .ground = model.occlusion.ground.value_or(std::abs(all.lo.y) < kStandingTolerance * size),
+    };
+    for (PartMesh& m : meshes) BakeOcclusion(m.mesh, bvh, settings, pool);
+  }
+
+  // Pack: parts grouped by material in order of first use, one sub-mesh each.
+  std::vector<std::string> materials;
+  for (const Part& p : model.parts) {
+    if (std::find(materials.begin(), materials.end(), p.look.material) == materials.end()) {
+      materials.push_back(p.look.material);
+    }
+  }
+  std::vector<std::string> targetNames;
+  for (const PartMesh& m : meshes) {
+    for (const auto& [target, mesh] : m.targets) {
+      if (std::find(targetNames.begin(), targetNames.end(), target) == targetNames.end())
+        targetNames.push_back(target);
+    }
+  }
+  std::sort(targetNames.begin(), targetNames.end());
+
+  clay::MeshData out;
+  out.name = name;
+  const bool textured =
+      std::any_of(model.parts.begin(), model.parts.end(), [](const Part& p) { return p.look.uv; });
+  for (const std::string& target : targetNames) out.blendShapes.push_back({target, {}, {}});
+  std::vector<size_t> partOfVertex;
+  for (const std::string& material : materials) {
+    clay::SubMesh sub{uint32_t(out.indices.size()), 0, material};
+    for (size_t i = 0; i < model.parts.size(); ++i) {
+      if (model.parts[i].look.material != material) continue;
+      const ClayMesh& m = meshes[i].mesh;
+      const auto base = uint32_t(out.positions.size());
+      for (const ClayVertex& v : m.vertices) {
+        out.positions.push_back(v.position);
+        out.normals.push_back(v.normal);
+        out.colors.push_back({Byte(v.color.x), Byte(v.color.y), Byte(v.color.z), 255});
+        out.surface.push_back({Byte(v.occlusion), Byte(v.gloss), Byte(v.emit), 0});
+        if (textured) out.uvs.push_back(v.uv);
+        partOfVertex.push_back(i);
+      }
+      for (size_t s = 0; s < targetNames.size(); ++s) {
+        auto it = meshes[i].targets.find(targetNames[s]);
+        clay::BlendShape& b = out.blendShapes[s];
+        for (size_t k = 0; k < m.vertices.size(); ++k) {
+          bool moved = it != meshes[i].targets.end();
+          b.positionDeltas.push_back(moved ? it->second.vertices[k].position - m.vertices[k].position
+                                           : glm::vec3(0));
+          b.normalDeltas.push_back(moved ? it->second.vertices[k].normal - m.vertices[k].normal
+                                         : glm::vec3(0));
+        }
+      }
+      for (uint32_t idx : m.indices) out.indices.push_back(base + idx);
+    }
+    sub.indexCount = uint32_t(out.indices.size()) - sub.firstIndex;
+    out.subMeshes.push_back(sub);
+  }
+  if (!model.bones.empty()) Skin(out, model, partOfVertex);
+  out.ComputeBounds();
+  return out;
+}
+
+}  // namespace bake

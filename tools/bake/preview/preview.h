@@ -1,0 +1,13 @@
+#pragma once
+// --preview and --preview-sheet: bake models in memory and draw them on the CPU, for looking at
+// content while the game's renderer is not at hand.
+#include <string>
+
+#include "jobs/baker.h"
+
+namespace bake {
+
+int Preview(const BakeOptions& options, const std::string& asset, const std::string& image);
+int PreviewSheet(const BakeOptions& options, const std::string& prefix, const std::string& image);
+
+}  // namespace bake
