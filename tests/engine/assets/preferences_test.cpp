@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/codec/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +29,7 @@ void WriteText(const fs::path& path, std::string_view text) { std::ofstream(path
 class PreferencesTest : public testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::path(testing::TempDir()) /
-           ("prefs_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    _dir = codec_test::ScratchDir();
     fs::remove_all(_dir);
     clay::SetTerminalLog(false);
     _logId =

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/codec/sample_bytes.h"
+#include "engine/codec/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ void WriteFile(const fs::path& path, clay::ByteSpan bytes) {
 class LzmaFiles : public testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::path(testing::TempDir()) / "lzma_files";
+    _dir = codec_test::ScratchDir();
     fs::remove_all(_dir);
     fs::create_directories(_dir);
   }

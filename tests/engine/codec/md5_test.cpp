@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/codec/sample_bytes.h"
+#include "engine/codec/scratch_dir.h"
 
 TEST(Md5, MatchesTheReferenceDigests) {
   // RFC 1321, appendix A.5.
@@ -29,7 +30,7 @@ TEST(Md5, PiecesFilesAndWholesAgree) {
   EXPECT_EQ(clay::HexLower(pieces.Finish()), whole);
   EXPECT_THROW(pieces.Finish(), clay::CodecError);
 
-  auto path = std::filesystem::path(testing::TempDir()) / "md5_sample.bin";
+  auto path = codec_test::ScratchDir().string() + ".bin";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
   EXPECT_EQ(clay::Md5FileHex(path), whole);
   std::filesystem::remove(path);
