@@ -22,6 +22,18 @@ void SDLCALL RenderDevice(void* user, Uint8* stream, int length) {
 
 }  // namespace
 
+AudioMixer& AudioMixer::Main() {
+  static AudioMixer mixer;
+  return mixer;
+}
+
+void AudioMixer::ResetMain() {
+  AudioMixer& mixer = Main();
+  mixer.CloseDevice();
+  mixer.SetMasterVolume(1);
+  mixer.SetPaused(false);
+}
+
 AudioMixer::AudioMixer() : _renderer(std::make_unique<VoiceRenderer>(kOutputRate)) {}
 
 AudioMixer::~AudioMixer() {

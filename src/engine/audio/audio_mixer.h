@@ -18,6 +18,11 @@ class AudioMixer {
   static constexpr int kOutputRate = 48000;
   static constexpr int kDeviceBufferFrames = 1024;
 
+  /// The game's mixer, which scene sources join. Headless until the host opens its device.
+  static AudioMixer& Main();
+  /// Puts Main() back as it starts (no device, full volume, not paused); its sources stay joined.
+  static void ResetMain();
+
   /// A headless mixer; OpenDevice adds the sound.
   AudioMixer();
   /// Closes the device; sources that outlive the mixer stop advancing.

@@ -24,7 +24,7 @@ TEST(AudioAssetLoader, LoadsEffectsDecodedAndMusicStreamedByPath) {
   Resources::SetBuiltinRoot(root);
   clay::RegisterAudioClipLoader([](std::string_view path) { return path.starts_with("audio/BGM/"); });
   std::vector<std::string> missing;
-  Resources::Missing().Add([&](const std::string& path) { missing.push_back(path); });
+  auto listener = Resources::Missing().Add([&](const std::string& path) { missing.push_back(path); });
 
   auto click = Resources::Load<AudioClip>("audio/Effect/click");
   ASSERT_TRUE(click);
@@ -47,5 +47,6 @@ TEST(AudioAssetLoader, LoadsEffectsDecodedAndMusicStreamedByPath) {
 
   EXPECT_FALSE(Resources::Load<AudioClip>("audio/Effect/broken"));
   EXPECT_EQ(missing, std::vector<std::string>{"audio/Effect/broken"});
+  Resources::Missing().Remove(listener);
   Resources::Reset();
 }

@@ -220,4 +220,10 @@ TEST(AudioMixer, SourcesJoinAndLeaveInAnyOrder) {
   mixer.reset();
   EXPECT_TRUE(a->IsPlaying());
   a->Stop();
+
+  AudioSourceState scene(AudioMixer::Main());
+  AudioMixer::Main().SetPaused(true);
+  AudioMixer::ResetMain();
+  EXPECT_FALSE(AudioMixer::Main().IsPaused());
+  EXPECT_GE(AudioMixer::Main().SourceCount(), 1u);
 }
