@@ -97,8 +97,17 @@ std::vector<std::byte> EncodeOgg(std::span<const float> samples, int channels, i
 }
 
 std::filesystem::path TempFolder() {
-  // One folder a process: test programs run side by side.
-  return std::filesystem::path(testing::TempDir()) / ("pantrovia-audio-" + std::to_string(::getpid()));
+  // One folder a process, since test programs run side by side; it goes when the process ends.
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("pantrovia-audio-" + std::to_string(::getpid()));
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static Folder folder;
+  return folder.path;
 }
 
 std::filesystem::path WriteTempFile(const std::string& name, std::span<const std::byte> bytes) {
