@@ -1,0 +1,76 @@
+#include "engine/base/thread_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/net/test_server.h"
+
+namespace clay {
+namespace {
+
+TEST(ThreadPool, RunsWorkOnItsWorkersAndReturnsResults) {
+  ThreadPool pool(3, "test");
+  EXPECT_EQ(pool.WorkerCount(), 3);
+  std::vector<Task<int>> tasks;
+  for (int i = 0; i < 100; ++i)
+    tasks.push_back(pool.Submit([i, &pool] { return pool.IsWorkerThread() ? i * i : -1; }));
+  int64_t sum = 0;
+  for (auto& task : tasks) sum += task.Get();
+  EXPECT_EQ(sum, 328350);  // the sum of the squares below 100
+  EXPECT_FALSE(pool.IsWorkerThread());
+  EXPECT_TRUE(tasks.front().IsDone());
+}
+
+TEST(ThreadPool, TaskRethrowsWhatTheWorkThrew) {
+  ThreadPool pool(1);
+  auto task = pool.Submit([]() -> int { throw std::runtime_error("bad bundle"); });
+  EXPECT_THROW(task.Get(), std::runtime_error);
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_THROW(Task<int>().Get(), std::logic_error);
+  EXPECT_FALSE(Task<int>().IsDone());
+}
+
+TEST(ThreadPool, ShutdownFinishesQueuedWorkThenRefusesMore) {
+  ThreadPool pool(1);
+  test::Gate started, gate;
+  std::atomic<int> ran{0};
+  auto blocker = pool.Submit([&] {
+    started.Open();
+    gate.Wait();
+  });
+  started.Wait();
+  for (int i = 0; i < 10; ++i) pool.Submit([&] { ++ran; });
+  EXPECT_FALSE(blocker.IsDone());
+  EXPECT_EQ(pool.Pending(), 10u);
+  std::thread closer([&] { pool.Shutdown(); });
+  gate.Open();
+  closer.join();
+  EXPECT_EQ(ran.load(), 10);
+  EXPECT_THROW(pool.Submit([] {}), std::runtime_error);
+  pool.Shutdown();  // a second time is harmless
+}
+
+TEST(ThreadPool, WorkersRunAtTheSameTime) {
+  constexpr int kWorkers = 4;
+  ThreadPool pool(kWorkers);
+  // Each piece of work waits for all the others to start, which only completes if they run side by side.
+  std::mutex mutex;
+  std::condition_variable allStarted;
+  int started = 0;
+  std::vector<Task<void>> tasks;
+  for (int i = 0; i < kWorkers; ++i) {
+    tasks.push_back(pool.Submit([&] {
+      std::unique_lock lock(mutex);
+      ++started;
+      allStarted.notify_all();
+      allStarted.wait(lock, [&] { return started == kWorkers; });
+    }));
+  }
+  for (auto& task : tasks) task.Get();
+  EXPECT_EQ(started, kWorkers);
+}
+
+}  // namespace
+}  // namespace clay
