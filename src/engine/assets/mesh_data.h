@@ -30,6 +30,7 @@ struct MeshData {
   std::vector<glm::u8vec4> colors;   // sRGB rgb, alpha
   std::vector<glm::u8vec4> surface;  // occlusion (255 = open), gloss, emission, unused
   std::vector<glm::vec2> uvs;        // empty unless the mesh is painted, wiped or textured
+  std::vector<glm::u8vec4> colors2;  // a second colouring (cooked, burnt) the food shaders blend to; or empty
   // Skinning: up to four bones a vertex, by index into boneNames.
   std::vector<glm::u8vec4> boneIndices;
   std::vector<glm::vec4> boneWeights;

@@ -1,0 +1,70 @@
+#pragma once
+// Internal: issues the draw calls of one pass. A batch is one mesh range with one material, drawn for
+// one or more instances whose world rows sit in the shared instance buffer; deformed items (skinned or
+// morphing) are batches of one carrying their bones and weights.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/mesh.h"
+
+namespace clay::render {
+
+class Material;
+class Program;
+class ShaderLibrary;
+class ShadowMap;
+struct Light;
+struct DrawItem;
+
+struct PassUniforms {
+  glm::mat4 viewProjection{1};
+  glm::vec3 eye{0};
+  const Light* light = nullptr;
+  const ShadowMap* shadow = nullptr;  // null: no shadows this frame
+  bool depthOnly = false;
+};
+
+struct Batch {
+  Program* program = nullptr;
+  const Material* material = nullptr;  // null in the depth pass
+  const Mesh* mesh = nullptr;
+  Mesh::Range range;
+  bool mirrored = false;
+  bool receiveShadows = true;
+  const DrawItem* deformed = nullptr;  // bones and blend weights come from here
+  int instances = 0;
+  size_t instanceOffset = 0;  // bytes into the instance buffer
+};
+
+class BatchDrawer {
+ public:
+  BatchDrawer();
+  ~BatchDrawer();
+  BatchDrawer(const BatchDrawer&) = delete;
+  BatchDrawer& operator=(const BatchDrawer&) = delete;
+
+  /// Uploads the pass's instance rows (three vec4 rows an instance) and starts a pass.
+  void Begin(const PassUniforms& pass, std::span<const glm::vec4> instanceRows);
+  void Draw(const Batch& batch);
+  /// Draws `quads` quads of the bound particle vertex array, both faces, with the material.
+  void DrawQuads(Program& program, const Material& material, unsigned vertexArray, int quads);
+
+  unsigned WhiteTexture() const { return _white; }
+  int drawCalls = 0;
+  int64_t triangles = 0;
+
+ private:
+  void UsePass(Program& program);
+  void BindMaterial(Program& program, const Material& material);
+  void SetDeformation(Program& program, const Mesh& mesh, const DrawItem& item);
+
+  PassUniforms _pass;
+  uint64_t _passStamp = 0;
+  unsigned _instanceBuffer = 0, _white = 0;
+  Program* _program = nullptr;
+  const Material* _material = nullptr;
+};
+
+}  // namespace clay::render

@@ -1,0 +1,249 @@
+#include "engine/render/mesh.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+
+namespace clay::render {
+
+namespace {
+
+// Gloss .15 is the clay's default; open (unoccluded) and not glowing.
+constexpr glm::u8vec4 kDefaultSurface{255, 38, 0, 0};
+
+template <typename T>
+void CheckCount(const MeshData& data, const std::vector<T>& array, const char* what, bool optional) {
+  if (optional && array.empty()) return;
+  if (array.size() != data.positions.size())
+    throw std::invalid_argument(fmt::format("mesh '{}': {} {} for {} vertices; give one per vertex{}",
+                                            data.name, array.size(), what, data.positions.size(),
+                                            optional ? " or none" : ""));
+}
+
+void Validate(const MeshData& data) {
+  if (data.positions.empty())
+    throw std::invalid_argument(fmt::format("mesh '{}' has no vertices", data.name));
+  CheckCount(data, data.normals, "normals", true);
+  CheckCount(data, data.colors, "colours", true);
+  CheckCount(data, data.surface, "surface values", true);
+  CheckCount(data, data.uvs, "texture coordinates", true);
+  CheckCount(data, data.colors2, "second colours", true);
+  if (data.Skinned()) {
+    CheckCount(data, data.boneIndices, "bone index sets", false);
+    CheckCount(data, data.boneWeights, "bone weight sets", false);
+    if (int(data.boneNames.size()) > kMaxBones)
+      throw std::invalid_argument(fmt::format("mesh '{}' has {} bones; a skinned mesh may have at most {}",
+                                              data.name, data.boneNames.size(), kMaxBones));
+    for (const auto& set : data.boneIndices)
+      for (int k = 0; k < 4; ++k)
+        if (set[k] >= data.boneNames.size())
+          throw std::invalid_argument(fmt::format("mesh '{}': bone index {} but only {} bones", data.name,
+                                                  int(set[k]), data.boneNames.size()));
+  }
+  for (const auto& shape : data.blendShapes) {
+    if (shape.positionDeltas.size() != data.positions.size() ||
+        (!shape.normalDeltas.empty() && shape.normalDeltas.size() != data.positions.size()))
+      throw std::invalid_argument(fmt::format("mesh '{}': blend shape '{}' needs one delta per vertex ({})",
+                                              data.name, shape.name, data.positions.size()));
+  }
+  if (data.indices.size() % 3 != 0)
+    throw std::invalid_argument(fmt::format("mesh '{}': {} indices is not a whole number of triangles",
+                                            data.name, data.indices.size()));
+  uint32_t vertexCount = uint32_t(data.positions.size());
+  for (uint32_t index : data.indices)
+    if (index >= vertexCount)
+      throw std::invalid_argument(
+          fmt::format("mesh '{}': index {} but only {} vertices", data.name, index, vertexCount));
+  for (const auto& sub : data.subMeshes)
+    if (uint64_t(sub.firstIndex) + sub.indexCount > data.indices.size())
+      throw std::invalid_argument(fmt::format("mesh '{}': a sub-mesh reaches index {} of {}", data.name,
+                                              uint64_t(sub.firstIndex) + sub.indexCount,
+                                              data.indices.size()));
+}
+
+std::vector<glm::vec3> SmoothNormals(const MeshData& data) {
+  std::vector<glm::vec3> normals(data.positions.size(), glm::vec3(0));
+  for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+    uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
+    glm::vec3 n = glm::cross(data.positions[b] - data.positions[a], data.positions[c] - data.positions[a]);
+    normals[a] += n;
+    normals[b] += n;
+    normals[c] += n;
+  }
+  for (auto& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0);
+  return normals;
+}
+
+// Appends one value's bytes to an interleaved vertex.
+template <typename T>
+void Put(std::vector<uint8_t>& out, const T& value) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+  out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Upload(const MeshData& data) {
+  std::shared_ptr<Mesh> mesh(new Mesh());
+  mesh->Update(data);
+  return mesh;
+}
+
+Mesh::~Mesh() { Release(); }
+
+void Mesh::Release() {
+  if (_vertexArray != 0) glDeleteVertexArrays(1, &_vertexArray);
+  if (_vertexBuffer != 0) glDeleteBuffers(1, &_vertexBuffer);
+  if (_indexBuffer != 0) glDeleteBuffers(1, &_indexBuffer);
+  if (_blendTexture != 0) glDeleteTextures(1, &_blendTexture);
+  _vertexArray = _vertexBuffer = _indexBuffer = _blendTexture = 0;
+}
+
+void Mesh::Update(const MeshData& data) {
+  Validate(data);
+  Release();
+  _name = data.name;
+  _vertexCount = uint32_t(data.positions.size());
+  _indexCount = uint32_t(data.indices.size());
+  _hasUvs = !data.uvs.empty();
+  _hasColors2 = !data.colors2.empty();
+  _boneCount = data.Skinned() ? int(data.boneNames.size()) : 0;
+  _blendShapeCount = int(data.blendShapes.size());
+
+  _subMeshes.clear();
+  for (const auto& sub : data.subMeshes) _subMeshes.push_back({sub.firstIndex, sub.indexCount});
+  if (_subMeshes.empty()) _subMeshes.push_back({0, _indexCount});
+
+  if (data.boundsMin != data.boundsMax) {
+    _bounds = {data.boundsMin, data.boundsMax};
+  } else {
+    _bounds = {data.positions[0], data.positions[0]};
+    for (const auto& p : data.positions) {
+      _bounds.min = glm::min(_bounds.min, p);
+      _bounds.max = glm::max(_bounds.max, p);
+    }
+  }
+
+  std::vector<glm::vec3> computedNormals;
+  const std::vector<glm::vec3>& normals =
+      data.normals.empty() ? (computedNormals = SmoothNormals(data)) : data.normals;
+
+  // Interleave only what the mesh has; a missing attribute reads a constant in the shader.
+  bool colors = !data.colors.empty(), surface = !data.surface.empty(), skinned = _boneCount > 0;
+  size_t stride = 24 + (colors ? 4 : 0) + (surface ? 4 : 0) + (_hasUvs ? 8 : 0) + (_hasColors2 ? 4 : 0) +
+                  (skinned ? 4 + 16 : 0);
+  std::vector<uint8_t> vertices;
+  vertices.reserve(stride * _vertexCount);
+  for (uint32_t i = 0; i < _vertexCount; ++i) {
+    Put(vertices, data.positions[i]);
+    Put(vertices, normals[i]);
+    if (colors) Put(vertices, data.colors[i]);
+    if (surface) Put(vertices, data.surface[i]);
+    if (_hasUvs) Put(vertices, data.uvs[i]);
+    if (_hasColors2) Put(vertices, data.colors2[i]);
+    if (skinned) {
+      Put(vertices, data.boneIndices[i]);
+      Put(vertices, data.boneWeights[i]);
+    }
+  }
+
+  glGenVertexArrays(1, &_vertexArray);
+  glBindVertexArray(_vertexArray);
+  glGenBuffers(1, &_vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STATIC_DRAW);
+  size_t offset = 0;
+  auto floats = [&](unsigned location, int count) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                          reinterpret_cast<void*>(offset));
+    offset += size_t(count) * 4;
+  };
+  auto bytes = [&](unsigned location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
+                          reinterpret_cast<void*>(offset));
+    offset += 4;
+  };
+  floats(attribute::kPosition, 3);
+  floats(attribute::kNormal, 3);
+  if (colors) bytes(attribute::kColor);
+  if (surface) bytes(attribute::kSurface);
+  if (_hasUvs) floats(attribute::kUv, 2);
+  if (_hasColors2) bytes(attribute::kColor2);
+  if (skinned) {
+    glEnableVertexAttribArray(attribute::kBoneIndices);
+    glVertexAttribIPointer(attribute::kBoneIndices, 4, GL_UNSIGNED_BYTE, GLsizei(stride),
+                           reinterpret_cast<void*>(offset));
+    offset += 4;
+    floats(attribute::kBoneWeights, 4);
+  }
+  // Constant values for what the mesh lacks. They are context state, so every draw sets them again
+  // through the renderer; these are the same defaults for a freshly bound mesh.
+  if (!colors) glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
+  if (!surface)
+    glVertexAttrib4f(attribute::kSurface, kDefaultSurface.x / 255.f, kDefaultSurface.y / 255.f, 0, 0);
+
+  _wideIndices = _vertexCount > 65535;
+  glGenBuffers(1, &_indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  if (_wideIndices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * 4), data.indices.data(),
+                 GL_STATIC_DRAW);
+  } else {
+    std::vector<uint16_t> narrow(data.indices.begin(), data.indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
+  }
+  glBindVertexArray(0);
+
+  if (_blendShapeCount > 0) {
+    // Shape s keeps its position deltas at texels [2s*V, 2s*V+V) and its normal deltas right after.
+    size_t texels = size_t(_blendShapeCount) * 2 * _vertexCount;
+    int rows = int((texels + kBlendTextureWidth - 1) / kBlendTextureWidth);
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (rows > maxSize)
+      throw std::invalid_argument(
+          fmt::format("mesh '{}': {} blend shapes of {} vertices exceed this GPU's limit", _name,
+                      _blendShapeCount, _vertexCount));
+    std::vector<glm::vec4> table(size_t(rows) * kBlendTextureWidth, glm::vec4(0));
+    for (int s = 0; s < _blendShapeCount; ++s) {
+      const auto& shape = data.blendShapes[s];
+      size_t base = size_t(s) * 2 * _vertexCount;
+      for (uint32_t v = 0; v < _vertexCount; ++v) {
+        table[base + v] = glm::vec4(shape.positionDeltas[v], 0);
+        if (!shape.normalDeltas.empty()) table[base + _vertexCount + v] = glm::vec4(shape.normalDeltas[v], 0);
+      }
+    }
+    glGenTextures(1, &_blendTexture);
+    glBindTexture(GL_TEXTURE_2D, _blendTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBlendTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, table.data());
+  }
+  gl::Check(fmt::format("uploading mesh '{}'", _name));
+}
+
+Mesh::Range Mesh::SubMesh(int index) const {
+  if (index < 0 || index >= int(_subMeshes.size()))
+    throw std::out_of_range(
+        fmt::format("mesh '{}' has {} sub-meshes; there is no sub-mesh {}", _name, _subMeshes.size(), index));
+  return _subMeshes[index];
+}
+
+void Mesh::BindInstances(unsigned instanceBuffer, size_t byteOffset) const {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (unsigned row = 0; row < 3; ++row) {
+    unsigned location = attribute::kInstanceRow0 + row;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, 48,
+                          reinterpret_cast<void*>(byteOffset + size_t(row) * 16));
+    glVertexAttribDivisor(location, 1);
+  }
+}
+
+}  // namespace clay::render

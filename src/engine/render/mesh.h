@@ -1,0 +1,82 @@
+#pragma once
+// A mesh on the GPU, uploaded from MeshData: one vertex buffer, one index buffer, sub-mesh ranges, and
+// for skinned and morphing meshes the bone count and a table of blend-shape deltas the vertex shader reads.
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/mesh_data.h"
+
+namespace clay::render {
+
+struct Bounds {
+  glm::vec3 min{0}, max{0};
+  glm::vec3 Center() const { return (min + max) * 0.5f; }
+  glm::vec3 Extents() const { return (max - min) * 0.5f; }
+};
+
+/// Bone matrices a skinned draw may carry (each takes three uniform vectors).
+inline constexpr int kMaxBones = 64;
+/// Blend shapes a single draw may have at non-zero weight at once.
+inline constexpr int kMaxActiveBlendShapes = 8;
+
+class Mesh {
+ public:
+  /// Checks every array against the vertex count and every index against it, and throws
+  /// std::invalid_argument naming the mesh and the array when one is off. Missing normals are computed.
+  static std::shared_ptr<Mesh> Upload(const MeshData& data);
+  /// Replaces the contents (a mesh built at run time); same checks as Upload.
+  void Update(const MeshData& data);
+
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  struct Range {
+    uint32_t firstIndex = 0, indexCount = 0;
+  };
+  const std::string& Name() const { return _name; }
+  int SubMeshCount() const { return int(_subMeshes.size()); }
+  /// Throws std::out_of_range naming the mesh for a bad index.
+  Range SubMesh(int index) const;
+  uint32_t IndexCount() const { return _indexCount; }
+  uint32_t VertexCount() const { return _vertexCount; }
+  const Bounds& GetBounds() const { return _bounds; }
+  bool Skinned() const { return _boneCount > 0; }
+  int BoneCount() const { return _boneCount; }
+  int BlendShapeCount() const { return _blendShapeCount; }
+  bool HasUvs() const { return _hasUvs; }
+  bool HasSecondColors() const { return _hasColors2; }
+
+  // Renderer side.
+  unsigned VertexArray() const { return _vertexArray; }
+  unsigned BlendTexture() const { return _blendTexture; }
+  bool WideIndices() const { return _wideIndices; }
+  /// Points the per-instance matrix rows at `byteOffset` in the bound instance buffer.
+  void BindInstances(unsigned instanceBuffer, size_t byteOffset) const;
+
+ private:
+  Mesh() = default;
+  void Release();
+
+  std::string _name;
+  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _blendTexture = 0;
+  uint32_t _vertexCount = 0, _indexCount = 0;
+  std::vector<Range> _subMeshes;
+  Bounds _bounds;
+  int _boneCount = 0, _blendShapeCount = 0;
+  bool _hasUvs = false, _hasColors2 = false, _wideIndices = false;
+};
+
+/// Attribute locations shared by the mesh layout and every shader.
+namespace attribute {
+inline constexpr unsigned kPosition = 0, kNormal = 1, kColor = 2, kSurface = 3, kUv = 4, kColor2 = 5,
+                          kBoneIndices = 6, kBoneWeights = 7, kInstanceRow0 = 8;
+}
+
+/// Width of the blend-shape delta table; a texel is one vertex's position or normal delta.
+inline constexpr int kBlendTextureWidth = 1024;
+
+}  // namespace clay::render

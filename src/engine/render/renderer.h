@@ -1,0 +1,40 @@
+#pragma once
+// Draws a Frame: the shadow map of the light, then each camera in depth order into its target (culled by
+// frustum and layer mask, opaque things batched and instanced, transparent ones sorted), then anti-aliasing
+// and post effects over each finished target.
+#include <memory>
+#include <string>
+
+#include "engine/render/frame.h"
+
+namespace clay::render {
+
+class Device;
+
+class Renderer {
+ public:
+  /// The device's context must be current on this thread whenever the renderer is used.
+  explicit Renderer(Device& device);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Draws every camera of the frame. Items with bad input (no mesh, an unknown shader, too few bones)
+  /// are skipped with an error in the log and counted in the result.
+  FrameStats Render(const Frame& frame);
+
+  /// Registers a full-screen effect for Camera::postEffects: `fragmentSource` is GLSL ES 3.00 without the
+  /// version line; it reads `uniform sampler2D _MainTex` at `in vec2 vUv`, has `uniform vec2 uTexel`
+  /// (one pixel) and the material's values, and writes `out vec4 oColor`.
+  void RegisterPostShader(const std::string& name, const std::string& fragmentSource);
+
+  /// The built-in post effects.
+  static constexpr const char* kFxaaShader = "Post/FXAA";
+  static constexpr const char* kCopyShader = "Post/Copy";
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace clay::render

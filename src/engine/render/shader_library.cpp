@@ -1,0 +1,187 @@
+#include "engine/render/shader_library.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader_sources.h"
+
+namespace clay::render {
+
+namespace {
+
+unsigned Compile(const std::string& name, GLenum stage, const std::string& source) {
+  unsigned shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[4096] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(fmt::format("shader '{}' ({}) does not compile:\n{}", name,
+                                         stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+  }
+  return shader;
+}
+
+std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
+  std::string h = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  h += fmt::format(
+      "#define MAX_BONES {}\n#define MAX_BLEND {}\n#define BLEND_WIDTH {}\n#define SHADOW_TAPS {}\n",
+      kMaxBones, kMaxActiveBlendShapes, kBlendTextureWidth, shadowTaps);
+  if (variants & variant::kSkinned) h += "#define SKINNED\n";
+  if (variants & variant::kBlendShapes) h += "#define BLEND_SHAPES\n";
+  if (variants & variant::kTextured) h += "#define TEXTURED\n";
+  if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal) h += "#define TWO_COLORINGS\n";
+  if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
+  return h;
+}
+
+}  // namespace
+
+Program::Program(const std::string& name, const std::string& vertex, const std::string& fragment)
+    : _name(name) {
+  unsigned vs = Compile(name, GL_VERTEX_SHADER, vertex);
+  unsigned fs = 0;
+  try {
+    fs = Compile(name, GL_FRAGMENT_SHADER, fragment);
+  } catch (...) {
+    glDeleteShader(vs);
+    throw;
+  }
+  _handle = glCreateProgram();
+  glAttachShader(_handle, vs);
+  glAttachShader(_handle, fs);
+  glLinkProgram(_handle);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(_handle, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[4096] = {};
+    glGetProgramInfoLog(_handle, sizeof log, nullptr, log);
+    glDeleteProgram(_handle);
+    _handle = 0;
+    throw std::runtime_error(fmt::format("shader '{}' does not link:\n{}", name, log));
+  }
+}
+
+Program::~Program() {
+  if (_handle != 0) glDeleteProgram(_handle);
+}
+
+int Program::Location(const std::string& uniform) {
+  auto it = _locations.find(uniform);
+  if (it != _locations.end()) return it->second;
+  int location = glGetUniformLocation(_handle, uniform.c_str());
+  _locations.emplace(uniform, location);
+  return location;
+}
+
+int Program::SamplerUnit(const std::string& uniform) {
+  auto it = _units.find(uniform);
+  if (it != _units.end()) return it->second;
+  int location = Location(uniform);
+  int unit = location < 0 ? -1 : _nextUnit++;
+  if (unit >= 0) {
+    glUseProgram(_handle);
+    glUniform1i(location, unit);
+  }
+  _units.emplace(uniform, unit);
+  return unit;
+}
+
+void Program::Set(const std::string& uniform, float value) {
+  if (int l = Location(uniform); l >= 0) glUniform1f(l, value);
+}
+void Program::Set(const std::string& uniform, int value) {
+  if (int l = Location(uniform); l >= 0) glUniform1i(l, value);
+}
+void Program::Set(const std::string& uniform, glm::vec2 value) {
+  if (int l = Location(uniform); l >= 0) glUniform2fv(l, 1, glm::value_ptr(value));
+}
+void Program::Set(const std::string& uniform, glm::vec3 value) {
+  if (int l = Location(uniform); l >= 0) glUniform3fv(l, 1, glm::value_ptr(value));
+}
+void Program::Set(const std::string& uniform, glm::vec4 value) {
+  if (int l = Location(uniform); l >= 0) glUniform4fv(l, 1, glm::value_ptr(value));
+}
+void Program::Set(const std::string& uniform, const glm::mat4& value) {
+  if (int l = Location(uniform); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
+  if (shaderName == shader::kClayLit || shaderName.empty()) return ShaderKind::ClayLit;
+  if (shaderName == shader::kUnlit) return ShaderKind::Unlit;
+  if (shaderName == shader::kFoodBlend) return ShaderKind::FoodBlend;
+  if (shaderName == shader::kFoodReveal) return ShaderKind::FoodReveal;
+  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {} and {}", shaderName,
+                                          shader::kClayLit, shader::kUnlit, shader::kFoodBlend,
+                                          shader::kFoodReveal));
+}
+
+Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
+  if (kind == ShaderKind::Unlit || kind == ShaderKind::Depth) shadowTaps = 0;
+  if (kind == ShaderKind::Depth || kind == ShaderKind::Unlit) variants &= ~variant::kTextured;
+  uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
+  auto it = _programs.find(key);
+  if (it != _programs.end()) return *it->second;
+  std::string header = Header(variants, shadowTaps, kind);
+  std::string vertex = header + glsl::kVertexCommon, fragment = header;
+  std::string name;
+  switch (kind) {
+    case ShaderKind::ClayLit:
+    case ShaderKind::FoodBlend:
+    case ShaderKind::FoodReveal:
+      name = kind == ShaderKind::ClayLit     ? shader::kClayLit
+             : kind == ShaderKind::FoodBlend ? shader::kFoodBlend
+                                             : shader::kFoodReveal;
+      vertex += std::string(glsl::kClayLight) + glsl::kClayVertex;
+      fragment += std::string(glsl::kFragmentCommon) + glsl::kClayFragment;
+      break;
+    case ShaderKind::Unlit:
+      name = shader::kUnlit;
+      vertex += glsl::kUnlitVertex;
+      fragment += glsl::kUnlitFragment;
+      break;
+    case ShaderKind::Depth:
+      name = "shadow depth";
+      vertex += glsl::kDepthVertex;
+      fragment += glsl::kDepthFragment;
+      break;
+    case ShaderKind::Post:
+      throw std::logic_error("post shaders come from GetPost");
+  }
+  auto program = std::make_unique<Program>(name, vertex, fragment);
+  Program& result = *program;
+  _programs.emplace(key, std::move(program));
+  return result;
+}
+
+void ShaderLibrary::RegisterPost(const std::string& name, const std::string& fragment) {
+  _postSources[name] = fragment;
+  _posts.erase(name);
+}
+
+Program& ShaderLibrary::GetPost(const std::string& name) {
+  auto it = _posts.find(name);
+  if (it != _posts.end()) return *it->second;
+  auto source = _postSources.find(name);
+  if (source == _postSources.end())
+    throw std::invalid_argument(
+        fmt::format("no post effect '{}'; register it with Renderer::RegisterPostShader", name));
+  std::string header = "#version 300 es\nprecision highp float;\n";
+  auto program = std::make_unique<Program>(name, header + glsl::kFullscreenVertex, header + source->second);
+  Program& result = *program;
+  _posts.emplace(name, std::move(program));
+  return result;
+}
+
+}  // namespace clay::render

@@ -1,0 +1,67 @@
+#pragma once
+// Internal: compiles the engine's shaders on first use, one program per variant (skinned, morphing,
+// textured, shadow taps), and caches uniform locations by name so materials bind by name.
+#include <glm/glm.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace clay::render {
+
+enum class ShaderKind { ClayLit, FoodBlend, FoodReveal, Unlit, Depth, Post };
+
+namespace variant {
+inline constexpr unsigned kSkinned = 1, kBlendShapes = 2, kTextured = 4;
+}
+
+class Program {
+ public:
+  Program(const std::string& name, const std::string& vertex, const std::string& fragment);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  unsigned Handle() const { return _handle; }
+  /// -1 when the shader has no such uniform (the compiler may drop unused ones).
+  int Location(const std::string& uniform);
+  /// The texture unit a sampler uniform is bound to, assigned on first use.
+  int SamplerUnit(const std::string& uniform);
+
+  void Set(const std::string& uniform, float value);
+  void Set(const std::string& uniform, int value);
+  void Set(const std::string& uniform, glm::vec2 value);
+  void Set(const std::string& uniform, glm::vec3 value);
+  void Set(const std::string& uniform, glm::vec4 value);
+  void Set(const std::string& uniform, const glm::mat4& value);
+
+  /// Frame-level uniforms were set for this frame number already.
+  uint64_t frameStamp = 0;
+
+ private:
+  std::string _name;
+  unsigned _handle = 0;
+  std::unordered_map<std::string, int> _locations;
+  std::unordered_map<std::string, int> _units;
+  int _nextUnit = 1;  // unit 0 is the shadow map's
+};
+
+class ShaderLibrary {
+ public:
+  /// Maps a material's shader name to its kind; throws std::invalid_argument naming the unknown shader
+  /// and the known ones.
+  ShaderKind KindOf(const std::string& shaderName) const;
+  Program& Get(ShaderKind kind, unsigned variants, int shadowTaps);
+  /// A post effect: `fragment` reads `_MainTex` at `vUv`; `uTexel` is one pixel.
+  void RegisterPost(const std::string& name, const std::string& fragment);
+  Program& GetPost(const std::string& name);
+  bool IsPost(const std::string& name) const { return _postSources.contains(name); }
+
+ private:
+  std::map<uint64_t, std::unique_ptr<Program>> _programs;
+  std::map<std::string, std::string> _postSources;
+  std::map<std::string, std::unique_ptr<Program>> _posts;
+};
+
+}  // namespace clay::render

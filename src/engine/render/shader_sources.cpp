@@ -1,0 +1,306 @@
+#include "engine/render/shader_sources.h"
+
+namespace clay::render::glsl {
+
+const char* const kVertexCommon = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aSurface;
+layout(location = 4) in vec2 aUv;
+layout(location = 5) in vec4 aColor2;
+layout(location = 6) in uvec4 aBones;
+layout(location = 7) in vec4 aWeights;
+// The world transform's top three rows, one instance each.
+layout(location = 8) in vec4 aRow0;
+layout(location = 9) in vec4 aRow1;
+layout(location = 10) in vec4 aRow2;
+
+uniform mat4 uViewProjection;
+#ifdef SKINNED
+uniform vec4 uBones[3 * MAX_BONES];
+#endif
+#ifdef BLEND_SHAPES
+uniform highp sampler2D uBlendTable;
+uniform int uBlendCount;
+uniform int uVertexCount;
+uniform int uBlendIndex[MAX_BLEND];
+uniform float uBlendWeight[MAX_BLEND];
+ivec2 BlendTexel(int i) { return ivec2(i % BLEND_WIDTH, i / BLEND_WIDTH); }
+#endif
+
+// Object-space position and normal after blend shapes and bones.
+void Deform(out vec3 p, out vec3 n) {
+  p = aPosition;
+  n = aNormal;
+#ifdef BLEND_SHAPES
+  for (int i = 0; i < MAX_BLEND; ++i) {
+    if (i >= uBlendCount) break;
+    int base = uBlendIndex[i] * 2 * uVertexCount + gl_VertexID;
+    p += texelFetch(uBlendTable, BlendTexel(base), 0).xyz * uBlendWeight[i];
+    n += texelFetch(uBlendTable, BlendTexel(base + uVertexCount), 0).xyz * uBlendWeight[i];
+  }
+#endif
+#ifdef SKINNED
+  vec4 q = vec4(p, 1.0);
+  vec3 sp = vec3(0.0), sn = vec3(0.0);
+  for (int k = 0; k < 4; ++k) {
+    float w = aWeights[k];
+    if (w <= 0.0) continue;
+    int b = int(aBones[k]) * 3;
+    vec4 r0 = uBones[b], r1 = uBones[b + 1], r2 = uBones[b + 2];
+    sp += w * vec3(dot(r0, q), dot(r1, q), dot(r2, q));
+    sn += w * vec3(dot(r0.xyz, n), dot(r1.xyz, n), dot(r2.xyz, n));
+  }
+  p = sp;
+  n = sn;
+#endif
+}
+
+vec3 ToWorld(vec3 p) {
+  vec4 q = vec4(p, 1.0);
+  return vec3(dot(aRow0, q), dot(aRow1, q), dot(aRow2, q));
+}
+
+// Normals go through the cofactor of the linear part, which is right under any scale, negative too.
+vec3 NormalToWorld(vec3 n) {
+  vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x), c1 = vec3(aRow0.y, aRow1.y, aRow2.y),
+       c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
+  vec3 x = cross(c1, c2);
+  float s = dot(c0, x) < 0.0 ? -1.0 : 1.0;
+  return normalize((x * n.x + cross(c2, c0) * n.y + cross(c0, c1) * n.z) * s);
+}
+)";
+
+const char* const kClayLight = R"(
+uniform vec3 uLightDir;  // towards the light
+uniform vec3 uKey, uSky, uGround, uRim;
+
+// c: sRGB albedo; k: occlusion (1 open), gloss, emission. a is what shows in shadow, b what the key adds.
+void ClayLight(vec3 c, vec3 k, vec3 n, vec3 v, out vec3 a, out vec3 b) {
+  vec3 alb = c * c;
+  float nl = dot(n, uLightDir), nv = max(dot(n, v), 0.0);
+  float wrap = clamp((nl + 0.3) / 1.3, 0.0, 1.0);
+  // Occlusion darkens towards the surface's own deep tint, never to grey.
+  vec3 occ = mix(alb * vec3(0.42, 0.30, 0.34), vec3(1.0), k.x);
+  float f = 1.0 - nv;
+  f *= f;
+  f *= f;
+  float h = max(dot(n, normalize(uLightDir + v)), 0.0), e = mix(14.0, 90.0, k.y);
+  h = h / (e - e * h + h);
+  h *= h;
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) + 0.12 * nv;
+  a = alb * mix(vec3(1.0), c, 0.22) * occ * ambient + uRim * mix(alb, vec3(1.0), 0.35) * f * 0.22 * k.x * k.x;
+  b = alb * (uKey + 0.14 * (1.0 - c)) * wrap * mix(occ, vec3(1.0), 0.5) + h * k.y * 0.75 * k.x;
+  a = mix(a, alb, k.z);
+  b *= 1.0 - k.z;
+}
+)";
+
+const char* const kFragmentCommon = R"(
+#if SHADOW_TAPS > 0
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;  // x: one texel in map units
+uniform float uReceiveShadows;
+float Shadow(vec3 sp) {
+  if (uReceiveShadows < 0.5 || sp.z >= 1.0) return 1.0;
+#if SHADOW_TAPS == 1
+  return texture(uShadowMap, sp);
+#elif SHADOW_TAPS == 4
+  float s = 0.0;
+  for (int i = 0; i < 4; ++i)
+    s += 0.25 * texture(uShadowMap, sp + vec3((vec2(i & 1, i >> 1) - 0.5) * 1.3 * uShadowTexel.x, 0.0));
+  return s;
+#else
+  // A golden-angle spiral of taps: soft edges without a regular pattern.
+  float s = 0.0;
+  for (int i = 0; i < SHADOW_TAPS; ++i) {
+    float f = float(i);
+    vec2 o = vec2(cos(f * 2.39996), sin(f * 2.39996)) * sqrt((f + 0.5) / float(SHADOW_TAPS)) * 2.6;
+    s += texture(uShadowMap, sp + vec3(o * uShadowTexel.x, 0.0));
+  }
+  return s / float(SHADOW_TAPS);
+#endif
+}
+#else
+float Shadow(vec3 sp) { return 1.0; }
+#endif
+
+// Linear light to the screen: a soft shoulder from 0.8 to 1.2, then the square root as gamma.
+vec4 ToScreen(vec3 c) {
+  vec3 x = clamp(c - 0.8, 0.0, 0.4);
+  c = min(c, 1.2) - x * x * 1.25;
+  return vec4(sqrt(max(c, 0.0)), 1.0);
+}
+)";
+
+const char* const kClayVertex = R"(
+uniform vec3 uEye;
+uniform mat4 uLightMatrix;
+uniform vec2 uShadowTexel;  // y: one texel in world units
+uniform vec4 _Color;
+uniform vec4 _Color2;
+uniform int uHasUv;
+uniform int uHasColor2;
+uniform vec4 _PlanarU, _PlanarV;  // object-space planar mapping when the mesh has no coordinates
+uniform vec4 _MainTex_ST;
+uniform vec2 uHeightRange;        // the mesh's lowest and highest y, for the reveal
+
+out vec3 vA, vB, vShadow;
+#ifdef TWO_COLORINGS
+out vec3 vA2, vB2;
+out float vHeight;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+
+void main() {
+  vec3 p, n;
+  Deform(p, n);
+  vec3 w = ToWorld(p);
+  vec3 N = NormalToWorld(n);
+  gl_Position = uViewProjection * vec4(w, 1.0);
+  vShadow = (uLightMatrix * vec4(w + N * uShadowTexel.y * 2.0, 1.0)).xyz * 0.5 + 0.5;
+  vec3 v = normalize(uEye - w);
+  ClayLight(aColor.rgb * _Color.rgb, aSurface.xyz, N, v, vA, vB);
+#ifdef TWO_COLORINGS
+  vec3 second = (uHasColor2 != 0 ? aColor2.rgb : aColor.rgb) * _Color2.rgb;
+  ClayLight(second, aSurface.xyz, N, v, vA2, vB2);
+  vHeight = (p.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
+#endif
+#ifdef TEXTURED
+  vec2 uv = uHasUv != 0 ? aUv : vec2(dot(_PlanarU, vec4(p, 1.0)), dot(_PlanarV, vec4(p, 1.0)));
+  vUv = uv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
+}
+)";
+
+const char* const kClayFragment = R"(
+in vec3 vA, vB, vShadow;
+#ifdef TWO_COLORINGS
+in vec3 vA2, vB2;
+in float vHeight;
+uniform float _Transition;
+uniform float _Edge;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D _MainTex;
+#ifdef TWO_COLORINGS
+uniform sampler2D _SecondTex;
+#endif
+#endif
+out vec4 oColor;
+
+void main() {
+  float s = mix(0.12, 1.0, Shadow(vShadow));
+  vec3 c = vA + vB * s;
+#ifdef TEXTURED
+  vec3 t = texture(_MainTex, vUv).rgb;
+  c *= t * t;
+#endif
+#ifdef TWO_COLORINGS
+  vec3 c2 = vA2 + vB2 * s;
+#ifdef TEXTURED
+  vec3 t2 = texture(_SecondTex, vUv).rgb;
+  c2 *= t2 * t2;
+#endif
+#ifdef REVEAL
+  float edge = max(_Edge, 1e-3);
+  float h = mix(-edge, 1.0 + edge, clamp(_Transition, 0.0, 1.0));
+  float k = 1.0 - smoothstep(h - edge, h + edge, vHeight);
+#else
+  float k = clamp(_Transition, 0.0, 1.0);
+#endif
+  c = mix(c, c2, k);
+#endif
+  oColor = ToScreen(c);
+}
+)";
+
+const char* const kUnlitVertex = R"(
+uniform vec4 _MainTex_ST;
+uniform int uHasUv;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vec3 p, n;
+  Deform(p, n);
+  gl_Position = uViewProjection * vec4(ToWorld(p), 1.0);
+  vColor = aColor;
+  vUv = (uHasUv != 0 ? aUv : vec2(0.0)) * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+)";
+
+const char* const kUnlitFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 oColor;
+void main() { oColor = texture(_MainTex, vUv) * vColor * _Color; }
+)";
+
+const char* const kDepthVertex = R"(
+void main() {
+  vec3 p, n;
+  Deform(p, n);
+  gl_Position = uViewProjection * vec4(ToWorld(p), 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+out vec4 oColor;
+void main() { oColor = texture(_MainTex, vUv); }
+)";
+
+// Edge smoothing on the finished picture: find the edge's direction from the luma of the four diagonal
+// neighbours, blur along it, and keep the wider blur only where it stays within the local luma range.
+const char* const kFxaaFragment = R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec2 uTexel;
+out vec4 oColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(_MainTex, vUv).rgb;
+  float lm = Luma(m);
+  float nw = Luma(texture(_MainTex, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float ne = Luma(texture(_MainTex, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+  float sw = Luma(texture(_MainTex, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float se = Luma(texture(_MainTex, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.0312, hi * 0.125)) {
+    oColor = vec4(m, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.25 * 0.125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(_MainTex, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(_MainTex, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(_MainTex, vUv - dir * 0.5).rgb + texture(_MainTex, vUv + dir * 0.5).rgb);
+  float lb = Luma(b);
+  oColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+}
+)";
+
+}  // namespace clay::render::glsl

@@ -1,0 +1,25 @@
+#pragma once
+// Internal: the GLSL ES 3.00 sources of the engine's shaders. Each program is the version line, the
+// variant's #defines, then these pieces.
+namespace clay::render::glsl {
+
+/// Vertex inputs, deformation (blend shapes, skinning) and the instance's world transform.
+extern const char* const kVertexCommon;
+/// The clay light of the look: wrapped warm key, sky/ground ambient, tinted occlusion, rim, highlight.
+extern const char* const kClayLight;
+/// Shadow-map sampling with 1, 4 or 12 taps and the soft shoulder that maps light to the screen.
+extern const char* const kFragmentCommon;
+
+extern const char* const kClayVertex;
+extern const char* const kClayFragment;
+extern const char* const kUnlitVertex;
+extern const char* const kUnlitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+/// A full-screen triangle drawn without buffers; post effects supply only a fragment shader that reads
+/// `_MainTex` at `vUv` (and `uTexel`, one pixel in texture units).
+extern const char* const kFullscreenVertex;
+extern const char* const kCopyFragment;
+extern const char* const kFxaaFragment;
+
+}  // namespace clay::render::glsl

@@ -1,0 +1,77 @@
+#include "engine/render/shadow_map.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+
+namespace clay::render {
+
+namespace {
+constexpr float kPolygonOffsetFactor = 2.5f, kPolygonOffsetUnits = 4.f;
+}
+
+ShadowMap::~ShadowMap() {
+  if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
+  if (_texture != 0) glDeleteTextures(1, &_texture);
+}
+
+void ShadowMap::Allocate(int size) {
+  if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
+  if (_texture != 0) glDeleteTextures(1, &_texture);
+  _size = size;
+  glGenTextures(1, &_texture);
+  glBindTexture(GL_TEXTURE_2D, _texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  // Linear comparison gives each tap a 2x2 percentage-closer blend for free.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error(fmt::format("the {} shadow map is incomplete on this driver", size));
+  gl::Check("creating the shadow map");
+}
+
+void ShadowMap::Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int size) {
+  if (size != _size) Allocate(size);
+  radius = std::max(radius, 0.01f);
+  glm::vec3 dir = glm::normalize(towardsLight);
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  // The view turns about the world's origin only, so the sphere's centre can be snapped to whole texels
+  // in light space and the shadows' edges do not crawl as the sphere moves.
+  glm::mat4 view = glm::lookAtRH(dir, glm::vec3(0), up);
+  _texelWorld = 2 * radius / float(size);
+  glm::vec3 c = glm::vec3(view * glm::vec4(center, 1));
+  glm::vec2 snapped = glm::floor(glm::vec2(c) / _texelWorld) * _texelWorld;
+  float depth = -c.z;  // in front of the light's view
+  glm::mat4 projection = glm::orthoRH_NO(snapped.x - radius, snapped.x + radius, snapped.y - radius,
+                                         snapped.y + radius, depth - radius * 2.f, depth + radius * 2.f);
+  _viewProjection = projection * view;
+}
+
+void ShadowMap::Begin() {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, _size, _size);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kPolygonOffsetFactor, kPolygonOffsetUnits);
+}
+
+void ShadowMap::End() { glDisable(GL_POLYGON_OFFSET_FILL); }
+
+}  // namespace clay::render

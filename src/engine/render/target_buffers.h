@@ -1,0 +1,41 @@
+#pragma once
+// Internal: the off-screen buffers a target is drawn through when it is anti-aliased or post-processed.
+// Cameras draw into `draw`; Finish resolves multisampling and runs the full-screen passes, the last one
+// writing into the real target.
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace clay::render {
+
+class Program;
+class Material;
+
+struct PostPass {
+  Program* program = nullptr;
+  const Material* material = nullptr;  // values for the pass's uniforms, may be null
+};
+
+class TargetBuffers {
+ public:
+  TargetBuffers(glm::ivec2 size, int samples);
+  ~TargetBuffers();
+  TargetBuffers(const TargetBuffers&) = delete;
+  TargetBuffers& operator=(const TargetBuffers&) = delete;
+
+  glm::ivec2 Size() const { return _size; }
+  int Samples() const { return _samples; }
+  /// Where cameras draw.
+  unsigned DrawFramebuffer() const { return _samples > 1 ? _msaaFramebuffer : _framebuffer[0]; }
+  /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made.
+  int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture);
+
+ private:
+  glm::ivec2 _size;
+  int _samples;
+  unsigned _msaaFramebuffer = 0, _msaaColor = 0, _msaaDepth = 0;
+  unsigned _framebuffer[2] = {0, 0}, _color[2] = {0, 0}, _depth = 0;
+  unsigned _emptyVertexArray = 0;
+};
+
+}  // namespace clay::render

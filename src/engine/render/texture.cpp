@@ -1,0 +1,115 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+#include "engine/render/png.h"
+
+namespace clay::render {
+
+namespace {
+
+void CheckPixels(std::span<const uint8_t> rgba, int width, int height, std::string_view what) {
+  if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)
+    throw std::invalid_argument(
+        fmt::format("{}: {} bytes do not make a {}x{} RGBA picture", what, rgba.size(), width, height));
+}
+
+// GL's first row is the bottom one; the engine's pictures list the top row first, so rows are flipped on
+// the way in and texture coordinate v = 1 is the picture's top, as in every mesh tool.
+std::vector<uint8_t> FlipRows(std::span<const uint8_t> rgba, int width, int height) {
+  std::vector<uint8_t> out(rgba.size());
+  size_t stride = size_t(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(rgba.data() + size_t(height - 1 - y) * stride, stride, out.data() + size_t(y) * stride);
+  return out;
+}
+
+}  // namespace
+
+void Texture::Allocate(int width, int height, TextureFilter filter, TextureWrap wrap) {
+  _width = width;
+  _height = height;
+  _filter = filter;
+  glGenTextures(1, &_handle);
+  glBindTexture(GL_TEXTURE_2D, _handle);
+  GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+  GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  GLint minify = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(std::span<const uint8_t> rgba, int width, int height,
+                                             TextureFilter filter, TextureWrap wrap) {
+  CheckPixels(rgba, width, height, "Texture::FromPixels");
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->Allocate(width, height, filter, wrap);
+  texture->Update(rgba);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::span<const uint8_t> bytes, const std::string& name,
+                                          TextureFilter filter, TextureWrap wrap) {
+  Image image = DecodePng(bytes, name);
+  auto texture = FromPixels(image.rgba, image.width, image.height, filter, wrap);
+  texture->SetName(name);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 rgba) {
+  const uint8_t pixel[4] = {rgba.x, rgba.y, rgba.z, rgba.w};
+  return FromPixels(pixel, 1, 1, TextureFilter::Nearest);
+}
+
+Texture::~Texture() {
+  if (_handle != 0) glDeleteTextures(1, &_handle);
+}
+
+void Texture::Update(std::span<const uint8_t> rgba) {
+  CheckPixels(rgba, _width, _height, fmt::format("Texture::Update of '{}'", _name));
+  std::vector<uint8_t> flipped = FlipRows(rgba, _width, _height);
+  glBindTexture(GL_TEXTURE_2D, _handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  if (_filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  gl::Check("uploading a texture");
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool antiAlias) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    throw std::invalid_argument(
+        fmt::format("render texture {}x{}: each side must be between 1 and 8192", width, height));
+  std::shared_ptr<RenderTexture> target(new RenderTexture());
+  target->Allocate(width, height, TextureFilter::Linear, TextureWrap::Clamp);
+  target->_antiAlias = antiAlias;
+  glGenRenderbuffers(1, &target->_depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, target->_depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glGenFramebuffers(1, &target->_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target->_framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->_depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error(fmt::format("render texture {}x{} is incomplete on this driver", width, height));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Check("creating a render texture");
+  return target;
+}
+
+RenderTexture::~RenderTexture() {
+  if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
+  if (_depth != 0) glDeleteRenderbuffers(1, &_depth);
+}
+
+std::vector<uint8_t> RenderTexture::ReadPixels() const {
+  return gl::ReadPixelsTopDown(_framebuffer, _width, _height);
+}
+
+}  // namespace clay::render
