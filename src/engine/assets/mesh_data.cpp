@@ -17,6 +17,7 @@ constexpr char kMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'E', 'S', 'H'};
 constexpr uint32_t kVersion = 1;
 constexpr uint32_t kHasUvs = 1u << 0;
 constexpr uint32_t kHasSkin = 1u << 1;
+constexpr uint32_t kHasColors2 = 1u << 2;
 constexpr uint32_t kMaxBones = 255;  // bone indices are bytes
 constexpr uint32_t kMaxName = 4096;
 
@@ -98,6 +99,7 @@ void CheckMesh(const MeshData& m) {
   CheckSize(m.colors.size(), n, "colours");
   CheckSize(m.surface.size(), n, "surface values");
   if (!m.uvs.empty()) CheckSize(m.uvs.size(), n, "texture coordinates");
+  if (!m.colors2.empty()) CheckSize(m.colors2.size(), n, "second colours");
   if (m.boneNames.size() > kMaxBones) {
     throw std::invalid_argument(fmt::format("mesh has {} bones; at most {}", m.boneNames.size(), kMaxBones));
   }
@@ -142,12 +144,13 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
   w.U32(kVersion);
   w.String(m.name);
   w.U32(vertices);
-  w.U32((m.uvs.empty() ? 0 : kHasUvs) | (m.Skinned() ? kHasSkin : 0));
+  w.U32((m.uvs.empty() ? 0 : kHasUvs) | (m.Skinned() ? kHasSkin : 0) | (m.colors2.empty() ? 0 : kHasColors2));
   w.Array(m.positions);
   w.Array(m.normals);
   w.Array(m.colors);
   w.Array(m.surface);
   w.Array(m.uvs);
+  w.Array(m.colors2);
   if (m.Skinned()) {
     w.U32(static_cast<uint32_t>(m.boneNames.size()));
     for (const std::string& name : m.boneNames) w.String(name);
@@ -192,13 +195,14 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
   m.name = r.String("the name");
   const uint32_t n = r.U32("the vertex count");
   const uint32_t flags = r.U32("the flags");
-  if (flags & ~(kHasUvs | kHasSkin))
+  if (flags & ~(kHasUvs | kHasSkin | kHasColors2))
     throw std::runtime_error(fmt::format("mesh file has unknown flags {}", flags));
   r.Array(m.positions, n, "positions");
   r.Array(m.normals, n, "normals");
   r.Array(m.colors, n, "colours");
   r.Array(m.surface, n, "surface values");
   if (flags & kHasUvs) r.Array(m.uvs, n, "texture coordinates");
+  if (flags & kHasColors2) r.Array(m.colors2, n, "second colours");
   if (flags & kHasSkin) {
     const uint32_t bones = r.U32("the bone count");
     if (bones == 0 || bones > kMaxBones) {

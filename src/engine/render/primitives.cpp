@@ -36,22 +36,18 @@ void Finish(MeshData& mesh, const char* name) {
   UpdateBounds(mesh);
 }
 
-// One list of positions along an axis from -half to half, split near `step` apart, with extra rows close
-// to the rounded rims so their curve stays round.
+// Positions along an axis from -half to half: the flat part split near `step` apart, and one extra row
+// inside each rounded rim when the rim is big enough to show its curve.
 std::vector<float> Ticks(float half, float radius, float step) {
   float flat = half - radius;
-  std::vector<float> t;
-  int rimRows = radius > 0.004f ? 3 : 0;
-  for (int k = 0; k < rimRows; ++k) {
-    float a = glm::half_pi<float>() * float(k) / float(rimRows);
-    t.push_back(-flat - radius * std::cos(a));
-  }
+  bool fine = radius > 0.03f;
+  std::vector<float> t{-half};
+  if (fine) t.push_back(-flat - radius * 0.42f);
   int n = std::max(1, int(std::ceil(2 * flat / step)));
-  for (int i = 0; i <= n; ++i) t.push_back(-flat + 2 * flat * float(i) / float(n));
-  for (int k = rimRows - 1; k >= 0; --k) {
-    float a = glm::half_pi<float>() * float(k) / float(rimRows);
-    t.push_back(flat + radius * std::cos(a));
-  }
+  if (flat > 1e-6f)
+    for (int i = 0; i <= n; ++i) t.push_back(-flat + 2 * flat * float(i) / float(n));
+  if (fine) t.push_back(flat + radius * 0.42f);
+  t.push_back(half);
   return t;
 }
 
@@ -94,8 +90,16 @@ MeshData Lathe(std::span<const glm::vec2> profile, int segments, const Paint& pa
   for (uint32_t j = 0; j + 1 < rows; ++j)
     for (uint32_t i = 0; i < uint32_t(segments); ++i) {
       uint32_t a = j * stride + i;
-      // Up the profile, then around: outward for a profile listed bottom to top.
-      AddQuad(mesh, a, a + stride, a + stride + 1, a + 1);
+      // Up the profile, then around: outward for a profile listed bottom to top. At the axis a quad
+      // collapses to one triangle.
+      bool bottomOnAxis = profile[j].x < 1e-6f, topOnAxis = profile[j + 1].x < 1e-6f;
+      if (bottomOnAxis && topOnAxis) continue;
+      if (bottomOnAxis)
+        mesh.indices.insert(mesh.indices.end(), {a, a + stride, a + stride + 1});
+      else if (topOnAxis)
+        mesh.indices.insert(mesh.indices.end(), {a, a + stride + 1, a + 1});
+      else
+        AddQuad(mesh, a, a + stride, a + stride + 1, a + 1);
     }
   Finish(mesh, "lathe");
   return mesh;

@@ -108,23 +108,23 @@ MeshData MakeCharacter(const Character& look) {
   Model m("character");
   float lift = look.seated ? 0.f : 0.f;
   // Body: a soft pear of two ellipsoids, no neck.
-  m.Add(Ellipsoid({0.235f, 0.2f, 0.205f}, 28, look.body), Place({0, 0.355f + lift, 0}));
-  m.Add(Ellipsoid({0.175f, 0.16f, 0.155f}, 24, look.body), Place({0, 0.53f + lift, 0}));
+  m.Add(Ellipsoid({0.235f, 0.2f, 0.205f}, 24, look.body), Place({0, 0.355f + lift, 0}));
+  m.Add(Ellipsoid({0.175f, 0.16f, 0.155f}, 20, look.body), Place({0, 0.53f + lift, 0}));
   // Head: half the height, with fuller cheeks below.
   const float hy = 0.93f;
-  m.Add(Ellipsoid({0.35f, 0.33f, 0.32f}, 36, look.skin), Place({0, hy, 0}));
-  m.Add(Ellipsoid({0.375f, 0.23f, 0.30f}, 32, look.skin), Place({0, hy - 0.09f, -0.025f}));
+  m.Add(Ellipsoid({0.35f, 0.33f, 0.32f}, 32, look.skin), Place({0, hy, 0}));
+  m.Add(Ellipsoid({0.375f, 0.23f, 0.30f}, 28, look.skin), Place({0, hy - 0.09f, -0.025f}));
   for (float d : {-1.f, 1.f}) {
     float x = d * 0.155f, turn = -d * 24.f;
-    m.Add(Ellipsoid({0.066f, 0.080f, 0.018f}, 14, Glowing(kWhite, 0.7f)),
+    m.Add(Ellipsoid({0.066f, 0.080f, 0.018f}, 12, Glowing(kWhite, 0.7f)),
           Place({x, hy - 0.01f, -0.283f}, {0, turn, 0}));
-    m.Add(Ellipsoid({0.055f, 0.070f, 0.02f}, 14, kInk),
+    m.Add(Ellipsoid({0.055f, 0.070f, 0.02f}, 12, kInk),
           Place({x - d * 0.008f, hy - 0.012f, -0.288f}, {0, turn, 0}));
-    m.Add(Ellipsoid({0.02f, 0.02f, 0.008f}, 8, Glowing(kWhite, 1)),
+    m.Add(Ellipsoid({0.02f, 0.02f, 0.008f}, 6, Glowing(kWhite, 1)),
           Place({x - d * 0.008f - 0.018f, hy + 0.018f, -0.306f}, {0, turn, 0}));
     m.Add(Ellipsoid({0.009f, 0.009f, 0.006f}, 6, Glowing(kWhite, 1)),
           Place({x - d * 0.008f + 0.022f, hy - 0.038f, -0.306f}, {0, turn, 0}));
-    m.Add(Ellipsoid({0.062f, 0.044f, 0.012f}, 12, PaintOf("FF8F8F", 0.1f)),
+    m.Add(Ellipsoid({0.062f, 0.044f, 0.012f}, 10, PaintOf("FF8F8F", 0.1f)),
           Place({d * 0.245f, hy - 0.115f, -0.232f}, {0, -d * 42.f, 0}));
     // Mitten arms and short legs.
     glm::vec3 shoulder(d * 0.16f, 0.55f, 0), hand(d * 0.40f, 0.43f + look.armAngle.z * 0.004f, -0.06f);
