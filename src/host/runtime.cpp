@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
@@ -19,6 +20,7 @@ namespace Pantrovia::Host {
 void RegisterAllTypes() {
   clay::RegisterBuiltinTypes();
   clay::RegisterSceneTypes();
+  clay::RegisterAnimationTypes();
 }
 
 Runtime::Runtime(Options options) : _options(std::move(options)) {}
