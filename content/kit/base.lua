@@ -48,6 +48,7 @@ base.decal = colored(bake.part.decal)
 base.stroke = colored(bake.part.stroke)
 
 base.place = bake.place
+base.bind = bake.bind
 
 -- A model: parts (and lists of parts) plus skeleton, quality and ao settings.
 function base.model(t) return bake.model(t) end

@@ -36,7 +36,7 @@ Baker MakeBaker() {
 int RunCommand(const CommandLine& cl) {
   try {
     if (cl.command == "bake") return Bake(cl);
-    if (cl.command == "preview") return Preview(cl.options, cl.target, cl.image);
+    if (cl.command == "preview") return Preview(cl.options, cl.target, cl.image, cl.blend);
     if (cl.command == "preview-sheet") return PreviewSheet(cl.options, cl.target, cl.image);
     fmt::print(stderr, "pantrovia-bake: unknown command {}\n", cl.command);
     return 2;

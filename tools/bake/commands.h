@@ -11,6 +11,7 @@ struct CommandLine {
   std::string command = "bake";  // bake, preview, preview-sheet
   std::string target;            // asset path or prefix
   std::string image;             // output picture
+  std::string blend;             // a blend shape to show at full weight in a preview
 };
 
 /// The baker with every job kind this program knows.

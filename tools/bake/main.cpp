@@ -1,7 +1,7 @@
 // pantrovia-bake: turns the text under content/ into the game's baked resources.
 //
 //   pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]
-//   pantrovia-bake --preview ASSET OUT.png     draw one model on the CPU, clay-lit, 3/4 view
+//   pantrovia-bake --preview ASSET OUT.png [--blend NAME]   draw one model on the CPU, clay-lit, 3/4 view
 //   pantrovia-bake --preview-sheet PREFIX OUT.png
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@ namespace {
 void Usage() {
   fmt::print(stderr,
              "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
-             "       pantrovia-bake [--content DIR] --preview ASSET OUT.png\n"
+             "       pantrovia-bake [--content DIR] --preview ASSET OUT.png [--blend NAME]\n"
              "       pantrovia-bake [--content DIR] --preview-sheet PREFIX OUT.png\n");
 }
 
@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
       cl.command = a.substr(2);
       cl.target = value("an asset path");
       cl.image = value("an output .png");
+    } else if (a == "--blend") {
+      cl.blend = value("a blend shape name");
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;

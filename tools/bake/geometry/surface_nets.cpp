@@ -110,7 +110,7 @@ ClayMesh SurfaceNets(const Sdf& shape, float cell) {
           if (far.x < 0 || far.y < 0 || far.z < 0) continue;
           uint32_t q[4] = {uint32_t(vertexOf[g.At(c)]), uint32_t(vertexOf[g.At(c - u)]),
                            uint32_t(vertexOf[g.At(far)]), uint32_t(vertexOf[g.At(c - w)])};
-          if (corner[0] < 0) std::swap(q[1], q[3]);
+          if (corner[0] >= 0) std::swap(q[1], q[3]);
           mesh.indices.insert(mesh.indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
         }
       }

@@ -335,6 +335,20 @@ int PlaceParts(lua_State* L) {
   return 1;
 }
 
+// bake.bind(bone, parts...) -> copies bound rigidly to `bone`, keeping any binding they already have.
+int BindParts(lua_State* L) {
+  std::string bone = read::String(L, 1, "the bone's name");
+  std::vector<Part> parts;
+  for (int i = 2; i <= lua_gettop(L); ++i) Gather(L, i, glm::mat4(1), parts);
+  lua_createtable(L, int(parts.size()), 0);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].binding.bone.empty()) parts[i].binding.bone = bone;
+    PushPart(L, std::move(parts[i]));
+    lua_rawseti(L, -2, int(i + 1));
+  }
+  return 1;
+}
+
 void ReadSkeleton(lua_State* L, int t, Model& m) {
   int n = int(lua_rawlen(L, t));
   for (int i = 1; i <= n; ++i) {
@@ -426,6 +440,8 @@ void PushBakeModule(lua_State* L) {
   lua_setfield(L, -2, "part");
   lua_pushcfunction(L, Guarded<PlaceParts>);
   lua_setfield(L, -2, "place");
+  lua_pushcfunction(L, Guarded<BindParts>);
+  lua_setfield(L, -2, "bind");
   lua_pushcfunction(L, Guarded<MakeModel>);
   lua_setfield(L, -2, "model");
 }

@@ -70,7 +70,8 @@ void DrawInto(Image& image, const clay::MeshData& mesh, int x0, int y0, int size
 
 }  // namespace
 
-int Preview(const BakeOptions& options, const std::string& asset, const std::string& image) {
+int Preview(const BakeOptions& options, const std::string& asset, const std::string& image,
+            const std::string& blend) {
   const std::filesystem::path source = options.content / (asset + kModelSuffix);
   if (!std::filesystem::exists(source)) {
     throw std::runtime_error(fmt::format("no model {}: expected {}", asset, source.string()));
@@ -81,6 +82,16 @@ int Preview(const BakeOptions& options, const std::string& asset, const std::str
   clay::MeshData mesh = BakeModelScript(options.content, source, asset, pool);
   fmt::print("{}: {} triangles, {} vertices, baked in {:.2f} s\n", asset, mesh.indices.size() / 3,
              mesh.positions.size(), clay::Clock::WallClock() - start);
+  if (!blend.empty()) {
+    auto it = std::find_if(mesh.blendShapes.begin(), mesh.blendShapes.end(),
+                           [&](const clay::BlendShape& b) { return b.name == blend; });
+    if (it == mesh.blendShapes.end())
+      throw std::runtime_error(fmt::format("{} has no blend shape '{}'", asset, blend));
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+      mesh.positions[i] += it->positionDeltas[i];
+      if (!it->normalDeltas.empty()) mesh.normals[i] += it->normalDeltas[i];
+    }
+  }
   Image img = Backdrop(640, 640);
   DrawInto(img, mesh, 0, 0, 640);
   WritePng(img, image);

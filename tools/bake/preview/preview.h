@@ -7,7 +7,9 @@
 
 namespace bake {
 
-int Preview(const BakeOptions& options, const std::string& asset, const std::string& image);
+/// `blend` names a blend shape to apply at full weight, or is empty.
+int Preview(const BakeOptions& options, const std::string& asset, const std::string& image,
+            const std::string& blend);
 int PreviewSheet(const BakeOptions& options, const std::string& prefix, const std::string& image);
 
 }  // namespace bake

@@ -1,0 +1,144 @@
+-- The cast: every character shares one skeleton and one set of proportions, so a new customer is a
+-- head and an outfit. Characters are drawn 1.26 tall (the numbers below) and scaled to 1.1 m. The
+-- head is half the height. Arms are mittens long enough to cheer over the shoulders and to carry.
+-- A character faces +z; its right hand is at +x.
+local kit = require "kit.base"
+local face = require "kit.face"
+local S = kit.shape
+
+local cast = {}
+
+cast.height = 1.1
+local DRAWN = 1.26
+local SCALE = cast.height / DRAWN
+
+cast.head = { 0, .93, 0 }      -- the head's centre, in drawn units
+local SHOULDER = { .16, .55, 0 }
+local ARM_ANGLE = -50          -- the rest pose: arms hang out and down
+local ARM_LENGTH = .38         -- shoulder to the middle of the mitten
+local HIP = { .105, .24, 0 }
+
+local function scaled(p) return { p[1] * SCALE, p[2] * SCALE, p[3] * SCALE } end
+
+local function along(from, angle, length)
+  local a = math.rad(angle)
+  return { from[1] + math.cos(a) * length, from[2] + math.sin(a) * length, from[3] }
+end
+
+-- The shared skeleton, in metres.
+function cast.skeleton()
+  local mirror = function(p) return { -p[1], p[2], p[3] } end
+  local hand = along(SHOULDER, ARM_ANGLE, ARM_LENGTH)
+  return {
+    { name = "root", pivot = { 0, 0, 0 } },
+    { name = "body", parent = "root", pivot = scaled { 0, .3, 0 }, tail = scaled { 0, .6, 0 } },
+    { name = "head", parent = "body", pivot = scaled { 0, .66, 0 }, tail = scaled(cast.head) },
+    { name = "armR", parent = "body", pivot = scaled(SHOULDER), tail = scaled(hand) },
+    { name = "armL", parent = "body", pivot = scaled(mirror(SHOULDER)), tail = scaled(mirror(hand)) },
+    { name = "legR", parent = "body", pivot = scaled(HIP), tail = scaled { HIP[1], 0, 0 } },
+    { name = "legL", parent = "body", pivot = scaled(mirror(HIP)), tail = scaled { -HIP[1], 0, 0 } },
+  }
+end
+
+-- Two soft ellipsoids, chest over belly. No neck: the head sits on the chest.
+function cast.torso(wide)
+  local w = wide or 1
+  return S.union(.1, {
+    S.ellipsoid(.235 * w, .2, .205 * w):at(0, .355, 0),
+    S.ellipsoid(.175 * w, .16, .155 * w):at(0, .53, 0),
+  })
+end
+
+-- A head: a big ellipsoid with fuller cheeks set lower, in head coordinates.
+function cast.skull(w, h)
+  w, h = w or 1, h or 1
+  return S.union(.08, { S.ellipsoid(.35 * w, .33 * h, .32), S.ellipsoid(.375 * w, .23 * h, .30):at(0, -.09, .025) })
+end
+
+-- A child's head with small ears and a button nose.
+function cast.kidHead()
+  return S.union(.02, {
+    cast.skull(),
+    S.ellipsoid(.05, .065, .04):at(.37, -.06, 0):mirror(),
+    S.ellipsoid(.03, .023, .03):at(0, -.078, .318),
+  })
+end
+
+-- A point on the head's surface by azimuth and elevation (degrees), with a radius: for hair worms.
+function cast.onHead(azimuth, elevation, radius, out)
+  local k = out or 1
+  local a, e = math.rad(azimuth), math.rad(elevation)
+  return { .355 * k * math.sin(a) * math.cos(e), .335 * k * math.sin(e), .325 * k * math.cos(a) * math.cos(e), radius }
+end
+
+-- The hair cap: a shell over the back and top of the skull, open at the face.
+function cast.scalp()
+  return S.ellipsoid(.39, .36, .365):at(0, .035, -.03)
+    :cut(S.union(.05, { S.ellipsoid(.35, .33, .4):at(0, -.1, .25), S.ellipsoid(.5, .2, .2):at(0, -.2, .06) }), .04)
+end
+
+-- A mitten arm along +x from the shoulder: sleeve, arm and a hand with a thumb towards the front.
+local function arm(side, sleeve, hand)
+  local bone = side > 0 and "armR" or "armL"
+  local place = { SHOULDER[1], SHOULDER[2], SHOULDER[3], rz = ARM_ANGLE }
+  local L = ARM_LENGTH
+  return kit.bind(bone, {
+    kit.clay {
+      shape = S.capsule({ -.02, 0, 0 }, { .2, 0, 0 }, .068, .066):clip(S.half({ 1, 0, 0 }, .19), .02),
+      color = sleeve, cells = 32, place = place, joint = .05,
+    },
+    kit.clay {
+      shape = S.union(.025, {
+        S.capsule({ .04, 0, 0 }, { L - .05, 0, 0 }, .046, .05),
+        S.ellipsoid(.072, .062, .06):at(L, 0, 0),
+        S.capsule({ L - .02, .012, .02 }, { L - .005, .04, .062 }, .026),
+      }),
+      color = hand, cells = 40, place = place,
+    },
+  })
+end
+
+local function leg(side, trousers, shoe)
+  return kit.bind(side > 0 and "legR" or "legL", {
+    kit.clay { shape = S.capsule({ HIP[1], .25, 0 }, { HIP[1], .1, 0 }, .082, .068), color = trousers, cells = 24, error = .001 },
+    kit.clay {
+      shape = S.ellipsoid(.083, .072, .12):at(HIP[1] + .003, .045, .035):clip(S.half({ 0, -1, 0 }, 0), .02),
+      color = shoe, cells = 32, gloss = .4,
+    },
+  })
+end
+
+-- Arms and legs for both sides.
+function cast.limbs(t)
+  return kit.both(function(side)
+    return { arm(side, t.sleeve, t.hand), leg(side, t.trousers, t.shoe) }
+  end)
+end
+
+-- The face on a head shape: eyes, mouth and blush. Options as in kit.face.
+function cast.face(onto, t)
+  t = t or {}
+  return {
+    face.eyes { onto = onto, x = t.eyeX, y = t.eyeY, size = t.eyeSize, iris = t.iris, lashes = t.lashes, brow = t.brow },
+    face.mouth { onto = onto, y = t.mouthY, width = t.mouthWidth, height = t.mouthHeight },
+    face.blush { onto = onto, x = t.blushX, y = t.blushY, color = t.blush, skin = t.skin },
+  }
+end
+
+-- character{body = parts, head = parts, headShape = shape, face = {...}, limbs = {...}}
+-- body parts are in drawn units on the body bone; head parts are around the head's centre.
+function cast.character(t)
+  local head = kit.place(cast.head, { t.head, cast.face(t.headShape, t.face) })
+  local parts = {
+    kit.bind("body", t.body),
+    kit.bind("head", head),
+    cast.limbs(t.limbs),
+  }
+  return kit.model {
+    kit.place({ s = SCALE }, parts),
+    skeleton = cast.skeleton(),
+    ao = { radius = .2 * SCALE },
+  }
+end
+
+return cast

@@ -1,0 +1,3 @@
+-- The red cooking pot, 28 cm across its handles.
+local kit = require "kit"
+return kit.model { kit.kitchen.pot {} }
