@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/clock.h"
 #include "engine/scene/engine.h"
 #include "host/options.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     Window window("Pantrovia", options.width, options.height);
+    // Without a sound device the game still runs: the mixer stays headless and logs why.
+    clay::AudioMixer::Main().OpenDevice();
     WindowEvents events;
     events.close = [&] { runtime.RequestQuit(); };
     events.focus = [](bool focused) { clay::Engine::SendApplicationFocus(focused); };

@@ -7,8 +7,11 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
+#include "engine/audio/audio_asset_loader.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/base/random.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
@@ -45,6 +48,8 @@ bool Runtime::Start(std::string& error) {
   RegisterAllTypes();
   clay::Resources::SetBuiltinRoot(fs::path(_options.contentDir) / "resources");
   clay::RegisterTemplateLoader();
+  // Music streams from its file; effects and voices decode once.
+  clay::RegisterAudioClipLoader([](std::string_view path) { return path.substr(0, 10) == "audio/BGM/"; });
   clay::RegisterSceneFiles(fs::path(_options.contentDir) / "scenes");
   if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
     error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",
@@ -57,7 +62,12 @@ bool Runtime::Start(std::string& error) {
   return true;
 }
 
-void Runtime::Frame(double unscaledDelta) { clay::Engine::Tick(unscaledDelta); }
+void Runtime::Frame(double unscaledDelta) {
+  // Work that other threads finished (downloads, loads) lands before this frame's callbacks.
+  clay::MainThread::Drain();
+  clay::Engine::Tick(unscaledDelta);
+  clay::AudioMixer::Main().Advance(clay::Clock::UnscaledDeltaTime());
+}
 
 void Runtime::Quit() {
   if (_quit) return;

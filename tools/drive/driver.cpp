@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_events.h"
 #include "engine/base/clock.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
@@ -72,6 +73,12 @@ Driver::Driver(Host::Options options) : _options(std::move(options)) {
   _missingId = clay::Resources::Missing().Add([this](const std::string& path) {
     AddEvent({{"kind", "missing"}, {"path", path}});
   });
+  _soundIds[0] = clay::AudioEvents::Played().Add([this](std::string_view clip) {
+    AddEvent({{"kind", "sound"}, {"clip", std::string(clip)}});
+  });
+  _soundIds[1] = clay::AudioEvents::Missing().Add([this](std::string_view path) {
+    AddEvent({{"kind", "missing"}, {"path", std::string(path)}});
+  });
   RegisterCommands();
 }
 
@@ -79,6 +86,8 @@ Driver::~Driver() {
   clay::RemoveLogSink(_hookIds[0]);
   clay::Faults::RemoveListener(_hookIds[1]);
   clay::Resources::Missing().Remove(_missingId);
+  clay::AudioEvents::Played().Remove(_soundIds[0]);
+  clay::AudioEvents::Missing().Remove(_soundIds[1]);
   _runtime.reset();
 }
 

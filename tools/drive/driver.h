@@ -52,6 +52,7 @@ class Driver {
   nlohmann::json _events = nlohmann::json::array();
   std::vector<int> _hookIds;
   uint64_t _missingId = 0;
+  uint64_t _soundIds[2] = {0, 0};
   bool _quit = false;
 };
 
