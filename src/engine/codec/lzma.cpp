@@ -20,7 +20,7 @@ constexpr size_t kChunk = 64 * 1024;
 constexpr int kMaxPropertiesByte = (4 * 5 + 4) * 9 + 8;
 // A declared dictionary larger than this needs more memory than a bundle ever should; the decoder
 // refuses it rather than allocating it on a stranger's word.
-constexpr uint64_t kMaxDecoderMemory = uint64_t(1) << 30;
+constexpr uint64_t kMaxDecoderMemory = uint64_t(256) << 20;
 
 std::string ReturnText(lzma_ret ret) {
   switch (ret) {
@@ -73,7 +73,8 @@ void Pump(lzma_stream& s, const Reader& read, const Writer& write, const std::st
   }
 }
 
-void StartDecoder(lzma_stream& s, const LzmaHeader& header) {
+/// `maxOutput` also caps the window: the decoder never looks further back than what it has written.
+void StartDecoder(lzma_stream& s, const LzmaHeader& header, uint64_t maxOutput = UINT64_MAX) {
   lzma_options_lzma options{};
   int p = header.properties;
   options.lc = p % 9;
@@ -82,8 +83,7 @@ void StartDecoder(lzma_stream& s, const LzmaHeader& header) {
   if (options.lc + options.lp > LZMA_LCLP_MAX)
     throw CodecError(fmt::format("LZMA: properties lc={} lp={} are beyond what this decoder supports",
                                  options.lc, options.lp));
-  // The decoder never looks further back than what it has written, so a known size caps the window.
-  uint64_t dictionary = header.dictionarySize;
+  uint64_t dictionary = std::min<uint64_t>(header.dictionarySize, maxOutput);
   if (header.size >= 0) dictionary = std::min<uint64_t>(dictionary, uint64_t(header.size));
   options.dict_size = uint32_t(std::max<uint64_t>(dictionary, LZMA_DICT_SIZE_MIN));
   options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
@@ -243,7 +243,7 @@ Bytes LzmaDecompress(ByteSpan bytes, size_t maxSize) {
     throw CodecError(fmt::format("LZMA: the header promises {} bytes, more than the {} allowed here",
                                  header.size, maxSize));
   Stream stream;
-  StartDecoder(stream.s, header);
+  StartDecoder(stream.s, header, maxSize);
   ByteSpan body = bytes.subspan(kLzmaHeaderSize);
   Bytes out;
   if (header.size >= 0) out.reserve(size_t(std::min<int64_t>(header.size, int64_t(body.size()) * 8 + 4096)));
