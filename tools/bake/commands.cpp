@@ -4,7 +4,7 @@
 
 #include "engine/assets/mesh_data.h"
 #include "jobs/model_job.h"
-#include "preview/preview.h"
+#include "preview/show.h"
 
 namespace bake {
 
@@ -36,8 +36,8 @@ Baker MakeBaker() {
 int RunCommand(const CommandLine& cl) {
   try {
     if (cl.command == "bake") return Bake(cl);
-    if (cl.command == "preview") return Preview(cl.options, cl.target, cl.image, cl.blend);
-    if (cl.command == "preview-sheet") return PreviewSheet(cl.options, cl.target, cl.image);
+    if (cl.command == "show") return Show(cl.options, cl.target, cl.image, cl.blend);
+    if (cl.command == "sheet") return Sheet(cl.options, cl.target, cl.image);
     fmt::print(stderr, "pantrovia-bake: unknown command {}\n", cl.command);
     return 2;
   } catch (const std::exception& e) {

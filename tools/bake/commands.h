@@ -8,7 +8,7 @@ namespace bake {
 
 struct CommandLine {
   BakeOptions options;
-  std::string command = "bake";  // bake, preview, preview-sheet
+  std::string command = "bake";  // bake, show, sheet
   std::string target;            // asset path or prefix
   std::string image;             // output picture
   std::string blend;             // a blend shape to show at full weight in a preview

@@ -1,8 +1,8 @@
 // pantrovia-bake: turns the text under content/ into the game's baked resources.
 //
 //   pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]
-//   pantrovia-bake --preview ASSET OUT.png [--blend NAME]   draw one model on the CPU, clay-lit, 3/4 view
-//   pantrovia-bake --preview-sheet PREFIX OUT.png
+//   pantrovia-bake --show ASSET OUT.png [--blend NAME]   draw one model with the clay look, 3/4 view
+//   pantrovia-bake --sheet PREFIX OUT.png                 a contact sheet of the models under PREFIX
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -16,8 +16,8 @@ namespace {
 void Usage() {
   fmt::print(stderr,
              "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
-             "       pantrovia-bake [--content DIR] --preview ASSET OUT.png [--blend NAME]\n"
-             "       pantrovia-bake [--content DIR] --preview-sheet PREFIX OUT.png\n");
+             "       pantrovia-bake [--content DIR] --show ASSET OUT.png [--blend NAME]\n"
+             "       pantrovia-bake [--content DIR] --sheet PREFIX OUT.png\n");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       cl.options.force = true;
     } else if (a == "--only") {
       cl.options.only = value("an asset path prefix");
-    } else if (a == "--preview" || a == "--preview-sheet") {
+    } else if (a == "--show" || a == "--sheet") {
       cl.command = a.substr(2);
       cl.target = value("an asset path");
       cl.image = value("an output .png");

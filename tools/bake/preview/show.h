@@ -1,0 +1,16 @@
+#pragma once
+// --show and --sheet: bake models in memory and draw them with the game's renderer and the clay
+// look, headless, from a 3/4 view that frames each model.
+#include <string>
+
+#include "jobs/baker.h"
+
+namespace bake {
+
+/// Draws one model; `blend` names a blend shape to show at full weight, or is empty.
+int Show(const BakeOptions& options, const std::string& asset, const std::string& image,
+         const std::string& blend);
+/// A contact sheet of every model whose asset path starts with `prefix`, in path order.
+int Sheet(const BakeOptions& options, const std::string& prefix, const std::string& image);
+
+}  // namespace bake
