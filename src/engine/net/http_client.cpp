@@ -166,7 +166,7 @@ struct HttpTransfer::Link {
 namespace {
 
 // One run of a transfer: the curl handles and what the callbacks gather.
-struct Session {
+struct CurlRun {
   const HttpRequest& request;
   HttpReceiver* receiver;
   HttpResponse& response;
@@ -184,7 +184,7 @@ struct Session {
   curl_off_t lastActivity = -1;
   curl_off_t lastChangeMicroseconds = 0;
 
-  ~Session() {
+  ~CurlRun() {
     if (easy) curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
     curl_slist_free_all(connectTo);
@@ -260,15 +260,15 @@ struct Session {
   }
 
   static size_t HeaderCallback(char* data, size_t size, size_t count, void* user) {
-    static_cast<Session*>(user)->OnHeaderLine(std::string_view(data, size * count));
+    static_cast<CurlRun*>(user)->OnHeaderLine(std::string_view(data, size * count));
     return size * count;
   }
   static size_t WriteCallback(char* data, size_t size, size_t count, void* user) {
-    return static_cast<Session*>(user)->OnBody(data, size * count);
+    return static_cast<CurlRun*>(user)->OnBody(data, size * count);
   }
   static int ProgressCallback(void* user, curl_off_t, curl_off_t downloaded, curl_off_t,
                               curl_off_t uploaded) {
-    return static_cast<Session*>(user)->OnProgress(downloaded, uploaded);
+    return static_cast<CurlRun*>(user)->OnProgress(downloaded, uploaded);
   }
 
   void Configure(CURLU* url) {
@@ -359,7 +359,7 @@ HttpResponse HttpTransfer::Run(HttpReceiver* receiver) {
   ParsedUrl url;
   if (std::string why = CheckParsed(_request.url, url); !why.empty()) return fail(HttpError::Refused, why);
 
-  Session session{_request, receiver, response, _received, _expected, _aborted};
+  CurlRun session{_request, receiver, response, _received, _expected, _aborted};
   session.easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   if (!session.easy || !multi) {

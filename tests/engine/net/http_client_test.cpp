@@ -134,6 +134,7 @@ TEST(HttpClient, RefusesPlainHttpOffThisMachineBeforeConnecting) {
                                       "http://10.1.2.3:" + port + "/ok",
                                       "http://127.0.0.1.example.com:" + port + "/ok",
                                       "http://pantrovia-content.local:" + port + "/ok",
+                                      "http://127.0.0.1:" + port + "@example.com/ok",
                                       "ftp://127.0.0.1:" + port + "/",
                                       "not a url"};
   for (auto& address : OtherAddressesOfThisMachine())
