@@ -190,18 +190,21 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
 void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   std::vector<size_t> casters;
   glm::vec3 lo(1e30f), hi(-1e30f);
+  // A fitted map covers what casts and what receives: a shadow must reach the floor it falls on.
   for (size_t i = 0; i < prepared.size(); ++i) {
     const Prepared& p = prepared[i];
-    if (!p.item->castShadows || p.item->material->Transparent() || p.kind == ShaderKind::Unlit) continue;
-    casters.push_back(i);
+    if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit) continue;
+    if (!p.item->castShadows && !p.item->receiveShadows) continue;
     lo = glm::min(lo, p.boundsMin);
     hi = glm::max(hi, p.boundsMax);
+    if (p.item->castShadows) casters.push_back(i);
   }
   glm::vec3 center = frame.light.shadowCenter;
   float radius = frame.light.shadowRadius;
   if (radius <= 0) {
-    center = casters.empty() ? glm::vec3(0) : (lo + hi) * 0.5f;
-    radius = casters.empty() ? 1.f : glm::length(hi - lo) * 0.5f;
+    bool any = lo.x <= hi.x;
+    center = any ? (lo + hi) * 0.5f : glm::vec3(0);
+    radius = any ? glm::length(hi - lo) * 0.5f : 1.f;
   }
   shadowMap.Aim(frame.light.direction, center, radius, device.GetQuality().shadowMapSize);
   Frustum frustum(shadowMap.ViewProjection());

@@ -1,0 +1,244 @@
+#include "engine/render/renderer.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/render_fixture.h"
+#include "engine/render/texture.h"
+
+namespace clay::render::testing {
+namespace {
+
+constexpr glm::vec4 kBlue{0, 0, 1, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+
+// A card facing a camera that looks along +z: the plane's z becomes world y.
+MeshData CardData(glm::vec2 size, const Paint& paint = Paint{}) {
+  MeshData card;
+  card.name = "card";
+  Append(
+      card, Plane(size, 0.25f, paint),
+      glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, -1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 0, 1)));
+  return card;
+}
+
+glm::mat4 At(glm::vec3 p, glm::vec3 scale = glm::vec3(1)) {
+  glm::mat4 m(1);
+  m[0][0] = scale.x;
+  m[1][1] = scale.y;
+  m[2][2] = scale.z;
+  m[3] = glm::vec4(p, 1);
+  return m;
+}
+
+bool NearWithin(glm::u8vec4 pixel, glm::vec4 color, int tolerance) {
+  glm::ivec3 want = glm::ivec3(glm::round(glm::vec3(color) * 255.f));
+  return glm::all(glm::lessThanEqual(glm::abs(glm::ivec3(pixel) - want), glm::ivec3(tolerance)));
+}
+
+bool Near(glm::u8vec4 pixel, glm::vec4 color) { return NearWithin(pixel, color, 3); }
+
+std::string Show(glm::u8vec4 p) { return fmt::format("({}, {}, {})", int(p.x), int(p.y), int(p.z)); }
+
+class Drawing : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    _card = Mesh::Upload(CardData({1, 1}));
+    _camera = LookingAt({0, 0, -5});
+  }
+  DrawItem Item(const Material& material, glm::mat4 world = glm::mat4(1), const Mesh* mesh = nullptr) {
+    DrawItem item;
+    item.mesh = mesh ? mesh : _card.get();
+    item.material = &material;
+    item.world = world;
+    return item;
+  }
+  glm::u8vec4 PixelAt(glm::vec3 world) const {
+    glm::vec3 s = WorldToScreen(_camera, {kWidth, kHeight}, world);
+    return Pixel(int(s.x), int(s.y));
+  }
+  std::shared_ptr<Mesh> _card;
+  Camera _camera;
+};
+
+TEST_F(Drawing, CamerasClearAndDrawInDepthOrderWithinTheirViewports) {
+  auto green = Flat(kGreen);
+  Frame frame;
+  Camera overlay = _camera;  // draws last over the top-right quarter without clearing
+  overlay.depth = 2;
+  overlay.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  overlay.clear = ClearMode::None;
+  Camera corner = _camera;
+  corner.depth = 1;
+  corner.viewport = {0, 0, 0.5f, 0.5f};
+  corner.background = kRed;
+  corner.layerMask = 0;
+  Camera base = _camera;
+  base.background = kBlue;
+  base.layerMask = 0;
+  frame.cameras = {overlay, corner, base};
+  frame.items.push_back(Item(*green, At({0, 0, 0}, glm::vec3(20))));
+  Draw(frame);
+  EXPECT_PRED2(Near, Pixel(10, 10), kRed) << Show(Pixel(10, 10));
+  EXPECT_PRED2(Near, Pixel(150, 10), kBlue);
+  EXPECT_PRED2(Near, Pixel(10, 110), kBlue);
+  EXPECT_PRED2(Near, Pixel(150, 110), kGreen);
+  // Read-back lists the top row first: the picture's first pixel is the top-left one.
+  EXPECT_PRED2(Near, (glm::u8vec4(_pixels[0], _pixels[1], _pixels[2], 255)), kBlue);
+}
+
+TEST_F(Drawing, InstancedItemsLandWhereTheCameraMathSays) {
+  auto red = Flat(kRed);
+  Frame frame;
+  frame.cameras = {_camera};
+  std::vector<glm::vec3> spots;
+  for (int x = -2; x <= 2; ++x)
+    for (int y = -1; y <= 1; ++y) spots.emplace_back(float(x) * 0.6f, float(y) * 0.55f, 0);
+  for (auto p : spots) frame.items.push_back(Item(*red, At(p, glm::vec3(0.3f))));
+  FrameStats stats = Draw(frame);
+  EXPECT_EQ(stats.drawCalls, 1) << "equal items share one instanced draw";
+  EXPECT_EQ(stats.itemsDrawn, int(spots.size()));
+  for (auto p : spots) {
+    EXPECT_PRED2(Near, PixelAt(p), kRed) << p.x << "," << p.y;
+    EXPECT_PRED2(Near, PixelAt(p + glm::vec3(0.3f, 0, 0)), glm::vec4(0, 0, 0, 1)) << "gap right of " << p.x;
+  }
+  // Another layer, or behind the camera, draws nothing.
+  for (auto& item : frame.items) item.layer = 3;
+  frame.cameras[0].layerMask = ~(1u << 3);
+  EXPECT_EQ(Draw(frame).itemsDrawn, 0);
+  EXPECT_PRED2(Near, PixelAt(spots[0]), glm::vec4(0, 0, 0, 1));
+  frame.cameras[0].layerMask = ~0u;
+  for (auto& item : frame.items) item.world[3].z = -8;
+  EXPECT_EQ(Draw(frame).itemsCulled, int(spots.size()));
+}
+
+TEST_F(Drawing, MirroredItemsKeepTheirFrontFaces) {
+  auto red = Flat(kRed);
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(*red, At({-0.6f, 0, 0}, {-0.5f, 0.5f, 0.5f})),
+                 Item(*red, At({0.6f, 0, 0}, {0.5f, -0.5f, 0.5f}))};
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({-0.6f, 0, 0}), kRed);
+  EXPECT_PRED2(Near, PixelAt({0.6f, 0, 0}), kRed);
+  // The plain card seen from behind is culled.
+  frame.items = {Item(*red, At({0, 0, 0}) * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0),
+                                                      glm::vec4(0, 0, -1, 0), glm::vec4(0, 0, 0, 1)))};
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0, 0}), glm::vec4(0, 0, 0, 1));
+}
+
+TEST_F(Drawing, ClayShowsEmissionAsPaintedAndLightsWhatFacesTheLight) {
+  Material clay(shader::kClayLit);
+  Paint glow = PaintOf("C87840");
+  glow.emission = 1;
+  auto glowing = Mesh::Upload(CardData({1, 1}, glow));
+  auto ball = Mesh::Upload(Ellipsoid({0.8f, 0.8f, 0.8f}, 32, PaintOf("C0C0C0")));
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = {1, 0, -0.3f};
+  frame.items = {Item(clay, At({-1.2f, 0, 0}, glm::vec3(0.8f)), glowing.get()),
+                 Item(clay, At({0.6f, 0, 0}), ball.get())};
+  Draw(frame);
+  EXPECT_PRED3(NearWithin, PixelAt({-1.2f, 0, 0}), glm::vec4(0xC8, 0x78, 0x40, 255) / 255.f, 2)
+      << Show(PixelAt({-1.2f, 0, 0}));
+  glm::u8vec4 lit = PixelAt({0.6f + 0.55f, 0, -0.3f}), dark = PixelAt({0.6f - 0.55f, 0, -0.3f});
+  EXPECT_GT(lit.x, dark.x + 30) << Show(lit) << " vs " << Show(dark);
+  // Ambient keeps the far side warm and readable, never black.
+  EXPECT_GT(dark.x, 60) << Show(dark);
+  EXPECT_GE(dark.x, dark.z) << "occluded and shaded sides stay warm: " << Show(dark);
+}
+
+TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
+  Material clay(shader::kClayLit);
+  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
+  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 5, -5});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  frame.items = {ground, Item(clay, At({0, 0.75f, 0}), box.get())};
+  auto contrast = [&] {
+    Draw(frame);
+    glm::u8vec4 shade = PixelAt({-0.75f, 0, 0}), open = PixelAt({-0.75f, 0, 1.3f});
+    return float(open.x) - float(shade.x);
+  };
+  EXPECT_GT(contrast(), 20) << "the box shades the floor";
+  frame.items[0].receiveShadows = false;
+  EXPECT_LT(std::abs(contrast()), 8);
+  frame.items[0].receiveShadows = true;
+  frame.light.shadows = false;
+  EXPECT_LT(std::abs(contrast()), 8);
+}
+
+TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
+  const uint8_t pixels[] = {255, 0,   0, 255, 255, 0,   0, 255,
+                            0,   255, 0, 255, 0,   255, 0, 255};  // red row over green
+  auto texture = Texture::FromPixels(pixels, 2, 2, TextureFilter::Nearest, TextureWrap::Clamp);
+  auto unlit = Flat(glm::vec4(1));
+  unlit->SetTexture("_MainTex", texture);
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(*unlit, At({0, 0, 0}, glm::vec3(2)))};
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0.5f, 0}), kRed);
+  EXPECT_PRED2(Near, PixelAt({0, -0.5f, 0}), kGreen);
+  unlit->SetColor("_Color", {0.5f, 1, 1, 1});
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0.5f, 0}), glm::vec4(0.5f, 0, 0, 1));
+  EXPECT_THROW(Texture::FromPixels(pixels, 3, 2), std::invalid_argument);
+}
+
+TEST_F(Drawing, TransparentItemsBlendInSortOrder) {
+  auto blue = Flat(kBlue);
+  auto red = std::make_shared<Material>(shader::kUnlit);
+  red->SetColor("_Color", {1, 0, 0, 0.5f});
+  auto green = std::make_shared<Material>(shader::kUnlit);
+  green->SetColor("_Color", {0, 1, 0, 0.5f});
+  Frame frame;
+  frame.cameras = {_camera};
+  DrawItem back = Item(*blue, At({0, 0, 1}, glm::vec3(3)));
+  DrawItem r = Item(*red, At({0, 0, 0}));
+  DrawItem g = Item(*green, At({0, 0, -0.5f}));
+  for (auto [redOrder, greenOrder] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    r.sortOrder = redOrder;
+    g.sortOrder = greenOrder;
+    frame.items = {r, back, g};
+    Draw(frame);
+    glm::u8vec4 p = PixelAt({0, 0, 0});
+    bool redOnTop = redOrder > greenOrder;
+    EXPECT_EQ(p.x > p.y, redOnTop) << Show(p);
+    EXPECT_NEAR(p.z, 64, 3) << "both layers blend over the blue: " << Show(p);
+  }
+}
+
+TEST_F(Drawing, RenderTexturesAreDrawnIntoReadBackAndShown) {
+  auto target = RenderTexture::Create(64, 32);
+  auto red = Flat(kRed);
+  Camera offscreen = _camera;
+  offscreen.target = target;
+  offscreen.background = kBlue;
+  Frame frame;
+  frame.cameras = {offscreen};
+  frame.items = {Item(*red, At({0, 1.5f, 0}, {8, 2, 1}))};  // fills the upper part of its view
+  Draw(frame);
+  std::vector<uint8_t> rgba = target->ReadPixels();
+  ASSERT_EQ(rgba.size(), 64u * 32 * 4);
+  EXPECT_PRED2(Near, (glm::u8vec4(rgba[0], rgba[1], rgba[2], 255)), kRed) << "top row first";
+  size_t last = rgba.size() - 4;
+  EXPECT_PRED2(Near, (glm::u8vec4(rgba[last], rgba[last + 1], rgba[last + 2], 255)), kBlue);
+  // Shown on a card on the screen, in a later frame.
+  auto shown = Flat(glm::vec4(1));
+  shown->SetTexture("_MainTex", target);
+  frame.cameras = {_camera};
+  frame.items = {Item(*shown, At({0, 0, 0}, glm::vec3(2)))};
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0.9f, 0}), kRed);
+  EXPECT_PRED2(Near, PixelAt({0, -0.9f, 0}), kBlue);
+  EXPECT_THROW(RenderTexture::Create(0, 5), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace clay::render::testing
