@@ -7,6 +7,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/engine.h"
 #include "host/options.h"
 #include "host/runtime.h"
@@ -37,6 +39,15 @@ int main(int argc, char** argv) {
     WindowEvents events;
     events.close = [&] { runtime.RequestQuit(); };
     events.focus = [](bool focused) { clay::Engine::SendApplicationFocus(focused); };
+    events.touch = [](int id, int phase, float x, float y) {
+      auto p = phase == 0   ? clay::TouchPhase::Began
+               : phase == 1 ? clay::TouchPhase::Moved
+                            : clay::TouchPhase::Ended;
+      clay::Input::QueueTouch(id, p, x, float(clay::Screen::Height()) - y);
+    };
+    events.key = [](const std::string& key) { clay::Input::QueueKey(key); };
+    events.resized = [](int w, int h) { clay::Screen::SetSize(w, h); };
+    clay::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!runtime.QuitRequested()) {

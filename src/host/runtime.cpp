@@ -13,6 +13,8 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
@@ -56,6 +58,8 @@ bool Runtime::Start(std::string& error) {
                         _options.contentDir);
     return false;
   }
+  clay::Screen::SetSize(_options.width, _options.height);
+  clay::Input::Install();
   clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
   clay::SceneManager::LoadScene(0);
   _started = true;

@@ -4,6 +4,10 @@
 #include <filesystem>
 
 #include "driver.h"
+#include "engine/input/event_system.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/input/touch_targets.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -71,6 +75,62 @@ TEST_F(DriverProtocol, EventsDrainOnceAndQuitEndsTheRun) {
   EXPECT_TRUE(Run("events")["events"].empty());
   EXPECT_TRUE(Run("quit")["ok"]);
   EXPECT_TRUE(driver->QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// A square button at the top left of the screen, found by a raycaster of its own.
+struct Square : clay::Component, clay::IPointerClickHandler {
+  int clicks = 0;
+  void OnPointerClick(clay::PointerEventData&) override { ++clicks; }
+};
+
+struct SquareRaycaster : clay::IPointerRaycaster {
+  clay::Ref<clay::Object> square;
+  // 100 x 100 pixels at the top left of a 1280 x 720 screen, in bottom-left pixels.
+  void RaycastPointer(glm::vec2 p, std::vector<clay::PointerHit>& hits) override {
+    if (p.x >= 0 && p.x < 100 && p.y >= 620 && p.y < 720) hits.push_back({square, 0, 1});
+  }
+};
+
+TEST_F(DriverProtocol, TouchesReachHandlersAndTargetsUseTopLeftPixels) {
+  clay::RegisterComponent<Square>(clay::TypeRegistry::Module("tests"), "Tests.Square");
+  Run("step 1");  // the start scene loads at the end of the first frame
+  Run("events");
+  auto* square = clay::Object::Create("Square")->AddComponent<Square>();
+  SquareRaycaster raycaster;
+  raycaster.square = &square->GetObject();
+  clay::EventSystem::AddRaycaster(&raycaster);
+  auto provider = clay::TouchTargets::AddProvider([&](std::vector<clay::TouchTarget>& out) {
+    out.push_back({clay::Ref<clay::Object>(&square->GetObject()), 0, 620, 100, 100});
+  });
+
+  auto t = Run("targets");
+  ASSERT_EQ(t["targets"].size(), 1u) << t.dump();
+  EXPECT_EQ(t["targets"][0]["path"], "Square");
+  EXPECT_EQ(t["targets"][0]["x"], 0);
+  EXPECT_EQ(t["targets"][0]["y"], 0);
+  EXPECT_EQ(t["targets"][0]["w"], 100);
+
+  Run("down 0 50 50");
+  Run("step 1");
+  Run("up 0 50 50");
+  Run("step 2");
+  EXPECT_EQ(square->clicks, 1);
+  Run("down 0 50 400");  // below the square: no click
+  Run("step 1");
+  Run("up 0 50 400");
+  Run("step 2");
+  EXPECT_EQ(square->clicks, 1);
+  int touches = 0;
+  auto events = Run("events");
+  for (auto& e : events["events"]) touches += e["kind"] == "touch";
+  EXPECT_EQ(touches, 4);
+
+  clay::TouchTargets::RemoveProvider(provider);
+  clay::EventSystem::RemoveRaycaster(&raycaster);
 }
 
 }  // namespace

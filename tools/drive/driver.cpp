@@ -10,6 +10,9 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_targets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -118,8 +121,13 @@ void Driver::Touch(const std::string& phase, const Args& args) {
   int id = IntArg(args, 1, "touch id");
   int x = IntArg(args, 2, "x");
   int y = IntArg(args, 3, "y");
+  if (id < 0) throw CommandError("touch id must not be negative");
   AddEvent({{"kind", "touch"}, {"phase", phase}, {"id", id}, {"x", x}, {"y", y}});
-  throw CommandError("touches need the input system, which this build does not have yet");
+  // The protocol counts from the top left, the engine from the bottom left.
+  auto touchPhase = phase == "down"   ? clay::TouchPhase::Began
+                    : phase == "move" ? clay::TouchPhase::Moved
+                                      : clay::TouchPhase::Ended;
+  clay::Input::QueueTouch(id, touchPhase, float(x), float(clay::Screen::Height() - y));
 }
 
 void Driver::RegisterCommands() {
@@ -132,6 +140,23 @@ void Driver::RegisterCommands() {
   _commands["down"] = [this](const Args& a, json&) { Touch("down", a); };
   _commands["move"] = [this](const Args& a, json&) { Touch("move", a); };
   _commands["up"] = [this](const Args& a, json&) { Touch("up", a); };
+  _commands["key"] = [](const Args& a, json&) {
+    if (a.size() < 2) throw CommandError("key needs a name, such as Escape");
+    clay::Input::QueueKey(a[1]);
+  };
+  _commands["targets"] = [](const Args&, json& answer) {
+    json targets = json::array();
+    for (auto& t : clay::TouchTargets::Collect()) {
+      clay::Object* o = t.object.Get();
+      int h = clay::Screen::Height();
+      targets.push_back({{"path", o->Path()},
+                         {"x", int(t.x)},
+                         {"y", int(float(h) - t.y - t.height)},
+                         {"w", int(t.width)},
+                         {"h", int(t.height)}});
+    }
+    answer["targets"] = std::move(targets);
+  };
   _commands["events"] = [this](const Args&, json& answer) {
     answer["events"] = std::move(_events);
     _events = json::array();
