@@ -19,6 +19,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "framework/framework_types.h"
+#include "game/game_types.h"
+#include "product/product_types.h"
 
 namespace Pantrovia::Host {
 
@@ -26,6 +29,10 @@ void RegisterAllTypes() {
   clay::RegisterBuiltinTypes();
   clay::RegisterSceneTypes();
   clay::RegisterAnimationTypes();
+  // Discovery lists modules in this order: the framework, its internal part, the facade, the game.
+  Tovaro::Orn::RegisterFrameworkTypes();
+  Tovaro::Product::RegisterProductTypes();
+  Pantrovia::RegisterGameTypes();
 }
 
 Runtime::Runtime(Options options) : _options(std::move(options)) {}
