@@ -2,9 +2,9 @@
 -- Lines are for children of four to eight who cannot read: short, warm, and saying what to do.
 local speakers = {
   -- The girl chef: the soft HTS voice, lifted to a child's height.
-  girl = { engine = "festival", pitch = 1.22 },
-  -- The boy chef: a light male voice, pitched high and lifted.
-  boy = { engine = "flite", voice = "kal16", f0 = 150, f0_spread = 28, stretch = 1.0, pitch = 1.32 },
+  girl = { engine = "festival", pitch = 1.35 },
+  -- The boy chef: a light male voice, pitched high, spoken slowly, then lifted.
+  boy = { engine = "flite", voice = "kal16", f0 = 205, f0_spread = 35, stretch = 1.15, pitch = 1.25 },
   -- The Western waiter: a grown man, cheerful and steady.
   waiter_west = { engine = "flite", voice = "rms", f0 = 118, f0_spread = 22, stretch = 0.95, pitch = 1.05 },
   -- The Japanese waiter: a calm, polite woman.
@@ -13,6 +13,15 @@ local speakers = {
   rival = { engine = "flite", voice = "awb", f0 = 125, f0_spread = 35, stretch = 0.95, pitch = 1.1 },
   -- The mini-game host: bright and quick.
   host = { engine = "festival", pitch = 1.1 },
+  -- Guests of the restaurant, four men and four women; rival chefs borrow their voices too.
+  man1 = { engine = "flite", voice = "rms", f0 = 98, f0_spread = 18, stretch = 1.0, pitch = 0.96 },
+  man2 = { engine = "flite", voice = "awb", f0 = 112, f0_spread = 25, stretch = 1.0, pitch = 0.98 },
+  man3 = { engine = "flite", voice = "kal16", f0 = 92, f0_spread = 15, stretch = 1.1, pitch = 0.9 },
+  man4 = { engine = "flite", voice = "rms", f0 = 140, f0_spread = 35, stretch = 0.92, pitch = 1.15 },
+  woman1 = { engine = "festival", pitch = 1.0 },
+  woman2 = { engine = "flite", voice = "slt", f0 = 225, f0_spread = 30, stretch = 1.0, pitch = 1.04 },
+  woman3 = { engine = "festival", pitch = 0.9 },
+  woman4 = { engine = "flite", voice = "slt", f0 = 260, f0_spread = 40, stretch = 0.95, pitch = 1.2 },
   -- The hired cleaner.
   cleaner = { engine = "flite", voice = "kal16", f0 = 105, f0_spread = 20, stretch = 1.0, pitch = 1.0 },
 }

@@ -156,7 +156,14 @@ LuaValue LoadLuaFile(const std::filesystem::path& file, const std::filesystem::p
   lua_pushstring(L, "");
   lua_setfield(L, -2, "cpath");
   lua_pop(L, 1);
-  if (luaL_loadfile(L, file.string().c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
+  // Errors carry the Lua stack, so a fault inside a shared kit names the content line that called it.
+  lua_pushcfunction(L, [](lua_State* state) -> int {
+    const char* message = lua_tostring(state, 1);
+    luaL_traceback(state, state, message ? message : "(error object is not a string)", 1);
+    return 1;
+  });
+  const int handler = lua_gettop(L);
+  if (luaL_loadfile(L, file.string().c_str()) != LUA_OK || lua_pcall(L, 0, 1, handler) != LUA_OK) {
     std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown Lua error";
     throw std::runtime_error(message);
   }

@@ -1,0 +1,88 @@
+// Checks on the game's own sound content: complete, and sounding the way its names promise.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content_plan.h"
+#include "effect_synth.h"
+#include "sound_font.h"
+#include "sound_test_util.h"
+#include "speech.h"
+
+namespace Pantrovia::SoundBake {
+namespace {
+
+using namespace Testing;
+
+const ContentPlan& Plan() {
+  static const ContentPlan plan = ReadContent(SourceDir() / "content");
+  return plan;
+}
+
+const ClipPlan& Clip(const std::string& bundle, const std::string& name) {
+  for (const auto& clip : Plan().clips)
+    if (clip.bundle == bundle && clip.name == name) return clip;
+  throw std::runtime_error("no clip " + bundle + "/" + name);
+}
+
+TEST(SoundContent, EveryKeyHasAClipAndEveryLineASpeaker) {
+  for (const auto& e : Plan().errors) ADD_FAILURE() << e;
+  std::map<std::string, int> counts;
+  std::set<const Speaker*> used;
+  for (const auto& clip : Plan().clips) {
+    ++counts[clip.bundle];
+    if (clip.kind == ClipKind::Speech) used.insert(clip.line.speaker);
+  }
+  EXPECT_EQ(counts["BGM"], 31);
+  EXPECT_EQ(counts["Effect"], 436);
+  EXPECT_EQ(counts["Voice"], 360);
+  EXPECT_EQ(used.size(), Plan().speakers.size()) << "a speaker nobody uses";
+}
+
+TEST(SoundContent, AChopASizzleACoinAndABellAreDifferentSounds) {
+  SoundFontSynth synth(DefaultSoundFont(), kEffectRate, false);
+  auto render = [&](const char* name) {
+    const ClipPlan& clip = Clip("Effect", name);
+    return RenderEffect(clip.recipe, 1, &synth);
+  };
+  Wave chop = render("ctxs01017"), sizzle = render("ctxs01018"), coin = render("ctxs13022"),
+       bell = render("ctxs13015");
+  // The chop is short and starts with a noisy snap (its woody knock after it may ring); the sizzle is a long
+  // noisy loop; the coin and the bell ring with a pitch, the bell far longer than the coin.
+  Wave snap = chop;
+  snap.samples.resize(static_cast<size_t>(0.015 * chop.rate));
+  EXPECT_LT(chop.Seconds(), 0.25);
+  EXPECT_GT(CrossingRate(snap), 3000);
+  EXPECT_LT(CrossingRate(coin), 4000);
+  EXPECT_GT(sizzle.Seconds(), 1.5);
+  EXPECT_LT(Periodicity(sizzle), 0.5);
+  EXPECT_GT(CrossingRate(sizzle), 4000);
+  EXPECT_GT(Periodicity(coin), 0.8);
+  EXPECT_GT(Periodicity(bell), 0.8);
+  EXPECT_GT(bell.Seconds(), coin.Seconds() * 2);
+  EXPECT_TRUE(Clip("Effect", "ctxs01018").recipe.Bool("loop", false));
+}
+
+TEST(SoundContent, ChildrenAndWaitersSpeakWithTheirOwnVoices) {
+  const auto& speakers = Plan().speakers;
+  std::map<std::string, double> pitch;
+  for (const char* who : {"boy", "girl", "waiter_west", "waiter_japan"}) {
+    SpeechLine line{"test", "Hello! Tap the tomato, please.", speakers.at(who).get()};
+    auto waves =
+        Speak({line}, std::filesystem::temp_directory_path() / ("pantrovia-voice-" + std::string(who)));
+    ASSERT_EQ(waves.size(), 1u);
+    pitch[who] = MedianPitch(waves[0]);
+    EXPECT_GT(waves[0].Seconds(), 0.5) << who;
+    EXPECT_LT(waves[0].Seconds(), 3.0) << who << " speaks too slowly to pace the game";
+  }
+  // Children are higher than both grown-ups; the two waiters are far apart.
+  for (const char* child : {"boy", "girl"}) {
+    EXPECT_GT(pitch[child], pitch["waiter_japan"] * 1.1) << child;
+    EXPECT_GT(pitch[child], pitch["waiter_west"] * 1.8) << child;
+  }
+  EXPECT_GT(pitch["waiter_japan"], pitch["waiter_west"] * 1.4);
+}
+
+}  // namespace
+}  // namespace Pantrovia::SoundBake
