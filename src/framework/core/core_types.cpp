@@ -1,9 +1,14 @@
 // The framework's core types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
+#include "engine/scene/component_registry.h"
+#include "framework/core/thread/thread_helper.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
 
-void RegisterCoreTypes() { [[maybe_unused]] auto& m = clay::TypeRegistry::Module("kq-orn"); }
+void RegisterCoreTypes() {
+  auto& m = clay::TypeRegistry::Module("kq-orn");
+  clay::RegisterComponent<ThreadHelper>(m, "Tovaro.Orn.ThreadHelper");
+}
 
 }  // namespace Tovaro::Orn
