@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/render/device.h"
 #include "engine/scene/engine.h"
 #include "host/options.h"
 #include "host/runtime.h"
@@ -33,7 +36,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "pantrovia: %s\n", error.c_str());
       return 1;
     }
+    clay::render::Device::PrepareWindow();
     Window window("Pantrovia", options.width, options.height);
+    auto device = clay::render::Device::CreateForWindow(window.Handle());
+    clay::Graphics::Attach(*device);
+    clay::Graphics::InstallRenderPhase(true);
     // Without a sound device the game still runs: the mixer stays headless and logs why.
     clay::AudioMixer::Main().OpenDevice();
     WindowEvents events;
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
       SDL_Delay(1);
     }
     runtime.Quit();
+    clay::Resources::UnloadUnusedAssets();
+    clay::Graphics::Detach();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pantrovia: %s\n", e.what());
     return 1;

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/reflect/registry.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
   clay::RegisterBuiltinTypes();
   clay::RegisterSceneTypes();
   clay::RegisterAnimationTypes();
+  clay::RegisterGraphicsTypes();
   // Discovery lists modules in this order: the framework, its internal part, the facade, the game.
   Tovaro::Orn::RegisterFrameworkTypes();
   Tovaro::Product::RegisterProductTypes();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <sstream>
 
 #include "engine/assets/resources.h"
@@ -10,9 +13,12 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/routine.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
+#include "engine/render/device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -61,6 +67,16 @@ void CollectActive(clay::Object& o, std::vector<clay::Object*>& out) {
   for (size_t i = 0; i < o.ChildCount(); ++i) CollectActive(o.Child(i), out);
 }
 
+double ResidentMiB() {
+  // The second field of /proc/self/statm is the resident set, in pages.
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long pages = 0, resident = 0;
+  int n = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return n == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 }  // namespace
 
 Driver::Driver(Host::Options options) : _options(std::move(options)) {
@@ -92,12 +108,25 @@ Driver::~Driver() {
   clay::AudioEvents::Played().Remove(_soundIds[0]);
   clay::AudioEvents::Missing().Remove(_soundIds[1]);
   _runtime.reset();
+  // GPU assets go while their context still exists.
+  clay::Resources::UnloadUnusedAssets();
+  clay::Graphics::Detach();
+  _device.reset();
 }
 
 bool Driver::Start(std::string& error) {
   clay::Random::Seed(_options.seed);
   clay::Clock::Reset();
   clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
+  // The picture: a context without a window. Without one the game still plays; shot and stats refuse.
+  try {
+    _device = clay::render::Device::CreateHeadless(_options.width, _options.height);
+    clay::Graphics::Attach(*_device);
+    // Screen cameras draw only for shot and stats; texture cameras that game logic reads draw every frame.
+    clay::Graphics::InstallRenderPhase(false);
+  } catch (const std::exception& e) {
+    clay::LogWarning("No picture: {}", e.what());
+  }
   _runtime = std::make_unique<Host::Runtime>(_options);
   return _runtime->Start(error);
 }
@@ -200,6 +229,27 @@ void Driver::RegisterCommands() {
       return;
     }
     throw CommandError(fmt::format("'{}' has no component '{}'", path, component));
+  };
+  _commands["shot"] = [](const Args& a, json&) {
+    if (a.size() < 2) throw CommandError("shot needs a file name");
+    if (!clay::Graphics::Attached()) throw CommandError("this run has no picture (no drawing context)");
+    clay::Graphics::Screenshot(a[1]);
+  };
+  _commands["stats"] = [](const Args&, json& answer) {
+    if (!clay::Graphics::Attached()) throw CommandError("this run has no picture (no drawing context)");
+    auto stats = clay::Graphics::Draw(true);
+    answer["draw_calls"] = stats.drawCalls;
+    answer["triangles"] = stats.triangles;
+    answer["draw_ms"] = stats.drawMs;
+    size_t objects = 0;
+    for (clay::Scene* scene : clay::SceneManager::LoadedScenes()) {
+      std::vector<clay::Object*> all;
+      for (clay::Object* root : scene->RootObjects()) CollectActive(*root, all);
+      objects += all.size();
+    }
+    answer["objects"] = objects;
+    answer["routines"] = clay::RoutineCount();
+    answer["rss_mib"] = ResidentMiB();
   };
   _commands["quit"] = [this](const Args&, json&) {
     if (_runtime) _runtime->Quit();

@@ -13,6 +13,10 @@
 #include "host/options.h"
 #include "host/runtime.h"
 
+namespace clay::render {
+class Device;
+}
+
 namespace Pantrovia::Drive {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -46,6 +50,7 @@ class Driver {
   void RegisterCommands();
   void Touch(const std::string& phase, const Args& args);
 
+  std::unique_ptr<clay::render::Device> _device;
   std::unique_ptr<Host::Runtime> _runtime;
   Host::Options _options;
   std::map<std::string, Handler, std::less<>> _commands;

@@ -1,0 +1,90 @@
+#include "engine/graphics/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "engine/input/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace clay {
+namespace {
+
+std::vector<Ref<Camera>>& EnabledCameras() {
+  static std::vector<Ref<Camera>> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
+
+void Camera::OnDisable() {
+  std::erase_if(EnabledCameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+}
+
+std::vector<Camera*> Camera::All() {
+  std::vector<Camera*> out;
+  for (auto& c : EnabledCameras())
+    if (Camera* cam = c.Get(); cam && cam->IsActiveAndEnabled()) out.push_back(cam);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : All())
+    if (c->GetObject().CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+render::Camera Camera::ToRender() const {
+  render::Camera c;
+  const Transform& t = GetTransform();
+  // The render camera ignores scale: rebuild the pose from position and rotation.
+  c.cameraToWorld = glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(t.Rotation());
+  c.orthographic = orthographic;
+  c.fieldOfView = fieldOfView;
+  c.orthographicSize = orthographicSize;
+  c.nearClip = nearClip;
+  c.farClip = farClip;
+  c.viewport = viewport;
+  c.clear = clear == CameraClear::Color   ? render::ClearMode::Color
+            : clear == CameraClear::Depth ? render::ClearMode::Depth
+                                          : render::ClearMode::None;
+  c.background = background;
+  c.depth = depth;
+  c.layerMask = cullingMask;
+  c.target = targetTexture;
+  return c;
+}
+
+glm::ivec2 Camera::TargetSize() const {
+  if (targetTexture) return {targetTexture->Width(), targetTexture->Height()};
+  return {Screen::Width(), Screen::Height()};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+  return render::WorldToScreen(ToRender(), TargetSize(), world);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+  return render::ScreenToWorld(ToRender(), TargetSize(), screen);
+}
+
+render::Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+  return render::ScreenPointToRay(ToRender(), TargetSize(), screen);
+}
+
+std::optional<Ray> Camera::PointerRay(glm::vec2 screen) const {
+  if (targetTexture) return std::nullopt;  // a camera drawing into a texture takes no touches
+  auto px = render::ViewportPixels(ToRender(), TargetSize());
+  if (screen.x < float(px.x) || screen.y < float(px.y) || screen.x >= float(px.x + px.width) ||
+      screen.y >= float(px.y + px.height))
+    return std::nullopt;
+  auto r = ScreenPointToRay(screen);
+  return Ray{r.origin, r.direction};
+}
+
+}  // namespace clay

@@ -1,0 +1,66 @@
+#pragma once
+// A camera in the scene: where the player looks from. It fills a render camera each drawn frame and
+// answers pointer rays, so touches reach the colliders it sees.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <optional>
+
+#include "engine/input/pointer_camera.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+
+namespace clay {
+
+namespace render {
+class RenderTexture;
+}
+
+enum class CameraClear { Color, Depth, Nothing };
+BOOST_DESCRIBE_ENUM(CameraClear, Color, Depth, Nothing)
+
+class Camera : public Component, public IPointerCamera {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  bool orthographic = false;
+  float orthographicSize = 5;
+  float nearClip = 0.1f;
+  float farClip = 100;
+  float depth = 0;
+  CameraClear clear = CameraClear::Color;
+  glm::vec4 background{1, 0.94f, 0.82f, 1};  // sRGB
+  uint32_t cullingMask = ~0u;
+  glm::vec4 viewport{0, 0, 1, 1};                        // fractions of the target from the bottom left
+  bool postAntiAlias = true;                             // the device's anti-aliasing applies to this camera
+  std::shared_ptr<render::RenderTexture> targetTexture;  // null: the screen
+
+  /// The enabled camera tagged "MainCamera", else null.
+  static Camera* Main();
+  /// Every enabled camera, in depth order.
+  static std::vector<Camera*> All();
+
+  /// The render camera as it stands now.
+  render::Camera ToRender() const;
+  glm::ivec2 TargetSize() const;
+
+  /// World to screen pixels from the bottom left (z: distance in front of the camera), and back.
+  glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+  render::Ray ScreenPointToRay(glm::vec2 screen) const;
+
+  // Pointer events.
+  std::optional<Ray> PointerRay(glm::vec2 screen) const override;
+  float PointerRayLength() const override { return farClip - nearClip; }
+  float PointerDepth() const override { return depth; }
+  uint32_t PointerLayerMask() const override { return cullingMask; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+BOOST_DESCRIBE_STRUCT(Camera, (Component),
+                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth, clear,
+                       background, cullingMask, viewport, postAntiAlias))
+
+}  // namespace clay

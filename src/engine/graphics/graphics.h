@@ -1,0 +1,50 @@
+#pragma once
+// Drawing the scene: each drawn frame gathers the enabled cameras, renderers, particles and the light into
+// a render frame, lets contributors (the UI canvases) add theirs, and draws it. Cameras that draw into
+// textures the game reads back draw every frame; screen cameras only when the host asks (the window every
+// frame, the driver for `shot` and `stats`).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/base/signal.h"
+#include "engine/render/frame.h"
+
+namespace clay {
+
+namespace render {
+class Device;
+class Renderer;
+}  // namespace render
+
+struct GraphicsStats {
+  int drawCalls = 0;
+  int64_t triangles = 0;
+  double drawMs = 0;
+};
+
+class Graphics {
+ public:
+  /// Uses this device for drawing and uploads; the host keeps it alive until Detach.
+  static void Attach(render::Device& device);
+  static void Detach();
+  static bool Attached();
+  static render::Device* GetDevice();
+
+  /// Adds to each drawn frame after the scene's own items (UI canvases, debug labels).
+  static ListenerId AddContributor(std::function<void(render::Frame&, bool screen)> contribute);
+  static void RemoveContributor(ListenerId id);
+
+  /// Draws a frame. With `screen` false only texture cameras draw.
+  static GraphicsStats Draw(bool screen);
+  /// Draws the screen and writes it to a PNG; throws naming the file when it cannot.
+  static GraphicsStats Screenshot(const std::filesystem::path& file);
+  /// Draws every frame's texture cameras even when the screen is not drawn (the frame loop's render phase).
+  static void InstallRenderPhase(bool drawScreenEveryFrame);
+};
+
+/// Registers the graphics components and the mesh, material and texture loaders.
+void RegisterGraphicsTypes();
+
+}  // namespace clay

@@ -1,0 +1,102 @@
+#pragma once
+// What the scene draws: meshes (rigid and skinned) with their materials, and billboard particles. Each
+// renderer adds its items to the frame while it is enabled and active.
+//
+// Reading a renderer's material (GetMaterial) makes a private copy that keeps its name; SharedMaterial is
+// the asset itself. Animated properties: "material.NAME" sets a float on the private material,
+// "blend.NAME" a blend-shape weight (0 to 100).
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/assets/mesh_data.h"
+#include "engine/render/frame.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+
+namespace clay {
+
+class Transform;
+
+class MeshRenderer : public Component, public IAnimatedFloat {
+ public:
+  std::string mesh;                    // asset path of the baked mesh
+  std::vector<std::string> materials;  // asset paths, one a sub-mesh (empty: the default clay)
+  bool castShadows = true;
+  bool receiveShadows = true;
+  int sortingOrder = 0;
+
+  void SetMesh(std::shared_ptr<render::Mesh> mesh, std::shared_ptr<const MeshData> data = nullptr);
+  const std::shared_ptr<render::Mesh>& GetMesh();
+  const std::shared_ptr<const MeshData>& GetMeshData();
+
+  /// The private copy of sub-mesh `index`'s material, made on first use.
+  render::Material& GetMaterial(int index = 0);
+  std::shared_ptr<const render::Material> SharedMaterial(int index = 0);
+  void SetSharedMaterial(std::shared_ptr<render::Material> material, int index = 0);
+  int MaterialCount();
+
+  /// Local bounds of the mesh.
+  render::Bounds LocalBounds();
+
+  bool SetAnimatedFloat(std::string_view property, float value) override;
+  bool GetAnimatedFloat(std::string_view property, float& value) const override;
+
+  /// Adds this renderer's draws to the frame.
+  virtual void Collect(render::Frame& frame);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void EnsureLoaded();
+  std::shared_ptr<render::Mesh> _mesh;
+  std::shared_ptr<const MeshData> _meshData;
+  std::vector<std::shared_ptr<render::Material>> _materials;
+  std::vector<bool> _private;
+  bool _loaded = false;
+};
+BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component), (mesh, materials, castShadows, receiveShadows, sortingOrder))
+
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  std::vector<Ref<Transform>> bones;  // one a bone of the mesh, in its order
+  Ref<Transform> rootBone;            // the item is placed here; null: this object
+
+  /// Binds the mesh's bones to the descendants of `skeletonRoot` with the same names. A bone without a
+  /// namesake keeps its slot, bound to the root, and is logged.
+  void RebindBones(Object& skeletonRoot);
+  void SetBlendShapeWeight(int index, float weight);
+  float GetBlendShapeWeight(int index) const;
+  int BlendShapeIndex(std::string_view name);
+
+  bool SetAnimatedFloat(std::string_view property, float value) override;
+  bool GetAnimatedFloat(std::string_view property, float& value) const override;
+  void Collect(render::Frame& frame) override;
+
+ private:
+  std::vector<float> _weights;
+  std::vector<glm::mat4> _boneMatrices;
+};
+BOOST_DESCRIBE_STRUCT(SkinnedMeshRenderer, (MeshRenderer), (bones, rootBone))
+
+/// The scene's directional light: its object's forward is the direction light travels.
+class Light : public Component {
+ public:
+  bool shadows = true;
+  float intensity = 1;
+  void Apply(render::Light& light) const;
+};
+BOOST_DESCRIBE_STRUCT(Light, (Component), (shadows, intensity))
+
+/// Every enabled renderer, for the frame collector.
+std::vector<MeshRenderer*> LiveRenderers();
+
+}  // namespace clay

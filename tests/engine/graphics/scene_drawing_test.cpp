@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "../scene/scene_fixture.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
+#include "engine/render/device.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+using namespace clay;
+
+namespace {
+
+class SceneDrawing : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    try {
+      device = render::Device::CreateHeadless(160, 90);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no headless drawing here: " << e.what();
+    }
+    Graphics::Attach(*device);
+    Screen::SetSize(160, 90);
+    RegisterGraphicsTypes();
+  }
+  void TearDown() override {
+    SceneTest::TearDown();
+    Graphics::Detach();
+    device.reset();
+  }
+  static glm::u8vec4 Pixel(const std::vector<uint8_t>& rgba, int w, int x, int y) {
+    const uint8_t* p = &rgba[size_t(y * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  std::unique_ptr<render::Device> device;
+};
+
+TEST_F(SceneDrawing, CameraSeesARendererAndNotWhatItsMaskLeavesOut) {
+  Object* camObj = Object::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->fieldOfView = 30;
+  cam->background = {0, 0, 1, 1};
+  camObj->GetTransform().SetPosition({0, 0, -3});
+  EXPECT_EQ(Camera::Main(), cam);
+
+  Object* ball = Object::Create("Tomato");
+  auto* r = ball->AddComponent<MeshRenderer>();
+  r->SetMesh(render::Mesh::Upload(render::Ellipsoid({0.5f, 0.5f, 0.5f}, 24, render::PaintOf("f0483e"))));
+  Graphics::Draw(true);
+  auto pixels = device->ReadScreen();
+  auto centre = Pixel(pixels, 160, 80, 45), corner = Pixel(pixels, 160, 2, 2);
+  EXPECT_GT(centre.x, 150) << "the tomato is red in the middle";
+  EXPECT_LT(centre.z, 120);
+  EXPECT_GT(corner.z, 200) << "the background is the camera's blue";
+
+  ball->SetLayer(5);
+  cam->cullingMask = ~(1u << 5);
+  Graphics::Draw(true);
+  pixels = device->ReadScreen();
+  EXPECT_GT(Pixel(pixels, 160, 80, 45).z, 200) << "a layer the camera masks out is not drawn";
+
+  // World to screen and back through the camera component.
+  glm::vec3 s = cam->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(s.x, 80, 0.5);
+  EXPECT_NEAR(s.y, 45, 0.5);
+  auto ray = cam->PointerRay({80, 45});
+  ASSERT_TRUE(ray);
+  EXPECT_NEAR(ray->direction.z, 1, 1e-4);
+}
+
+TEST_F(SceneDrawing, GettingAMaterialMakesAPrivateCopyThatKeepsItsName) {
+  Object* a = Object::Create("A");
+  auto* r = a->AddComponent<MeshRenderer>();
+  auto shared = std::make_shared<render::Material>(render::shader::kClayLit, "food/patty");
+  r->SetMesh(render::Mesh::Upload(render::Ellipsoid({0.1f, 0.1f, 0.1f}, 8, render::PaintOf("b86f3c"))));
+  r->SetSharedMaterial(shared);
+  r->GetMaterial().SetFloat("_Transition", 0.5f);
+  EXPECT_EQ(r->GetMaterial().Name(), "food/patty");
+  EXPECT_FALSE(shared->HasFloat("_Transition")) << "the asset is untouched";
+  EXPECT_TRUE(r->SetAnimatedFloat("material._Transition", 0.8f));
+  EXPECT_FLOAT_EQ(r->GetMaterial().GetFloat("_Transition"), 0.8f);
+}
+
+TEST_F(SceneDrawing, ParticlesEmitInBurstsAndRestartOnReactivation) {
+  Object* o = Object::Create("Steam");
+  auto* p = o->AddComponent<ParticleSystem>();
+  p->rate = 0;
+  p->loop = false;
+  p->duration = 0.1f;
+  p->bursts = {{0, 12}};
+  p->lifetime = {0.5f, 0.5f};
+  Frames(2);
+  EXPECT_EQ(p->ParticleCount(), 12);
+  Frames(40);
+  EXPECT_EQ(p->ParticleCount(), 0);
+  EXPECT_FALSE(p->IsAlive());
+  o->SetActive(false);
+  o->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(p->ParticleCount(), 12) << "re-activation restarts the effect";
+}
+
+}  // namespace
