@@ -7,22 +7,12 @@
 
 #include "engine/base/fault.h"
 #include "engine/base/main_thread.h"
-#include "engine/scene/object.h"
 
 namespace Tovaro::Orn {
-namespace {
-
-struct MainThreadRecord {
-  std::mutex mutex;
-  std::optional<std::thread::id> id;
-};
-
-MainThreadRecord& Record() {
+ThreadHelper::MainThreadRecord& ThreadHelper::Record() {
   static MainThreadRecord record;
   return record;
 }
-
-}  // namespace
 
 bool ThreadHelper::IsMainThread() {
   auto& r = Record();
@@ -51,19 +41,6 @@ void ThreadHelper::ResetMainThread() {
   auto& r = Record();
   std::lock_guard lock(r.mutex);
   r.id.reset();
-}
-
-void ThreadHelper::Awake() {
-  {
-    auto& r = Record();
-    std::lock_guard lock(r.mutex);
-    if (!r.id) {
-      r.id = std::this_thread::get_id();
-      clay::Object::DontDestroyOnLoad(&GetObject());
-      return;
-    }
-  }
-  clay::Object::Destroy(this);
 }
 
 clay::ThreadPool& ThreadHelper::Pool() {

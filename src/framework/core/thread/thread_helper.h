@@ -3,6 +3,9 @@
 // threads on the main thread in the next frame, and passes work to the framework's thread pool. Created
 // early in start-up, so everything after it can tell threads apart.
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/base/fault.h"
 
@@ -37,6 +40,11 @@ class ThreadHelper : public clay::Component {
   void Awake() override;
 
  private:
+  struct MainThreadRecord {
+    std::mutex mutex;
+    std::optional<std::thread::id> id;
+  };
+  static MainThreadRecord& Record();
   static clay::ThreadPool& Pool();
 };
 

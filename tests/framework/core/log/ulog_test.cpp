@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/main_thread.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
 #include "framework/core/console_capture.h"
@@ -22,6 +23,7 @@ class ULogTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     Orn::ThreadHelper::ResetMainThread();
+    clay::MainThread::Reset();
     ULog::SetLogger(nullptr);
   }
   void TearDown() override {
@@ -106,10 +108,8 @@ TEST_F(ULogTest, BeforeTheMainThreadIsKnownEveryThreadWritesAtOnce) {
   EXPECT_EQ(console.lines, (std::vector<Line>{{LogLevel::Warning, "early 1"}}));
 }
 
-TEST_F(ULogTest, WorkerCallsWaitForTheNextFrameAndKeepOrderAndLevel) {
+TEST_F(ULogTest, WorkerCallsWaitForTheMainThreadAndKeepOrderAndLevel) {
   RecordMainThread();
-  ULog::Info("main");  // the first main-thread call installs the flush
-  console.lines.clear();
   OnWorker([] {
     ULog::Warning("first");
     ULog::Error("second", 2);
@@ -117,37 +117,21 @@ TEST_F(ULogTest, WorkerCallsWaitForTheNextFrameAndKeepOrderAndLevel) {
     ULog::Info("fourth");
   });
   EXPECT_TRUE(console.lines.empty()) << "worker calls must not touch the console";
-  Frames(1);
+  clay::MainThread::Drain();
   EXPECT_EQ(console.lines, (std::vector<Line>{{LogLevel::Warning, "first"},
                                               {LogLevel::Error, "second 2"},
                                               {LogLevel::Exception, "third"},
                                               {LogLevel::Info, "fourth"}}));
-  Frames(1);
+  clay::MainThread::Drain();
   EXPECT_EQ(console.lines.size(), 4u) << "each call is written once";
 }
 
-TEST_F(ULogTest, WorkerCallsBeforeTheFlushExistsWaitForTheFirstMainThreadCall) {
+TEST_F(ULogTest, AWorkerCallOutlivesAReplacedLogger) {
   RecordMainThread();
-  OnWorker([] { ULog::Warning("queued early"); });
-  Frames(1);
-  EXPECT_TRUE(console.lines.empty());
-  ULog::Info("main");
-  Frames(1);
-  EXPECT_EQ(console.lines,
-            (std::vector<Line>{{LogLevel::Info, "main"}, {LogLevel::Warning, "queued early"}}));
-}
-
-TEST_F(ULogTest, AReleasedLoggerLeavesNoFlushBehind) {
-  RecordMainThread();
-  ULog::Info("installs the flush");
-  std::weak_ptr<IULog> old = ULog::Logger();
+  OnWorker([] { ULog::Warning("written by the old logger"); });
   ULog::SetLogger(nullptr);
-  EXPECT_TRUE(old.expired());
-  Frames(2);  // a dangling flush would crash here under the sanitizers
-  OnWorker([] { ULog::Warning("new logger"); });
-  ULog::Info("main");
-  Frames(1);
-  EXPECT_TRUE(console.Contains("new logger"));
+  clay::MainThread::Drain();
+  EXPECT_EQ(console.lines, (std::vector<Line>{{LogLevel::Warning, "written by the old logger"}}));
 }
 
 }  // namespace
