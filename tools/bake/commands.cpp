@@ -5,6 +5,7 @@
 #include "engine/assets/mesh_data.h"
 #include "jobs/model_job.h"
 #include "preview/show.h"
+#include "sound_bake.h"
 
 namespace bake {
 
@@ -27,9 +28,21 @@ int Bake(const CommandLine& cl) {
 
 }  // namespace
 
+// Sounds bake as one step: their clip list spans many files, and they keep a cache of their own.
+StepKind SoundStep() {
+  return {"sound", "sound",
+          [](const std::filesystem::path& content, const std::filesystem::path& out, int threads,
+             const std::string& only, std::string& note) {
+            auto result = Pantrovia::SoundBake::BakeSounds(content, out, {threads, only});
+            note = fmt::format("{} clips baked, {} up to date", result.baked, result.upToDate);
+            return result.errors;
+          }};
+}
+
 Baker MakeBaker() {
   Baker baker;
   baker.Register(ModelJobKind());
+  baker.Register(SoundStep());
   return baker;
 }
 

@@ -11,8 +11,9 @@ constexpr int kBase = -1;
 // Cut points keep off the edge ends so no sliver triangle collapses to nothing.
 constexpr float kCutMargin = 0.02f;
 
-// Splits every triangle that `paint` crosses along its zero set; triangles inside take the paint's tag.
-void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag) {
+// Splits every triangle that `paint` crosses along its zero set; triangles inside take `tag` (or, with
+// `combine`, add it to theirs).
+void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag, bool combine = false) {
   std::vector<float> side(mesh.vertices.size());
   for (size_t i = 0; i < side.size(); ++i) side[i] = paint.Distance(mesh.vertices[i].position);
 
@@ -24,6 +25,7 @@ void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag) {
       float t = glm::clamp(side[a] / (side[a] - side[b]), kCutMargin, 1 - kCutMargin);
       ClayVertex v = mesh.vertices[a];
       v.position = glm::mix(v.position, mesh.vertices[b].position, t);
+      v.color = glm::mix(v.color, mesh.vertices[b].color, t);
       v.normal = glm::normalize(glm::mix(v.normal, mesh.vertices[b].normal, t) + 1e-9f);
       mesh.vertices.push_back(v);
     }
@@ -40,8 +42,9 @@ void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag) {
   for (size_t t = 0; t < tags.size(); ++t) {
     uint32_t a = mesh.indices[t * 3], b = mesh.indices[t * 3 + 1], c = mesh.indices[t * 3 + 2];
     int in = (side[a] < 0) + (side[b] < 0) + (side[c] < 0);
+    const int inside = combine ? tags[t] + tag : tag;
     if (in == 0 || in == 3) {
-      emit(a, b, c, in ? tag : tags[t]);
+      emit(a, b, c, in ? inside : tags[t]);
       continue;
     }
     // Rotate (keeping the winding) until `a` is the corner alone on its side.
@@ -52,7 +55,7 @@ void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag) {
       c = first;
     }
     uint32_t ab = split(a, b), ac = split(a, c);
-    int lone = side[a] < 0 ? tag : tags[t], rest = side[a] < 0 ? tags[t] : tag;
+    int lone = side[a] < 0 ? inside : tags[t], rest = side[a] < 0 ? tags[t] : inside;
     emit(a, ab, ac, lone);
     emit(ab, b, c, rest);
     emit(ab, c, ac, rest);
@@ -61,7 +64,33 @@ void Cut(ClayMesh& mesh, std::vector<int>& tags, const Sdf& paint, int tag) {
   tags = std::move(newTags);
 }
 
+// One vertex for each (tag, vertex) pair: the seams the simplifier must keep.
+ClayMesh Separate(const ClayMesh& mesh, const std::vector<int>& tags, std::vector<int>* vertexTags) {
+  ClayMesh split;
+  std::unordered_map<uint64_t, uint32_t> copyOf;
+  split.indices.reserve(mesh.indices.size());
+  for (size_t i = 0; i < mesh.indices.size(); ++i) {
+    int tag = tags[i / 3];
+    uint32_t v = mesh.indices[i];
+    auto [it, fresh] =
+        copyOf.try_emplace(uint64_t(uint32_t(tag + 1)) << 32 | v, uint32_t(split.vertices.size()));
+    if (fresh) {
+      split.vertices.push_back(mesh.vertices[v]);
+      if (vertexTags) vertexTags->push_back(tag);
+    }
+    split.indices.push_back(it->second);
+  }
+  return split;
+}
+
 }  // namespace
+
+void CutSeams(ClayMesh& mesh, const std::vector<Sdf>& cuts) {
+  if (cuts.empty()) return;
+  std::vector<int> tags(mesh.TriangleCount(), 0);
+  for (size_t k = 0; k < cuts.size(); ++k) Cut(mesh, tags, cuts[k], 1 << k, true);
+  mesh = Separate(mesh, tags, nullptr);
+}
 
 void ApplyPaints(ClayMesh& mesh, glm::vec3 base, const std::vector<Paint>& paints) {
   std::vector<int> tags(mesh.TriangleCount(), kBase);
@@ -69,21 +98,8 @@ void ApplyPaints(ClayMesh& mesh, glm::vec3 base, const std::vector<Paint>& paint
     if (paints[k].soft <= 0) Cut(mesh, tags, paints[k].shape, int(k));
   }
 
-  // One vertex for each (colour, position) pair: the colour seams the simplifier must keep.
-  ClayMesh split;
   std::vector<int> vertexTag;
-  std::unordered_map<uint64_t, uint32_t> copyOf;
-  split.indices.reserve(mesh.indices.size());
-  for (size_t i = 0; i < mesh.indices.size(); ++i) {
-    int tag = tags[i / 3];
-    uint32_t v = mesh.indices[i];
-    auto [it, fresh] = copyOf.try_emplace(uint64_t(tag + 1) << 32 | v, uint32_t(split.vertices.size()));
-    if (fresh) {
-      split.vertices.push_back(mesh.vertices[v]);
-      vertexTag.push_back(tag);
-    }
-    split.indices.push_back(it->second);
-  }
+  ClayMesh split = Separate(mesh, tags, &vertexTag);
 
   for (size_t i = 0; i < split.vertices.size(); ++i) {
     ClayVertex& v = split.vertices[i];

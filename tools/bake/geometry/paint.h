@@ -15,6 +15,10 @@ struct Paint {
   float soft = 0;  // 0 = a crisp edge; otherwise the half-width of the blend
 };
 
+/// Cuts the mesh along each shape's zero set and splits its vertices there, without changing any
+/// colour: rings the simplifier keeps, so a skinned joint has vertices to bend on. At most 30 cuts.
+void CutSeams(ClayMesh& mesh, const std::vector<Sdf>& cuts);
+
 /// Colours `mesh` (welded, as from SurfaceNets) with `base` and the paints in order, later over earlier.
 void ApplyPaints(ClayMesh& mesh, glm::vec3 base, const std::vector<Paint>& paints);
 

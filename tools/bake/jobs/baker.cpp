@@ -88,6 +88,8 @@ void Baker::Register(JobKind kind) {
   _kinds.push_back(std::move(kind));
 }
 
+void Baker::Register(StepKind step) { _steps.push_back(std::move(step)); }
+
 const JobKind* Baker::KindFor(const std::filesystem::path& source) const {
   const std::string name = source.filename().string();
   for (const JobKind& k : _kinds) {
@@ -187,6 +189,24 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     for (const std::string& s : gone) cache.Erase(s);
   }
   cache.Save(cacheFile);
+
+  for (const StepKind& step : _steps) {
+    if (!std::filesystem::is_directory(options.content / step.folder)) continue;
+    const double stepStart = clay::Clock::WallClock();
+    JobResult result{
+        .source = (options.content / step.folder).generic_string(), .kind = step.name, .ran = true};
+    try {
+      std::vector<std::string> errors =
+          step.run(options.content, options.out, threads, options.only, result.note);
+      for (const std::string& e : errors) result.error += (result.error.empty() ? "" : "\nerror: ") + e;
+      result.failed = !errors.empty();
+    } catch (const std::exception& e) {
+      result.failed = true;
+      result.error = fmt::format("{}: {}", result.source, e.what());
+    }
+    result.seconds = clay::Clock::WallClock() - stepStart;
+    report.jobs.push_back(std::move(result));
+  }
   report.seconds = clay::Clock::WallClock() - start;
   return report;
 }

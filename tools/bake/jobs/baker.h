@@ -39,12 +39,14 @@ struct BakeReport {
 class Baker {
  public:
   void Register(JobKind kind);
+  void Register(StepKind step);
   BakeReport Run(const BakeOptions& options) const;
   /// The kind that takes `source`, or null.
   const JobKind* KindFor(const std::filesystem::path& source) const;
 
  private:
   std::vector<JobKind> _kinds;
+  std::vector<StepKind> _steps;
 };
 
 /// Changes whenever the baker's own code would give different output for the same content.

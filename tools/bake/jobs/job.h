@@ -65,4 +65,15 @@ struct JobKind {
   std::function<void(JobContext&)> run;  // throws std::exception with the file and line on bad content
 };
 
+/// A kind that takes a whole folder at once and keeps its own cache (sounds: one list of clips from
+/// many files). It runs after the file jobs; `run` returns its errors, each naming its file.
+struct StepKind {
+  std::string name;    // "sound"
+  std::string folder;  // below the content folder; the step runs only when it exists
+  std::function<std::vector<std::string>(const std::filesystem::path& content,
+                                         const std::filesystem::path& out, int threads,
+                                         const std::string& only, std::string& note)>
+      run;
+};
+
 }  // namespace bake

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -33,10 +35,32 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+bool UnderKit(const char* source);
+
+// The message handler: an error raised inside a kit helper also names the model line that called it.
+int AddCaller(lua_State* L) {
+  const char* message = lua_tostring(L, 1);
+  if (!message) return 1;
+  lua_Debug ar;
+  for (int level = 1; lua_getstack(L, level, &ar); ++level) {
+    lua_getinfo(L, "Sl", &ar);
+    if (ar.currentline <= 0 || UnderKit(ar.source)) continue;
+    char where[LUA_IDSIZE + 32];
+    std::snprintf(where, sizeof where, "%s:%d", ar.short_src, ar.currentline);
+    if (!std::strstr(message, where)) lua_pushfstring(L, "%s (called from %s)", message, where);
+    return 1;
+  }
+  return 1;
+}
+
 // Loads a chunk and returns what it returned, or throws with Lua's message (which has the line).
 void RunChunk(lua_State* L, const std::string& text, const std::string& chunkName, int results) {
-  if (luaL_loadbufferx(L, text.data(), text.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
-      lua_pcall(L, 0, results, 0) != LUA_OK) {
+  lua_pushcfunction(L, AddCaller);
+  const int handler = lua_gettop(L);
+  const bool ok = luaL_loadbufferx(L, text.data(), text.size(), ("@" + chunkName).c_str(), "t") == LUA_OK &&
+                  lua_pcall(L, 0, results, handler) == LUA_OK;
+  lua_remove(L, handler);
+  if (!ok) {
     std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown error";
     lua_pop(L, 1);
     throw ContentError(message);
@@ -48,6 +72,14 @@ bool UnderKit(const char* source) {
 }
 
 }  // namespace
+
+// How a file is named in errors: below the content folder, with the folder's own name in front
+// ("content/food/tomato.model.lua"), wherever the folder is.
+std::string ScriptHost::ChunkName(const std::filesystem::path& path) const {
+  std::filesystem::path rel = std::filesystem::relative(path, _root);
+  if (rel.empty() || rel.native().starts_with("..")) return path.generic_string();
+  return (_root.filename() / rel).generic_string();
+}
 
 std::string ScriptWhere(lua_State* L) {
   std::string first, outside;
@@ -133,7 +165,7 @@ int ScriptHost::Require(lua_State* L) {
   // Mark it as loading, so a cycle fails clearly instead of recursing.
   lua_pushboolean(L, 0);
   lua_setfield(L, loaded, name.c_str());
-  RunChunk(L, text, path.string(), 1);
+  RunChunk(L, text, host.ChunkName(path), 1);
   if (lua_isnil(L, -1)) {
     lua_pop(L, 1);
     lua_pushboolean(L, 1);
@@ -146,13 +178,13 @@ int ScriptHost::Require(lua_State* L) {
 Model ScriptHost::RunModel(const std::filesystem::path& script) {
   std::string text = LoadFile(script);
   const int top = lua_gettop(_lua);
-  RunChunk(_lua, text, script.string(), 1);
+  RunChunk(_lua, text, ChunkName(script), 1);
   Model m;
   try {
     m = ToModel(_lua, -1);
   } catch (const ContentError& e) {
     lua_settop(_lua, top);
-    throw ContentError(fmt::format("{}: {}", script.string(), e.what()));
+    throw ContentError(fmt::format("{}: {}", ChunkName(script), e.what()));
   }
   lua_settop(_lua, top);
   return m;

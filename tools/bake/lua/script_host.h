@@ -36,6 +36,7 @@ class ScriptHost {
 
  private:
   static int Require(lua_State* L);
+  std::string ChunkName(const std::filesystem::path& path) const;
   std::string LoadFile(const std::filesystem::path& path);
 
   std::filesystem::path _root;

@@ -66,12 +66,38 @@ float LargestStretch(const glm::mat4& m) {
   return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
-ClayMesh MeshClay(const ClayShape& c, const glm::mat4& place, float modelSize, float quality) {
+// Rings across a skinned joint, in the part's own space: without them the simplifier would leave a
+// straight limb with no vertices where it bends.
+std::vector<Sdf> JointSeams(const Model& model, const Part& part) {
+  const Binding& b = part.binding;
+  if (b.joint <= 0 || b.bone.empty()) return {};
+  auto named = [&](const std::string& name) {
+    return std::find_if(model.bones.begin(), model.bones.end(),
+                        [&](const Bone& x) { return x.name == name; });
+  };
+  auto bone = named(b.bone);
+  if (bone == model.bones.end() || bone->parent.empty()) return {};
+  auto parent = named(bone->parent);
+  glm::vec3 axis = bone->tail ? *bone->tail - bone->pivot
+                              : bone->pivot - (parent != model.bones.end() ? parent->pivot : glm::vec3(0));
+  if (glm::length(axis) < 1e-6f) return {};
+  axis = glm::normalize(axis);
+  const glm::mat4 toPart = glm::inverse(part.place);
+  std::vector<Sdf> seams;
+  for (float at : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
+    seams.push_back(Sdf::HalfSpace(axis, glm::dot(axis, bone->pivot) + at * b.joint).Transformed(toPart));
+  }
+  return seams;
+}
+
+ClayMesh MeshClay(const ClayShape& c, const glm::mat4& place, float modelSize, float quality,
+                  const std::vector<Sdf>& seams) {
   const float cell = CellFor(c.shape, c.cells);
   ClayMesh m = SurfaceNets(c.shape, cell);
   if (m.indices.empty())
     throw std::runtime_error("the shape has no surface: it is empty or too thin for its cells");
   ApplyPaints(m, c.color, c.paints);
+  CutSeams(m, seams);
   // The error is judged where the part ends up, so a part placed at half size keeps its detail.
   const float error = c.error * modelSize / quality / LargestStretch(place);
   Simplify(m, error);
@@ -79,14 +105,17 @@ ClayMesh MeshClay(const ClayShape& c, const glm::mat4& place, float modelSize, f
   return m;
 }
 
-PartMesh MeshShape(const Part& part, float modelSize, float quality) {
+PartMesh MeshShape(const Model& model, const Part& part, float modelSize, float quality) {
   // Direct meshes judge roundings in their own units, before the placement scales them.
   const DirectDetail detail{.quality = quality, .size = modelSize / LargestStretch(part.place)};
   struct Visitor {
+    const Model& model;
     const Part& part;
     float modelSize, quality;
     DirectDetail detail;
-    PartMesh operator()(const ClayShape& s) { return {MeshClay(s, part.place, modelSize, quality), {}}; }
+    PartMesh operator()(const ClayShape& s) {
+      return {MeshClay(s, part.place, modelSize, quality, JointSeams(model, part)), {}};
+    }
     PartMesh operator()(const BoxShape& s) {
       return {RoundedBoxMesh(s.size, s.round, s.step, s.color, detail), {}};
     }
@@ -121,7 +150,7 @@ PartMesh MeshShape(const Part& part, float modelSize, float quality) {
       return out;
     }
   };
-  return std::visit(Visitor{part, modelSize, quality, detail}, part.shape);
+  return std::visit(Visitor{model, part, modelSize, quality, detail}, part.shape);
 }
 
 void ApplyLook(ClayMesh& m, const PartLook& look) {
@@ -158,7 +187,7 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
   pool.ParallelFor(model.parts.size(), [&](size_t i) {
     const Part& part = model.parts[i];
     try {
-      meshes[i] = MeshShape(part, size, model.quality);
+      meshes[i] = MeshShape(model, part, size, model.quality);
     } catch (const std::exception& e) {
       throw std::runtime_error(fmt::format("{}: {}", part.where, e.what()));
     }

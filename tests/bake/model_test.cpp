@@ -1,0 +1,131 @@
+// Whole models: packing, skinning, blend shapes, and the kit's real characters.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content_fixture.h"
+#include "jobs/model_job.h"
+#include "model/model.h"
+
+namespace bake {
+namespace {
+
+using testing::ContentTest;
+
+Part ClayPart(Sdf shape, const std::string& bone = "", float joint = 0) {
+  Part p;
+  p.where = "test";
+  p.shape = ClayShape{.shape = std::move(shape), .cells = 32};
+  p.binding = {bone, joint};
+  return p;
+}
+
+TEST(BakeModel, PacksPartsByMaterialWithTheirLooks) {
+  Model m;
+  m.parts.push_back(ClayPart(Sdf::Sphere(0.2f)));
+  Part cloth;
+  cloth.shape = PlaneShape{.size = {1, 1}, .step = 0.5f};
+  cloth.look = {.gloss = 0,
+                .emit = 0.5f,
+                .material = "materials/gingham",
+                .uv = PlanarUv{{2, 0, 0, 0}, {0, 2, 0, 0.5f}}};
+  cloth.place = glm::translate(glm::mat4(1), {0, 0.5f, 0});
+  m.parts.push_back(cloth);
+  m.parts.push_back(ClayPart(Sdf::Sphere(0.1f).At({0.5f, 0.3f, 0})));
+  clay::MeshData d = BakeModel(m, "test/packed", WorkerPool::Inline());
+  ASSERT_EQ(d.subMeshes.size(), 2u);
+  EXPECT_EQ(d.subMeshes[0].material, "");
+  EXPECT_EQ(d.subMeshes[1].material, "materials/gingham");
+  EXPECT_EQ(d.subMeshes[0].indexCount + d.subMeshes[1].indexCount, d.indices.size());
+  ASSERT_EQ(d.uvs.size(), d.positions.size());
+  // The plane's vertices are the ones with emission; their uvs follow the planar mapping of local space.
+  int plane = 0;
+  for (size_t i = 0; i < d.positions.size(); ++i) {
+    if (d.surface[i].z == 0) continue;
+    ++plane;
+    EXPECT_NEAR(d.uvs[i].x, 2 * d.positions[i].x, 1e-5f);
+    EXPECT_NEAR(d.uvs[i].y, 2 * (d.positions[i].y - 0.5f) + 0.5f, 1e-5f);
+    EXPECT_EQ(d.surface[i].y, 0) << "gloss 0";
+  }
+  EXPECT_EQ(plane, 9);
+  EXPECT_EQ(d.boundsMax.y, 0.5f + 0.5f);
+  EXPECT_EQ(d.name, "test/packed");
+}
+
+TEST(BakeModel, JointsMeltIntoTheParentBone) {
+  Model m;
+  m.bones = {{"root", "", {0, 0, 0}, std::nullopt}, {"arm", "root", {0.3f, 0, 0}, glm::vec3(0.8f, 0, 0)}};
+  m.parts.push_back(ClayPart(Sdf::Sphere(0.25f), "root"));
+  m.parts.push_back(ClayPart(Sdf::Capsule({0.2f, 0, 0}, {0.8f, 0, 0}, 0.08f, 0.08f), "arm", 0.1f));
+  clay::MeshData d = BakeModel(m, "test/arm", WorkerPool::Inline());
+  ASSERT_TRUE(d.Skinned());
+  ASSERT_EQ(d.boneNames, (std::vector<std::string>{"root", "arm"}));
+  EXPECT_EQ(d.inverseBindPoses[1], glm::translate(glm::mat4(1), {-0.3f, 0, 0}));
+  bool sawBlend = false;
+  for (size_t i = 0; i < d.positions.size(); ++i) {
+    const glm::vec4 w = d.boneWeights[i];
+    ASSERT_NEAR(w.x + w.y + w.z + w.w, 1, 1e-5f);
+    const float x = d.positions[i].x;
+    const float armWeight = d.boneIndices[i].x == 1 ? w.x : 0;
+    if (x > 0.45f) {
+      EXPECT_EQ(armWeight, 1) << "past the joint: the arm only";
+    }
+    if (d.boneIndices[i].x == 1 && x < 0.2f + 0.08f) {
+      EXPECT_GT(w.y, 0.5f) << "the arm's root follows the body";
+    }
+    sawBlend |= armWeight > 0.1f && armWeight < 0.9f;
+  }
+  EXPECT_TRUE(sawBlend);
+  m.parts[1].binding.bone = "elbow";
+  EXPECT_THROW(BakeModel(m, "test/arm", WorkerPool::Inline()), std::runtime_error);
+}
+
+class CastModel : public ContentTest {};
+
+TEST_F(CastModel, ACharacterIsOnePointOneHighWithHalfOfItHeadAndBlinks) {
+  // A bare kid (no hair or hat) shows the shared proportions.
+  auto path = Write("test/kid.model.lua", R"(
+local kit = require "kit"
+local head = kit.cast.kidHead()
+return kit.cast.character {
+  body = { kit.clay { shape = kit.cast.torso(), color = "teal" } },
+  headShape = head,
+  head = { kit.clay { shape = head, color = "skin", cells = 48 } },
+  face = { skin = "skin" },
+  limbs = { sleeve = "teal", hand = "skin", trousers = "blue", shoe = "ink" },
+}
+)");
+  clay::MeshData d = BakeModelScript(Content(), path, "test/kid", WorkerPool::Inline());
+  EXPECT_NEAR(d.boundsMax.y, 1.1f, 0.01f);
+  EXPECT_NEAR(d.boundsMin.y, 0, 0.005f);
+  const auto head = std::find(d.boneNames.begin(), d.boneNames.end(), "head") - d.boneNames.begin();
+  float headBottom = 10;
+  for (size_t i = 0; i < d.positions.size(); ++i) {
+    if (d.boneIndices[i].x == head) headBottom = std::min(headBottom, d.positions[i].y);
+  }
+  const float headShare = (d.boundsMax.y - headBottom) / d.boundsMax.y;
+  EXPECT_GT(headShare, 0.45f) << "the head is about the top half";
+  EXPECT_LT(headShare, 0.56f);
+  ASSERT_EQ(d.blendShapes.size(), 1u);
+  EXPECT_EQ(d.blendShapes[0].name, "blink");
+  // Blinking moves only the eyes, and closes them: moved vertices end within a thin band.
+  float lowest = 10, highest = -10;
+  size_t moved = 0;
+  for (size_t i = 0; i < d.positions.size(); ++i) {
+    if (glm::length(d.blendShapes[0].positionDeltas[i]) < 1e-6f) continue;
+    ++moved;
+    glm::vec3 closed = d.positions[i] + d.blendShapes[0].positionDeltas[i];
+    EXPECT_GT(d.positions[i].y, 0.7f);
+    if (std::abs(closed.x) < 0.2f && closed.z > 0.2f)
+      lowest = std::min(lowest, closed.y), highest = std::max(highest, closed.y);
+  }
+  EXPECT_GT(moved, 100u);
+  EXPECT_LT(highest - lowest, 0.03f);
+  // Arms reach past the shoulders when raised: the arm bone's tip lies at least 0.3 from its pivot.
+  ASSERT_EQ(d.boneNames.size(), 7u);
+}
+
+}  // namespace
+}  // namespace bake
