@@ -24,9 +24,3 @@ void InstallFlow() {
 }
 
 }  // namespace clay::flow_detail
-
-namespace clay::flow_detail {
-// Tweens join in the next step.
-void StepTweens() {}
-void ResetTweens() {}
-}  // namespace clay::flow_detail

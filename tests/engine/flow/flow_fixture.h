@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/flow/routine.h"
+#include "engine/flow/sequence.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/transform.h"
@@ -15,6 +16,7 @@ struct FlowProbe : clay::Component {
   std::vector<std::string>* log = nullptr;
   int updates = 0;
   int lateUpdates = 0;
+  float value = 0;  // what value tweens move
   void Update() override { ++updates; }
   void LateUpdate() override { ++lateUpdates; }
   void Ping() {
@@ -23,6 +25,12 @@ struct FlowProbe : clay::Component {
   void Boom() { throw std::runtime_error("boom"); }
 };
 BOOST_DESCRIBE_STRUCT(FlowProbe, (clay::Component), ())
+
+/// Tweens the probe's value, owned by the probe.
+inline clay::Tween ValueTo(FlowProbe* p, float end, float duration) {
+  return clay::Tween::To<float>(
+      p, [p] { return p->value; }, [p](float v) { p->value = v; }, end, duration);
+}
 
 /// Each test starts with an empty scene, a fresh clock, no faults, no routines or tweens, and collects
 /// the error lines logged.
@@ -48,6 +56,16 @@ class FlowTest : public SceneTest {
     return p;
   }
   static int64_t Frame() { return clay::Clock::FrameCount(); }
+  /// Runs frames until `done` or `limit` frames; returns the frames run.
+  template <typename F>
+  static int FramesUntil(F&& done, int limit = 600) {
+    int n = 0;
+    while (n < limit && !done()) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
 
   std::vector<std::string> log;
   std::vector<std::string> errors;
