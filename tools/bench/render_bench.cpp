@@ -9,7 +9,8 @@
 
 namespace {
 
-void DiningRoomFrame(benchmark::State& state, bool shadows) {
+// `shadows`: the light casts them; `allMoving`: no caster keeps a cached shadow, as if everything moved.
+void DiningRoomFrame(benchmark::State& state, bool shadows, bool allMoving) {
   clay::SetTerminalLog(false);
   auto device = clay::render::Device::CreateHeadless(1280, 720);
   clay::render::Renderer renderer(*device);
@@ -17,6 +18,8 @@ void DiningRoomFrame(benchmark::State& state, bool shadows) {
   clay::render::Frame frame;
   room->Fill(frame);
   frame.light.shadows = shadows;
+  if (allMoving)
+    for (auto& item : frame.items) item.staticShadow = false;
   clay::render::FrameStats stats = renderer.Render(frame);  // compiles the shaders
   device->Finish();
   for (auto _ : state) {
@@ -29,10 +32,12 @@ void DiningRoomFrame(benchmark::State& state, bool shadows) {
   state.SetLabel(device->RendererName());
 }
 
-void BM_DiningRoomFrame(benchmark::State& state) { DiningRoomFrame(state, true); }
-void BM_DiningRoomFrameNoShadows(benchmark::State& state) { DiningRoomFrame(state, false); }
+void BM_DiningRoomFrame(benchmark::State& state) { DiningRoomFrame(state, true, false); }
+void BM_DiningRoomFrameAllCastersMoving(benchmark::State& state) { DiningRoomFrame(state, true, true); }
+void BM_DiningRoomFrameNoShadows(benchmark::State& state) { DiningRoomFrame(state, false, false); }
 
 }  // namespace
 
 BENCHMARK(BM_DiningRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiningRoomFrameAllCastersMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DiningRoomFrameNoShadows)->Unit(benchmark::kMillisecond)->UseRealTime();

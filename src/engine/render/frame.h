@@ -30,6 +30,9 @@ struct DrawItem {
   std::span<const float> blendWeights;
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Does not move: its shadow is drawn once into a cached map, redrawn only when the static casters,
+  /// their places or the light change. Furniture and rooms; not characters.
+  bool staticShadow = false;
   /// Transparent items draw in increasing order, and far to near within one order (canvas order).
   int sortOrder = 0;
   /// Local bounds for culling, when the mesh's own do not hold (a skinned pose reaching out).

@@ -106,6 +106,8 @@ void Mesh::Release() {
 void Mesh::Update(const MeshData& data) {
   Validate(data);
   Release();
+  static uint64_t revisions = 0;
+  _revision = ++revisions;
   _name = data.name;
   _vertexCount = uint32_t(data.positions.size());
   _indexCount = uint32_t(data.indices.size());

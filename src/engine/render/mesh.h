@@ -49,6 +49,8 @@ class Mesh {
   int BlendShapeCount() const { return _blendShapeCount; }
   bool HasUvs() const { return _hasUvs; }
   bool HasSecondColors() const { return _hasColors2; }
+  /// Unique to these contents: changes on every Update, and no two meshes share one.
+  uint64_t Revision() const { return _revision; }
 
   // Renderer side.
   unsigned VertexArray() const { return _vertexArray; }
@@ -68,6 +70,7 @@ class Mesh {
   Bounds _bounds;
   int _boneCount = 0, _blendShapeCount = 0;
   bool _hasUvs = false, _hasColors2 = false, _wideIndices = false;
+  uint64_t _revision = 0;
 };
 
 /// Attribute locations shared by the mesh layout and every shader.

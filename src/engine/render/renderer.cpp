@@ -65,6 +65,8 @@ struct Renderer::Impl {
   BatchDrawer drawer;
   ParticleDrawer particleDrawer;
   ShadowMap shadowMap;
+  ShadowMap staticShadowMap;  // static casters only, redrawn when they or the light change
+  uint64_t staticShadowKey = 0;
   std::map<const void*, std::unique_ptr<TargetBuffers>> buffers;
   std::map<const void*, std::weak_ptr<RenderTexture>> bufferOwners;
 
@@ -206,32 +208,63 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
     center = any ? (lo + hi) * 0.5f : glm::vec3(0);
     radius = any ? glm::length(hi - lo) * 0.5f : 1.f;
   }
-  shadowMap.Aim(frame.light.direction, center, radius, device.GetQuality().shadowMapSize);
+  int size = device.GetQuality().shadowMapSize;
+  shadowMap.Aim(frame.light.direction, center, radius, size);
   Frustum frustum(shadowMap.ViewProjection());
-  std::vector<size_t> order;
+  std::vector<size_t> still, moving;
   for (size_t i : casters)
-    if (frustum.Intersects(prepared[i].boundsMin, prepared[i].boundsMax)) order.push_back(i);
+    if (frustum.Intersects(prepared[i].boundsMin, prepared[i].boundsMax))
+      (prepared[i].item->staticShadow ? still : moving).push_back(i);
   // The depth pass needs no material: batch by mesh alone.
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+  auto byMesh = [&](size_t a, size_t b) {
     const Prepared &x = prepared[a], &y = prepared[b];
     return std::tie(x.variants, x.meshOrder, x.range.firstIndex, x.mirrored) <
            std::tie(y.variants, y.meshOrder, y.range.firstIndex, y.mirrored);
-  });
-  BuildBatches(order, true, taps);
-  shadowMap.Begin();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  PassUniforms pass;
-  pass.viewProjection = shadowMap.ViewProjection();
-  pass.depthOnly = true;
-  drawer.Begin(pass, rows);
-  int before = drawer.drawCalls;
-  int64_t trianglesBefore = drawer.triangles;
-  for (const Batch& batch : batches) drawer.Draw(batch);
-  stats.shadowDrawCalls += drawer.drawCalls - before;
-  drawer.triangles = trianglesBefore;  // the frame's triangle count is what cameras show
-  shadowMap.End();
+  };
+  std::stable_sort(still.begin(), still.end(), byMesh);
+  std::stable_sort(moving.begin(), moving.end(), byMesh);
+  auto drawCasters = [&](ShadowMap& target, const std::vector<size_t>& order, const ShadowMap* start) {
+    BuildBatches(order, true, taps);
+    target.Begin(start);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    PassUniforms pass;
+    pass.viewProjection = target.ViewProjection();
+    pass.depthOnly = true;
+    drawer.Begin(pass, rows);
+    int before = drawer.drawCalls;
+    int64_t trianglesBefore = drawer.triangles;
+    for (const Batch& batch : batches) drawer.Draw(batch);
+    stats.shadowDrawCalls += drawer.drawCalls - before;
+    drawer.triangles = trianglesBefore;  // the frame's triangle count is what cameras show
+    target.End();
+  };
+  const ShadowMap* start = nullptr;
+  if (!still.empty()) {
+    // The key covers everything the static map depends on; equal keys mean an equal map.
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](const void* data, size_t bytes) {
+      const auto* p = static_cast<const uint8_t*>(data);
+      for (size_t k = 0; k < bytes; ++k) key = (key ^ p[k]) * 1099511628211ull;
+    };
+    mix(&shadowMap.ViewProjection(), sizeof(glm::mat4));
+    mix(&size, sizeof size);
+    for (size_t i : still) {
+      const Prepared& p = prepared[i];
+      uint64_t revision = p.item->mesh->Revision();
+      mix(&revision, sizeof revision);
+      mix(&p.range, sizeof p.range);
+      mix(&p.item->world, sizeof(glm::mat4));
+    }
+    if (key != staticShadowKey) {
+      staticShadowMap.Aim(frame.light.direction, center, radius, size);
+      drawCasters(staticShadowMap, still, nullptr);
+      staticShadowKey = key;
+    }
+    start = &staticShadowMap;
+  }
+  drawCasters(shadowMap, moving, start);
 }
 
 TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr<RenderTexture>& owner,

@@ -68,8 +68,10 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
     r.materials.push_back(material);
     return material.get();
   };
-  auto place = [&](const Mesh* mesh, const Material* material, const glm::mat4& world, bool casts = true) {
+  auto place = [&](const Mesh* mesh, const Material* material, const glm::mat4& world, bool casts = true,
+                   bool moves = false) {
     DrawItem item;
+    item.staticShadow = !moves;
     item.mesh = mesh;
     item.material = material;
     item.world = world;
@@ -115,7 +117,8 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
   place(drink, clay.get(), Place({0.72f, 0.8f, 1.4f}));
   place(tomato, clay.get(), Place({0.2f, 0.8f, 1.5f}, {0, -30, 0}));
   Character chef{PaintOf("FFD2AE"), PaintOf("FFFAF2"), PaintOf("3F6FB8"), PaintOf("8A4A2A", 0.4f)};
-  place(upload(MakeCharacter(chef)), clay.get(), Place({1.2f, 0.42f, 2.3f}, {0, -14, 0}, glm::vec3(1.05f)));
+  place(upload(MakeCharacter(chef)), clay.get(), Place({1.2f, 0.42f, 2.3f}, {0, -14, 0}, glm::vec3(1.05f)),
+        true, true);
 
   // Tables, chairs and guests.
   const Mesh* tableBase = upload(MakeTableBase());
@@ -156,7 +159,7 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
       float towardsCamera = std::remainder(0.f - facing, 360.f);
       float turn = facing + towardsCamera * 0.35f;
       place(upload(MakeCharacter(guests.at(guest++))), clay.get(),
-            Place(seat + glm::vec3(0, 0.21f, 0), {-4, turn, 0}));
+            Place(seat + glm::vec3(0, 0.21f, 0), {-4, turn, 0}), true, true);
     }
     place(guest % 4 == 2 ? tomato : burger, clay.get(),
           Place(c + glm::vec3(0.12f, 0.63f, -0.1f), {0, 20, 0}));
@@ -164,7 +167,7 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
   }
   Character waiter{PaintOf("C98A5C"), PaintOf("1F8F96"), PaintOf("39405E"),
                    PaintOf("3A2226"), Character::None,   {0, 0, 30}};
-  place(upload(MakeCharacter(waiter)), clay.get(), Place({0.35f, 0, -1.0f}, {0, -10, 0}));
+  place(upload(MakeCharacter(waiter)), clay.get(), Place({0.35f, 0, -1.0f}, {0, -10, 0}), true, true);
   const Mesh* plant = upload(MakePlant());
   place(plant, clay.get(), Place({3.75f, 0, 2.3f}, {0, 50, 0}, glm::vec3(1.2f)));
   place(plant, clay.get(), Place({-3.85f, 0, -1.8f}, {0, 80, 0}));

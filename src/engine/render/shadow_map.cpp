@@ -62,12 +62,17 @@ void ShadowMap::Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int 
   _viewProjection = projection * view;
 }
 
-void ShadowMap::Begin() {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glViewport(0, 0, _size, _size);
+void ShadowMap::Begin(const ShadowMap* start) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (start != nullptr && start->_size == _size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, start->_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, _size, _size);
+  if (start == nullptr) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kPolygonOffsetFactor, kPolygonOffsetUnits);
 }

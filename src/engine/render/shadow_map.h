@@ -15,14 +15,16 @@ class ShadowMap {
   /// Aims the map along `towardsLight` over the sphere (center, radius), snapped to whole texels so the
   /// shadows' edges do not crawl as the sphere moves.
   void Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int size);
-  /// Binds the map as the target with the depth offset of the look (polygon offset 2.5, 4).
-  void Begin();
+  /// Binds the map as the target with the depth offset of the look (polygon offset 2.5, 4), starting
+  /// from `start`'s depth (the cached static casters, aimed the same) or cleared.
+  void Begin(const ShadowMap* start = nullptr);
   void End();
 
   const glm::mat4& ViewProjection() const { return _viewProjection; }
   /// x: one texel in map units; y: one texel in world units.
   glm::vec2 Texel() const { return {1.f / float(_size), _texelWorld}; }
   unsigned Texture() const { return _texture; }
+  unsigned Framebuffer() const { return _framebuffer; }
 
  private:
   void Allocate(int size);

@@ -173,6 +173,38 @@ TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
   EXPECT_LT(std::abs(contrast()), 8);
 }
 
+TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
+  Material clay(shader::kClayLit);
+  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
+  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 5, -5});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  frame.light.shadowRadius = 3;
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  DrawItem still = Item(clay, At({0, 0.75f, 0}), box.get());
+  still.staticShadow = true;
+  DrawItem moving = Item(clay, At({0, 0.75f, 1.2f}), box.get());
+  frame.items = {ground, still, moving};
+  auto shaded = [&](glm::vec3 floorPoint) {
+    return float(PixelAt(floorPoint + glm::vec3(0, 0, 0.6f)).x) - float(PixelAt(floorPoint).x) > 20;
+  };
+  Draw(frame);
+  EXPECT_TRUE(shaded({-0.75f, 0, 0}));
+  EXPECT_TRUE(shaded({-0.75f, 0, 1.2f}));
+  // Only the moving caster is redrawn next frame; the cached one still shows.
+  FrameStats again = Draw(frame);
+  EXPECT_EQ(again.shadowDrawCalls, 1);
+  EXPECT_TRUE(shaded({-0.75f, 0, 0}));
+  // A static caster that moves after all takes its shadow along.
+  frame.items[1].world = At({0, 0.75f, -1.2f});
+  Draw(frame);
+  EXPECT_FALSE(shaded({-0.75f, 0, 0}));
+  EXPECT_TRUE(shaded({-0.75f, 0, -1.2f}));
+}
+
 TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
   const uint8_t pixels[] = {255, 0,   0, 255, 255, 0,   0, 255,
                             0,   255, 0, 255, 0,   255, 0, 255};  // red row over green
