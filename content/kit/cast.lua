@@ -14,8 +14,8 @@ local SCALE = cast.height / DRAWN
 
 cast.head = { 0, .93, 0 }      -- the head's centre, in drawn units
 local SHOULDER = { .16, .55, 0 }
-local ARM_ANGLE = -50          -- the rest pose: arms hang out and down
-local ARM_LENGTH = .38         -- shoulder to the middle of the mitten
+local ARM_ANGLE = -48          -- the rest pose: arms hang out and down
+local ARM_LENGTH = .46         -- shoulder to the middle of the mitten: raised, it clears the head
 local HIP = { .105, .24, 0 }
 
 local function scaled(p) return { p[1] * SCALE, p[2] * SCALE, p[3] * SCALE } end

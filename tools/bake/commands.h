@@ -12,6 +12,7 @@ struct CommandLine {
   std::string target;            // asset path or prefix
   std::string image;             // output picture
   std::string blend;             // a blend shape to show at full weight in a preview
+  std::string pose;              // "bone:rx,ry,rz;..." turns bones about their pivots in a preview
 };
 
 /// The baker with every job kind this program knows.

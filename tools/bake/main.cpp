@@ -1,7 +1,8 @@
 // pantrovia-bake: turns the text under content/ into the game's baked resources.
 //
 //   pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]
-//   pantrovia-bake --show ASSET OUT.png [--blend NAME]   draw one model with the clay look, 3/4 view
+//   pantrovia-bake --show ASSET OUT.png [--blend NAME] [--pose "armR:0,0,120;armL:0,0,-120"]
+//                                                         draw one model with the clay look, 3/4 view
 //   pantrovia-bake --sheet PREFIX OUT.png                 a contact sheet of the models under PREFIX
 #include <fmt/format.h>
 
@@ -14,10 +15,11 @@
 namespace {
 
 void Usage() {
-  fmt::print(stderr,
-             "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
-             "       pantrovia-bake [--content DIR] --show ASSET OUT.png [--blend NAME]\n"
-             "       pantrovia-bake [--content DIR] --sheet PREFIX OUT.png\n");
+  fmt::print(
+      stderr,
+      "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
+      "       pantrovia-bake [--content DIR] --show ASSET OUT.png [--blend NAME] [--pose BONE:RX,RY,RZ;...]\n"
+      "       pantrovia-bake [--content DIR] --sheet PREFIX OUT.png\n");
 }
 
 }  // namespace
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
       cl.command = a.substr(2);
       cl.target = value("an asset path");
       cl.image = value("an output .png");
+    } else if (a == "--pose") {
+      cl.pose = value("bone:rx,ry,rz;...");
     } else if (a == "--blend") {
       cl.blend = value("a blend shape name");
     } else if (a == "--help" || a == "-h") {

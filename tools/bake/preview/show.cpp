@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -89,8 +94,9 @@ class Stage {
       if (data.blendShapes[i].name == blend) weights[i] = 100;
     }
     item.blendWeights = weights;
-    // The rest pose: every bone where it was bound.
+    // The rest pose, with any bones the pose turns.
     std::vector<glm::mat4> bones(data.boneNames.size(), glm::mat4(1));
+    for (const auto& [bone, turn] : pose) bones[bone] = turn;
     item.bones = bones;
     frame.items.push_back(item);
     _renderer.Render(frame);
@@ -98,16 +104,45 @@ class Stage {
   }
 
   std::string blend;
+  std::map<size_t, glm::mat4> pose;
 
  private:
   std::unique_ptr<clay::render::Device> _device;
   clay::render::Renderer _renderer;
 };
 
+// "armR:0,0,120;armL:0,0,-120": each bone turns about its bound pivot (the translation of its inverse
+// bind pose). Bones are turned on their own; children do not follow.
+std::map<size_t, glm::mat4> ParsePose(const std::string& text, const clay::MeshData& mesh) {
+  std::map<size_t, glm::mat4> pose;
+  std::stringstream all(text);
+  std::string item;
+  while (std::getline(all, item, ';')) {
+    if (item.empty()) continue;
+    size_t colon = item.find(':');
+    std::string name = item.substr(0, colon);
+    auto it = std::find(mesh.boneNames.begin(), mesh.boneNames.end(), name);
+    glm::vec3 angles(0);
+    if (colon == std::string::npos || it == mesh.boneNames.end() ||
+        std::sscanf(item.c_str() + colon + 1, "%f,%f,%f", &angles.x, &angles.y, &angles.z) != 3) {
+      throw std::runtime_error(
+          fmt::format("--pose: '{}' is not BONE:RX,RY,RZ with a bone of the model", item));
+    }
+    const size_t bone = size_t(it - mesh.boneNames.begin());
+    const glm::vec3 pivot = -glm::vec3(mesh.inverseBindPoses[bone][3]);
+    glm::mat4 m = glm::translate(glm::mat4(1), pivot);
+    m = glm::rotate(m, glm::radians(angles.y), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(angles.x), {1, 0, 0});
+    m = glm::rotate(m, glm::radians(angles.z), {0, 0, 1});
+    pose[bone] = glm::translate(m, -pivot);
+  }
+  return pose;
+}
+
 }  // namespace
 
 int Show(const BakeOptions& options, const std::string& asset, const std::string& image,
-         const std::string& blend) {
+         const std::string& blend, const std::string& pose) {
   const std::filesystem::path source = options.content / (asset + kModelSuffix);
   if (!std::filesystem::exists(source)) {
     throw std::runtime_error(fmt::format("no model {}: expected {}", asset, source.string()));
@@ -123,6 +158,7 @@ int Show(const BakeOptions& options, const std::string& asset, const std::string
   }
   Stage stage(kShowSize);
   stage.blend = blend;
+  stage.pose = ParsePose(pose, mesh);
   clay::render::WritePng(image, stage.Draw(mesh), kShowSize, kShowSize);
   return 0;
 }

@@ -7,9 +7,10 @@
 
 namespace bake {
 
-/// Draws one model; `blend` names a blend shape to show at full weight, or is empty.
+/// Draws one model; `blend` names a blend shape to show at full weight, or is empty; `pose` turns
+/// bones about their pivots ("armR:0,0,120;armL:0,0,-120", degrees applied z, x, y).
 int Show(const BakeOptions& options, const std::string& asset, const std::string& image,
-         const std::string& blend);
+         const std::string& blend, const std::string& pose);
 /// A contact sheet of every model whose asset path starts with `prefix`, in path order.
 int Sheet(const BakeOptions& options, const std::string& prefix, const std::string& image);
 
