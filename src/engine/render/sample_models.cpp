@@ -159,6 +159,22 @@ MeshData MakeCharacter(const Character& look) {
         break;
     }
   }
+  if (look.hair) {
+    // A cap of hair set back and up, so the face stays clear below the hairline.
+    m.Add(Ellipsoid({0.365f, 0.315f, 0.325f}, 30, *look.hair), Place({0, hy + 0.065f, 0.05f}));
+    for (float d : {-1.f, 1.f})
+      m.Add(Ellipsoid({0.09f, 0.12f, 0.1f}, 12, *look.hair), Place({d * 0.3f, hy + 0.02f, 0.06f}));
+  }
+  if (look.chefHat) {
+    m.Add(RoundedDisc(0.25f, 0.11f, 0.03f, 24, kWhite), Place({0, hy + 0.22f, 0.02f}, {8, 0, 0}));
+    m.Add(RoundedBox({0.5f, 0.025f, 0.05f}, 0.012f, kRed, 0.2f), Place({0, hy + 0.27f, -0.205f}, {8, 0, 0}));
+    for (int i = 0; i < 6; ++i) {
+      float a = glm::radians(float(i) * 60.f);
+      m.Add(Ellipsoid({0.15f, 0.14f, 0.15f}, 14, kWhite),
+            Place({0.17f * std::sin(a), hy + 0.45f, 0.02f + 0.17f * std::cos(a)}));
+    }
+    m.Add(Ellipsoid({0.22f, 0.16f, 0.22f}, 16, kWhite), Place({0, hy + 0.52f, 0.02f}));
+  }
   // Half-ellipse mouth with a tongue.
   m.Add(Ellipsoid({0.068f, 0.05f, 0.02f}, 14, PaintOf("8E2630", 0.1f)),
         Place({0, hy - 0.15f, -0.292f}, {-10, 0, 0}));

@@ -3,6 +3,7 @@
 // (y up, front towards -z, standing on y = 0).
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct Character {
   enum Ears { None, Bear, Bunny, Pig, Cat } ears = None;
   glm::vec3 armAngle{0};  // lifts the arms (degrees about z)
   bool seated = false;
+  std::optional<Paint> hair;
+  bool chefHat = false;
 };
 MeshData MakeCharacter(const Character& look);
 MeshData MakeTableBase();

@@ -45,6 +45,17 @@ void ShadeFloor(MeshData& floor, const glm::mat4& place) {
   }
 }
 
+// Walls darken towards the floor and into the corner, as the traced occlusion would have them.
+void ShadeWall(MeshData& wall, const glm::mat4& place) {
+  for (size_t i = 0; i < wall.positions.size(); ++i) {
+    glm::vec3 p = glm::vec3(place * glm::vec4(wall.positions[i], 1));
+    float corner = std::min(kBackWall - p.z, p.x - kLeftWall);
+    float open = (0.8f + 0.2f * glm::smoothstep(0.9f, 2.6f, p.y)) *
+                 (0.75f + 0.25f * glm::smoothstep(0.f, 0.9f, corner));
+    wall.surface[i].x = uint8_t(std::lround(255 * open));
+  }
+}
+
 }  // namespace
 
 void SampleRoom::Fill(Frame& frame) const {
@@ -91,12 +102,16 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
   place(upload(floor), textured(FloorTiles(256), 256, {11 * 0.72f, 8.4f * 0.72f, 0, 0}, "floor"), floorPlace,
         false);
   const Material* paper = textured(Wallpaper(256), 256, {11 * 1.5f, 3 * 1.5f, 0, 0}, "wallpaper");
-  place(upload(Plane({11, 3}, 0.2f, PaintOf("FFFFFF", 0.1f))), paper,
-        Orient({1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1.2f, 2.3f, kBackWall}), false);
+  glm::mat4 backPlace = Orient({1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1.2f, 2.3f, kBackWall});
+  MeshData back = Plane({11, 3}, 0.2f, PaintOf("FFFFFF", 0.1f));
+  ShadeWall(back, backPlace);
+  place(upload(back), paper, backPlace, false);
   const Material* sidePaper =
       textured(Wallpaper(256), 256, {7.2f * 1.5f, 3.4f * 1.5f, 0, 0}, "wallpaper side");
-  place(upload(Plane({7.2f, 3.4f}, 0.22f, PaintOf("FFFFFF", 0.1f))), sidePaper,
-        Orient({0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {kLeftWall, 2.5f, -0.6f}), false);
+  glm::mat4 sidePlace = Orient({0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {kLeftWall, 2.5f, -0.6f});
+  MeshData side = Plane({7.2f, 3.4f}, 0.22f, PaintOf("FFFFFF", 0.1f));
+  ShadeWall(side, sidePlace);
+  place(upload(side), sidePaper, sidePlace, false);
   const Mesh* backPanels = upload(MakePanelling(12));
   place(backPanels, clay.get(), Place({1.7f, 0, kBackWall - 0.04f}, {0, 180, 0}), false);
   const Mesh* sidePanels = upload(MakePanelling(7.2f));
@@ -117,6 +132,8 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
   place(drink, clay.get(), Place({0.72f, 0.8f, 1.4f}));
   place(tomato, clay.get(), Place({0.2f, 0.8f, 1.5f}, {0, -30, 0}));
   Character chef{PaintOf("FFD2AE"), PaintOf("FFFAF2"), PaintOf("3F6FB8"), PaintOf("8A4A2A", 0.4f)};
+  chef.hair = PaintOf("8A4A2A", 0.35f);
+  chef.chefHat = true;
   place(upload(MakeCharacter(chef)), clay.get(), Place({1.2f, 0.42f, 2.3f}, {0, -14, 0}, glm::vec3(1.05f)),
         true, true);
 
@@ -165,8 +182,9 @@ std::unique_ptr<SampleRoom> BuildSampleRoom() {
           Place(c + glm::vec3(0.12f, 0.63f, -0.1f), {0, 20, 0}));
     place(drink, clay.get(), Place(c + glm::vec3(-0.25f, 0.63f, 0.2f)));
   }
-  Character waiter{PaintOf("C98A5C"), PaintOf("1F8F96"), PaintOf("39405E"),
-                   PaintOf("3A2226"), Character::None,   {0, 0, 30}};
+  Character waiter{PaintOf("C98A5C"), PaintOf("1F8F96"), PaintOf("39405E"), PaintOf("3A2226"),
+                   Character::None};
+  waiter.hair = PaintOf("3D2A2A", 0.25f);
   place(upload(MakeCharacter(waiter)), clay.get(), Place({0.35f, 0, -1.0f}, {0, -10, 0}), true, true);
   const Mesh* plant = upload(MakePlant());
   place(plant, clay.get(), Place({3.75f, 0, 2.3f}, {0, 50, 0}, glm::vec3(1.2f)));

@@ -112,6 +112,28 @@ TEST_F(Drawing, InstancedItemsLandWhereTheCameraMathSays) {
   EXPECT_EQ(Draw(frame).itemsCulled, int(spots.size()));
 }
 
+// A canvas camera: orthographic, half the target's height as its size, so a world unit is a pixel.
+TEST_F(Drawing, OrthographicCamerasMapAWorldUnitToAPixel) {
+  auto red = Flat(kRed);
+  Camera canvas;
+  canvas.orthographic = true;
+  canvas.orthographicSize = kHeight / 2.f;
+  canvas.cameraToWorld[3] = glm::vec4(0, 0, -100, 1);
+  canvas.nearClip = 1;
+  canvas.farClip = 200;
+  canvas.background = {0, 0, 0, 1};
+  Frame frame;
+  frame.cameras = {canvas};
+  frame.items = {Item(*red, At({30, -20, 0}, glm::vec3(20)))};  // 20 units wide, centred right of middle
+  Draw(frame);
+  int inside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) inside += Pixel(x, y).x > 128 ? 1 : 0;
+  EXPECT_EQ(inside, 400);
+  EXPECT_PRED2(Near, Pixel(kWidth / 2 + 30, kHeight / 2 - 20), kRed);
+  EXPECT_PRED2(Near, Pixel(kWidth / 2 + 41, kHeight / 2 - 20), glm::vec4(0, 0, 0, 1));
+}
+
 TEST_F(Drawing, MirroredItemsKeepTheirFrontFaces) {
   auto red = Flat(kRed);
   Frame frame;
