@@ -27,30 +27,67 @@ function food.calyx()
   return kit.clay { shape = S.union(.03, sepals, stalk), color = "leaf", gloss = .3, cells = 56 }
 end
 
--- tomato{size = .09, place = {...}}: a whole ripe tomato.
+-- The inside of a cut tomato drawn on its cut face (facing +z, centred on `origin`): pale flesh, a
+-- soft core, five red chambers and their seeds.
+function food.tomatoFlesh(onto, origin, r)
+  local function at(outline, color, layer, look)
+    look = look or {}
+    return kit.decal { onto = onto, origin = origin, outline = outline, color = color, layer = layer,
+                       gloss = look.gloss or .3, emit = look.emit, edge = look.edge }
+  end
+  local parts = {
+    at(kit.oval(0, 0, r * .93, r * .85, 28), 0xff6448, 0, { emit = .2 }),
+    at(kit.oval(0, 0, r * .2, r * .2, 14), 0xffa07c, 1, { edge = 0xff6a50 }),
+  }
+  for i = 0, 4 do
+    local a = i * 72 + 18
+    local chamber = {}
+    for k = 0, 17 do
+      local u, v = math.cos(math.rad(k * 20)), math.sin(math.rad(k * 20))
+      local q, b = r * (.53 + .25 * u), math.rad(a + v * (24 + 5 * u))
+      chamber[#chamber + 1] = { q * math.cos(b), q * math.sin(b) * .91 }
+    end
+    parts[#parts + 1] = at(chamber, 0xd92a1e, 1, { gloss = .9 })
+    for k = -1, 1 do
+      local b, q = math.rad(a + k * 14), r * (.6 - math.abs(k) * .03)
+      local seed = {}
+      for j = 0, 7 do
+        local u, v = r * .065 * math.cos(math.rad(j * 45)), r * .032 * math.sin(math.rad(j * 45))
+        seed[#seed + 1] = { (q + u) * math.cos(b) - v * math.sin(b), ((q + u) * math.sin(b) + v * math.cos(b)) * .91 }
+      end
+      parts[#parts + 1] = at(seed, 0xffd870, 2, { emit = .3 })
+    end
+  end
+  return parts
+end
+
+-- tomato{size = .09, cut = true, place = {...}}: a whole ripe tomato, or its back half with the cut
+-- face towards +z (a closed mesh: the face is part of the shape, the flesh is drawn on it).
 function food.tomato(t)
   t = t or {}
+  if not t.cut then
+    return sized(t, .09, {
+      kit.clay { shape = food.tomatoShape(), color = t.color or "tomato", gloss = .8 },
+      food.calyx(),
+    })
+  end
+  local half = food.tomatoShape():clip(S.half({ 0, 0, 1 }, .17), .015)
   return sized(t, .09, {
-    kit.clay { shape = food.tomatoShape(), color = t.color or "tomato", gloss = .8 },
-    food.calyx(),
+    kit.clay { shape = half, color = t.color or "tomato", gloss = .8, cells = 96, error = .0007 },
+    food.tomatoFlesh(half, { 0, .42, 0 }, .445),
+    kit.place({ 0, 0, -.08, s = { .9, 1, .75 } }, food.calyx()),
   })
 end
 
--- patty{size = .18}: a grilled burger patty with a darker crust at its rims.
+-- patty{size = .18}: a grilled burger patty, seared darker at its rim, with grill marks on top.
 function food.patty(t)
   t = t or {}
-  local body = S.cylinder(.5, .075, .07):noise(26, .01):at(0, .075, 0)
+  local body = S.cylinder(.5, .075, .07):noise(26, .007):at(0, .075, 0)
+  local rim = S.cylinder(2, 1):cut(S.cylinder(.43, 1), 0)
+  local marks = kit.many(0, 3, function(i) return S.box(.6, .03, .026):place { 0, .15, (i - 2) * .2, ry = 35 } end)
   return sized(t, .18, kit.clay {
-    shape = body,
-    color = "patty",
-    gloss = .35,
-    error = .002,
-    paints = {
-      { S.half({ 0, 1, 0 }, .035), "pattyCrust", soft = .03 },
-      { S.half({ 0, -1, 0 }, -.125), "pattyCrust", soft = .025 },
-      -- Grill stripes across the top, crisp.
-      { kit.many(0, 3, function(i) return S.box(.6, .02, .028):place { 0, .16, (i - 2) * .2, ry = 35 } end), "pattyCrust" },
-    },
+    shape = body, color = "patty", gloss = .35, error = .002,
+    paints = { { rim, "pattyCrust", soft = .05 }, { marks, "grillMark" } },
   })
 end
 

@@ -16,8 +16,11 @@ function furniture.table(t)
   local r, h = (t.width or 1) / 2, t.height or .45
   local top = h - .02
   local cloth = kit.lathe {
-    profile = { { r + .012, top - .07 }, { r + .014, top, .012 }, { r * .7, top + .018 }, { 0, top + .018 } },
-    color = t.cloth or "white", segments = 40, gloss = 0,
+    profile = {
+      { r + .012, top - .07, color = t.trim or "red" }, { r + .013, top - .05, color = t.cloth or "white" },
+      { r + .014, top, .012 }, { r * .7, top + .018 }, { 0, top + .018 },
+    },
+    color = t.trim or "red", segments = 40, gloss = 0,
     material = t.material, uv = t.material and { u = { 3, 0, 0, 0 }, v = { 0, 0, 3, 0 } } or nil,
   }
   return placed(t, {

@@ -12,8 +12,8 @@ function kitchen.pot(t)
   local parts = {
     kit.lathe {
       profile = {
-        { 0, 0 }, { r * .9, 0, .01 }, { r, .03, .02, color = "white" }, { r, .045, color = color },
-        { r, h - .012, .008 }, { r + .008, h, .006 }, { r - .006, h + .002, .004 }, { r - .008, h - .02 },
+        { 0, 0 }, { r * .9, 0, .01 }, { r, .03, .02, color = color },
+        { r, h * .62, color = "cream" }, { r, h * .72, color = color }, { r, h - .012, .008 }, { r + .008, h, .006 }, { r - .006, h + .002, .004 }, { r - .008, h - .02 },
         { r - .008, .03, .02 }, { 0, .03 },
       },
       color = 0xc23a32, segments = 36, gloss = .55,

@@ -24,7 +24,8 @@ return {
   -- Food.
   tomato = 0xf23526,
   leaf = 0x4cb03c,
-  patty = 0x8a4526,
-  pattyCrust = 0x5e2c18,
+  patty = 0x9a5430,
+  pattyCrust = 0x6a321c,
+  grillMark = 0x4a2012,
   steel = 0xdbe6f0,
 }

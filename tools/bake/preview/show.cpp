@@ -29,6 +29,7 @@ constexpr int kCell = 360;
 // The 3/4 view: from the front right and above.
 constexpr float kAzimuth = 28, kElevation = 24, kFieldOfView = 22;
 constexpr float kFill = 0.9f;  // the part of the frame the model's bounding sphere fills
+constexpr float kBackdrop[3] = {0.86f, 0.94f, 0.95f};  // sRGB, the look sheet's pale sky
 
 struct Found {
   std::string asset;
@@ -80,7 +81,7 @@ class Stage {
     camera.fieldOfView = kFieldOfView;
     camera.nearClip = std::max(distance - radius * 2, distance * 0.05f);
     camera.farClip = distance + radius * 2;
-    camera.background = {0.86f, 0.94f, 0.95f, 1};
+    camera.background = {kBackdrop[0], kBackdrop[1], kBackdrop[2], 1};
     frame.cameras.push_back(camera);
     // Models face +z, so the key light comes from the front, above and to the right.
     frame.light.direction = glm::normalize(glm::vec3(0.42f, 0.84f, 0.42f));
@@ -180,7 +181,11 @@ int Sheet(const BakeOptions& options, const std::string& prefix, const std::stri
   const int columns = int(std::ceil(std::sqrt(double(models.size()) * 1.5)));
   const int rows = int((models.size() + size_t(columns) - 1) / size_t(columns));
   const int width = columns * kCell, height = rows * kCell;
+  // Empty cells take the backdrop's colour.
   std::vector<uint8_t> sheet(size_t(width) * size_t(height) * 4, 255);
+  for (size_t p = 0; p < sheet.size(); p += 4) {
+    for (int k = 0; k < 3; ++k) sheet[p + size_t(k)] = uint8_t(std::lround(kBackdrop[k] * 255));
+  }
   Stage stage(kCell);
   for (size_t i = 0; i < models.size(); ++i) {
     if (!errors[i].empty()) {
