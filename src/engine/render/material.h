@@ -15,6 +15,7 @@ class Texture;
 /// The engine's shaders.
 namespace shader {
 /// Per-vertex colour, occlusion, gloss and emission under the clay light; `_MainTex` multiplies in.
+/// With an alpha or additive blend, vertex alpha times `_Color`'s alpha makes it see-through (glass).
 inline constexpr const char* kClayLit = "Clay/Lit";
 /// Textured and tinted, alpha-blended, no light: canvas, text, particles.
 inline constexpr const char* kUnlit = "UI/Unlit";

@@ -147,6 +147,7 @@ uniform vec4 _MainTex_ST;
 uniform vec2 uHeightRange;        // the mesh's lowest and highest y, for the reveal
 
 out vec3 vA, vB, vShadow;
+out float vAlpha;
 #ifdef TWO_COLORINGS
 out vec3 vA2, vB2;
 out float vHeight;
@@ -164,6 +165,7 @@ void main() {
   vShadow = (uLightMatrix * vec4(w + N * uShadowTexel.y * 2.0, 1.0)).xyz * 0.5 + 0.5;
   vec3 v = normalize(uEye - w);
   ClayLight(aColor.rgb * _Color.rgb, aSurface.xyz, N, v, vA, vB);
+  vAlpha = aColor.a * _Color.a;
 #ifdef TWO_COLORINGS
   vec3 second = (uHasColor2 != 0 ? aColor2.rgb : aColor.rgb) * _Color2.rgb;
   ClayLight(second, aSurface.xyz, N, v, vA2, vB2);
@@ -178,6 +180,7 @@ void main() {
 
 const char* const kClayFragment = R"(
 in vec3 vA, vB, vShadow;
+in float vAlpha;
 #ifdef TWO_COLORINGS
 in vec3 vA2, vB2;
 in float vHeight;
@@ -196,9 +199,11 @@ out vec4 oColor;
 void main() {
   float s = mix(0.12, 1.0, Shadow(vShadow));
   vec3 c = vA + vB * s;
+  float alpha = vAlpha;
 #ifdef TEXTURED
-  vec3 t = texture(_MainTex, vUv).rgb;
-  c *= t * t;
+  vec4 t = texture(_MainTex, vUv);
+  c *= t.rgb * t.rgb;
+  alpha *= t.a;
 #endif
 #ifdef TWO_COLORINGS
   vec3 c2 = vA2 + vB2 * s;
@@ -215,7 +220,8 @@ void main() {
 #endif
   c = mix(c, c2, k);
 #endif
-  oColor = ToScreen(c);
+  // Alpha matters only to materials that blend (glass, fading food); opaque ones ignore it.
+  oColor = vec4(ToScreen(c).rgb, alpha);
 }
 )";
 

@@ -268,6 +268,23 @@ TEST_F(Drawing, TransparentItemsBlendInSortOrder) {
   }
 }
 
+TEST_F(Drawing, BlendedClayLetsWhatIsBehindShowThrough) {
+  auto blue = Flat(kBlue);
+  Paint white = PaintOf("C8C8C8");
+  white.emission = 1;
+  auto pane = Mesh::Upload(CardData({1, 1}, white));
+  Material glass(shader::kClayLit, "glass");
+  glass.SetColor("_Color", {1, 1, 1, 0.5f});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(*blue, At({0, 0, 1}, glm::vec3(3))), Item(glass, glm::mat4(1), pane.get())};
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0, 0}), (glm::vec4(200, 200, 200, 255) / 255.f)) << "opaque ignores alpha";
+  glass.SetBlend(BlendMode::Alpha);
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0, 0}), (glm::vec4(100, 100, 228, 255) / 255.f)) << Show(PixelAt({0, 0, 0}));
+}
+
 TEST_F(Drawing, RenderTexturesAreDrawnIntoReadBackAndShown) {
   auto target = RenderTexture::Create(64, 32);
   auto red = Flat(kRed);
