@@ -57,11 +57,11 @@ bool Runtime::Start(std::string& error) {
     return false;
   }
   RegisterAllTypes();
-  clay::Resources::SetBuiltinRoot(fs::path(_options.contentDir) / "resources");
+  clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();
   // Music streams from its file; effects and voices decode once.
   clay::RegisterAudioClipLoader([](std::string_view path) { return path.substr(0, 10) == "audio/BGM/"; });
-  clay::RegisterSceneFiles(fs::path(_options.contentDir) / "scenes");
+  clay::RegisterSceneFiles(_options.contentDir);
   if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
     error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",
                         _options.contentDir);

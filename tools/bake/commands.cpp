@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/mesh_data.h"
+#include "jobs/data_job.h"
 #include "jobs/model_job.h"
 #include "preview/show.h"
 #include "sound_bake.h"
@@ -42,6 +43,10 @@ StepKind SoundStep() {
 Baker MakeBaker() {
   Baker baker;
   baker.Register(ModelJobKind());
+  baker.Register(TemplateJobKind());
+  baker.Register(SceneJobKind());
+  baker.Register(DataJobKind());
+  baker.Register(MaterialJobKind());
   baker.Register(SoundStep());
   return baker;
 }

@@ -250,8 +250,8 @@ int RegisterSceneFiles(const std::filesystem::path& folder) {
   std::error_code ec;
   int count = 0;
   if (!fs::is_directory(folder, ec)) return 0;
-  for (auto& entry : fs::directory_iterator(folder, ec)) {
-    if (entry.path().extension() != ".scene") continue;
+  for (auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".scene") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string source = entry.path().string();

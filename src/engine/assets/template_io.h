@@ -46,7 +46,7 @@ void RegisterDataAssetType() {
 /// Templates load with Resources::Load<Object>(path) from ".tpl" files.
 void RegisterTemplateLoader();
 
-/// Registers every scene file ("*.scene") under `folder` with the scene manager; returns how many.
+/// Registers every scene file ("*.scene") anywhere below `folder` with the scene manager; returns how many.
 /// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.
 int RegisterSceneFiles(const std::filesystem::path& folder);
 

@@ -131,6 +131,13 @@ ScriptHost::ScriptHost(std::filesystem::path contentRoot)
   lua_setfield(L, LUA_REGISTRYINDEX, kLoadedKey);
   lua_pushcfunction(L, Guarded<Require>);
   lua_setglobal(L, "require");
+  // where() names the content line that called the kit helper calling it, for errors found later.
+  lua_pushcfunction(L, [](lua_State* S) -> int {
+    std::string at = ScriptWhere(S);
+    lua_pushlstring(S, at.data(), at.size());
+    return 1;
+  });
+  lua_setglobal(L, "where");
 }
 
 ScriptHost::~ScriptHost() { lua_close(_lua); }
@@ -188,6 +195,20 @@ Model ScriptHost::RunModel(const std::filesystem::path& script) {
   }
   lua_settop(_lua, top);
   return m;
+}
+
+void ScriptHost::RunValue(const std::filesystem::path& script,
+                          const std::function<void(lua_State*, int)>& read) {
+  std::string text = LoadFile(script);
+  const int top = lua_gettop(_lua);
+  RunChunk(_lua, text, script.string(), 1);
+  try {
+    read(_lua, lua_gettop(_lua));
+  } catch (const ContentError& e) {
+    lua_settop(_lua, top);
+    throw ContentError(fmt::format("{}: {}", script.string(), e.what()));
+  }
+  lua_settop(_lua, top);
 }
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 // that only reads below the content folder (and records what it read, for the bake cache), and the
 // native `bake` module. Each host owns its own Lua state, so jobs never share script state.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class ScriptHost {
   /// Runs a model script; its result must be a model (bake.model or kit.model). Errors carry the
   /// file and line.
   Model RunModel(const std::filesystem::path& script);
+
+  /// Runs any other content script and hands its result (at `index` on the stack) to `read`, which
+  /// may throw ContentError; the error then names the script.
+  void RunValue(const std::filesystem::path& script, const std::function<void(lua_State*, int index)>& read);
 
   /// Every file the scripts required so far (the script itself is not listed).
   const std::vector<ScriptFile>& Required() const { return _required; }

@@ -1,0 +1,196 @@
+#include "jobs/data_job.h"
+
+#include <fmt/format.h>
+#include <lua.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <regex>
+
+#include "engine/assets/template_io.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "host/runtime.h"
+#include "lua/lua_read.h"
+#include "lua/script_host.h"
+
+namespace bake {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int kMaxDepth = 64;
+
+ordered_json ToJson(lua_State* L, int index, int depth) {
+  if (depth > kMaxDepth) throw ContentError("a table nests deeper than 64 levels (does it contain itself?)");
+  index = lua_absindex(L, index);
+  switch (lua_type(L, index)) {
+    case LUA_TNIL:
+      return nullptr;
+    case LUA_TBOOLEAN:
+      return bool(lua_toboolean(L, index));
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index)) return int64_t(lua_tointeger(L, index));
+      {
+        double d = lua_tonumber(L, index);
+        if (!std::isfinite(d)) throw ContentError("a number is not finite");
+        return d;
+      }
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, index, &n);
+      return std::string(s, n);
+    }
+    case LUA_TTABLE: {
+      lua_Integer length = lua_Integer(lua_rawlen(L, index));
+      // A sequence when every key is 1..n; an empty table is an empty list.
+      bool sequence = true;
+      std::map<std::string, ordered_json> fields;
+      lua_pushnil(L);
+      while (lua_next(L, index)) {
+        if (lua_type(L, -2) == LUA_TNUMBER && lua_isinteger(L, -2)) {
+          lua_Integer k = lua_tointeger(L, -2);
+          if (k < 1 || k > length) sequence = false;
+        } else if (lua_type(L, -2) == LUA_TSTRING) {
+          sequence = false;
+          fields[lua_tostring(L, -2)] = ToJson(L, -1, depth + 1);
+        } else {
+          lua_pop(L, 2);
+          throw ContentError("a table key is neither a name nor a position");
+        }
+        lua_pop(L, 1);
+      }
+      if (sequence) {
+        ordered_json list = ordered_json::array();
+        for (lua_Integer i = 1; i <= length; ++i) {
+          lua_rawgeti(L, index, i);
+          list.push_back(ToJson(L, -1, depth + 1));
+          lua_pop(L, 1);
+        }
+        return list;
+      }
+      if (length > 0) throw ContentError("a table mixes a list with named fields");
+      ordered_json obj = ordered_json::object();
+      for (auto& [k, v] : fields) obj[k] = std::move(v);
+      return obj;
+    }
+    default:
+      throw ContentError(
+          fmt::format("a {} cannot be stored in content", lua_typename(L, lua_type(L, index))));
+  }
+}
+
+// Checking content needs every game type registered, once per bake process.
+void EnsureTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] { Pantrovia::Host::RegisterAllTypes(); });
+}
+
+// The template reader names what is wrong; content written by the kit carries the line that wrote each
+// object and component ("where"), which we put in front.
+std::string WithLine(const std::string& error, const ordered_json& j) {
+  std::string found;
+  std::function<void(const ordered_json&)> walk = [&](const ordered_json& o) {
+    if (!found.empty() || !o.is_object()) return;
+    for (const char* list : {"components", "children", "roots"})
+      if (o.contains(list))
+        for (auto& e : o[list]) walk(e);
+    if (!found.empty()) return;
+    if (o.contains("where") && o.contains("name") &&
+        error.find("'" + o["name"].get<std::string>()) != std::string::npos)
+      found = o["where"].get<std::string>();
+  };
+  walk(j);
+  return found.empty() ? error : found + ": " + error;
+}
+
+std::string RunScript(JobContext& job) {
+  ScriptHost host(job.ContentRoot());
+  std::string json;
+  host.RunValue(job.Source(), [&](lua_State* L, int index) {
+    if (!lua_istable(L, index)) throw ContentError("the script must return a table");
+    json = ToJson(L, index, 0).dump(1);
+  });
+  for (auto& f : host.Required()) job.Depend(f.path, f.text);
+  return json;
+}
+
+void Emit(JobContext& job, const std::string& extension, const std::string& json) {
+  job.Write(job.AssetPath() + extension, std::vector<uint8_t>(json.begin(), json.end()));
+}
+
+JobKind Kind(std::string name, std::string suffix, std::function<void(JobContext&)> run) {
+  JobKind k;
+  k.name = std::move(name);
+  k.suffix = std::move(suffix);
+  k.version = 1;
+  k.run = std::move(run);
+  return k;
+}
+
+}  // namespace
+
+std::string LuaToJson(lua_State* L, int index) { return ToJson(L, index, 0).dump(1); }
+
+JobKind TemplateJobKind() {
+  return Kind("template", ".tpl.lua", [](JobContext& job) {
+    EnsureTypes();
+    std::string json = RunScript(job);
+    try {
+      auto t = clay::ReadTemplate(json, job.Source().string());
+      job.Note(fmt::format("{} objects", t->GetComponentsInChildren<clay::Transform>(true).size()));
+    } catch (const std::exception& e) {
+      throw ContentError(WithLine(e.what(), ordered_json::parse(json)));
+    }
+    Emit(job, ".tpl", json);
+  });
+}
+
+JobKind SceneJobKind() {
+  return Kind("scene", ".scene.lua", [](JobContext& job) {
+    EnsureTypes();
+    std::string json = RunScript(job);
+    auto j = ordered_json::parse(json);
+    if (!j.contains("name") || !j["name"].is_string())
+      throw ContentError(job.Source().string() + ": a scene needs a name");
+    for (auto& root : j.value("roots", ordered_json::array())) {
+      try {
+        clay::ReadTemplate(root.dump(), job.Source().string());
+      } catch (const std::exception& e) {
+        throw ContentError(WithLine(e.what(), root));
+      }
+    }
+    job.Note(fmt::format("scene '{}'", j["name"].get<std::string>()));
+    Emit(job, ".scene", json);
+  });
+}
+
+JobKind DataJobKind() {
+  return Kind("data", ".asset.lua", [](JobContext& job) {
+    EnsureTypes();
+    std::string json = RunScript(job);
+    try {
+      clay::ReadDataAsset(json, job.Source().string());
+    } catch (const std::exception& e) {
+      auto j = ordered_json::parse(json);
+      throw ContentError(j.contains("where") ? j["where"].get<std::string>() + ": " + e.what() : e.what());
+    }
+    Emit(job, ".asset", json);
+  });
+}
+
+JobKind MaterialJobKind() {
+  return Kind("material", ".mat.lua", [](JobContext& job) {
+    std::string json = RunScript(job);
+    auto j = ordered_json::parse(json);
+    for (auto& [k, v] : j.items())
+      if (k != "shader" && k != "floats" && k != "colors" && k != "vectors" && k != "textures" &&
+          k != "blend" && k != "doubleSided" && k != "where")
+        throw ContentError(fmt::format("{}: a material has no '{}'", job.Source().string(), k));
+    Emit(job, ".mat", json);
+  });
+}
+
+}  // namespace bake
