@@ -14,7 +14,7 @@ namespace {
 
 // "CLAYMESH" then a version. A reader refuses any other version rather than guess at its layout.
 constexpr char kMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'E', 'S', 'H'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr uint32_t kHasUvs = 1u << 0;
 constexpr uint32_t kHasSkin = 1u << 1;
 constexpr uint32_t kHasColors2 = 1u << 2;
@@ -155,6 +155,8 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
     w.U32(static_cast<uint32_t>(m.boneNames.size()));
     for (const std::string& name : m.boneNames) w.String(name);
     w.Array(m.inverseBindPoses);
+    for (size_t b = 0; b < m.boneNames.size(); ++b)
+      w.U32(uint32_t(b < m.boneParents.size() ? m.boneParents[b] : -1));
     w.Array(m.boneIndices);
     w.Array(m.boneWeights);
   }
@@ -210,6 +212,13 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
     }
     for (uint32_t b = 0; b < bones; ++b) m.boneNames.push_back(r.String("a bone name"));
     r.Array(m.inverseBindPoses, bones, "bind poses");
+    for (uint32_t b = 0; b < bones; ++b) {
+      int parent = int(r.U32("a bone's parent"));
+      if (parent < -1 || parent >= int(b))
+        throw std::runtime_error(
+            fmt::format("mesh file: bone {} names parent {}, which does not come before it", b, parent));
+      m.boneParents.push_back(parent);
+    }
     r.Array(m.boneIndices, n, "bone indices");
     r.Array(m.boneWeights, n, "bone weights");
     for (const glm::u8vec4& b : m.boneIndices) {

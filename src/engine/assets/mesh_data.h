@@ -35,6 +35,7 @@ struct MeshData {
   std::vector<glm::u8vec4> boneIndices;
   std::vector<glm::vec4> boneWeights;
   std::vector<std::string> boneNames;
+  std::vector<int> boneParents;  // index of each bone's parent, -1 for a root; parents come first
   std::vector<glm::mat4> inverseBindPoses;
   std::vector<BlendShape> blendShapes;
   std::vector<uint32_t> indices;

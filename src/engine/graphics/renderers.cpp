@@ -142,9 +142,35 @@ void MeshRenderer::Collect(render::Frame& frame) {
 
 // ---- skinned ----
 
+void SkinnedMeshRenderer::BuildSkeleton() {
+  // Bones rest at their bind poses; each becomes an object under its parent bone (or this object),
+  // so clips can drive them by path.
+  std::vector<Object*> made(_meshData->boneNames.size(), nullptr);
+  for (size_t i = 0; i < _meshData->boneNames.size(); ++i) {
+    int parent = i < _meshData->boneParents.size() ? _meshData->boneParents[i] : -1;
+    Object* under = parent >= 0 ? made[size_t(parent)] : &GetObject();
+    Object* bone = Object::Create(_meshData->boneNames[i], under);
+    glm::vec3 at = glm::vec3(glm::inverse(_meshData->inverseBindPoses[i])[3]);
+    glm::vec3 parentAt =
+        parent >= 0 ? glm::vec3(glm::inverse(_meshData->inverseBindPoses[size_t(parent)])[3]) : glm::vec3(0);
+    bone->GetTransform().SetLocalPosition(at - parentAt);
+    made[i] = bone;
+  }
+}
+
 void SkinnedMeshRenderer::RebindBones(Object& skeletonRoot) {
   EnsureLoaded();
   if (!_meshData) return;
+  if (!_meshData->boneNames.empty() && &skeletonRoot == &GetObject() &&
+      !skeletonRoot.FindChild(_meshData->boneNames[0])) {
+    bool anywhere = false;
+    std::function<void(Object&)> look = [&](Object& o) {
+      if (o.Name() == _meshData->boneNames[0]) anywhere = true;
+      for (size_t c = 0; c < o.ChildCount() && !anywhere; ++c) look(o.Child(c));
+    };
+    look(skeletonRoot);
+    if (!anywhere) BuildSkeleton();
+  }
   bones.assign(_meshData->boneNames.size(), Ref<Transform>());
   for (size_t i = 0; i < _meshData->boneNames.size(); ++i) {
     const std::string& name = _meshData->boneNames[i];

@@ -71,7 +71,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Ref<Transform> rootBone;            // the item is placed here; null: this object
 
   /// Binds the mesh's bones to the descendants of `skeletonRoot` with the same names. A bone without a
-  /// namesake keeps its slot, bound to the root, and is logged.
+  /// namesake keeps its slot, bound to the root, and is logged. A renderer whose object holds no
+  /// skeleton at all first grows one from the mesh's bind pose.
   void RebindBones(Object& skeletonRoot);
   void SetBlendShapeWeight(int index, float weight);
   float GetBlendShapeWeight(int index) const;
@@ -82,6 +83,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   void Collect(render::Frame& frame) override;
 
  private:
+  void BuildSkeleton();
   std::vector<float> _weights;
   std::vector<glm::mat4> _boneMatrices;
 };

@@ -39,6 +39,7 @@ void Skin(clay::MeshData& mesh, const Model& model, const std::vector<size_t>& p
       parent[i] = int(p);
     }
   }
+  mesh.boneParents = parent;
   std::vector<size_t> boneOfPart(model.parts.size(), 0);
   for (size_t i = 0; i < model.parts.size(); ++i) {
     const Part& p = model.parts[i];
