@@ -93,7 +93,7 @@ TEST(MeshData, CorruptFieldsAreRejected) {
     return std::string("no error");
   };
   EXPECT_NE(message(patched(0, 0x4b4f4f42)).find("not a mesh file"), std::string::npos);
-  EXPECT_NE(message(patched(version, 2)).find("version 2"), std::string::npos);
+  EXPECT_NE(message(patched(version, 99)).find("version 99"), std::string::npos);
   EXPECT_NE(message(patched(vertexCount, 0xffffffffu)).find("truncated"), std::string::npos);
   // An index past the last vertex: find the index block by its bytes and change its first entry.
   const clay::MeshData m = FullMesh();
