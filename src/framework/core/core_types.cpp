@@ -1,6 +1,8 @@
 // The framework's core types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "framework/core/routine/easy_routine.h"
+#include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/thread/thread_helper.h"
 #include "framework/framework_types.h"
 
@@ -9,6 +11,8 @@ namespace Tovaro::Orn {
 void RegisterCoreTypes() {
   auto& m = clay::TypeRegistry::Module("kq-orn");
   clay::RegisterComponent<ThreadHelper>(m, "Tovaro.Orn.ThreadHelper");
+  clay::RegisterComponent<EasyRoutine>(m, "Tovaro.Orn.EasyRoutine");
+  clay::RegisterComponent<EasyRoutineHost>(m, "Tovaro.Orn.EasyRoutineHost");
 }
 
 }  // namespace Tovaro::Orn
