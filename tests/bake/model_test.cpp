@@ -108,8 +108,11 @@ return kit.cast.character {
   const float headShare = (d.boundsMax.y - headBottom) / d.boundsMax.y;
   EXPECT_GT(headShare, 0.45f) << "the head is about the top half";
   EXPECT_LT(headShare, 0.56f);
-  ASSERT_EQ(d.blendShapes.size(), 1u);
+  // Expressions are blend shapes, in name order.
+  ASSERT_EQ(d.blendShapes.size(), 3u);
   EXPECT_EQ(d.blendShapes[0].name, "blink");
+  EXPECT_EQ(d.blendShapes[1].name, "calm");
+  EXPECT_EQ(d.blendShapes[2].name, "joy");
   // Blinking moves only the eyes, and closes them: moved vertices end within a thin band.
   float lowest = 10, highest = -10;
   size_t moved = 0;
