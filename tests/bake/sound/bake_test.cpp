@@ -42,7 +42,7 @@ class SoundBakeFixture : public ::testing::Test {
     out = root / "out";
     Write(
         content / "sound/keys.lua",
-        R"(return { BGM = { "BGM01" }, Effect = { "CTXS01017", "CTXS13020", "CTXS20001" }, Voice = { "v01001" } })");
+        R"(return { BGM = { "BGM01" }, Effect = { "CTXS01017", "CTXS13020", "CTXS20001", "CTXS02001", "CTXS15001" }, Voice = { "v01001" } })");
     Write(content / "sound/voices.lua", R"(
       return { speakers = { boy = { engine = "flite", voice = "kal16", pitch = 1.3 } },
                lines = { { "v01001", "boy", "Tap the tomato!" } } })");
@@ -63,6 +63,8 @@ class SoundBakeFixture : public ::testing::Test {
         CTXS01017 = { layers = { { wave = "noise", decay = 0.09, filter = { kind = "bandpass", freq = 2600 } } } },
         CTXS13020 = tones.)" + coin + R"(,
         CTXS20001 = { say = "Yay!", speaker = "boy" },
+        CTXS02001 = { layers = { { program = 8, notes = { 72, 76, 79 }, step = 0.1 } } },
+        CTXS15001 = { layers = { { drum = { 49, 36 }, step = 0.05 }, { program = 56, notes = { 67 }, at = 0.1 } } },
       })");
   }
 };
@@ -70,17 +72,18 @@ class SoundBakeFixture : public ::testing::Test {
 TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
   BakeResult first = BakeSounds(content, out, 3);
   ASSERT_TRUE(first.Ok()) << first.errors.front();
-  EXPECT_EQ(first.baked, 5);
+  EXPECT_EQ(first.baked, 7);
   std::map<std::string, std::string> bytes;
   for (const char* file : {"audio/BGM/bgm01.ogg", "audio/Effect/ctxs01017.ogg", "audio/Effect/ctxs13020.ogg",
-                           "audio/Effect/ctxs20001.ogg", "audio/Voice/en/v01001.ogg"}) {
+                           "audio/Effect/ctxs20001.ogg", "audio/Effect/ctxs02001.ogg",
+                           "audio/Effect/ctxs15001.ogg", "audio/Voice/en/v01001.ogg"}) {
     bytes[file] = Slurp(out / file);
     Wave w = DecodeVorbis(bytes[file]);
     EXPECT_GT(w.Seconds(), 0.05) << file;
     EXPECT_LE(GainToDb(Measure(w).peak), -1.0f) << file;
   }
   auto list = nlohmann::ordered_json::parse(Slurp(out / "audio/sound_clips.json"));
-  ASSERT_EQ(list["clips"].size(), 5u);
+  ASSERT_EQ(list["clips"].size(), 7u);
   for (const auto& clip : list["clips"]) {
     EXPECT_TRUE(fs::exists(out / clip["file"].get<std::string>())) << clip.dump();
     EXPECT_GT(clip["seconds"].get<double>(), 0.05) << clip.dump();
@@ -92,19 +95,19 @@ TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
 
   BakeResult warm = BakeSounds(content, out, 3);
   EXPECT_EQ(warm.baked, 0);
-  EXPECT_EQ(warm.upToDate, 5);
+  EXPECT_EQ(warm.upToDate, 7);
   EXPECT_EQ(Slurp(out / "audio/sound_clips.json"), list.dump(1) + "\n");
 
   WriteEffects("ding(1568)");  // a change inside a shared helper's use
   BakeResult changed = BakeSounds(content, out, 3);
   EXPECT_EQ(changed.baked, 1);
-  ASSERT_EQ(changed.clips.size(), 5u);
+  ASSERT_EQ(changed.clips.size(), 7u);
 
-  // The same inputs give the same bytes, whatever the thread count.
+  // The same inputs give the same bytes, whatever the thread count (so whatever each thread baked before).
   WriteEffects("ding(1318)");
   fs::remove_all(out);
   ASSERT_TRUE(BakeSounds(content, out, 1).Ok());
-  for (const auto& [file, data] : bytes) EXPECT_EQ(Slurp(out / file), data) << file;
+  for (const auto& [file, data] : bytes) EXPECT_TRUE(Slurp(out / file) == data) << file << " changed";
 }
 
 TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {

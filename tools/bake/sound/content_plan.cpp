@@ -13,7 +13,7 @@ namespace Pantrovia::SoundBake {
 namespace {
 
 // Bump when a change to the baker changes its output, so every clip is made again.
-constexpr const char* kBakerVersion = "sound-3";
+constexpr const char* kBakerVersion = "sound-4";
 
 uint64_t Fnv1a(const std::string& text) {
   uint64_t h = 1469598103934665603ull;

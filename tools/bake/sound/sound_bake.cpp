@@ -24,7 +24,9 @@
 namespace Pantrovia::SoundBake {
 namespace {
 
-constexpr float kPeakCeilingDb = -1.5f;  // half a decibel below the promise, for the encoder's overshoot
+constexpr float kPeakPromiseDb = -1.0f;  // no decoded sample goes above this
+constexpr float kPeakCeilingDb =
+    -1.5f;  // the limiter's ceiling, below the promise for the encoder's overshoot
 constexpr size_t kSpeechBatch = 16;
 
 std::filesystem::path HashFile(const std::filesystem::path& out, const ClipPlan& clip) {
@@ -72,8 +74,21 @@ class Baker {
   /// Levels, encodes and writes one finished wave.
   void Finish(const ClipPlan& clip, Wave wave, bool loop) {
     Level(wave, clip.levelDb, kPeakCeilingDb);
-    Levels levels = Measure(wave);
-    std::string bytes = EncodeVorbis(wave, clip.quality, Serial(clip.bundle + clip.name));
+    // Vorbis may overshoot sharp peaks (crackle, clicks) by a few decibels: measure what a player will decode
+    // and turn the clip down until that stays under the promise.
+    std::string bytes;
+    Levels levels;
+    for (int attempt = 0;; ++attempt) {
+      bytes = EncodeVorbis(wave, clip.quality, Serial(clip.bundle + clip.name));
+      levels = Measure(DecodeVorbis(bytes));
+      float over = GainToDb(levels.peak) - kPeakPromiseDb;
+      if (over <= 0 || attempt == 4) break;
+      float gain = DbToGain(-over - 0.3f);
+      for (float& sample : wave.samples) sample *= gain;
+    }
+    if (GainToDb(levels.peak) > kPeakPromiseDb)
+      throw std::runtime_error("still peaks at " + std::to_string(GainToDb(levels.peak)) +
+                               " dBFS after encoding");
     WriteAtomically(_out / clip.RelativeFile(), bytes);
     ClipInfo info{clip.bundle,
                   clip.name,
@@ -101,9 +116,10 @@ class Baker {
   }
 
   void Synth(const ClipPlan& clip) {
-    // The dry sound-font synthesiser is reused by every effect this thread makes: loading it is slow.
-    thread_local std::unique_ptr<SoundFontSynth> synth;
-    if (UsesSoundFont(clip.recipe) && !synth)
+    // Each clip gets a synthesiser of its own (half a second to load the font): a reused one keeps traces of
+    // earlier notes in its voices, and the bytes would then depend on which clips were baked before.
+    std::unique_ptr<SoundFontSynth> synth;
+    if (UsesSoundFont(clip.recipe))
       synth = std::make_unique<SoundFontSynth>(DefaultSoundFont(), kEffectRate, false);
     Wave wave = RenderEffect(clip.recipe, Serial(clip.name), synth.get());
     if (wave.Seconds() < 0.05) throw std::runtime_error("lasts under 0.05 s; lengthen its layers");
@@ -190,6 +206,7 @@ BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesy
   // Music takes longest, then festival batches: start them first so the threads finish together.
   std::vector<std::function<void()>> music, synth, tasks;
   std::map<const Speaker*, std::vector<const ClipPlan*>> speech;
+  bool needsFont = false;
   for (const auto& clip : plan.clips) {
     if (!settings.only.empty() && clip.name.find(settings.only) == std::string::npos) continue;
     std::string hash;
@@ -212,14 +229,27 @@ BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesy
     };
     switch (clip.kind) {
       case ClipKind::Music:
+        needsFont = true;
         music.push_back(guarded([&baker, c] { baker.Music(*c); }));
         break;
       case ClipKind::Synth:
+        needsFont = needsFont || UsesSoundFont(clip.recipe);
         synth.push_back(guarded([&baker, c] { baker.Synth(*c); }));
         break;
       case ClipKind::Speech:
         speech[clip.line.speaker].push_back(c);
         break;
+    }
+  }
+  // FluidSynth keeps the decoded samples of a font while any synthesiser holds it: one held for the whole
+  // bake makes every per-clip synthesiser load in a tenth of a second instead of half a second, and loads
+  // the font once, before the threads start.
+  std::unique_ptr<SoundFontSynth> fontHolder;
+  if (needsFont) {
+    try {
+      fontHolder = std::make_unique<SoundFontSynth>(DefaultSoundFont(), kEffectRate, false);
+    } catch (const std::exception& e) {
+      result.errors.push_back(e.what());  // the clips that need it will say so too
     }
   }
   tasks = std::move(music);

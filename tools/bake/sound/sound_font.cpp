@@ -59,6 +59,7 @@ void SoundFontSynth::NoteOn(int channel, int key, int velocity) {
 void SoundFontSynth::NoteOff(int channel, int key) { fluid_synth_noteoff(_synth, channel, key); }
 
 void SoundFontSynth::Render(size_t frames, Wave& out) {
+  _rendered += frames;
   std::vector<float> left(frames), right(frames);
   fluid_synth_write_float(_synth, static_cast<int>(frames), left.data(), 0, 1, right.data(), 0, 1);
   out.rate = _rate;
@@ -68,10 +69,14 @@ void SoundFontSynth::Render(size_t frames, Wave& out) {
 }
 
 void SoundFontSynth::Reset() {
+  fluid_synth_all_sounds_off(_synth, -1);  // voices end now, not after their release
   fluid_synth_system_reset(_synth);
-  // Let released voices die so the next clip starts from silence.
+  // Render a moment so the silenced voices are freed, and end on a whole block: the synthesiser
+  // starts notes at its 64-frame block edges, so a clip must start on one to sound the same whatever came
+  // before it.
   Wave sink;
-  Render(static_cast<size_t>(_rate), sink);
+  Render(kBlock * 4, sink);
+  if (size_t into = _rendered % kBlock) Render(kBlock - into, sink);
 }
 
 }  // namespace Pantrovia::SoundBake

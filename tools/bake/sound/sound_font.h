@@ -16,8 +16,7 @@ std::filesystem::path DefaultSoundFont();
 
 class SoundFontSynth {
  public:
-  /// `effects` turns on the synthesiser's reverb (music wants it; one-shot effects stay dry so
-  /// a reused synthesiser carries nothing from one clip into the next).
+  /// `effects` turns on the synthesiser's reverb: music wants it, one-shot effects stay dry.
   SoundFontSynth(const std::filesystem::path& soundFont, int rate, bool effects);
   ~SoundFontSynth();
   SoundFontSynth(const SoundFontSynth&) = delete;
@@ -35,8 +34,10 @@ class SoundFontSynth {
 
  private:
   _fluid_hashtable_t* _settings = nullptr;
+  static constexpr size_t kBlock = 64;  // FluidSynth's internal block
   _fluid_synth_t* _synth = nullptr;
   int _rate;
+  size_t _rendered = 0;
 };
 
 }  // namespace Pantrovia::SoundBake
