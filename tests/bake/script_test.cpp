@@ -99,6 +99,18 @@ TEST_F(ModelScript, ErrorsNameTheFileAndLine) {
   }
 }
 
+TEST_F(ModelScript, ALoopThatNeverEndsFailsInsteadOfHanging) {
+  auto path =
+      Write("test/loop.model.lua", "local kit = require 'kit'\nlocal n = 0\nwhile true do n = n + 1 end\n");
+  try {
+    ScriptHost(Content(), 5'000'000).RunModel(path);
+    FAIL() << "the loop ran to the end";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("loop.model.lua:3"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("runs too long"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(ModelScript, ScriptsRepeatAndDoNotShareState) {
   auto path = Write("test/random.model.lua", R"(
 local kit = require "kit"

@@ -15,7 +15,7 @@ constexpr float kGridOffset = 2.37f;
 constexpr int kBlock = 4;
 constexpr float kBlockSkip = 5.f;
 // Grids larger than this mean a shape far bigger than its detail; refuse rather than exhaust memory.
-constexpr size_t kMaxGridPoints = size_t(400) * 400 * 400;
+constexpr size_t kMaxGridPoints = size_t(256) * 256 * 256;
 
 struct Grid {
   glm::ivec3 size;

@@ -19,6 +19,7 @@ constexpr const char* kLoadedKey = "bake.loaded";
 // Scripts draw "random" jitter from math.random; a fixed seed makes every bake give the same bytes.
 constexpr lua_Integer kRandomSeed = 7;
 constexpr const char* kKitFolder = "kit/";
+constexpr int kHookEvery = 10000;  // instructions between checks of the limit
 
 ScriptHost& HostOf(lua_State* L) {
   lua_getfield(L, LUA_REGISTRYINDEX, kHostKey);
@@ -99,10 +100,11 @@ std::string ScriptWhere(lua_State* L) {
   return fmt::format("{} (in {})", outside, first);
 }
 
-ScriptHost::ScriptHost(std::filesystem::path contentRoot)
-    : _root(std::move(contentRoot)), _lua(luaL_newstate()) {
+ScriptHost::ScriptHost(std::filesystem::path contentRoot, int64_t instructionLimit)
+    : _root(std::move(contentRoot)), _lua(luaL_newstate()), _instructionsLeft(instructionLimit) {
   if (!_lua) throw std::runtime_error("cannot start Lua: out of memory");
   lua_State* L = _lua;
+  lua_sethook(L, CountInstructions, LUA_MASKCOUNT, kHookEvery);
   // Only libraries that cannot reach the file system, the clock or the environment.
   const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
                                 {LUA_TABLIBNAME, luaopen_table},
@@ -141,6 +143,15 @@ ScriptHost::ScriptHost(std::filesystem::path contentRoot)
 }
 
 ScriptHost::~ScriptHost() { lua_close(_lua); }
+
+void ScriptHost::CountInstructions(lua_State* L, lua_Debug*) {
+  ScriptHost& host = HostOf(L);
+  host._instructionsLeft -= kHookEvery;
+  if (host._instructionsLeft < 0) {
+    host._instructionsLeft = kHookEvery * 100;  // room for the error to unwind
+    luaL_error(L, "the script runs too long (a loop that never ends?)");
+  }
+}
 
 std::string ScriptHost::LoadFile(const std::filesystem::path& path) { return ReadFile(path); }
 

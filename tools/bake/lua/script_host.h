@@ -2,6 +2,7 @@
 // Runs content scripts in a sandbox: the standard string, table, math and utf8 libraries, a `require`
 // that only reads below the content folder (and records what it read, for the bake cache), and the
 // native `bake` module. Each host owns its own Lua state, so jobs never share script state.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "model/model.h"
 
 struct lua_State;
+struct lua_Debug;
 
 namespace bake {
 
@@ -21,7 +23,10 @@ struct ScriptFile {
 
 class ScriptHost {
  public:
-  explicit ScriptHost(std::filesystem::path contentRoot);
+  /// Scripts that run past `instructionLimit` Lua instructions stop with an error (a loop that never
+  /// ends must fail the bake, not hang it).
+  explicit ScriptHost(std::filesystem::path contentRoot, int64_t instructionLimit = kDefaultInstructionLimit);
+  static constexpr int64_t kDefaultInstructionLimit = 400'000'000;
   ~ScriptHost();
   ScriptHost(const ScriptHost&) = delete;
   ScriptHost& operator=(const ScriptHost&) = delete;
@@ -41,11 +46,13 @@ class ScriptHost {
 
  private:
   static int Require(lua_State* L);
+  static void CountInstructions(lua_State* L, lua_Debug* ar);
   std::string ChunkName(const std::filesystem::path& path) const;
   std::string LoadFile(const std::filesystem::path& path);
 
   std::filesystem::path _root;
   lua_State* _lua;
+  int64_t _instructionsLeft;
   std::vector<ScriptFile> _required;
 };
 
