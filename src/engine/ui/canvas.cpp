@@ -1,0 +1,210 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/input/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace clay {
+
+namespace {
+
+// Enabled canvases in order of enabling; Sorted() orders them for drawing.
+std::vector<Canvas*>& Registered() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+int ModeRank(RenderMode mode) {
+  // World canvases stand in the scene, camera canvases in front of it, overlays over everything.
+  switch (mode) {
+    case RenderMode::WorldSpace:
+      return 0;
+    case RenderMode::ScreenSpaceCamera:
+      return 1;
+    case RenderMode::ScreenSpaceOverlay:
+      return 2;
+  }
+  return 0;
+}
+
+glm::ivec2 TargetSize(const render::Camera& camera) {
+  if (camera.target) return {camera.target->Width(), camera.target->Height()};
+  return {Screen::Width(), Screen::Height()};
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+  if (RectOf(GetObject()) == nullptr) GetObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { Registered().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(Registered(), this); }
+
+std::optional<render::Camera> Canvas::EventCamera() const {
+  auto* source = dynamic_cast<ICanvasCamera*>(worldCamera.Get());
+  if (source == nullptr) return std::nullopt;
+  return source->CanvasCamera();
+}
+
+RenderMode Canvas::Mode() const {
+  if (renderMode == RenderMode::ScreenSpaceCamera && !EventCamera()) return RenderMode::ScreenSpaceOverlay;
+  return renderMode;
+}
+
+glm::vec2 Canvas::PixelSize() const {
+  RenderMode mode = Mode();
+  if (mode == RenderMode::ScreenSpaceCamera) {
+    render::Camera camera = *EventCamera();
+    render::PixelRect rect = render::ViewportPixels(camera, TargetSize(camera));
+    return {std::max(rect.width, 1), std::max(rect.height, 1)};
+  }
+  return {Screen::Width(), Screen::Height()};
+}
+
+float Canvas::ScaleFactor() const {
+  if (Mode() == RenderMode::WorldSpace) return 1;
+  glm::vec2 pixels = PixelSize();
+  glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
+  float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+  // Blending in log space keeps a canvas matched half-way equally far from both extremes.
+  float logWidth = std::log2(pixels.x / reference.x), logHeight = std::log2(pixels.y / reference.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+RectTransform& Canvas::Root() const {
+  RectTransform* root = RectOf(GetObject());
+  if (root == nullptr)
+    throw std::logic_error("canvas '" + GetObject().Path() + "' has no RectTransform; it adds one on waking");
+  return *root;
+}
+
+void Canvas::UpdateRoot() {
+  RectTransform& root = Root();
+  RenderMode mode = Mode();
+  if (mode != RenderMode::WorldSpace) {
+    float scale = ScaleFactor();
+    root.SetPivot({0.5f, 0.5f});
+    root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    root.SetSizeDelta(PixelSize() / scale);
+    glm::vec3 position(0), worldScale(1);
+    glm::quat rotation(1, 0, 0, 0);
+    if (mode == RenderMode::ScreenSpaceCamera) {
+      render::Camera camera = *EventCamera();
+      glm::vec3 forward = glm::normalize(glm::vec3(camera.cameraToWorld[2]));
+      position = glm::vec3(camera.cameraToWorld[3]) + forward * planeDistance;
+      rotation = glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(camera.cameraToWorld[0])),
+                                          glm::normalize(glm::vec3(camera.cameraToWorld[1])), forward));
+      float viewHeight = camera.orthographic
+                             ? 2 * camera.orthographicSize
+                             : 2 * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+      worldScale = glm::vec3(viewHeight / root.Size().y);
+    }
+    if (root.Position() != position) root.SetPosition(position);
+    if (root.Rotation() != rotation) root.SetRotation(rotation);
+    Transform* parent = root.Parent();
+    glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
+    glm::vec3 local = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-12f));
+    if (root.LocalScale() != local) root.SetLocalScale(local);
+  }
+  root.SyncTree();
+}
+
+std::optional<render::Ray> Canvas::ScreenRay(glm::vec2 screen) const {
+  if (Mode() == RenderMode::ScreenSpaceOverlay) {
+    glm::vec2 p = (screen - PixelSize() * 0.5f) / ScaleFactor();
+    // Straight into the canvas plane, from in front of everything on it.
+    glm::vec3 origin = Root().TransformPoint({p, -1e4f});
+    return render::Ray{origin, glm::normalize(Root().TransformDirection({0, 0, 1}))};
+  }
+  auto camera = EventCamera();
+  if (!camera) return std::nullopt;
+  glm::ivec2 size = TargetSize(*camera);
+  render::PixelRect rect = render::ViewportPixels(*camera, size);
+  if (screen.x < rect.x || screen.y < rect.y || screen.x > rect.x + rect.width ||
+      screen.y > rect.y + rect.height)
+    return std::nullopt;
+  return render::ScreenPointToRay(*camera, size, screen);
+}
+
+float Canvas::CameraDepth() const {
+  if (Mode() == RenderMode::ScreenSpaceOverlay) return std::numeric_limits<float>::infinity();
+  auto camera = EventCamera();
+  return camera ? camera->depth : 0;
+}
+
+std::optional<glm::vec2> Canvas::ScreenToLocal(const RectTransform& rect, glm::vec2 screen) const {
+  auto ray = ScreenRay(screen);
+  if (!ray) return std::nullopt;
+  glm::mat4 toLocal = rect.WorldToLocal();
+  glm::vec3 origin = glm::vec3(toLocal * glm::vec4(ray->origin, 1));
+  glm::vec3 direction = glm::vec3(toLocal * glm::vec4(ray->direction, 0));
+  if (std::abs(direction.z) < 1e-9f) return std::nullopt;
+  float t = -origin.z / direction.z;
+  if (t < 0) return std::nullopt;
+  return glm::vec2(origin + direction * t);
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
+  if (Mode() == RenderMode::ScreenSpaceOverlay) {
+    glm::vec2 p(Root().InverseTransformPoint(world));
+    return p * ScaleFactor() + PixelSize() * 0.5f;
+  }
+  auto camera = EventCamera();
+  if (!camera) return glm::vec2(world);
+  return glm::vec2(render::WorldToScreen(*camera, TargetSize(*camera), world));
+}
+
+Canvas* Canvas::Of(const Object& object) {
+  Canvas* found = nullptr;
+  for (const Object* o = &object; o; o = o->Parent())
+    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) found = c;
+  return found;
+}
+
+std::vector<Canvas*> Canvas::Sorted() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Registered())
+    // A canvas below another is part of that one.
+    if (c->IsActiveAndEnabled() && Canvas::Of(c->GetObject()) == c) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    int ra = ModeRank(a->Mode()), rb = ModeRank(b->Mode());
+    if (ra != rb) return ra < rb;
+    if (a->CameraDepth() != b->CameraDepth()) return a->CameraDepth() < b->CameraDepth();
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* canvas : Sorted()) {
+    canvas->UpdateRoot();
+    LayoutGroup::LayoutTree(canvas->GetObject());
+    canvas->Root().SyncTree();
+  }
+}
+
+GroupState GroupStateOf(const Object& object) {
+  GroupState state;
+  for (const Object* o = &object; o; o = o->Parent()) {
+    bool stop = false;
+    for (auto* g : o->GetComponents<CanvasGroup>()) {
+      if (!g->Enabled()) continue;
+      state.alpha *= g->alpha;
+      state.interactable = state.interactable && g->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop) break;
+  }
+  return state;
+}
+
+}  // namespace clay

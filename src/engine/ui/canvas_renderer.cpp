@@ -1,0 +1,128 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_batch.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+
+namespace clay {
+
+namespace {
+
+MeshData ToMeshData(const UIMesh& mesh) {
+  MeshData data;
+  data.name = "canvas run";
+  data.positions.reserve(mesh.vertices.size());
+  data.uvs.reserve(mesh.vertices.size());
+  data.colors.reserve(mesh.vertices.size());
+  for (const UIVertex& v : mesh.vertices) {
+    data.positions.push_back(v.position);
+    data.uvs.push_back(v.uv);
+    glm::vec4 c = glm::clamp(v.color, 0.f, 1.f) * 255.f + 0.5f;
+    data.colors.emplace_back(c);
+  }
+  // Flat quads facing the camera; giving the normals spares the upload computing them.
+  data.normals.assign(mesh.vertices.size(), glm::vec3(0, 0, -1));
+  data.indices = mesh.indices;
+  return data;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer() = default;
+CanvasRenderer::~CanvasRenderer() = default;
+
+CanvasRenderer::Slot& CanvasRenderer::NextSlot() {
+  if (_used == int(_slots.size()))
+    _slots.push_back({nullptr, std::make_shared<render::Material>(render::shader::kUnlit)});
+  return _slots[_used++];
+}
+
+void CanvasRenderer::Collect(render::Frame& frame) {
+  _used = 0;
+  _graphics = 0;
+  _copiesUsed = 0;
+  Canvas::ForceUpdateCanvases();
+  int overlaySlab = 0;
+  for (Canvas* canvas : Canvas::Sorted()) {
+    RenderMode mode = canvas->Mode();
+    int layer = canvas->GetObject().Layer();
+    glm::mat4 world = canvas->Root().LocalToWorld();
+    int sortBase = mode == RenderMode::ScreenSpaceOverlay ? 0 : canvas->sortingOrder * kSortStride;
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+      float slab = kOverlaySpacing * float(++overlaySlab);
+      world = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab)) * world;
+      render::Camera camera;
+      camera.cameraToWorld = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab - kOverlayReach));
+      camera.orthographic = true;
+      camera.orthographicSize = canvas->Root().Size().y * 0.5f;
+      camera.nearClip = 1;
+      camera.farClip = 2 * kOverlayReach;
+      camera.clear = render::ClearMode::Depth;
+      camera.depth = kOverlayDepth + float(canvas->sortingOrder);
+      camera.layerMask = 1u << layer;
+      frame.cameras.push_back(camera);
+    }
+    glm::mat4 slabShift = world * canvas->Root().WorldToLocal();
+    int order = 0;
+    try {
+      for (CanvasStep& step : BuildCanvasSteps(*canvas)) {
+        if (step.IsRun()) {
+          Slot& slot = NextSlot();
+          if (!slot.mesh)
+            slot.mesh = render::Mesh::Upload(ToMeshData(step.mesh));
+          else
+            slot.mesh->Update(ToMeshData(step.mesh));
+          if (step.material)
+            *slot.material = *step.material;
+          else
+            *slot.material = render::Material(render::shader::kUnlit, "UI/Default");
+          slot.material->SetDoubleSided(true);
+          if (step.page && !slot.material->HasTexture("_MainTex"))
+            slot.material->SetTexture("_MainTex", step.page->Texture());
+          render::DrawItem item;
+          item.mesh = slot.mesh.get();
+          item.material = slot.material.get();
+          item.world = world;
+          item.layer = layer;
+          item.castShadows = false;
+          item.receiveShadows = false;
+          item.sortOrder = sortBase + order++;
+          frame.items.push_back(item);
+          _graphics += step.graphics;
+          continue;
+        }
+        for (render::DrawItem item : step.items) {
+          item.world = slabShift * item.world;
+          item.layer = layer;
+          item.sortOrder = sortBase + order++;
+          frame.items.push_back(item);
+        }
+        for (render::ParticleDraw particles : step.particles) {
+          if (mode == RenderMode::ScreenSpaceOverlay && particles.batch) {
+            // The batch is in world space; an overlay draws in its own slab, so draw a moved copy.
+            if (_particleCopies.size() <= size_t(_copiesUsed))
+              _particleCopies.push_back(std::make_unique<render::ParticleBatch>());
+            render::ParticleBatch& copy = *_particleCopies[_copiesUsed++];
+            copy = *particles.batch;
+            for (auto& p : copy.particles) p.position = glm::vec3(slabShift * glm::vec4(p.position, 1));
+            particles.batch = &copy;
+          }
+          particles.layer = layer;
+          particles.sortOrder = sortBase + order++;
+          frame.particles.push_back(particles);
+        }
+      }
+    } catch (const std::exception& e) {
+      LogError("canvas '{}' not drawn: {}", canvas->GetObject().Path(), e.what());
+    }
+  }
+}
+
+}  // namespace clay

@@ -1,0 +1,71 @@
+#include "engine/ui/canvas_walk.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace clay {
+
+namespace {
+
+struct Walker {
+  const std::function<void(const CanvasVisit&)>& visit;
+  std::vector<RectTransform*> masks;
+  int order = 0;
+
+  void Walk(Object& object, GroupState group) {
+    if (!object.ActiveSelf()) return;
+    bool reset = false;
+    for (auto* g : object.GetComponents<CanvasGroup>()) {
+      if (!g->Enabled()) continue;
+      if (g->ignoreParentGroups && !reset) {
+        group = GroupState{};
+        reset = true;
+      }
+      group.alpha *= g->alpha;
+      group.interactable = group.interactable && g->interactable;
+      group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
+    }
+    Mask* mask = nullptr;
+    for (auto* m : object.GetComponents<Mask>())
+      if (m->Enabled()) mask = m;
+    for (auto& c : object.Components()) {
+      if (c->DestroyPending() || !c->Enabled()) continue;
+      CanvasVisit v;
+      v.object = &object;
+      v.alpha = group.alpha;
+      v.interactable = group.interactable;
+      v.blocksRaycasts = group.blocksRaycasts;
+      v.masks = &masks;
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        v.graphic = g;
+        v.drawn = !(mask && !mask->showMaskGraphic);
+      } else if (auto* r = dynamic_cast<ICanvasRenderable*>(c.get())) {
+        v.renderable = r;
+      } else {
+        continue;
+      }
+      v.order = order++;
+      visit(v);
+    }
+    if (mask && RectOf(object) == nullptr) mask = nullptr;
+    if (mask) masks.push_back(RectOf(object));
+    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), group);
+    if (mask) masks.pop_back();
+  }
+};
+
+}  // namespace
+
+void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasVisit&)>& visit) {
+  Walker walker{visit};
+  Object& root = canvas.GetObject();
+  if (!root.ActiveInHierarchy()) return;
+  // Groups above the canvas still count.
+  GroupState above = root.Parent() ? GroupStateOf(*root.Parent()) : GroupState{};
+  walker.Walk(root, above);
+}
+
+}  // namespace clay

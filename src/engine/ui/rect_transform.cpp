@@ -1,0 +1,140 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/scene/object.h"
+
+namespace clay {
+
+RectTransform* RectOf(const Object& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
+
+Rect RectTransform::ParentRect() const {
+  Object* parent = GetObject().Parent();
+  if (parent == nullptr) return {};
+  RectTransform* p = RectOf(*parent);
+  return p ? p->GetRect() : Rect{};
+}
+
+Rect RectTransform::GetRect() const {
+  glm::vec2 size = (anchorMax - anchorMin) * ParentRect().Size() + sizeDelta;
+  return Rect::MinMax(-pivot * size, (1.f - pivot) * size);
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+  Rect parent = ParentRect();
+  glm::vec2 lo = parent.PointAt(anchorMin), hi = parent.PointAt(anchorMax);
+  return lo + (hi - lo) * pivot;
+}
+
+void RectTransform::Adopt() const {
+  glm::vec2 now(LocalPosition());
+  if (_synced && now != _syncedXY) {
+    auto* self = const_cast<RectTransform*>(this);
+    self->anchoredPosition = now - AnchorReference();
+    _syncedXY = now;
+  }
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+  Adopt();
+  return anchoredPosition;
+}
+
+void RectTransform::Sync() {
+  Adopt();
+  glm::vec2 want = AnchorReference() + anchoredPosition;
+  glm::vec3 local = LocalPosition();
+  if (glm::vec2(local) != want) SetLocalPosition({want, local.z});
+  _syncedXY = want;
+  _synced = true;
+}
+
+void RectTransform::SyncTree() {
+  Sync();
+  _lastRect = GetRect();
+  _rectKnown = true;
+  Object& o = GetObject();
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (RectTransform* child = RectOf(o.Child(i))) child->SyncTree();
+}
+
+void RectTransform::Changed() {
+  Sync();
+  // The children follow this rectangle: when it moved within the object or grew, bring them along.
+  Rect rect = GetRect();
+  if (_rectKnown && rect == _lastRect) return;
+  _lastRect = rect;
+  _rectKnown = true;
+  Object& o = GetObject();
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (RectTransform* child = RectOf(o.Child(i))) child->Changed();
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+  Adopt();
+  anchorMin = v;
+  Changed();
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+  Adopt();
+  anchorMax = v;
+  Changed();
+}
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  Adopt();
+  anchorMin = min;
+  anchorMax = max;
+  Changed();
+}
+void RectTransform::SetPivot(glm::vec2 v) {
+  Adopt();
+  pivot = v;
+  Changed();
+}
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+  Adopt();
+  sizeDelta = v;
+  Changed();
+}
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+  Adopt();
+  anchoredPosition = v;
+  Sync();
+}
+
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta * (1.f - pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 v) {
+  Adopt();
+  glm::vec2 offset = v - OffsetMin();
+  sizeDelta -= offset;
+  anchoredPosition += offset * (1.f - pivot);
+  Changed();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 v) {
+  Adopt();
+  glm::vec2 offset = v - OffsetMax();
+  sizeDelta += offset;
+  anchoredPosition += offset * pivot;
+  Changed();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  glm::vec2 d = sizeDelta;
+  d[axis] = size - ParentRect().Size()[axis] * (anchorMax[axis] - anchorMin[axis]);
+  SetSizeDelta(d);
+}
+
+std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
+  const_cast<RectTransform*>(this)->Sync();
+  Rect r = GetRect();
+  const glm::mat4& m = LocalToWorld();
+  auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+  return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)};
+}
+
+bool RectTransform::ContainsWorldPoint(glm::vec3 world) const {
+  return GetRect().Contains(glm::vec2(InverseTransformPoint(world)));
+}
+
+}  // namespace clay
