@@ -1,6 +1,8 @@
 // Checks on the game's own sound content: complete, and sounding the way its names promise.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <set>
 
