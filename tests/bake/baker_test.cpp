@@ -50,6 +50,8 @@ TEST_F(Bake, WritesEveryModelAndThenOnlyWhatChanged) {
   EXPECT_EQ(ball.name, "food/ball");
   EXPECT_NEAR(ball.boundsMax.x - ball.boundsMin.x, 0.09f, 0.01f);
 
+  EXPECT_FALSE(std::filesystem::exists(Out() / "food/ball.skeleton.json")) << "only skinned models have one";
+
   EXPECT_TRUE(Ran(Run()).empty()) << "nothing changed";
   Write("food/plate.model.lua",
         "local kit = require 'kit'\nreturn kit.model { kit.food.plate { size = .3 } }\n");
@@ -63,6 +65,21 @@ TEST_F(Bake, WritesEveryModelAndThenOnlyWhatChanged) {
   std::filesystem::remove(Content() / "food/ball.model.lua");
   Run();
   EXPECT_FALSE(std::filesystem::exists(Out() / "food/ball.mesh"));
+}
+
+TEST_F(Bake, ASkinnedModelWritesItsSkeleton) {
+  Write("cast/stick.model.lua", R"(
+local kit = require "kit.base"
+return kit.model {
+  kit.bind("arm", kit.ball { radius = .1, place = { .3, 0, 0 } }),
+  skeleton = { { name = "root" }, { name = "arm", parent = "root", pivot = { .25, .5, 0 } } },
+}
+)");
+  ASSERT_EQ(Run().Failed(), 0);
+  EXPECT_EQ(Read(Out() / "cast/stick.skeleton.json"),
+            "{\n  \"bones\": [\n"
+            "    {\"name\": \"root\", \"parent\": \"\", \"pivot\": [0, 0, 0]},\n"
+            "    {\"name\": \"arm\", \"parent\": \"root\", \"pivot\": [0.25, 0.5, 0]}\n  ]\n}\n");
 }
 
 TEST_F(Bake, GivesTheSameBytesWhateverTheThreads) {

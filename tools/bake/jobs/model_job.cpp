@@ -21,6 +21,18 @@ std::string WithThousands(size_t n) {
   return out;
 }
 
+// The skeleton beside a skinned mesh: bone names, parents and pivots, for whoever builds the object
+// tree the bones bind to by name.
+std::string SkeletonJson(const Model& model) {
+  std::string out = "{\n  \"bones\": [\n";
+  for (size_t i = 0; i < model.bones.size(); ++i) {
+    const Bone& b = model.bones[i];
+    out += fmt::format("    {{\"name\": \"{}\", \"parent\": \"{}\", \"pivot\": [{}, {}, {}]}}{}\n", b.name,
+                       b.parent, b.pivot.x, b.pivot.y, b.pivot.z, i + 1 < model.bones.size() ? "," : "");
+  }
+  return out + "  ]\n}\n";
+}
+
 }  // namespace
 
 clay::MeshData BakeModelScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script,
@@ -38,6 +50,10 @@ JobKind ModelJobKind() {
             job.Note(fmt::format("{} triangles, {} vertices", WithThousands(mesh.indices.size() / 3),
                                  WithThousands(mesh.positions.size())));
             job.Write(job.AssetPath() + ".mesh", clay::EncodeMesh(mesh));
+            if (!model.bones.empty()) {
+              std::string json = SkeletonJson(model);
+              job.Write(job.AssetPath() + ".skeleton.json", std::vector<uint8_t>(json.begin(), json.end()));
+            }
           }};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The "model" kind: a `*.model.lua` script describes a model; it is baked to `<asset path>.mesh`.
+// The "model" kind: a `*.model.lua` script describes a model; it is baked to `<asset path>.mesh`, and
+// a skinned one also to `<asset path>.skeleton.json` (bone names, parents and pivots).
 #include "engine/assets/mesh_data.h"
 #include "jobs/job.h"
 
