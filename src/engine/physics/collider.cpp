@@ -23,6 +23,19 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return world.BodyOf(*this);
 }
 
+Collider::Bounds Collider::WorldBounds() const {
+  if (!_state) return {};
+  auto& world = PhysicsWorld::Get();
+  world.SyncIn();
+  if (!_state || !_state->actor || !_state->leaf) return {};
+  const btCollisionObject* o = _state->actor->object.get();
+  btTransform pose = o->getWorldTransform();
+  if (!_state->actor->single) pose = pose * _state->childPose;
+  btVector3 lo, hi;
+  _state->leaf->getAabb(pose, lo, hi);
+  return {PhysicsWorld::FromBt(lo), PhysicsWorld::FromBt(hi)};
+}
+
 ColliderShape BoxCollider::Shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Box;

@@ -39,6 +39,12 @@ class Collider : public Component {
   glm::vec3 center{0};
 
   ~Collider() override;
+  /// The box around the collider in the world, as the physics world sees it now; empty (min above max)
+  /// while the collider is disabled.
+  struct Bounds {
+    glm::vec3 min{1}, max{-1};
+  };
+  Bounds WorldBounds() const;
   /// The Rigidbody this collider moves with, or null when it is static.
   Rigidbody* AttachedRigidbody() const;
   virtual ColliderShape Shape() const = 0;

@@ -56,10 +56,11 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   uint32_t mask;
   QueryTriggers triggers;
+  bool nearestOnly;
   std::vector<RaycastHit> hits;
 
-  RayHits(PhysicsWorld& w, btVector3 f, btVector3 t, uint32_t m, QueryTriggers q)
-      : world(w), from(f), to(t), mask(m), triggers(q) {}
+  RayHits(PhysicsWorld& w, btVector3 f, btVector3 t, uint32_t m, QueryTriggers q, bool nearest)
+      : world(w), from(f), to(t), mask(m), triggers(q), nearestOnly(nearest) {}
 
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -99,7 +100,9 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     else if (h.distance < same->distance)
       *same = h;
     m_collisionObject = o;
-    return m_closestHitFraction;  // keep going: every hit counts
+    // For the nearest hit alone, what lies beyond this one need not be tested.
+    if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    return m_closestHitFraction;
   }
 
   /// A compound reports a mesh child's triangle without saying which child: cast at each mesh child.
@@ -127,7 +130,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   }
 };
 
-std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, uint32_t mask, QueryTriggers triggers) {
+std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, uint32_t mask, QueryTriggers triggers,
+                             bool nearestOnly) {
   float len = std::min(maxDistance, Physics::kMaxRayDistance);
   glm::vec3 dir = ray.direction;
   if (!(len > 0) || glm::dot(dir, dir) < 1e-12f) return {};
@@ -135,7 +139,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, uint32_t mask, Q
   auto& world = PhysicsWorld::Get();
   world.SyncIn();
   btVector3 from = PhysicsWorld::ToBt(ray.origin), to = PhysicsWorld::ToBt(ray.origin + dir * len);
-  RayHits cb(world, from, to, mask, triggers);
+  RayHits cb(world, from, to, mask, triggers, nearestOnly);
   world.World().rayTest(from, to, cb);
   std::stable_sort(cb.hits.begin(), cb.hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
@@ -166,7 +170,7 @@ bool gInstalled = false;
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                       QueryTriggers triggers) {
-  auto hits = Cast(ray, maxDistance, layerMask, triggers);
+  auto hits = Cast(ray, maxDistance, layerMask, triggers, true);
   if (hits.empty()) return false;
   hit = hits.front();
   return true;
@@ -174,7 +178,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                             QueryTriggers triggers) {
-  return Cast(ray, maxDistance, layerMask, triggers);
+  return Cast(ray, maxDistance, layerMask, triggers, false);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,

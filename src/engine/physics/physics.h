@@ -43,6 +43,11 @@ class Physics {
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kMaxRayDistance,
                       uint32_t layerMask = kDefaultRaycastLayers,
                       QueryTriggers triggers = QueryTriggers::Collide);
+  static bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit,
+                      float maxDistance = kMaxRayDistance, uint32_t layerMask = kDefaultRaycastLayers,
+                      QueryTriggers triggers = QueryTriggers::Collide) {
+    return Raycast(Ray{origin, direction}, hit, maxDistance, layerMask, triggers);
+  }
   /// Every collider along the ray (its nearest hit), nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kMaxRayDistance,
                                             uint32_t layerMask = kDefaultRaycastLayers,

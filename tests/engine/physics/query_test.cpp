@@ -137,8 +137,15 @@ TEST_F(PhysicsQueryTest, BoxCentreAndScaleMoveItsFaces) {
   // Depth 2 * 0.5 = 1, centre at z = 5 - 0.5: the near face is at 4.
   EXPECT_NEAR(hit.distance, 4, 1e-3f);
   o->GetTransform().SetPosition({0, 0, 3});
-  ASSERT_TRUE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 2, 1e-3f) << "a static collider follows its transform";
+  auto b = o->GetComponent<BoxCollider>()->WorldBounds();
+  EXPECT_NEAR(b.min.z, 2, 1e-3f);
+  EXPECT_NEAR(b.max.z, 3, 1e-3f);
+  EXPECT_NEAR(b.max.x, 0.5f, 1e-3f);
+  o->GetComponent<BoxCollider>()->SetEnabled(false);
+  b = o->GetComponent<BoxCollider>()->WorldBounds();
+  EXPECT_GT(b.min.x, b.max.x) << "a disabled collider has no bounds";
 }
 
 TEST_F(PhysicsQueryTest, MeshWithoutTrianglesIsReportedAndHitsNothing) {
