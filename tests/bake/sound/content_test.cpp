@@ -3,11 +3,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "content_plan.h"
 #include "effect_synth.h"
+#include "score.h"
 #include "sound_font.h"
 #include "sound_test_util.h"
 #include "speech.h"
@@ -64,6 +67,64 @@ TEST(SoundContent, AChopASizzleACoinAndABellAreDifferentSounds) {
   EXPECT_GT(Periodicity(bell), 0.8);
   EXPECT_GT(bell.Seconds(), coin.Seconds() * 2);
   EXPECT_TRUE(Clip("Effect", "ctxs01018").recipe.Bool("loop", false));
+}
+
+TEST(SoundContent, LoopingEffectsWrapWithoutAClick) {
+  int loops = 0;
+  for (const auto& clip : Plan().clips) {
+    if (clip.kind != ClipKind::Synth || !clip.recipe.Bool("loop", false)) continue;
+    ++loops;
+    ASSERT_FALSE(UsesSoundFont(clip.recipe)) << clip.name << ": a loop of sound-font notes cannot be folded";
+    Wave w = RenderEffect(clip.recipe, 1, nullptr);
+    EXPECT_GT(w.Seconds(), 1.0) << clip.name << " loops too fast to sound natural";
+    // The jump from the last sample to the first is no bigger than the clip's own large steps.
+    std::vector<float> steps;
+    for (size_t i = 1; i < w.samples.size(); ++i) steps.push_back(std::fabs(w.samples[i] - w.samples[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    float wrap = std::fabs(w.samples.front() - w.samples.back());
+    EXPECT_LE(wrap, steps[steps.size() * 99 / 100]) << clip.name << " clicks where it loops";
+    // Nor does it dip: the 50 ms either side of the loop point are no quieter than the quietest tenth of a
+    // second inside the clip.
+    const size_t edge = w.rate / 20;
+    auto rms = [&](size_t from) {
+      double e = 0;
+      for (size_t i = 0; i < 2 * edge; ++i) {
+        float x = w.samples[(from + i) % w.samples.size()];
+        e += double(x) * x;
+      }
+      return std::sqrt(e / (2 * edge));
+    };
+    double quietest = 1e9;
+    for (size_t at = 2 * edge; at + 4 * edge <= w.samples.size(); at += edge)
+      quietest = std::min(quietest, rms(at));
+    EXPECT_GT(rms(w.samples.size() - edge), quietest * 0.8) << clip.name << " fades where it loops";
+  }
+  // The sounds the game plays on its loop channels must be made to loop.
+  for (const char* name :
+       {"ctxs01003", "ctxs01018", "ctxs01023", "ctxs01026", "ctxs01028", "ctxs01031", "ctxs01033",
+        "ctxs01042", "ctxs01048", "ctxs04001", "ctxs05001", "ctxs05009", "ctxs10007", "ctxs13003",
+        "ctxs13019", "ctxs14001", "ctxs14003", "ctxs14004", "ctxs16008", "ctxs16011", "ctxs16013",
+        "ctxs18007", "ctxs19009", "ctxs19012", "ctxs19014"})
+    EXPECT_TRUE(Clip("Effect", name).recipe.Bool("loop", false)) << name << " is played looped";
+  EXPECT_GT(loops, 0);
+}
+
+TEST(SoundContent, ScoresReadAndLoopsAreWholeBars) {
+  int pieces = 0;
+  for (const auto& clip : Plan().clips) {
+    if (clip.kind != ClipKind::Music) continue;
+    ++pieces;
+    Score score = ParseScore(clip.recipe);
+    EXPECT_GE(score.tracks.size(), 2u) << clip.name << " has no accompaniment";
+    double bars = score.beats / score.meter;
+    EXPECT_EQ(bars, std::floor(bars)) << clip.name;
+    if (score.loop) {
+      EXPECT_GT(score.Seconds(), 12) << clip.name << ": a loop this short repeats too soon";
+    } else {
+      EXPECT_LT(score.Seconds(), 12) << clip.name << ": a jingle played once should be short";
+    }
+  }
+  EXPECT_EQ(pieces, 31);
 }
 
 TEST(SoundContent, ChildrenAndWaitersSpeakWithTheirOwnVoices) {
