@@ -4,6 +4,9 @@
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/thread/thread_helper.h"
+#include "framework/core/timer/reminder.h"
+#include "framework/core/timer/simple_timer_mono.h"
+#include "framework/core/timer/timer_system.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
@@ -13,6 +16,10 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<ThreadHelper>(m, "Tovaro.Orn.ThreadHelper");
   clay::RegisterComponent<EasyRoutine>(m, "Tovaro.Orn.EasyRoutine");
   clay::RegisterComponent<EasyRoutineHost>(m, "Tovaro.Orn.EasyRoutineHost");
+  clay::RegisterEnum<SimpleTimerMode>(m, "Tovaro.Orn.SimpleTimerMode");
+  clay::RegisterComponent<SimpleTimerMono>(m, "Tovaro.Orn.SimpleTimerMono");
+  clay::RegisterComponent<TimerSystem>(m, "Tovaro.Orn.TimerSystem");
+  clay::RegisterComponent<Reminder>(m, "Tovaro.Orn.Reminder");
 }
 
 }  // namespace Tovaro::Orn
