@@ -15,7 +15,11 @@
 #include "engine/base/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_listener.h"
 #include "engine/input/screen.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
@@ -29,6 +33,9 @@ namespace Pantrovia::Host {
 void RegisterAllTypes() {
   clay::RegisterBuiltinTypes();
   clay::RegisterSceneTypes();
+  clay::RegisterInputTypes();
+  clay::RegisterPhysicsTypes();
+  clay::RegisterNavTypes();
   clay::RegisterAnimationTypes();
   clay::RegisterGraphicsTypes();
   // Discovery lists modules in this order: the framework, its internal part, the facade, the game.
@@ -69,6 +76,7 @@ bool Runtime::Start(std::string& error) {
   }
   clay::Screen::SetSize(_options.width, _options.height);
   clay::Input::Install();
+  clay::Physics::Install();
   clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
   clay::SceneManager::LoadScene(0);
   _started = true;
