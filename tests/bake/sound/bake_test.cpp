@@ -117,25 +117,27 @@ TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
     std::string effects;
     std::string says;
   };
-  for (
-      const auto& [effects, says] :
-      {Case{
-           R"(CTXS01017 = { layers = {} }, CTXS13020 = { layers = { { wave = "kazoo" } } }, CTXS20001 = { say = "Hi", speaker = "boy" })",
-           "kazoo"},
-       Case{
-           R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "nobody" })",
-           "nobody"},
-       Case{
-           R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "boy" }, CTXS99999 = { layers = { { wave = "sine" } } })",
-           "ctxs99999"},
-       Case{R"(CTXS01017 = { layers = { { wave = "noise" } }, )", "kitchen.lua"}}) {
+  const std::vector<Case> cases = {
+      {R"(CTXS01017 = { layers = {} }, CTXS13020 = { layers = { { wave = "kazoo" } } },
+          CTXS20001 = { say = "Hi", speaker = "boy" })",
+       "kazoo"},
+      {R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "nobody" })",
+       "nobody"},
+      {R"(CTXS01017 = { layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "boy" },
+          CTXS99999 = { layers = { { wave = "sine" } } })",
+       "ctxs99999"},
+      {R"(CTXS01017 = { layers = { { wave = "noise" } }, )", "kitchen.lua"},
+      {R"(CTXS01017 = { length = 0.02, layers = { { wave = "noise" } } }, CTXS20001 = { say = "Hi", speaker = "boy" })",
+       "under 0.05"},
+  };
+  for (const auto& [effects, says] : cases) {
     Write(content / "sound/effects/kitchen.lua", "return {" + effects + "}");
     BakeResult result = BakeSounds(content, out, 2);
     ASSERT_FALSE(result.Ok()) << effects;
     std::string all;
     for (const auto& e : result.errors) all += e + "\n";
     EXPECT_NE(all.find(says), std::string::npos) << all;
-    EXPECT_EQ(Slurp(out / "audio/Effect/ctxs13020.ogg"), coin) << "a failed bake replaced a good clip";
+    EXPECT_TRUE(Slurp(out / "audio/Effect/ctxs13020.ogg") == coin) << "a failed bake replaced a good clip";
   }
   // A key with no clip is reported by name.
   Write(content / "sound/keys.lua", R"(return { BGM = { "BGM01", "BGM02" }, Effect = {}, Voice = {} })");

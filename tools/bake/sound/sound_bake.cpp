@@ -28,6 +28,7 @@ constexpr float kPeakPromiseDb = -1.0f;  // no decoded sample goes above this
 constexpr float kPeakCeilingDb =
     -1.5f;  // the limiter's ceiling, below the promise for the encoder's overshoot
 constexpr size_t kSpeechBatch = 16;
+constexpr double kShortestSeconds = 0.05;  // shorter clips are heard as clicks
 
 std::filesystem::path HashFile(const std::filesystem::path& out, const ClipPlan& clip) {
   return out / "cache" / "sound" / clip.bundle / (clip.name + ".txt");
@@ -73,6 +74,9 @@ class Baker {
 
   /// Levels, encodes and writes one finished wave.
   void Finish(const ClipPlan& clip, Wave wave, bool loop) {
+    if (wave.Seconds() < kShortestSeconds)
+      throw std::runtime_error("lasts " + std::to_string(wave.Seconds()) + " s, under " +
+                               std::to_string(kShortestSeconds) + " s; lengthen it");
     Level(wave, clip.levelDb, kPeakCeilingDb);
     // Vorbis may overshoot sharp peaks (crackle, clicks) by a few decibels: measure what a player will decode
     // and turn the clip down until that stays under the promise.
@@ -122,7 +126,6 @@ class Baker {
     if (UsesSoundFont(clip.recipe))
       synth = std::make_unique<SoundFontSynth>(DefaultSoundFont(), kEffectRate, false);
     Wave wave = RenderEffect(clip.recipe, Serial(clip.name), synth.get());
-    if (wave.Seconds() < 0.05) throw std::runtime_error("lasts under 0.05 s; lengthen its layers");
     Finish(clip, std::move(wave), clip.recipe.Bool("loop", false));
   }
 
