@@ -54,6 +54,9 @@ class Camera : public Component, public IPointerCamera {
   float PointerRayLength() const override { return farClip - nearClip; }
   float PointerDepth() const override { return depth; }
   uint32_t PointerLayerMask() const override { return cullingMask; }
+  std::optional<glm::vec3> PointerWorldToScreen(glm::vec3 world) const override {
+    return WorldToScreenPoint(world);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -20,6 +20,9 @@ class IPointerCamera {
   virtual float PointerDepth() const = 0;
   /// Layers the camera draws (bit n is layer n); only those take touches through it.
   virtual uint32_t PointerLayerMask() const = 0;
+  /// A world point in screen pixels from the bottom left, z its distance in front of the camera; lets
+  /// the driver list what a touch could reach. A camera without it lists nothing.
+  virtual std::optional<glm::vec3> PointerWorldToScreen(glm::vec3 /*world*/) const { return std::nullopt; }
 };
 
 }  // namespace clay

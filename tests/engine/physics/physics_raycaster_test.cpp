@@ -2,6 +2,8 @@
 
 #include "engine/input/input_fixture.h"
 #include "engine/input/pointer_camera.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_targets.h"
 #include "engine/physics/physics_raycaster.h"
 #include "engine/scene/component_registry.h"
 #include "physics_fixture.h"
@@ -20,6 +22,10 @@ struct FlatCamera : Component, IPointerCamera {
   float PointerRayLength() const override { return 100; }
   float PointerDepth() const override { return depth; }
   uint32_t PointerLayerMask() const override { return ~0u; }
+  std::optional<glm::vec3> PointerWorldToScreen(glm::vec3 world) const override {
+    glm::vec3 local = world - GetTransform().Position();
+    return glm::vec3(glm::vec2(local) / 0.01f + glm::vec2(640, 360), local.z);
+  }
 };
 BOOST_DESCRIBE_STRUCT(FlatCamera, (Component), ())
 
@@ -73,6 +79,26 @@ TEST_F(PhysicsRaycasterTest, TouchesReachTheNearestColliderThroughTheCamera) {
   near->SetActive(false);
   Tap(640, 360);
   EXPECT_EQ(clicks.back(), "Far") << "an inactive collider no longer blocks";
+}
+
+TEST_F(PhysicsRaycasterTest, ListsTheCollidersATouchCouldReach) {
+  Screen::SetSize(1280, 720);
+  Clickable(PhysicsTest::Box("Near", {0, 0, 3}));
+  Clickable(PhysicsTest::Box("Behind", {0, 0, 6}));   // hidden by Near
+  Clickable(PhysicsTest::Box("Edge", {6.3f, 0, 3}));  // half off the screen's right side
+  PhysicsTest::Box("Plain", {-3, 0, 3});              // nothing takes its touches
+  Object* hidden = Clickable(PhysicsTest::Box("Hidden", {3, 0, 3}));
+  hidden->SetLayer(Physics::kIgnoreRaycastLayer);
+  auto targets = TouchTargets::Collect();
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].object->Name(), "Near");
+  EXPECT_NEAR(targets[0].x, 590, 0.01f);
+  EXPECT_NEAR(targets[0].y, 310, 0.01f);
+  EXPECT_NEAR(targets[0].width, 100, 0.01f);
+  EXPECT_NEAR(targets[0].height, 100, 0.01f);
+  EXPECT_EQ(targets[1].object->Name(), "Edge");
+  EXPECT_NEAR(targets[1].x, 1220, 0.01f);
+  EXPECT_NEAR(targets[1].width, 60, 0.01f) << "clipped to the screen";
 }
 
 TEST_F(PhysicsRaycasterTest, UiBlocksTheWorldAndMeshHitsCarryUvs) {
