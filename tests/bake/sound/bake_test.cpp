@@ -139,6 +139,12 @@ TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
     EXPECT_NE(all.find(says), std::string::npos) << all;
     EXPECT_TRUE(Slurp(out / "audio/Effect/ctxs13020.ogg") == coin) << "a failed bake replaced a good clip";
   }
+  // A content tree without sounds bakes none and touches nothing.
+  fs::create_directories(root / "bare");
+  BakeResult bare = BakeSounds(root / "bare", root / "bare-out", 2);
+  EXPECT_TRUE(bare.Ok());
+  EXPECT_TRUE(bare.clips.empty());
+  EXPECT_FALSE(fs::exists(root / "bare-out"));
   // A key with no clip is reported by name.
   Write(content / "sound/keys.lua", R"(return { BGM = { "BGM01", "BGM02" }, Effect = {}, Voice = {} })");
   BakeResult result = BakeSounds(content, out, 2);

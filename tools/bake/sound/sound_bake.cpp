@@ -202,6 +202,8 @@ void WriteList(const std::filesystem::path& out, const std::vector<ClipInfo>& cl
 BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesystem::path& outDir,
                       const BakeSettings& settings) {
   BakeResult result;
+  // A content tree without a sound folder simply has no sounds (the other bakers' small test trees).
+  if (!std::filesystem::is_directory(contentDir / "sound")) return result;
   ContentPlan plan = ReadContent(contentDir);
   result.errors = plan.errors;
   Baker baker(outDir, result);
