@@ -1,8 +1,8 @@
 -- Who speaks, and every voice line the game plays: { key, speaker, words }.
 -- Lines are for children of four to eight who cannot read: short, warm, and saying what to do.
 local speakers = {
-  -- The girl chef: the soft HTS voice, lifted to a child's height.
-  girl = { engine = "festival", pitch = 1.35 },
+  -- The girl chef: the soft HTS voice, spoken slowly, then lifted to a child's height.
+  girl = { engine = "festival", stretch = 1.25, pitch = 1.35 },
   -- The boy chef: a light male voice, pitched high, spoken slowly, then lifted.
   boy = { engine = "flite", voice = "kal16", f0 = 205, f0_spread = 35, stretch = 1.15, pitch = 1.25 },
   -- The Western waiter: a grown man, cheerful and steady.
@@ -12,7 +12,7 @@ local speakers = {
   -- The rival chef of the cooking challenge: a playful grown-up.
   rival = { engine = "flite", voice = "awb", f0 = 125, f0_spread = 35, stretch = 0.95, pitch = 1.1 },
   -- The mini-game host: bright and quick.
-  host = { engine = "festival", pitch = 1.1 },
+  host = { engine = "festival", stretch = 1.1, pitch = 1.1 },
   -- Guests of the restaurant, four men and four women; rival chefs borrow their voices too.
   man1 = { engine = "flite", voice = "rms", f0 = 98, f0_spread = 18, stretch = 1.0, pitch = 0.96 },
   man2 = { engine = "flite", voice = "awb", f0 = 112, f0_spread = 25, stretch = 1.0, pitch = 0.98 },

@@ -69,6 +69,10 @@ std::vector<Wave> Speak(const std::vector<SpeechLine>& lines, const std::filesys
     {
       std::ofstream out(script);
       out << "(" << kFestivalVoice << ")\n";
+      // The HTS engine's speed rate: below 1 is slower, so a voice lifted by resampling keeps a calm pace.
+      if (speaker.stretch != 1)
+        out << "(set! hts_engine_params (cons '(\"-r\" " << 1.0 / speaker.stretch
+            << ") hts_engine_params))\n";
       for (size_t i = 0; i < lines.size(); ++i)
         out << "(utt.save.wave (utt.synth (Utterance Text " << SchemeString(lines[i].text) << ")) "
             << SchemeString(files[i].string()) << " 'riff)\n";

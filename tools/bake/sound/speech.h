@@ -17,7 +17,7 @@ struct Speaker {
   std::string voice;                // flite voice name (kal16, rms, awb, slt); festival uses its HTS voice
   double f0 = 0;                    // flite's target mean pitch in Hz; 0 keeps the voice's own
   double f0Spread = 0;              // flite's pitch variation in Hz; 0 keeps the voice's own
-  double stretch = 1;               // flite's duration stretch: above 1 is slower
+  double stretch = 1;               // duration stretch (flite's, or festival's speed rate): above 1 is slower
   double pitch = 1;  // resampling factor after synthesis: above 1 is higher, shorter and younger
   double gain = 0;   // dB relative to the category's level
 };
