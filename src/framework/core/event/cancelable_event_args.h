@@ -1,0 +1,5 @@
+#pragma once
+// Arguments of an event that a handler may cancel (a window's open or close).
+struct CancelableEventArgs {
+  bool Canceled = false;
+};
