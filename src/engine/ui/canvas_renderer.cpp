@@ -3,11 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/log.h"
+#include "engine/input/screen.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 
@@ -123,6 +125,41 @@ void CanvasRenderer::Collect(render::Frame& frame) {
       LogError("canvas '{}' not drawn: {}", canvas->GetObject().Path(), e.what());
     }
   }
+  AddDebugLabels(frame, overlaySlab + 1);
+}
+
+void CanvasRenderer::AddDebugLabels(render::Frame& frame, int slabIndex) {
+  if (DebugGui::ShownCount() == 0) return;
+  const UIMesh& mesh = DebugGui::ShownMesh();
+  if (mesh.Empty()) return;
+  float slab = kOverlaySpacing * float(slabIndex);
+  // Labels are in screen pixels: this camera's world units are pixels with the origin at the lower left.
+  glm::vec2 screen(Screen::Width(), Screen::Height());
+  render::Camera camera;
+  camera.cameraToWorld = glm::translate(glm::mat4(1), glm::vec3(screen * 0.5f, slab - kOverlayReach));
+  camera.orthographic = true;
+  camera.orthographicSize = screen.y * 0.5f;
+  camera.nearClip = 1;
+  camera.farClip = 2 * kOverlayReach;
+  camera.clear = render::ClearMode::Depth;
+  camera.depth = kDebugDepth;
+  camera.layerMask = 1u << kDebugLayer;
+  frame.cameras.push_back(camera);
+  Slot& slot = NextSlot();
+  if (!slot.mesh)
+    slot.mesh = render::Mesh::Upload(ToMeshData(mesh));
+  else
+    slot.mesh->Update(ToMeshData(mesh));
+  *slot.material = render::Material(render::shader::kUnlit, "UI/Debug");
+  slot.material->SetDoubleSided(true);
+  slot.material->SetTexture("_MainTex", DebugGui::Page()->Texture());
+  render::DrawItem item;
+  item.mesh = slot.mesh.get();
+  item.material = slot.material.get();
+  item.world = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab));
+  item.layer = kDebugLayer;
+  item.castShadows = item.receiveShadows = false;
+  frame.items.push_back(item);
 }
 
 }  // namespace clay

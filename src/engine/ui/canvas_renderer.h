@@ -26,6 +26,9 @@ class CanvasRenderer {
   /// them and their cameras see nothing else.
   static constexpr float kOverlaySpacing = 20000;
   static constexpr float kOverlayReach = 5000;  // the slab's depth on either side of the canvas
+  /// Debug labels draw over everything, on a layer of their own.
+  static constexpr float kDebugDepth = 2e6f;
+  static constexpr int kDebugLayer = 31;
   /// Items of one canvas are ordered within this many sort steps.
   static constexpr int kSortStride = 1 << 16;
 
@@ -47,6 +50,7 @@ class CanvasRenderer {
     std::shared_ptr<render::Material> material;
   };
   Slot& NextSlot();
+  void AddDebugLabels(render::Frame& frame, int slabIndex);
 
   std::vector<Slot> _slots;
   std::vector<std::unique_ptr<render::ParticleBatch>> _particleCopies;

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -81,6 +82,7 @@ void InstallUI() {
   if (!installed) {
     installed = true;
     Engine::AddSystem(FramePhase::AfterLate, [] { Canvas::ForceUpdateCanvases(); });
+    Engine::AddSystem(FramePhase::EndOfFrame, [] { DebugGui::EndFrame(); });
   }
   EventSystem::RemoveRaycaster(&GraphicRaycaster::Instance());
   EventSystem::AddRaycaster(&GraphicRaycaster::Instance());

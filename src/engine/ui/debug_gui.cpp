@@ -1,0 +1,86 @@
+#include "engine/ui/debug_gui.h"
+
+#include <vector>
+
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_layout.h"
+
+namespace clay {
+
+namespace {
+
+struct LabelRequest {
+  Rect rect;
+  std::string text;
+  glm::vec4 color;
+  float size;
+};
+
+struct State {
+  std::vector<LabelRequest> asked, shown;
+  UIMesh mesh;
+  bool meshStale = true;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+// A lit texel of the pixel font's page for the backing, so labels and backings are one draw: the middle
+// of the '|' glyph's bar.
+glm::vec2 SolidTexel() {
+  TextRequest bar;
+  bar.text = "|";
+  bar.fontSize = 8;
+  bar.wrap = false;
+  auto layout = PixelFontLayout().Layout(bar);
+  const GlyphQuad& q = layout.glyphs.at(0);
+  return {q.uvMin.x + (q.uvMax.x - q.uvMin.x) * (2.5f / 6), (q.uvMin.y + q.uvMax.y) * 0.5f};
+}
+
+}  // namespace
+
+void DebugGui::Label(Rect rect, std::string text, glm::vec4 color, float size) {
+  S().asked.push_back({rect, std::move(text), color, size});
+}
+
+void DebugGui::EndFrame() {
+  auto& s = S();
+  s.shown = std::move(s.asked);
+  s.asked.clear();
+  s.meshStale = true;
+}
+
+const UIMesh& DebugGui::ShownMesh() {
+  auto& s = S();
+  if (!s.meshStale) return s.mesh;
+  s.mesh.Clear();
+  glm::vec2 solid = SolidTexel();
+  for (const LabelRequest& label : s.shown) {
+    TextRequest request;
+    request.text = label.text;
+    request.fontSize = label.size;
+    request.alignment = TextAnchor::UpperLeft;
+    request.size = label.rect.Size();
+    auto layout = PixelFontLayout().Layout(request);
+    // A dark backing just larger than the text keeps it readable over any scene.
+    glm::vec2 top(label.rect.x, label.rect.y + label.rect.height);
+    float pad = label.size / 8;
+    glm::vec2 lo(top.x - pad, top.y - layout.size.y - pad), hi(top.x + layout.size.x + pad, top.y + pad);
+    s.mesh.AddQuad(lo, hi, solid, solid, {0.227f, 0.133f, 0.149f, 0.7f});
+    for (const GlyphQuad& g : layout.glyphs)
+      s.mesh.AddQuad(label.rect.Min() + g.rect.Min(), label.rect.Min() + g.rect.Max(), g.uvMin, g.uvMax,
+                     label.color);
+  }
+  s.meshStale = false;
+  return s.mesh;
+}
+
+std::shared_ptr<TexturePage> DebugGui::Page() { return PixelFontLayout().PageFor({}); }
+
+size_t DebugGui::ShownCount() { return S().shown.size(); }
+
+void DebugGui::Reset() { S() = State(); }
+
+}  // namespace clay

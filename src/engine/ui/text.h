@@ -1,0 +1,39 @@
+#pragma once
+// Text on the canvas, laid out by the current TextLayout (see text_layout.h): aligned in the rectangle,
+// wrapped at spaces, measured for layouts, and optionally outlined (the game's numbers have a dark rim).
+#include <boost/describe.hpp>
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace clay {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font;
+  float fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+  float lineSpacing = 1;
+  /// Outline drawn under the glyphs; a width of 0 draws none.
+  glm::vec4 outlineColor{0.227f, 0.133f, 0.149f, 1};
+  float outlineWidth = 0;
+
+  void PopulateMesh(UIMesh& mesh) const override;
+  std::shared_ptr<TexturePage> Page() const override;
+  /// The text's own extent at this size, unwrapped: what a layout gives it.
+  glm::vec2 PreferredSize() const override;
+  /// The extent it takes inside its rectangle (wrapped).
+  glm::vec2 Measure() const;
+
+ private:
+  TextRequest Request(bool wrapped) const;
+};
+
+BOOST_DESCRIBE_STRUCT(Text, (Graphic),
+                      (text, font, fontSize, alignment, wrap, lineSpacing, outlineColor, outlineWidth))
+
+}  // namespace clay

@@ -1,0 +1,58 @@
+#pragma once
+// The seam between UI text and fonts. A TextLayout turns a string into glyph quads on one texture page
+// (a font atlas), measured and aligned inside a rectangle. The font system (shaping, fall-back fonts,
+// right-to-left text) installs its own with SetTextLayout; until then a built-in 5 x 7 pixel font draws
+// ASCII, which debug labels always use.
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect.h"
+
+namespace clay {
+
+class TexturePage;
+
+struct TextRequest {
+  std::string text;  // UTF-8
+  std::string font;  // a font asset path; empty for the default
+  float fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  /// Lines longer than the rectangle break at spaces.
+  bool wrap = true;
+  float lineSpacing = 1;  // times the font's line height
+  glm::vec2 size{0};      // the rectangle glyphs are aligned in
+};
+
+struct GlyphQuad {
+  Rect rect;  // relative to the rectangle's lower left corner
+  glm::vec2 uvMin{0}, uvMax{1};
+};
+
+struct TextLayoutResult {
+  std::shared_ptr<TexturePage> page;
+  std::vector<GlyphQuad> glyphs;
+  /// The laid-out text's extent: the widest line and the height of all lines.
+  glm::vec2 size{0};
+};
+
+class TextLayout {
+ public:
+  virtual ~TextLayout() = default;
+  virtual TextLayoutResult Layout(const TextRequest& request) = 0;
+  /// The page a request's glyphs land on, without laying it out if the layout can tell (the canvas asks
+  /// it to batch neighbours).
+  virtual std::shared_ptr<TexturePage> PageFor(const TextRequest& request) { return Layout(request).page; }
+};
+
+/// The layout Text components use; never null.
+TextLayout& CurrentTextLayout();
+/// Installs the font system's layout; null goes back to the built-in pixel font.
+void SetTextLayout(std::shared_ptr<TextLayout> layout);
+/// The built-in pixel font: ASCII only (others draw as '?'), glyphs `fontSize` high with their spacing.
+TextLayout& PixelFontLayout();
+
+}  // namespace clay
