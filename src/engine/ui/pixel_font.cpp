@@ -68,7 +68,7 @@ std::shared_ptr<TexturePage> MakePage() {
   // White with clear pixels around, so text takes its colour from the graphic.
   for (size_t i = 0; i < image.rgba.size(); i += 4)
     image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
-  return TexturePage::FromImage(std::move(image), "pixel font");
+  return TexturePage::FromImage(std::move(image), "pixel font", true);
 }
 
 class PixelLayout : public TextLayout {

@@ -9,8 +9,9 @@
 
 namespace clay {
 
-std::shared_ptr<TexturePage> TexturePage::FromImage(render::Image image, std::string name) {
+std::shared_ptr<TexturePage> TexturePage::FromImage(render::Image image, std::string name, bool crisp) {
   auto page = std::make_shared<TexturePage>();
+  page->_crisp = crisp;
   page->_size = {image.width, image.height};
   page->_pixels = std::move(image);
   page->_name = std::move(name);
@@ -36,8 +37,9 @@ std::shared_ptr<TexturePage> TexturePage::Placeholder(glm::ivec2 size, std::stri
 const std::shared_ptr<render::Texture>& TexturePage::Texture() {
   if (!_texture && !_placeholder && !_pixels.rgba.empty()) {
     // Atlas pages are drawn at about their own size: linear filtering, no mipmaps, no wrapping.
-    _texture = render::Texture::FromPixels(_pixels.rgba, _pixels.width, _pixels.height,
-                                           render::TextureFilter::Linear, render::TextureWrap::Clamp);
+    _texture = render::Texture::FromPixels(
+        _pixels.rgba, _pixels.width, _pixels.height,
+        _crisp ? render::TextureFilter::Nearest : render::TextureFilter::Linear, render::TextureWrap::Clamp);
     _texture->SetName(_name);
     _pixels = {};
   }

@@ -22,8 +22,8 @@ class Texture;
 
 class TexturePage {
  public:
-  /// Pixels to upload on first use.
-  static std::shared_ptr<TexturePage> FromImage(render::Image image, std::string name);
+  /// Pixels to upload on first use; `crisp` samples the nearest pixel (pixel fonts) instead of blending.
+  static std::shared_ptr<TexturePage> FromImage(render::Image image, std::string name, bool crisp = false);
   /// A texture that already exists (a render texture, a picture made at run time).
   static std::shared_ptr<TexturePage> FromTexture(std::shared_ptr<render::Texture> texture);
   /// Only the size, for measuring; it draws white.
@@ -40,6 +40,7 @@ class TexturePage {
   render::Image _pixels;
   std::shared_ptr<render::Texture> _texture;
   bool _placeholder = false;
+  bool _crisp = false;
 };
 
 struct Sprite {

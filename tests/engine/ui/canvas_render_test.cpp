@@ -11,6 +11,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
@@ -120,6 +121,20 @@ TEST_F(CanvasRenderTest, RawImagesShowTexturesAndRenderTexturesUpright) {
   DrawScene();
   EXPECT_EQ(At({-100, 100}), glm::u8vec4(255, 0, 0, 255)) << "upper left through a render texture";
   EXPECT_EQ(At({100, -100}), glm::u8vec4(255, 255, 255, 255)) << "lower right through a render texture";
+}
+
+TEST_F(CanvasRenderTest, DebugLabelsDrawOverEverythingForOneFrame) {
+  Quad("Cover", {1024, 768}, {0, 0}, {0, 0, 1, 1});
+  DebugGui::Reset();
+  DebugGui::Label({4, 60, 150, 40}, "I", {1, 1, 0, 1}, 32);  // a bar 4 pixels wide from x 8
+  DebugGui::EndFrame();
+  DrawScene();
+  EXPECT_EQ(Pixel(14, 80), glm::u8vec4(255, 255, 0, 255)) << "the label's stroke";
+  glm::u8vec4 backing = Pixel(26, 80);
+  EXPECT_LT(backing.z, 200) << "a dark backing behind the text";
+  DebugGui::EndFrame();  // a frame that asked for no label shows none
+  DrawScene();
+  EXPECT_EQ(Pixel(14, 80), glm::u8vec4(0, 0, 255, 255));
 }
 
 }  // namespace
