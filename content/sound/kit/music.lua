@@ -134,7 +134,8 @@ function M.rep(text, n) return (text .. " "):rep(n) end
 
 -- A whole piece from its parts. `parts` lists { melody, chords } phrases played in order; each phrase has as
 -- many chords as bars. Fields: tempo, meter, swing, loop, lead, lead2 (a doubling an octave up), comp,
--- comp_style, bass, bass_style, drums (groove name), fill (true: the last bar of each phrase is a fill),
+-- comp_style, pad (a soft held chord under it all), bass, bass_style, drums (groove name), fill (the last bar of
+-- each phrase is that fill),
 -- transpose, level.
 function M.piece(p)
   local melody, chords = {}, {}
@@ -155,6 +156,10 @@ function M.piece(p)
   if p.comp then
     tracks[#tracks + 1] = { name = "chords", program = M.program[p.comp], notes = M.comp(chords, p.comp_style or "bounce", p.comp_low),
                             volume = p.comp_volume or 78, pan = 44, transpose = t, legato = 0.8, reverb = 45 }
+  end
+  if p.pad then
+    tracks[#tracks + 1] = { name = "pad", program = M.program[p.pad], notes = M.comp(chords, "pad", p.pad_low or 55),
+                            volume = p.pad_volume or 45, pan = 84, transpose = t, legato = 1.0, reverb = 70 }
   end
   if p.bass then
     tracks[#tracks + 1] = { name = "bass", program = M.program[p.bass], notes = M.bass(chords, p.bass_style or "root", p.bass_low),

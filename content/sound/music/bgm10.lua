@@ -7,5 +7,5 @@ return m.piece {
   parts = { { a, { "C", "Am", "G", "C" } }, { b, { "C", "F", "Dm", "G" } }, { a, { "C", "Am", "G", "C" } },
             { b, { "C", "F", "Dm", "G" } } },
   lead = "flute", lead2 = "glockenspiel", lead2_volume = 40, comp = "pizzicato", comp_style = "bounce",
-  bass = "bass", bass_style = "walk", drums = "soft", fill = "soft",
+  pad = "strings", bass = "bass", bass_style = "walk", drums = "soft", fill = "soft",
 }

@@ -6,5 +6,5 @@ return m.piece {
   tempo = 120,
   parts = { { a, { "C", "G", "F", "C" } }, { b, { "C", "F", "G", "C" } } },
   lead = "trumpet", lead2 = "glockenspiel", lead2_volume = 50, comp = "horn", comp_style = "pulse", comp_volume = 60,
-  bass = "tuba", bass_style = "root", drums = "march", fill = "march",
+  pad = "strings", bass = "tuba", bass_style = "root", drums = "march", fill = "march",
 }

@@ -6,5 +6,5 @@ return m.piece {
   tempo = 100,
   parts = { { a, { "C", "G", "Am", "F" } }, { b, { "Dm", "C", "G", "C" } } },
   lead = "vibraphone", lead2 = "celesta", lead2_volume = 45, comp = "epiano", comp_style = "arp", comp_volume = 55,
-  bass = "fretless", bass_style = "root", drums = "shaker", drum_volume = 50,
+  pad = "strings", bass = "fretless", bass_style = "root", drums = "shaker", drum_volume = 50,
 }

@@ -7,5 +7,5 @@ return m.piece {
   parts = { { a, { "C", "Am", "F", "G" } }, { b, { "C", "F", "G", "C" } }, { a, { "C", "Am", "F", "G" } },
             { b, { "C", "F", "G7", "C" } } },
   lead = "clarinet", lead2 = "glockenspiel", lead2_volume = 55, comp = "piano", comp_style = "bounce",
-  bass = "bass", bass_style = "walk", drums = "bounce", fill = "pop",
+  pad = "strings", bass = "bass", bass_style = "walk", drums = "bounce", fill = "pop",
 }
