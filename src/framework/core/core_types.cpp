@@ -7,6 +7,10 @@
 #include "framework/core/timer/reminder.h"
 #include "framework/core/timer/simple_timer_mono.h"
 #include "framework/core/timer/timer_system.h"
+#include "framework/core/util/animation_helpers.h"
+#include "framework/core/util/anti_spam_clicker.h"
+#include "framework/core/util/scene_object_look_at.h"
+#include "framework/core/util/ui_screen_boundary.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
@@ -20,6 +24,15 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<SimpleTimerMono>(m, "Tovaro.Orn.SimpleTimerMono");
   clay::RegisterComponent<TimerSystem>(m, "Tovaro.Orn.TimerSystem");
   clay::RegisterComponent<Reminder>(m, "Tovaro.Orn.Reminder");
+  clay::RegisterEnum<AntiSpamClickMode>(m, "Tovaro.Orn.AntiSpamClickMode");
+  clay::RegisterComponent<AntiSpamClicker>(m, "Tovaro.Orn.AntiSpamClicker");
+  clay::RegisterComponent<AntiSpamClicker3D>(m, "Tovaro.Orn.AntiSpamClicker3D");
+  clay::RegisterComponent<SceneObjectLookAt>(m, "Tovaro.Orn.SceneObjectLookAt");
+  clay::RegisterComponent<AnimationLock>(m, "Tovaro.Orn.AnimationLock");
+  clay::RegisterComponent<SmartParticleFx>(m, "Tovaro.Orn.SmartParticleFx");
+  clay::RegisterComponent<UIScreenBoundary>(m, "Tovaro.Orn.UIScreenBoundary");
+  clay::RegisterStateBehaviour("AnimationStateMachine",
+                               [] { return std::make_unique<AnimationStateMachine>(); });
 }
 
 }  // namespace Tovaro::Orn
