@@ -19,6 +19,9 @@ struct Quality {
   bool fxaa = false;    // post-process anti-aliasing instead of multisampling
   int shadowMapSize = 2048;
   int shadowTaps = 12;  // 1, 4 or 12 comparisons a pixel; 0 turns shadows off
+  /// Each tap blends four texels' comparisons. The software rasteriser takes a slow path for it (about a
+  /// quarter of the frame), so there a tap compares one texel.
+  bool filteredShadowTaps = true;
 };
 
 class Device {

@@ -209,6 +209,7 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
     radius = any ? glm::length(hi - lo) * 0.5f : 1.f;
   }
   int size = device.GetQuality().shadowMapSize;
+  shadowMap.SetFiltered(device.GetQuality().filteredShadowTaps);
   shadowMap.Aim(frame.light.direction, center, radius, size);
   Frustum frustum(shadowMap.ViewProjection());
   std::vector<size_t> still, moving;

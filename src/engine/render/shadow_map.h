@@ -15,6 +15,8 @@ class ShadowMap {
   /// Aims the map along `towardsLight` over the sphere (center, radius), snapped to whole texels so the
   /// shadows' edges do not crawl as the sphere moves.
   void Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int size);
+  /// Linear comparison: each lookup blends four texels.
+  void SetFiltered(bool filtered);
   /// Binds the map as the target with the depth offset of the look (polygon offset 2.5, 4), starting
   /// from `start`'s depth (the cached static casters, aimed the same) or cleared.
   void Begin(const ShadowMap* start = nullptr);
@@ -31,6 +33,7 @@ class ShadowMap {
 
   unsigned _framebuffer = 0, _texture = 0;
   int _size = 0;
+  bool _filtered = true;
   glm::mat4 _viewProjection{1};
   float _texelWorld = 0;
 };

@@ -25,7 +25,8 @@ using SampleRoomTest = RenderTest;
 // The full room at the game's size with the software renderer's settings, written out for looking at.
 TEST_F(SampleRoomTest, DrawsTheDiningRoomWithinTheDrawCallBudget) {
   GetDevice().ResizeHeadless(1280, 720);
-  GetDevice().SetQuality(Quality{.msaaSamples = 0, .fxaa = true, .shadowMapSize = 1024, .shadowTaps = 4});
+  GetDevice().SetQuality(Quality{
+      .msaaSamples = 0, .fxaa = true, .shadowMapSize = 1024, .shadowTaps = 4, .filteredShadowTaps = false});
   auto room = BuildSampleRoom();
   Frame frame;
   room->Fill(frame);
