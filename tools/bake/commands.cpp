@@ -7,6 +7,7 @@
 #include "jobs/model_job.h"
 #include "preview/show.h"
 #include "sound_bake.h"
+#include "ui/ui_job.h"
 
 namespace bake {
 
@@ -47,6 +48,7 @@ Baker MakeBaker() {
   baker.Register(SceneJobKind());
   baker.Register(DataJobKind());
   baker.Register(MaterialJobKind());
+  baker.Register(UiJobKind());
   baker.Register(SoundStep());
   return baker;
 }
