@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
+#include "framework/core/scene/orn_loading.h"
+#include "framework/core/scene/orn_window.h"
 #include "framework/core/thread/thread_helper.h"
 #include "framework/core/timer/reminder.h"
 #include "framework/core/timer/simple_timer_mono.h"
@@ -31,6 +33,8 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<AnimationLock>(m, "Tovaro.Orn.AnimationLock");
   clay::RegisterComponent<SmartParticleFx>(m, "Tovaro.Orn.SmartParticleFx");
   clay::RegisterComponent<UIScreenBoundary>(m, "Tovaro.Orn.UIScreenBoundary");
+  clay::RegisterComponent<OrnLoading>(m, "Tovaro.Orn.OrnLoading");
+  clay::RegisterComponent<OrnWindow>(m, "Tovaro.Orn.OrnWindow");
   clay::RegisterStateBehaviour("AnimationStateMachine",
                                [] { return std::make_unique<AnimationStateMachine>(); });
 }
