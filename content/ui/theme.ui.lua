@@ -15,8 +15,8 @@ return ui.atlas {
   ui.coin { name = "coin" },
   ui.star { name = "star" },
   ui.star { name = "star_empty", color = 0xd8c8ae },
-  ui.ring { name = "ring_track", color = 0xeef3e4, size = 124, width = 12 },
-  ui.ring { name = "ring", color = "green", size = 124, width = 12 },
+  ui.ring { name = "ring_track", color = 0xe4ecd6, size = 132, width = 11 },
+  ui.ring { name = "ring", color = "green", size = 132, width = 11 },
   ui.bubble { name = "bubble" },
   ui.digits { prefix = "digit_" },
 }

@@ -103,6 +103,8 @@ void CanvasRenderer::Collect(render::Frame& frame) {
         for (render::DrawItem item : step.items) {
           item.world = slabShift * item.world;
           item.layer = layer;
+          // The light's shadow map covers the scene; a model on a canvas neither casts into it nor takes it.
+          item.castShadows = item.receiveShadows = false;
           item.sortOrder = sortBase + order++;
           frame.items.push_back(item);
         }
