@@ -20,9 +20,6 @@ class ParticleDrawer {
   int Build(const ParticleBatch& batch, glm::vec3 eye, glm::vec3 forward, glm::vec3 right, glm::vec3 up);
   unsigned VertexArray() const { return _vertexArray; }
 
-  int drawCalls = 0;
-  int64_t triangles = 0;
-
  private:
   struct Vertex {
     glm::vec3 position;

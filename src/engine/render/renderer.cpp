@@ -3,96 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
+
 #include <numeric>
 #include <unordered_map>
-
 #include "engine/base/log.h"
-#include "engine/render/batch_drawer.h"
-#include "engine/render/device.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
-#include "engine/render/particle_drawer.h"
-#include "engine/render/shader_library.h"
+#include "engine/render/renderer_impl.h"
+
 #include "engine/render/shader_sources.h"
-#include "engine/render/shadow_map.h"
-#include "engine/render/target_buffers.h"
-#include "engine/render/texture.h"
 
 namespace clay::render {
 
-namespace {
-
-// One sub-mesh of one item, checked and resolved for this frame.
-struct Prepared {
-  const DrawItem* item;
-  Mesh::Range range;
-  ShaderKind kind;
-  unsigned variants;
-  glm::vec3 boundsMin, boundsMax;
-  bool mirrored;
-  int meshOrder, materialOrder;  // first appearance in the frame: a stable batching order
-};
-
-void WorldBounds(const glm::mat4& m, const Bounds& local, glm::vec3& outMin, glm::vec3& outMax) {
-  glm::vec3 center = glm::vec3(m * glm::vec4(local.Center(), 1));
-  glm::vec3 e = local.Extents();
-  glm::vec3 extent =
-      glm::abs(glm::vec3(m[0])) * e.x + glm::abs(glm::vec3(m[1])) * e.y + glm::abs(glm::vec3(m[2])) * e.z;
-  outMin = center - extent;
-  outMax = center + extent;
+Renderer::Impl::Impl(Device& d) : device(d) {
+  shaders.RegisterPost(kFxaaShader, glsl::kFxaaFragment);
+  shaders.RegisterPost(kCopyShader, glsl::kCopyFragment);
+  // Constant attribute values for what a mesh lacks (context state, set once).
+  glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
+  glVertexAttrib4f(attribute::kSurface, 1, 38.f / 255.f, 0, 0);
+  glVertexAttrib4f(attribute::kInstanceRow0, 1, 0, 0, 0);
+  glVertexAttrib4f(attribute::kInstanceRow0 + 1, 0, 1, 0, 0);
+  glVertexAttrib4f(attribute::kInstanceRow0 + 2, 0, 0, 1, 0);
 }
-
-void AppendRows(std::vector<glm::vec4>& rows, const glm::mat4& m) {
-  for (int r = 0; r < 3; ++r) rows.emplace_back(m[0][r], m[1][r], m[2][r], m[3][r]);
-}
-
-}  // namespace
-
-// How one target is drawn this frame: directly, or through buffers that are resolved and post-processed.
-struct TargetPlan {
-  glm::ivec2 size{0};
-  bool antiAlias = false;
-  std::vector<std::shared_ptr<const Material>> postEffects;
-  TargetBuffers* buffers = nullptr;
-  unsigned destination = 0;
-  size_t lastCamera = 0;
-};
-
-struct Renderer::Impl {
-  Device& device;
-  ShaderLibrary shaders;
-  BatchDrawer drawer;
-  ParticleDrawer particleDrawer;
-  ShadowMap shadowMap;
-  ShadowMap staticShadowMap;  // static casters only, redrawn when they or the light change
-  uint64_t staticShadowKey = 0;
-  std::map<const void*, std::unique_ptr<TargetBuffers>> buffers;
-  std::map<const void*, std::weak_ptr<RenderTexture>> bufferOwners;
-
-  std::vector<Prepared> prepared;
-  std::vector<glm::vec4> rows;
-  std::vector<Batch> batches;
-  FrameStats stats;
-
-  explicit Impl(Device& d) : device(d) {
-    shaders.RegisterPost(kFxaaShader, glsl::kFxaaFragment);
-    shaders.RegisterPost(kCopyShader, glsl::kCopyFragment);
-    // Constant attribute values for what a mesh lacks (context state, set once).
-    glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
-    glVertexAttrib4f(attribute::kSurface, 1, 38.f / 255.f, 0, 0);
-    glVertexAttrib4f(attribute::kInstanceRow0, 1, 0, 0, 0);
-    glVertexAttrib4f(attribute::kInstanceRow0 + 1, 0, 1, 0, 0);
-    glVertexAttrib4f(attribute::kInstanceRow0 + 2, 0, 0, 1, 0);
-  }
-
-  bool Prepare(const Frame& frame, int shadowTaps);
-  void RenderShadows(const Frame& frame, int taps);
-  void RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan, bool shadows, int taps);
-  void BuildBatches(const std::vector<size_t>& order, bool depthOnly, int taps, bool append = false);
-  TargetBuffers* BuffersFor(const void* key, const std::shared_ptr<RenderTexture>& owner,
-                            const TargetPlan& plan);
-};
 
 Renderer::Renderer(Device& device) : _impl(std::make_unique<Impl>(device)) {}
 Renderer::~Renderer() = default;
@@ -101,7 +33,7 @@ void Renderer::RegisterPostShader(const std::string& name, const std::string& fr
   _impl->shaders.RegisterPost(name, fragmentSource);
 }
 
-bool Renderer::Impl::Prepare(const Frame& frame, int shadowTaps) {
+void Renderer::Impl::Prepare(const Frame& frame) {
   prepared.clear();
   std::unordered_map<const void*, int> meshOrder, materialOrder;
   for (size_t i = 0; i < frame.items.size(); ++i) {
@@ -146,8 +78,6 @@ bool Renderer::Impl::Prepare(const Frame& frame, int shadowTaps) {
                e.what());
     }
   }
-  (void)shadowTaps;
-  return !prepared.empty();
 }
 
 // Groups prepared entries (in `order`) that can share one instanced draw, keeping that order.
@@ -189,85 +119,6 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
   }
 }
 
-void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
-  std::vector<size_t> casters;
-  glm::vec3 lo(1e30f), hi(-1e30f);
-  // A fitted map covers what casts and what receives: a shadow must reach the floor it falls on.
-  for (size_t i = 0; i < prepared.size(); ++i) {
-    const Prepared& p = prepared[i];
-    if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit) continue;
-    if (!p.item->castShadows && !p.item->receiveShadows) continue;
-    lo = glm::min(lo, p.boundsMin);
-    hi = glm::max(hi, p.boundsMax);
-    if (p.item->castShadows) casters.push_back(i);
-  }
-  glm::vec3 center = frame.light.shadowCenter;
-  float radius = frame.light.shadowRadius;
-  if (radius <= 0) {
-    bool any = lo.x <= hi.x;
-    center = any ? (lo + hi) * 0.5f : glm::vec3(0);
-    radius = any ? glm::length(hi - lo) * 0.5f : 1.f;
-  }
-  int size = device.GetQuality().shadowMapSize;
-  shadowMap.SetFiltered(device.GetQuality().filteredShadowTaps);
-  shadowMap.Aim(frame.light.direction, center, radius, size);
-  Frustum frustum(shadowMap.ViewProjection());
-  std::vector<size_t> still, moving;
-  for (size_t i : casters)
-    if (frustum.Intersects(prepared[i].boundsMin, prepared[i].boundsMax))
-      (prepared[i].item->staticShadow ? still : moving).push_back(i);
-  // The depth pass needs no material: batch by mesh alone.
-  auto byMesh = [&](size_t a, size_t b) {
-    const Prepared &x = prepared[a], &y = prepared[b];
-    return std::tie(x.variants, x.meshOrder, x.range.firstIndex, x.mirrored) <
-           std::tie(y.variants, y.meshOrder, y.range.firstIndex, y.mirrored);
-  };
-  std::stable_sort(still.begin(), still.end(), byMesh);
-  std::stable_sort(moving.begin(), moving.end(), byMesh);
-  auto drawCasters = [&](ShadowMap& target, const std::vector<size_t>& order, const ShadowMap* start) {
-    BuildBatches(order, true, taps);
-    target.Begin(start);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    PassUniforms pass;
-    pass.viewProjection = target.ViewProjection();
-    pass.depthOnly = true;
-    drawer.Begin(pass, rows);
-    int before = drawer.drawCalls;
-    int64_t trianglesBefore = drawer.triangles;
-    for (const Batch& batch : batches) drawer.Draw(batch);
-    stats.shadowDrawCalls += drawer.drawCalls - before;
-    drawer.triangles = trianglesBefore;  // the frame's triangle count is what cameras show
-    target.End();
-  };
-  const ShadowMap* start = nullptr;
-  if (!still.empty()) {
-    // The key covers everything the static map depends on; equal keys mean an equal map.
-    uint64_t key = 1469598103934665603ull;
-    auto mix = [&key](const void* data, size_t bytes) {
-      const auto* p = static_cast<const uint8_t*>(data);
-      for (size_t k = 0; k < bytes; ++k) key = (key ^ p[k]) * 1099511628211ull;
-    };
-    mix(&shadowMap.ViewProjection(), sizeof(glm::mat4));
-    mix(&size, sizeof size);
-    for (size_t i : still) {
-      const Prepared& p = prepared[i];
-      uint64_t revision = p.item->mesh->Revision();
-      mix(&revision, sizeof revision);
-      mix(&p.range, sizeof p.range);
-      mix(&p.item->world, sizeof(glm::mat4));
-    }
-    if (key != staticShadowKey) {
-      staticShadowMap.Aim(frame.light.direction, center, radius, size);
-      drawCasters(staticShadowMap, still, nullptr);
-      staticShadowKey = key;
-    }
-    start = &staticShadowMap;
-  }
-  drawCasters(shadowMap, moving, start);
-}
-
 TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr<RenderTexture>& owner,
                                           const TargetPlan& plan) {
   const Quality& quality = device.GetQuality();
@@ -279,128 +130,6 @@ TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr
     slot = std::make_unique<TargetBuffers>(plan.size, samples);
   if (owner) bufferOwners[key] = owner;
   return slot.get();
-}
-
-void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan,
-                                  bool shadows, int taps) {
-  PixelRect rect = ViewportPixels(camera, plan.size);
-  if (rect.Empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, plan.buffers ? plan.buffers->DrawFramebuffer() : plan.destination);
-  glViewport(rect.x, rect.y, rect.width, rect.height);
-  glScissor(rect.x, rect.y, rect.width, rect.height);
-  glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  if (camera.clear == ClearMode::Color) {
-    glClearColor(camera.background.x, camera.background.y, camera.background.z, camera.background.w);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (camera.clear == ClearMode::Depth) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-
-  glm::mat4 viewProjection = ViewProjection(camera, plan.size);
-  glm::mat4 view = camera.View();
-  Frustum frustum(viewProjection);
-  auto viewDepth = [&](glm::vec3 lo, glm::vec3 hi) { return (view * glm::vec4((lo + hi) * 0.5f, 1)).z; };
-
-  std::vector<size_t> opaque;
-  struct Transparent {
-    int sortOrder;
-    float depth;
-    size_t index;
-    bool particles;
-  };
-  std::vector<Transparent> transparent;
-  for (size_t i = 0; i < prepared.size(); ++i) {
-    const Prepared& p = prepared[i];
-    if ((camera.layerMask & (1u << p.item->layer)) == 0) continue;
-    if (!frustum.Intersects(p.boundsMin, p.boundsMax)) {
-      ++stats.itemsCulled;
-      continue;
-    }
-    ++stats.itemsDrawn;
-    if (p.item->material->Transparent())
-      transparent.push_back({p.item->sortOrder, viewDepth(p.boundsMin, p.boundsMax), i, false});
-    else
-      opaque.push_back(i);
-  }
-  for (size_t i = 0; i < frame.particles.size(); ++i) {
-    const ParticleDraw& d = frame.particles[i];
-    if (d.batch == nullptr || d.material == nullptr || d.batch->particles.empty()) continue;
-    if (d.layer < 0 || d.layer > 31 || (camera.layerMask & (1u << d.layer)) == 0) continue;
-    glm::vec3 lo(1e30f), hi(-1e30f);
-    for (const Particle& particle : d.batch->particles) {
-      lo = glm::min(lo, particle.position - particle.size);
-      hi = glm::max(hi, particle.position + particle.size);
-    }
-    if (!frustum.Intersects(lo, hi)) continue;
-    transparent.push_back({d.sortOrder, viewDepth(lo, hi), i, true});
-  }
-  // Opaque: by shader, then material, then mesh, so equal neighbours become one instanced draw.
-  std::stable_sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
-    const Prepared &x = prepared[a], &y = prepared[b];
-    return std::tie(x.kind, x.variants, x.materialOrder, x.meshOrder, x.range.firstIndex, x.mirrored) <
-           std::tie(y.kind, y.variants, y.materialOrder, y.meshOrder, y.range.firstIndex, y.mirrored);
-  });
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
-    if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-    return a.depth > b.depth;
-  });
-  BuildBatches(opaque, false, taps);
-  size_t opaqueBatches = batches.size();
-  // Transparent runs keep their order; each run of items is batched where neighbours match.
-  struct Step {
-    size_t firstBatch, endBatch;
-    const ParticleDraw* particles;
-  };
-  std::vector<Step> steps;
-  for (size_t k = 0; k < transparent.size();) {
-    if (transparent[k].particles) {
-      steps.push_back({0, 0, &frame.particles[transparent[k].index]});
-      ++k;
-      continue;
-    }
-    std::vector<size_t> run;
-    while (k < transparent.size() && !transparent[k].particles) run.push_back(transparent[k++].index);
-    size_t first = batches.size();
-    BuildBatches(run, false, taps, true);
-    steps.push_back({first, batches.size(), nullptr});
-  }
-
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.Texture() : 0);
-  PassUniforms pass;
-  pass.viewProjection = viewProjection;
-  pass.eye = glm::vec3(camera.cameraToWorld[3]);
-  pass.light = &frame.light;
-  pass.shadow = shadows ? &shadowMap : nullptr;
-  drawer.Begin(pass, rows);
-  glDisable(GL_BLEND);
-  for (size_t b = 0; b < opaqueBatches; ++b) drawer.Draw(batches[b]);
-  glm::vec3 forward = glm::normalize(glm::vec3(camera.cameraToWorld[2]));
-  glm::vec3 right = glm::normalize(glm::vec3(camera.cameraToWorld[0]));
-  glm::vec3 up = glm::normalize(glm::vec3(camera.cameraToWorld[1]));
-  for (const Step& step : steps) {
-    if (step.particles == nullptr) {
-      for (size_t b = step.firstBatch; b < step.endBatch; ++b) drawer.Draw(batches[b]);
-      continue;
-    }
-    try {
-      if (shaders.KindOf(step.particles->material->ShaderName()) != ShaderKind::Unlit)
-        throw std::invalid_argument(fmt::format("particles need the {} shader, not '{}'", shader::kUnlit,
-                                                step.particles->material->ShaderName()));
-      int quads = particleDrawer.Build(*step.particles->batch, pass.eye, forward, right, up);
-      drawer.DrawQuads(shaders.Get(ShaderKind::Unlit, 0, 0), *step.particles->material,
-                       particleDrawer.VertexArray(), quads);
-    } catch (const std::exception& e) {
-      ++stats.itemsRejected;
-      LogError("render: particles skipped: {}", e.what());
-    }
-  }
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 FrameStats Renderer::Render(const Frame& frame) {
@@ -418,7 +147,7 @@ FrameStats Renderer::Render(const Frame& frame) {
     }
   }
   const Quality& quality = impl.device.GetQuality();
-  impl.Prepare(frame, quality.shadowTaps);
+  impl.Prepare(frame);
   bool shadows = frame.light.shadows && quality.shadowTaps > 0 && !impl.prepared.empty();
   int taps = shadows ? quality.shadowTaps : 0;
   if (shadows) impl.RenderShadows(frame, taps);

@@ -1,0 +1,135 @@
+// One camera's pass: clear, cull, sort and batch, then opaque items, transparent items and particles.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer_impl.h"
+
+namespace clay::render {
+
+void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan,
+                                  bool shadows, int taps) {
+  PixelRect rect = ViewportPixels(camera, plan.size);
+  if (rect.Empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, plan.buffers ? plan.buffers->DrawFramebuffer() : plan.destination);
+  glViewport(rect.x, rect.y, rect.width, rect.height);
+  glScissor(rect.x, rect.y, rect.width, rect.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (camera.clear == ClearMode::Color) {
+    glClearColor(camera.background.x, camera.background.y, camera.background.z, camera.background.w);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clear == ClearMode::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  glm::mat4 viewProjection = ViewProjection(camera, plan.size);
+  glm::mat4 view = camera.View();
+  Frustum frustum(viewProjection);
+  auto viewDepth = [&](glm::vec3 lo, glm::vec3 hi) { return (view * glm::vec4((lo + hi) * 0.5f, 1)).z; };
+
+  std::vector<size_t> opaque;
+  struct Transparent {
+    int sortOrder;
+    float depth;
+    size_t index;
+    bool particles;
+  };
+  std::vector<Transparent> transparent;
+  for (size_t i = 0; i < prepared.size(); ++i) {
+    const Prepared& p = prepared[i];
+    if ((camera.layerMask & (1u << p.item->layer)) == 0) continue;
+    if (!frustum.Intersects(p.boundsMin, p.boundsMax)) {
+      ++stats.itemsCulled;
+      continue;
+    }
+    ++stats.itemsDrawn;
+    if (p.item->material->Transparent())
+      transparent.push_back({p.item->sortOrder, viewDepth(p.boundsMin, p.boundsMax), i, false});
+    else
+      opaque.push_back(i);
+  }
+  for (size_t i = 0; i < frame.particles.size(); ++i) {
+    const ParticleDraw& d = frame.particles[i];
+    if (d.batch == nullptr || d.material == nullptr || d.batch->particles.empty()) continue;
+    if (d.layer < 0 || d.layer > 31 || (camera.layerMask & (1u << d.layer)) == 0) continue;
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const Particle& particle : d.batch->particles) {
+      lo = glm::min(lo, particle.position - particle.size);
+      hi = glm::max(hi, particle.position + particle.size);
+    }
+    if (!frustum.Intersects(lo, hi)) continue;
+    transparent.push_back({d.sortOrder, viewDepth(lo, hi), i, true});
+  }
+  // Opaque: by shader, then material, then mesh, so equal neighbours become one instanced draw.
+  std::stable_sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
+    const Prepared &x = prepared[a], &y = prepared[b];
+    return std::tie(x.kind, x.variants, x.materialOrder, x.meshOrder, x.range.firstIndex, x.mirrored) <
+           std::tie(y.kind, y.variants, y.materialOrder, y.meshOrder, y.range.firstIndex, y.mirrored);
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+    return a.depth > b.depth;
+  });
+  BuildBatches(opaque, false, taps);
+  size_t opaqueBatches = batches.size();
+  // Transparent runs keep their order; each run of items is batched where neighbours match.
+  struct Step {
+    size_t firstBatch, endBatch;
+    const ParticleDraw* particles;
+  };
+  std::vector<Step> steps;
+  for (size_t k = 0; k < transparent.size();) {
+    if (transparent[k].particles) {
+      steps.push_back({0, 0, &frame.particles[transparent[k].index]});
+      ++k;
+      continue;
+    }
+    std::vector<size_t> run;
+    while (k < transparent.size() && !transparent[k].particles) run.push_back(transparent[k++].index);
+    size_t first = batches.size();
+    BuildBatches(run, false, taps, true);
+    steps.push_back({first, batches.size(), nullptr});
+  }
+
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.Texture() : 0);
+  PassUniforms pass;
+  pass.viewProjection = viewProjection;
+  pass.eye = glm::vec3(camera.cameraToWorld[3]);
+  pass.light = &frame.light;
+  pass.shadow = shadows ? &shadowMap : nullptr;
+  drawer.Begin(pass, rows);
+  glDisable(GL_BLEND);
+  for (size_t b = 0; b < opaqueBatches; ++b) drawer.Draw(batches[b]);
+  glm::vec3 forward = glm::normalize(glm::vec3(camera.cameraToWorld[2]));
+  glm::vec3 right = glm::normalize(glm::vec3(camera.cameraToWorld[0]));
+  glm::vec3 up = glm::normalize(glm::vec3(camera.cameraToWorld[1]));
+  for (const Step& step : steps) {
+    if (step.particles == nullptr) {
+      for (size_t b = step.firstBatch; b < step.endBatch; ++b) drawer.Draw(batches[b]);
+      continue;
+    }
+    try {
+      if (shaders.KindOf(step.particles->material->ShaderName()) != ShaderKind::Unlit)
+        throw std::invalid_argument(fmt::format("particles need the {} shader, not '{}'", shader::kUnlit,
+                                                step.particles->material->ShaderName()));
+      int quads = particleDrawer.Build(*step.particles->batch, pass.eye, forward, right, up);
+      drawer.DrawQuads(shaders.Get(ShaderKind::Unlit, 0, 0), *step.particles->material,
+                       particleDrawer.VertexArray(), quads);
+    } catch (const std::exception& e) {
+      ++stats.itemsRejected;
+      LogError("render: particles skipped: {}", e.what());
+    }
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace clay::render

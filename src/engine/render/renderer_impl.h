@@ -1,0 +1,79 @@
+#pragma once
+// Internal: the renderer's working state, shared by its frame, shadow and camera passes.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/batch_drawer.h"
+#include "engine/render/device.h"
+#include "engine/render/frame.h"
+#include "engine/render/particle_drawer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/target_buffers.h"
+#include "engine/render/texture.h"
+
+namespace clay::render {
+
+// One sub-mesh of one item, checked and resolved for this frame.
+struct Prepared {
+  const DrawItem* item;
+  Mesh::Range range;
+  ShaderKind kind;
+  unsigned variants;
+  glm::vec3 boundsMin, boundsMax;
+  bool mirrored;
+  int meshOrder, materialOrder;  // first appearance in the frame: a stable batching order
+};
+
+inline void WorldBounds(const glm::mat4& m, const Bounds& local, glm::vec3& outMin, glm::vec3& outMax) {
+  glm::vec3 center = glm::vec3(m * glm::vec4(local.Center(), 1));
+  glm::vec3 e = local.Extents();
+  glm::vec3 extent =
+      glm::abs(glm::vec3(m[0])) * e.x + glm::abs(glm::vec3(m[1])) * e.y + glm::abs(glm::vec3(m[2])) * e.z;
+  outMin = center - extent;
+  outMax = center + extent;
+}
+
+inline void AppendRows(std::vector<glm::vec4>& rows, const glm::mat4& m) {
+  for (int r = 0; r < 3; ++r) rows.emplace_back(m[0][r], m[1][r], m[2][r], m[3][r]);
+}
+
+// How one target is drawn this frame: directly, or through buffers that are resolved and post-processed.
+struct TargetPlan {
+  glm::ivec2 size{0};
+  bool antiAlias = false;
+  std::vector<std::shared_ptr<const Material>> postEffects;
+  TargetBuffers* buffers = nullptr;
+  unsigned destination = 0;
+  size_t lastCamera = 0;
+};
+
+struct Renderer::Impl {
+  Device& device;
+  ShaderLibrary shaders;
+  BatchDrawer drawer;
+  ParticleDrawer particleDrawer;
+  ShadowMap shadowMap;
+  ShadowMap staticShadowMap;  // static casters only, redrawn when they or the light change
+  uint64_t staticShadowKey = 0;
+  std::map<const void*, std::unique_ptr<TargetBuffers>> buffers;
+  std::map<const void*, std::weak_ptr<RenderTexture>> bufferOwners;
+
+  std::vector<Prepared> prepared;
+  std::vector<glm::vec4> rows;
+  std::vector<Batch> batches;
+  FrameStats stats;
+
+  explicit Impl(Device& d);
+
+  void Prepare(const Frame& frame);
+  void RenderShadows(const Frame& frame, int taps);
+  void RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan, bool shadows, int taps);
+  void BuildBatches(const std::vector<size_t>& order, bool depthOnly, int taps, bool append = false);
+  TargetBuffers* BuffersFor(const void* key, const std::shared_ptr<RenderTexture>& owner,
+                            const TargetPlan& plan);
+};
+
+}  // namespace clay::render
