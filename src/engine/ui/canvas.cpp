@@ -87,6 +87,8 @@ RectTransform& Canvas::Root() const {
 }
 
 void Canvas::UpdateRoot() {
+  // Once a frame, so a field set directly (by a template or the driver) shows by the next drawing.
+  RectTransform::InvalidateAll();
   RectTransform& root = Root();
   RenderMode mode = Mode();
   if (mode != RenderMode::WorldSpace) {

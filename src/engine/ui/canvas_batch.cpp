@@ -35,6 +35,30 @@ float NearestZ(const glm::mat4& toRoot, const render::DrawItem& item) {
   return nearest;
 }
 
+enum class Overlap { Outside, Inside, Crossing };
+
+// How a box lies against a convex outline, so most graphics in a scroll view skip the cutting: the
+// ones far out of view are dropped and the ones well inside are kept whole.
+Overlap Classify(glm::vec2 lo, glm::vec2 hi, const std::array<glm::vec2, 4>& outline) {
+  glm::vec2 olo = glm::min(glm::min(outline[0], outline[1]), glm::min(outline[2], outline[3]));
+  glm::vec2 ohi = glm::max(glm::max(outline[0], outline[1]), glm::max(outline[2], outline[3]));
+  if (hi.x < olo.x || hi.y < olo.y || lo.x > ohi.x || lo.y > ohi.y) return Overlap::Outside;
+  float area = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    glm::vec2 a = outline[i], b = outline[(i + 1) % 4];
+    area += a.x * b.y - b.x * a.y;
+  }
+  float turn = area >= 0 ? 1.f : -1.f;
+  const glm::vec2 corners[] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+  for (glm::vec2 c : corners)
+    for (size_t i = 0; i < 4; ++i) {
+      glm::vec2 a = outline[i], b = outline[(i + 1) % 4];
+      glm::vec2 e = b - a;
+      if (turn * (e.x * (c.y - a.y) - e.y * (c.x - a.x)) < 0) return Overlap::Crossing;
+    }
+  return Overlap::Inside;
+}
+
 }  // namespace
 
 std::vector<CanvasStep> BuildCanvasSteps(Canvas& canvas) {
@@ -62,13 +86,19 @@ std::vector<CanvasStep> BuildCanvasSteps(Canvas& canvas) {
     g.PopulateMesh(mesh);
     if (mesh.Empty()) return;
     glm::mat4 m = toRoot * g.GetTransform().LocalToWorld();
+    glm::vec2 lo(1e30f), hi(-1e30f);
     for (UIVertex& vertex : mesh.vertices) {
       vertex.position = glm::vec3(m * glm::vec4(vertex.position, 1));
       vertex.position.z = z;
       vertex.color.w *= v.alpha;
+      lo = glm::min(lo, glm::vec2(vertex.position));
+      hi = glm::max(hi, glm::vec2(vertex.position));
     }
     for (RectTransform* mask : *v.masks) {
       auto outline = OutlineIn(toRoot, *mask);
+      Overlap overlap = Classify(lo, hi, outline);
+      if (overlap == Overlap::Outside) return;
+      if (overlap == Overlap::Inside) continue;
       ClipMesh(mesh, outline);
       if (mesh.Empty()) return;
     }

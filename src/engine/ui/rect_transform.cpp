@@ -4,6 +4,13 @@
 
 namespace clay {
 
+namespace {
+// Bumped by every change to any rectangle; a cached rectangle from an older epoch is recomputed.
+uint64_t gRectEpoch = 1;
+}  // namespace
+
+void RectTransform::InvalidateAll() { ++gRectEpoch; }
+
 RectTransform* RectOf(const Object& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
 
 Rect RectTransform::ParentRect() const {
@@ -14,8 +21,16 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-  glm::vec2 size = (anchorMax - anchorMin) * ParentRect().Size() + sizeDelta;
-  return Rect::MinMax(-pivot * size, (1.f - pivot) * size);
+  Object* parent = GetObject().Parent();
+  const RectTransform* parentRect = parent ? RectOf(*parent) : nullptr;
+  // Rectangles are read far more often than changed (every graphic, every touch, every frame).
+  if (_cacheEpoch == gRectEpoch && _cacheParent == parentRect) return _cachedRect;
+  glm::vec2 size =
+      (anchorMax - anchorMin) * (parentRect ? parentRect->GetRect().Size() : glm::vec2(0)) + sizeDelta;
+  _cachedRect = Rect::MinMax(-pivot * size, (1.f - pivot) * size);
+  _cacheEpoch = gRectEpoch;
+  _cacheParent = parentRect;
+  return _cachedRect;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -57,6 +72,7 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::Changed() {
+  ++gRectEpoch;
   Sync();
   // The children follow this rectangle: when it moved within the object or grew, bring them along.
   Rect rect = GetRect();
@@ -69,27 +85,32 @@ void RectTransform::Changed() {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+  if (anchorMin == v) return;
   Adopt();
   anchorMin = v;
   Changed();
 }
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+  if (anchorMax == v) return;
   Adopt();
   anchorMax = v;
   Changed();
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  if (anchorMin == min && anchorMax == max) return;
   Adopt();
   anchorMin = min;
   anchorMax = max;
   Changed();
 }
 void RectTransform::SetPivot(glm::vec2 v) {
+  if (pivot == v) return;
   Adopt();
   pivot = v;
   Changed();
 }
 void RectTransform::SetSizeDelta(glm::vec2 v) {
+  if (sizeDelta == v) return;
   Adopt();
   sizeDelta = v;
   Changed();
@@ -105,6 +126,7 @@ glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDel
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
   Adopt();
+  ++gRectEpoch;
   glm::vec2 offset = v - OffsetMin();
   sizeDelta -= offset;
   anchoredPosition += offset * (1.f - pivot);
@@ -113,6 +135,7 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
   Adopt();
+  ++gRectEpoch;
   glm::vec2 offset = v - OffsetMax();
   sizeDelta += offset;
   anchoredPosition += offset * pivot;

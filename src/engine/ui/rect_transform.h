@@ -63,6 +63,8 @@ class RectTransform : public Transform {
   /// made behind the setters' backs (re-parenting).
   void Sync();
   void SyncTree();
+  /// Forgets every cached rectangle (fields set behind the setters' backs, as a template load does).
+  static void InvalidateAll();
 
  protected:
   glm::vec2 anchorMin{0.5f};
@@ -81,6 +83,9 @@ class RectTransform : public Transform {
   mutable bool _synced = false;
   Rect _lastRect;
   bool _rectKnown = false;
+  mutable Rect _cachedRect;
+  mutable uint64_t _cacheEpoch = 0;
+  mutable const RectTransform* _cacheParent = nullptr;
 
  public:
   BOOST_DESCRIBE_CLASS(RectTransform, (Transform), (),
