@@ -101,6 +101,16 @@ struct FunctionTraits<R (*)(A...)> {
   static constexpr size_t kArity = sizeof...(A);
 };
 
+/// Records how a T* becomes a B* for TypeInfo::Upcast, once per base.
+template <typename T, typename B>
+void AddUpcast(TypeInfo& t) {
+  auto* target = &TypeOf<B>();
+  for (auto& entry : t.upcasts)
+    if (entry.first == target) return;
+  t.upcasts.emplace_back(
+      target, +[](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
+}
+
 template <typename T>
 const TypeInfo* TypeHandle() {
   if constexpr (std::is_void_v<T>)
@@ -120,12 +130,19 @@ class ClassBuilder {
   ClassBuilder& Base() {
     static_assert(std::is_base_of_v<B, T>);
     _t.base = &TypeOf<B>();
+    detail::AddUpcast<T, B>(_t);
     return *this;
   }
   template <typename I>
   ClassBuilder& Interface() {
     static_assert(std::is_base_of_v<I, T>);
     _t.interfaces.push_back(&TypeOf<I>());
+    detail::AddUpcast<T, I>(_t);
+    return *this;
+  }
+  /// Declares a named mark on this type, such as the framework's start-up order; repeatable.
+  ClassBuilder& Attribute(std::string name, Box value = {}) {
+    _t.attributes.emplace_back(std::move(name), std::move(value));
     return *this;
   }
   ClassBuilder& ExecutionOrder(int order) {
@@ -201,6 +218,8 @@ ClassBuilder<T> Register(ModuleInfo& module, std::string fullName) {
   t.staticMethods.clear();
   t.messages.clear();
   t.interfaces.clear();
+  t.upcasts.clear();
+  t.attributes.clear();
   if constexpr (boost::describe::has_describe_members<T>::value) {
     using Members =
         boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_protected>;
@@ -209,7 +228,11 @@ ClassBuilder<T> Register(ModuleInfo& module, std::string fullName) {
   }
   if constexpr (boost::describe::has_describe_bases<T>::value) {
     using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
-    boost::mp11::mp_for_each<Bases>([&](auto b) { t.base = &TypeOf<typename decltype(b)::type>(); });
+    boost::mp11::mp_for_each<Bases>([&](auto b) {
+      using B = typename decltype(b)::type;
+      t.base = &TypeOf<B>();
+      if constexpr (std::is_convertible_v<T*, B*>) detail::AddUpcast<T, B>(t);
+    });
   }
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     t.make = [] { return std::shared_ptr<void>(std::make_shared<T>()); };

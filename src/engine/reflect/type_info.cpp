@@ -23,6 +23,20 @@ bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
   return false;
 }
 
+const Box* TypeInfo::FindAttribute(std::string_view name) const {
+  for (auto& [n, value] : attributes)
+    if (n == name) return &value;
+  return nullptr;
+}
+
+void* TypeInfo::Upcast(void* self, const TypeInfo& target) const {
+  if (!self) return nullptr;
+  if (this == &target) return self;
+  for (auto& [type, cast] : upcasts)
+    if (void* p = type->Upcast(cast(self), target)) return p;
+  return nullptr;
+}
+
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const FieldInfo*> out;
   if (base) out = base->AllFields();

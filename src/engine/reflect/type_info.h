@@ -74,6 +74,13 @@ struct TypeInfo {
   std::vector<std::pair<std::string, int64_t>> enumerators;
   std::vector<MethodInfo> staticMethods;  // in declaration order, overloads included
   std::vector<MessageInfo> messages;
+  /// Named marks declared on this type itself (not inherited), each with an optional value: what the
+  /// framework's discovery reads (an execution order, a replaced type, a facade endpoint).
+  std::vector<std::pair<std::string, Box>> attributes;
+  /// The value of the attribute declared on this type; null when it has none.
+  const Box* FindAttribute(std::string_view name) const;
+  /// For Upcast: each registered base and interface with the pointer conversion to it.
+  std::vector<std::pair<const TypeInfo*, void* (*)(void*)>> upcasts;
 
   /// Constructs a plain instance through the parameterless constructor (null when there is none).
   std::function<std::shared_ptr<void>()> make;
@@ -81,6 +88,10 @@ struct TypeInfo {
   std::function<void*()> makeComponent;
 
   bool IsAssignableTo(const TypeInfo& other) const;
+  /// Turns a pointer to an instance of this type (as `make` gives it) into a pointer to `target`, a base
+  /// or interface it registered, directly or through its bases; null when it is neither. Multiple
+  /// inheritance moves the address, so a plain cast of the void* would be wrong.
+  void* Upcast(void* self, const TypeInfo& target) const;
   template <typename T>
   bool Is() const;
   /// Fields of the base types first, then this type's.

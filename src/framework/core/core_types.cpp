@@ -5,7 +5,11 @@
 #include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/scene/orn_loading.h"
 #include "framework/core/scene/orn_window.h"
+#include "framework/core/startup/app_initializer.h"
+#include "framework/core/startup/execution_order.h"
+#include "framework/core/thread/native_message_handler.h"
 #include "framework/core/thread/thread_helper.h"
+#include "framework/core/thread/thread_helper_initializer.h"
 #include "framework/core/timer/reminder.h"
 #include "framework/core/timer/simple_timer_mono.h"
 #include "framework/core/timer/timer_system.h"
@@ -19,6 +23,8 @@ namespace Tovaro::Orn {
 
 void RegisterCoreTypes() {
   auto& m = clay::TypeRegistry::Module("kq-orn");
+  clay::RegisterInterface<IAppInitializer>(m, "Tovaro.Orn.IAppInitializer");
+  clay::RegisterInterface<IAppAsyncInitializer>(m, "Tovaro.Orn.IAppAsyncInitializer");
   clay::RegisterComponent<ThreadHelper>(m, "Tovaro.Orn.ThreadHelper");
   clay::RegisterComponent<EasyRoutine>(m, "Tovaro.Orn.EasyRoutine");
   clay::RegisterComponent<EasyRoutineHost>(m, "Tovaro.Orn.EasyRoutineHost");
@@ -37,6 +43,12 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<OrnWindow>(m, "Tovaro.Orn.OrnWindow");
   clay::RegisterStateBehaviour("AnimationStateMachine",
                                [] { return std::make_unique<AnimationStateMachine>(); });
+  clay::Register<ThreadHelperInitializer>(m, "Tovaro.Orn.ThreadHelperInitializer")
+      .Interface<IAppInitializer>()
+      .Attribute(std::string(kOrnExecutionOrderAttribute), -990);
+  clay::RegisterComponent<NativeMessageHandler>(m, "Tovaro.Orn.NativeMessageHandler");
+  clay::Register<NativeMesasgeHandlerInitializer>(m, "Tovaro.Orn.NativeMesasgeHandlerInitializer")
+      .Interface<IAppInitializer>();
 }
 
 }  // namespace Tovaro::Orn

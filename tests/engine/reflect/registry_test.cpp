@@ -79,3 +79,45 @@ TEST(BoxFormat, FloatsPrintShortestAndReadBack) {
   }
   EXPECT_EQ(Box(true).ToString(), "True");
 }
+
+namespace upcast_demo {
+struct IStep {
+  virtual ~IStep() = default;
+  virtual int Number() const = 0;
+};
+struct Named {
+  virtual ~Named() = default;
+  std::string name = "named";
+};
+// Named comes first, so the IStep part lies at another address than the object.
+struct Chop : Named, IStep {
+  int Number() const override { return 7; }
+};
+struct FineChop : Chop {
+  int Number() const override { return 8; }
+};
+}  // namespace upcast_demo
+
+TEST(TypeInfoUpcast, AnInstanceMadeByItsTypeReachesItsInterfacesThroughItsBasesAndKeepsItsOwnAttributes) {
+  using namespace upcast_demo;
+  auto& m = TypeRegistry::Module("tests");
+  RegisterInterface<IStep>(m, "Demo.IStep");
+  Register<Chop>(m, "Demo.Chop").Interface<IStep>();
+  Register<FineChop>(m, "Demo.FineChop")
+      .Base<Chop>()
+      .Attribute("Order", 5)
+      .Attribute("Replaces", "Demo.Chop");
+  for (auto* type : {&TypeOf<Chop>(), &TypeOf<FineChop>()}) {
+    auto instance = type->make();
+    auto* step = static_cast<IStep*>(type->Upcast(instance.get(), TypeOf<IStep>()));
+    ASSERT_NE(step, nullptr) << type->fullName;
+    EXPECT_EQ(step->Number(), type == &TypeOf<Chop>() ? 7 : 8);
+    EXPECT_EQ(type->Upcast(instance.get(), TypeOf<Named>()), nullptr)
+        << "Named was never registered as a base";
+  }
+  EXPECT_EQ(TypeOf<Chop>().Upcast(nullptr, TypeOf<IStep>()), nullptr);
+  // Attributes are the type's own: the base declares none.
+  ASSERT_NE(TypeOf<FineChop>().FindAttribute("Replaces"), nullptr);
+  EXPECT_EQ(TypeOf<FineChop>().FindAttribute("Order")->AsInt(), 5);
+  EXPECT_EQ(TypeOf<Chop>().FindAttribute("Order"), nullptr);
+}
