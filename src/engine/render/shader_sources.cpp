@@ -285,7 +285,8 @@ uniform vec2 uTexel;
 out vec4 oColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec3 m = texture(_MainTex, vUv).rgb;
+  vec4 centre = texture(_MainTex, vUv);
+  vec3 m = centre.rgb;
   float lm = Luma(m);
   float nw = Luma(texture(_MainTex, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
   float ne = Luma(texture(_MainTex, vUv + vec2(1.0, 1.0) * uTexel).rgb);
@@ -293,8 +294,9 @@ void main() {
   float se = Luma(texture(_MainTex, vUv + vec2(1.0, -1.0) * uTexel).rgb);
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  // Alpha passes through: an icon drawn over a clear background stays cut out.
   if (hi - lo < max(0.0312, hi * 0.125)) {
-    oColor = vec4(m, 1.0);
+    oColor = centre;
     return;
   }
   vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
@@ -305,7 +307,7 @@ void main() {
                   texture(_MainTex, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
   vec3 b = a * 0.5 + 0.25 * (texture(_MainTex, vUv - dir * 0.5).rgb + texture(_MainTex, vUv + dir * 0.5).rgb);
   float lb = Luma(b);
-  oColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+  oColor = vec4((lb < lo || lb > hi) ? a : b, centre.a);
 }
 )";
 

@@ -311,5 +311,30 @@ TEST_F(Drawing, RenderTexturesAreDrawnIntoReadBackAndShown) {
   EXPECT_THROW(RenderTexture::Create(0, 5), std::invalid_argument);
 }
 
+// Icons: a model drawn into an anti-aliased texture over a clear background stays cut out.
+TEST_F(Drawing, AntiAliasedRenderTexturesKeepAClearBackground) {
+  Quality q = GetDevice().GetQuality();
+  Material clay(shader::kClayLit);
+  auto ball = Mesh::Upload(Ellipsoid({1, 1, 1}, 24, PaintOf("F0483E")));
+  for (bool fxaa : {true, false}) {
+    q.fxaa = fxaa;
+    q.msaaSamples = fxaa ? 0 : 4;
+    GetDevice().SetQuality(q);
+    auto icon = RenderTexture::Create(48, 48, true);
+    Camera camera = _camera;
+    camera.target = icon;
+    camera.background = {0, 0, 0, 0};
+    Frame frame;
+    frame.cameras = {camera};
+    frame.items = {Item(clay, glm::mat4(1), ball.get())};
+    Draw(frame);
+    std::vector<uint8_t> rgba = icon->ReadPixels();
+    size_t middle = (24 * 48 + 24) * 4;
+    EXPECT_EQ(rgba[3], 0) << (fxaa ? "FXAA" : "MSAA") << ": corner stays clear";
+    EXPECT_EQ(rgba[middle + 3], 255) << (fxaa ? "FXAA" : "MSAA");
+    EXPECT_GT(rgba[middle], 150) << (fxaa ? "FXAA" : "MSAA");
+  }
+}
+
 }  // namespace
 }  // namespace clay::render::testing
