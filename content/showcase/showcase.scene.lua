@@ -10,7 +10,7 @@ return T.scene {
   T.object { "Sun", rot = { 57, -25, 0 }, C.Light {} },
   T.object { "Table", at = { 0, 0, 0 }, C.MeshRenderer { mesh = "furniture/dining_set" } },
   T.object { "Chef", at = { -.9, 0, .4 }, rot = { 0, 150, 0 },
-    C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "showcase/bob" } },
+    C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } },
   T.object { "Tomato", at = { .1, .47, 0 }, C.MeshRenderer { mesh = "food/tomato" } },
   T.object { "Pot", at = { .9, 0, .3 }, C.MeshRenderer { mesh = "kitchen/pot" },
     T.object { "Steam", at = { 0, .3, 0 },

@@ -56,6 +56,8 @@ Baker MakeBaker() {
 int RunCommand(const CommandLine& cl) {
   try {
     if (cl.command == "bake") return Bake(cl);
+    if (cl.command == "show" && !cl.clip.empty())
+      return ShowClip(cl.options, cl.target, cl.image, cl.clip, cl.frames);
     if (cl.command == "show") return Show(cl.options, cl.target, cl.image, cl.blend, cl.pose);
     if (cl.command == "sheet") return Sheet(cl.options, cl.target, cl.image);
     fmt::print(stderr, "pantrovia-bake: unknown command {}\n", cl.command);

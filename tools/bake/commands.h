@@ -13,6 +13,8 @@ struct CommandLine {
   std::string image;             // output picture
   std::string blend;             // a blend shape to show at full weight in a preview
   std::string pose;              // "bone:rx,ry,rz;..." turns bones about their pivots in a preview
+  std::string clip;              // a clip to show as a strip of frames on the model
+  int frames = 8;                // frames in that strip
 };
 
 /// The baker with every job kind this program knows.

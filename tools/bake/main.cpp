@@ -3,6 +3,8 @@
 //   pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]
 //   pantrovia-bake --show ASSET OUT.png [--blend NAME] [--pose "armR:0,0,120;armL:0,0,-120"]
 //                                                         draw one model with the clay look, 3/4 view
+//   pantrovia-bake --show ASSET OUT.png --clip NAME [--frames N]
+//                                                         a strip of frames of a clip on a skinned model
 //   pantrovia-bake --sheet PREFIX OUT.png                 a contact sheet of the models under PREFIX
 #include <fmt/format.h>
 
@@ -19,6 +21,7 @@ void Usage() {
       stderr,
       "usage: pantrovia-bake [--content DIR] [--out DIR] [--threads N] [--force] [--only PREFIX]\n"
       "       pantrovia-bake [--content DIR] --show ASSET OUT.png [--blend NAME] [--pose BONE:RX,RY,RZ;...]\n"
+      "       pantrovia-bake [--content DIR] --show ASSET OUT.png --clip NAME [--frames N]\n"
       "       pantrovia-bake [--content DIR] --sheet PREFIX OUT.png\n");
 }
 
@@ -52,6 +55,10 @@ int main(int argc, char** argv) {
       cl.image = value("an output .png");
     } else if (a == "--pose") {
       cl.pose = value("bone:rx,ry,rz;...");
+    } else if (a == "--clip") {
+      cl.clip = value("a clip's asset path or name");
+    } else if (a == "--frames") {
+      cl.frames = std::atoi(value("a count").c_str());
     } else if (a == "--blend") {
       cl.blend = value("a blend shape name");
     } else if (a == "--help" || a == "-h") {

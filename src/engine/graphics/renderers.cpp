@@ -234,6 +234,12 @@ bool SkinnedMeshRenderer::GetAnimatedFloat(std::string_view property, float& val
   return MeshRenderer::GetAnimatedFloat(property, value);
 }
 
+void SkinnedMeshRenderer::Awake() {
+  EnsureLoaded();
+  if (_meshData && _meshData->Skinned() && bones.size() != _meshData->boneNames.size())
+    RebindBones(GetObject());
+}
+
 void SkinnedMeshRenderer::Collect(render::Frame& frame) {
   EnsureLoaded();
   if (!_mesh) return;

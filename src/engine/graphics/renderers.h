@@ -81,6 +81,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   bool SetAnimatedFloat(std::string_view property, float value) override;
   bool GetAnimatedFloat(std::string_view property, float& value) const override;
   void Collect(render::Frame& frame) override;
+  /// Binds (or grows) the skeleton on waking, so clips find the bones before anything is drawn.
+  void Awake() override;
 
  private:
   void BuildSkeleton();

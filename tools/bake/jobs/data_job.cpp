@@ -9,6 +9,7 @@
 #include <mutex>
 #include <regex>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -82,12 +83,6 @@ ordered_json ToJson(lua_State* L, int index, int depth) {
   }
 }
 
-// Checking content needs every game type registered, once per bake process.
-void EnsureTypes() {
-  static std::once_flag once;
-  std::call_once(once, [] { Pantrovia::Host::RegisterAllTypes(); });
-}
-
 // The template reader names what is wrong; content written by the kit carries the line that wrote each
 // object and component ("where"), which we put in front.
 std::string WithLine(const std::string& error, const ordered_json& j) {
@@ -134,9 +129,24 @@ JobKind Kind(std::string name, std::string suffix, std::function<void(JobContext
 
 std::string LuaToJson(lua_State* L, int index) { return ToJson(L, index, 0).dump(1); }
 
+void EnsureGameTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] { Pantrovia::Host::RegisterAllTypes(); });
+}
+
+std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script) {
+  ScriptHost host(contentRoot);
+  std::string json;
+  host.RunValue(script, [&](lua_State* L, int index) {
+    if (!lua_istable(L, index)) throw ContentError("the script must return a table");
+    json = ToJson(L, index, 0).dump(1);
+  });
+  return json;
+}
+
 JobKind TemplateJobKind() {
   return Kind("template", ".tpl.lua", [](JobContext& job) {
-    EnsureTypes();
+    EnsureGameTypes();
     std::string json = RunScript(job);
     try {
       auto t = clay::ReadTemplate(json, job.Source().string());
@@ -150,7 +160,7 @@ JobKind TemplateJobKind() {
 
 JobKind SceneJobKind() {
   return Kind("scene", ".scene.lua", [](JobContext& job) {
-    EnsureTypes();
+    EnsureGameTypes();
     std::string json = RunScript(job);
     auto j = ordered_json::parse(json);
     if (!j.contains("name") || !j["name"].is_string())
@@ -167,12 +177,32 @@ JobKind SceneJobKind() {
   });
 }
 
+// Every state of a state machine plays something, and what it plays is a clip of the content.
+void CheckController(const clay::AnimatorController& c, const std::filesystem::path& content) {
+  auto check = [&](const std::string& layer, const std::string& state, const std::string& clip) {
+    if (std::filesystem::exists(content / (clip + ".asset.lua"))) return;
+    throw std::runtime_error(
+        fmt::format("state '{}.{}' plays '{}', which is not a clip of the content ({} is missing)", layer,
+                    state, clip, (content / (clip + ".asset.lua")).string()));
+  };
+  for (const auto& layer : c.layers)
+    for (const auto& state : layer.states) {
+      if (state.clip.empty() && state.blend.empty())
+        throw std::runtime_error(
+            fmt::format("state '{}.{}' has no clip; give it one or a blend", layer.name, state.name));
+      if (!state.clip.empty()) check(layer.name, state.name, state.clip);
+      for (const auto& child : state.blend) check(layer.name, state.name, child.clip);
+    }
+}
+
 JobKind DataJobKind() {
   return Kind("data", ".asset.lua", [](JobContext& job) {
-    EnsureTypes();
+    EnsureGameTypes();
     std::string json = RunScript(job);
     try {
-      clay::ReadDataAsset(json, job.Source().string());
+      clay::BoxObject asset = clay::ReadDataAsset(json, job.Source().string());
+      if (asset.type == &clay::TypeOf<clay::AnimatorController>())
+        CheckController(*std::static_pointer_cast<clay::AnimatorController>(asset.ptr), job.ContentRoot());
     } catch (const std::exception& e) {
       auto j = ordered_json::parse(json);
       throw ContentError(j.contains("where") ? j["where"].get<std::string>() + ": " + e.what() : e.what());

@@ -2,6 +2,7 @@
 // Templates, scenes, data assets (clips, state machines, catalogues) and materials: Lua scripts that
 // return a table, written out as JSON and checked against the game's described types, so a misspelt
 // component, field or enumerator, a wrong value or a dangling reference fails the bake with its line.
+#include <filesystem>
 #include <string>
 
 #include "jobs/job.h"
@@ -17,5 +18,11 @@ JobKind MaterialJobKind();  // *.mat.lua   -> <asset>.mat
 
 /// The Lua value at `index` as JSON text: sequences become arrays, other tables objects with sorted keys.
 std::string LuaToJson(lua_State* L, int index);
+
+/// Registers every game type, once a process: checking content needs them.
+void EnsureGameTypes();
+
+/// Runs a content script that returns a table (outside any job, for previews) and gives it as JSON.
+std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script);
 
 }  // namespace bake

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kHostKey = "bake.host";
 constexpr const char* kLoadedKey = "bake.loaded";
+// The script being run, for errors raised where its own frame is gone (`return helper {...}` is a
+// tail call, so a kit helper it returns from sees no caller).
+constexpr const char* kScriptKey = "bake.script";
 // Scripts draw "random" jitter from math.random; a fixed seed makes every bake give the same bytes.
 constexpr lua_Integer kRandomSeed = 7;
 constexpr const char* kKitFolder = "kit/";
@@ -96,7 +99,15 @@ std::string ScriptWhere(lua_State* L) {
     }
   }
   if (first.empty()) return "(native)";
-  if (outside.empty() || outside == first) return first;
+  if (outside.empty()) {
+    lua_getfield(L, LUA_REGISTRYINDEX, kScriptKey);
+    std::string script = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    if (!script.empty() && first.find(script) == std::string::npos)
+      return fmt::format("{} (in {})", script, first);
+    return first;
+  }
+  if (outside == first) return first;
   return fmt::format("{} (in {})", outside, first);
 }
 
@@ -212,7 +223,17 @@ void ScriptHost::RunValue(const std::filesystem::path& script,
                           const std::function<void(lua_State*, int)>& read) {
   std::string text = LoadFile(script);
   const int top = lua_gettop(_lua);
-  RunChunk(_lua, text, script.string(), 1);
+  const std::string chunk = ChunkName(script);
+  lua_pushlstring(_lua, chunk.data(), chunk.size());
+  lua_setfield(_lua, LUA_REGISTRYINDEX, kScriptKey);
+  try {
+    RunChunk(_lua, text, chunk, 1);
+  } catch (const ContentError& e) {
+    // An error raised past a tail call has no position; it still names the script.
+    if (std::string(e.what()).find(chunk) == std::string::npos)
+      throw ContentError(fmt::format("{}: {}", chunk, e.what()));
+    throw;
+  }
   try {
     read(_lua, lua_gettop(_lua));
   } catch (const ContentError& e) {

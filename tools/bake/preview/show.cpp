@@ -18,6 +18,7 @@
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "jobs/model_job.h"
+#include "preview/clip_strip.h"
 
 namespace bake {
 
@@ -161,6 +162,22 @@ int Show(const BakeOptions& options, const std::string& asset, const std::string
   stage.blend = blend;
   stage.pose = ParsePose(pose, mesh);
   clay::render::WritePng(image, stage.Draw(mesh), kShowSize, kShowSize);
+  return 0;
+}
+
+int ShowClip(const BakeOptions& options, const std::string& asset, const std::string& image,
+             const std::string& clip, int frames) {
+  const std::filesystem::path source = options.content / (asset + kModelSuffix);
+  if (!std::filesystem::exists(source)) {
+    throw std::runtime_error(fmt::format("no model {}: expected {}", asset, source.string()));
+  }
+  WorkerPool pool(Threads(options));
+  clay::MeshData mesh = BakeModelScript(options.content, source, asset, pool);
+  if (!mesh.Skinned()) throw std::runtime_error(fmt::format("{} has no skeleton for a clip to move", asset));
+  int width = 0, height = 0;
+  std::vector<uint8_t> strip = DrawClipStrip(mesh, options.content, clip, frames, width, height);
+  clay::render::WritePng(image, strip, width, height);
+  fmt::print("{}: {} frames of {}\n", asset, frames, clip);
   return 0;
 }
 

@@ -11,6 +11,9 @@ namespace bake {
 /// bones about their pivots ("armR:0,0,120;armL:0,0,-120", degrees applied z, x, y).
 int Show(const BakeOptions& options, const std::string& asset, const std::string& image,
          const std::string& blend, const std::string& pose);
+/// A strip of `frames` moments of a clip on a skinned model (see clip_strip.h).
+int ShowClip(const BakeOptions& options, const std::string& asset, const std::string& image,
+             const std::string& clip, int frames);
 /// A contact sheet of every model whose asset path starts with `prefix`, in path order.
 int Sheet(const BakeOptions& options, const std::string& prefix, const std::string& image);
 

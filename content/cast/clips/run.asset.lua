@@ -1,0 +1,3 @@
+-- The cast's shared run clip (the poses are in kit/moves.lua).
+local A, M = require "kit.anim", require "kit.moves"
+return A.clip(M.run)

@@ -1,0 +1,135 @@
+// The content kit as contributors use it: the cast's shared clips and state machine, checked as the
+// game will read them.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "commands.h"
+#include "content_fixture.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/assets/template_io.h"
+#include "jobs/data_job.h"
+
+namespace bake {
+namespace {
+
+using testing::ContentTest;
+
+class Kit : public ContentTest {
+ protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    std::filesystem::copy(testing::SourceRoot() / "content" / "cast", Content() / "cast",
+                          std::filesystem::copy_options::recursive);
+    EnsureGameTypes();
+  }
+  BakeReport Run(const std::string& only = "") {
+    BakeOptions o{.content = Content(), .out = Out(), .threads = 2, .only = only};
+    return MakeBaker().Run(o);
+  }
+  std::string Failures(const BakeReport& r) {
+    std::string all;
+    for (const JobResult& j : r.jobs)
+      if (j.failed) all += j.error + "\n";
+    return all;
+  }
+  template <typename T>
+  std::shared_ptr<T> Asset(const std::string& path) {
+    auto o = clay::ReadDataAsset(Read(Out() / (path + ".asset")), path);
+    EXPECT_EQ(o.type, &clay::TypeOf<T>()) << path;
+    return std::static_pointer_cast<T>(o.ptr);
+  }
+};
+
+// Bone paths below a character, as SkinnedMeshRenderer grows them from the cast's skeleton.
+const std::set<std::string> kBonePaths = {"root",           "root/body",      "root/body/head",
+                                          "root/body/armR", "root/body/armL", "root/body/legR",
+                                          "root/body/legL"};
+
+TEST_F(Kit, SharedClipsMoveOnlyTheCastsBonesAndNeverStandStill) {
+  BakeReport r = Run("cast/c");
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  for (const char* name : {"idle", "walk", "run", "sit", "talk", "cheer", "sit_cheer", "sulk", "sit_sulk"}) {
+    auto clip = Asset<clay::AnimationClip>(std::string("cast/clips/") + name);
+    ASSERT_TRUE(clip);
+    bool moves = false;
+    for (const auto& c : clip->curves) {
+      if (c.path.empty())
+        EXPECT_TRUE(c.property.starts_with("blend.")) << name << ": the character's own object only blends";
+      else
+        EXPECT_TRUE(kBonePaths.count(c.path)) << name << " drives '" << c.path << "'";
+      ASSERT_FALSE(c.keys.empty());
+      EXPECT_EQ(c.keys.front().time, 0) << name << " " << c.path << " " << c.property;
+      EXPECT_FLOAT_EQ(c.keys.back().time, clip->length) << name << " " << c.path << " " << c.property;
+      if (clip->loop) {
+        EXPECT_NEAR(c.keys.front().value, c.keys.back().value, 1e-4)
+            << name << " " << c.path << " " << c.property << ": a loop ends where it begins";
+      }
+      // Sampled through the clip, the curve changes somewhere (a held channel is no motion).
+      float lo = 1e9f, hi = -1e9f;
+      for (int i = 0; i <= 40; ++i) {
+        float v = c.Evaluate(clip->length * float(i) / 40);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+      }
+      moves = moves || hi - lo > 1e-3f;
+    }
+    EXPECT_TRUE(moves) << name << " stands still";
+  }
+  // Positions move from the bones' rest places: the body's rest is its pivot above the root.
+  auto idle = Asset<clay::AnimationClip>("cast/clips/idle");
+  bool blinks = false;
+  for (const auto& c : idle->curves) blinks = blinks || (c.property == "blend.blink" && c.Evaluate(.9f) > 90);
+  EXPECT_TRUE(blinks) << "idle blinks at 0.9 s";
+  auto cheer = Asset<clay::AnimationClip>("cast/clips/cheer");
+  float raised = 0;
+  for (const auto& c : cheer->curves)
+    if (c.path == "root/body/armR" && c.property == "rotation.z")
+      for (int i = 0; i <= 40; ++i) raised = std::max(raised, c.Evaluate(cheer->length * float(i) / 40));
+  EXPECT_GT(raised, 90) << "cheering lifts the right arm from its rest (48 degrees down) above the shoulder";
+}
+
+TEST_F(Kit, TheSharedControllerTriggersCheerStandingOrSeated) {
+  BakeReport r = Run("cast/c");
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  auto c = Asset<clay::AnimatorController>("cast/character");
+  ASSERT_EQ(c->layers.size(), 1u);
+  std::map<std::string, std::vector<const clay::AnimatorTransition*>> into;
+  for (const auto& t : c->layers[0].transitions) into[t.to].push_back(&t);
+  for (const char* state : {"Cheer", "SitCheer"}) {
+    ASSERT_EQ(into[state].size(), 1u) << state;
+    const auto& t = *into[state][0];
+    EXPECT_EQ(t.from, "") << state << " is reached from any state";
+    ASSERT_EQ(t.conditions.size(), 2u);
+    EXPECT_EQ(t.conditions[0].parameter, "Cheer");
+    EXPECT_EQ(t.conditions[1].parameter, "Seated");
+    EXPECT_EQ(t.conditions[1].mode,
+              std::string(state) == "Cheer" ? clay::ConditionMode::IfNot : clay::ConditionMode::If);
+  }
+}
+
+TEST_F(Kit, AStateMachineThatPlaysAMissingClipOrABadPoseFailsNamingIt) {
+  Write("cast/broken.asset.lua",
+        "local A = require 'kit.anim'\n"
+        "return A.controller {\n"
+        "  states = { { 'Idle', 'cast/clips/idle' }, { 'Dance', 'cast/clips/dance' } },\n"
+        "}\n");
+  BakeReport r = Run("cast/broken");
+  ASSERT_EQ(r.Failed(), 1);
+  EXPECT_NE(r.jobs[0].error.find("content/cast/broken.asset.lua"), std::string::npos) << r.jobs[0].error;
+  EXPECT_NE(r.jobs[0].error.find("'Base Layer.Dance' plays 'cast/clips/dance'"), std::string::npos)
+      << r.jobs[0].error;
+
+  Write("cast/broken.asset.lua",
+        "local A = require 'kit.anim'\nreturn A.clip { 'wave', length = 1, { 0, armR = { rq = 3 } } }\n");
+  r = Run("cast/broken");
+  ASSERT_EQ(r.Failed(), 1);
+  EXPECT_NE(r.jobs[0].error.find("content/cast/broken.asset.lua"), std::string::npos) << r.jobs[0].error;
+  EXPECT_NE(r.jobs[0].error.find("clip 'wave' at 0 s: a bone has no channel 'rq'"), std::string::npos)
+      << r.jobs[0].error;
+}
+
+}  // namespace
+}  // namespace bake
