@@ -12,9 +12,6 @@ namespace clay::render {
 
 namespace {
 
-// Gloss .15 is the clay's default; open (unoccluded) and not glowing.
-constexpr glm::u8vec4 kDefaultSurface{255, 38, 0, 0};
-
 template <typename T>
 void CheckCount(const MeshData& data, const std::vector<T>& array, const char* what, bool optional) {
   if (optional && array.empty()) return;
@@ -105,7 +102,6 @@ void Mesh::Release() {
 
 void Mesh::Update(const MeshData& data) {
   Validate(data);
-  Release();
   static uint64_t revisions = 0;
   _revision = ++revisions;
   _name = data.name;
@@ -153,9 +149,19 @@ void Mesh::Update(const MeshData& data) {
     }
   }
 
-  glGenVertexArrays(1, &_vertexArray);
+  // A mesh rebuilt at run time with the same attributes (text, UI, cut food) keeps its buffers and
+  // vertex array and only replaces their contents.
+  unsigned layout = (colors ? 1u : 0u) | (surface ? 2u : 0u) | (_hasUvs ? 4u : 0u) | (_hasColors2 ? 8u : 0u) |
+                    (skinned ? 16u : 0u) | (_vertexCount > 65535 ? 32u : 0u);
+  bool reuse = _vertexArray != 0 && layout == _layout;
+  if (!reuse) {
+    Release();
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+  }
+  _layout = layout;
   glBindVertexArray(_vertexArray);
-  glGenBuffers(1, &_vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STATIC_DRAW);
   size_t offset = 0;
@@ -184,14 +190,9 @@ void Mesh::Update(const MeshData& data) {
     offset += 4;
     floats(attribute::kBoneWeights, 4);
   }
-  // Constant values for what the mesh lacks. They are context state, so every draw sets them again
-  // through the renderer; these are the same defaults for a freshly bound mesh.
-  if (!colors) glVertexAttrib4f(attribute::kColor, 1, 1, 1, 1);
-  if (!surface)
-    glVertexAttrib4f(attribute::kSurface, kDefaultSurface.x / 255.f, kDefaultSurface.y / 255.f, 0, 0);
+  // What the mesh lacks reads the constant values the renderer sets once (white, open, gloss .15).
 
   _wideIndices = _vertexCount > 65535;
-  glGenBuffers(1, &_indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   if (_wideIndices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * 4), data.indices.data(),
@@ -202,6 +203,8 @@ void Mesh::Update(const MeshData& data) {
   }
   glBindVertexArray(0);
 
+  if (_blendTexture != 0) glDeleteTextures(1, &_blendTexture);
+  _blendTexture = 0;
   if (_blendShapeCount > 0) {
     // Shape s keeps its position deltas at texels [2s*V, 2s*V+V) and its normal deltas right after.
     size_t texels = size_t(_blendShapeCount) * 2 * _vertexCount;

@@ -71,6 +71,7 @@ class Mesh {
   int _boneCount = 0, _blendShapeCount = 0;
   bool _hasUvs = false, _hasColors2 = false, _wideIndices = false;
   uint64_t _revision = 0;
+  unsigned _layout = 0;  // which attributes the vertex array was set up for
 };
 
 /// Attribute locations shared by the mesh layout and every shader.

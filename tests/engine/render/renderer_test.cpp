@@ -311,6 +311,32 @@ TEST_F(Drawing, RenderTexturesAreDrawnIntoReadBackAndShown) {
   EXPECT_THROW(RenderTexture::Create(0, 5), std::invalid_argument);
 }
 
+TEST_F(Drawing, MeshesRebuiltAtRunTimeDrawTheirNewShape) {
+  auto red = Flat(kRed);
+  auto mesh = Mesh::Upload(CardData({1, 1}));
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(*red, glm::mat4(1), mesh.get())};
+  Draw(frame);
+  ASSERT_PRED2(Near, PixelAt({0, 0, 0}), kRed);
+  // Same attributes: the buffers are refilled in place.
+  MeshData moved = CardData({0.5f, 0.5f});
+  for (auto& p : moved.positions) p.x += 1;
+  mesh->Update(moved);
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({0, 0, 0}), glm::vec4(0, 0, 0, 1));
+  EXPECT_PRED2(Near, PixelAt({1, 0, 0}), kRed);
+  // Different attributes (no colours, no uvs, more vertices) set the layout up again.
+  MeshData plain = Ellipsoid({0.4f, 0.4f, 0.4f}, 40, Paint{});
+  plain.colors.clear();
+  plain.surface.clear();
+  for (auto& p : plain.positions) p.x -= 1;
+  mesh->Update(plain);
+  Draw(frame);
+  EXPECT_PRED2(Near, PixelAt({-1, 0, 0}), kRed);
+  EXPECT_PRED2(Near, PixelAt({1, 0, 0}), glm::vec4(0, 0, 0, 1));
+}
+
 // Icons: a model drawn into an anti-aliased texture over a clear background stays cut out.
 TEST_F(Drawing, AntiAliasedRenderTexturesKeepAClearBackground) {
   Quality q = GetDevice().GetQuality();
