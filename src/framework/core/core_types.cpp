@@ -1,6 +1,7 @@
 // The framework's core types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "framework/core/config/orn_cfg_loaders.h"
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/scene/orn_loading.h"
@@ -49,6 +50,13 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<NativeMessageHandler>(m, "Tovaro.Orn.NativeMessageHandler");
   clay::Register<NativeMesasgeHandlerInitializer>(m, "Tovaro.Orn.NativeMesasgeHandlerInitializer")
       .Interface<IAppInitializer>();
+  clay::RegisterInterface<IOrnCfgLoader>(m, "Tovaro.Orn.IOrnCfgLoader");
+  clay::Register<DefaultOrnCfgLoader>(m, "Tovaro.Orn.DefaultOrnCfgLoader").Interface<IOrnCfgLoader>();
+
+  // The framework's internal module comes right after it in the load order.
+  auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
+  clay::Register<Internal::OrnCfgLoaderInternal>(internal, "Tovaro.Orn.Internal.OrnCfgLoaderInternal")
+      .Interface<IOrnCfgLoader>();
 }
 
 }  // namespace Tovaro::Orn
