@@ -9,6 +9,7 @@
 #include "engine/assets/template_io.h"
 #include "engine/audio/audio_asset_loader.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
   clay::RegisterNavTypes();
   clay::RegisterAnimationTypes();
   clay::RegisterGraphicsTypes();
+  clay::RegisterAudioTypes();
   // Discovery lists modules in this order: the framework, its internal part, the facade, the game.
   Tovaro::Orn::RegisterFrameworkTypes();
   Tovaro::Product::RegisterProductTypes();
