@@ -25,6 +25,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/ui_types.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
 #include "product/product_types.h"
@@ -40,6 +42,7 @@ void RegisterAllTypes() {
   clay::RegisterAnimationTypes();
   clay::RegisterGraphicsTypes();
   clay::RegisterAudioTypes();
+  clay::RegisterUITypes();
   // Discovery lists modules in this order: the framework, its internal part, the facade, the game.
   Tovaro::Orn::RegisterFrameworkTypes();
   Tovaro::Product::RegisterProductTypes();
@@ -79,6 +82,7 @@ bool Runtime::Start(std::string& error) {
   clay::Screen::SetSize(_options.width, _options.height);
   clay::Input::Install();
   clay::Physics::Install();
+  clay::InstallUI();
   clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
   clay::SceneManager::LoadScene(0);
   _started = true;

@@ -30,6 +30,7 @@ struct State {
   ListenerId nextId = 0;
   render::Frame frame;
   ListenerId renderPhase = 0;
+  std::function<bool(const Component&)> claimed;
 };
 
 State& S() {
@@ -45,8 +46,11 @@ void Collect(render::Frame& frame, bool screen) {
     frame.cameras.push_back(c->ToRender());
   }
   if (auto* light = Object::FindObjectOfType<Light>()) light->Apply(frame.light);
-  for (MeshRenderer* r : LiveRenderers()) r->Collect(frame);
-  for (ParticleSystem* p : LiveParticleSystems()) p->Collect(frame);
+  const auto& claimed = S().claimed;
+  for (MeshRenderer* r : LiveRenderers())
+    if (!claimed || !claimed(*r)) r->Collect(frame);
+  for (ParticleSystem* p : LiveParticleSystems())
+    if (!claimed || !claimed(*p)) p->Collect(frame);
   auto contributors = S().contributors;
   for (auto& [id, c] : contributors) c(frame, screen);
 }
@@ -100,6 +104,10 @@ ListenerId Graphics::AddContributor(std::function<void(render::Frame&, bool)> co
 }
 
 void Graphics::RemoveContributor(ListenerId id) { S().contributors.erase(id); }
+
+void Graphics::SetClaimFilter(std::function<bool(const Component&)> claimed) {
+  S().claimed = std::move(claimed);
+}
 
 GraphicsStats Graphics::Draw(bool screen) {
   auto& s = S();

@@ -13,6 +13,8 @@
 
 namespace clay {
 
+class Component;
+
 namespace render {
 class Device;
 class Renderer;
@@ -35,6 +37,10 @@ class Graphics {
   /// Adds to each drawn frame after the scene's own items (UI canvases, debug labels).
   static ListenerId AddContributor(std::function<void(render::Frame&, bool screen)> contribute);
   static void RemoveContributor(ListenerId id);
+
+  /// Renderers and particle systems for which `claimed` answers true are left out of the scene's own
+  /// list: whoever claims them draws them (the UI draws models among its widgets in canvas order).
+  static void SetClaimFilter(std::function<bool(const Component&)> claimed);
 
   /// Draws a frame. With `screen` false only texture cameras draw.
   static GraphicsStats Draw(bool screen);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -49,9 +50,11 @@ void Canvas::OnEnable() { Registered().push_back(this); }
 void Canvas::OnDisable() { std::erase(Registered(), this); }
 
 std::optional<render::Camera> Canvas::EventCamera() const {
-  auto* source = dynamic_cast<ICanvasCamera*>(worldCamera.Get());
-  if (source == nullptr) return std::nullopt;
-  return source->CanvasCamera();
+  Component* c = worldCamera.Get();
+  if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled())
+    return camera->ToRender();
+  if (auto* source = dynamic_cast<ICanvasCamera*>(c)) return source->CanvasCamera();
+  return std::nullopt;
 }
 
 RenderMode Canvas::Mode() const {

@@ -24,8 +24,9 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 BOOST_DESCRIBE_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
-/// A component that can say which camera a canvas draws through (the scene's camera component). A
-/// camera or world canvas names one in `worldCamera`; touches on the canvas are cast through it.
+/// A component that can say which camera a canvas draws through, for cameras other than the scene's own
+/// Camera component (which canvases know). A camera or world canvas names one in `worldCamera`; touches
+/// on the canvas are cast through it.
 class ICanvasCamera {
  public:
   virtual ~ICanvasCamera() = default;
@@ -46,8 +47,8 @@ class Canvas : public Component {
   float matchWidthOrHeight = 1;
   /// A camera canvas's distance in front of its camera, in world units.
   float planeDistance = 100;
-  /// The ICanvasCamera a camera canvas draws through, and a world canvas takes touches through. A camera
-  /// canvas without one behaves as an overlay.
+  /// The Camera (or ICanvasCamera) a camera canvas draws through, and a world canvas takes touches
+  /// through. A camera canvas without one behaves as an overlay.
   Ref<Component> worldCamera;
 
   void Awake() override;

@@ -68,9 +68,12 @@ std::vector<CanvasStep> BuildCanvasSteps(Canvas& canvas) {
   float z = 0;
   UIMesh mesh;
   WalkCanvas(canvas, [&](const CanvasVisit& v) {
-    if (v.renderable) {
+    if (v.renderable || v.sceneRenderer) {
       CanvasStep step;
-      v.renderable->AppendCanvasDraws(step.items, step.particles);
+      if (v.renderable)
+        v.renderable->AppendCanvasDraws(step.items, step.particles);
+      else
+        CollectSceneRenderer(*v.sceneRenderer, step.items, step.particles);
       for (const auto& item : step.items) z = std::min(z, NearestZ(toRoot, item) - kCanvasModelGap);
       for (const auto& p : step.particles)
         if (p.batch)

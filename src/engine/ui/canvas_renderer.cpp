@@ -46,7 +46,7 @@ CanvasRenderer::Slot& CanvasRenderer::NextSlot() {
   return _slots[_used++];
 }
 
-void CanvasRenderer::Collect(render::Frame& frame) {
+void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
   _used = 0;
   _graphics = 0;
   _copiesUsed = 0;
@@ -54,6 +54,7 @@ void CanvasRenderer::Collect(render::Frame& frame) {
   int overlaySlab = 0;
   for (Canvas* canvas : Canvas::Sorted()) {
     RenderMode mode = canvas->Mode();
+    if (!screen && mode == RenderMode::ScreenSpaceOverlay) continue;
     int layer = canvas->GetObject().Layer();
     glm::mat4 world = canvas->Root().LocalToWorld();
     int sortBase = mode == RenderMode::ScreenSpaceOverlay ? 0 : canvas->sortingOrder * kSortStride;
@@ -127,7 +128,7 @@ void CanvasRenderer::Collect(render::Frame& frame) {
       LogError("canvas '{}' not drawn: {}", canvas->GetObject().Path(), e.what());
     }
   }
-  AddDebugLabels(frame, overlaySlab + 1);
+  if (screen) AddDebugLabels(frame, overlaySlab + 1);
 }
 
 void CanvasRenderer::AddDebugLabels(render::Frame& frame, int slabIndex) {

@@ -37,8 +37,9 @@ class CanvasRenderer {
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-  /// Lays out every canvas and adds it to `frame`.
-  void Collect(render::Frame& frame);
+  /// Lays out every canvas and adds it to `frame`. Without `screen` (only texture cameras draw) overlay
+  /// canvases and debug labels are left out.
+  void Collect(render::Frame& frame, bool screen = true);
   /// Draw items the last Collect made for runs of graphics (one draw call each).
   int RunCount() const { return _used; }
   /// Graphics the last Collect drew.

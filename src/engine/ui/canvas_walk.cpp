@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_walk.h"
 
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -9,6 +11,10 @@
 namespace clay {
 
 namespace {
+
+bool IsSceneRenderer(Component& c) {
+  return dynamic_cast<MeshRenderer*>(&c) != nullptr || dynamic_cast<ParticleSystem*>(&c) != nullptr;
+}
 
 struct Walker {
   const std::function<void(const CanvasVisit&)>& visit;
@@ -44,6 +50,8 @@ struct Walker {
         v.drawn = !(mask && !mask->showMaskGraphic);
       } else if (auto* r = dynamic_cast<ICanvasRenderable*>(c.get())) {
         v.renderable = r;
+      } else if (IsSceneRenderer(*c)) {
+        v.sceneRenderer = c.get();
       } else {
         continue;
       }
@@ -58,6 +66,22 @@ struct Walker {
 };
 
 }  // namespace
+
+void CollectSceneRenderer(Component& renderer, std::vector<render::DrawItem>& items,
+                          std::vector<render::ParticleDraw>& particles) {
+  render::Frame frame;
+  if (auto* m = dynamic_cast<MeshRenderer*>(&renderer))
+    m->Collect(frame);
+  else if (auto* p = dynamic_cast<ParticleSystem*>(&renderer))
+    p->Collect(frame);
+  items.insert(items.end(), frame.items.begin(), frame.items.end());
+  particles.insert(particles.end(), frame.particles.begin(), frame.particles.end());
+}
+
+bool DrawnByCanvas(const Component& c) {
+  auto& any = const_cast<Component&>(c);
+  return IsSceneRenderer(any) && Canvas::Of(c.GetObject()) != nullptr;
+}
 
 void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasVisit&)>& visit) {
   Walker walker{visit};

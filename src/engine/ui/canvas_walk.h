@@ -10,6 +10,7 @@
 namespace clay {
 
 class Canvas;
+class Component;
 class Graphic;
 class Object;
 class RectTransform;
@@ -28,6 +29,7 @@ class ICanvasRenderable {
 struct CanvasVisit {
   Graphic* graphic = nullptr;               // either a graphic
   ICanvasRenderable* renderable = nullptr;  // or something that draws itself
+  Component* sceneRenderer = nullptr;       // or a scene mesh renderer or particle system below the canvas
   Object* object = nullptr;
   float alpha = 1;
   bool interactable = true;
@@ -38,5 +40,11 @@ struct CanvasVisit {
 };
 
 void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasVisit&)>& visit);
+
+/// A scene renderer's items this frame, as the scene would have drawn them.
+void CollectSceneRenderer(Component& renderer, std::vector<render::DrawItem>& items,
+                          std::vector<render::ParticleDraw>& particles);
+/// Whether a mesh renderer or particle system stands on a canvas, which then draws it in its order.
+bool DrawnByCanvas(const Component& component);
 
 }  // namespace clay

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/graphics.h"
 #include "engine/input/event_system.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_targets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/graphic.h"
@@ -70,6 +74,25 @@ void GraphicRaycaster::RaycastPointer(glm::vec2 screen, std::vector<PointerHit>&
   }
 }
 
+void GraphicRaycaster::ReportTargets(std::vector<TouchTarget>& out) {
+  glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
+  for (Canvas* canvas : Canvas::Sorted()) {
+    WalkCanvas(*canvas, [&](const CanvasVisit& v) {
+      if (!v.graphic || !v.graphic->raycastTarget || !v.blocksRaycasts) return;
+      glm::vec2 lo(1e30f), hi(-1e30f);
+      for (glm::vec3 corner : v.graphic->GetRectTransform().WorldCorners()) {
+        glm::vec2 p = canvas->WorldToScreen(corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+      lo = glm::clamp(lo, glm::vec2(0), screen);
+      hi = glm::clamp(hi, glm::vec2(0), screen);
+      if (hi.x <= lo.x || hi.y <= lo.y) return;
+      out.push_back({Ref<Object>(v.object), lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    });
+  }
+}
+
 std::vector<PointerHit> GraphicRaycaster::RaycastAll(glm::vec2 screen) {
   std::vector<PointerHit> hits;
   Instance().RaycastPointer(screen, hits);
@@ -83,9 +106,25 @@ void InstallUI() {
     installed = true;
     Engine::AddSystem(FramePhase::AfterLate, [] { Canvas::ForceUpdateCanvases(); });
     Engine::AddSystem(FramePhase::EndOfFrame, [] { DebugGui::EndFrame(); });
+    // The canvases join every drawn frame. Their meshes belong to the device that drew them: on a new
+    // device they are set aside, never freed, as their names mean nothing (or something else) there.
+    Graphics::AddContributor([](render::Frame& frame, bool screen) {
+      static render::Device* device = nullptr;
+      static CanvasRenderer* canvases = nullptr;
+      if (canvases == nullptr || Graphics::GetDevice() != device) {
+        canvases = new CanvasRenderer();  // the old one stays, unfreed
+        device = Graphics::GetDevice();
+      }
+      canvases->Collect(frame, screen);
+    });
+    Graphics::SetClaimFilter([](const Component& c) { return DrawnByCanvas(c); });
   }
   EventSystem::RemoveRaycaster(&GraphicRaycaster::Instance());
   EventSystem::AddRaycaster(&GraphicRaycaster::Instance());
+  static ListenerId targets = 0;
+  TouchTargets::RemoveProvider(targets);
+  targets =
+      TouchTargets::AddProvider([](std::vector<TouchTarget>& out) { GraphicRaycaster::ReportTargets(out); });
 }
 
 }  // namespace clay

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/pointer_hit.h"
+#include "engine/input/touch_targets.h"
 
 namespace clay {
 
@@ -18,10 +19,13 @@ class GraphicRaycaster : public IPointerRaycaster {
 
   /// What every canvas would take a touch on, topmost first.
   static std::vector<PointerHit> RaycastAll(glm::vec2 screen);
+  /// The screen rectangles of everything on a canvas that takes touches (for the driver's targets).
+  static void ReportTargets(std::vector<TouchTarget>& out);
 };
 
-/// Canvases join the frame loop: after LateUpdate every canvas is laid out, and touches reach the UI
-/// through GraphicRaycaster. Idempotent; call again after EventSystem::Reset.
+/// Canvases join the frame loop: after LateUpdate every canvas is laid out, every drawn frame draws
+/// them (models and particles on a canvas are drawn by it, in its order, not by the scene), and touches
+/// reach the UI through GraphicRaycaster. Idempotent; call again after EventSystem::Reset.
 void InstallUI();
 
 }  // namespace clay

@@ -1,0 +1,107 @@
+// The UI inside the scene's drawing: canvases join every drawn frame, a model standing on a canvas is
+// drawn by the canvas in sibling order (and not by the scene), the scene's Camera serves camera
+// canvases, and the driver's target list holds what a touch on the UI would reach.
+#include <gtest/gtest.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/renderers.h"
+#include "engine/input/touch_targets.h"
+#include "engine/render/device.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/ui_fixture.h"
+
+using namespace clay;
+
+namespace {
+
+class UIGraphicsTest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    try {
+      device = render::Device::CreateHeadless(1366, 768);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no headless drawing here: " << e.what();
+    }
+    Graphics::Attach(*device);
+    RegisterGraphicsTypes();
+    auto* cameraObject = Object::Create("Main Camera");
+    camera = cameraObject->AddComponent<Camera>();
+    camera->background = {1, 1, 1, 1};
+    cameraObject->GetTransform().SetPosition({0, 0, -5});
+  }
+  void TearDown() override {
+    UITest::TearDown();
+    Graphics::Detach();
+    device.reset();
+  }
+  glm::u8vec4 At(glm::vec2 canvasPoint) const {
+    glm::ivec2 p(canvasPoint + glm::vec2(683, 384));
+    const uint8_t* q = &pixels[(size_t(767 - p.y) * 1366 + p.x) * 4];
+    return {q[0], q[1], q[2], q[3]};
+  }
+  void Draw() {
+    Graphics::Draw(true);
+    pixels = device->ReadScreen();
+  }
+  std::unique_ptr<render::Device> device;
+  Camera* camera = nullptr;
+  std::vector<uint8_t> pixels;
+};
+
+}  // namespace
+
+TEST_F(UIGraphicsTest, ModelsOnACanvasDrawInSiblingOrder) {
+  Picture("Before", canvasObject, {300, 300}, {-100, 0})->color = {0, 0, 1, 1};
+  auto* holder = Box("Model", canvasObject, {10, 10}, {0, 0});
+  holder->SetLocalScale(glm::vec3(200));  // a unit cube 200 canvas units across
+  auto* model = holder->GetObject().AddComponent<MeshRenderer>();
+  model->SetMesh(render::Mesh::Upload(render::RoundedBox({1, 1, 1}, 0.01f, render::PaintOf("f0483e"))));
+  auto flat = std::make_shared<render::Material>(render::shader::kUnlit, "flat red");
+  flat->SetBlend(render::BlendMode::Opaque);
+  model->SetSharedMaterial(flat);
+  Picture("After", canvasObject, {300, 300}, {100, 0})->color = {0, 1, 0, 1};
+  EXPECT_TRUE(DrawnByCanvas(*model));
+  Draw();
+  EXPECT_EQ(At({-200, 0}), glm::u8vec4(0, 0, 255, 255)) << "the first quad alone";
+  EXPECT_EQ(At({-60, 0}), glm::u8vec4(240, 72, 62, 255)) << "the model covers what comes before it";
+  EXPECT_EQ(At({60, 0}), glm::u8vec4(0, 255, 0, 255)) << "and what comes after covers it";
+  EXPECT_EQ(At({0, 300}), glm::u8vec4(255, 255, 255, 255)) << "the scene's camera clears the screen";
+
+  // Off the canvas the same renderer is the scene's again, drawn by its camera in the world.
+  holder->GetObject().SetParent(nullptr, false);
+  EXPECT_FALSE(DrawnByCanvas(*model));
+}
+
+TEST_F(UIGraphicsTest, TheScenesCameraServesCameraCanvases) {
+  camera->orthographic = true;
+  camera->orthographicSize = 384;
+  camera->farClip = 1000;
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = Ref<Component>(camera);
+  Picture("Sign", canvasObject, {200, 100}, {300, 0})->color = {1, 0, 0, 1};
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(canvas->Mode(), RenderMode::ScreenSpaceCamera);
+  EXPECT_NEAR(canvas->Root().LossyScale().x, 1, 1e-5f) << "one world unit a canvas unit";
+  Draw();
+  EXPECT_EQ(At({300, 0}), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(TopAt({300, 0}), "Sign");
+}
+
+TEST_F(UIGraphicsTest, TargetsListWhatATouchWouldReach) {
+  Picture("Play", canvasObject, {110, 110}, {-200, 0})->GetObject().AddComponent<Button>();
+  Picture("Covered", canvasObject, {110, 110}, {200, 0})->GetObject().AddComponent<Button>();
+  Picture("Cover", canvasObject, {300, 300}, {200, 0});
+  Picture("Backdrop", canvasObject, {50, 50}, {0, 300});  // takes touches but nothing handles them
+  Canvas::ForceUpdateCanvases();
+  auto targets = TouchTargets::Collect();
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0].object->Name(), "Play");
+  EXPECT_NEAR(targets[0].x, 683 - 200 - 55, 1e-3f);
+  EXPECT_NEAR(targets[0].width, 110, 1e-3f);
+}
