@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/template_io.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_fixture.h"
+
+using namespace clay;
+
+using UITemplateTest = UITest;
+
+// A pause button as content describes it: a rectangle pinned to the upper right, a picture, a button.
+constexpr const char* kPauseButton = R"({
+  "name": "Pause",
+  "components": [
+    {"type": "Clay.UI.RectTransform", "fields": {"anchorMin": {"x": 1, "y": 1}, "anchorMax": {"x": 1, "y": 1},
+      "pivot": {"x": 1, "y": 1}, "anchoredPosition": {"x": -20, "y": -20}, "sizeDelta": {"x": 110, "y": 110}}},
+    {"type": "Clay.UI.Image", "fields": {"color": {"x": 0.29, "y": 0.61, "z": 0.91, "w": 1}, "type": "Sliced"}},
+    {"type": "Clay.UI.Button", "fields": {"transition": "Scale", "pressedScale": 0.85}}
+  ]
+})";
+
+TEST_F(UITemplateTest, ContentDescribedWidgetsLoadAndWork) {
+  auto pause = ReadTemplate(kPauseButton, "ui/pause.tpl");
+  Object* live = Object::Instantiate(*pause, canvasObject);
+  auto* rect = RectOf(*live);
+  ASSERT_NE(rect, nullptr);
+  auto* image = live->GetComponent<Image>();
+  auto* button = live->GetComponent<Button>();
+  ASSERT_TRUE(image && button);
+  EXPECT_EQ(image->type, ImageType::Sliced);
+  EXPECT_EQ(button->transition, Transition::Scale);
+  EXPECT_FLOAT_EQ(button->pressedScale, 0.85f);
+  Canvas::ForceUpdateCanvases();
+  // The canvas's upper right corner is (683, 384): the button hangs 20 units in from it.
+  auto corners = rect->WorldCorners();
+  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(663, 364));
+  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(553, 254));
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+  glm::vec2 at = ScreenOf({600, 300});
+  Input::QueueTouch(0, TouchPhase::Began, at.x, at.y);
+  Frames(1);
+  Input::QueueTouch(0, TouchPhase::Ended, at.x, at.y);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+
+  // Bad content names the file and the field.
+  std::string bad = kPauseButton;
+  bad.replace(bad.find("\"Scale\""), 7, "\"Wobble\"");
+  try {
+    ReadTemplate(bad, "ui/pause.tpl");
+    ADD_FAILURE() << "an unknown transition was accepted";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("ui/pause.tpl"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Wobble"), std::string::npos) << e.what();
+  }
+}
