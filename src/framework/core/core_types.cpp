@@ -2,6 +2,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "framework/core/config/orn_cfg_loaders.h"
+#include "framework/core/platform/nilo_channel.h"
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/scene/orn_loading.h"
@@ -57,6 +58,7 @@ void RegisterCoreTypes() {
   auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
   clay::Register<Internal::OrnCfgLoaderInternal>(internal, "Tovaro.Orn.Internal.OrnCfgLoaderInternal")
       .Interface<IOrnCfgLoader>();
+  clay::RegisterEnum<Internal::NiloChannel>(internal, "Tovaro.Orn.Internal.NiloChannel");
 }
 
 }  // namespace Tovaro::Orn
