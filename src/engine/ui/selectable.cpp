@@ -59,10 +59,11 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     _shown = state;
     return;
   }
-  if (!_started) {
-    _restScale = target->GetTransform().LocalScale();
-    _started = true;
-  }
+  // The resting scale is read afresh at each change, so a button that popped in (scaled from 0 by a
+  // tween) squashes from the size it has now; what this transition already applied is taken out.
+  glm::vec3 now = target->GetTransform().LocalScale();
+  if (!_started || _scaleNow != 0) _restScale = _started ? now / _scaleNow : now;
+  _started = true;
   glm::vec4 tints[] = {normalColor, highlightedColor, pressedColor, disabledColor};
   _tintFrom = target->tint;
   _tintTo = transition == Transition::ColorTint ? tints[int(state)] : glm::vec4(1);

@@ -25,6 +25,7 @@ class Slider : public Selectable, public IDragHandler {
   /// Squashing would move the track under the finger: a slider tints instead.
   Slider() { transition = Transition::ColorTint; }
   void OnEnable() override;
+  void Start() override { UpdateVisuals(); }
   float Value() const;
   /// Clamps (and rounds, for whole numbers), moves the fill and handle, and tells the listeners.
   void SetValue(float v);

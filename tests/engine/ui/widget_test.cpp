@@ -86,6 +86,13 @@ TEST_F(WidgetTest, ButtonsSquashWhilePressed) {
   EXPECT_NEAR(image->GetTransform().LocalScale().x, 0.9f, 1e-4f);
   Touch(TouchPhase::Ended, {0, 0}, 20);
   EXPECT_NEAR(image->GetTransform().LocalScale().x, 1.f, 1e-4f);
+
+  // A button that popped in at another size squashes from the size it has when pressed.
+  image->GetTransform().SetLocalScale(glm::vec3(2));
+  Touch(TouchPhase::Began, {0, 0}, 20);
+  EXPECT_NEAR(image->GetTransform().LocalScale().x, 1.8f, 1e-4f);
+  Touch(TouchPhase::Ended, {0, 0}, 20);
+  EXPECT_NEAR(image->GetTransform().LocalScale().x, 2.f, 1e-4f);
 }
 
 TEST_F(WidgetTest, SlidersFollowTheFinger) {
