@@ -5,6 +5,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/touch_targets.h"
 #include "engine/render/device.h"
@@ -76,6 +77,26 @@ TEST_F(UIGraphicsTest, ModelsOnACanvasDrawInSiblingOrder) {
   // Off the canvas the same renderer is the scene's again, drawn by its camera in the world.
   holder->GetObject().SetParent(nullptr, false);
   EXPECT_FALSE(DrawnByCanvas(*model));
+}
+
+TEST_F(UIGraphicsTest, ParticlesOnAnOverlayDrawWhereTheCanvasPutsThem) {
+  Picture("Panel", canvasObject, {400, 400}, {200, 0})->color = {0, 0, 1, 1};
+  auto* sparks = Box("Sparks", canvasObject, {10, 10}, {200, 0})->GetObject().AddComponent<ParticleSystem>();
+  sparks->playOnAwake = false;
+  sparks->speed = {0, 0};
+  sparks->size = {120, 120};
+  sparks->endSize = 1;
+  sparks->lifetime = {10, 10};
+  sparks->startColor = sparks->endColor = {1, 0, 0, 1};
+  sparks->radius = 0;
+  sparks->Emit(1);
+  Frames(1);
+  EXPECT_TRUE(DrawnByCanvas(*sparks));
+  Draw();
+  glm::u8vec4 centre = At({200, 0});
+  EXPECT_GT(centre.x, 200) << "the spark, over the panel before it";
+  EXPECT_LT(centre.z, 100);
+  EXPECT_EQ(At({200, 150}), glm::u8vec4(0, 0, 255, 255)) << "the panel around it";
 }
 
 TEST_F(UIGraphicsTest, TheScenesCameraServesCameraCanvases) {
