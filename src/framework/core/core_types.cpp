@@ -2,6 +2,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "framework/core/config/orn_cfg_loaders.h"
+#include "framework/core/kalapi/kalapi_types.h"
 #include "framework/core/platform/nilo_channel.h"
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
@@ -43,6 +44,7 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<UIScreenBoundary>(m, "Tovaro.Orn.UIScreenBoundary");
   clay::RegisterComponent<OrnLoading>(m, "Tovaro.Orn.OrnLoading");
   clay::RegisterComponent<OrnWindow>(m, "Tovaro.Orn.OrnWindow");
+  RegisterKalapiEntryPoints(m);
   clay::RegisterStateBehaviour("AnimationStateMachine",
                                [] { return std::make_unique<AnimationStateMachine>(); });
   clay::Register<ThreadHelperInitializer>(m, "Tovaro.Orn.ThreadHelperInitializer")

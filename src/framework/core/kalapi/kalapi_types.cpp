@@ -1,0 +1,198 @@
+#include "framework/core/kalapi/kalapi_types.h"
+
+#include "engine/graphics/camera.h"
+#include "framework/core/kalapi/global_module.h"
+#include "framework/core/kalapi/kalapi_attributes.h"
+#include "framework/core/kalapi/kalapi_box.h"
+#include "framework/core/kalapi/orn_loading_kalapi.h"
+#include "framework/core/kalapi/tools_kalapi.h"
+#include "framework/core/kalapi/util_kalapi.h"
+
+namespace clay {
+template <>
+struct BoxTraits<std::shared_ptr<Tovaro::Orn::SimpleTimer>>
+    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::SimpleTimer> {};
+template <>
+struct BoxTraits<std::shared_ptr<Tovaro::Orn::ChineseLunisolarCalendar>>
+    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::ChineseLunisolarCalendar> {};
+template <>
+struct BoxTraits<Tovaro::Orn::KQJsonPtr> : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::KQJsonObject> {};
+template <>
+struct BoxTraits<RaycastHit> : Tovaro::Orn::Kalapi::BoxedByValue<RaycastHit> {};
+template <>
+struct BoxTraits<PointerHit> : Tovaro::Orn::Kalapi::BoxedByValue<PointerHit> {};
+template <typename A, typename B>
+struct BoxTraits<Tuple<A, B>> : Tovaro::Orn::Kalapi::BoxedByValue<Tuple<A, B>> {};
+}  // namespace clay
+
+namespace Tovaro::Orn {
+namespace {
+
+using clay::Collider;
+using clay::Object;
+using Kalapi::AddKalapiModule;
+
+void RegisterTools(clay::ModuleInfo& m) {
+  using T = ToolsKalapi;
+  auto b = clay::Register<T>(m, "Tovaro.Orn.ToolsKalapi");
+  b.Method("CreateChineseCalendar", &T::CreateChineseCalendar);
+  // A routine is handed over once, so its invoker takes it out of the box rather than copying it.
+  clay::MethodInfo start;
+  start.name = "RoutineStart";
+  start.params = {&clay::TypeOf<clay::Routine>(), &clay::TypeOf<clay::SlotOwner*>()};
+  start.paramIsGeneric = {false, false};
+  start.result = &clay::TypeOf<uint32_t>();
+  start.invoke = [](std::span<const clay::TypeInfo* const>, std::span<const clay::Box> args) -> clay::Box {
+    if (args.size() != 2) throw std::runtime_error("RoutineStart takes 2 arguments (routine, owner)");
+    auto routine = Kalapi::Unbox<clay::Routine>(args[0]);
+    if (!routine) throw std::invalid_argument("RoutineStart: no routine was passed");
+    return clay::Box(T::RoutineStart(std::move(*routine), clay::FromBox<clay::SlotOwner*>(args[1])));
+  };
+  b.GenericMethod(std::move(start));
+  b.Method(
+      "RoutineStop", +[](RefObject owner) { T::RoutineStop(owner); });
+  b.Method(
+      "RoutineStop", +[](uint32_t id) { T::RoutineStop(id); });
+  b.Method("IsInHoliday", &T::IsInHoliday);
+  b.Method("GetHoliday", &T::GetHoliday);
+  b.Method(
+      "TimerTimeout", +[](float s, std::function<void()> a) { return T::TimerTimeout(s, std::move(a)); });
+  b.Method(
+      "TimerTimeout",
+      +[](float s, std::function<void()> a, Object* o) { return T::TimerTimeout(s, std::move(a), o); });
+  b.Method(
+      "TimerInterval",
+      +[](float s, std::function<void(int)> a) { return T::TimerInterval(s, std::move(a)); });
+  b.Method(
+      "TimerInterval",
+      +[](float s, std::function<void(int)> a, Object* o) { return T::TimerInterval(s, std::move(a), o); });
+  b.Method(
+      "TimerFrameLoop", +[](std::function<void()> a) { return T::TimerFrameLoop(std::move(a)); });
+  b.Method(
+      "TimerFrameLoop",
+      +[](std::function<void()> a, Object* o) { return T::TimerFrameLoop(std::move(a), o); });
+  b.Method(
+      "TimerFixedFrameLoop", +[](std::function<void()> a) { return T::TimerFixedFrameLoop(std::move(a)); });
+  b.Method(
+      "TimerFixedFrameLoop",
+      +[](std::function<void()> a, Object* o) { return T::TimerFixedFrameLoop(std::move(a), o); });
+  b.Method(
+      "TimerRemove", +[](std::shared_ptr<SimpleTimer> t) { T::TimerRemove(std::move(t)); });
+  b.Method(
+      "TimerRemove", +[](RefObject owner) { T::TimerRemove(owner); });
+  AddKalapiModule({{"Tools", "实用功能合集"}, &clay::TypeOf<T>(), "kq-orn"});
+}
+
+template <typename Target>
+void RegisterRays(clay::ClassBuilder<UtilKalapi>& b) {
+  using U = UtilKalapi;
+  constexpr float kInf = U::kUnbounded;
+  constexpr int32_t kMask = U::kDefaultMask;
+  b.Method(
+      "RayHitByMouseDetail", +[](Target* t) { return U::RayHitByMouseDetail(t, kInf, kMask); });
+  b.Method(
+      "RayHitByMouseDetail", +[](Target* t, float l) { return U::RayHitByMouseDetail(t, l, kMask); });
+  b.Method(
+      "RayHitByMouseDetail", +[](Target* t, float l, int32_t m) { return U::RayHitByMouseDetail(t, l, m); });
+  b.Method(
+      "RayHitByMouse", +[](Target* t) { return U::RayHitByMouse(t, kInf, kMask); });
+  b.Method(
+      "RayHitByMouse", +[](Target* t, float l) { return U::RayHitByMouse(t, l, kMask); });
+  b.Method(
+      "RayHitByMouse", +[](Target* t, float l, int32_t m) { return U::RayHitByMouse(t, l, m); });
+  b.Method(
+      "RayHitByMouseDetailAll", +[](Target* t) { return U::RayHitByMouseDetailAll(t, kInf, kMask); });
+  b.Method(
+      "RayHitByMouseDetailAll", +[](Target* t, float l) { return U::RayHitByMouseDetailAll(t, l, kMask); });
+  b.Method(
+      "RayHitByMouseDetailAll",
+      +[](Target* t, float l, int32_t m) { return U::RayHitByMouseDetailAll(t, l, m); });
+  b.Method(
+      "RayHitByMouseAll", +[](Target* t) { return U::RayHitByMouseAll(t, kInf, kMask); });
+  b.Method(
+      "RayHitByMouseAll", +[](Target* t, float l) { return U::RayHitByMouseAll(t, l, kMask); });
+  b.Method(
+      "RayHitByMouseAll", +[](Target* t, float l, int32_t m) { return U::RayHitByMouseAll(t, l, m); });
+}
+
+void RegisterUtil(clay::ModuleInfo& m) {
+  using U = UtilKalapi;
+  auto b = clay::Register<U>(m, "Tovaro.Orn.UtilKalapi");
+  b.Method(
+      "BuildPath",
+      +[](std::string first, std::vector<std::string> parts) { return U::BuildPath(first, parts); });
+  b.Method(
+      "RayCast", +[] { return U::RayCast(); });
+  b.Method(
+      "RayCast", +[](int32_t mask) { return U::RayCast(mask); });
+  b.Method(
+      "RayCastIsOnTop", +[](Object* o) { return U::RayCastIsOnTop(o); });
+  b.Method(
+      "RayCastIsOnTop", +[](Object* o, int32_t mask) { return U::RayCastIsOnTop(o, mask); });
+  RegisterRays<Object>(b);
+  RegisterRays<Collider>(b);
+  b.Method("RunInNewThread", &U::RunInNewThread);
+  b.Method("RunInMainThread", &U::RunInMainThread);
+  b.Method(
+      "DateTimeFromTimestamp", +[](std::string text) { return U::DateTimeFromTimestamp(text); });
+  b.Method(
+      "DateTimeFromTimestamp", +[](uint32_t seconds) { return U::DateTimeFromTimestamp(seconds); });
+  b.Method(
+      "DateTimeFromTimestampMS", +[](std::string text) { return U::DateTimeFromTimestampMS(text); });
+  b.Method(
+      "DateTimeFromTimestampMS", +[](int64_t ms) { return U::DateTimeFromTimestampMS(ms); });
+  b.Method("DateTimeToTimeStamp", &U::DateTimeToTimeStamp);
+  b.Method("DateTimeToTimeStampMS", &U::DateTimeToTimeStampMS);
+  AddKalapiModule({{"Util", "实用便捷方法集合"}, &clay::TypeOf<U>(), "kq-orn"});
+}
+
+void RegisterGlobal(clay::ModuleInfo& m) {
+  using G = GlobalModule;
+  auto b = clay::Register<G>(m, "Tovaro.Orn.GlobalModule");
+  b.Method("IsInMainThread", &G::IsInMainThread);
+  b.Method("ToJson", &G::ToJson);
+  b.Method(
+      "FromJson", +[](std::string json) { return G::FromJson(json); });
+  clay::MethodInfo typed;
+  typed.name = "FromJson";
+  typed.genericArity = 1;
+  typed.params = {&clay::TypeOf<std::string>()};
+  typed.paramIsGeneric = {false};
+  typed.invoke = [](std::span<const clay::TypeInfo* const> typeArgs,
+                    std::span<const clay::Box> args) -> clay::Box {
+    if (typeArgs.size() != 1 || !typeArgs[0] || args.size() != 1)
+      throw std::runtime_error("FromJson<T> takes one type and one text");
+    return G::FromJson(args[0].AsString(), *typeArgs[0]);
+  };
+  b.GenericMethod(std::move(typed));
+  AddKalapiModule({{"Global", ""}, &clay::TypeOf<G>(), "kq-orn"});
+}
+
+void RegisterLoading(clay::ModuleInfo& m) {
+  using L = OrnLoadingKalapi;
+  auto b = clay::Register<L>(m, "Tovaro.Orn.OrnLoadingKalapi");
+  b.Method("IsLoading", &L::IsLoading);
+  b.Method("NexeSceneName", &L::NexeSceneName);
+  b.Method("LoadingSceneName", &L::LoadingSceneName);
+  b.Method(
+      "LoadScene", +[](std::string next) { L::LoadScene(next); });
+  b.Method(
+      "LoadScene", +[](std::string next, std::string other) { L::LoadScene(next, other); });
+  AddKalapiModule({{"Loading", ""}, &clay::TypeOf<L>(), "kq-orn"});
+}
+
+}  // namespace
+
+void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
+  // The types that travel through the entry points, so errors and the driver can name them.
+  clay::Register<DateTime>(m, "Tovaro.DateTime");
+  clay::Register<SimpleTimer>(m, "Tovaro.Orn.SimpleTimer");
+  clay::Register<ChineseLunisolarCalendar>(m, "Tovaro.Orn.ChineseLunisolarCalendar");
+  clay::RegisterEnum<ChineseHoliday>(m, "Tovaro.Orn.ChineseHoliday");
+  RegisterTools(m);
+  RegisterGlobal(m);
+  RegisterUtil(m);
+  RegisterLoading(m);
+}
+
+}  // namespace Tovaro::Orn

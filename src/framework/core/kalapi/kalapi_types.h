@@ -1,0 +1,10 @@
+#pragma once
+// Registers the framework's facade entry points with the type registry, where the facade finds them by
+// module, class and method name, and lists their modules.
+#include "engine/reflect/registry.h"
+
+namespace Tovaro::Orn {
+
+void RegisterKalapiEntryPoints(clay::ModuleInfo& module);
+
+}  // namespace Tovaro::Orn
