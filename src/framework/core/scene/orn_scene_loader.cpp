@@ -2,12 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "framework/core/config/orn_cfg_ext.h"
 
 namespace Tovaro::Orn {
-namespace {
-constexpr const char* kDefaultLoadingScene = "loading";
-}
-
 OrnSceneLoader::SwitchState& OrnSceneLoader::State() {
   static SwitchState state;
   return state;
@@ -33,19 +30,9 @@ void OrnSceneLoader::LoadSceneComplete() {
 }
 
 std::string OrnSceneLoader::ConfiguredLoadingSceneName() {
-  auto& source = State().configuredSource;
-  std::string name = source ? source() : std::string();
-  return name.empty() ? kDefaultLoadingScene : name;
+  return OrnCfgExtOrnSceneLoaderEntry::LoadingSceneName();
 }
 
-void OrnSceneLoader::SetConfiguredLoadingSceneSource(std::function<std::string()> source) {
-  State().configuredSource = std::move(source);
-}
-
-void OrnSceneLoader::Reset() {
-  auto source = std::move(State().configuredSource);
-  State() = SwitchState{};
-  State().configuredSource = std::move(source);
-}
+void OrnSceneLoader::Reset() { State() = SwitchState{}; }
 
 }  // namespace Tovaro::Orn

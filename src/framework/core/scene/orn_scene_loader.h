@@ -6,7 +6,6 @@
 //
 //   OrnSceneLoader::LoadScene("西式餐厅");            // shows the configured loading scene
 //   OrnSceneLoader::LoadScene("西式餐厅", "loading2");
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,6 @@ class OrnSceneLoader {
 
   /// The [app] configuration's loading scene ("loading" when it names none).
   static std::string ConfiguredLoadingSceneName();
-  /// Where the configured name comes from; the configuration installs its reader at start-up.
-  static void SetConfiguredLoadingSceneSource(std::function<std::string()> source);
 
   /// Forgets the switch (tests and the driver between runs).
   static void Reset();
@@ -43,7 +40,6 @@ class OrnSceneLoader {
     bool loadingStarted = false;
     std::string nextSceneName;
     std::string loadingSceneName;
-    std::function<std::string()> configuredSource;
   };
   static SwitchState& State();
 };

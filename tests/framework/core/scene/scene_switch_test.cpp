@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/app_folders.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fixture.h"
+#include "framework/core/config/orn_cfg.h"
 #include "framework/core/console_capture.h"
 #include "framework/core/scene/orn_loading.h"
 #include "framework/core/scene/orn_scene_loader.h"
 #include "framework/core/scene/orn_window.h"
 #include "framework/core/scene/window_system.h"
+#include "framework/core/scratch_folder.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
@@ -22,7 +25,9 @@ class SceneSwitchTest : public SceneTest {
     SceneTest::SetUp();
     RegisterCoreTypes();
     OrnSceneLoader::Reset();
-    OrnSceneLoader::SetConfiguredLoadingSceneSource(nullptr);
+    clay::AppFolders::SetStreamingAssetsPath(assets.Path().string());
+    ScratchFolder::Write(assets / "orn.cfg", "[app]\n");
+    OrnCfg::Reload();
     SceneManager::ResetRegistry();
     SceneManager::RegisterScene(OrnSceneLoader::LOADING_SCENE_NAME, -1,
                                 [](clay::Scene&) { Object::Create("Loader")->AddComponent<OrnLoading>(); });
@@ -33,12 +38,14 @@ class SceneSwitchTest : public SceneTest {
   void TearDown() override {
     OrnSceneLoader::Reset();
     SceneTest::TearDown();
+    OrnCfg::Reload();
   }
   static std::vector<std::string> Loaded() {
     std::vector<std::string> names;
     for (auto* s : SceneManager::LoadedScenes()) names.push_back(s->Name());
     return names;
   }
+  ScratchFolder assets;
   ConsoleCapture console;
 };
 
@@ -57,7 +64,8 @@ TEST_F(SceneSwitchTest, SwitchGoesThroughTheLoadingScenesToTheNextOne) {
 }
 
 TEST_F(SceneSwitchTest, LoadingSceneComesFromTheCallOrTheConfiguration) {
-  OrnSceneLoader::SetConfiguredLoadingSceneSource([] { return std::string("spinner"); });
+  ScratchFolder::Write(assets / "orn.cfg", "[app]\nloading_scene_name = spinner\n");
+  OrnCfg::Reload();
   OrnSceneLoader::LoadScene("Kitchen");
   EXPECT_EQ(OrnSceneLoader::LoadingSceneName(), "spinner");
   Frames(2);
