@@ -25,6 +25,9 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_PlanarV", glm::vec4(0, 0, 1, 0));
   program.Set("_Transition", 0.f);
   program.Set("_Edge", 0.04f);
+  program.Set("_OutlineColor", glm::vec4(0, 0, 0, 1));
+  program.Set("_OutlineWidth", 0.f);
+  program.Set("_Softness", 0.f);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace clay::render {
 
 namespace {
 BlendMode DefaultBlend(const std::string& shaderName) {
-  return shaderName == shader::kUnlit ? BlendMode::Alpha : BlendMode::Opaque;
+  return shaderName == shader::kUnlit || shaderName == shader::kText ? BlendMode::Alpha : BlendMode::Opaque;
 }
 }  // namespace
 

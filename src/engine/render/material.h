@@ -19,6 +19,10 @@ namespace shader {
 inline constexpr const char* kClayLit = "Clay/Lit";
 /// Textured and tinted, alpha-blended, no light: canvas, text, particles.
 inline constexpr const char* kUnlit = "UI/Unlit";
+/// Text from signed-distance glyph pages: `_MainTex` alpha holds the distance (0.5 the glyph's edge),
+/// vertex colour x `_Color` fills the glyph, `_OutlineColor` rims it `_OutlineWidth` out (0..1 of the
+/// field's reach) and `_Softness` (0..1) blurs the edges, for a soft shadow. Alpha-blended.
+inline constexpr const char* kText = "UI/Text";
 /// Food: `_Transition` 0..1 blends the vertex colours (and `_MainTex`) to the second colours (and
 /// `_SecondTex`, tinted by `_Color2`).
 inline constexpr const char* kFoodBlend = "Food/Blend";

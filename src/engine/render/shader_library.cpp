@@ -122,14 +122,16 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
   if (shaderName == shader::kUnlit) return ShaderKind::Unlit;
   if (shaderName == shader::kFoodBlend) return ShaderKind::FoodBlend;
   if (shaderName == shader::kFoodReveal) return ShaderKind::FoodReveal;
-  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {} and {}", shaderName,
-                                          shader::kClayLit, shader::kUnlit, shader::kFoodBlend,
-                                          shader::kFoodReveal));
+  if (shaderName == shader::kText) return ShaderKind::Text;
+  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {} and {}",
+                                          shaderName, shader::kClayLit, shader::kUnlit, shader::kText,
+                                          shader::kFoodBlend, shader::kFoodReveal));
 }
 
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
-  if (kind == ShaderKind::Unlit || kind == ShaderKind::Depth) shadowTaps = 0;
-  if (kind == ShaderKind::Depth || kind == ShaderKind::Unlit) variants &= ~variant::kTextured;
+  bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::Depth;
+  if (flat) shadowTaps = 0;
+  if (flat) variants &= ~variant::kTextured;
   uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
   auto it = _programs.find(key);
   if (it != _programs.end()) return *it->second;
@@ -150,6 +152,11 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
       name = shader::kUnlit;
       vertex += glsl::kUnlitVertex;
       fragment += glsl::kUnlitFragment;
+      break;
+    case ShaderKind::Text:
+      name = shader::kText;
+      vertex += glsl::kUnlitVertex;
+      fragment += glsl::kTextFragment;
       break;
     case ShaderKind::Depth:
       name = "shadow depth";

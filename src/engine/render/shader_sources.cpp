@@ -248,6 +248,36 @@ out vec4 oColor;
 void main() { oColor = texture(_MainTex, vUv) * vColor * _Color; }
 )";
 
+// The field is 0.5 at the glyph's edge and falls to 0 at the field's reach outside it. Edges are
+// smoothed over one screen pixel's worth of distance (fwidth), so text stays crisp at any size.
+const char* const kTextFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform float _Softness;
+out vec4 oColor;
+void main() {
+  float d = texture(_MainTex, vUv).a;
+  float band = max(fwidth(d) * 0.7, 1e-4) + clamp(_Softness, 0.0, 1.0) * 0.25;
+  float face = smoothstep(0.5 - band, 0.5 + band, d);
+  vec4 fill = vColor * _Color;
+  float reach = 0.5 * (1.0 - clamp(_OutlineWidth, 0.0, 1.0));
+  if (_OutlineWidth <= 0.0) {
+    oColor = vec4(fill.rgb, fill.a * face);
+    return;
+  }
+  float shape = smoothstep(reach - band, reach + band, d);
+  vec4 rim = vec4(_OutlineColor.rgb, _OutlineColor.a * vColor.a);
+  // Over the rim the face is laid as paint is: its colour by its coverage, then the rim's alpha fills in.
+  float alpha = mix(rim.a, fill.a, face) * shape;
+  vec3 color = mix(rim.rgb, fill.rgb, face);
+  oColor = vec4(color, alpha);
+}
+)";
+
 const char* const kDepthVertex = R"(
 void main() {
   vec3 p, n;

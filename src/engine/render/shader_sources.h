@@ -14,6 +14,8 @@ extern const char* const kClayVertex;
 extern const char* const kClayFragment;
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
+/// Signed-distance text: the face, an outline and a soft edge from one distance in `_MainTex` alpha.
+extern const char* const kTextFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 /// A full-screen triangle drawn without buffers; post effects supply only a fragment shader that reads

@@ -16,7 +16,8 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   // A fitted map covers what casts and what receives: a shadow must reach the floor it falls on.
   for (size_t i = 0; i < prepared.size(); ++i) {
     const Prepared& p = prepared[i];
-    if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit) continue;
+    if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit || p.kind == ShaderKind::Text)
+      continue;
     if (!p.item->castShadows && !p.item->receiveShadows) continue;
     lo = glm::min(lo, p.boundsMin);
     hi = glm::max(hi, p.boundsMax);

@@ -106,11 +106,12 @@ std::vector<CanvasStep> BuildCanvasSteps(Canvas& canvas) {
       if (mesh.Empty()) return;
     }
     auto page = g.Page();
+    auto material = g.DrawMaterial();
     if (steps.empty() || !steps.back().IsRun() || steps.back().page != page ||
-        steps.back().material != g.material) {
+        steps.back().material != material) {
       CanvasStep step;
       step.page = page;
-      step.material = g.material;
+      step.material = std::move(material);
       steps.push_back(std::move(step));
     }
     steps.back().mesh.Append(mesh);

@@ -32,6 +32,8 @@ class Graphic : public Component {
 
   /// Appends this graphic's triangles in its own space.
   virtual void PopulateMesh(UIMesh& mesh) const;
+  /// The material the canvas draws it with: `material`, unless the graphic needs a shader of its own.
+  virtual std::shared_ptr<render::Material> DrawMaterial() const { return material; }
   /// The texture the triangles sample; null draws white.
   virtual std::shared_ptr<TexturePage> Page() const { return nullptr; }
   /// Whether a point in the graphic's own space takes a touch (anywhere in its rectangle by default).

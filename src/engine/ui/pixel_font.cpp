@@ -77,6 +77,7 @@ class PixelLayout : public TextLayout {
     TextLayoutResult result;
     if (!_page) _page = MakePage();
     result.page = _page;
+    result.fontSize = request.fontSize;
     float scale = request.fontSize / kCellHeight;
     float advance = kCellWidth * scale, lineHeight = kCellHeight * scale * request.lineSpacing;
     auto lines = Lines(request, advance);

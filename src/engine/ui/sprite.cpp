@@ -26,6 +26,17 @@ std::shared_ptr<TexturePage> TexturePage::FromTexture(std::shared_ptr<render::Te
   return page;
 }
 
+std::shared_ptr<TexturePage> TexturePage::Editable(render::Image image, std::string name) {
+  auto page = FromImage(std::move(image), std::move(name));
+  page->_editable = true;
+  return page;
+}
+
+void TexturePage::MarkChanged() {
+  _size = {_pixels.width, _pixels.height};
+  _changed = true;
+}
+
 std::shared_ptr<TexturePage> TexturePage::Placeholder(glm::ivec2 size, std::string name) {
   auto page = std::make_shared<TexturePage>();
   page->_size = size;
@@ -35,13 +46,20 @@ std::shared_ptr<TexturePage> TexturePage::Placeholder(glm::ivec2 size, std::stri
 }
 
 const std::shared_ptr<render::Texture>& TexturePage::Texture() {
+  if (_editable && _changed && _texture) {
+    if (_texture->Width() == _pixels.width && _texture->Height() == _pixels.height)
+      _texture->Update(_pixels.rgba);
+    else
+      _texture.reset();
+  }
+  _changed = false;
   if (!_texture && !_placeholder && !_pixels.rgba.empty()) {
     // Atlas pages are drawn at about their own size: linear filtering, no mipmaps, no wrapping.
     _texture = render::Texture::FromPixels(
         _pixels.rgba, _pixels.width, _pixels.height,
         _crisp ? render::TextureFilter::Nearest : render::TextureFilter::Linear, render::TextureWrap::Clamp);
     _texture->SetName(_name);
-    _pixels = {};
+    if (!_editable) _pixels = {};
   }
   return _texture;
 }

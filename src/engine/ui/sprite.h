@@ -26,6 +26,9 @@ class TexturePage {
   static std::shared_ptr<TexturePage> FromImage(render::Image image, std::string name, bool crisp = false);
   /// A texture that already exists (a render texture, a picture made at run time).
   static std::shared_ptr<TexturePage> FromTexture(std::shared_ptr<render::Texture> texture);
+  /// Pixels that change after upload (a font atlas gaining glyphs): the page keeps them, and the texture
+  /// follows on its first use after each MarkChanged.
+  static std::shared_ptr<TexturePage> Editable(render::Image image, std::string name);
   /// Only the size, for measuring; it draws white.
   static std::shared_ptr<TexturePage> Placeholder(glm::ivec2 size, std::string name);
 
@@ -34,6 +37,10 @@ class TexturePage {
   /// The GPU texture, uploaded now if need be (a drawing context must be current); null for a placeholder.
   const std::shared_ptr<render::Texture>& Texture();
 
+  /// An editable page's pixels, to change in place (the size may change too); call MarkChanged after.
+  render::Image& Pixels() { return _pixels; }
+  void MarkChanged();
+
  private:
   std::string _name;
   glm::ivec2 _size{0};
@@ -41,6 +48,7 @@ class TexturePage {
   std::shared_ptr<render::Texture> _texture;
   bool _placeholder = false;
   bool _crisp = false;
+  bool _editable = false, _changed = false;
 };
 
 struct Sprite {

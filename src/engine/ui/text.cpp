@@ -15,18 +15,23 @@ TextRequest Text::Request(bool wrapped) const {
   r.wrap = wrapped && wrap;
   r.lineSpacing = lineSpacing;
   r.size = GetRectTransform().GetRect().Size();
+  r.bestFit = bestFit;
+  r.minSize = bestFitMinSize;
+  r.maxSize = bestFitMaxSize;
   return r;
 }
 
 void Text::PopulateMesh(UIMesh& mesh) const {
   if (text.empty()) return;
-  TextLayoutResult layout = CurrentTextLayout().Layout(Request(true));
+  TextLayout& layout = CurrentTextLayout();
+  TextLayoutResult laid = layout.Layout(Request(true));
   glm::vec2 origin = GetRectTransform().GetRect().Min();
   auto emit = [&](glm::vec2 shift, glm::vec4 color) {
-    for (const GlyphQuad& g : layout.glyphs)
+    for (const GlyphQuad& g : laid.glyphs)
       mesh.AddQuad(origin + g.rect.Min() + shift, origin + g.rect.Max() + shift, g.uvMin, g.uvMax, color);
   };
-  if (outlineWidth > 0) {
+  // A layout with a material of its own draws the outline in its shader.
+  if (outlineWidth > 0 && !material && !layout.MaterialFor(laid.fontSize, outlineColor, outlineWidth)) {
     // Eight offset copies under the glyphs make a rim of even width at this size.
     glm::vec4 rim = outlineColor * glm::vec4(1, 1, 1, DrawColor().w);
     const std::array<glm::vec2, 8> directions = {glm::vec2(1, 0),   {-1, 0},           {0, 1},
@@ -40,6 +45,15 @@ void Text::PopulateMesh(UIMesh& mesh) const {
 std::shared_ptr<TexturePage> Text::Page() const {
   if (text.empty()) return nullptr;
   return CurrentTextLayout().PageFor(Request(true));
+}
+
+std::shared_ptr<render::Material> Text::DrawMaterial() const {
+  if (material || text.empty()) return material;
+  return CurrentTextLayout().MaterialFor(DrawnFontSize(), outlineColor, outlineWidth);
+}
+
+float Text::DrawnFontSize() const {
+  return bestFit ? CurrentTextLayout().Layout(Request(true)).fontSize : fontSize;
 }
 
 glm::vec2 Text::PreferredSize() const {

@@ -15,6 +15,9 @@
 namespace clay {
 
 class TexturePage;
+namespace render {
+class Material;
+}
 
 struct TextRequest {
   std::string text;  // UTF-8
@@ -25,6 +28,10 @@ struct TextRequest {
   bool wrap = true;
   float lineSpacing = 1;  // times the font's line height
   glm::vec2 size{0};      // the rectangle glyphs are aligned in
+  /// Takes the largest size from minSize to maxSize at which the text fits the rectangle, in place of
+  /// fontSize (a rectangle of no size takes maxSize).
+  bool bestFit = false;
+  float minSize = 10, maxSize = 40;
 };
 
 struct GlyphQuad {
@@ -37,6 +44,8 @@ struct TextLayoutResult {
   std::vector<GlyphQuad> glyphs;
   /// The laid-out text's extent: the widest line and the height of all lines.
   glm::vec2 size{0};
+  /// The font size the glyphs were laid out at (the fitted one under best fit).
+  float fontSize = 0;
 };
 
 class TextLayout {
@@ -46,6 +55,14 @@ class TextLayout {
   /// The page a request's glyphs land on, without laying it out if the layout can tell (the canvas asks
   /// it to batch neighbours).
   virtual std::shared_ptr<TexturePage> PageFor(const TextRequest& request) { return Layout(request).page; }
+  /// The material that draws this layout's pages, with an outline `outlineWidth` canvas units wide at
+  /// `fontSize`; null when the pages are plain pictures drawn by the canvas's own material (Text then
+  /// draws an outline as offset copies).
+  virtual std::shared_ptr<render::Material> MaterialFor(float fontSize, glm::vec4 outlineColor,
+                                                        float outlineWidth) {
+    (void)fontSize, (void)outlineColor, (void)outlineWidth;
+    return nullptr;
+  }
 };
 
 /// The layout Text components use; never null.
