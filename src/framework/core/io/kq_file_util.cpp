@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/app_folders.h"
 #include "engine/base/log.h"
 #include "engine/codec/md5.h"
+#include "framework/core/config/orn_cfg_loaders.h"
 #include "framework/core/io/path_util.h"
 
 namespace Tovaro::Orn {
@@ -165,6 +167,183 @@ void KQFileUtil::CopyDirectory(const std::string& src, const std::string& dest, 
                                std::string_view excludeExtension) {
   auto keep = [excludeExtension](const std::string& path) { return Extension(path) != excludeExtension; };
   CopyDirectory(src, dest, keep, keep, overwrite);
+}
+
+namespace {
+
+KQFileUtil::PathFilter ExtensionIn(const std::vector<std::string>& extensions, bool keepWhenIn) {
+  return [extensions, keepWhenIn](const std::string& path) {
+    bool in =
+        std::find(extensions.begin(), extensions.end(), KQFileUtil::Extension(path)) != extensions.end();
+    return in == keepWhenIn;
+  };
+}
+
+/// The entries directly in the folder, sorted by name so listings repeat; null when it is missing.
+std::optional<std::vector<fs::path>> List(const std::string& path, bool directories,
+                                          const KQFileUtil::PathFilter& filter) {
+  if (!KQFileUtil::DirectoryExists(path)) return std::nullopt;
+  std::vector<fs::path> out;
+  for (auto& entry : fs::directory_iterator(path))
+    if (entry.is_directory() == directories && (!filter || filter(entry.path().string())))
+      out.push_back(entry.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+template <typename F>
+std::optional<std::vector<std::string>> Names(std::optional<std::vector<fs::path>> paths, F name) {
+  if (!paths) return std::nullopt;
+  std::vector<std::string> out;
+  for (auto& p : *paths) out.push_back(name(p));
+  return out;
+}
+
+/// Mode 0 moves, mode 1 copies.
+void RecursiveFileAction(const std::string& from, const std::string& to, int mode, bool overwrite) {
+  if (!KQFileUtil::DirectoryExists(from)) return;
+  auto files = List(from, false, nullptr).value_or(std::vector<fs::path>{});
+  auto folders = List(from, true, nullptr).value_or(std::vector<fs::path>{});
+  for (auto& file : files) {
+    if (!fs::exists(to)) fs::create_directories(to);
+    std::string target = PathUtil::Build(to, file.filename().string());
+    auto act = [&] {
+      if (mode == 0)
+        fs::rename(file, target);
+      else
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing);
+    };
+    if (!KQFileUtil::FileExists(target)) {
+      act();
+    } else if (overwrite) {
+      try {
+        fs::remove(target);
+        act();
+      } catch (const std::exception& e) {
+        ReportException(fmt::format("KQFileUtil: cannot replace '{}': {}", target, e.what()));
+      }
+    }
+  }
+  for (auto& folder : folders)
+    RecursiveFileAction(folder.string(), PathUtil::Build(to, folder.filename().string()), mode, overwrite);
+}
+
+}  // namespace
+
+void KQFileUtil::CopyDirectory(const std::string& src, const std::string& dest,
+                               const std::vector<std::string>& includeFileExtensions) {
+  CopyDirectory(src, dest, ExtensionIn(includeFileExtensions, true), nullptr, true);
+}
+
+void KQFileUtil::CopyDirectory(const std::string& src, const std::string& dest,
+                               const std::vector<std::string>& excludeFileExtensions,
+                               const std::vector<std::string>& excludeDirectoryExtensions, bool overwrite) {
+  CopyDirectory(src, dest, ExtensionIn(excludeFileExtensions, false),
+                ExtensionIn(excludeDirectoryExtensions, false), overwrite);
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetFiles(const std::string& path,
+                                                             const PathFilter& filter) {
+  return Names(List(path, false, filter), [](const fs::path& p) { return p.string(); });
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetFiles(
+    const std::string& path, const std::vector<std::string>& includeExtensions) {
+  return GetFiles(path, ExtensionIn(includeExtensions, true));
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetFilesName(const std::string& path,
+                                                                 const PathFilter& filter) {
+  return Names(List(path, false, filter), [](const fs::path& p) { return p.filename().string(); });
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetFilesNameWithoutExtension(const std::string& path,
+                                                                                 const PathFilter& filter) {
+  return Names(List(path, false, filter), [](const fs::path& p) {
+    std::string name = p.filename().string();
+    return name.substr(0, name.size() - Extension(name).size());
+  });
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetDirectories(const std::string& path,
+                                                                   const PathFilter& filter) {
+  return Names(List(path, true, filter), [](const fs::path& p) { return p.string(); });
+}
+
+std::optional<std::vector<std::string>> KQFileUtil::GetDirectoriesName(const std::string& path,
+                                                                       const PathFilter& filter) {
+  return Names(List(path, true, filter), [](const fs::path& p) { return p.filename().string(); });
+}
+
+void KQFileUtil::DeleteDirectory(const std::string& path, bool recursive) {
+  if (!DirectoryExists(path)) return;
+  if (recursive)
+    fs::remove_all(path);
+  else
+    fs::remove(path);  // throws for a folder that is not empty
+}
+
+void KQFileUtil::CreateOrCleanDirectory(const std::string& directoryName) {
+  if (!DirectoryExists(directoryName)) {
+    fs::create_directories(directoryName);
+    return;
+  }
+  for (auto& entry : fs::directory_iterator(directoryName)) fs::remove_all(entry.path());
+}
+
+bool KQFileUtil::DeleteFileOrDirectory(const std::string& path) {
+  if (DirectoryExists(path)) {
+    fs::remove_all(path);
+    return true;
+  }
+  if (FileExists(path)) {
+    fs::remove(path);
+    return true;
+  }
+  return false;
+}
+
+void KQFileUtil::RecursiveMove(const std::string& from, const std::string& to, bool overwrite) {
+  if (DirectoryExists(from))
+    RecursiveFileAction(from, to, 0, overwrite);
+  else if (FileExists(from))
+    Move(from, to);
+}
+
+void KQFileUtil::RecursiveCopy(const std::string& from, const std::string& to, bool overwrite) {
+  if (DirectoryExists(from))
+    RecursiveFileAction(from, to, 1, overwrite);
+  else if (FileExists(from))
+    Copy(from, to, overwrite);
+}
+
+std::string KQFileUtil::GetFullPathWithoutExtension(const std::string& path) {
+  fs::path p(path);
+  std::string name = p.filename().string();
+  return p.parent_path().string() + "/" + name.substr(0, name.size() - Extension(name).size());
+}
+
+std::string KQFileUtil::StreamingAssetsParsePath(const std::string& path, bool* isAndroidStreamingAssets) {
+  std::string url = path;
+  std::replace(url.begin(), url.end(), '\\', '/');
+  if (url.find("://") == std::string::npos) url = "file://" + url;
+  for (size_t at; (at = url.find("!assets/")) != std::string::npos;) url.replace(at, 8, "!/assets/");
+  *isAndroidStreamingAssets = false;
+  if (auto at = url.find("!/assets/"); at != std::string::npos) {
+    url = url.substr(at + 9);
+    *isAndroidStreamingAssets = true;
+  }
+  for (size_t at; (at = url.find("file://")) != std::string::npos;) url.erase(at, 7);
+  return url;
+}
+
+std::optional<clay::Bytes> KQFileUtil::ReadFromStreamingAssets(const std::string& path) {
+  bool inPackage = false;
+  std::string full =
+      StreamingAssetsParsePath(PathUtil::Build(clay::AppFolders::StreamingAssetsPath(), path), &inPackage);
+  if (inPackage) return AndroidStreamingAssetSyncLoader::LoadFile(full);
+  if (!FileExists(full)) return std::nullopt;
+  return ReadAllBytes(full);
 }
 
 int32_t KQFileUtil::GetFileSize(const std::string& path) {

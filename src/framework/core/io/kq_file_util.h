@@ -49,6 +49,50 @@ struct KQFileUtil {
   static void CopyDirectory(const std::string& src, const std::string& dest, bool overwrite,
                             std::string_view excludeExtension);
 
+  /// Only files whose extension is in the list (none for an empty list), every sub-folder, overwriting.
+  static void CopyDirectory(const std::string& src, const std::string& dest,
+                            const std::vector<std::string>& includeFileExtensions);
+  /// Files and sub-folders whose extension is in the respective list are left out.
+  static void CopyDirectory(const std::string& src, const std::string& dest,
+                            const std::vector<std::string>& excludeFileExtensions,
+                            const std::vector<std::string>& excludeDirectoryExtensions, bool overwrite);
+
+  /// The files directly in the folder that pass the filter, as full paths; null when the folder is missing.
+  static std::optional<std::vector<std::string>> GetFiles(const std::string& path, const PathFilter& filter);
+  /// The files whose extension is in the list (none for an empty list).
+  static std::optional<std::vector<std::string>> GetFiles(const std::string& path,
+                                                          const std::vector<std::string>& includeExtensions);
+  static std::optional<std::vector<std::string>> GetFilesName(const std::string& path,
+                                                              const PathFilter& filter);
+  static std::optional<std::vector<std::string>> GetFilesNameWithoutExtension(const std::string& path,
+                                                                              const PathFilter& filter);
+  static std::optional<std::vector<std::string>> GetDirectories(const std::string& path,
+                                                                const PathFilter& filter);
+  static std::optional<std::vector<std::string>> GetDirectoriesName(const std::string& path,
+                                                                    const PathFilter& filter);
+  /// Deletes the folder when it exists; a non-empty folder without `recursive` is an error.
+  static void DeleteDirectory(const std::string& path, bool recursive);
+  /// Creates the folder when missing, else empties it.
+  static void CreateOrCleanDirectory(const std::string& directoryName);
+  /// False when nothing is there; otherwise deletes the file or the folder with its contents.
+  static bool DeleteFileOrDirectory(const std::string& path);
+  /// A folder's files are moved or copied into `to`, folder by folder; a file already there is replaced
+  /// only with `overwrite` (a failure is reported and the walk goes on). A single file is moved (always
+  /// replacing) or copied.
+  static void RecursiveMove(const std::string& from, const std::string& to, bool overwrite);
+  static void RecursiveCopy(const std::string& from, const std::string& to, bool overwrite);
+
+  /// The folder part, "/", and the file name without its extension.
+  static std::string GetFullPathWithoutExtension(const std::string& path);
+  static clay::Bytes GetBytes(std::string_view text) { return clay::Bytes(text.begin(), text.end()); }
+  /// A file below the streaming-assets folder; null when it does not exist. Paths inside an application
+  /// package ("!/assets/") go through the package's asset reader.
+  static std::optional<clay::Bytes> ReadFromStreamingAssets(const std::string& path);
+  /// The path the streaming-assets reader needs, and whether it lies inside the application package.
+  static std::string StreamingAssetsParsePath(const std::string& path, bool* isAndroidStreamingAssets);
+  /// Does nothing on the device.
+  static void SetNoBackupFlag(const std::string&) {}
+
   /// The file's length, 0 when it does not exist.
   static int32_t GetFileSize(const std::string& path);
   /// MD5 digests as 32 upper-case hexadecimal characters.
