@@ -38,6 +38,7 @@ void RegisterCoreTypes() {
   clay::RegisterEnum<AntiSpamClickMode>(m, "Tovaro.Orn.AntiSpamClickMode");
   clay::RegisterComponent<AntiSpamClicker>(m, "Tovaro.Orn.AntiSpamClicker");
   clay::RegisterComponent<AntiSpamClicker3D>(m, "Tovaro.Orn.AntiSpamClicker3D");
+  clay::RegisterComponent<ButtonEvent>(m, "Tovaro.Orn.ButtonEvent");
   clay::RegisterComponent<SceneObjectLookAt>(m, "Tovaro.Orn.SceneObjectLookAt");
   clay::RegisterComponent<AnimationLock>(m, "Tovaro.Orn.AnimationLock");
   clay::RegisterComponent<SmartParticleFx>(m, "Tovaro.Orn.SmartParticleFx");

@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/scene/object.h"
 #include "framework/core/util/universal_raycaster.h"
 
 namespace Tovaro::Orn {
@@ -10,7 +11,28 @@ namespace {
 float RealTime() { return float(clay::Clock::RealtimeSinceStartup()); }
 }  // namespace
 
+void AntiSpamClicker::Awake() {
+  _button = GetComponent<clay::Button>();
+  if (_button) {
+    clay::Ref<AntiSpamClicker> self(this);
+    _button->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void ButtonEvent::Awake() {
+  _button = GetComponent<clay::Button>();
+  if (!_button) return;
+  clay::Ref<ButtonEvent> self(this);
+  _button->onClick.Add([self] {
+    if (self) self->Click.Emit(*self);
+  });
+}
+
 bool AntiSpamClicker::TakesPointerEvent(clay::PointerEventKind kind) const {
+  // With a button the clicks come through it.
+  if (_button) return false;
   return kind == (clickMode == AntiSpamClickMode::MouseDown ? clay::PointerEventKind::Down
                                                             : clay::PointerEventKind::Click);
 }

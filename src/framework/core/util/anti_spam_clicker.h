@@ -2,14 +2,16 @@
 // Click debouncing: a click counts only when at least `interval` seconds of real time have passed since
 // the last one that counted (and since start-up, so clicks in the first interval are ignored).
 //
-// AntiSpamClicker takes the pointer events of a UI object (its click, or its press in MouseDown mode);
-// AntiSpamClicker3D watches the pointer over a 3D object that ray casts hit.
+// AntiSpamClicker listens to the button on its object when there is one (whatever the mode), else takes
+// the object's pointer events itself (its click, or its press in MouseDown mode); AntiSpamClicker3D
+// watches the pointer over a 3D object that ray casts hit. ButtonEvent only relays a button's clicks.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
 #include "engine/base/signal.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 
 namespace Tovaro::Orn {
 
@@ -33,9 +35,21 @@ class AntiSpamClicker : public clay::Component,
   void OnPointerClick(clay::PointerEventData&) override { OnClick(); }
   void OnPointerDown(clay::PointerEventData&) override { OnClick(); }
   bool TakesPointerEvent(clay::PointerEventKind kind) const override;
+  void Awake() override;
 
  private:
   float _lastClickRealTime = 0;
+  clay::Ref<clay::Button> _button;
+};
+
+class ButtonEvent : public clay::Component {
+ public:
+  clay::Signal<ButtonEvent&> Click;
+  clay::Button* GetButton() const { return _button.Get(); }
+  void Awake() override;
+
+ private:
+  clay::Ref<clay::Button> _button;
 };
 
 class AntiSpamClicker3D : public clay::Component {
@@ -56,5 +70,6 @@ class AntiSpamClicker3D : public clay::Component {
 
 BOOST_DESCRIBE_STRUCT(AntiSpamClicker, (clay::Component), (clickMode, _interval))
 BOOST_DESCRIBE_STRUCT(AntiSpamClicker3D, (clay::Component), (clickMode, _interval))
+BOOST_DESCRIBE_STRUCT(ButtonEvent, (clay::Component), ())
 
 }  // namespace Tovaro::Orn

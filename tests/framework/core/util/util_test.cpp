@@ -3,6 +3,7 @@
 #include "engine/input/input_fixture.h"
 #include "engine/input/screen.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/util/animation_helpers.h"
@@ -94,6 +95,22 @@ TEST_F(UtilInputTest, AntiSpamClickerCountsOneClickAnInterval) {
   Wait(0.5f);
   button->OnClick();
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UtilInputTest, ButtonClicksReachTheClickerOnceAndTheRelay) {
+  auto* obj = Object::Create("Button");
+  auto* button = obj->AddComponent<clay::Button>();
+  auto* clicker = obj->AddComponent<AntiSpamClicker>();
+  auto* relay = obj->AddComponent<ButtonEvent>();
+  raycaster.areas.push_back({obj, {0, 0}, {100, 100}});
+  int clicks = 0, relayed = 0;
+  clicker->Click.Add([&](AntiSpamClicker&) { ++clicks; });
+  relay->Click.Add([&](ButtonEvent& e) { relayed += e.GetButton() == button; });
+  Wait(1.0f);
+  Down(0, 10, 10);
+  Up(0, 10, 10);
+  EXPECT_EQ(clicks, 1) << "through the button only, not also as a pointer handler";
+  EXPECT_EQ(relayed, 1);
 }
 
 TEST_F(UtilInputTest, AntiSpamClicker3DTakesAPressAndReleaseThatDidNotDrag) {
