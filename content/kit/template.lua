@@ -107,7 +107,7 @@ function T.template(root) return clean(root) end
 function T.scene(spec)
   local roots = {}
   for _, r in ipairs(spec) do roots[#roots + 1] = clean(r) end
-  return { name = spec.name, buildIndex = spec.buildIndex or -1, roots = roots, where = where() }
+  return { name = spec.name, buildIndex = spec.buildIndex or -1, roots = roots, where = where(), nav = spec.nav }
 end
 
 -- A clip: curves are { path, property, { {time, value}, ... }, interpolation = "Linear" }.

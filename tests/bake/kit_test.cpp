@@ -11,6 +11,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/template_io.h"
+#include "engine/nav/nav_mesh.h"
 #include "jobs/data_job.h"
 
 namespace bake {
@@ -129,6 +130,59 @@ TEST_F(Kit, AStateMachineThatPlaysAMissingClipOrABadPoseFailsNamingIt) {
   EXPECT_NE(r.jobs[0].error.find("content/cast/broken.asset.lua"), std::string::npos) << r.jobs[0].error;
   EXPECT_NE(r.jobs[0].error.find("clip 'wave' at 0 s: a bone has no channel 'rq'"), std::string::npos)
       << r.jobs[0].error;
+}
+
+// A room whose floor is a box and whose table is a baked model with a mesh collider.
+constexpr const char* kRoomScene = R"(
+local T = require 'kit.template'
+local C = T.C
+return T.scene { name = 'Room', nav = { floor = { 'Room/Floor' }, agentRadius = .2 },
+  T.object { 'Room',
+    T.object { 'Floor', at = { 0, -.05, 0 }, C.BoxCollider { size = { 6, .1, 6 } } },
+    T.object { 'Table', at = { 1, 0, 0 }, C.MeshCollider { sharedMesh = 'things/table' } },
+    T.object { 'Trigger', at = { -1.5, .5, 0 }, C.BoxCollider { size = { 1, 1, 1 }, isTrigger = true } },
+  },
+})";
+
+TEST_F(Kit, ASceneBakesItsNavMeshFromItsFloorAroundItsColliders) {
+  Write("things/table.model.lua",
+        "local kit = require 'kit.base'\n"
+        "return kit.model { kit.box { size = { 1, .45, 1 }, place = { 0, .225, 0 } } }\n");
+  Write("rooms/room.scene.lua", kRoomScene);
+  BakeReport r = Run();
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  auto scene = nlohmann::json::parse(Read(Out() / "rooms/room.scene"));
+  EXPECT_FALSE(scene.contains("nav"));
+  ASSERT_GE(scene["roots"].size(), 2u);
+  EXPECT_EQ(scene["roots"][0]["components"][0]["type"], "Clay.NavMeshData") << "the mesh loads first";
+  EXPECT_EQ(scene["roots"][0]["components"][0]["fields"]["navMesh"], "rooms/room");
+
+  std::string bytes = Read(Out() / "rooms/room.nav");
+  auto mesh =
+      clay::NavMesh::Load(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "room");
+  auto near = [&](glm::vec3 p) { return mesh->SamplePosition(p, 0.05f).has_value(); };
+  EXPECT_TRUE(near({-2, 0, 2})) << "open floor is walkable";
+  EXPECT_TRUE(near({-1.5f, 0, 0})) << "a trigger is no obstacle";
+  EXPECT_FALSE(near({1, 0, 0})) << "under the table is not";
+  EXPECT_FALSE(near({1, .45f, 0})) << "nor is its top";
+  EXPECT_FALSE(near({1.6f, 0, 0})) << "the agent keeps its radius from the table";
+  EXPECT_TRUE(near({1.8f, 0, 0}));
+}
+
+TEST_F(Kit, ASceneNamingAMissingMeshOrFloorFailsWithThePath) {
+  std::string scene = kRoomScene;
+  Write("rooms/room.scene.lua", scene);
+  BakeReport r = Run("rooms");
+  ASSERT_EQ(r.Failed(), 1);
+  EXPECT_NE(Failures(r).find("content/rooms/room.scene.lua:"), std::string::npos) << Failures(r);
+  EXPECT_NE(Failures(r).find("'things/table' is not an asset"), std::string::npos) << Failures(r);
+
+  Write("things/table.model.lua",
+        "local kit = require 'kit.base'\nreturn kit.model { kit.box { size = { 1, .45, 1 } } }\n");
+  Write("rooms/room.scene.lua", scene.replace(scene.find("'Room/Floor'"), 12, "'Room/Carpet'"));
+  r = Run();
+  ASSERT_EQ(r.Failed(), 1);
+  EXPECT_NE(Failures(r).find("nav.floor names 'Room/Carpet'"), std::string::npos) << Failures(r);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/nav/internal/detour_mesh.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_data.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -229,6 +230,7 @@ void NavMeshAgent::Update() {
 void RegisterNavTypes() {
   auto& m = TypeRegistry::Module("clay");
   RegisterComponent<NavMeshAgent>(m, "Clay.NavMeshAgent");
+  RegisterComponent<NavMeshData>(m, "Clay.NavMeshData");
 }
 
 }  // namespace clay

@@ -5,17 +5,18 @@
 #include <memory>
 
 #include "engine/assets/mesh_data.h"
+#include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 
 namespace clay {
 
-// A mesh field boxes as the mesh's name; templates set it by asset path when they load.
+// A mesh field boxes as the mesh's asset path; templates set it by that path ("furniture/counter"), and
+// the mesh loads with the template.
 template <>
 struct BoxTraits<std::shared_ptr<const MeshData>> {
   static Box To(const std::shared_ptr<const MeshData>& m) { return m ? Box(m->name) : Box(); }
-  static void From(const Box& b, std::shared_ptr<const MeshData>&) {
-    if (!b.IsNull())
-      throw std::runtime_error("meshes are set by asset path when a template loads, not from a value");
+  static void From(const Box& b, std::shared_ptr<const MeshData>& out) {
+    out = b.IsNull() || b.AsString().empty() ? nullptr : Resources::Load<MeshData>(b.AsString());
   }
 };
 

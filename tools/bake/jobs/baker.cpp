@@ -67,6 +67,13 @@ void JobContext::Depend(const std::filesystem::path& path, std::string_view byte
   _dependencies.push_back({p, HashBytes(bytes)});
 }
 
+std::string JobContext::ReadOutput(const std::string& relativePath) {
+  std::filesystem::path file = _out / relativePath;
+  std::string bytes = ReadFile(file);
+  if (!bytes.empty()) Depend(file, bytes);
+  return bytes;
+}
+
 void JobContext::Write(std::string relativePath, std::vector<uint8_t> bytes) {
   _outputs.push_back({std::move(relativePath), std::move(bytes)});
 }
@@ -116,6 +123,11 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     jobs.push_back({kind, entry.path(), asset});
   }
   std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.source < b.source; });
+  std::vector<int> phases;
+  for (const Job& j : jobs)
+    if (std::find(phases.begin(), phases.end(), j.kind->phase) == phases.end())
+      phases.push_back(j.kind->phase);
+  std::sort(phases.begin(), phases.end());
 
   const std::filesystem::path cacheFile = options.out / kCacheFile;
   BakeCache cache = options.force ? BakeCache() : BakeCache::Load(cacheFile);
@@ -134,7 +146,7 @@ BakeReport Baker::Run(const BakeOptions& options) const {
   WorkerPool pool(threads);
   BakeReport report;
   report.jobs.resize(jobs.size());
-  pool.ParallelFor(jobs.size(), [&](size_t i) {
+  auto runJob = [&](size_t i) {
     const Job& job = jobs[i];
     JobResult& result = report.jobs[i];
     result.source = job.source.generic_string();
@@ -157,7 +169,7 @@ BakeReport Baker::Run(const BakeOptions& options) const {
 
     const double jobStart = clay::Clock::WallClock();
     result.ran = true;
-    JobContext context(options.content, job.source, job.assetPath, pool);
+    JobContext context(options.content, job.source, job.assetPath, pool, options.out);
     try {
       job.kind->run(context);
       result.note = context.Notes();
@@ -176,7 +188,13 @@ BakeReport Baker::Run(const BakeOptions& options) const {
       cache.Erase(result.source);
     }
     result.seconds = clay::Clock::WallClock() - jobStart;
-  });
+  };
+  for (int p : phases) {
+    std::vector<size_t> mine;
+    for (size_t i = 0; i < jobs.size(); ++i)
+      if (jobs[i].kind->phase == p) mine.push_back(i);
+    pool.ParallelFor(mine.size(), [&](size_t k) { runJob(mine[k]); });
+  }
 
   // Outputs of sources that are gone go too, so a deleted model does not linger in the game.
   if (options.only.empty()) {

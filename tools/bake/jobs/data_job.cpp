@@ -10,10 +10,12 @@
 #include <regex>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "host/runtime.h"
+#include "jobs/scene_nav.h"
 #include "lua/lua_read.h"
 #include "lua/script_host.h"
 
@@ -120,10 +122,64 @@ JobKind Kind(std::string name, std::string suffix, std::function<void(JobContext
   JobKind k;
   k.name = std::move(name);
   k.suffix = std::move(suffix);
-  k.version = 1;
+  k.version = 2;  // 2: assets named in fields are loaded and checked; scenes bake their nav meshes
   k.run = std::move(run);
+  k.phase = phase::kReferences;
   return k;
 }
+
+// Reading a template loads the assets its fields name (a collider's mesh, a picture's sprite). In the
+// bake they come from what the earlier phases wrote; one that is not there fails the job. Resources is
+// one process-wide cache, so reads take turns and leave nothing cached behind them.
+class AssetReads {
+ public:
+  explicit AssetReads(JobContext& job) : _job(job), _lock(Mutex()) {
+    clay::Resources::SetBuiltinRoot(job.OutRoot());
+    _listener = clay::Resources::Missing().Add([this](const std::string& path) { _missing.push_back(path); });
+  }
+  ~AssetReads() {
+    clay::Resources::Missing().Remove(_listener);
+    clay::Resources::UnloadUnusedAssets();
+  }
+  AssetReads(const AssetReads&) = delete;
+  AssetReads& operator=(const AssetReads&) = delete;
+
+  /// Throws naming the first asset that was asked for and not found, and where (the object's line).
+  void Check(const ordered_json& object) const {
+    if (_missing.empty()) return;
+    std::string where = object.is_object() && object.contains("where") ? object["where"].get<std::string>()
+                                                                       : _job.Source().string();
+    throw ContentError(
+        fmt::format("{}: '{}' is not an asset of the content (no model, picture or template "
+                    "makes it); check the path",
+                    where, _missing.front()));
+  }
+
+  /// Makes the job depend on the baked assets the JSON names, so it is checked again when they change.
+  void DependOnNamed(const ordered_json& j) {
+    if (j.is_string()) {
+      const std::string& s = j.get_ref<const std::string&>();
+      if (s.empty() || s.size() > 200) return;
+      for (const char* extension : {".mesh", ".atlas"})
+        if (std::filesystem::exists(_job.OutRoot() / (s + extension))) _job.ReadOutput(s + extension);
+      if (auto slash = s.rfind('/'); slash != std::string::npos)
+        if (std::filesystem::exists(_job.OutRoot() / (s.substr(0, slash) + ".atlas")))
+          _job.ReadOutput(s.substr(0, slash) + ".atlas");
+    } else if (j.is_structured()) {
+      for (const auto& e : j) DependOnNamed(e);
+    }
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex m;
+    return m;
+  }
+  JobContext& _job;
+  std::lock_guard<std::mutex> _lock;
+  clay::ListenerId _listener = 0;
+  std::vector<std::string> _missing;
+};
 
 }  // namespace
 
@@ -148,12 +204,17 @@ JobKind TemplateJobKind() {
   return Kind("template", ".tpl.lua", [](JobContext& job) {
     EnsureGameTypes();
     std::string json = RunScript(job);
+    AssetReads reads(job);
     try {
       auto t = clay::ReadTemplate(json, job.Source().string());
+      reads.Check(ordered_json::parse(json));
       job.Note(fmt::format("{} objects", t->GetComponentsInChildren<clay::Transform>(true).size()));
+    } catch (const ContentError&) {
+      throw;
     } catch (const std::exception& e) {
       throw ContentError(WithLine(e.what(), ordered_json::parse(json)));
     }
+    reads.DependOnNamed(ordered_json::parse(json));
     Emit(job, ".tpl", json);
   });
 }
@@ -165,14 +226,39 @@ JobKind SceneJobKind() {
     auto j = ordered_json::parse(json);
     if (!j.contains("name") || !j["name"].is_string())
       throw ContentError(job.Source().string() + ": a scene needs a name");
+    AssetReads reads(job);
+    std::vector<std::unique_ptr<clay::Object>> roots;
     for (auto& root : j.value("roots", ordered_json::array())) {
       try {
-        clay::ReadTemplate(root.dump(), job.Source().string());
+        roots.push_back(clay::ReadTemplate(root.dump(), job.Source().string()));
+        reads.Check(root);
+      } catch (const ContentError&) {
+        throw;
       } catch (const std::exception& e) {
         throw ContentError(WithLine(e.what(), root));
       }
     }
-    job.Note(fmt::format("scene '{}'", j["name"].get<std::string>()));
+    reads.DependOnNamed(j["roots"]);
+    std::string note = fmt::format("scene '{}'", j["name"].get<std::string>());
+    if (j.contains("nav")) {
+      std::vector<clay::Object*> placed;
+      for (auto& r : roots) placed.push_back(r.get());
+      std::string navNote;
+      try {
+        job.Write(job.AssetPath() + ".nav", BakeSceneNav(placed, j["nav"], navNote));
+      } catch (const std::exception& e) {
+        throw ContentError(fmt::format("{}: {}", j.value("where", job.Source().string()), e.what()));
+      }
+      note += ", " + navNote;
+      // The mesh loads with the scene, before any agent wakes.
+      ordered_json loader = {
+          {"name", "Navigation"},
+          {"components", {{{"type", "Clay.NavMeshData"}, {"fields", {{"navMesh", job.AssetPath()}}}}}}};
+      j["roots"].insert(j["roots"].begin(), loader);
+      j.erase("nav");
+      json = j.dump(1);
+    }
+    job.Note(note);
     Emit(job, ".scene", json);
   });
 }

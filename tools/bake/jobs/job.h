@@ -26,13 +26,19 @@ struct JobDependency {
 class JobContext {
  public:
   JobContext(std::filesystem::path contentRoot, std::filesystem::path source, std::string assetPath,
-             WorkerPool& pool)
+             WorkerPool& pool, std::filesystem::path outRoot = {})
       : _root(std::move(contentRoot)),
+        _out(std::move(outRoot)),
         _source(std::move(source)),
         _asset(std::move(assetPath)),
         _pool(pool) {}
 
   const std::filesystem::path& ContentRoot() const { return _root; }
+  /// The bake's output folder: jobs of a later phase read what earlier phases wrote there.
+  const std::filesystem::path& OutRoot() const { return _out; }
+  /// Reads a file an earlier phase wrote (a path below the output folder) and depends on it; empty
+  /// when there is none.
+  std::string ReadOutput(const std::string& relativePath);
   const std::filesystem::path& Source() const { return _source; }
   /// The source's path below the content folder without its kind's suffix: "food/tomato".
   const std::string& AssetPath() const { return _asset; }
@@ -51,7 +57,7 @@ class JobContext {
   std::vector<JobOutput>& Outputs() { return _outputs; }
 
  private:
-  std::filesystem::path _root, _source;
+  std::filesystem::path _root, _out, _source;
   std::string _asset, _note;
   WorkerPool& _pool;
   std::vector<JobDependency> _dependencies;
@@ -63,7 +69,14 @@ struct JobKind {
   std::string suffix;                    // the sources it takes: ".model.lua"
   int version = 1;                       // raise it when the same input should give different output
   std::function<void(JobContext&)> run;  // throws std::exception with the file and line on bad content
+  /// Jobs run phase by phase, so a later phase can read what an earlier one wrote: models and UI art
+  /// (0), pictures rendered from models (1), then templates and scenes that refer to them (2).
+  int phase = 0;
 };
+
+namespace phase {
+inline constexpr int kMeshes = 0, kPictures = 1, kReferences = 2;
+}
 
 /// A kind that takes a whole folder at once and keeps its own cache (sounds: one list of clips from
 /// many files). It runs after the file jobs; `run` returns its errors, each naming its file.
