@@ -2,7 +2,9 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "framework/audio/audio_master.h"
+#include "framework/audio/audio_master_initializer.h"
 #include "framework/audio/audio_monitor.h"
+#include "framework/core/startup/execution_order.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
@@ -15,6 +17,11 @@ void RegisterAudioTypes() {
   clay::RegisterComponent<AudioMasterHost>(m, "Tovaro.Orn.AudioMasterHost");
   clay::RegisterComponent<AudioMasterDestroyHost>(m, "Tovaro.Orn.AudioMasterDestroyHost");
   clay::RegisterComponent<AudioMonitor>(m, "Tovaro.Orn.AudioMonitor");
+
+  auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
+  clay::Register<Internal::AudioMasterInitializer>(internal, "Tovaro.Orn.Internal.AudioMasterInitializer")
+      .Interface<IAppInitializer>()
+      .Attribute(std::string(kOrnExecutionOrderAttribute), Internal::AudioMasterInitializer::kExecutionOrder);
 }
 
 }  // namespace Tovaro::Orn

@@ -62,7 +62,7 @@ class AudioTest : public SceneTest {
     clay::Clock::SetTimeScale(1);
     AudioEnvironment::Reset();
     AudioMaster::Reset();
-    RegisterAudioTypes();
+    RegisterFrameworkTypes();
     loader = std::make_shared<FakeLoader>();
     loader->Add("a", 1.f);
     loader->Add("b", 1.f);

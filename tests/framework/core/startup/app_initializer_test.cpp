@@ -112,9 +112,10 @@ TEST_F(AppInitializerTest, InitializersRunOnceInExecutionOrderWithTheirTimesLogg
     else
       names.push_back(line.substr(std::string_view("项目初始化Initializer: ").size()));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"VeryEarly", "ThreadHelperInitializer", "OrderedBase", "Five",
-                                             "NativeMesasgeHandlerInitializer", "Unordered", "Failing",
-                                             "Derived", "AlsoUnordered", "VeryLate"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"VeryEarly", "ThreadHelperInitializer", "AudioMasterInitializer",
+                                      "OrderedBase", "Five", "NativeMesasgeHandlerInitializer", "Unordered",
+                                      "Failing", "Derived", "AlsoUnordered", "VeryLate"}));
   // The failure is logged once, with no timing line, and the next one still runs.
   EXPECT_EQ(std::count(timed.begin(), timed.end(), "Failing"), 0);
   EXPECT_EQ(timed.size(), names.size() - 1);
