@@ -12,8 +12,12 @@ std::shared_ptr<ChineseLunisolarCalendar> ToolsKalapi::CreateChineseCalendar(Dat
 uint32_t ToolsKalapi::RoutineStart(clay::Routine routine, clay::SlotOwner* owner) {
   return EasyRoutine::Ins()->StartRoutine(std::move(routine), RefObject(owner));
 }
-void ToolsKalapi::RoutineStop(RefObject owner) { EasyRoutine::Ins()->StopRoutine(owner); }
-void ToolsKalapi::RoutineStop(uint32_t id) { EasyRoutine::Ins()->StopRoutine(id); }
+void ToolsKalapi::RoutineStop(RefObject owner) {
+  if (auto* runner = EasyRoutine::Existing()) runner->StopRoutine(owner);
+}
+void ToolsKalapi::RoutineStop(uint32_t id) {
+  if (auto* runner = EasyRoutine::Existing()) runner->StopRoutine(id);
+}
 
 bool ToolsKalapi::IsInHoliday(DateTime date) { return HolidayUtil::IsInHoliday(date); }
 ChineseHoliday ToolsKalapi::GetHoliday(DateTime date) { return HolidayUtil::GetHoliday(date); }

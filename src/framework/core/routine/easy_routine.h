@@ -31,6 +31,8 @@ class EasyRoutine : public LazyMonoSingleton<EasyRoutine> {
   void StopRoutine(const RefObject& refObj);
   /// Stops the routine of the host with this id.
   void StopRoutine(uint32_t id);
+  /// The runner when it exists; stopping through it never creates one (an OnDestroy during unloading).
+  static EasyRoutine* Existing() { return Registered(); }
 
   /// The routines started and not yet recycled (their hosts), in start order.
   size_t HostCount() const { return _items.size(); }

@@ -28,7 +28,8 @@ class LegitSingletonBase : public clay::Component {
   /// Runs for every instance that is destroyed, a refused one included.
   virtual void OnDestroying() {}
 
-  /// The instance as registered, for the lookups of the two ready forms.
+  /// The instance as registered (never created here), for the lookups of the two ready forms and for
+  /// calls that must not create one.
   static T* Registered() { return _instance.Get(); }
 
  private:

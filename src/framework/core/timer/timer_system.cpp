@@ -55,12 +55,17 @@ TimerSystem::Timer TimerSystem::FixedFrameLoop(std::function<void()> action, Ref
 }
 
 void TimerSystem::RemoveTimer(const RefObject& refObj) {
-  auto& items = Ins()->_items;
+  // Removing is often done from OnDestroy, also while everything unloads: it never creates the service.
+  TimerSystem* system = Registered();
+  if (!system) return;
+  auto& items = system->_items;
   std::erase_if(items, [&](const Item& item) { return item.refObject == refObj; });
 }
 
 void TimerSystem::RemoveTimer(const Timer& timer) {
-  auto& items = Ins()->_items;
+  TimerSystem* system = Registered();
+  if (!system) return;
+  auto& items = system->_items;
   for (size_t i = items.size(); i-- > 0;)
     if (items[i].timer == timer) {
       items.erase(items.begin() + i);

@@ -209,6 +209,12 @@ TEST_F(TimerSystemTest, TriggerEditsWaitForTheNextPass) {
   EXPECT_EQ(order, (std::vector<char>{'b', 'c', 'b'}));
 }
 
+TEST_F(TimerSystemTest, RemovingWithoutAServiceCreatesNone) {
+  TimerSystem::RemoveTimer(RefObject(std::make_shared<int>(1)));
+  TimerSystem::RemoveTimer(TimerSystem::Timer());
+  EXPECT_TRUE(Object::FindObjectsOfType<TimerSystem>().empty());
+}
+
 TEST_F(TimerSystemTest, ServiceKeepsItsObjectAcrossSceneLoads) {
   clay::SceneManager::RegisterScene("Next", -1, [](clay::Scene&) {});
   int fired = 0;
