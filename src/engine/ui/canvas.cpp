@@ -49,7 +49,15 @@ void Canvas::OnEnable() { Registered().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(Registered(), this); }
 
+const Canvas& Canvas::RootCanvas() const {
+  const Canvas* root = this;
+  for (const Object* o = GetObject().Parent(); o; o = o->Parent())
+    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+  return *root;
+}
+
 std::optional<render::Camera> Canvas::EventCamera() const {
+  if (IsNested()) return RootCanvas().EventCamera();
   Component* c = worldCamera.Get();
   if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled())
     return camera->ToRender();
@@ -58,11 +66,13 @@ std::optional<render::Camera> Canvas::EventCamera() const {
 }
 
 RenderMode Canvas::Mode() const {
+  if (IsNested()) return RootCanvas().Mode();
   if (renderMode == RenderMode::ScreenSpaceCamera && !EventCamera()) return RenderMode::ScreenSpaceOverlay;
   return renderMode;
 }
 
 glm::vec2 Canvas::PixelSize() const {
+  if (IsNested()) return RootCanvas().PixelSize();
   RenderMode mode = Mode();
   if (mode == RenderMode::ScreenSpaceCamera) {
     render::Camera camera = *EventCamera();
@@ -73,6 +83,7 @@ glm::vec2 Canvas::PixelSize() const {
 }
 
 float Canvas::ScaleFactor() const {
+  if (IsNested()) return RootCanvas().ScaleFactor();
   if (Mode() == RenderMode::WorldSpace) return 1;
   glm::vec2 pixels = PixelSize();
   glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
@@ -93,6 +104,11 @@ void Canvas::UpdateRoot() {
   // Once a frame, so a field set directly (by a template or the driver) shows by the next drawing.
   RectTransform::InvalidateAll();
   RectTransform& root = Root();
+  // A nested canvas is an ordinary rectangle of its outer one.
+  if (IsNested()) {
+    root.SyncTree();
+    return;
+  }
   RenderMode mode = Mode();
   if (mode != RenderMode::WorldSpace) {
     float scale = ScaleFactor();
@@ -126,8 +142,9 @@ std::optional<render::Ray> Canvas::ScreenRay(glm::vec2 screen) const {
   if (Mode() == RenderMode::ScreenSpaceOverlay) {
     glm::vec2 p = (screen - PixelSize() * 0.5f) / ScaleFactor();
     // Straight into the canvas plane, from in front of everything on it.
-    glm::vec3 origin = Root().TransformPoint({p, -1e4f});
-    return render::Ray{origin, glm::normalize(Root().TransformDirection({0, 0, 1}))};
+    const RectTransform& root = RootCanvas().Root();
+    glm::vec3 origin = root.TransformPoint({p, -1e4f});
+    return render::Ray{origin, glm::normalize(root.TransformDirection({0, 0, 1}))};
   }
   auto camera = EventCamera();
   if (!camera) return std::nullopt;
@@ -159,7 +176,7 @@ std::optional<glm::vec2> Canvas::ScreenToLocal(const RectTransform& rect, glm::v
 
 glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
   if (Mode() == RenderMode::ScreenSpaceOverlay) {
-    glm::vec2 p(Root().InverseTransformPoint(world));
+    glm::vec2 p(RootCanvas().Root().InverseTransformPoint(world));
     return p * ScaleFactor() + PixelSize() * 0.5f;
   }
   auto camera = EventCamera();
@@ -170,14 +187,17 @@ glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
 Canvas* Canvas::Of(const Object& object) {
   Canvas* found = nullptr;
   for (const Object* o = &object; o; o = o->Parent())
-    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) found = c;
+    if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+      if (c->overrideSorting && found == nullptr) return c;
+      found = c;
+    }
   return found;
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
   std::vector<Canvas*> out;
   for (Canvas* c : Registered())
-    // A canvas below another is part of that one.
+    // A canvas below another is part of that one unless it overrides the sorting.
     if (c->IsActiveAndEnabled() && Canvas::Of(c->GetObject()) == c) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     int ra = ModeRank(a->Mode()), rb = ModeRank(b->Mode());

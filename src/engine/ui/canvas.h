@@ -42,6 +42,9 @@ class Canvas : public Component {
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   /// Higher draws later, on top, and takes touches first.
   int sortingOrder = 0;
+  /// A canvas below another is part of it, unless it overrides the sorting: then it draws and takes
+  /// touches on its own, by its own sort order, in its outer canvas's mode (a tutorial hand over a popup).
+  bool overrideSorting = false;
   glm::vec2 referenceResolution = kReferenceResolution;
   /// 0 matches the width, 1 the height; between, a blend of the two in log space.
   float matchWidthOrHeight = 1;
@@ -55,6 +58,9 @@ class Canvas : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// The outermost canvas above (or this one), which sets the mode, the camera and the scale.
+  const Canvas& RootCanvas() const;
+  bool IsNested() const { return &RootCanvas() != this; }
   /// The effective mode: a camera canvas without a usable camera is an overlay.
   RenderMode Mode() const;
   /// The camera of `worldCamera`, or nullopt.
@@ -79,7 +85,8 @@ class Canvas : public Component {
   /// A world point in screen pixels from the bottom left.
   glm::vec2 WorldToScreen(glm::vec3 world) const;
 
-  /// The canvas an object draws on: the outermost enabled Canvas above it (itself included), or null.
+  /// The canvas an object draws on: the nearest enabled Canvas above it (itself included) that overrides
+  /// the sorting or has no canvas above, or null.
   static Canvas* Of(const Object& object);
   /// Enabled canvases on active objects, in draw order (overlays last, each group by sort order).
   static std::vector<Canvas*> Sorted();
@@ -88,8 +95,8 @@ class Canvas : public Component {
 };
 
 BOOST_DESCRIBE_STRUCT(Canvas, (Component),
-                      (renderMode, sortingOrder, referenceResolution, matchWidthOrHeight, planeDistance,
-                       worldCamera))
+                      (renderMode, sortingOrder, overrideSorting, referenceResolution, matchWidthOrHeight,
+                       planeDistance, worldCamera))
 
 /// Fades and locks a subtree: alpha multiplies down the tree, `interactable` off greys out buttons below,
 /// `blocksRaycasts` off lets touches pass through everything below.

@@ -62,9 +62,10 @@ void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
       float slab = kOverlaySpacing * float(++overlaySlab);
       world = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab)) * world;
       render::Camera camera;
+      // Centred on the outer canvas (a nested one may sit anywhere on it), looking along +z.
       camera.cameraToWorld = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab - kOverlayReach));
       camera.orthographic = true;
-      camera.orthographicSize = canvas->Root().Size().y * 0.5f;
+      camera.orthographicSize = canvas->RootCanvas().Root().Size().y * 0.5f;
       camera.nearClip = 1;
       camera.farClip = 2 * kOverlayReach;
       camera.clear = render::ClearMode::Depth;

@@ -21,8 +21,11 @@ struct Walker {
   std::vector<RectTransform*> masks;
   int order = 0;
 
-  void Walk(Object& object, GroupState group) {
+  void Walk(Object& object, GroupState group, bool top = false) {
     if (!object.ActiveSelf()) return;
+    // A canvas below that overrides the sorting is drawn and touched on its own.
+    if (!top)
+      if (auto* c = object.GetComponent<Canvas>(); c && c->Enabled() && c->overrideSorting) return;
     bool reset = false;
     for (auto* g : object.GetComponents<CanvasGroup>()) {
       if (!g->Enabled()) continue;
@@ -89,7 +92,7 @@ void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasVisit&)>& v
   if (!root.ActiveInHierarchy()) return;
   // Groups above the canvas still count.
   GroupState above = root.Parent() ? GroupStateOf(*root.Parent()) : GroupState{};
-  walker.Walk(root, above);
+  walker.Walk(root, above, true);
 }
 
 }  // namespace clay

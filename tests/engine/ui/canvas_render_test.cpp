@@ -93,6 +93,21 @@ TEST_F(CanvasRenderTest, SortOrderAndMasksDecideWhatShows) {
   EXPECT_EQ(At({0, 80}), glm::u8vec4(255, 255, 0, 255)) << "the hidden mask graphic is not drawn";
 }
 
+TEST_F(CanvasRenderTest, NestedCanvasesThatOverrideDrawInTheirOwnOrder) {
+  auto* panel = Quad("Panel", {600, 400}, {0, 100}, {0, 0, 1, 1});
+  auto* hand = Quad("Hand", {100, 100}, {-150, 0}, {1, 0, 0, 1}, &panel->GetObject());
+  auto* nested = hand->GetObject().AddComponent<Canvas>();
+  nested->overrideSorting = true;
+  nested->sortingOrder = 3;
+  auto* coverObject = Object::Create("Cover Canvas");
+  coverObject->AddComponent<Canvas>()->sortingOrder = 1;
+  Quad("Cover", {900, 200}, {0, 100}, {0, 1, 0, 1}, coverObject);
+  DrawScene();
+  EXPECT_EQ(At({-150, 100}), glm::u8vec4(255, 0, 0, 255)) << "the nested canvas over the later cover";
+  EXPECT_EQ(At({150, 100}), glm::u8vec4(0, 255, 0, 255)) << "its outer canvas under the cover";
+  EXPECT_EQ(At({150, 250}), glm::u8vec4(0, 0, 255, 255));
+}
+
 TEST_F(CanvasRenderTest, RawImagesShowTexturesAndRenderTexturesUpright) {
   // A 2 x 2 picture, top row red and green, bottom row blue and white.
   const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};

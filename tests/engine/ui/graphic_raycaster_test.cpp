@@ -70,3 +70,28 @@ TEST_F(GraphicRaycasterTest, UIBlocksTheWorldAndClicksReachHandlers) {
   EXPECT_EQ(tomatoClicks, 1) << "the world still takes touches beside the UI";
   EventSystem::RemoveRaycaster(&physics);
 }
+
+TEST_F(GraphicRaycasterTest, NestedCanvasesOverrideTheSortingOnlyWhenAsked) {
+  auto* panel = Picture("Panel", canvasObject, {600, 400});
+  auto* hand = Picture("Hand", &panel->GetObject(), {80, 80}, {-100, 0});
+  auto* handCanvas = hand->GetObject().AddComponent<Canvas>();
+  handCanvas->overrideSorting = true;
+  handCanvas->sortingOrder = 10;
+  auto* badge = Picture("Badge", &panel->GetObject(), {80, 80}, {100, 0});
+  badge->GetObject().AddComponent<Canvas>()->sortingOrder = 10;  // no override: part of the panel's canvas
+  auto* coverObject = Object::Create("Cover Canvas");
+  coverObject->AddComponent<Canvas>()->sortingOrder = 5;
+  Picture("Cover", coverObject, {600, 100});
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(Canvas::Of(hand->GetObject()), handCanvas);
+  EXPECT_EQ(Canvas::Of(badge->GetObject()), canvas);
+  EXPECT_EQ(handCanvas->Mode(), RenderMode::ScreenSpaceOverlay);
+  EXPECT_TRUE(handCanvas->IsNested());
+  EXPECT_EQ(TopAt({-100, 0}), "Hand") << "over the cover canvas, by its own order";
+  EXPECT_EQ(TopAt({100, 0}), "Cover") << "drawn with its outer canvas, under the cover";
+  EXPECT_EQ(TopAt({-100, 150}), "Panel");
+  // The nested canvas is an ordinary rectangle of its outer one: it moves with it.
+  panel->GetRectTransform().SetAnchoredPosition({0, 150});
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(TopAt({-100, 150}), "Hand");
+}
