@@ -8,6 +8,9 @@
 #include "framework/core/routine/easy_routine_host.h"
 #include "framework/core/scene/orn_loading.h"
 #include "framework/core/scene/orn_window.h"
+#include "framework/core/settings/binary_data_storage.h"
+#include "framework/core/settings/engine_prefs_data_storage.h"
+#include "framework/core/settings/json_data_storage.h"
 #include "framework/core/startup/app_initializer.h"
 #include "framework/core/startup/execution_order.h"
 #include "framework/core/thread/native_message_handler.h"
@@ -55,6 +58,12 @@ void RegisterCoreTypes() {
   clay::Register<NativeMesasgeHandlerInitializer>(m, "Tovaro.Orn.NativeMesasgeHandlerInitializer")
       .Interface<IAppInitializer>();
   clay::RegisterInterface<IOrnCfgLoader>(m, "Tovaro.Orn.IOrnCfgLoader");
+  clay::RegisterInterface<IAppSettingsProvider>(m, "Tovaro.Orn.IAppSettingsProvider");
+  clay::Register<BinaryDataStorage>(m, "Tovaro.Orn.BinaryDataStorage").Interface<IAppSettingsProvider>();
+  clay::Register<JsonDataStorage>(m, "Tovaro.Orn.JsonDataStorage").Interface<IAppSettingsProvider>();
+  clay::Register<EnginePrefsDataStorage>(m, "Tovaro.Orn.EnginePrefsDataStorage")
+      .Interface<IAppSettingsProvider>();
+  clay::Register<AppSettingsPersistantProvider>(m, "Tovaro.Orn.AppSettingsPersistantProvider");
   clay::Register<DefaultOrnCfgLoader>(m, "Tovaro.Orn.DefaultOrnCfgLoader").Interface<IOrnCfgLoader>();
 
   // The framework's internal module comes right after it in the load order.

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
 #include "framework/core/console_capture.h"
+#include "framework/core/log/custom_log.h"
 #include "framework/core/log/engine_ulogger.h"
 #include "framework/core/thread/thread_helper.h"
 
@@ -132,6 +133,17 @@ TEST_F(ULogTest, AWorkerCallOutlivesAReplacedLogger) {
   ULog::SetLogger(nullptr);
   clay::MainThread::Drain();
   EXPECT_EQ(console.lines, (std::vector<Line>{{LogLevel::Warning, "written by the old logger"}}));
+}
+
+TEST_F(ULogTest, CustomLogMarksItsSourceAndTheFacadePassesBoxesOn) {
+  struct Source {};
+  clay::Register<Source>(clay::TypeRegistry::Module("tests"), "Tests.Source");
+  Orn::CustomLog::LogErrorType("broken", &clay::TypeOf<Source>(), 12);
+  Orn::CustomLog::LogErrorType("plain", nullptr, 3);
+  Orn::ULogKalapi::Warning({clay::Box("a"), clay::Box(), clay::Box(2.5f)});
+  EXPECT_EQ(console.lines, (std::vector<Line>{{LogLevel::Error, "broken\nORNMARKPATH..(at Source:12)"},
+                                              {LogLevel::Error, "plain"},
+                                              {LogLevel::Warning, "a null 2.5"}}));
 }
 
 }  // namespace

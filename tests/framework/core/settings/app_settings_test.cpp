@@ -5,8 +5,10 @@
 #include <map>
 
 #include "engine/codec/nrbf.h"
+#include "engine/reflect/registry.h"
 #include "framework/core/console_capture.h"
 #include "framework/core/scratch_folder.h"
+#include "framework/core/settings/app_settings_kalapi.h"
 #include "framework/core/settings/binary_data_storage.h"
 #include "framework/core/settings/engine_prefs_data_storage.h"
 #include "framework/core/settings/json_data_storage.h"
@@ -181,6 +183,30 @@ TEST_F(AppSettingsTest, ADefaultTypeThatIsNoStoreIsAnInvalidCastAtEveryUse) {
                    "DefaultAppSettingsProviderType is not assignable from \"IAppSettingsProvider\"");
     }
   }
+}
+
+struct OtherFolder : AppSettingsPersistantProvider {
+  static inline std::string path;
+  std::vector<std::string> FilePaths() const override { return {path}; }
+};
+
+TEST_F(AppSettingsTest, TheFacadeChangesTheBackEndOnlyToABackEnd) {
+  auto& m = clay::TypeRegistry::Module("tests");
+  clay::Register<OtherFolder>(m, "Tests.OtherFolder").Base<AppSettingsPersistantProvider>();
+  struct NotABackEnd {};
+  clay::Register<NotABackEnd>(m, "Tests.NotABackEnd");
+  auto before = AppSettings::PersistProvider();
+  ConsoleCapture console;
+  AppSettingsKalapi::ChangePersistantProvider(clay::TypeOf<NotABackEnd>());
+  EXPECT_EQ(AppSettings::PersistProvider(), before);
+  EXPECT_EQ(console.At(clay::LogLevel::Error),
+            std::vector<std::string>{"providerType不是有效的AppSettingsPersistantProvider"});
+  OtherFolder::path = folder / "other.settings";
+  AppSettingsKalapi::ChangePersistantProvider(clay::TypeOf<OtherFolder>());
+  AppSettingsKalapi::Set("k", clay::Box(5));
+  EXPECT_TRUE(std::filesystem::exists(folder / "other.settings"));
+  EXPECT_EQ(AppSettingsKalapi::Get("k"), clay::Box(5));
+  EXPECT_EQ(AppSettingsKalapi::GetString("absent"), std::nullopt);
 }
 
 }  // namespace
