@@ -3,12 +3,17 @@
 // into batched runs; and one touch cast through it.
 #include <benchmark/benchmark.h>
 
+#include "engine/base/log.h"
 #include "engine/input/screen.h"
+#include "engine/render/device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sample_room.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -100,5 +105,62 @@ void CanvasTouch(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(CanvasTouch)->Unit(benchmark::kMicrosecond);
+
+// The dining room at 1280x720 with a HUD of 24 pictures from one atlas page (counters, bars, buttons and
+// a full-width panel), against the room alone: what drawing the UI adds to a frame, upload included.
+void DiningRoomWithHud(benchmark::State& state, bool hud) {
+  SetTerminalLog(false);
+  auto device = render::Device::CreateHeadless(1280, 720);
+  render::Renderer renderer(*device);
+  auto room = render::BuildSampleRoom();
+  RegisterBuiltinTypes();
+  RegisterSceneTypes();
+  RegisterUITypes();
+  Engine::Reset();
+  Screen::SetSize(1280, 720);
+  render::Image art;
+  art.width = art.height = 256;
+  art.rgba.assign(size_t(256) * 256 * 4, 255);
+  for (size_t i = 3; i < art.rgba.size(); i += 16) art.rgba[i] = 128;  // some see-through pixels
+  auto page = TexturePage::FromImage(std::move(art), "hud");
+  auto piece = std::make_shared<Sprite>();
+  piece->page = page;
+  piece->rect = {0, 0, 96, 96};
+  piece->border = glm::vec4(40);
+  piece->pixelsPerUnit = 2;
+  auto* canvasObject = Object::Create("HUD");
+  canvasObject->AddComponent<Canvas>();
+  if (hud)
+    for (int i = 0; i < 24; ++i) {
+      auto* image = Add(canvasObject, piece, i == 0 ? glm::vec2(1200, 200) : glm::vec2(110, 110),
+                        i % 3 == 0 ? ImageType::Sliced : ImageType::Simple);
+      image->GetRectTransform().SetAnchoredPosition({-600 + 52.f * i, i % 2 ? 300.f : -300.f});
+    }
+  CanvasRenderer ui;
+  render::Frame frame;
+  render::FrameStats stats;
+  for (int warm = 0; warm < 2; ++warm) {
+    frame.Clear();
+    room->Fill(frame);
+    ui.Collect(frame);
+    stats = renderer.Render(frame);
+  }
+  device->Finish();
+  for (auto _ : state) {
+    frame.Clear();
+    room->Fill(frame);
+    ui.Collect(frame);
+    stats = renderer.Render(frame);
+    device->Finish();
+  }
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["ui_draws"] = ui.RunCount();
+  state.SetLabel(device->RendererName());
+  Engine::Reset();
+}
+void DiningRoomAlone(benchmark::State& state) { DiningRoomWithHud(state, false); }
+void DiningRoomAndHud(benchmark::State& state) { DiningRoomWithHud(state, true); }
+BENCHMARK(DiningRoomAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DiningRoomAndHud)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
