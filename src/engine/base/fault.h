@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace clay {
 
@@ -29,6 +30,22 @@ bool Guard(std::string_view where, F&& f) noexcept {
     Faults::Report(where, e.what());
   } catch (...) {
     Faults::Report(where, "unknown exception");
+  }
+  return false;
+}
+
+/// As Guard, but names the place only when something throws: for callbacks run thousands of times a
+/// frame, where formatting the name each time would cost more than the call.
+template <typename W, typename F>
+requires std::is_invocable_r_v<std::string, W>
+bool Guard(W&& where, F&& f) noexcept {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    Faults::Report(where(), e.what());
+  } catch (...) {
+    Faults::Report(where(), "unknown exception");
   }
   return false;
 }

@@ -86,7 +86,8 @@ class Component : public SlotOwner {
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyPending = false;
   bool _destroyed = false;
-  uint64_t _sequence = 0;  // order of adding, for stable callback order
+  uint64_t _sequence = 0;      // order of adding, for stable callback order
+  size_t _behaviourIndex = 0;  // where the frame loop lists it while it gets callbacks
 };
 
 BOOST_DESCRIBE_STRUCT(Component, (), ())

@@ -47,7 +47,9 @@ std::string Where(const Component& c, const char* callback) {
                      c.Name());
 }
 
-void Compact() {
+}  // namespace
+
+void Engine::CompactBehaviours() {
   auto& s = S();
   if (!s.behavioursDirty) return;
   std::erase(s.behaviours, nullptr);
@@ -55,12 +57,12 @@ void Compact() {
     return a->Type().executionOrder < b->Type().executionOrder;
   });
   s.behavioursDirty = false;
+  for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->_behaviourIndex = i;
 }
-
-}  // namespace
 
 void Engine::OnEnabled(Component& c) {
   auto& s = S();
+  c._behaviourIndex = s.behaviours.size();
   s.behaviours.push_back(&c);
   s.behavioursDirty = true;
   if (!c._started) s.pendingStart.emplace_back(&c);
@@ -68,12 +70,11 @@ void Engine::OnEnabled(Component& c) {
 
 void Engine::OnDisabled(Component& c) {
   auto& s = S();
-  for (auto& b : s.behaviours)
-    if (b == &c) {
-      b = nullptr;
-      s.behavioursDirty = true;
-      break;
-    }
+  // The component knows its place in the list, so mass deactivation stays linear.
+  if (c._behaviourIndex < s.behaviours.size() && s.behaviours[c._behaviourIndex] == &c) {
+    s.behaviours[c._behaviourIndex] = nullptr;
+    s.behavioursDirty = true;
+  }
 }
 
 void Engine::RunStarts() {
@@ -90,7 +91,7 @@ void Engine::RunStarts() {
       Component* c = ref.Get();
       if (!c || c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
       c->_started = true;
-      Guard(Where(*c, "Start"), [&] { c->Start(); });
+      Guard([&] { return Where(*c, "Start"); }, [&] { c->Start(); });
     }
   }
 }
@@ -103,7 +104,7 @@ void Engine::ForEachBehaviour(const char* callback, F&& call) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = s.behaviours[i];
     if (!c || !c->_started || c->_destroyPending) continue;
-    Guard(Where(*c, callback), [&] { call(*c); });
+    Guard([&] { return Where(*c, callback); }, [&] { call(*c); });
   }
 }
 
@@ -111,7 +112,7 @@ void Engine::Tick(double unscaledDelta) {
   auto& s = S();
   s.inFrame = true;
   Clock::Advance(unscaledDelta);
-  Compact();
+  CompactBehaviours();
   s.systems[int(FramePhase::Input)].Emit();
   RunStarts();
 
@@ -133,7 +134,7 @@ void Engine::Tick(double unscaledDelta) {
   ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
   s.systems[int(FramePhase::AfterLate)].Emit();
   RunDestroys();
-  Compact();
+  CompactBehaviours();
   s.systems[int(FramePhase::Render)].Emit();
   s.systems[int(FramePhase::EndOfFrame)].Emit();
   SceneManager::ProcessLoads();
@@ -195,7 +196,7 @@ void Engine::DestroyOne(Component& c) {
   c._destroyPending = true;
   if (c._enabledCalled) c._object->DisableCallbacks(c);
   c._destroyed = true;
-  if (c._awoken) Guard(Where(c, "OnDestroy"), [&] { c.OnDestroy(); });
+  if (c._awoken) Guard([&] { return Where(c, "OnDestroy"); }, [&] { c.OnDestroy(); });
 }
 
 void Engine::DestroyTree(Object& o, bool callbacks) {

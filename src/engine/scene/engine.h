@@ -60,6 +60,8 @@ class Engine {
 
  private:
   static void RunStarts();
+  /// Drops disabled components from the callback list and sorts it by execution order.
+  static void CompactBehaviours();
   static void RunDestroys();
   static void DestroyTree(Object& object, bool callbacks);
   static void DestroyOne(Component& component);

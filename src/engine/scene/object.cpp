@@ -96,21 +96,21 @@ void Object::SetActive(bool active) {
 void Object::Wake(Component& c) {
   if (c._awoken) return;
   c._awoken = true;
-  Guard(CallbackName(c, "Awake"), [&] { c.Awake(); });
+  Guard([&] { return CallbackName(c, "Awake"); }, [&] { c.Awake(); });
 }
 
 void Object::EnableCallbacks(Component& c) {
   if (c._enabledCalled || c._destroyed) return;
   c._enabledCalled = true;
   Engine::OnEnabled(c);
-  Guard(CallbackName(c, "OnEnable"), [&] { c.OnEnable(); });
+  Guard([&] { return CallbackName(c, "OnEnable"); }, [&] { c.OnEnable(); });
 }
 
 void Object::DisableCallbacks(Component& c) {
   if (!c._enabledCalled) return;
   c._enabledCalled = false;
   Engine::OnDisabled(c);
-  Guard(CallbackName(c, "OnDisable"), [&] { c.OnDisable(); });
+  Guard([&] { return CallbackName(c, "OnDisable"); }, [&] { c.OnDisable(); });
 }
 
 void Object::PropagateActivation(bool nowActive) {
@@ -304,7 +304,7 @@ bool Object::SendMessage(std::string_view name, const Box& arg) {
     if (c._destroyed) continue;
     if (auto* m = c._type->FindMessage(name)) {
       any = true;
-      Guard(CallbackName(c, std::string(name).c_str()),
+      Guard([&] { return CallbackName(c, std::string(name).c_str()); },
             [&] { m->invoke(static_cast<Reflectable*>(&c), arg); });
     }
   }
