@@ -13,12 +13,25 @@ namespace {
 
 void Walk(Object& object) {
   if (!object.ActiveSelf()) return;
+  for (auto* fitter : object.GetComponents<ContentSizeFitter>())
+    if (fitter->Enabled() && RectOf(object)) fitter->Fit();
   for (auto* group : object.GetComponents<LayoutGroup>())
     if (group->Enabled() && RectOf(object)) group->ApplyLayout();
   for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i));
 }
 
 }  // namespace
+
+void ContentSizeFitter::Fit() {
+  RectTransform* self = RectOf(GetObject());
+  if (self == nullptr) return;
+  for (int axis = 0; axis < 2; ++axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    if (mode == FitMode::Unconstrained) continue;
+    LayoutGroup::Sizes s = LayoutGroup::SizesOf(*self, axis, true);
+    self->SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? s.min : s.preferred);
+  }
+}
 
 void LayoutGroup::LayoutTree(Object& root) {
   if (root.ActiveInHierarchy()) Walk(root);

@@ -43,6 +43,21 @@ BOOST_DESCRIBE_STRUCT(LayoutElement, (Component),
                       (ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
                        flexibleHeight))
 
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+BOOST_DESCRIBE_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
+
+/// Sizes its own rectangle to what its layout group (or picture, or text) asks for: a scroll view's list
+/// grows with its rows. It runs before the group lays the children out.
+class ContentSizeFitter : public Component {
+ public:
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void Fit();
+};
+
+BOOST_DESCRIBE_STRUCT(ContentSizeFitter, (Component), (horizontalFit, verticalFit))
+
 class LayoutGroup : public Component {
  public:
   /// Left, right, top, bottom.
@@ -54,18 +69,19 @@ class LayoutGroup : public Component {
   /// The size the group needs along an axis (0 x, 1 y) for its children at their preferred sizes.
   virtual float PreferredSize(int axis) const = 0;
 
-  /// Applies every enabled group below `root` (itself included), parents first.
+  /// Applies every enabled fitter and group below `root` (itself included), parents first.
   static void LayoutTree(Object& root);
 
- protected:
   struct Sizes {
     float min = 0, preferred = 0, flexible = 0;
   };
+  /// A child's sizes along an axis; `controlled` reads what the child asks for, otherwise its current size.
+  static Sizes SizesOf(RectTransform& child, int axis, bool controlled);
+
+ protected:
   /// Active children that take part, in sibling order.
   std::vector<RectTransform*> Children() const;
   RectTransform& Self() const;
-  /// A child's sizes along an axis; `controlled` reads what the child asks for, otherwise its current size.
-  static Sizes SizesOf(RectTransform& child, int axis, bool controlled);
   /// Where a block of `required` size starts along an axis, from the left or top edge, after alignment.
   float StartOffset(int axis, float required) const;
   float Alignment(int axis) const;

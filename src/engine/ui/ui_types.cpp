@@ -26,6 +26,7 @@ void RegisterUITypes() {
   RegisterEnum<GridCorner>(m, "Clay.UI.GridCorner");
   RegisterEnum<GridAxis>(m, "Clay.UI.GridAxis");
   RegisterEnum<GridConstraint>(m, "Clay.UI.GridConstraint");
+  RegisterEnum<FitMode>(m, "Clay.UI.FitMode");
   RegisterEnum<Transition>(m, "Clay.UI.Transition");
   RegisterEnum<SelectionState>(m, "Clay.UI.SelectionState");
   RegisterEnum<SliderDirection>(m, "Clay.UI.SliderDirection");
@@ -51,6 +52,7 @@ void RegisterUITypes() {
       .Interface<IDragHandler>()
       .Interface<IEndDragHandler>();
   RegisterComponent<LayoutElement>(m, "Clay.UI.LayoutElement");
+  RegisterComponent<ContentSizeFitter>(m, "Clay.UI.ContentSizeFitter");
   RegisterComponent<LayoutGroup>(m, "Clay.UI.LayoutGroup");
   RegisterComponent<HorizontalOrVerticalLayoutGroup>(m, "Clay.UI.HorizontalOrVerticalLayoutGroup");
   RegisterComponent<HorizontalLayoutGroup>(m, "Clay.UI.HorizontalLayoutGroup");

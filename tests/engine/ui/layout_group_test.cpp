@@ -161,6 +161,29 @@ TEST_F(LayoutGroupTest, SwitchedOffOrIgnoredChildrenKeepTheirPlace) {
   EXPECT_EQ(second->AnchoredPosition(), glm::vec2(0, -300)) << "a switched-off group leaves children be";
 }
 
+TEST_F(LayoutGroupTest, ListsGrowWithTheirRows) {
+  auto* list = Box("List", canvasObject, {300, 10});
+  list->SetPivot({0.5f, 1});
+  auto* column = list->GetObject().AddComponent<VerticalLayoutGroup>();
+  column->padding = {0, 0, 10, 10};
+  column->spacing = 4;
+  column->childControlHeight = true;
+  column->childForceExpandHeight = false;
+  auto* fitter = list->GetObject().AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = FitMode::PreferredSize;
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(Box("Row", &list->GetObject(), {300, 10}));
+    rows.back()->GetObject().AddComponent<LayoutElement>()->preferredHeight = 50;
+  }
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(list->Size().y, 10 + 5 * 50 + 4 * 4 + 10);
+  ExpectPlaced(*rows[4], {0, 10 + 4 * 54, 300, 50}, "last row");
+  rows[1]->GetObject().SetActive(false);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(list->Size().y, 10 + 4 * 50 + 3 * 4 + 10) << "a hidden row gives its space back";
+}
+
 TEST_F(LayoutGroupTest, GridsFillFromTheirStartCorner) {
   struct Case {
     GridCorner corner;
