@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/core/config/orn_cfg_loaders.h"
 #include "framework/core/kalapi/kalapi_types.h"
+#include "framework/core/log/screen_debug.h"
 #include "framework/core/platform/nilo_channel.h"
 #include "framework/core/routine/easy_routine.h"
 #include "framework/core/routine/easy_routine_host.h"
@@ -57,6 +58,7 @@ void RegisterCoreTypes() {
   clay::RegisterComponent<NativeMessageHandler>(m, "Tovaro.Orn.NativeMessageHandler");
   clay::Register<NativeMesasgeHandlerInitializer>(m, "Tovaro.Orn.NativeMesasgeHandlerInitializer")
       .Interface<IAppInitializer>();
+  clay::RegisterComponent<ScreenDebug>(m, "Tovaro.Orn.ScreenDebug");
   clay::RegisterInterface<IOrnCfgLoader>(m, "Tovaro.Orn.IOrnCfgLoader");
   clay::RegisterInterface<IAppSettingsProvider>(m, "Tovaro.Orn.IAppSettingsProvider");
   clay::Register<BinaryDataStorage>(m, "Tovaro.Orn.BinaryDataStorage").Interface<IAppSettingsProvider>();
