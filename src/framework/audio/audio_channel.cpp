@@ -9,6 +9,9 @@
 #include "framework/audio/audio_environment.h"
 #include "framework/audio/audio_master.h"
 #include "framework/audio/audio_monitor.h"
+#include "framework/audio/audio_sequence.h"
+#include "framework/audio/audio_tempo.h"
+#include "framework/audio/multi_track_audio.h"
 #include "framework/core/pool/scene_object_pool.h"
 
 namespace Tovaro::Orn {
@@ -246,6 +249,58 @@ AudioDataPtr AudioChannel::PlayClip(const AudioClipPtr& clip, const AudioPlayOpt
   _auds.push_back(handle);
   AudioMaster::TriggerRelationships(*this, handle);
   return handle;
+}
+
+AudioSequence* AudioChannel::PlaySequence(const std::vector<std::string>& keys) {
+  std::vector<AudioPlayOptions> list;
+  for (auto& k : keys) {
+    AudioPlayOptions o;
+    o.Key = k;
+    list.push_back(o);
+  }
+  return PlaySequence(list);
+}
+
+AudioSequence* AudioChannel::PlaySequence(const std::vector<AudioPlayOptions>& optionsList) {
+  auto* seq = clay::Object::Create("AudioSequence")->AddComponent<AudioSequence>();
+  seq->SetData(shared_from_this(), optionsList);
+  seq->SetAutoDispose(true);
+  return seq;
+}
+
+AudioTempo* AudioChannel::PlayWithTempo(const std::string& key, float bpm, std::function<void(int)> onTempo,
+                                        int meterType, AudioTempoTriggerMode triggerMode) {
+  return PlayWithTempo(KeyOptions(key, false, _defaultPlayMode), bpm, std::move(onTempo), meterType,
+                       triggerMode);
+}
+
+AudioTempo* AudioChannel::PlayWithTempo(const AudioPlayOptions& options, float bpm,
+                                        std::function<void(int)> onTempo, int meterType,
+                                        AudioTempoTriggerMode triggerMode) {
+  auto handle = Play(options);
+  auto* tempo = clay::Object::Create("AudioTempo")->AddComponent<AudioTempo>();
+  tempo->SetData(handle, bpm, meterType, triggerMode);
+  if (onTempo) tempo->OnTempo().Add(std::move(onTempo));
+  return tempo;
+}
+
+MultiTrackAudio* AudioChannel::StartMultiTrack(const std::vector<std::string>& keys,
+                                               std::shared_ptr<MultiTrackAudioOptions> options) {
+  std::vector<AudioPlayOptions> list;
+  for (auto& k : keys) {
+    AudioPlayOptions o;
+    o.Key = k;
+    o.Loop = true;
+    list.push_back(o);
+  }
+  return StartMultiTrack(list, std::move(options));
+}
+
+MultiTrackAudio* AudioChannel::StartMultiTrack(const std::vector<AudioPlayOptions>& optionsList,
+                                               std::shared_ptr<MultiTrackAudioOptions> options) {
+  auto* multi = clay::Object::Create("MultiTrackAudio")->AddComponent<MultiTrackAudio>();
+  multi->SetData(shared_from_this(), optionsList, std::move(options));
+  return multi;
 }
 
 void AudioChannel::DisposeAudio(const AudioDataPtr& data) {

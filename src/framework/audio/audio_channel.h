@@ -17,6 +17,11 @@
 namespace Tovaro::Orn {
 
 class SceneObjectPool;
+class AudioSequence;
+class AudioTempo;
+class MultiTrackAudio;
+class MultiTrackAudioOptions;
+enum class AudioTempoTriggerMode : int32_t;
 
 using AudioPlayCallback = std::function<void(const AudioDataPtr&)>;
 
@@ -63,6 +68,20 @@ class AudioChannel : public std::enable_shared_from_this<AudioChannel> {
   void PlayWithCallback(const std::string& key, AudioPlayMode mode, AudioPlayCallback onComplete,
                         bool loop = false);
   void PlayWithCallback(const AudioPlayOptions& options, AudioPlayCallback onComplete);
+
+  /// One after the other, each without loop; the sequence disposes itself after its last item.
+  AudioSequence* PlaySequence(const std::vector<std::string>& keys);
+  AudioSequence* PlaySequence(const std::vector<AudioPlayOptions>& optionsList);
+  /// Plays the key (in the default mode, no loop) and reports its beats or bars to `onTempo`.
+  AudioTempo* PlayWithTempo(const std::string& key, float bpm, std::function<void(int)> onTempo,
+                            int meterType, AudioTempoTriggerMode triggerMode);
+  AudioTempo* PlayWithTempo(const AudioPlayOptions& options, float bpm, std::function<void(int)> onTempo,
+                            int meterType, AudioTempoTriggerMode triggerMode);
+  /// Looping tracks in step, one audible at a time.
+  MultiTrackAudio* StartMultiTrack(const std::vector<std::string>& keys,
+                                   std::shared_ptr<MultiTrackAudioOptions> options);
+  MultiTrackAudio* StartMultiTrack(const std::vector<AudioPlayOptions>& optionsList,
+                                   std::shared_ptr<MultiTrackAudioOptions> options);
 
   /// Releases the handle: it leaves the list, its sound stops and its object goes, Complete stays silent.
   void DisposeAudio(const AudioDataPtr& data);

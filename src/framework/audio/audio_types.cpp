@@ -4,6 +4,9 @@
 #include "framework/audio/audio_master.h"
 #include "framework/audio/audio_master_initializer.h"
 #include "framework/audio/audio_monitor.h"
+#include "framework/audio/audio_sequence.h"
+#include "framework/audio/audio_tempo.h"
+#include "framework/audio/multi_track_audio.h"
 #include "framework/core/startup/execution_order.h"
 #include "framework/framework_types.h"
 
@@ -17,6 +20,11 @@ void RegisterAudioTypes() {
   clay::RegisterComponent<AudioMasterHost>(m, "Tovaro.Orn.AudioMasterHost");
   clay::RegisterComponent<AudioMasterDestroyHost>(m, "Tovaro.Orn.AudioMasterDestroyHost");
   clay::RegisterComponent<AudioMonitor>(m, "Tovaro.Orn.AudioMonitor");
+  clay::RegisterEnum<AudioSequence::StopStrategy>(m, "Tovaro.Orn.AudioSequence.StopStrategy");
+  clay::RegisterComponent<AudioSequence>(m, "Tovaro.Orn.AudioSequence");
+  clay::RegisterEnum<AudioTempoTriggerMode>(m, "Tovaro.Orn.AudioTempo.TriggerMode");
+  clay::RegisterComponent<AudioTempo>(m, "Tovaro.Orn.AudioTempo");
+  clay::RegisterComponent<MultiTrackAudio>(m, "Tovaro.Orn.MultiTrackAudio");
 
   auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
   clay::Register<Internal::AudioMasterInitializer>(internal, "Tovaro.Orn.Internal.AudioMasterInitializer")
