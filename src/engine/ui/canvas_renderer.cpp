@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/material.h"
@@ -52,6 +54,10 @@ void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
   _copiesUsed = 0;
   Canvas::ForceUpdateCanvases();
   int overlaySlab = 0;
+  // With no scene camera on the screen (a menu of UI alone) the first overlay clears it, so no earlier
+  // frame shows through.
+  bool screenCleared = std::any_of(frame.cameras.begin(), frame.cameras.end(),
+                                   [](const render::Camera& c) { return !c.target; });
   for (Canvas* canvas : Canvas::Sorted()) {
     RenderMode mode = canvas->Mode();
     if (!screen && mode == RenderMode::ScreenSpaceOverlay) continue;
@@ -68,7 +74,9 @@ void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
       camera.orthographicSize = canvas->RootCanvas().Root().Size().y * 0.5f;
       camera.nearClip = 1;
       camera.farClip = 2 * kOverlayReach;
-      camera.clear = render::ClearMode::Depth;
+      camera.clear = screenCleared ? render::ClearMode::Depth : render::ClearMode::Color;
+      camera.background = {0, 0, 0, 1};
+      screenCleared = true;
       camera.depth = kOverlayDepth + float(canvas->sortingOrder);
       camera.layerMask = 1u << layer;
       frame.cameras.push_back(camera);

@@ -80,6 +80,16 @@ TEST_F(CanvasRenderTest, OverlayDrawsInSiblingOrderOverTheWorld) {
   EXPECT_EQ(At({0, 300}), glm::u8vec4(255, 255, 255, 255)) << "the world camera's clear shows around";
 }
 
+TEST_F(CanvasRenderTest, AScreenOfUIAloneIsClearedFirst) {
+  Quad("Dot", {100, 100}, {0, 0}, {1, 0, 0, 1});
+  DrawScene({1, 1, 1, 1});  // leaves white on the screen
+  render::Frame menu;       // a menu scene: no 3D camera at all
+  ui.Collect(menu);
+  Draw(menu);
+  EXPECT_EQ(At({0, 0}), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(At({300, 200}), glm::u8vec4(0, 0, 0, 255)) << "not the last frame's white";
+}
+
 TEST_F(CanvasRenderTest, SortOrderAndMasksDecideWhatShows) {
   auto* back = Object::Create("Back");
   back->AddComponent<Canvas>()->sortingOrder = -1;
