@@ -25,6 +25,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font_text_layout.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_types.h"
 #include "framework/framework_types.h"
@@ -83,6 +84,8 @@ bool Runtime::Start(std::string& error) {
   clay::Input::Install();
   clay::Physics::Install();
   clay::InstallUI();
+  // Text draws with the baked fonts (or the system's), not the debug pixel font.
+  clay::InstallFontText();
   clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
   clay::SceneManager::LoadScene(0);
   _started = true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/mesh_data.h"
+#include "fonts/font_step.h"
 #include "jobs/data_job.h"
 #include "jobs/model_job.h"
 #include "preview/show.h"
@@ -50,6 +51,7 @@ Baker MakeBaker() {
   baker.Register(MaterialJobKind());
   baker.Register(UiJobKind());
   baker.Register(SoundStep());
+  baker.Register(FontStep());
   return baker;
 }
 

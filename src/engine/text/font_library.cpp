@@ -14,12 +14,16 @@ namespace clay {
 namespace {
 
 constexpr std::array<FontFile, 5> kGameFonts = {{
-    {"quicksand", "Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0},
-    {"comfortaa", "Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0},
-    {"lemonada", "Lemonada-Bold.otf", "/usr/share/fonts/opentype/lemonada/Lemonada-Bold.otf", 0},
-    {"loma", "Loma-Bold.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", 0},
+    {"quicksand", "Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+     "fonts-quicksand", 0},
+    {"comfortaa", "Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+     "fonts-comfortaa", 0},
+    {"lemonada", "Lemonada-Bold.otf", "/usr/share/fonts/opentype/lemonada/Lemonada-Bold.otf",
+     "fonts-lemonada", 0},
+    {"loma", "Loma-Bold.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "fonts-tlwg-loma", 0},
     // Last: it covers almost everything, so the rounder Latin and Cyrillic fonts come first.
-    {"wqy-microhei", "wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0},
+    {"wqy-microhei", "wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+     "fonts-wqy-microhei", 0},
 }};
 
 // "fonts/quicksand", "Quicksand-Bold.ttf" and "quicksand" all name the same font.

@@ -21,6 +21,7 @@ struct FontFile {
   std::string_view name;        // "quicksand"
   std::string_view file;        // "Quicksand-Bold.ttf", below <content>/fonts/
   std::string_view systemPath;  // the Debian package's copy
+  std::string_view package;     // the Debian package that has it
   int faceIndex = 0;
 };
 
