@@ -6,6 +6,7 @@
 #include "fonts/font_step.h"
 #include "jobs/data_job.h"
 #include "jobs/model_job.h"
+#include "jobs/texture_job.h"
 #include "preview/show.h"
 #include "sound_bake.h"
 #include "ui/ui_job.h"
@@ -50,6 +51,7 @@ Baker MakeBaker() {
   baker.Register(DataJobKind());
   baker.Register(MaterialJobKind());
   baker.Register(UiJobKind());
+  baker.Register(TextureJobKind());
   baker.Register(SoundStep());
   baker.Register(FontStep());
   return baker;

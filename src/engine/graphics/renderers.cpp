@@ -49,6 +49,9 @@ void MeshRenderer::EnsureLoaded() {
     if (_materials[i]) continue;
     if (i < materials.size() && !materials[i].empty())
       _materials[i] = Resources::Load<render::Material>(materials[i]);
+    // A sub-mesh the model gave a material of its own (a papered wall, a tiled floor) keeps it.
+    else if (_meshData && i < _meshData->subMeshes.size() && !_meshData->subMeshes[i].material.empty())
+      _materials[i] = Resources::Load<render::Material>(_meshData->subMeshes[i].material);
     if (!_materials[i]) {
       _materials[i] = std::make_shared<render::Material>();
       _private[i] = true;

@@ -28,7 +28,7 @@ class Transform;
 class MeshRenderer : public Component, public IAnimatedFloat {
  public:
   std::string mesh;                    // asset path of the baked mesh
-  std::vector<std::string> materials;  // asset paths, one a sub-mesh (empty: the default clay)
+  std::vector<std::string> materials;  // asset paths, one a sub-mesh (empty: the model's own, else clay)
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;

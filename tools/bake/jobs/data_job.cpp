@@ -190,13 +190,16 @@ void EnsureGameTypes() {
   std::call_once(once, [] { Pantrovia::Host::RegisterAllTypes(); });
 }
 
-std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script) {
+std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script,
+                          JobContext* job) {
   ScriptHost host(contentRoot);
   std::string json;
   host.RunValue(script, [&](lua_State* L, int index) {
     if (!lua_istable(L, index)) throw ContentError("the script must return a table");
     json = ToJson(L, index, 0).dump(1);
   });
+  if (job)
+    for (auto& f : host.Required()) job->Depend(f.path, f.text);
   return json;
 }
 

@@ -22,7 +22,9 @@ std::string LuaToJson(lua_State* L, int index);
 /// Registers every game type, once a process: checking content needs them.
 void EnsureGameTypes();
 
-/// Runs a content script that returns a table (outside any job, for previews) and gives it as JSON.
-std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script);
+/// Runs a content script that returns a table and gives it as JSON; a job (when given) depends on the
+/// kit files it required. Previews run scripts outside any job.
+std::string RunDataScript(const std::filesystem::path& contentRoot, const std::filesystem::path& script,
+                          JobContext* job = nullptr);
 
 }  // namespace bake

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 // Raise when the model kind's output changes for the same scripts.
-constexpr int kModelKindVersion = 2;  // 2: meshes carry bone parents
+constexpr int kModelKindVersion = 3;  // 2: meshes carry bone parents; 3: face targets keep their rings
 
 std::string WithThousands(size_t n) {
   std::string digits = std::to_string(n), out;

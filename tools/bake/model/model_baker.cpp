@@ -127,13 +127,16 @@ PartMesh MeshShape(const Model& model, const Part& part, float modelSize, float 
     PartMesh operator()(const PlaneShape& s) { return {PlaneMesh(s.size, s.step, s.color), {}}; }
     PartMesh operator()(const DecalShape& s) {
       PartMesh out{DecalMesh(s.projection, s.outline, s.style), {}};
+      // A target keeps the layer's rings, whatever its own size, so its vertices match one for one.
+      DecalStyle same = s.style;
+      same.rings = int((out.mesh.vertices.size() - 1) / s.outline.size());
       for (const auto& [name, outline] : s.targets) {
         if (outline.size() != s.outline.size()) {
           throw std::runtime_error(
               fmt::format("blend shape '{}' has {} outline points, the layer has {}: give it as many", name,
                           outline.size(), s.outline.size()));
         }
-        out.targets[name] = DecalMesh(s.projection, outline, s.style);
+        out.targets[name] = DecalMesh(s.projection, outline, same);
       }
       return out;
     }

@@ -1,0 +1,2 @@
+-- The tiles pattern on the clay look.
+return { textures = { _MainTex = "room/tiles" } }

@@ -1,0 +1,2 @@
+-- The view pattern on the clay look.
+return { textures = { _MainTex = "room/view" } }
