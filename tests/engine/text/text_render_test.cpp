@@ -155,5 +155,21 @@ TEST_F(TextRenderTest, DistanceFieldsScaleCrisply) {
   EXPECT_LT(edgeLarge / edgeSmall, 4 * 1.6f) << "edge pixels grow with the outline's length, not its area";
 }
 
+TEST_F(TextRenderTest, SoftnessBlursTheEdgeForAShadow) {
+  Panel({1300, 700}, kCream);
+  Label("Ooo", {-300, 0}, {600, 400}, 120, kInk);
+  Text* soft = Label("Ooo", {300, 0}, {600, 400}, 120, kInk);
+  auto* layout = dynamic_cast<FontTextLayout*>(&CurrentTextLayout());
+  ASSERT_NE(layout, nullptr);
+  soft->material = layout->Material(glm::vec4(0), 0, 1);
+  DrawCanvas();
+  auto between = [&](glm::vec2 c) {
+    glm::vec2 s(600, 400);
+    return Count(c, s, glm::vec4(0.5f), 255) - Count(c, s, kInk, 40) - Count(c, s, kCream, 40);
+  };
+  EXPECT_GT(between({300, 0}), 4 * between({-300, 0})) << "the soft copy fades over many pixels";
+  EXPECT_GT(Count({300, 0}, {600, 400}, kInk, 60), 0) << "and keeps its dark core";
+}
+
 }  // namespace
 }  // namespace clay
