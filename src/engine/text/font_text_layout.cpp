@@ -173,14 +173,22 @@ TextLayoutResult FontTextLayout::Place(const Shaped& shaped, const TextRequest& 
 }
 
 TextLayoutResult FontTextLayout::Layout(const TextRequest& request) {
+  // Layouts made before a page grew point at the smaller page; they are made again on the larger one.
+  if (_layoutsGeneration != _atlas.Generation()) {
+    _layouts.clear();
+    _layoutsGeneration = _atlas.Generation();
+  }
   std::string key = LayoutKey(request);
-  if (auto it = _layouts.find(key); it != _layouts.end() && it->second.generation == _atlas.Generation())
-    return it->second.result;
+  if (auto it = _layouts.find(key); it != _layouts.end()) return it->second;
   const Shaped& shaped = Shape(request.text, request.font);
   float size = request.bestFit ? FitSize(shaped, request) : request.fontSize;
   TextLayoutResult result = Place(shaped, request, size);
   if (_layouts.size() >= kMaxLayouts) _layouts.clear();
-  _layouts[key] = {result, _atlas.Generation()};
+  if (_layoutsGeneration != _atlas.Generation()) {
+    _layouts.clear();
+    _layoutsGeneration = _atlas.Generation();
+  }
+  _layouts[key] = result;
   return result;
 }
 

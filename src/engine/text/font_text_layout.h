@@ -48,10 +48,6 @@ class FontTextLayout : public TextLayout {
     glm::vec2 size{0};
     float lineAdvance = 0;
   };
-  struct Cached {
-    TextLayoutResult result;
-    uint64_t generation = 0;
-  };
 
   const Shaped& Shape(const std::string& text, const std::string& font);
   static std::vector<Line> BreakLines(const Shaped& shaped, float maxWidth);
@@ -62,7 +58,8 @@ class FontTextLayout : public TextLayout {
   std::shared_ptr<FontLibrary> _fonts;
   GlyphAtlas _atlas;
   std::map<std::string, Shaped> _shaped;
-  std::map<std::string, Cached> _layouts;
+  std::map<std::string, TextLayoutResult> _layouts;
+  uint64_t _layoutsGeneration = 0;
   std::map<std::tuple<int, int, int, int, int, int>, std::shared_ptr<render::Material>> _materials;
 };
 

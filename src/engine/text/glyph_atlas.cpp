@@ -58,14 +58,15 @@ GlyphAtlas::Sheet& GlyphAtlas::NewSheet() {
 }
 
 void GlyphAtlas::Grow(Sheet& sheet) {
-  render::Image& old = sheet.page->Pixels();
+  const render::Image& old = sheet.page->Pixels();
   render::Image bigger = ClearImage(old.width * 2, old.height * 2);
   // The old pixels keep their place at the upper left, so glyph positions stay; only uvs change.
   for (int y = 0; y < old.height; ++y)
     std::copy_n(old.rgba.begin() + std::ptrdiff_t(y) * old.width * 4, old.width * 4,
                 bigger.rgba.begin() + std::ptrdiff_t(y) * bigger.width * 4);
-  old = std::move(bigger);
-  sheet.page->MarkChanged();
+  // A new page, not the old one resized: layouts made before keep drawing from the old one, whose uvs
+  // still hold, until they are laid out again.
+  sheet.page = TexturePage::Editable(std::move(bigger), sheet.page->Name());
   ++_generation;
 }
 

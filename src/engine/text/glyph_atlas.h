@@ -1,6 +1,7 @@
 #pragma once
 // Glyph distance fields packed onto RGBA8 texture pages (white, the distance in alpha). A page starts
-// small and doubles up to a limit as glyphs arrive; then a new page starts. Every layout keeps all its
+// small and doubles up to a limit as glyphs arrive (a grown page is a new TexturePage, so what was laid
+// out on the smaller one stays right); then a new page starts. Every layout keeps all its
 // glyphs on one page so a text stays one draw: a glyph already on an older page is copied to the newest
 // one when a text needs it together with new glyphs that no longer fit there.
 #include <glm/glm.hpp>
@@ -54,7 +55,7 @@ class GlyphAtlas {
 
   int PageCount() const { return int(_pages.size()); }
   const std::shared_ptr<TexturePage>& Page(int index) const;
-  /// Rises each time a page grows, which moves the texture coordinates of everything on it.
+  /// Rises each time a page grows into a new, larger TexturePage with other texture coordinates.
   uint64_t Generation() const { return _generation; }
   /// Distance fields rendered so far (each glyph once, however many pages hold it).
   size_t RenderedCount() const { return _shapes.size(); }

@@ -244,10 +244,11 @@ TEST(TextAtlas, LayoutsFollowAPageThatGrew) {
   layout.Layout(r);
   r.text = "Hi";
   TextLayoutResult after = layout.Layout(r);
-  ASSERT_EQ(after.page, before.page);
   EXPECT_GT(after.page->Size().x, 128) << "the page grew";
+  EXPECT_EQ(before.page->Size().x, 128) << "into a new page: what was laid out before still draws right";
   EXPECT_NE(after.glyphs[0].uvMin, before.glyphs[0].uvMin) << "the cached layout was redone";
   EXPECT_EQ(corner(after), pixel) << "on the same pixels";
+  EXPECT_EQ(layout.Layout(r).page, after.page);
 }
 
 }  // namespace
