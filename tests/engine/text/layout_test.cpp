@@ -97,7 +97,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndSpacesLinesByTheLineSpacing) {
   }
 }
 
-TEST_F(TextLayoutTest, ChineseBreaksBetweenAnyCharactersButKeepsPunctuationOn) {
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndAnyTwoChineseCharacters) {
   struct Case {
     const char* text;
     float widthInEms;
@@ -105,7 +105,8 @@ TEST_F(TextLayoutTest, ChineseBreaksBetweenAnyCharactersButKeepsPunctuationOn) {
   };
   for (const Case& c : {Case{"汉堡薯条汉堡薯条", 3.2f, {3, 3, 2}},
                         Case{"汉堡薯条，汉堡", 4.2f, {3, 4}},  // "，" may not start a line: 条 goes with it
-                        Case{"Big 汉堡薯条", 4.5f, {5, 2}}}) {  // Latin words and ideographs mix
+                        Case{"Big 汉堡薯条", 4.5f, {5, 2}},    // Latin words and ideographs mix
+                        Case{"مرحبا مرحبا مرحبا", 7.5f, {10, 5}}}) {  // Arabic wraps by words too
     TextRequest r = Request(c.text, {c.widthInEms * 40, 400}, 40, TextAnchor::UpperLeft);
     r.font = "wqy-microhei";
     EXPECT_EQ(GlyphsPerLine(Layout().Layout(r)), c.lines) << c.text;
