@@ -12,7 +12,7 @@
 // tween step, never inside the call that makes it. Tweens made during a frame's tween step wait for the
 // next frame.
 //
-// Fill, size, field of view and material values are tweened with To over the component's accessors.
+// Anything else (a camera's field of view, a blend-shape weight) is tweened with To over its accessors.
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -28,6 +28,12 @@
 namespace clay {
 
 class Transform;
+class RectTransform;
+class Graphic;
+class Image;
+namespace render {
+class Material;
+}
 
 enum class RotateMode {
   Fast,           // the shortest way to the end rotation
@@ -99,9 +105,23 @@ class Tween {
   /// The alpha of a colour only.
   static Tween Fade(FlowOwner owner, std::function<Color()> get, std::function<void(Color)> set, float alpha,
                     float duration);
-  /// A UI rectangle's anchored position, through its accessors.
+  /// An anchored position through accessors of the caller's own.
   static Tween AnchorPos(FlowOwner rect, std::function<glm::vec2()> get, std::function<void(glm::vec2)> set,
                          glm::vec2 end, float duration);
+
+  // ---- UI and materials (owned by the component; a material is kept alive while it is tweened) ----
+  static Tween AnchorPos(RectTransform& rect, glm::vec2 end, float duration);
+  /// One axis (0 x, 1 y) of the anchored position.
+  static Tween AnchorPosAxis(RectTransform& rect, int axis, float end, float duration);
+  static Tween SizeDelta(RectTransform& rect, glm::vec2 end, float duration);
+  static Tween ToColor(Graphic& graphic, Color end, float duration);
+  /// The alpha of the graphic's colour only.
+  static Tween Fade(Graphic& graphic, float alpha, float duration);
+  static Tween Fill(Image& image, float end, float duration);
+  static Tween MaterialFloat(FlowOwner owner, std::shared_ptr<render::Material> material, std::string key,
+                             float end, float duration);
+  static Tween MaterialColor(FlowOwner owner, std::shared_ptr<render::Material> material, std::string key,
+                             Color end, float duration);
 
   // ---- settings (before the tween starts) ----
   Tween& SetEase(Ease ease);
