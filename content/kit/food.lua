@@ -104,4 +104,35 @@ function food.plate(t)
   })
 end
 
+-- burger{size = .16}: a sesame bun, a patty with melting cheese, lettuce and tomato.
+function food.burger(t)
+  t = t or {}
+  local bun = 0xf2a54a
+  local seeds = kit.many(0, 9, function(i)
+    local a, r = math.rad(i * 137.5), .08 + .28 * math.sqrt(i / 9)
+    return S.ellipsoid(.04, .03, .022):place { r * math.cos(a), .4 + .3 * math.sqrt(1 - (r / .5) ^ 2), r * math.sin(a), ry = i * 50 }
+  end)
+  return sized(t, .19, {
+    kit.clay { shape = S.cylinder(.48, .08, .07):at(0, .08, 0), color = bun, gloss = .3, cells = 40 },
+    kit.clay { shape = S.cylinder(.52, .075, .07):noise(26, .008):at(0, .235, 0), color = "patty", gloss = .35, cells = 48 },
+    kit.clay { shape = S.box(.42, .014, .42, .01):place { 0, .32, 0, ry = 45, rx = 4 }, color = "yellow", gloss = .5, cells = 48 },
+    kit.clay { shape = S.cylinder(.57, .02, .018):ripple(9, .05, .04):at(0, .345, 0), color = "leaf", gloss = .4, cells = 56 },
+    kit.clay { shape = S.cylinder(.5, .03, .02):at(0, .375, 0), color = "tomato", gloss = .6, cells = 40 },
+    kit.clay { shape = S.ellipsoid(.5, .3, .5):clip(S.half({ 0, -1, 0 }, 0), .03):at(0, .4, 0), color = bun, gloss = .35,
+               cells = 56, paints = { { seeds, "white" } } },
+  })
+end
+
+-- drink{size = .1}: a glass of orange juice with a striped straw and a lemon slice on the rim.
+function food.drink(t)
+  t = t or {}
+  return sized(t, .1, {
+    kit.lathe { profile = { { 0, 0 }, { .38, 0, .06 }, { .46, 1.05, .02 }, { .5, 1.12, .02, color = "white" }, { .44, 1.12 }, { 0, 1.12 } },
+                color = 0xffa83a, segments = 28, gloss = .8 },
+    kit.tube { path = { { .1, .9, 0 }, { .18, 1.55, .05 }, { .32, 1.72, .05 } }, radius = .045, color = "red", gloss = .5 },
+    kit.disc { radius = .32, height = .06, round = .025, color = "yellow", gloss = .6, segments = 20,
+               place = { .42, 1.02, 0, rz = 70 } },
+  })
+end
+
 return food

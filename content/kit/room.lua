@@ -46,13 +46,13 @@ end
 -- A wall of paper from the dado up: `size` {width, height}, its lower edge at y = .8.
 function room.wall(t)
   local w, h = t.size[1], t.size[2]
-  return placed(t, kit.plane { size = { w, h }, step = .22, color = "white", material = t.material or "room/wallpaper",
+  return placed(t, kit.plane { size = { w, h }, step = .4, color = "white", material = t.material or "room/wallpaper",
                                uv = { u = { 1.5, 0, 0, 0 }, v = { 0, -1.5, 0, 0 } }, place = { 0, .8 + h / 2, 0 } })
 end
 
 -- The floor: `size` {x, z} of tiles, facing up.
 function room.floor(t)
-  return placed(t, kit.plane { size = t.size, step = .15, color = "white", material = t.material or "room/floor",
+  return placed(t, kit.plane { size = t.size, step = .3, color = "white", material = t.material or "room/floor",
                                uv = { u = { .72, 0, 0, 0 }, v = { 0, .72, 0, 0 } }, place = { 0, 0, 0, rx = -90 } })
 end
 
@@ -70,7 +70,7 @@ function room.door()
     kit.clay { shape = S.extrude(arch(.53, 1.42), .11, .01):cut(S.box(.15, .27, .04, .04):at(.21, .48, .125):mirror(), .02),
                color = "coral", error = .003, gloss = .3, cells = 96 },
     kit.lathe { profile = { { .33, 0 }, { .33, .06, .03 }, { .25, .06, .03 }, { .25, .025, color = 0xa8e4ff }, { 0, .025 } },
-                color = "white", gloss = .7, segments = 28, place = { 0, 1.36, .1, rx = -90 } },
+                color = "white", gloss = .7, segments = 28, place = { 0, 1.36, .1, rx = 90 } },
     kit.tube { path = { { -.13, 1.36, .13 }, { .02, 1.51, .13 } }, radius = .018, color = "white", emit = 1 },
     ball({ .4, .9, .17 }, .06, .06, .06, "yellow", { gloss = 1 }),
     box({ 0, .012, .62 }, 1.15, .03, .66, .015, 0x4fb8a0, { step = .3 }),
@@ -87,7 +87,7 @@ function room.window()
     box({ 0, .62, .03 }, 1.25, .055, .06, .02, "white"),
     kit.tube { path = { { -.98, 1.34, .14 }, { .98, 1.34, .14 } }, radius = .028, color = "darkWood" },
     kit.plane { size = { 1.26, 1.2 }, step = 2, color = "white", emit = 1, material = "room/view",
-                uv = { u = { .78, 0, 0, .5 }, v = { 0, -.82, 0, .5 } }, place = { 0, .6, .012 } },
+                uv = { u = { .78, 0, 0, .5 }, v = { 0, .82, 0, .5 } }, place = { 0, .6, .012 } },
   }
   parts[#parts + 1] = kit.both(function()
     return {
@@ -210,7 +210,7 @@ end
 function room.clock()
   local parts = {
     kit.lathe { profile = { { .29, 0 }, { .29, .08, .035 }, { .22, .08, .02 }, { .22, .05, color = "white" }, { 0, .05 } },
-                color = 0xff9a3c, gloss = .5, segments = 28, place = { 0, 0, 0, rx = -90 } },
+                color = 0xff9a3c, gloss = .5, segments = 28, place = { 0, 0, 0, rx = 90 } },
     kit.tube { path = { { 0, 0, .065 }, { .1, .1, .065 } }, radius = .013, color = "ink" },
     kit.tube { path = { { 0, 0, .065 }, { -.085, .045, .065 } }, radius = .016, color = "red" },
   }
@@ -224,7 +224,7 @@ end
 function room.frame(t)
   local parts = {
     kit.plane { size = { .64, .64 }, step = 1, color = "white", emit = .7, material = t.material,
-                uv = { u = { 1.56, 0, 0, .5 }, v = { 0, -1.56, 0, .5 } }, place = { 0, 0, .02 } },
+                uv = { u = { 1.56, 0, 0, .5 }, v = { 0, 1.56, 0, .5 } }, place = { 0, 0, .02 } },
     kit.both(function() return box({ .33, 0, .03 }, .07, .72, .07, .025, "wood") end),
   }
   for _, y in ipairs { -1, 1 } do parts[#parts + 1] = box({ 0, y * .33, .03 }, .72, .07, .07, .025, "wood") end

@@ -1,0 +1,3 @@
+-- A glass of orange juice.
+local kit = require "kit"
+return kit.model { kit.food.drink {} }

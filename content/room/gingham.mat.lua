@@ -1,0 +1,2 @@
+-- Gingham on the clay look.
+return { textures = { _MainTex = "room/gingham" } }

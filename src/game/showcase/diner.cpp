@@ -1,0 +1,78 @@
+#include "game/showcase/diner.h"
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/flow/tween.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace Pantrovia::Showcase {
+
+namespace {
+
+// Where a guest stands before sitting: beside its chair, clear of the chair and the table.
+constexpr float kBeside = 0.42f;
+// A seated guest's hips sit this far above its feet' standing height (the cast's seat drop).
+constexpr float kSeatTop = 0.26f, kHipDrop = 0.135f;
+// Close enough to the spot beside the chair to sit down.
+constexpr float kArrived = 0.05f;
+constexpr float kSitSeconds = 0.55f;
+
+}  // namespace
+
+void Diner::Start() { StartCoroutine(Visit(), "Visit"); }
+
+void Diner::Update() {
+  // The walk blends with the agent's speed, so feet slow down as the agent brakes.
+  auto* animator = GetComponent<clay::Animator>();
+  auto* agent = GetComponent<clay::NavMeshAgent>();
+  if (animator && agent && _walking) animator->SetFloat("Speed", glm::length(agent->Velocity()));
+}
+
+clay::Routine Diner::Visit() {
+  if (delay > 0) co_await clay::Seconds(delay);
+  clay::Object* chair = clay::Object::Find(seat);
+  auto* agent = GetComponent<clay::NavMeshAgent>();
+  auto* animator = GetComponent<clay::Animator>();
+  if (!chair || !agent || !animator) {
+    clay::LogError("Diner on '{}' needs a chair at '{}', a NavMeshAgent and an Animator", GetObject().Path(),
+                   seat);
+    co_return;
+  }
+  const clay::Transform& c = chair->GetTransform();
+  const glm::vec3 right = c.Rotation() * glm::vec3(1, 0, 0);
+  const glm::vec3 beside = c.Position() + right * kBeside;
+  if (!agent->SetDestination(beside)) {
+    clay::LogError("Diner on '{}' has no nav mesh to walk on; give the scene a floor", GetObject().Path());
+    co_return;
+  }
+  _walking = true;
+  // The spot may lie a little off the mesh (too near the table); the path then ends as near as it can.
+  co_await clay::Until([agent] { return !agent->PathPending() && agent->RemainingDistance() < kArrived; });
+  _walking = false;
+  animator->SetFloat("Speed", 0);
+
+  // Off the mesh and onto the chair: a slide sideways while turning to the table, as the legs come up.
+  agent->SetEnabled(false);
+  clay::Transform& t = GetTransform();
+  glm::vec3 seatAt = c.Position() + glm::vec3(0, kSeatTop - kHipDrop, 0);
+  clay::Tween::Move(t, seatAt, kSitSeconds).SetEase(clay::Ease::InOutSine);
+  clay::Tween::Rotate(t, c.EulerAngles(), kSitSeconds * 0.8f).SetEase(clay::Ease::OutBack);
+  animator->SetBool("Seated", true);
+  co_await clay::Seconds(kSitSeconds);
+  _seated = true;
+
+  while (talk > 0) {
+    co_await clay::Seconds(talk * 0.8f);
+    animator->SetBool("Talk", true);
+    co_await clay::Seconds(talk);
+    animator->SetBool("Talk", false);
+  }
+}
+
+}  // namespace Pantrovia::Showcase
