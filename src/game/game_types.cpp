@@ -1,12 +1,14 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/foundation/audio/foundation_audio_types.h"
 #include "game/showcase/cheer_button.h"
 
 namespace Pantrovia {
 
 void RegisterGameTypes() {
   auto& m = clay::TypeRegistry::Module("app-main");
+  RegisterFoundationAudioTypes(m);
   Showcase::RegisterShowcaseTypes(m);
 }
 

@@ -41,6 +41,7 @@ class BuiltinAudioBundles : public IAudioBundleCatalog {
   std::optional<std::vector<std::string>> Assets(const std::string& bundleName) override;
   AudioClipPtr LoadClip(const std::string& assetPath) override;
 
+  const std::optional<std::string>& CodeName() const { return _codeName; }
   /// Clips decoded so far.
   size_t CachedClips() const { return _clips.size(); }
 

@@ -1,14 +1,15 @@
 #include "framework/audio/audio_environment.h"
 
 #include "framework/audio/audio_master.h"
+#include "framework/core/platform/basic_entry.h"
 
 namespace Tovaro::Orn {
 namespace {
 
 AudioEnvironment Defaults() {
   AudioEnvironment e;
-  e.language = [] { return std::string("en"); };
-  e.isChannelInternational = [] { return true; };
+  e.language = [] { return BasicEntryInternalExt::GetLanguage(); };
+  e.isChannelInternational = [] { return BasicEntryInternalExt::IsChannelInternational(); };
   return e;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the sound engine asks of the application: the [app] switches of "orn.cfg" and two platform facts
-// (the game language and whether the distribution channel is international). The platform facts come from
-// the functions below; until the platform layer installs its own, the language is English and the channel
-// counts as international, as on the default channel "A030".
+// What the sound engine asks of the application: the [app] switches of "orn.cfg" and two platform facts,
+// the game language and whether the distribution channel is international. The facts come from the
+// platform entry (BasicEntryInternalExt) unless a test puts its own functions here.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +17,7 @@ struct AudioEnvironment {
   std::function<bool()> isChannelInternational;
 
   static AudioEnvironment& Current();
-  /// Back to the defaults above (between tests and runs).
+  /// Back to the platform entry (between tests and runs).
   static void Reset();
 };
 

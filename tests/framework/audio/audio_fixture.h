@@ -61,6 +61,8 @@ class AudioTest : public SceneTest {
     clay::AudioMixer::ResetMain();
     clay::Clock::SetTimeScale(1);
     AudioEnvironment::Reset();
+    AudioEnvironment::Current().language = [] { return std::string("en"); };
+    AudioEnvironment::Current().isChannelInternational = [] { return true; };
     AudioMaster::Reset();
     RegisterFrameworkTypes();
     loader = std::make_shared<FakeLoader>();
