@@ -1,0 +1,118 @@
+// The showcase played through the driver as a player would: guests walk in and sit, a tap on the yellow
+// button found through `targets` makes them cheer, and nothing faults or goes missing on the way.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "driver.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kGuests[] = {"Guests/Bear", "Guests/Bunny", "Guests/Pig", "Guests/Frog", "Guests/Cat"};
+
+// The baked content: PANTROVIA_SOURCE/build/baked when CTest runs us, else found upwards from here.
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/showcase/showcase.scene")) return r / "build/baked";
+  return {};
+}
+
+class ShowcasePlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked showcase: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() / "pantrovia-showcase-play";
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  static clay::Animator& AnimatorOf(const char* path) {
+    clay::Object* o = clay::Object::Find(path);
+    if (!o || !o->GetComponent<clay::Animator>())
+      throw std::runtime_error(std::string("no animator at ") + path);
+    return *o->GetComponent<clay::Animator>();
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_F(ShowcasePlay, GuestsSitDownAndTheButtonMakesThemCheer) {
+  EXPECT_EQ(Run("step 1")["scene"], "Showcase");
+  // Everyone has walked in from the door and sat down within twelve seconds.
+  Run("step 720");
+  for (const char* g : kGuests) {
+    EXPECT_TRUE(AnimatorOf(g).GetBool("Seated")) << g << " has not sat down";
+    glm::vec3 at = clay::Object::Find(g)->GetTransform().Position();
+    EXPECT_GT(at.x, -3) << g << " is still by the door";
+  }
+
+  // The button is a touch target in the lower right; a tap on its middle presses it.
+  json targets = Run("targets")["targets"];
+  json button;
+  for (auto& t : targets)
+    if (t["path"].get<std::string>().ends_with("Canvas/Cheer")) button = t;
+  ASSERT_FALSE(button.is_null()) << "no cheer button among " << targets.dump();
+  EXPECT_GT(button["x"].get<double>(), 640) << "the button sits on the right";
+  EXPECT_GE(button["w"].get<double>(), 72) << "no button is under 72 canvas units";
+  int x = int(button["x"].get<double>() + button["w"].get<double>() / 2);
+  int y = int(button["y"].get<double>() + button["h"].get<double>() / 2);
+  Run(fmt::format("down 1 {} {}", x, y));
+  Run("step 2");
+  Run(fmt::format("up 1 {} {}", x, y));
+  Run("step 30");
+
+  for (const char* g : kGuests) {
+    auto state = AnimatorOf(g).GetCurrentStateInfo();
+    EXPECT_TRUE(state.IsTag("Cheer")) << g << " plays " << state.fullPath;
+    EXPECT_TRUE(state.IsName("SitCheer")) << g << " cheers from its chair";
+  }
+  EXPECT_TRUE(AnimatorOf("Chef").GetCurrentStateInfo().IsName("Cheer")) << "the chef cheers on her feet";
+  // The arms are up: the right arm has turned well past its rest.
+  float lift = clay::Object::Find("Guests/Bear/root/body/armR")->GetTransform().LocalEulerAngles().z;
+  EXPECT_GT(lift, 60) << "the bear's arm at " << lift << " degrees";
+
+  // The cheer plays once, and they are back in their chairs.
+  Run("step 150");
+  for (const char* g : kGuests) {
+    EXPECT_FALSE(AnimatorOf(g).GetCurrentStateInfo().IsTag("Cheer")) << g;
+  }
+
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
+  for (auto& e : end["events"]) {
+    EXPECT_NE(e["kind"], "missing") << e.dump();
+    EXPECT_NE(e["kind"], "fault") << e.dump();
+    if (e["kind"] == "log") {
+      EXPECT_NE(e["level"], "error") << e.dump();
+    }
+  }
+}
+
+}  // namespace
