@@ -90,8 +90,17 @@ void Graphics::Attach(render::Device& device) {
 
 void Graphics::Detach() {
   auto& s = S();
+  if (s.device) {
+    s.device->MakeCurrent();
+    Detaching().Emit();
+  }
   s.renderer.reset();
   s.device = nullptr;
+}
+
+Signal<>& Graphics::Detaching() {
+  static Signal<> detaching;
+  return detaching;
 }
 
 bool Graphics::Attached() { return S().device != nullptr; }

@@ -31,6 +31,8 @@ class Graphics {
   /// Uses this device for drawing and uploads; the host keeps it alive until Detach.
   static void Attach(render::Device& device);
   static void Detach();
+  /// Raised in Detach while the device is still current, so GPU objects made on it can be freed.
+  static Signal<>& Detaching();
   static bool Attached();
   static render::Device* GetDevice();
 

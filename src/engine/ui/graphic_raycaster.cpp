@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/graphics/graphics.h"
 #include "engine/input/event_system.h"
@@ -106,15 +107,12 @@ void InstallUI() {
     installed = true;
     Engine::AddSystem(FramePhase::AfterLate, [] { Canvas::ForceUpdateCanvases(); });
     Engine::AddSystem(FramePhase::EndOfFrame, [] { DebugGui::EndFrame(); });
-    // The canvases join every drawn frame. Their meshes belong to the device that drew them: on a new
-    // device they are set aside, never freed, as their names mean nothing (or something else) there.
+    // The canvases join every drawn frame. Their meshes belong to the device that drew them, so they
+    // are freed while that device is still current, when it detaches.
+    static std::unique_ptr<CanvasRenderer> canvases;
+    Graphics::Detaching().Add([] { canvases.reset(); });
     Graphics::AddContributor([](render::Frame& frame, bool screen) {
-      static render::Device* device = nullptr;
-      static CanvasRenderer* canvases = nullptr;
-      if (canvases == nullptr || Graphics::GetDevice() != device) {
-        canvases = new CanvasRenderer();  // the old one stays, unfreed
-        device = Graphics::GetDevice();
-      }
+      if (!canvases) canvases = std::make_unique<CanvasRenderer>();
       canvases->Collect(frame, screen);
     });
     Graphics::SetClaimFilter([](const Component& c) { return DrawnByCanvas(c); });
