@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 #include "engine/reflect/box_convert.h"
+#include "engine/ui/rect.h"
 
 namespace Tovaro::Orn {
 
@@ -314,6 +315,26 @@ struct KQJsonTraits<glm::quat> {
     return glm::quat(q.w, q.x, q.y, q.z);
   }
   static KQJsonPtr Tree(const glm::quat& q) { return KQJsonTraits<glm::vec4>::Tree({q.x, q.y, q.z, q.w}); }
+};
+
+/// A rectangle as {x, y, width, height}, x and y its lower left corner.
+template <>
+struct KQJsonTraits<clay::Rect> {
+  static clay::Rect Bind(const KQJsonObject& v) {
+    clay::Rect r;
+    if (!v.IsDictionary()) return r;
+    if (auto* e = v.Find("x")) r.x = e->AsFloat();
+    if (auto* e = v.Find("y")) r.y = e->AsFloat();
+    if (auto* e = v.Find("width")) r.width = e->AsFloat();
+    if (auto* e = v.Find("height")) r.height = e->AsFloat();
+    return r;
+  }
+  static KQJsonPtr Tree(const clay::Rect& r) {
+    return json_detail::MakeDict({{"x", KQJsonTraits<float>::Tree(r.x)},
+                                  {"y", KQJsonTraits<float>::Tree(r.y)},
+                                  {"width", KQJsonTraits<float>::Tree(r.width)},
+                                  {"height", KQJsonTraits<float>::Tree(r.height)}});
+  }
 };
 
 // ---- records ----

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "framework/core/io/kq_file_util.h"
 #include "framework/core/log/ulog.h"
 
 namespace Tovaro::Orn {
@@ -31,6 +32,22 @@ std::optional<clay::NrbfValue> BinaryUtility::DeserializeBinary(const clay::Byte
     return clay::NrbfRead(bytes);
   } catch (const std::exception& e) {
     clay::Log(clay::LogLevel::Exception, fmt::format("BinaryUtility.DeserializeBinary: {}", e.what()));
+    return std::nullopt;
+  }
+}
+
+void BinaryUtility::SerializeBinary(const std::string& path, const clay::NrbfValue& graph) {
+  if (path.empty()) return;
+  if (auto bytes = SerializeBinary(graph)) KQFileUtil::WriteAllBytes(path, *bytes);
+}
+
+std::optional<clay::NrbfValue> BinaryUtility::DeserializeBinary(const std::string& path) {
+  if (!KQFileUtil::FileExists(path)) return std::nullopt;
+  try {
+    return DeserializeBinary(KQFileUtil::ReadAllBytes(path));
+  } catch (const std::exception& e) {
+    clay::Log(clay::LogLevel::Exception,
+              fmt::format("BinaryUtility.DeserializeBinary '{}': {}", path, e.what()));
     return std::nullopt;
   }
 }

@@ -28,8 +28,12 @@ class BinaryDataStorage : public DictionaryBasedDataStorageProvider {
 struct BinaryUtility {
   /// Null after reporting a graph the format cannot hold.
   static std::optional<clay::Bytes> SerializeBinary(const clay::NrbfValue& graph);
+  /// Writes the graph's bytes to the file, creating its folder; an empty path does nothing.
+  static void SerializeBinary(const std::string& path, const clay::NrbfValue& graph);
   /// Null after reporting damaged bytes.
   static std::optional<clay::NrbfValue> DeserializeBinary(const clay::Bytes& bytes);
+  /// The graph in the file; null when the file does not exist or does not read.
+  static std::optional<clay::NrbfValue> DeserializeBinary(const std::string& path);
 };
 
 }  // namespace Tovaro::Orn

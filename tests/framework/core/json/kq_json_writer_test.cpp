@@ -52,6 +52,7 @@ TEST(KQJsonWriter, WritesPlainValuesCompactly) {
       {KQJson::Serialize(glm::vec3(1, 2, 3)), "{\"x\":1.0,\"y\":2.0,\"z\":3.0}"},
       {KQJson::Serialize(glm::ivec2(4, -5)), "{\"x\":4,\"y\":-5}"},
       {KQJson::Serialize(glm::quat(1, 0, 0, 0)), "{\"x\":0.0,\"y\":0.0,\"z\":0.0,\"w\":1.0}"},
+      {KQJson::Serialize(clay::Rect{1, 2, 3.5f, 4}), "{\"x\":1.0,\"y\":2.0,\"width\":3.5,\"height\":4.0}"},
   };
   for (auto& c : cases) EXPECT_EQ(c.written, c.expected);
 }
