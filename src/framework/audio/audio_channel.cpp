@@ -12,6 +12,7 @@
 #include "framework/audio/audio_sequence.h"
 #include "framework/audio/audio_tempo.h"
 #include "framework/audio/multi_track_audio.h"
+#include "framework/audio/subtitles.h"
 #include "framework/core/pool/scene_object_pool.h"
 
 namespace Tovaro::Orn {
@@ -30,6 +31,19 @@ AudioPlayOptions KeyOptions(const std::string& key, bool loop, AudioPlayMode mod
 }
 
 void LogMissingClip(const std::string& key) { clay::LogError("无法无法从路径:{}加载音频", key); }
+
+/// The subtitle switch, read as every sound starts. A switch that is not a boolean is reported once and
+/// then counts as off, so a slip in the configuration never silences the game.
+bool SubtitlesOn() {
+  static bool reported = false;
+  try {
+    return OrnCfgAudioMasterExt::DisplayAudioSubtitles();
+  } catch (const std::invalid_argument& e) {
+    if (!reported) clay::LogError("Audio subtitles stay off: {}", e.what());
+    reported = true;
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -245,6 +259,12 @@ AudioDataPtr AudioChannel::PlayClip(const AudioClipPtr& clip, const AudioPlayOpt
   // A sound too short to be heard may already have completed and been released: it is neither current
   // nor listed, so no released entry stays behind.
   if (handle->Disposed()) return handle;
+  if (SubtitlesOn()) {
+    std::string name = handle->Key().substr(handle->Key().find_last_of('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    Subtitles::Instance()->ShowAudioSubtitles(name);
+  }
   if (!multiple) _currentAudio = handle;
   _auds.push_back(handle);
   AudioMaster::TriggerRelationships(*this, handle);

@@ -6,7 +6,9 @@
 #include "framework/audio/audio_monitor.h"
 #include "framework/audio/audio_sequence.h"
 #include "framework/audio/audio_tempo.h"
+#include "framework/audio/bgm_player.h"
 #include "framework/audio/multi_track_audio.h"
+#include "framework/audio/subtitles.h"
 #include "framework/core/startup/execution_order.h"
 #include "framework/framework_types.h"
 
@@ -25,6 +27,9 @@ void RegisterAudioTypes() {
   clay::RegisterEnum<AudioTempoTriggerMode>(m, "Tovaro.Orn.AudioTempo.TriggerMode");
   clay::RegisterComponent<AudioTempo>(m, "Tovaro.Orn.AudioTempo");
   clay::RegisterComponent<MultiTrackAudio>(m, "Tovaro.Orn.MultiTrackAudio");
+  clay::RegisterComponent<BGMPlayer>(m, "Tovaro.Orn.BGMPlayer");
+  clay::RegisterComponent<ShowSubtitles>(m, "Tovaro.Orn.ShowSubtitles");
+  clay::RegisterComponent<Subtitles>(m, "Tovaro.Orn.Subtitles");
 
   auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
   clay::Register<Internal::AudioMasterInitializer>(internal, "Tovaro.Orn.Internal.AudioMasterInitializer")
