@@ -12,6 +12,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/template_io.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/render/png.h"
 #include "jobs/data_job.h"
 
 namespace bake {
@@ -183,6 +184,44 @@ TEST_F(Kit, ASceneNamingAMissingMeshOrFloorFailsWithThePath) {
   r = Run();
   ASSERT_EQ(r.Failed(), 1);
   EXPECT_NE(Failures(r).find("nav.floor names 'Room/Carpet'"), std::string::npos) << Failures(r);
+}
+
+TEST_F(Kit, IconsAreRenderedFromModelsOnAClearGroundWithDishesAtDoubleSize) {
+  Write("things/ball.model.lua", "local kit = require 'kit'\nreturn kit.model { kit.food.tomato {} }\n");
+  Write("things/icons.icons.lua",
+        "local icons = require 'kit.icons'\n"
+        "return icons.atlas { size = 48, icons.thing { 'ball', 'things/ball' }, icons.dish { 'dish', "
+        "'things/ball' } }\n");
+  BakeReport r = Run("things");
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  auto atlas = nlohmann::json::parse(Read(Out() / "things/icons.atlas"));
+  ASSERT_EQ(atlas["sprites"].size(), 2u);
+  std::map<std::string, nlohmann::json> rects;
+  for (auto& s : atlas["sprites"]) rects[s["name"]] = s["rect"];
+  EXPECT_EQ(rects["ball"][2], 48);
+  EXPECT_EQ(rects["dish"][2], 96) << "a dish icon is twice the size";
+  std::string png = Read(Out() / "things/icons.png");
+  auto page = clay::render::DecodePng(std::vector<uint8_t>(png.begin(), png.end()), "icons");
+  auto alpha = [&](const nlohmann::json& rect, float u, float v) {
+    int x = rect[0].get<int>() + int(u * rect[2].get<float>()),
+        y = rect[1].get<int>() + int(v * rect[3].get<float>());
+    return page.rgba[(size_t(y) * size_t(page.width) + size_t(x)) * 4 + 3];
+  };
+  for (auto& [name, rect] : rects) {
+    EXPECT_EQ(alpha(rect, .02f, .02f), 0) << name << ": the corner is clear";
+    EXPECT_EQ(alpha(rect, .5f, .5f), 255) << name << ": the tomato fills the middle";
+    size_t p = ((size_t(rect[1].get<int>()) + rect[3].get<size_t>() / 2) * size_t(page.width) +
+                rect[0].get<size_t>() + rect[2].get<size_t>() / 2) *
+               4;
+    EXPECT_GT(page.rgba[p], page.rgba[p + 2] + 60) << name << ": and it is red";
+  }
+
+  Write("things/icons.icons.lua",
+        "local icons = require 'kit.icons'\nreturn icons.atlas { icons.thing { 'cake', 'things/cake' } }\n");
+  r = Run("things");
+  ASSERT_EQ(r.Failed(), 1);
+  EXPECT_NE(Failures(r).find("icon 'cake' draws 'things/cake', which is not a model"), std::string::npos)
+      << Failures(r);
 }
 
 }  // namespace

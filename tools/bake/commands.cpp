@@ -5,6 +5,7 @@
 #include "engine/assets/mesh_data.h"
 #include "fonts/font_step.h"
 #include "jobs/data_job.h"
+#include "jobs/icon_job.h"
 #include "jobs/model_job.h"
 #include "jobs/texture_job.h"
 #include "preview/show.h"
@@ -52,6 +53,7 @@ Baker MakeBaker() {
   baker.Register(MaterialJobKind());
   baker.Register(UiJobKind());
   baker.Register(TextureJobKind());
+  baker.Register(IconJobKind());
   baker.Register(SoundStep());
   baker.Register(FontStep());
   return baker;
