@@ -1,9 +1,20 @@
 // The framework's content types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
+#include "framework/content/asset_bundle_json.h"
+#include "framework/content/error_code.h"
+#include "framework/content/resources_manifest_data.h"
 #include "framework/framework_types.h"
 
 namespace Tovaro::Orn {
 
-void RegisterContentTypes() { [[maybe_unused]] auto& m = clay::TypeRegistry::Module("kq-orn"); }
+void RegisterContentTypes() {
+  auto& m = clay::TypeRegistry::Module("kq-orn");
+  clay::RegisterEnum<emErrorCode>(m, "Tovaro.Orn.AssetBundleManager.emErrorCode");
+  clay::RegisterEnum<emBuildType>(m, "Tovaro.Orn.AssetBundleManager.emBuildType");
+  clay::RegisterEnum<emPackAssetType>(m, "Tovaro.Orn.AssetBundleManager.emPackAssetType");
+  clay::RegisterInterface<IAssetBundleJsonReader>(m, "Tovaro.Orn.AssetBundleManager.IAssetBundleJsonReader");
+  clay::Register<DefaultAssetBundleJsonReader>(m, AssetBundleJsonReader::kDefaultReaderName)
+      .Interface<IAssetBundleJsonReader>();
+}
 
 }  // namespace Tovaro::Orn
