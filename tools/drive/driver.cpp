@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "player.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +117,7 @@ Driver::~Driver() {
 
 bool Driver::Start(std::string& error) {
   clay::Random::Seed(_options.seed);
+  Player::Reset();
   clay::Clock::Reset();
   clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
   // The picture: a context without a window. Without one the game still plays; shot and stats refuse.
@@ -151,6 +153,10 @@ void Driver::Touch(const std::string& phase, const Args& args) {
   int x = IntArg(args, 2, "x");
   int y = IntArg(args, 3, "y");
   if (id < 0) throw CommandError("touch id must not be negative");
+  QueueTouch(phase, id, x, y);
+}
+
+void Driver::QueueTouch(const std::string& phase, int id, int x, int y) {
   AddEvent({{"kind", "touch"}, {"phase", phase}, {"id", id}, {"x", x}, {"y", y}});
   // The protocol counts from the top left, the engine from the bottom left.
   auto touchPhase = phase == "down"   ? clay::TouchPhase::Began
@@ -169,6 +175,11 @@ void Driver::RegisterCommands() {
   _commands["down"] = [this](const Args& a, json&) { Touch("down", a); };
   _commands["move"] = [this](const Args& a, json&) { Touch("move", a); };
   _commands["up"] = [this](const Args& a, json&) { Touch("up", a); };
+  _commands["play"] = [this](const Args& a, json&) {
+    int n = IntArg(a, 1, "frame count");
+    if (n < 0) throw CommandError("frame count must not be negative");
+    Player::Play(*this, n);
+  };
   _commands["key"] = [](const Args& a, json&) {
     if (a.size() < 2) throw CommandError("key needs a name, such as Escape");
     clay::Input::QueueKey(a[1]);

@@ -39,6 +39,8 @@ class Driver {
 
   /// Runs `frames` frames at the fixed step.
   void Step(int frames);
+  /// Queues a touch for the next frame ("down", "move" or "up"; pixels from the top left) and records it.
+  void QueueTouch(const std::string& phase, int id, int x, int y);
   /// Records an event for the next `events` command.
   void AddEvent(nlohmann::json event);
 
