@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/anim/animator.h"
+#include "engine/assets/app_folders.h"
+#include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/audio/audio_asset_loader.h"
@@ -13,6 +17,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/base/platform.h"
 #include "engine/base/random.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
@@ -33,6 +38,32 @@
 #include "product/product_types.h"
 
 namespace Pantrovia::Host {
+
+clay::SystemLanguage LanguageOf(std::string code) {
+  if (code.empty()) {
+    // The user's locale, as the phone reports its language: LC_ALL, LC_MESSAGES, then LANG.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+      if (const char* v = std::getenv(var); v && *v) {
+        code = v;
+        break;
+      }
+  }
+  for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
+  using L = clay::SystemLanguage;
+  if (code.rfind("zh", 0) == 0)
+    return code.find("tw") != std::string::npos || code.find("hk") != std::string::npos ||
+                   code.find("hant") != std::string::npos
+               ? L::ChineseTraditional
+               : L::ChineseSimplified;
+  static const std::pair<const char*, L> kCodes[] = {
+      {"en", L::English},    {"ja", L::Japanese},   {"ko", L::Korean},  {"fr", L::French},
+      {"de", L::German},     {"es", L::Spanish},    {"it", L::Italian}, {"pt", L::Portuguese},
+      {"ru", L::Russian},    {"ar", L::Arabic},     {"th", L::Thai},    {"tr", L::Turkish},
+      {"vi", L::Vietnamese}, {"id", L::Indonesian}, {"nl", L::Dutch},   {"pl", L::Polish}};
+  for (auto& [prefix, language] : kCodes)
+    if (code.rfind(prefix, 0) == 0) return language;
+  return L::English;
+}
 
 void RegisterAllTypes() {
   clay::RegisterBuiltinTypes();
@@ -70,6 +101,14 @@ bool Runtime::Start(std::string& error) {
     return false;
   }
   RegisterAllTypes();
+  // What a phone would tell the game about itself.
+  clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
+  clay::Platform::SetDebugBuild(_options.debug);
+  clay::Platform::SetLanguage(LanguageOf(_options.language));
+  clay::AppFolders::SetPersistentDataPath(_options.dataDir);
+  clay::AppFolders::SetStreamingAssetsPath(_options.contentDir);
+  // The engine's preferences store: preferences.json in the data folder, shared by all that keeps data.
+  clay::Preferences::OpenMain(_options.dataDir);
   clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();
   // Music streams from its file; effects and voices decode once.
@@ -104,6 +143,7 @@ void Runtime::Quit() {
   _quit = true;
   clay::Engine::SendApplicationQuit();
   clay::Engine::Reset();
+  clay::Preferences::CloseMain();
 }
 
 }  // namespace Pantrovia::Host

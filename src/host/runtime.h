@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/platform.h"
 #include "host/options.h"
 
 namespace Pantrovia::Host {
@@ -33,6 +34,9 @@ class Runtime {
   bool _quitRequested = false;
   bool _quit = false;
 };
+
+/// The platform's language for a code such as "en", "zh_CN.UTF-8" or "zh-Hant"; empty: the user's locale.
+clay::SystemLanguage LanguageOf(std::string code);
 
 /// Registers the types of every layer, in the fixed order engine, framework, product, ui, game.
 void RegisterAllTypes();

@@ -35,7 +35,8 @@ struct PadRaycaster : clay::IPointerRaycaster {
   void RaycastPointer(glm::vec2 p, std::vector<clay::PointerHit>& hits) override {
     // Pad i covers x in [200 i, 200 i + 100) at the top 100 pixels of a 720-high screen.
     for (size_t i = 0; i < pads.size(); ++i)
-      if (p.x >= 200.f * float(i) && p.x < 200.f * float(i) + 100 && p.y >= 620) hits.push_back({pads[i], 0, 1});
+      if (p.x >= 200.f * float(i) && p.x < 200.f * float(i) + 100 && p.y >= 620)
+        hits.push_back({pads[i], 0, 1});
   }
 };
 
@@ -84,7 +85,9 @@ class Replay : public ::testing::Test {
     return d;
   }
 
-  static json Run(Pantrovia::Drive::Driver& d, const std::string& line) { return json::parse(d.Execute(line)); }
+  static json Run(Pantrovia::Drive::Driver& d, const std::string& line) {
+    return json::parse(d.Execute(line));
+  }
 
   // Everything but the wall-clock timings, which runs never share.
   static std::vector<std::string> Lines(const json& events, const char* kind) {

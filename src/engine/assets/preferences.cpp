@@ -1,5 +1,7 @@
 #include "engine/assets/preferences.h"
 
+#include "engine/assets/app_folders.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -210,5 +212,24 @@ bool Preferences::Save() {
                file.string(), ErrnoText());
   return true;
 }
+
+namespace {
+std::shared_ptr<Preferences>& MainStore() {
+  static std::shared_ptr<Preferences> store;
+  return store;
+}
+}  // namespace
+
+const std::shared_ptr<Preferences>& Preferences::Main() {
+  // Opened on first use in the application's data folder when the host has not opened it already.
+  if (!MainStore()) MainStore() = std::make_shared<Preferences>(AppFolders::PersistentDataPath());
+  return MainStore();
+}
+
+void Preferences::OpenMain(std::filesystem::path folder) {
+  MainStore() = std::make_shared<Preferences>(std::move(folder));
+}
+
+void Preferences::CloseMain() { MainStore().reset(); }
 
 }  // namespace clay

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,13 @@ class Preferences {
 
   /// Loads the store of `folder`; the folder is created by the first save.
   explicit Preferences(std::filesystem::path folder);
+
+  /// The application's one store, in its data folder (the host opens it at start-up; otherwise the
+  /// first use opens it in clay::AppFolders' persistent data path). Everything that
+  /// keeps preferences shares it, so two writers never race over one file.
+  static const std::shared_ptr<Preferences>& Main();
+  static void OpenMain(std::filesystem::path folder);
+  static void CloseMain();
 
   bool HasKey(std::string_view key) const;
   /// A key that holds another type reads as the fallback, as it would when absent.

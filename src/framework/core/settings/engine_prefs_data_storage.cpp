@@ -6,7 +6,7 @@
 namespace Tovaro::Orn {
 
 clay::Preferences& EnginePrefsDataStorage::Prefs() const {
-  if (!_prefs) _prefs = std::make_shared<clay::Preferences>(clay::AppFolders::PersistentDataPath());
+  if (!_prefs) _prefs = clay::Preferences::Main();
   return *_prefs;
 }
 
