@@ -9,6 +9,7 @@ local S = kit.shape
 local cast = {}
 
 cast.height = 1.1
+cast.roomQuality = .7
 local DRAWN = 1.26
 local SCALE = cast.height / DRAWN
 
@@ -138,6 +139,8 @@ function cast.character(t)
     kit.place({ s = SCALE }, parts),
     skeleton = cast.skeleton(),
     ao = { radius = .2 * SCALE },
+    -- Characters are seen across a room: 4,000 to 6,500 triangles there (t.quality = 1 for close-ups).
+    quality = t.quality or cast.roomQuality,
   }
 end
 

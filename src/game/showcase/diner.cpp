@@ -2,11 +2,16 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/animator.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
+#include "engine/graphics/camera.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -22,6 +27,9 @@ constexpr float kSeatTop = 0.26f, kHipDrop = 0.135f;
 // Close enough to the spot beside the chair to sit down.
 constexpr float kArrived = 0.05f;
 constexpr float kSitSeconds = 0.55f;
+// A head turns at most this far from the body, and eases there at this rate (a share a second).
+constexpr float kMostTurn = 55, kTurnRate = 3;
+constexpr const char* kHeadBone = "root/body/head";
 
 }  // namespace
 
@@ -32,6 +40,21 @@ void Diner::Update() {
   auto* animator = GetComponent<clay::Animator>();
   auto* agent = GetComponent<clay::NavMeshAgent>();
   if (animator && agent && _walking) animator->SetFloat("Speed", glm::length(agent->Velocity()));
+}
+
+void Diner::LateUpdate() {
+  clay::Camera* camera = clay::Camera::Main();
+  clay::Object* head = GetObject().FindChild(kHeadBone);
+  if (!camera || !head) return;
+  float goal = 0;
+  if (_seated) {
+    // The camera's direction in the body's own space gives the yaw that would face it.
+    glm::vec3 to = glm::vec3(GetTransform().WorldToLocal() * glm::vec4(camera->GetTransform().Position(), 1));
+    goal = std::clamp(glm::degrees(std::atan2(to.x, to.z)) * lookAtCamera, -kMostTurn, kMostTurn);
+  }
+  _turn += (goal - _turn) * std::min(1.f, kTurnRate * clay::Clock::DeltaTime());
+  clay::Transform& t = head->GetTransform();
+  t.SetLocalRotation(glm::angleAxis(glm::radians(_turn), glm::vec3(0, 1, 0)) * t.LocalRotation());
 }
 
 clay::Routine Diner::Visit() {

@@ -19,9 +19,13 @@ class Diner : public clay::Component {
   float delay = 0;
   /// Seconds of talk, then as long listening (0: a quiet guest).
   float talk = 0;
+  /// How far a seated guest's head turns towards the camera, as a share of the whole turn.
+  float lookAtCamera = 0.5f;
 
   void Start() override;
   void Update() override;
+  /// Turns the head after the animator has posed it.
+  void LateUpdate() override;
 
   /// Whether the guest has reached its seat and sat down.
   bool Seated() const { return _seated; }
@@ -30,7 +34,8 @@ class Diner : public clay::Component {
   clay::Routine Visit();
   bool _seated = false;
   bool _walking = false;
+  float _turn = 0;  // degrees the head is turned now, eased towards its goal
 };
-BOOST_DESCRIBE_STRUCT(Diner, (clay::Component), (seat, delay, talk))
+BOOST_DESCRIBE_STRUCT(Diner, (clay::Component), (seat, delay, talk, lookAtCamera))
 
 }  // namespace Pantrovia::Showcase
