@@ -1,6 +1,7 @@
 #include "framework/audio/audio_master_initializer.h"
 
 #include "framework/audio/audio_environment.h"
+#include "framework/audio/audio_manifest_v1.h"
 #include "framework/audio/audio_master.h"
 #include "framework/audio/nilo_audio_loaders.h"
 #include "framework/audio/resource_audio_loader.h"
@@ -13,6 +14,9 @@ void AudioMasterInitializer::Initialize() {
   AudioMaster::SetLocalizedKey(std::make_shared<NiloAudioLocalizedKey>());
   if (OrnCfgAudioMasterExt::AudioMasterResourcesModeEnabled()) {
     AudioMaster::SetDefaultAudioLoader(std::make_shared<ResourceAudioLoader>());
+  } else if (OrnCfgAudioMasterExt::DisableAudioMasterV2()) {
+    AudioMaster::SetManifestManager(std::make_shared<AudioManifestManagerOld>());
+    AudioMaster::SetDefaultAudioLoader(std::make_shared<NiloAssetBundleAudioLoaderOld>());
   }
 }
 
@@ -20,7 +24,12 @@ AudioChannelPtr AudioChannelHelper::CreateAssetBundleChannel(const std::string& 
                                                              std::string codeName,
                                                              std::shared_ptr<IAudioLoader> audioLoader) {
   if (codeName.empty()) codeName = OrnConfExtTovaroEntry::CodeName().value_or(std::string());
-  if (!audioLoader) audioLoader = std::make_shared<NiloAssetBundleAudioLoader>(codeName);
+  if (!audioLoader) {
+    if (OrnCfgAudioMasterExt::DisableAudioMasterV2())
+      audioLoader = std::make_shared<NiloAssetBundleAudioLoaderOld>(codeName);
+    else
+      audioLoader = std::make_shared<NiloAssetBundleAudioLoader>(codeName);
+  }
   return AudioMaster::Create(codeName + "." + id, std::move(audioLoader), mode);
 }
 

@@ -1,6 +1,7 @@
 // The framework's audio types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "framework/audio/audio_manifest_loader.h"
 #include "framework/audio/audio_master.h"
 #include "framework/audio/audio_master_initializer.h"
 #include "framework/audio/audio_monitor.h"
@@ -30,8 +31,15 @@ void RegisterAudioTypes() {
   clay::RegisterComponent<BGMPlayer>(m, "Tovaro.Orn.BGMPlayer");
   clay::RegisterComponent<ShowSubtitles>(m, "Tovaro.Orn.ShowSubtitles");
   clay::RegisterComponent<Subtitles>(m, "Tovaro.Orn.Subtitles");
+  clay::RegisterInterface<IAudioManifestLoader>(m, "Tovaro.Orn.IAudioManifestLoader");
+  clay::Register<DefaultAudioManifestLoader>(m, "Tovaro.Orn.DefaultAudioManifestLoader")
+      .Interface<IAudioManifestLoader>();
 
   auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
+  clay::Register<Internal::AudioManifestLoaderInternal>(internal,
+                                                        "Tovaro.Orn.Internal.AudioManifestLoaderInternal")
+      .Base<DefaultAudioManifestLoader>()
+      .Interface<IAudioManifestLoader>();
   clay::Register<Internal::AudioMasterInitializer>(internal, "Tovaro.Orn.Internal.AudioMasterInitializer")
       .Interface<IAppInitializer>()
       .Attribute(std::string(kOrnExecutionOrderAttribute), Internal::AudioMasterInitializer::kExecutionOrder);

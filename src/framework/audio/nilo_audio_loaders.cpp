@@ -41,6 +41,30 @@ void NiloAssetBundleAudioLoader::Load(const std::string&, const std::string&,
   throw AudioLoaderNotAsyncError("NiloAssetBundleAudioLoader is not an asynchronous loader; use Load(key)");
 }
 
+AudioClipPtr NiloAssetBundleAudioLoaderOld::LoadAudio(const std::string& key, const std::string& lang) {
+  return _innerLoader.Load(key, lang);
+}
+
+bool NiloAssetBundleAudioLoaderOld::CheckIsLocalizedAudio(const std::string& key) {
+  if (!AMProtocolUtil::HasScheme(key)) return key.find('$') != std::string::npos;
+  return _innerLoader.GetConfigSubDataByProtocol(key, CurrentAudioLanguage()).isLocalizedData;
+}
+
+AudioClipPtr NiloAssetBundleAudioLoaderOld::Load(const std::string& key) {
+  return LoadClipByKey(key, CurrentAudioLanguage());
+}
+
+void NiloAssetBundleAudioLoaderOld::Load(const std::string&, std::function<void(AudioClipPtr)>) {
+  throw AudioLoaderNotAsyncError(
+      "NiloAssetBundleAudioLoaderOld is not an asynchronous loader; use Load(key)");
+}
+
+void NiloAssetBundleAudioLoaderOld::Load(const std::string&, const std::string&,
+                                         std::function<void(AudioClipPtr)>) {
+  throw AudioLoaderNotAsyncError(
+      "NiloAssetBundleAudioLoaderOld is not an asynchronous loader; use Load(key)");
+}
+
 std::string NiloAudioLocalizedKey::GetKey() {
   auto& language = AudioEnvironment::Current().language;
   return language ? language() : std::string("en");

@@ -7,6 +7,7 @@
 
 #include "framework/audio/asset_bundle_manager_audio_loader.h"
 #include "framework/audio/audio_loader.h"
+#include "framework/audio/local_audio_asset_bundle_loader.h"
 
 namespace Tovaro::Orn::Internal {
 
@@ -40,6 +41,33 @@ class NiloAssetBundleAudioLoader : public NiloAudioLoaderBase, public IAudioLoad
 
  private:
   AssetBundleManagerAudioLoader _innerLoader;
+};
+
+/// The first version's loader with the zht-to-zh fall-back (and no English one).
+class NiloAssetBundleAudioLoaderOld : public NiloAudioLoaderBase, public IAudioLoader, public IAudioUnload {
+ public:
+  NiloAssetBundleAudioLoaderOld() = default;
+  explicit NiloAssetBundleAudioLoaderOld(std::string codeName) : _innerLoader(std::move(codeName)) {}
+
+  LocalAudioAssetBundleLoader& InnerLoader() { return _innerLoader; }
+
+  AudioClipPtr LoadAudio(const std::string& key, const std::string& lang) override;
+  bool CheckIsLocalizedAudio(const std::string& key) override;
+
+  bool IsAsyncLoader() const override { return false; }
+  AudioClipPtr Load(const std::string& key) override;
+  AudioClipPtr Load(const std::string& key, const std::string& lang) override {
+    return LoadClipByKey(key, lang);
+  }
+  void Load(const std::string& key, std::function<void(AudioClipPtr)> onComplete) override;
+  void Load(const std::string& key, const std::string& lang,
+            std::function<void(AudioClipPtr)> onComplete) override;
+  void Unload(const std::string& name) override { _innerLoader.Unload(std::vector{name}); }
+  void Unload(const std::vector<std::string>& names) override { _innerLoader.Unload(names); }
+  void UnloadAll() override { _innerLoader.UnloadAllAssetBundles(); }
+
+ private:
+  LocalAudioAssetBundleLoader _innerLoader;
 };
 
 class NiloAudioLocalizedKey : public IAudioLocalizedKey {
