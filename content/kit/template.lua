@@ -36,11 +36,16 @@ function T.object(spec)
       else o.components[#o.components + 1] = v end
     elseif isObject(v) then o.children[#o.children + 1] = v
     elseif type(v) == "table" then
-      -- a list of children or components, as helpers return them
-      for _, e in ipairs(v) do
-        if isComponent(e) then o.components[#o.components + 1] = e
-        elseif isObject(e) then o.children[#o.children + 1] = e end
+      -- lists of children or components, as helpers return them, nested as deep as they come
+      local function add(list)
+        for _, e in ipairs(list) do
+          if isComponent(e) then o.components[#o.components + 1] = e
+          elseif isObject(e) then o.children[#o.children + 1] = e
+          elseif type(e) == "table" then add(e)
+          else error("an object's list holds components and children, not a " .. type(e), 3) end
+        end
       end
+      add(v)
     else error("an object's list holds components and children, not a " .. type(v), 2) end
   end
   return o

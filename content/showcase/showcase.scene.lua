@@ -45,6 +45,52 @@ end
 
 local door = { LEFT * K + .45, 0, 0 }
 
+-- A picture on the canvas: a sprite at `size` canvas units, pinned at `anchor` of its parent.
+local function sprite(name, path, anchor, at, size, t)
+  t = t or {}
+  local rect = C.RectTransform { anchorMin = t.anchorMin or anchor, anchorMax = t.anchorMax or anchor, anchoredPosition = at,
+                                 sizeDelta = size }
+  local image = C.Image { sprite = path, type = t.type, raycastTarget = false, fillMethod = t.fillMethod,
+                          fillOrigin = t.fillOrigin, fillAmount = t.fillAmount }
+  return T.object { name, rect, image, t.children or {} }
+end
+local theme = function(name) return "ui/theme/" .. name end
+
+-- The coins: the counter with its number and a plus, the coin over its left end.
+local function coins()
+  local digits = {}
+  for i, d in ipairs { "1", "2", "8", "0" } do
+    digits[#digits + 1] = sprite("Digit" .. i, theme("digit_" .. d), { .5, .5 }, { -58 + i * 25, -1 }, { 28, 44 })
+  end
+  return {
+    sprite("Counter", theme("counter"), { 0, 1 }, { 150, -52 }, { 232, 82 }, { type = "Sliced", children = {
+      sprite("Plus", theme("button_plus"), { 1, .5 }, { -26, 2 }, { 78, 78 }), digits } }),
+    sprite("Coin", theme("coin"), { 0, 1 }, { 58, -54 }, { 100, 100 }),
+  }
+end
+
+-- The day's stars: a bar filled to two fifths with a star at each third.
+local function stars()
+  local marks = {}
+  for i = 1, 3 do
+    marks[i] = sprite("Star" .. i, theme(i == 1 and "star" or "star_empty"), { i / 3, .5 }, { i == 3 and -14 or 0, 2 }, { 80, 80 })
+  end
+  local fill = T.object { "Fill Area", C.RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { -6, -12 } },
+    sprite("Fill", theme("bar_fill"), { 0, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .4, 1 }, type = "Sliced" }) }
+  return sprite("Stars", theme("bar_track"), { 1, 1 }, { -260, -50 }, { 300, 58 }, { type = "Sliced", children = { fill, marks } })
+end
+
+-- An order over the first table: the bubble with the burger's picture inside a ring of patience.
+local function order()
+  local ringAt = { 0, 10.8 }
+  return sprite("Order", theme("bubble"), { .5, .5 }, { -197, 212 }, { 144, 165.5 }, { children = {
+    sprite("Dish", "showcase/icons/burger", { .5, .5 }, { 0, 10 }, { 100, 100 }),
+    sprite("RingTrack", theme("ring_track"), { .5, .5 }, ringAt, { 132, 132 }),
+    sprite("Ring", theme("ring"), { .5, .5 }, ringAt, { 132, 132 },
+           { type = "Filled", fillMethod = "Radial360", fillOrigin = 2, fillAmount = .7 }),
+  } })
+end
+
 return T.scene {
   name = "Showcase", buildIndex = 0,
   nav = { floor = { "Room/Floor" }, agentRadius = .2 },
@@ -105,6 +151,7 @@ return T.scene {
   fx.confetti { name = "Confetti", at = { .4, 1.2, -1.2 }, play = false },
 
   T.object { "Canvas", C.RectTransform {}, C.Canvas {},
+    coins(), stars(), order(),
     T.object { "Cheer",
       C.RectTransform { anchorMin = { 1, 0 }, anchorMax = { 1, 0 }, pivot = { 1, 0 }, anchoredPosition = { -36, 36 },
                         sizeDelta = { 134, 134 } },
