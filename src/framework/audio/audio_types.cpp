@@ -1,6 +1,7 @@
 // The framework's audio types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "framework/audio/audio_dataset.h"
 #include "framework/audio/audio_manifest_loader.h"
 #include "framework/audio/audio_master.h"
 #include "framework/audio/audio_master_initializer.h"
@@ -29,6 +30,7 @@ void RegisterAudioTypes() {
   clay::RegisterComponent<AudioTempo>(m, "Tovaro.Orn.AudioTempo");
   clay::RegisterComponent<MultiTrackAudio>(m, "Tovaro.Orn.MultiTrackAudio");
   clay::RegisterComponent<BGMPlayer>(m, "Tovaro.Orn.BGMPlayer");
+  clay::RegisterComponent<AudioMasterConfigLoader>(m, "Tovaro.Orn.AudioMasterConfigLoader");
   clay::RegisterComponent<ShowSubtitles>(m, "Tovaro.Orn.ShowSubtitles");
   clay::RegisterComponent<Subtitles>(m, "Tovaro.Orn.Subtitles");
   clay::RegisterInterface<IAudioManifestLoader>(m, "Tovaro.Orn.IAudioManifestLoader");

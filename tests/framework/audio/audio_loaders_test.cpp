@@ -5,10 +5,13 @@
 #include "audio_fixture.h"
 #include "engine/assets/app_folders.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/object.h"
 #include "framework/audio/audio_bundle_catalog.h"
+#include "framework/audio/audio_dataset.h"
 #include "framework/audio/audio_manifest_v2.h"
 #include "framework/audio/audio_master_initializer.h"
 #include "framework/audio/nilo_audio_loaders.h"
+#include "framework/audio/pre_config_audio_loader.h"
 #include "framework/audio/resource_audio_loader.h"
 #include "framework/core/config/orn_cfg.h"
 #include "framework/core/console_capture.h"
@@ -215,6 +218,28 @@ TEST_F(AudioLoadersTest, StartUpInstallsTheLoaderTheSwitchesChooseAndAlwaysALang
                                                                       "", nullptr),
                std::invalid_argument);
   UseConfig(folder, "");
+}
+
+}  // namespace
+}  // namespace Tovaro::Orn::testing
+
+namespace Tovaro::Orn::testing {
+namespace {
+
+TEST_F(AudioLoadersTest, PreConfiguredLoaderReadsTheScenesDataSets) {
+  auto* config = clay::Object::Create("Config")->AddComponent<AudioMasterConfigLoader>();
+  auto clip = loader->Load("a");
+  auto plain = std::make_shared<AudioDataset>(AudioDataset{"fx", false, {{"", "", {{"click", clip}}}}});
+  auto voices = std::make_shared<AudioDataset>(AudioDataset{"vo", true, {{"", "zh", {{"hi", clip}}}}});
+  config->datasets = {plain};
+  Internal::Deprecated::PreConfigAudioLoader pre;
+  EXPECT_EQ(pre.Load("click", "en"), clip) << "one data set: a key of one part";
+  EXPECT_EQ(pre.Load("fx/click", "en"), clip);
+  config->datasets = {plain, voices};
+  EXPECT_EQ(pre.Load("click", "en"), nullptr) << "two data sets: the part names no set";
+  EXPECT_EQ(pre.Load("vo/hi", "zht"), clip) << "a localized set falls back from zht to zh";
+  EXPECT_EQ(pre.Load("vo/hi", "en"), nullptr);
+  EXPECT_THROW(pre.Load("vo/hi", [](AudioClipPtr) {}), AudioLoaderNotAsyncError);
 }
 
 }  // namespace
