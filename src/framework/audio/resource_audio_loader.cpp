@@ -19,7 +19,26 @@ std::string ReplaceAll(std::string s, std::string_view what, std::string_view wi
   return s;
 }
 
+/// A key or language holding ".." or a leading "/" would reach outside the built-in resources.
+bool LeavesResources(const std::string& path) {
+  if (path.empty()) return false;
+  if (path.front() == '/' || path.front() == '\\') return true;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+      return true;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
 AudioClipPtr LoadResourceClip(const std::string& path) {
+  if (LeavesResources(path)) {
+    clay::LogError("The audio path '{}' leaves the built-in resources; give a path inside them", path);
+    return nullptr;
+  }
   // Asking only for what exists keeps a probe of several extensions from reporting each miss.
   if (!clay::Resources::Exists(typeid(clay::AudioClip), path)) return nullptr;
   return clay::Resources::Load<clay::AudioClip>(path);

@@ -175,6 +175,13 @@ TEST_F(AudioLoadersTest, CustomLoaderBuildsItsPathFromTheRootAndTheKey) {
   EXPECT_THROW(plain.Load("am://single", "en"), std::invalid_argument);
   EXPECT_EQ(plain.Load("am://pantrovia/Effect/ctxs13001", "en"), nullptr);
   EXPECT_TRUE(console.Contains("没有找到名为: Effect/ctxs13001的音频资源."));
+  Internal::ResourceAudioLoader resources;
+  for (const char* escaping : {"../secret/clip", "audio/../../clip", "/etc/clip"}) {
+    console.lines.clear();
+    EXPECT_EQ(resources.Load(escaping, "en"), nullptr) << escaping;
+    EXPECT_TRUE(console.Contains("leaves the built-in resources")) << escaping;
+  }
+  EXPECT_EQ(localized.Load("am://p/Effect/x", "../.."), nullptr) << "nor may a language";
 }
 
 /// orn.cfg in the application's assets, read afresh.
