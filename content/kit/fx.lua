@@ -67,8 +67,8 @@ function fx.confetti(t)
   local pieces = {}
   for i, colour in ipairs { 0xf0483e, 0xffc83a, 0x4a9be8, 0x6cc644 } do
     pieces[#pieces + 1] = effect("Confetti" .. i, {
-      loop = t.loop or false, duration = 1, rate = 0, bursts = { { time = 0, count = 14 } }, lifetime = { 1.2, 1.8 },
-      speed = { 1.2, 2 }, size = { .03, .05 }, endSize = .8, angle = 40, radius = .05, gravity = { 0, -2.2, 0 },
+      loop = t.loop or false, duration = 1, rate = 0, bursts = { { time = 0, count = 22 } }, lifetime = { 1.4, 2.0 },
+      speed = { 1.4, 2.4 }, size = { .06, .09 }, endSize = .7, angle = 50, radius = .08, gravity = { 0, -2.2, 0 },
       drag = 1.2, spin = { -360, 360 }, startColor = rgba(colour), endColor = rgba(colour, 0),
       playOnAwake = t.play ~= false,
     }, {})

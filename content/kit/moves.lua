@@ -63,13 +63,14 @@ M.talk = { "talk", length = 2, loop = true, blinks = { 1.4 },
 
 -- Cheering, upper body: a dip with the arms down, then both arms flung up past the head, waving.
 M.cheerArms = { "cheer", length = 1.7,
-  { 0,    head = { rx = 0 }, armR = { rz = 0, rx = 0 }, armL = { rz = 0, rx = 0 }, joy = 0, calm = 0 },
+  -- The arms swing out to the sides (ry 0) even from a chair, where they rest reaching forward.
+  { 0,    head = { rx = 0 }, armR = { rz = 0, rx = 0, ry = 0 }, armL = { rz = 0, rx = 0, ry = 0 }, joy = 0, calm = 0 },
   { .16,  head = { rx = 10 }, armR = { rz = -14, rx = -8 }, armL = { rz = 14, rx = -8 }, calm = 100 },
-  { .36,  head = { rx = -14 }, armR = { rz = 110, rx = 20 }, armL = { rz = -110, rx = 20 }, joy = 100, calm = 0 },
-  { .5,   head = { rx = -10 }, armR = { rz = 94, rx = 14 }, armL = { rz = -94, rx = 14 } },
-  { .72,  head = { rx = -12, rz = 5 }, armR = { rz = 106, rx = 18 }, armL = { rz = -86, rx = 10 } },
-  { .92,  head = { rx = -12, rz = -5 }, armR = { rz = 86, rx = 10 }, armL = { rz = -106, rx = 18 } },
-  { 1.12, head = { rx = -10, rz = 3 }, armR = { rz = 102, rx = 16 }, armL = { rz = -90, rx = 12 }, joy = 100 },
+  { .36,  head = { rx = -14 }, armR = { rz = 98, rx = 4, ry = 0 }, armL = { rz = -98, rx = 4, ry = 0 }, joy = 100, calm = 0 },
+  { .5,   head = { rx = -10 }, armR = { rz = 84, rx = 0 }, armL = { rz = -84, rx = 0 } },
+  { .72,  head = { rx = -12, rz = 5 }, armR = { rz = 94, rx = 2 }, armL = { rz = -76, rx = -4 } },
+  { .92,  head = { rx = -12, rz = -5 }, armR = { rz = 76, rx = -4 }, armL = { rz = -94, rx = 2 } },
+  { 1.12, head = { rx = -10, rz = 3 }, armR = { rz = 90, rx = 0 }, armL = { rz = -80, rx = -2 }, joy = 100 },
   { 1.4,  head = { rx = 2, rz = 0 }, armR = { rz = -6, rx = 0 }, armL = { rz = 6, rx = 0 }, joy = 40 },
   { 1.7,  head = { rx = 0 }, armR = { rz = 0 }, armL = { rz = 0 }, joy = 0 },
 }

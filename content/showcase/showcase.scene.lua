@@ -148,7 +148,7 @@ return T.scene {
     C.SkinnedMeshRenderer { mesh = "cast/waiter" }, C.Animator { controller = "cast/character" } },
   T.object { "Pot", at = { 2.2, .7, 1.45 }, C.MeshRenderer { mesh = "kitchen/pot" }, fx.steam { at = { 0, .2, 0 }, rate = 7 } },
 
-  fx.confetti { name = "Confetti", at = { .4, 1.2, -1.2 }, play = false },
+  fx.confetti { name = "Confetti", at = { .2, 1.6, -.8 }, play = false },
 
   T.object { "Canvas", C.RectTransform {}, C.Canvas {},
     coins(), stars(), order(),
