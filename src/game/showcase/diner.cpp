@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -27,13 +28,19 @@ constexpr float kSeatTop = 0.26f, kHipDrop = 0.135f;
 // Close enough to the spot beside the chair to sit down.
 constexpr float kArrived = 0.05f;
 constexpr float kSitSeconds = 0.55f;
+constexpr float kEnterScale = 0.6f, kEnterSeconds = 0.35f;
 // A head turns at most this far from the body, and eases there at this rate (a share a second).
 constexpr float kMostTurn = 55, kTurnRate = 3;
 constexpr const char* kHeadBone = "root/body/head";
 
 }  // namespace
 
-void Diner::Start() { StartCoroutine(Visit(), "Visit"); }
+void Diner::Start() {
+  // Until its turn a guest is still outside: unseen, so guests do not crowd the door.
+  if (delay > 0)
+    if (auto* body = GetComponent<clay::SkinnedMeshRenderer>()) body->SetEnabled(false);
+  StartCoroutine(Visit(), "Visit");
+}
 
 void Diner::Update() {
   // The walk blends with the agent's speed, so feet slow down as the agent brakes.
@@ -58,7 +65,15 @@ void Diner::LateUpdate() {
 }
 
 clay::Routine Diner::Visit() {
-  if (delay > 0) co_await clay::Seconds(delay);
+  if (delay > 0) {
+    co_await clay::Seconds(delay);
+    // In through the door with a little pop.
+    if (auto* body = GetComponent<clay::SkinnedMeshRenderer>()) body->SetEnabled(true);
+    clay::Transform& t = GetTransform();
+    glm::vec3 size = t.LocalScale();
+    t.SetLocalScale(size * kEnterScale);
+    clay::Tween::Scale(t, size, kEnterSeconds).SetEase(clay::Ease::OutBack);
+  }
   clay::Object* chair = clay::Object::Find(seat);
   auto* agent = GetComponent<clay::NavMeshAgent>();
   auto* animator = GetComponent<clay::Animator>();
