@@ -13,10 +13,13 @@
 #include <set>
 
 #include "driver.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "framework/audio/audio_bundle_catalog.h"
+#include "framework/audio/audio_manifest_v2.h"
 #include "framework/core/startup/app_initializer.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -154,6 +157,20 @@ TEST_F(AudioPlay, FacadeChannelsKeepTheirModes) {
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0]->Source()->Clip()->SoundName(), "bgm02");
   EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+TEST_F(AudioPlay, ClipsAreDecodedOnceAndStayWhenUnusedAssetsGo) {
+  auto first = AudioPlayManager::PlayEffectSoundReturnData(AudioKeys::Effect::CTXS13001);
+  ASSERT_FALSE(first->IsEmpty());
+  const clay::AudioClip* clip = first->Source()->Clip().get();
+  driver->Step(120);
+  clay::Resources::UnloadUnusedAssets();
+  auto again = AudioPlayManager::PlayEffectSoundReturnData(AudioKeys::Effect::CTXS13001);
+  EXPECT_EQ(again->Source()->Clip().get(), clip) << "a click must not decode its file again";
+  auto* bundles = dynamic_cast<Tovaro::Orn::BuiltinAudioBundles*>(
+      Tovaro::Orn::AudioManifestManagerV2::Ins().Catalog().get());
+  ASSERT_NE(bundles, nullptr);
+  EXPECT_EQ(bundles->CachedClips(), 1u);
 }
 
 TEST_F(AudioPlay, SceneChangeBuildsANewFacadeOnTheSameChannels) {

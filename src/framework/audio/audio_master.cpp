@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "framework/audio/audio_manifest_v2.h"
 #include "framework/audio/audio_monitor.h"
 #include "framework/audio/audio_relationship.h"
 #include "framework/core/pool/scene_object_pool.h"
@@ -222,6 +223,8 @@ void AudioMaster::Reset() {
   s.manifestMgr.reset();
   s.localizedKey.reset();
   s.defaultLoader.reset();
+  // The audio index and its decoded clips belong to the content of this run.
+  AudioManifestManagerV2::Reset();
   if (clay::Object* root = s.root.Get()) clay::Object::Destroy(root);
   s.root = nullptr;
 }

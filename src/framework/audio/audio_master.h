@@ -76,7 +76,8 @@ class AudioMaster {
 
   /// The root object, made on first use.
   static clay::Object* RootObject();
-  /// Forgets every channel (their sounds released), relation, loader and manager (between runs).
+  /// Forgets every channel (their sounds released), relation, loader, manager and the audio index with its
+  /// clips (between runs; a reset engine calls it).
   static void Reset();
 };
 
