@@ -11,8 +11,10 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/template_io.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/png.h"
+#include "engine/scene/object.h"
 #include "jobs/data_job.h"
 
 namespace bake {
@@ -184,6 +186,29 @@ TEST_F(Kit, ASceneNamingAMissingMeshOrFloorFailsWithThePath) {
   r = Run();
   ASSERT_EQ(r.Failed(), 1);
   EXPECT_NE(Failures(r).find("nav.floor names 'Room/Carpet'"), std::string::npos) << Failures(r);
+}
+
+TEST_F(Kit, EffectsBakeAsTemplatesThatFlowOrBurst) {
+  std::filesystem::copy(testing::SourceRoot() / "content" / "fx", Content() / "fx",
+                        std::filesystem::copy_options::recursive);
+  BakeReport r = Run("fx");
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  struct Case {
+    const char* name;
+    bool flows;  // a steady stream that loops, or bursts that play once
+  };
+  for (auto [name, flows] : {Case{"steam", true}, Case{"sparkles", true}, Case{"smoke", true},
+                             Case{"splash", false}, Case{"confetti", false}, Case{"coins", false}}) {
+    auto t = clay::ReadTemplate(Read(Out() / (std::string("fx/") + name + ".tpl")), name);
+    auto systems = t->GetComponentsInChildren<clay::ParticleSystem>(true);
+    ASSERT_FALSE(systems.empty()) << name;
+    for (auto* p : systems) {
+      EXPECT_EQ(p->loop, flows) << name;
+      EXPECT_EQ(p->rate > 0, flows) << name;
+      EXPECT_EQ(!p->bursts.empty(), !flows) << name;
+      EXPECT_LT(p->endColor.w, p->startColor.w) << name << " fades out";
+    }
+  }
 }
 
 TEST_F(Kit, IconsAreRenderedFromModelsOnAClearGroundWithDishesAtDoubleSize) {
