@@ -14,7 +14,7 @@ local LEFT, BACK = -4.3, 3  -- the left and back walls, in room units
 local function piece(name, mesh, x, y, z, t)
   t = t or {}
   return T.object { name, at = { x * K, y * K, z * K }, rot = { 0, t.ry or 0, 0 }, scale = (t.s or 1) * K,
-                    C.MeshRenderer { mesh = mesh, castShadows = t.shadows ~= false } }
+                    C.MeshRenderer { mesh = mesh, castShadows = t.shadows ~= false, staticShadow = true } }
 end
 
 -- A table with its chairs, the guests' seats named "Chair1", "Chair2" (metres, from the table).
@@ -24,10 +24,10 @@ local function table(name, x, z, cushion, angles, food)
     local r = math.rad(a)
     local cx, cz = .74 * math.sin(r), .74 * math.cos(r)
     chairs[#chairs + 1] = T.object { "Chair" .. i, at = { cx, 0, cz }, rot = { 0, a + 180, 0 },
-                                     C.MeshRenderer { mesh = "room/chair_" .. cushion } }
+                                     C.MeshRenderer { mesh = "room/chair_" .. cushion, staticShadow = true } }
   end
   return T.object { name, at = { x, 0, z },
-    C.MeshRenderer { mesh = "room/table" },
+    C.MeshRenderer { mesh = "room/table", staticShadow = true },
     C.BoxCollider { center = { 0, .24, 0 }, size = { 1.05, .48, 1.05 } },
     chairs, food or {},
   }
@@ -121,16 +121,16 @@ return T.scene {
       piece("Vase", "room/vase", 0, .47 / K, .08 / K, { s = 1.1 }),
     }),
     table("Table2", -.83, -2.79, "blue", { -78, 48 }, {
-      T.object { "Burger", at = { .05, .47, .08 }, rot = { 0, 20, 0 }, C.MeshRenderer { mesh = "food/burger" },
+      T.object { "Burger", at = { .05, .47, .08 }, rot = { 0, 20, 0 }, C.MeshRenderer { mesh = "food/burger", staticShadow = true },
         fx.sparkles { at = { 0, .16, 0 }, rate = 5 } },
-      T.object { "Drink", at = { -.22, .47, -.22 }, C.MeshRenderer { mesh = "food/drink" } },
+      T.object { "Drink", at = { -.22, .47, -.22 }, C.MeshRenderer { mesh = "food/drink", staticShadow = true } },
     }),
     table("Table3", 2.62, -1.83, "green", { -70, 52 }, {
-      T.object { "Patty", at = { -.15, .47, .05 }, C.MeshRenderer { mesh = "food/plate" },
-        T.object { "Food", at = { 0, .01, 0 }, C.MeshRenderer { mesh = "food/patty" } },
+      T.object { "Patty", at = { -.15, .47, .05 }, C.MeshRenderer { mesh = "food/plate", staticShadow = true },
+        T.object { "Food", at = { 0, .01, 0 }, C.MeshRenderer { mesh = "food/patty", staticShadow = true } },
         fx.steam { at = { 0, .06, 0 } } },
-      T.object { "Tomato", at = { .2, .47, .12 }, C.MeshRenderer { mesh = "food/tomato" } },
-      T.object { "Drink", at = { .12, .47, -.25 }, C.MeshRenderer { mesh = "food/drink" } },
+      T.object { "Tomato", at = { .2, .47, .12 }, C.MeshRenderer { mesh = "food/tomato", staticShadow = true } },
+      T.object { "Drink", at = { .12, .47, -.25 }, C.MeshRenderer { mesh = "food/drink", staticShadow = true } },
     }),
   },
 
@@ -146,7 +146,7 @@ return T.scene {
     C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } },
   T.object { "Waiter", at = { .31, 0, -.87 }, rot = { 0, 170, 0 },
     C.SkinnedMeshRenderer { mesh = "cast/waiter" }, C.Animator { controller = "cast/character" } },
-  T.object { "Pot", at = { 2.2, .7, 1.45 }, C.MeshRenderer { mesh = "kitchen/pot" }, fx.steam { at = { 0, .2, 0 }, rate = 7 } },
+  T.object { "Pot", at = { 2.2, .7, 1.45 }, C.MeshRenderer { mesh = "kitchen/pot", staticShadow = true }, fx.steam { at = { 0, .2, 0 }, rate = 7 } },
 
   fx.confetti { name = "Confetti", at = { .2, 1.6, -.8 }, play = false },
 

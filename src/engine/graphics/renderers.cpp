@@ -138,6 +138,7 @@ void MeshRenderer::Collect(render::Frame& frame) {
     item.layer = GetObject().Layer();
     item.castShadows = castShadows;
     item.receiveShadows = receiveShadows;
+    item.staticShadow = staticShadow;
     item.sortOrder = sortingOrder;
     frame.items.push_back(item);
   }
@@ -265,6 +266,7 @@ void SkinnedMeshRenderer::Collect(render::Frame& frame) {
   for (size_t i = first; i < frame.items.size(); ++i) {
     auto& item = frame.items[i];
     item.world = rootWorld;
+    item.staticShadow = false;  // a posed body moves
     item.bones = _boneMatrices;
     item.blendWeights = _weights;
     // A posed body can reach past its bind-pose bounds; widen them so it is not culled early.

@@ -31,6 +31,8 @@ class MeshRenderer : public Component, public IAnimatedFloat {
   std::vector<std::string> materials;  // asset paths, one a sub-mesh (empty: the model's own, else clay)
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Never moves (rooms, furniture, food set on a table): its shadow is drawn once into a cached map.
+  bool staticShadow = false;
   int sortingOrder = 0;
 
   void SetMesh(std::shared_ptr<render::Mesh> mesh, std::shared_ptr<const MeshData> data = nullptr);
@@ -63,7 +65,8 @@ class MeshRenderer : public Component, public IAnimatedFloat {
   std::vector<bool> _private;
   bool _loaded = false;
 };
-BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component), (mesh, materials, castShadows, receiveShadows, sortingOrder))
+BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),
+                      (mesh, materials, castShadows, receiveShadows, staticShadow, sortingOrder))
 
 class SkinnedMeshRenderer : public MeshRenderer {
  public:
