@@ -88,19 +88,34 @@ ordered_json ToJson(lua_State* L, int index, int depth) {
 // The template reader names what is wrong; content written by the kit carries the line that wrote each
 // object and component ("where"), which we put in front.
 std::string WithLine(const std::string& error, const ordered_json& j) {
-  std::string found;
+  // The component the error names ("Camera.fieldOfView", "'Camra'") is the most precise place; else the
+  // object it names.
+  std::string objectWhere, componentWhere;
   std::function<void(const ordered_json&)> walk = [&](const ordered_json& o) {
-    if (!found.empty() || !o.is_object()) return;
-    for (const char* list : {"components", "children", "roots"})
+    if (!componentWhere.empty() || !o.is_object()) return;
+    bool named = o.contains("name") && o["name"].is_string() &&
+                 error.find("'" + o["name"].get<std::string>() + "'") != std::string::npos;
+    if (named && objectWhere.empty() && o.contains("where")) objectWhere = o["where"].get<std::string>();
+    if (named && o.contains("components"))
+      for (auto& c : o["components"]) {
+        if (!c.contains("type") || !c.contains("where")) continue;
+        std::string type = c["type"].get<std::string>();
+        std::string shortType = type.substr(type.find_last_of('.') + 1);
+        if (error.find(shortType + ".") != std::string::npos ||
+            error.find("'" + type + "'") != std::string::npos) {
+          componentWhere = c["where"].get<std::string>();
+          return;
+        }
+      }
+    for (const char* list : {"children", "roots"})
       if (o.contains(list))
         for (auto& e : o[list]) walk(e);
-    if (!found.empty()) return;
-    if (o.contains("where") && o.contains("name") &&
-        error.find("'" + o["name"].get<std::string>()) != std::string::npos)
-      found = o["where"].get<std::string>();
   };
   walk(j);
-  return found.empty() ? error : found + ": " + error;
+  std::string at = !componentWhere.empty() ? componentWhere : objectWhere;
+  // Only the content line: the kit helper that recorded it adds nothing for the author.
+  if (auto in = at.find(" (in "); in != std::string::npos) at = at.substr(0, in);
+  return at.empty() ? error : at + ": " + error;
 }
 
 std::string RunScript(JobContext& job) {
@@ -209,7 +224,7 @@ JobKind TemplateJobKind() {
     std::string json = RunScript(job);
     AssetReads reads(job);
     try {
-      auto t = clay::ReadTemplate(json, job.Source().string());
+      auto t = clay::ReadTemplate(json, "template");
       reads.Check(ordered_json::parse(json));
       job.Note(fmt::format("{} objects", t->GetComponentsInChildren<clay::Transform>(true).size()));
     } catch (const ContentError&) {
