@@ -1,6 +1,7 @@
 // The framework's content types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
 #include "framework/content/asset_bundle_json.h"
+#include "framework/content/download_types.h"
 #include "framework/content/error_code.h"
 #include "framework/content/resources_manifest_data.h"
 #include "framework/framework_types.h"
@@ -15,6 +16,7 @@ void RegisterContentTypes() {
   clay::RegisterInterface<IAssetBundleJsonReader>(m, "Tovaro.Orn.AssetBundleManager.IAssetBundleJsonReader");
   clay::Register<DefaultAssetBundleJsonReader>(m, AssetBundleJsonReader::kDefaultReaderName)
       .Interface<IAssetBundleJsonReader>();
+  RegisterDownloadTypes(m);
 }
 
 }  // namespace Tovaro::Orn

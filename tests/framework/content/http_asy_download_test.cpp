@@ -82,14 +82,14 @@ TEST(HttpAsyDownload, ANewerServerFileRestartsThePartialFile) {
   Fixture f;
   f.Fetch("/cut/");
   // The server's file changes after the cut: the stored time is older, so the whole file comes again.
-  f.bundle = clay::test::Pattern(kSize + 7);
-  std::reverse(f.bundle.begin(), f.bundle.end());
-  clay::test::WriteFile(f.server.Files() / "bundle_3", f.bundle);
+  std::string newer = clay::test::Pattern(kSize + 7);
+  std::reverse(newer.begin(), newer.end());
+  clay::test::WriteFile(f.server.Files() / "bundle_3", newer);
   fs::last_write_time(f.server.Files() / "bundle_3",
                       fs::file_time_type::clock::now() + std::chrono::hours(1));
   auto again = f.Fetch("/files/");
   EXPECT_EQ(again->ErrorCode(), Code::None);
-  EXPECT_EQ(clay::test::ReadFile(f.root / "bundle_3"), f.bundle);
+  EXPECT_EQ(clay::test::ReadFile(f.root / "bundle_3"), newer);
 }
 
 TEST(HttpAsyDownload, FailuresLeaveNoFinishedFile) {
