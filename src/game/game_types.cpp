@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "game/foundation/audio/foundation_audio_types.h"
+#include "game/foundation/character/foundation_character_types.h"
 #include "game/showcase/cheer_button.h"
 
 namespace Pantrovia {
@@ -9,6 +10,7 @@ namespace Pantrovia {
 void RegisterGameTypes() {
   auto& m = clay::TypeRegistry::Module("app-main");
   RegisterFoundationAudioTypes(m);
+  Character::RegisterCharacterTypes(m);
   Showcase::RegisterShowcaseTypes(m);
 }
 
