@@ -245,6 +245,33 @@ void RegisterTemplateLoader() {
   });
 }
 
+std::string RegisterSceneJson(std::string_view json, const std::string& source) {
+  ordered_json j;
+  try {
+    j = Parse(json, source);
+  } catch (const std::exception& e) {
+    LogError("{}", e.what());
+    return {};
+  }
+  if (!j.is_object()) {
+    LogError("{}: a scene file holds one object with \"name\" and \"roots\"", source);
+    return {};
+  }
+  std::string fallback = std::filesystem::path(source).stem().string();
+  std::string name = j.value("name", fallback);
+  int buildIndex = j.value("buildIndex", -1);
+  auto roots = std::make_shared<ordered_json>(j.value("roots", ordered_json::array()));
+  SceneManager::RegisterScene(name, buildIndex, [roots, source](Scene&) {
+    for (auto& r : *roots) {
+      TemplateReader reader(source);
+      auto tmpl = reader.Read(r);
+      Object* o = Object::Instantiate(*tmpl);
+      o->SetName(tmpl->Name());
+    }
+  });
+  return name;
+}
+
 int RegisterSceneFiles(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -254,26 +281,7 @@ int RegisterSceneFiles(const std::filesystem::path& folder) {
     if (!entry.is_regular_file() || entry.path().extension() != ".scene") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string source = entry.path().string();
-    ordered_json j;
-    try {
-      j = Parse(text, source);
-    } catch (const std::exception& e) {
-      LogError("{}", e.what());
-      continue;
-    }
-    std::string name = j.value("name", entry.path().stem().string());
-    int buildIndex = j.value("buildIndex", -1);
-    auto roots = std::make_shared<ordered_json>(j.value("roots", ordered_json::array()));
-    SceneManager::RegisterScene(name, buildIndex, [roots, source](Scene&) {
-      for (auto& r : *roots) {
-        TemplateReader reader(source);
-        auto tmpl = reader.Read(r);
-        Object* o = Object::Instantiate(*tmpl);
-        o->SetName(tmpl->Name());
-      }
-    });
-    ++count;
+    if (!RegisterSceneJson(text, entry.path().string()).empty()) ++count;
   }
   return count;
 }

@@ -49,6 +49,9 @@ void RegisterTemplateLoader();
 /// Registers every scene file ("*.scene") anywhere below `folder` with the scene manager; returns how many.
 /// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.
 int RegisterSceneFiles(const std::filesystem::path& folder);
+/// Registers one scene file's text (from a bundle, say) under its "name", or the stem of `source` when it
+/// has none; returns that name, or empty with the error logged when the text is no scene file.
+std::string RegisterSceneJson(std::string_view json, const std::string& source);
 
 /// Converts JSON text to a Box (objects keep their key order).
 Box ParseJsonToBox(std::string_view json);

@@ -1,6 +1,9 @@
 // The framework's content types, in the order discovery lists them.
 #include "engine/reflect/registry.h"
+#include "engine/scene/component_registry.h"
 #include "framework/content/asset_bundle_json.h"
+#include "framework/content/asset_bundle_manager.h"
+#include "framework/content/asset_bundle_manager_initializer.h"
 #include "framework/content/download_types.h"
 #include "framework/content/error_code.h"
 #include "framework/content/resources_manifest_data.h"
@@ -16,6 +19,10 @@ void RegisterContentTypes() {
   clay::RegisterInterface<IAssetBundleJsonReader>(m, "Tovaro.Orn.AssetBundleManager.IAssetBundleJsonReader");
   clay::Register<DefaultAssetBundleJsonReader>(m, AssetBundleJsonReader::kDefaultReaderName)
       .Interface<IAssetBundleJsonReader>();
+  clay::RegisterComponent<AssetBundleManager>(m, "Tovaro.Orn.AssetBundleManager.AssetBundleManager");
+  clay::Register<AssetBundleManagerInitializer>(m,
+                                                "Tovaro.Orn.AssetBundleManager.AssetBundleManagerInitializer")
+      .Interface<IAppAsyncInitializer>();
   RegisterDownloadTypes(m);
 }
 

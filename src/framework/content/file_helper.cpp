@@ -33,7 +33,8 @@ clay::Routine FileHelper::CopyStreamingAssetsToFileAsync(std::string src, std::s
     std::shared_ptr<PackageFileRequest> request;
     ~Disposer() { request->Dispose(); }
   } disposer{request};
-  co_await clay::Until([request] { return request->IsDone(); });
+  clay::Until done([request] { return request->IsDone(); });
+  co_await done;
   if (!request->Error().empty()) {
     clay::LogError("{}\n{}", src, request->Error());
     co_return;

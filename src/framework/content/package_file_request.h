@@ -21,6 +21,8 @@ class PackageFileRequest {
   static std::shared_ptr<PackageFileRequest> Start(std::string pathOrUrl);
 
   bool IsDone() const;
+  /// The read itself, for waits.
+  const clay::Task<void>& Work() const { return _task; }
   /// Empty on success; otherwise names the file and what went wrong. Valid once done.
   const std::string& Error() const;
   /// The file's bytes; valid once done.

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/network.h"
+#include "framework/content/asset_bundle_manager.h"
 #include "framework/content/download/file_downloader.h"
 #include "framework/content/package/asset_bundle_downloader.h"
 #include "framework/content/package/bundle_catalog.h"
@@ -82,10 +83,13 @@ void PackageDownloader::RaiseDone() {
   // Any end voids the starts reserved before it.
   _voidedTickets = _nextTicket;
   OnDone.Emit(*this);
-  if (_errorCode != emErrorCode::None)
+  if (_errorCode != emErrorCode::None) {
     OnFailDone.Emit(*this);
-  else
+  } else {
+    // Bundles asked for before they were here load now.
+    if (auto* manager = AssetBundleManager::Ins()) manager->ForgetFailedLoads();
     OnSuccessDone.Emit(*this);
+  }
 }
 
 clay::Routine PackageDownloader::Watchdog() {

@@ -8,6 +8,7 @@
 #include "engine/flow/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
+#include "framework/content/asset_bundle_manager_initializer.h"
 #include "framework/core/console_capture.h"
 #include "framework/core/startup/execution_order.h"
 #include "framework/core/thread/native_message_handler.h"
@@ -64,6 +65,11 @@ class AppInitializerTest : public SceneTest {
     // Each test decides whether there is asynchronous work.
     SetAsync<AsyncProbe>(m, "Tests.AsyncProbe", false);
     SetAsync<AsyncProbe2>(m, "Tests.AsyncProbe2", false);
+    // The bundle manager's launch is the framework's own asynchronous initializer; its tests are the
+    // content layer's. Here only the probes are asynchronous.
+    SetAsync<AssetBundleManagerInitializer>(clay::TypeRegistry::Module("kq-orn"),
+                                            "Tovaro.Orn.AssetBundleManager.AssetBundleManagerInitializer",
+                                            false);
     ran.clear();
     clay::Clock::SetWallClockOrigin(1'700'000'000, true);
     AppInitializer::Reset();
