@@ -109,6 +109,7 @@ bool Runtime::Start(std::string& error) {
   clay::AppFolders::SetStreamingAssetsPath(_options.contentDir);
   // The engine's preferences store: preferences.json in the data folder, shared by all that keeps data.
   clay::Preferences::OpenMain(_options.dataDir);
+  if (!_packages.Start(_options, error)) return false;
   clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();
   // Music streams from its file; effects and voices decode once.
@@ -144,6 +145,7 @@ void Runtime::Quit() {
   clay::Engine::SendApplicationQuit();
   clay::Engine::Reset();
   clay::Preferences::CloseMain();
+  _packages.Stop();
 }
 
 }  // namespace Pantrovia::Host

@@ -2,10 +2,12 @@
 // The running game, shared by the window program and the driver: registers every layer's types and
 // scenes, opens the baked content, and runs frames.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/platform.h"
 #include "host/options.h"
+#include "host/package_service.h"
 
 namespace Pantrovia::Host {
 
@@ -33,6 +35,7 @@ class Runtime {
   bool _started = false;
   bool _quitRequested = false;
   bool _quit = false;
+  PackageService _packages;
 };
 
 /// The platform's language for a code such as "en", "zh_CN.UTF-8" or "zh-Hant"; empty: the user's locale.

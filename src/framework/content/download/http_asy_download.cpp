@@ -9,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "engine/net/http_date.h"
 #include "engine/net/url.h"
+#include "framework/content/common.h"
 #include "framework/content/download/download_content.h"
 
 namespace Tovaro::Orn {
@@ -23,10 +24,6 @@ std::mutex& LookupMutex() {
 HttpAsyDownload::Md5Lookup& LookupFn() {
   static HttpAsyDownload::Md5Lookup fn;
   return fn;
-}
-
-bool IsWordChar(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 }  // namespace
@@ -148,26 +145,7 @@ std::string HttpAsyDownload::FullName() const {
   return _root + "/" + _localName;
 }
 
-std::string HttpAsyDownload::EscapeTwice(std::string_view name) {
-  std::string twice = clay::Url::Escape(clay::Url::Escape(name));
-  std::string out;
-  out.reserve(twice.size());
-  for (size_t i = 0; i < twice.size();) {
-    if (twice.compare(i, 5, "%252f") == 0) {
-      out += '/';
-      i += 5;
-    } else if (twice.compare(i, 3, "%25") == 0 && i + 4 < twice.size() && IsWordChar(twice[i + 3]) &&
-               IsWordChar(twice[i + 4])) {
-      out += "%25";
-      out += char(std::toupper(static_cast<unsigned char>(twice[i + 3])));
-      out += char(std::toupper(static_cast<unsigned char>(twice[i + 4])));
-      i += 5;
-    } else {
-      out += twice[i++];
-    }
-  }
-  return out;
-}
+std::string HttpAsyDownload::EscapeTwice(std::string_view name) { return Common::EscapeURL(name); }
 
 std::string HttpAsyDownload::DownloadUrl() const {
   std::lock_guard lock(_lock);

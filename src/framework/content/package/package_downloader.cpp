@@ -6,10 +6,10 @@
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "framework/content/asset_bundle_manager.h"
+#include "framework/content/common.h"
 #include "framework/content/download/file_downloader.h"
 #include "framework/content/package/asset_bundle_downloader.h"
 #include "framework/content/package/bundle_catalog.h"
-#include "framework/content/package/content_urls.h"
 #include "framework/content/server/tovaro_signer.h"
 
 namespace Tovaro::Orn {
@@ -107,7 +107,7 @@ clay::Routine PackageDownloader::Verify() {
   StartCoroutine(Watchdog(), "Watchdog");
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::shared_ptr<clay::WebRequest> request =
-        TovaroSigner::CreateWWW(ContentUrls::CommonUrlName, kSignedSeconds);
+        TovaroSigner::CreateWWW(Common::CommonUrlName, kSignedSeconds);
     while (!request->IsDone()) co_await clay::NextFrame();
     std::string trueUrl;
     if (!request->Error().empty())
@@ -115,7 +115,7 @@ clay::Routine PackageDownloader::Verify() {
     else
       trueUrl = TovaroSigner::ReadTrueUrl(request->Text());
     if (!trueUrl.empty()) {
-      ContentUrls::CommonTrueUrlName = trueUrl;
+      Common::CommonTrueUrlName = trueUrl;
       _currentUrl += trueUrl;
       _complete = 1;
       _total = 1;

@@ -3,7 +3,7 @@
 #include "engine/assets/app_folders.h"
 #include "engine/base/log.h"
 #include "engine/net/web_request.h"
-#include "framework/content/package/content_urls.h"
+#include "framework/content/common.h"
 #include "framework/content/package/package_downloader.h"
 #include "framework/content/server/domain_json_data.h"
 #include "framework/content/server/tovaro_signer.h"
@@ -35,7 +35,7 @@ void DomainManager::ResetState() {
 
 void DomainManager::OnAwake() {
   if (auto name = OrnCfg::App().GetString("root_download_name"))
-    ContentUrls::CalCommonURL(*name);
+    Common::CalCommonURL(*name);
   else
     clay::LogError("尚未配置下载目录，后续下载均不能进行");
 }
@@ -64,7 +64,7 @@ void DomainManager::DownloadFromUrlCombine(PackageDownloader& packageDownloader,
       downloader->FailedDownload(emErrorCode::InvalidURL);
       return;
     }
-    ContentUrls::CommonBaseUrlName = url;
+    Common::CommonBaseUrlName = url;
     downloader->StartDownload({url}, {filename});
   };
   std::string stored = TovaroSigner::NowStandbyDomainUrl();

@@ -75,8 +75,23 @@ bool TovaroSigner::HasKeys() {
   return !Keys().accessKey.empty() && !Keys().secretKey.empty();
 }
 
+std::string& ServerOverride() {
+  static std::string url;
+  return url;
+}
+
+void TovaroSigner::SetContentServer(std::string url) {
+  std::lock_guard lock(KeysMutex());
+  ServerOverride() = std::move(url);
+}
+
 std::string TovaroSigner::ContentServer() {
-  std::string url = ConfigValue("content_server", kDefaultContentServer);
+  std::string url;
+  {
+    std::lock_guard lock(KeysMutex());
+    url = ServerOverride();
+  }
+  if (url.empty()) url = ConfigValue("content_server", kDefaultContentServer);
   if (!url.ends_with('/')) url += '/';
   return url;
 }

@@ -58,7 +58,10 @@ class TovaroSigner {
   /// Whether both keys are set.
   static bool HasKeys();
 
-  /// The content server base URL of the configuration ("content_server"), ending in "/".
+  /// Replaces the configured server (the host's --server); empty restores it.
+  static void SetContentServer(std::string url);
+  /// The content server base URL: the host's choice, else the configuration's "content_server", else the
+  /// fixed name; it ends in "/".
   static std::string ContentServer();
   /// The file-URL operation.
   static std::string getResRealUrl();
