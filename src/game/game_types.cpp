@@ -3,12 +3,14 @@
 #include "engine/reflect/registry.h"
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
+#include "game/foundation/data/foundation_data_types.h"
 #include "game/showcase/cheer_button.h"
 
 namespace Pantrovia {
 
 void RegisterGameTypes() {
   auto& m = clay::TypeRegistry::Module("app-main");
+  RegisterFoundationDataTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
   Showcase::RegisterShowcaseTypes(m);

@@ -34,6 +34,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_types.h"
 #include "framework/framework_types.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/game_types.h"
 #include "product/product_types.h"
 
@@ -109,6 +110,8 @@ bool Runtime::Start(std::string& error) {
   clay::AppFolders::SetStreamingAssetsPath(_options.contentDir);
   // The engine's preferences store: preferences.json in the data folder, shared by all that keeps data.
   clay::Preferences::OpenMain(_options.dataDir);
+  // The save is read from these preferences afresh, also after an earlier run in this process.
+  Pantrovia::Data::StorageData::PlayerStorageData::Reset();
   if (!_packages.Start(_options, error)) return false;
   clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_events.h"
 #include "engine/base/clock.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/storage/storage_data_tool.h"
 
 namespace Pantrovia::Drive {
 namespace {
@@ -261,6 +263,17 @@ void Driver::RegisterCommands() {
     answer["objects"] = objects;
     answer["routines"] = clay::RoutineCount();
     answer["rss_mib"] = ResidentMiB();
+  };
+  _commands["save"] = [](const Args&, json& answer) {
+    // Read back from the preferences, not from the game's memory: this is what the next run will load.
+    using Pantrovia::Data::StorageData::StorageDataTool;
+    auto& prefs = *clay::Preferences::Main();
+    json save = json::object();
+    if (prefs.HasKey(StorageDataTool::kStorageName)) {
+      auto stored = StorageDataTool::Decode(prefs.GetString(StorageDataTool::kStorageName));
+      save = json::parse(StorageDataTool::RenderJson(*stored));
+    }
+    answer["save"] = std::move(save);
   };
   _commands["quit"] = [this](const Args&, json&) {
     if (_runtime) _runtime->Quit();
