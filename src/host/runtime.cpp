@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/app_folders.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
@@ -115,8 +116,10 @@ bool Runtime::Start(std::string& error) {
   if (!_packages.Start(_options, error)) return false;
   clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();
-  // Music streams from its file; effects and voices decode once.
-  clay::RegisterAudioClipLoader([](std::string_view path) { return path.substr(0, 10) == "audio/BGM/"; });
+  // Music streams from its file; effects and voices decode once. The audio bundles list their paths in
+  // lower case ("audio/bgm/bgm01"), the built-in folder keeps the bake's ("audio/BGM/bgm01").
+  clay::RegisterAudioClipLoader(
+      [](std::string_view path) { return clay::ToLowerAscii(path.substr(0, 10)) == "audio/bgm/"; });
   clay::RegisterSceneFiles(_options.contentDir);
   if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
     error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bundles/bundle_step.h"
 #include "engine/assets/mesh_data.h"
 #include "fonts/font_step.h"
 #include "jobs/data_job.h"
@@ -56,6 +57,8 @@ Baker MakeBaker() {
   baker.Register(IconJobKind());
   baker.Register(SoundStep());
   baker.Register(FontStep());
+  // Last: the bundles pack what the other kinds and steps baked.
+  baker.Register(BundleStep());
   return baker;
 }
 
