@@ -25,6 +25,7 @@
 #include "engine/input/pointer_listener.h"
 #include "engine/input/screen.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/registry.h"
@@ -34,10 +35,21 @@
 #include "engine/text/font_text_layout.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_types.h"
+#include "framework/audio/audio_master.h"
+#include "framework/core/config/orn_cfg.h"
+#include "framework/core/platform/android_host.h"
+#include "framework/core/platform/basic_entry.h"
+#include "framework/core/platform/localizer.h"
+#include "framework/core/settings/app_settings.h"
+#include "framework/core/startup/app_initializer.h"
+#include "framework/core/thread/thread_helper.h"
 #include "framework/framework_types.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/game_types.h"
+#include "host/phone/phone_stand_in.h"
+#include "product/native/native_bridge.h"
 #include "product/product_types.h"
+#include "product/startup/kq_init_scene.h"
 
 namespace Pantrovia::Host {
 
@@ -83,6 +95,24 @@ void RegisterAllTypes() {
   Pantrovia::RegisterGameTypes();
 }
 
+namespace {
+
+// The application's package identifier on the phone.
+constexpr const char* kIdentifier = "com.pantrovia.restaurant";
+
+/// Start-up state that lives for the process: a second run in one process starts afresh.
+void ResetProcessState() {
+  Tovaro::Orn::AppInitializer::Reset();
+  Tovaro::Orn::AudioMaster::Reset();
+  Tovaro::Orn::Localizer::Reset();
+  Tovaro::Orn::AppSettings::Reset();
+  Tovaro::Orn::BasicEntryInternalExt::Reset();
+  Tovaro::Orn::ThreadHelper::ResetMainThread();
+  Tovaro::Product::ResetProductState();
+}
+
+}  // namespace
+
 Runtime::Runtime(Options options) : _options(std::move(options)) {}
 
 Runtime::~Runtime() {
@@ -102,6 +132,7 @@ bool Runtime::Start(std::string& error) {
                         ec.message());
     return false;
   }
+  ResetProcessState();
   RegisterAllTypes();
   // What a phone would tell the game about itself.
   clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
@@ -114,6 +145,7 @@ bool Runtime::Start(std::string& error) {
   // The save is read from these preferences afresh, also after an earlier run in this process.
   Pantrovia::Data::StorageData::PlayerStorageData::Reset();
   if (!_packages.Start(_options, error)) return false;
+  SetUpPhone();
   clay::Resources::SetBuiltinRoot(_options.contentDir);
   clay::RegisterTemplateLoader();
   // Music streams from its file; effects and voices decode once. The audio bundles list their paths in
@@ -133,14 +165,34 @@ bool Runtime::Start(std::string& error) {
   // Text draws with the baked fonts (or the system's), not the debug pixel font.
   clay::InstallFontText();
   clay::LogInfo("Pantrovia starts: data in {}, content in {}", _options.dataDir, _options.contentDir);
+  Tovaro::Product::KQProductForceInitialize::StopEngineFromSendingData();
   clay::SceneManager::LoadScene(0);
   _started = true;
   return true;
 }
 
+void Runtime::SetUpPhone() {
+  clay::Platform::SetIdentifier(kIdentifier);
+  clay::Network::SetReachability(clay::Network::Parse(_options.network).value_or(clay::Reachability::Wifi));
+  PhoneStandIn::Settings settings;
+  settings.channel = _options.channel;
+  // The phone names its language as the game's codes do ("en", "zh", "zht", "in").
+  settings.language = Tovaro::Orn::DefaultLocalization::GetLanguageDescribe(clay::Platform::Language());
+  settings.dataDir = _options.dataDir;
+  settings.assetsDir = clay::AppFolders::StreamingAssetsPath();
+  settings.identifier = kIdentifier;
+  _phone = std::make_shared<PhoneStandIn>(std::move(settings));
+  _phone->onQuit = [this] { RequestQuit(); };
+  Tovaro::Product::NativePlatform::Set(_phone);
+  Tovaro::Orn::Internal::AndroidHost::Set(_phone);
+  Tovaro::Orn::OrnCfg::Reload();
+}
+
 void Runtime::Frame(double unscaledDelta) {
-  // Work that other threads finished (downloads, loads) lands before this frame's callbacks.
+  // Work that other threads finished (downloads, loads) lands before this frame's callbacks, and so do
+  // the phone's messages.
   clay::MainThread::Drain();
+  _phone->BeforeFrame(unscaledDelta);
   clay::Engine::Tick(unscaledDelta);
   clay::AudioMixer::Main().Advance(clay::Clock::UnscaledDeltaTime());
 }
@@ -152,6 +204,8 @@ void Runtime::Quit() {
   clay::Engine::Reset();
   clay::Preferences::CloseMain();
   _packages.Stop();
+  Tovaro::Product::NativePlatform::Set(nullptr);
+  Tovaro::Orn::Internal::AndroidHost::Set(nullptr);
 }
 
 }  // namespace Pantrovia::Host

@@ -11,6 +11,8 @@
 
 namespace Pantrovia::Host {
 
+class PhoneStandIn;
+
 class Runtime {
  public:
   explicit Runtime(Options options);
@@ -29,9 +31,14 @@ class Runtime {
   void RequestQuit() { _quitRequested = true; }
 
   const Options& GetOptions() const { return _options; }
+  /// The phone the game runs on; made by Start.
+  PhoneStandIn& Phone() { return *_phone; }
 
  private:
+  void SetUpPhone();
+
   Options _options;
+  std::shared_ptr<PhoneStandIn> _phone;
   bool _started = false;
   bool _quitRequested = false;
   bool _quit = false;
@@ -43,5 +50,6 @@ clay::SystemLanguage LanguageOf(std::string code);
 
 /// Registers the types of every layer, in the fixed order engine, framework, product, ui, game.
 void RegisterAllTypes();
+
 
 }  // namespace Pantrovia::Host

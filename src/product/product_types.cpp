@@ -1,9 +1,54 @@
 #include "product/product_types.h"
 
 #include "engine/reflect/registry.h"
+#include "engine/scene/component_registry.h"
+#include "framework/core/startup/execution_order.h"
+#include "product/analytics/analytics.h"
+#include "product/callback/kq_native_event.h"
+#include "product/callback/native_plugin_event_handler.h"
+#include "product/native/native_entry.h"
+#include "product/parent/parent_verification.h"
+#include "product/parent/plugin_game_center.h"
+#include "product/parent/plugin_game_center_ext.h"
+#include "product/services/kq_audio.h"
+#include "product/settings/shared_preferences.h"
+#include "product/startup/kq_init_scene.h"
+#include "product/startup/kq_product_initializer.h"
 
 namespace Tovaro::Product {
 
-void RegisterProductTypes() { [[maybe_unused]] auto& m = clay::TypeRegistry::Module("kq-orn-internal"); }
+void RegisterProductTypes() {
+  auto& m = clay::TypeRegistry::Module("kq-orn-internal");
+  clay::RegisterComponent<KQInitScene>(m, "Tovaro.Product.KQInitScene");
+  NativePluginEventHandler::Register(m);
+  clay::RegisterComponent<KQNativeEvent>(m, "Tovaro.Product.KQNativeEvent");
+  clay::RegisterEnum<VerifyType>(m, "Tovaro.Product.VerifyType");
+  clay::RegisterComponent<ParentVerification>(m, "Tovaro.Product.ParentVerification");
+  clay::RegisterEnum<Orn::Internal::KQBuildTarget>(m, "Tovaro.Orn.Internal.KQBuildTarget");
+  // Initializers: the product's own first (order -1000); those without an order run in this order after
+  // the framework's.
+  clay::Register<KQProductIntializerInternal>(m, "Tovaro.Product.KQProductIntializerInternal")
+      .Interface<Orn::IAppInitializer>()
+      .Attribute(std::string(Orn::kOrnExecutionOrderAttribute), KQProductIntializerInternal::kExecutionOrder);
+  clay::Register<PluginGameCenterExtInitializer>(m, "Tovaro.Product.PluginGameCenterExtInitializer")
+      .Interface<Orn::IAppInitializer>();
+}
+
+void ResetProductState() {
+  KQAudio::Reset();
+  KQProductEntry::Reset();
+  KQProductSwitches::Reset();
+  NativeEntry::Reset();
+  NativeEntry::lastClickTime = 0;
+  NativeEntry::showAppStoreFinishAction = nullptr;
+  NativePluginEventHandler::IsCloseRecomendView = false;
+  NativePluginEventHandler::IsCloseVideoAd = false;
+  NativePluginEventHandler::IsCloseAdPlane = false;
+  NativePluginEventHandler::OnComplete = nullptr;
+  NativePluginEventHandler::OnMoviceComplete = nullptr;
+  PluginGameCenter::userCallback = nullptr;
+  PluginGameCenterExt::Reset();
+  Analytics::lastViewName.reset();
+}
 
 }  // namespace Tovaro::Product

@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/storage/storage_data_tool.h"
+#include "host/phone/phone_stand_in.h"
 
 namespace Pantrovia::Drive {
 namespace {
@@ -53,7 +54,7 @@ int IntArg(const std::vector<std::string>& args, size_t i, const char* what) {
 }
 
 /// The text after the first `skip` words, as typed.
-[[maybe_unused]] std::string Rest(std::string_view line, size_t skip) {
+std::string Rest(std::string_view line, size_t skip) {
   size_t pos = 0;
   for (size_t i = 0; i < skip; ++i) {
     pos = line.find_first_not_of(" \t", pos);
@@ -132,7 +133,12 @@ bool Driver::Start(std::string& error) {
     clay::LogWarning("No picture: {}", e.what());
   }
   _runtime = std::make_unique<Host::Runtime>(_options);
-  return _runtime->Start(error);
+  if (!_runtime->Start(error)) return false;
+  // Every call into the native layer is an event.
+  _runtime->Phone().Calls().Add([this](const std::string& method, const nlohmann::json& args) {
+    AddEvent({{"kind", "native"}, {"method", method}, {"args", args}});
+  });
+  return true;
 }
 
 void Driver::AddEvent(nlohmann::json event) {
@@ -275,6 +281,11 @@ void Driver::RegisterCommands() {
     }
     answer["save"] = std::move(save);
   };
+  _commands["native"] = [this](const Args& a, json&) {
+    if (a.size() < 2) throw CommandError("native needs a message name, such as END_SPLASH");
+    // The text is the rest of the line as typed, spaces included.
+    _runtime->Phone().Send(a[1], Rest(_line, 2));
+  };
   _commands["quit"] = [this](const Args&, json&) {
     if (_runtime) _runtime->Quit();
     _quit = true;
@@ -285,6 +296,7 @@ std::string Driver::Execute(std::string_view line) {
   using nlohmann::json;
   json answer = json::object();
   auto args = Split(line);
+  _line = std::string(line);
   bool ok = true;
   if (args.empty()) {
     ok = false;

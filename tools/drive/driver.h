@@ -61,6 +61,7 @@ class Driver {
   uint64_t _missingId = 0;
   uint64_t _soundIds[2] = {0, 0};
   bool _quit = false;
+  std::string _line;  // the command being run, as typed
 };
 
 }  // namespace Pantrovia::Drive

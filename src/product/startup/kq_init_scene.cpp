@@ -1,0 +1,56 @@
+#include "product/startup/kq_init_scene.h"
+
+#include "engine/base/log.h"
+#include "framework/core/config/orn_cfg_ext.h"
+#include "framework/core/log/ulog.h"
+#include "framework/core/startup/app_initializer.h"
+#include "product/native/nilo_android.h"
+#include "product/services/google_voice_download.h"
+
+namespace Tovaro::Product {
+
+void KQInitScene::Awake() {
+  clay::LogInfo("startSplash");
+  NiloAndroid::CallStatic("startSplash");
+  // Without a native layer nobody shows a splash, so nobody would ever end it.
+  if (!NiloAndroid::PlatformSystemClass()) initSceneCanEnd = true;
+  Orn::AppInitializer::Initialize();
+}
+
+void KQInitScene::Start() {
+  std::string next = clay::SceneManager::NameOfBuildIndex(kNextBuildIndex);
+  asyncOp = next.empty() ? nullptr : clay::SceneManager::LoadSceneAsync(next);
+  if (!asyncOp) {
+    clay::LogError(
+        "KQInitScene: there is no build scene {} to start; give a scene buildIndex = {} and bake again",
+        kNextBuildIndex, kNextBuildIndex);
+    return;
+  }
+  asyncOp->allowSceneActivation = false;
+  StartCoroutine(LoadMainScene(), "LoadMainScene");
+}
+
+void KQInitScene::EndInitScene() {
+  initSceneCanEnd = true;
+  GoogleVoiceDownload::GetVoiceBundle();
+}
+
+bool KQInitScene::IsAbleToJumpNextScene() const {
+  return (Orn::OrnCfgAppIntiailzierExt::ManualInitialize() || Orn::AppInitializer::Initialized()) &&
+         initSceneCanEnd;
+}
+
+clay::Routine KQInitScene::LoadMainScene() {
+  while (asyncOp->Progress() < kPreparedProgress) co_await clay::NextFrame{};
+  clay::LogInfo("Scene Preparation Complete");
+  clay::LogInfo("Waiting For AppInitalizer to Complete");
+  while (!IsAbleToJumpNextScene()) co_await clay::NextFrame{};
+  clay::LogInfo("AppInitalizer is Completed, Changing to Next Scene");
+  asyncOp->allowSceneActivation = true;
+}
+
+void KQProductForceInitialize::StopEngineFromSendingData() {
+  ULog::Info("KQProductForceInitialize: the engine's own usage statistics are blocked");
+}
+
+}  // namespace Tovaro::Product

@@ -1,0 +1,46 @@
+#pragma once
+// The component of build scene 0. It asks the native layer for its splash, runs the framework's
+// start-up, loads build scene 1 in the background with activation held, and activates it once the load
+// is prepared (0.9), start-up is done (or configured manual) and the splash has ended.
+#include <boost/describe.hpp>
+
+#include <memory>
+
+#include "engine/flow/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+
+namespace Tovaro::Product {
+
+class KQInitScene : public clay::Component {
+ public:
+  static constexpr int kNextBuildIndex = 1;
+  /// The mark at which a held scene load has loaded and waits for its activation.
+  static constexpr float kPreparedProgress = 0.9f;
+
+  /// The background load of build scene 1; null until the first frame.
+  std::shared_ptr<clay::AsyncOperation> asyncOp;
+  /// The splash has ended. An end that comes before the load starts is remembered, and without a
+  /// native layer there is no splash to wait for.
+  bool initSceneCanEnd = false;
+
+  void Awake() override;
+  void Start() override;
+
+  /// The native layer's end of the splash ("END_SPLASH").
+  void EndInitScene();
+  bool IsAbleToJumpNextScene() const;
+
+ private:
+  clay::Routine LoadMainScene();
+};
+
+BOOST_DESCRIBE_STRUCT(KQInitScene, (clay::Component), (initSceneCanEnd))
+
+/// Runs once at application start, before the first scene loads.
+struct KQProductForceInitialize {
+  /// The engine sends no usage statistics of its own; this says so in the log.
+  static void StopEngineFromSendingData();
+};
+
+}  // namespace Tovaro::Product

@@ -1,0 +1,104 @@
+// A fresh profile starts as on a phone: the splash shows, the initializers run in their order, the
+// splash ends and build scene 1 becomes active; with no network too.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "driver.h"
+
+using nlohmann::json;
+
+namespace {
+
+class StartupPlay : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("pantrovia-startup-" + std::to_string(::getpid()) + "-" + std::string(GetParam()));
+    std::filesystem::remove_all(dataDir);
+    Pantrovia::Host::Options options;
+    options.dataDir = dataDir.string();
+    options.network = GetParam();
+    options.language = "en";
+    Pantrovia::Host::ResolveDefaults(options, "pantrovia-tests-play");
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(options.contentDir) / "startup"))
+        << "no baked start scene in " << options.contentDir << "; run ./play or ./check to bake";
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  json Run(const std::string& line) { return json::parse(driver->Execute(line)); }
+  /// Steps until the active scene is `scene` or `limit` frames have passed; the events on the way.
+  json StepUntil(const std::string& scene, int limit) {
+    json events = json::array();
+    for (int i = 0; i < limit; ++i) {
+      auto a = Run("step 1");
+      auto drained = Run("events");
+      for (auto& e : drained["events"]) events.push_back(e);
+      if (a["scene"] == scene) break;
+    }
+    return events;
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
+  json events = StepUntil("Showcase", 400);
+  auto answer = Run("step 1");
+  ASSERT_EQ(answer["scene"], "Showcase") << "build scene 1 was never activated";
+  EXPECT_EQ(answer["faults"], 0);
+
+  std::vector<std::string> initializers;
+  int splashAsked = -1, splashEnded = -1, activated = -1;
+  const std::string prefix = "项目初始化Initializer: ";
+  for (auto& e : events) {
+    if (e["kind"] == "native" && e["method"] == "startSplash") splashAsked = e["frame"];
+    if (e["kind"] != "log") continue;
+    std::string text = e["text"];
+    if (text.starts_with(prefix) && text.find("消耗") == std::string::npos)
+      initializers.push_back(text.substr(prefix.size()));
+    if (text == "END_SPLASH") splashEnded = e["frame"];
+    if (text == "AppInitalizer is Completed, Changing to Next Scene") activated = e["frame"];
+    EXPECT_NE(e["level"], "exception") << text;
+  }
+  EXPECT_EQ(initializers,
+            (std::vector<std::string>{"KQProductIntializerInternal", "ThreadHelperInitializer",
+                                      "AudioMasterInitializer", "NativeMesasgeHandlerInitializer",
+                                      "PluginGameCenterExtInitializer"}));
+  ASSERT_GE(splashAsked, 0) << "the start scene never asked for the splash";
+  ASSERT_GT(splashEnded, splashAsked) << "the phone never ended the splash";
+  EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
+}
+
+TEST_P(StartupPlay, TheCallbackReceiverIsTheOnlyOneAndSurvivesTheSceneChange) {
+  StepUntil("Showcase", 400);
+  auto found = Run("find NativePluginEventHandler")["objects"];
+  ASSERT_EQ(found.size(), 1u) << found.dump();
+  EXPECT_EQ(found[0]["path"], "[KQProductGlobal]/NativePluginEventHandler");
+  // A message typed at the driver reaches it before the next frame, not inside the command.
+  Run("events");
+  Run("native END_SPLASH");
+  auto before = Run("events");
+  Run("step 1");
+  auto after = Run("events");
+  auto logged = [](const json& answer) {
+    for (auto& e : answer["events"])
+      if (e["kind"] == "log" && e["text"] == "KQInitScene object is null") return true;
+    return false;
+  };
+  EXPECT_FALSE(logged(before));
+  EXPECT_TRUE(logged(after)) << after.dump();
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, StartupPlay, ::testing::Values("wifi", "none"));
+
+}  // namespace
