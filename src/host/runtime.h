@@ -51,5 +51,4 @@ clay::SystemLanguage LanguageOf(std::string code);
 /// Registers the types of every layer, in the fixed order engine, framework, product, ui, game.
 void RegisterAllTypes();
 
-
 }  // namespace Pantrovia::Host

@@ -64,6 +64,8 @@ class ShowcasePlay : public ::testing::Test {
 };
 
 TEST_F(ShowcasePlay, GuestsSitDownAndTheButtonMakesThemCheer) {
+  // The start-up scene hands over to the showcase (build scene 1) once the phone's splash has ended.
+  for (int i = 0; i < 900 && Run("step 1")["scene"] != "Showcase";) ++i;
   EXPECT_EQ(Run("step 1")["scene"], "Showcase");
   // Everyone has walked in from the door and sat down within twelve seconds.
   Run("step 720");

@@ -52,6 +52,7 @@ Baker MakeBaker() {
   baker.Register(SceneJobKind());
   baker.Register(DataJobKind());
   baker.Register(MaterialJobKind());
+  baker.Register(ConfigJobKind());
   baker.Register(UiJobKind());
   baker.Register(TextureJobKind());
   baker.Register(IconJobKind());

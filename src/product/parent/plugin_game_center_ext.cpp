@@ -25,7 +25,8 @@ const std::string& PluginGameCenterExt::GameId() {
   auto& s = S();
   if (!s.gameId) {
     s.gameId = Orn::OrnCfg::App().GetString(kGameIdKey).value_or("");
-    if (s.gameId->empty()) ULog::Error("AccountCenter的重要参数gameID无法获取，请在config.ini中添加");
+    // A build without the account centre leaves the id out; the cloud save is then off.
+    if (s.gameId->empty()) ULog::Warning("AccountCenter的重要参数gameID无法获取，请在config.ini中添加");
   }
   return *s.gameId;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -324,6 +325,14 @@ JobKind MaterialJobKind() {
           k != "blend" && k != "doubleSided" && k != "where")
         throw ContentError(fmt::format("{}: a material has no '{}'", job.Source().string(), k));
     Emit(job, ".mat", json);
+  });
+}
+
+// The application's configuration ships as it is written: the game reads it with its own INI reader.
+JobKind ConfigJobKind() {
+  return Kind("config", ".cfg", [](JobContext& job) {
+    std::ifstream in(job.Source(), std::ios::binary);
+    Emit(job, ".cfg", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
   });
 }
 

@@ -15,6 +15,7 @@ JobKind TemplateJobKind();  // *.tpl.lua   -> <asset>.tpl
 JobKind SceneJobKind();     // *.scene.lua -> <asset>.scene
 JobKind DataJobKind();      // *.asset.lua -> <asset>.asset
 JobKind MaterialJobKind();  // *.mat.lua   -> <asset>.mat
+JobKind ConfigJobKind();    // *.cfg       -> <asset>.cfg, as written (the application's configuration)
 
 /// The Lua value at `index` as JSON text: sequences become arrays, other tables objects with sorted keys.
 std::string LuaToJson(lua_State* L, int index);
