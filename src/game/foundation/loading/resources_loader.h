@@ -1,19 +1,194 @@
 #pragma once
 // Where every template, sprite, texture and data asset of the game lives. Built-in resources are found by
-// path without extension; content-package assets by their full asset path ("Assets/Yumbria/..." with the
-// extension). The loader keeps nothing: each call asks its store anew, and a path that names nothing
-// gives null.
+// path without extension ("成品菜/正常/烤鸡"); content-package assets by their full asset path with the
+// extension ("Assets/Yumbria/japaneserestaurant/成品菜/正常/烤鸡.tpl"), through the asset bundle manager.
+// The Japanese restaurant's templates and pictures come from its package; four customers, the flyer man,
+// the mini-game screens, the lottery and the album from the mini-game package; effects from the effects
+// package; everything else is built in. Member names of enumerations go into the paths as they stand.
+//
+// The loader keeps nothing: each call asks its store anew, and a path that names nothing gives null.
+// Loads whose asset type belongs to a later part of the game take that type as a template argument:
+//   auto cookers = ResourcesLoader::LoadCookerScriptsObject<CookerItemScriptsObject>(CookerType::锅);
+#include <functional>
 #include <memory>
+#include <string>
+#include <typeindex>
 
+#include "engine/assets/resources.h"
+#include "engine/scene/scene.h"
+#include "game/foundation/character/character_look_assets.h"
+#include "game/foundation/data/content_kinds.h"
+#include "game/foundation/data/customer_name.h"
 #include "game/foundation/data/restaurant_type.h"
 #include "game/foundation/food/food_item.h"
+#include "game/foundation/util/utility.h"
+
+namespace clay {
+class Object;
+struct Sprite;
+namespace render {
+class Texture;
+}
+}  // namespace clay
 
 namespace Pantrovia {
 
 class ResourcesLoader {
  public:
-  /// The food catalogue of a restaurant: built-in "DataAssets/" + type.
+  using Template = std::shared_ptr<clay::Object>;
+  using SpritePtr = std::shared_ptr<const clay::Sprite>;
+  using TexturePtr = std::shared_ptr<clay::render::Texture>;
+  using Sex = Configs::Character::CharacterSex;
+
+  /// The extension every template carries in package paths.
+  static constexpr const char* kTemplateExtension = ".tpl";
+  static constexpr const char* kJapanesePackage = "Assets/Yumbria/japaneserestaurant/";
+  static constexpr const char* kLittleGamePackage = "Assets/Yumbria/littlegame/";
+  static constexpr const char* kEffectPackage = "Assets/Effect/Pantrovia/";
+
+  /// How package assets are found: by full asset path and type. The asset bundle manager by default.
+  using PackageStore = std::function<std::shared_ptr<void>(const std::string& path, std::type_index type)>;
+  static void SetPackageStore(PackageStore store);
+
+  // ---- the chef's look ----
+  static Template LoadCharacterHair(Sex sex, Configs::Character::CharacterHairType hair);
+  static Template LoadCharacterMouth(Sex sex, Configs::Character::CharacterMouthType mouth);
+  static Template LoadCharacterEye(Sex sex, Configs::Character::CharacterEyeType eye);
+  static Template LoadCharacterHat(Sex sex, Configs::Character::CharacterHatType hat);
+  static std::shared_ptr<Configs::Character::CharacterHatTextureObject> LoadCharacterHatTexture();
+  static Template LoadCharacterCloth(Sex sex, Configs::Character::CharacterClothType cloth);
+  static TexturePtr LoadCharacterBlusher(Sex sex, Configs::Character::CharacterBlusherType blusher);
+  static std::shared_ptr<Configs::Character::CharacterSkinColorObject> LoadCharacterSkinColor(
+      Sex sex, Configs::Character::CharacterSkinColor skinColor);
+  static SpritePtr LoadEyeUI(Sex sex, const std::string& name);
+  static SpritePtr LoadHairUI(Sex sex, const std::string& name);
+  static SpritePtr LoadMouthUI(Sex sex, const std::string& name);
+  static SpritePtr LoadSkinColorUI(const std::string& name);
+  static Template LoadCharacter(Sex sex);
+  static Template LoadLittleGameCharacter(Sex sex);
+  static Template LoadTakePictureTool();
+
+  // ---- catalogues and data assets (built in for every restaurant) ----
   static std::shared_ptr<FoodItemScriptsObject> LoadFoodScriptsObject(RestaurantType type);
+  template <typename T>
+  static std::shared_ptr<T> LoadCookerScriptsObject(CookerType cookerType) {
+    return Builtin<T>("DataAssets/" + Name(cookerType));
+  }
+  template <typename T>
+  static std::shared_ptr<T> LoadDecorateScriptsObject(RestaurantType type, DecorateType decorateType) {
+    return Builtin<T>("DataAssets/" + Name(type) + Name(decorateType));
+  }
+  template <typename T>
+  static std::shared_ptr<T> LoadCookTypeData() {
+    return Builtin<T>("DataAssets/做法数据配置");
+  }
+  template <typename T>
+  static std::shared_ptr<T> LoadFaceData() {
+    return Builtin<T>("DataAssets/表情配置");
+  }
+  /// `restaurantFold` is the restaurant's name followed by "菜品" ("西式菜品").
+  template <typename T>
+  static std::shared_ptr<T> LoadDishData(const std::string& restaurantFold, const std::string& dishName) {
+    return Builtin<T>("DataAssets/" + restaurantFold + "/" + dishName);
+  }
+  /// The row of the progress-bar table with that ID (the table's own GetProgressBarData), or null.
+  template <typename Table>
+  static auto LoadProgressDataItem(const std::string& id)
+      -> decltype(std::declval<Table&>().GetProgressBarData(id)) {
+    auto table = Builtin<Table>("DataAssets/进度条配置");
+    if (!table) return {};
+    return table->GetProgressBarData(id);
+  }
+  template <typename T>
+  static std::shared_ptr<T> LoadDrawData() {
+    return Builtin<T>("DataAssets/抽奖/抽奖数据配置");
+  }
+  template <typename T>
+  static std::shared_ptr<T> LoadCookDrawConfig() {
+    return Builtin<T>("DataAssets/抽奖/Pantrovia抽奖配置");
+  }
+
+  // ---- kitchen and cooking ----
+  /// `name` is a cooker item's name or a grade member name such as "A级锅".
+  static Template LoadCookerTemplate(const std::string& name);
+  /// The Japanese restaurant's step from its package, else the built-in one.
+  static Template LoadCookStep(RestaurantType type, const std::string& stepName);
+  static Template LoadOrderItem();
+  static Template LoadOrder();
+  static Template LoadProgressBar(ProgressBarDirection direction);
+  static Template LoadCookerTimeCircle();
+  static Template LoadFinishedDish(RestaurantType type, const std::string& dishName, bool isBurned);
+  static Template LoadDishContainer(RestaurantType type, ContainerType container);
+  static Template LoadDrink(RestaurantType type);
+  static Template LoadAssistant(AssistantType assistant);
+  static Template LoadFireExtinguisher();
+  static Template LoadFireBar();
+  static Template LoadFireEffect();
+  /// The boy's effect for 0, the girl's for anything else.
+  static Template LoadCharacterFireEffect(int sex);
+  static Template LoadBuyCookerCoinEffect();
+  static Template LoadChallengeAI(int level);
+
+  // ---- the restaurant floor, staff, cleaning and progression ----
+  static Template LoadCustomerTemplate(CustomerName customer);
+  static Template LoadWaiterTemplate(RestaurantType type);
+  static Template LoadWaiterCloth(RestaurantType type, RestaurantLevel level);
+  static Template LoadSenderTemplate();
+  static Template LoadEconomyBar();
+  static Template LoadUseCoinEffect();
+  static Template LoadCleanStep(CleanType cleanType);
+  static Template LoadCleaner();
+  static Template LoadBuildingMaterial();
+  static Template LoadMedal(RestaurantType type, int index);
+  static SpritePtr LoadDecorateUI(RestaurantType type, DecorateType decorateType, const std::string& name);
+  static Template LoadDecorateTemplate(RestaurantType type, DecorateType decorateType,
+                                       const std::string& name);
+  static SpritePtr GeFoodSprite(const std::string& name);
+  static Template LoadGuideMaskController();
+  static Template LoadGuidLoopVoiceIns();
+  static Template LoadGuideLittlegame();
+  static Template LoadDownloader();
+
+  // ---- mini-games, the lottery and effects (packages) ----
+  static Template LoadLittleGameUITemplate();
+  static Template LoadArcadeModeUITemplate();
+  static Template LoadTwoPlayerModeUITemplate();
+  static Template LoadExtraUITemplate();
+  /// `type` is a mini-game's member name.
+  static Template LoadLittleGameUIName(const std::string& type);
+  static Template LoadDrawmodule();
+  static Template LoadBook();
+  /// `effectPath` such as "碎片合成/碎片合成".
+  static Template LoadEffectGo(const std::string& effectPath);
+
+  // ---- chef photos ----
+  static constexpr int kPictureWidth = 256;
+  static constexpr int kPictureHeight = 256;
+  static std::string PlayerHeadPicturePath();
+  static std::string OpponentHeadPicturePath();
+  /// The photo file as a texture; a missing file is created empty and gives a texture without an image.
+  static TexturePtr LoadPlayerHead();
+  static TexturePtr LoadOpponentHead();
+
+  // ---- scenes ----
+  /// A package scene loading in single mode, or null when its package is not there.
+  static std::shared_ptr<clay::AsyncOperation> LoadAssetbundleScene(const std::string& sceneName);
+
+ private:
+  template <typename E>
+  static std::string Name(E value) {
+    return Utility::EnumName(value);
+  }
+  template <typename T>
+  static std::shared_ptr<T> Builtin(const std::string& path) {
+    return clay::Resources::Load<T>(path);
+  }
+  template <typename T>
+  static std::shared_ptr<T> Package(const std::string& path) {
+    return std::static_pointer_cast<T>(PackageAsset(path, typeid(T)));
+  }
+  static std::shared_ptr<void> PackageAsset(const std::string& path, std::type_index type);
+  static TexturePtr LoadHeadPicture(const std::string& path);
 };
 
 }  // namespace Pantrovia
