@@ -4,6 +4,7 @@
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
+#include "game/frontend/frontend_types.h"
 #include "game/showcase/cheer_button.h"
 
 namespace Pantrovia {
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   RegisterFoundationDataTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
+  RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
 }
 
