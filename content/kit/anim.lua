@@ -230,7 +230,7 @@ function A.controller(spec)
   end
   local states = {}
   for _, s in ipairs(spec.states) do
-    local st = { s[1], s[2], tag = s.tag, speed = s.speed, speedParameter = s.speedParameter }
+    local st = { s[1], s[2], tag = s.tag, speed = s.speed, speedParameter = s.speedParameter, behaviours = s.behaviours }
     if s.blend then
       st.blendParameter = s.blend
       st.blend = {}
@@ -253,7 +253,7 @@ function A.controller(spec)
     transitions[#transitions + 1] = { m[1] or "", m[2], when = conditions(m.when), exit = m.exit, fade = m.fade or .25 }
   end
   return T.controller { name = spec.name, parameters = parameters, default = spec.default or states[1][1],
-                        states = states, transitions = transitions }
+                        states = states, machines = spec.machines, transitions = transitions }
 end
 
 return A

@@ -79,7 +79,7 @@ function cast.scalp()
 end
 
 -- A mitten arm along +x from the shoulder: sleeve, arm and a hand with a thumb towards the front.
-local function arm(side, sleeve, hand)
+local function arm(side, sleeve, hand, handMaterial)
   local bone = side > 0 and "armR" or "armL"
   local place = { SHOULDER[1], SHOULDER[2], SHOULDER[3], rz = ARM_ANGLE }
   local L = ARM_LENGTH
@@ -94,7 +94,7 @@ local function arm(side, sleeve, hand)
         S.ellipsoid(.072, .062, .06):at(L, 0, 0),
         S.capsule({ L - .02, .012, .02 }, { L - .005, .04, .062 }, .026),
       }),
-      color = hand, cells = 40, place = place,
+      color = hand, cells = 40, place = place, material = handMaterial,
     },
   })
 end
@@ -109,10 +109,11 @@ local function leg(side, trousers, shoe)
   })
 end
 
--- Arms and legs for both sides.
+-- Arms and legs for both sides; `handMaterial` gives the hands a material of their own (a chef's skin
+-- colour is a texture on it).
 function cast.limbs(t)
   return kit.both(function(side)
-    return { arm(side, t.sleeve, t.hand), leg(side, t.trousers, t.shoe) }
+    return { arm(side, t.sleeve, t.hand, t.handMaterial), leg(side, t.trousers, t.shoe) }
   end)
 end
 

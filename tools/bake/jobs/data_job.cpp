@@ -304,6 +304,9 @@ JobKind DataJobKind() {
   return Kind("data", ".asset.lua", [](JobContext& job) {
     EnsureGameTypes();
     std::string json = RunScript(job);
+    // A data asset may name pictures (a chef's skin colours): they are read from what the earlier
+    // phases wrote, in turn with the templates, so nobody else's missing asset is blamed on them.
+    AssetReads reads(job);
     try {
       clay::BoxObject asset = clay::ReadDataAsset(json, job.Source().string());
       if (asset.type == &clay::TypeOf<clay::AnimatorController>())

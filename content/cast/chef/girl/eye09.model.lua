@@ -1,0 +1,1 @@
+return require("cast.chef.look").eye("girl", 9)

@@ -1,0 +1,1 @@
+return require("cast.chef.wear").hatModel("girl", 2)

@@ -1,0 +1,1 @@
+return require("cast.chef.wear").outfitModel("girl", 3)

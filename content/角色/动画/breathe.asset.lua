@@ -1,0 +1,3 @@
+-- The chef breathing while waiting.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.breathe)

@@ -1,0 +1,3 @@
+-- The chef catching the medal.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.catch)

@@ -1,0 +1,3 @@
+-- The chef cheering.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.cheer)

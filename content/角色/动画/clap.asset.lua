@@ -1,0 +1,3 @@
+-- The chef clapping.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.clap)

@@ -1,0 +1,3 @@
+-- The chef spraying the kitchen fire.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.firePull)

@@ -1,0 +1,3 @@
+-- The chef holding a dish.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.hold)

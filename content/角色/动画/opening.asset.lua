@@ -1,0 +1,3 @@
+-- The chef the challenge opening.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.opening)

@@ -1,0 +1,3 @@
+-- The chef showing off while waiting.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.perform)

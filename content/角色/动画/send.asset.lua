@@ -1,0 +1,3 @@
+-- The chef seeing a customer off.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.send)

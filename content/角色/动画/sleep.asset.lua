@@ -1,0 +1,3 @@
+-- The chef sleeping.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.sleep)

@@ -1,0 +1,3 @@
+-- The chef saying sorry.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.sorryTalk)

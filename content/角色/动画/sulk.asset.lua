@@ -1,0 +1,3 @@
+-- The chef sulking.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.sulk)

@@ -1,0 +1,3 @@
+-- The chef waking with a stretch.
+local moves = require "cast.chef.moves"
+return moves.clip(moves.wakeUp)

@@ -1,0 +1,2 @@
+-- The boy chef's state machine.
+return require "cast.chef.controller" ("boy chef")

@@ -1,0 +1,3 @@
+-- The girl chef's hairdo 7.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.hair("girl", 7))

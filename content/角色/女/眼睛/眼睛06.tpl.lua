@@ -1,0 +1,3 @@
+-- The girl chef's eyes 6.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.eye("girl", 6))

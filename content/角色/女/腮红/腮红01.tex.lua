@@ -1,0 +1,2 @@
+-- Girl's cheeks 1: a soft round glow, on a see-through ground.
+return { size = { 64, 64 }, svg = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs><radialGradient id="g"><stop offset="0" stop-color="#ff8f8f" stop-opacity=".9"/><stop offset=".7" stop-color="#ff8f8f" stop-opacity=".55"/><stop offset="1" stop-color="#ff8f8f" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="30" fill="url(#g)"/></svg>' }

@@ -1,0 +1,2 @@
+-- Girl's cheeks 3: three shy strokes, on a see-through ground.
+return { size = { 64, 64 }, svg = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs></defs><rect x="10" y="14" width="8" height="34" rx="4" transform="rotate(20 14 31)" fill="#ff7a8a"/><rect x="26" y="14" width="8" height="34" rx="4" transform="rotate(20 30 31)" fill="#ff7a8a"/><rect x="42" y="14" width="8" height="34" rx="4" transform="rotate(20 46 31)" fill="#ff7a8a"/></svg>' }

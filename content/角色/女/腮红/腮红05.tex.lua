@@ -1,0 +1,2 @@
+-- Girl's cheeks 5: freckle dots, on a see-through ground.
+return { size = { 64, 64 }, svg = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs></defs><circle cx="20" cy="24" r="5" fill="#e08a6a"/><circle cx="36" cy="20" r="5" fill="#e08a6a"/><circle cx="44" cy="34" r="5" fill="#e08a6a"/><circle cx="26" cy="40" r="5" fill="#e08a6a"/><circle cx="34" cy="46" r="5" fill="#e08a6a"/><circle cx="16" cy="36" r="5" fill="#e08a6a"/></svg>' }

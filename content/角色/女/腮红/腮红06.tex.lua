@@ -1,0 +1,2 @@
+-- Girl's cheeks 6: a flower, on a see-through ground.
+return { size = { 64, 64 }, svg = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs></defs><circle cx="32.0" cy="46.0" r="11" fill="#ff9ac0"/><circle cx="45.3" cy="36.3" r="11" fill="#ff9ac0"/><circle cx="40.2" cy="20.7" r="11" fill="#ff9ac0"/><circle cx="23.8" cy="20.7" r="11" fill="#ff9ac0"/><circle cx="18.7" cy="36.3" r="11" fill="#ff9ac0"/><circle cx="32" cy="32" r="9" fill="#ffd24a"/></svg>' }

@@ -1,0 +1,3 @@
+-- The girl chef, ready to be dressed from a saved look.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.chef("girl"))

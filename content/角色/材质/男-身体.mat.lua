@@ -1,0 +1,2 @@
+-- The boy's bare body: white clay under the skin colour's picture.
+return { textures = { _MainTex = "角色/材质/肤色01" } }

@@ -1,0 +1,3 @@
+-- The boy chef's hairdo 8.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.hair("boy", 8))

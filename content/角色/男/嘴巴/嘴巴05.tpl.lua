@@ -1,0 +1,3 @@
+-- The boy chef's mouth 5.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.mouth("boy", 5))

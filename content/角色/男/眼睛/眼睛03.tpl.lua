@@ -1,0 +1,3 @@
+-- The boy chef's eyes 3.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.eye("boy", 3))

@@ -1,0 +1,3 @@
+-- The boy chef's outfit 1.
+local t = require "cast.chef.templates"
+return require("kit.template").template(t.cloth("boy", 1))

@@ -1,0 +1,2 @@
+-- The hat of rank 6: a band in the rank's colour with 1 star, gold-trimmed.
+return { size = { 256, 256 }, svg = '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256"><rect width="256" height="256" fill="#fffaf2"/><rect x="0" y="160" width="256" height="80" fill="#4a9be8"/><rect x="0" y="150" width="256" height="8" fill="#ffd24a"/><polygon points="128.0,182.0 123.2,193.4 110.9,194.4 120.3,202.5 117.4,214.6 128.0,208.1 138.6,214.6 135.7,202.5 145.1,194.4 132.8,193.4" fill="#ffffff"/></svg>' }
