@@ -191,7 +191,11 @@ int HttpServer::Start(std::string address, int port, int threads) {
   // Stop only takes effect once the accept loop runs; waiting here keeps a quick Stop from being lost.
   while (!impl.server.is_running()) std::this_thread::yield();
   impl.running = true;
-  LogInfo("HttpServer: serving on {}", Url());
+  // A port picked for this run stays out of the log, so a driven run's events repeat.
+  if (port == 0)
+    LogInfo("HttpServer: serving on {} (a free port)", address);
+  else
+    LogInfo("HttpServer: serving on {}", Url());
   return bound;
 }
 
