@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/foundation/analytics/analytics_types.h"
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
@@ -12,6 +13,7 @@ namespace Pantrovia {
 void RegisterGameTypes() {
   auto& m = clay::TypeRegistry::Module("app-main");
   RegisterFoundationDataTypes(m);
+  RegisterAnalyticsTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
   RegisterFrontendTypes(m);
