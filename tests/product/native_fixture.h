@@ -1,0 +1,148 @@
+#pragma once
+// A phone for the product layer's tests: it records every native call, answers what a test scripts
+// (by method, and by protocol path for "openProtocol"), and names its distribution channel. Each test
+// starts with no scenes, a fresh clock, no faults, a fresh configuration and the product's state reset.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/platform.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene_fixture.h"
+#include "framework/core/config/orn_cfg.h"
+#include "framework/core/platform/android_host.h"
+#include "framework/core/platform/basic_entry.h"
+#include "framework/core/platform/localizer.h"
+#include "framework/core/scratch_folder.h"
+#include "framework/core/settings/app_settings.h"
+#include "framework/core/startup/app_initializer.h"
+#include "framework/framework_types.h"
+#include "product/native/native_bridge.h"
+#include "product/native/nilo_android.h"
+#include "product/product_types.h"
+
+namespace Tovaro::Product::Testing {
+
+struct Call {
+  std::string className, method;
+  NativeArgs args;
+  /// The first argument as text ("" when it is not one).
+  std::string Text(size_t i = 0) const {
+    return i < args.size() && std::holds_alternative<std::string>(args[i]) ? std::get<std::string>(args[i])
+                                                                           : "";
+  }
+};
+
+class FakePhone : public INativePlatform, public Orn::Internal::IAndroidHost {
+ public:
+  using Handler = std::function<NativeValue(const NativeArgs&)>;
+
+  std::vector<Call> calls;
+  std::map<std::string, Handler> methods;
+  /// Protocol replies by path (the text after "tovaro://" and before "?"); unknown paths give no reply.
+  std::map<std::string, std::function<std::string(const std::string& query)>> protocol;
+  std::string channel = "A030";
+
+  bool HasClass(const std::string&) override { return true; }
+  NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args,
+                         NativeType type) override {
+    calls.push_back({className, method, args});
+    if (method == "openProtocol") {
+      std::string request = std::get<std::string>(args.at(0)).substr(9);
+      auto q = request.find('?');
+      auto it = protocol.find(request.substr(0, q));
+      if (it == protocol.end()) return std::monostate{};
+      return it->second(q == std::string::npos ? "" : request.substr(q + 1));
+    }
+    if (auto it = methods.find(method); it != methods.end()) return it->second(args);
+    // Unscripted: the type's zero, as a phone with nothing to say would answer.
+    switch (type) {
+      case NativeType::Bool:
+        return false;
+      case NativeType::Int:
+        return int32_t(0);
+      case NativeType::Float:
+        return 0.0f;
+      default:
+        return std::monostate{};
+    }
+  }
+  std::shared_ptr<NativeObject> NewObject(const std::string&, const NativeArgs&) override { return nullptr; }
+
+  std::optional<std::string> MetaData(const std::string& key) override {
+    if (key == "UMENG_CHANNEL") return channel;
+    return std::nullopt;
+  }
+  int SdkVersion() override { return 30; }
+  int CheckSelfPermission(const std::string&) override { return 0; }
+  void RequestPermissions(const std::vector<std::string>&, int) override {}
+  void RunOnUiThread(std::function<void()> action) override { action(); }
+  void OnBackPressed() override {}
+  void StartActivity(const std::string&, std::optional<int>) override {}
+
+  /// The calls of one method, in order.
+  std::vector<Call> Of(const std::string& method) const {
+    std::vector<Call> out;
+    for (auto& c : calls)
+      if (c.method == method) out.push_back(c);
+    return out;
+  }
+  /// The protocol requests sent, whole.
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (auto& c : Of("openProtocol")) out.push_back(c.Text());
+    return out;
+  }
+  /// Answers the path with Status 1 and this data (JSON text).
+  void Reply(const std::string& path, const std::string& dataJson, int status = 1) {
+    protocol[path] = [=](const std::string&) {
+      std::string escaped;
+      for (char c : dataJson)
+        escaped += c == '"' ? std::string("\\\"") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+      return "{\"Status\":" + std::to_string(status) + ",\"Message\":\"\",\"Data\":\"" + escaped + "\"}";
+    };
+  }
+};
+
+class ProductTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    // The core and audio only: the content layer's launch has a start-up of its own that these tests do not
+    // want.
+    Orn::RegisterCoreTypes();
+    Orn::RegisterAudioTypes();
+    RegisterProductTypes();
+    ResetProductState();
+    Orn::AppInitializer::Reset();
+    Orn::Localizer::Reset();
+    Orn::AppSettings::Reset();
+    Orn::BasicEntryInternalExt::Reset();
+    clay::Platform::Reset();
+    clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
+    clay::AppFolders::SetStreamingAssetsPath(folder.Path().string());
+    WriteConfig("[app]\n");
+    phone = std::make_shared<FakePhone>();
+    NativePlatform::Set(phone);
+    Orn::Internal::AndroidHost::Set(phone);
+  }
+  void TearDown() override {
+    SceneTest::TearDown();
+    NativePlatform::Set(nullptr);
+    Orn::Internal::AndroidHost::Set(nullptr);
+    ResetProductState();
+    clay::Platform::Reset();
+    Orn::OrnCfg::Reload();
+  }
+  void WriteConfig(const std::string& text) {
+    ScratchFolder::Write(folder / "orn.cfg", text);
+    Orn::OrnCfg::Reload();
+  }
+  ScratchFolder folder;
+  std::shared_ptr<FakePhone> phone;
+};
+
+}  // namespace Tovaro::Product::Testing
