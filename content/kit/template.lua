@@ -109,6 +109,10 @@ T.clean = clean
 
 function T.template(root) return clean(root) end
 
+-- A data asset: a registered record type and its fields, checked by the bake against the type.
+--   return T.data("Pantrovia.Cook.FaceData", { FaceInfoList = { "ui/faces/sad" } })
+function T.data(typeName, fields) return { type = typeName, where = where(), fields = fields or {} } end
+
 function T.scene(spec)
   local roots = {}
   for _, r in ipairs(spec) do roots[#roots + 1] = clean(r) end

@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/cook/cook_types.h"
 #include "game/foundation/analytics/analytics_types.h"
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterAnalyticsTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
+  Cook::RegisterCookTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
 }

@@ -1,0 +1,54 @@
+-- Dishes as data: a dish is its name, its price, its main cook type and its recipe; the durations and the
+-- list of cook types it needs follow from the steps.
+--
+--   local D = require "kit.dish"
+--   return D.dish { "汉堡薯条", id = "XSF1", price = 12, main = "铁板",
+--     D.step { "切番茄", "C01", "切", time = 8 },
+--     D.step { "煎汉堡肉", "TB", "铁板", time = 14, D.step { "剥生菜", "C02", "切" } },   -- sub-steps first
+--   }
+--
+-- A step is its name (which names its template), the base of its bar id and its cook type. Cut steps use
+-- the vertical bar, heat and drink steps the dial, unless `bar` says otherwise. `time` is the reference
+-- time with a grade-B cooker; grade A is a fifth quicker, grade C a quarter slower.
+local T = require "kit.template"
+local D = {}
+
+local kinds = { ["切"] = true, ["煮"] = true, ["油炸"] = true, ["铁板"] = true, ["烤箱"] = true, ["饮料机"] = true }
+
+function D.step(s)
+  assert(type(s[1]) == "string" and type(s[2]) == "string", "a step needs its name and its bar id")
+  assert(kinds[s[3]], "a step's cook type is one of 切 煮 油炸 铁板 烤箱 饮料机, not " .. tostring(s[3]))
+  local sub = {}
+  for i = 4, #s do sub[#sub + 1] = s[i] end
+  local t = s.time or 10
+  return {
+    StepName = s[1], ID = s[2], StepCookType = s[3], BarDirection = s.bar or (s[3] == "切" and "竖" or "横"),
+    OptimumDuration = t, ALevelDuraiton = t * .8, BLevelDuraiton = t, CLevelDuraiton = t * 1.25,
+    IngredientList = s.icons or {}, StepList = sub,
+  }
+end
+
+function D.dish(d)
+  assert(type(d[1]) == "string", "a dish needs its name first")
+  assert(kinds[d.main], "a dish's main cook type is one of 切 煮 油炸 铁板 烤箱 饮料机")
+  local steps, types, seen = {}, { d.main }, { [d.main] = true }
+  local total = { OptimumDuration = 0, ALevelDuraiton = 0, BLevelDuraiton = 0, CLevelDuraiton = 0 }
+  local function walk(list)
+    for _, s in ipairs(list) do
+      for k in pairs(total) do total[k] = total[k] + s[k] end
+      if not seen[s.StepCookType] then seen[s.StepCookType] = true; types[#types + 1] = s.StepCookType end
+      walk(s.StepList)
+    end
+  end
+  for i = 2, #d do steps[#steps + 1] = d[i] end
+  walk(steps)
+  return T.data("Pantrovia.Cook.DishData", {
+    ID = d.id, DishName = d[1], DishPicture = d.picture, MainCookType = d.main,
+    DishContainerType = d.container or "盘子", Price = d.price,
+    OptimumDuration = total.OptimumDuration, ALevelDuraiton = total.ALevelDuraiton,
+    BLevelDuraiton = total.BLevelDuraiton, CLevelDuraiton = total.CLevelDuraiton,
+    StepList = steps, AllCookTypeList = types,
+  })
+end
+
+return D
