@@ -6,6 +6,7 @@
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
+#include "game/foundation/gesture/gesture_types.h"
 #include "game/frontend/frontend_types.h"
 #include "game/showcase/cheer_button.h"
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
   Cook::RegisterCookTypes(m);
+  RegisterGestureTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
 }
