@@ -14,6 +14,7 @@
 #include "product/settings/shared_preferences.h"
 #include "product/startup/kq_init_scene.h"
 #include "product/startup/kq_product_initializer.h"
+#include "product/welcome/kq_product_app_control.h"
 
 namespace Tovaro::Product {
 
@@ -24,6 +25,8 @@ void RegisterProductTypes() {
   clay::RegisterComponent<KQNativeEvent>(m, "Tovaro.Product.KQNativeEvent");
   clay::RegisterEnum<VerifyType>(m, "Tovaro.Product.VerifyType");
   clay::RegisterComponent<ParentVerification>(m, "Tovaro.Product.ParentVerification");
+  clay::RegisterComponent<KQWelcomeScene>(m, "Tovaro.Product.KQWelcomeScene").ExecutionOrder(-1000);
+  clay::RegisterComponent<KQWelcomeCloseSplashScreen>(m, "Tovaro.Product.KQWelcomeCloseSplashScreen");
   clay::RegisterEnum<Orn::Internal::KQBuildTarget>(m, "Tovaro.Orn.Internal.KQBuildTarget");
   // Initializers: the product's own first (order -1000); those without an order run in this order after
   // the framework's.
@@ -38,6 +41,7 @@ void ResetProductState() {
   KQAudio::Reset();
   KQProductEntry::Reset();
   KQProductSwitches::Reset();
+  KQProductAppControl::ResetRun();
   NativeEntry::Reset();
   NativeEntry::lastClickTime = 0;
   NativeEntry::showAppStoreFinishAction = nullptr;
