@@ -81,7 +81,8 @@ TEST_F(ServicesTest, LanguagePackagesCopyTheirListedFilesAndRefuseEntriesThatLea
   GoogleVoiceDownload::MarkDownloaded = [&](const std::string& name) { marked.push_back(name); };
   GoogleVoiceDownload::GetVoiceBundle();
   GoogleVoiceDownload::MarkDownloaded = nullptr;
-  EXPECT_EQ(ScratchFolder::Read(folder / "AssetBundle/audio_master/pantrovia/voice/voice.bundle"), "voice");
+  EXPECT_EQ(ScratchFolder::Read(folder / "AssetBundle/Android/audio_master/pantrovia/voice/voice.bundle"),
+            "voice");
   EXPECT_EQ(marked, std::vector<std::string>{"audio_master/pantrovia/voice/lang_en"});
   EXPECT_TRUE(console.Contains("国际化语言包不存在于:" + (package / "missing.bundle").string()));
   EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "evil"));

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/assets/app_folders.h"
+#include "framework/content/asset_bundle_manager.h"
+#include "framework/content/common.h"
+#include "framework/content/resources_manifest.h"
 #include "framework/core/io/kq_file_util.h"
 #include "framework/core/io/path_util.h"
 #include "framework/core/json/kq_json.h"
@@ -25,7 +27,15 @@ bool StaysInside(const std::string& part, bool allowFolders) {
 
 std::string StorageFolder() {
   if (GoogleVoiceDownload::BundleFolder) return GoogleVoiceDownload::BundleFolder();
-  return Orn::PathUtil::Build(clay::AppFolders::PersistentDataPath(), "AssetBundle");
+  return Orn::Common::PATH();
+}
+
+/// A bundle the manifest lists loads from the bundle folder from now on, not from the built-in set.
+void MarkInManifest(const std::string& bundleName) {
+  if (GoogleVoiceDownload::MarkDownloaded) return GoogleVoiceDownload::MarkDownloaded(bundleName);
+  auto* manager = Orn::AssetBundleManager::Ins();
+  if (!manager || !manager->ResourcesManifest()) return;
+  if (auto* bundle = manager->ResourcesManifest()->Find(bundleName)) bundle->IsNative = false;
 }
 
 }  // namespace
@@ -77,7 +87,7 @@ void GoogleVoiceDownload::GetVoiceBundle() {
       Orn::KQFileUtil::Copy(source, target, false);
       ULog::Info("国际化语言包已成功拷贝至:" + target);
     }
-    if (MarkDownloaded) MarkDownloaded(bundleName);
+    MarkInManifest(bundleName);
   }
 }
 

@@ -23,9 +23,8 @@ class GoogleVoiceDownload {
   /// Asks the native layer for the package folder and copies what it lists.
   static void GetVoiceBundle();
 
-  /// The bundle storage folder and the step that makes a listed bundle load from it; the content layer
-  /// installs both. By default the folder is "AssetBundle" in the persistent data folder and nothing is
-  /// marked.
+  /// Stand-ins for the bundle storage folder and for the step that makes a listed bundle load from it
+  /// (tests); unset, they are the content layer's bundle folder and its manifest.
   static inline std::function<std::string()> BundleFolder;
   static inline std::function<void(const std::string& bundleName)> MarkDownloaded;
 };

@@ -2,6 +2,9 @@
 
 #include "engine/base/log.h"
 #include "framework/audio/resource_audio_loader.h"
+#include "framework/content/asset_bundle_manager.h"
+#include "framework/content/google_bundle_extension.h"
+#include "framework/core/config/orn_cfg.h"
 #include "framework/core/platform/basic_entry.h"
 #include "framework/core/settings/app_settings.h"
 #include "product/callback/native_plugin_event_handler.h"
@@ -38,6 +41,10 @@ void KQProductIntializerInternal::Initialize() {
   clay::LogInfo("KQProductIntializerInternal 被执行到了!");
   Orn::Localizer::SetLocalier(std::make_shared<NiloLocalizer>());
   KQAudio::Init(std::make_shared<Orn::Internal::ResourceAudioLoader>());
+  // Store asset packs serve the audio bundles only on the store channel that ships them.
+  Orn::AssetBundleManager::EnableGoogleBundle =
+      Orn::GoogleBundleExtension::GBundleEnabled(Orn::OrnCfg::App()) &&
+      Orn::BasicEntryInternalExt::Channel() == Orn::Internal::NiloChannel::A005;
   Orn::AppSettings::SetPersistProvider(std::make_shared<KQProductAppSettingsPersistantProvider>());
   auto& entry = Orn::BasicEntry::Ins();
   if (entry.IsAndroidPlatform() && !Orn::BasicEntryInternalExt::IsChannelInternational() &&
