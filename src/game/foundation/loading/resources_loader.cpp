@@ -114,11 +114,11 @@ ResourcesLoader::Template ResourcesLoader::LoadOrder() {
   return Builtin<clay::Object>("做菜/订单UI/订单Manager");
 }
 
-ResourcesLoader::Template ResourcesLoader::LoadProgressBar(ProgressBarDirection direction) {
+ResourcesLoader::Template ResourcesLoader::LoadProgressBar(Cook::ProgressBarDirection direction) {
   switch (direction) {
-    case ProgressBarDirection::横:
+    case Cook::ProgressBarDirection::横:
       return Builtin<clay::Object>("做菜/做菜进度条-横");
-    case ProgressBarDirection::竖:
+    case Cook::ProgressBarDirection::竖:
       return Builtin<clay::Object>("做菜/做菜进度条-竖");
   }
   return nullptr;
@@ -134,7 +134,8 @@ ResourcesLoader::Template ResourcesLoader::LoadFinishedDish(RestaurantType type,
   return IsJapanese(type) ? Package<clay::Object>(Japanese(path + kTpl)) : Builtin<clay::Object>(path);
 }
 
-ResourcesLoader::Template ResourcesLoader::LoadDishContainer(RestaurantType type, ContainerType container) {
+ResourcesLoader::Template ResourcesLoader::LoadDishContainer(RestaurantType type,
+                                                             Cook::ContainerType container) {
   std::string path = "成品菜/餐盘预制/" + Name(type) + Name(container);
   return IsJapanese(type) ? Package<clay::Object>(Japanese(path + kTpl)) : Builtin<clay::Object>(path);
 }

@@ -115,10 +115,10 @@ class ResourcesLoader {
   static Template LoadCookStep(RestaurantType type, const std::string& stepName);
   static Template LoadOrderItem();
   static Template LoadOrder();
-  static Template LoadProgressBar(ProgressBarDirection direction);
+  static Template LoadProgressBar(Cook::ProgressBarDirection direction);
   static Template LoadCookerTimeCircle();
   static Template LoadFinishedDish(RestaurantType type, const std::string& dishName, bool isBurned);
-  static Template LoadDishContainer(RestaurantType type, ContainerType container);
+  static Template LoadDishContainer(RestaurantType type, Cook::ContainerType container);
   static Template LoadDrink(RestaurantType type);
   static Template LoadAssistant(AssistantType assistant);
   static Template LoadFireExtinguisher();

@@ -1,9 +1,11 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 
 #include "engine/net/network.h"
+#include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 
 namespace Pantrovia {
@@ -26,6 +28,7 @@ bool RestaurantCommonData::CheckNetwork() {
 void RestaurantCommonData::OnClickHomeButton() { ChangeSceneToWelcomeScene(); }
 
 void RestaurantCommonData::ChangeSceneToWelcomeScene() {
+  CollectingManager::SendEventBegin(EventCollectType::play页面);
   SceneLoadingManager::LoadScene(ProjectSceneNames::欢迎场景);
 }
 
@@ -33,6 +36,8 @@ void RestaurantCommonData::OnClickReturnButton() { ChangeSceneToMaoChoice(); }
 
 void RestaurantCommonData::ChangeSceneToMaoChoice() {
   isClickBackToSelectScene = true;
+  CollectingManager::SendEvent(EventCollectType::选择页面_进入);
+  CollectingManager::SendEventBegin(EventCollectType::模块选择页面);
   SceneLoadingManager::LoadScene(ProjectSceneNames::Pantrovia欢迎场景);
 }
 
@@ -55,6 +60,11 @@ void RestaurantCommonData::Reset() {
   IsNeedCheckData = true;
   isClickBackToSelectScene = false;
   IsLittlegameTest = false;
+  WesternOpenDayCount = 1;
+  JapaneseOpenDayCount = 1;
+  IsFirstDecorateGuid = false;
+  _isCanDragDecorateInScene = true;
+  TempChalangeCookAITime = 0;
 }
 
 }  // namespace Pantrovia

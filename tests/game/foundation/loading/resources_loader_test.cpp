@@ -64,7 +64,7 @@ TEST_F(ResourcesLoaderTest, EachLoadLooksInItsStoreAtItsPath) {
       {[] { L::LoadWaiterCloth(RestaurantType::日式, RestaurantLevel::五星); },
        jp + "服务员/日式服务员服装五星.tpl"},
       {[] { L::LoadWaiterTemplate(RestaurantType::西式); }, "builtin:服务员/西式服务员"},
-      {[] { L::LoadDishContainer(RestaurantType::西式, ContainerType::碗); },
+      {[] { L::LoadDishContainer(RestaurantType::西式, Cook::ContainerType::碗); },
        "builtin:成品菜/餐盘预制/西式碗"},
       {[] { L::LoadFinishedDish(RestaurantType::日式, "X", true); }, jp + "成品菜/烧焦/X.tpl"},
       {[] { L::LoadFinishedDish(RestaurantType::西式, "烤鸡", false); }, "builtin:成品菜/正常/烤鸡"},
@@ -90,7 +90,7 @@ TEST_F(ResourcesLoaderTest, EachLoadLooksInItsStoreAtItsPath) {
       {[] { L::LoadLittleGameUIName("火锅"); },
        "package:Assets/Yumbria/littlegame/小游戏/互动游戏名/火锅.tpl"},
       {[] { L::LoadEffectGo("碎片合成/碎片合成"); }, "package:Assets/Effect/Pantrovia/碎片合成/碎片合成.tpl"},
-      {[] { L::LoadProgressBar(ProgressBarDirection(2)); }, ""},
+      {[] { L::LoadProgressBar(Cook::ProgressBarDirection(2)); }, ""},
   };
   for (auto& [load, where] : cases) EXPECT_EQ(Where(load), where);
 }
