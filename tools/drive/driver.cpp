@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "framework/content/worker_thread_task.h"
 #include "player.h"
 
 #include <fmt/format.h>
@@ -121,6 +122,8 @@ Driver::~Driver() {
 bool Driver::Start(std::string& error) {
   clay::Random::Seed(_options.seed);
   Player::Reset();
+  // Start-up work on other threads is awaited within its frame, so a driven run repeats exactly.
+  Tovaro::Orn::WorkerThreadTask::SetAwaitWithinFrame(true);
   clay::Clock::Reset();
   clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
   // The picture: a context without a window. Without one the game still plays; shot and stats refuse.

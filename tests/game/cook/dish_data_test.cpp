@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -34,7 +36,11 @@ class CookDataTest : public ::testing::Test {
   void SetUp() override {
     clay::RegisterBuiltinTypes();
     RegisterCookTypes(clay::TypeRegistry::Module("app-main"));
-    _root = std::filesystem::path(testing::TempDir()) / "pantrovia_cook_data";
+    // A folder of each test's own: ctest runs tests in parallel processes.
+    _root = std::filesystem::path(testing::TempDir()) /
+            ("pantrovia_cook_data_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(_root);
     clay::Resources::SetBuiltinRoot(_root);
     RegisterCookTypes(clay::TypeRegistry::Module("app-main"));
