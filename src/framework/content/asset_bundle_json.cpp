@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "engine/codec/gzip.h"
-#include "framework/core/io/kq_file_util.h"
 #include "framework/core/reflect/reflection_util.h"
 
 namespace Tovaro::Orn {
@@ -81,14 +80,26 @@ std::optional<std::string> AssetBundleJsonReader::TextOf(std::span<const uint8_t
   return text;
 }
 
+// The text appears whole or not at all: it is written beside the file and renamed over it.
 bool AssetBundleJsonWriter::WriteText(const std::string& text, const std::string& fileName) {
+  namespace fs = std::filesystem;
   try {
-    KQFileUtil::CreateParentDirectory(fileName);
+    fs::path file(fileName);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    fs::path temporary = file;
+    temporary += ".new";
+    {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      out.write(text.data(), std::streamsize(text.size()));
+      out.close();
+      if (!out) throw std::runtime_error("the write failed; is the disk full?");
+    }
+    fs::rename(temporary, file);
+    return true;
   } catch (const std::exception& e) {
     clay::LogError("The table '{}' cannot be written: {}", fileName, e.what());
     return false;
   }
-  return KQFileUtil::WriteAllText(fileName, text);
 }
 
 namespace table_detail {

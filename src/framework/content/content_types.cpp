@@ -4,8 +4,10 @@
 #include "framework/content/asset_bundle_json.h"
 #include "framework/content/asset_bundle_manager.h"
 #include "framework/content/asset_bundle_manager_initializer.h"
+#include "framework/content/asset_bundle_manager_kalapi.h"
 #include "framework/content/download_types.h"
 #include "framework/content/error_code.h"
+#include "framework/content/resources_manager.h"
 #include "framework/content/resources_manifest_data.h"
 #include "framework/framework_types.h"
 
@@ -23,6 +25,9 @@ void RegisterContentTypes() {
   clay::Register<AssetBundleManagerInitializer>(m,
                                                 "Tovaro.Orn.AssetBundleManager.AssetBundleManagerInitializer")
       .Interface<IAppAsyncInitializer>();
+  clay::RegisterEnum<emLoadPattern>(m, "Tovaro.Orn.AssetBundleManager.emLoadPattern");
+  clay::RegisterComponent<RoutineExecutor>(m, "Tovaro.Orn.AssetBundleManager.RoutineExecutor");
+  AssetBundleManagerKalapi::Register(m);
   RegisterDownloadTypes(m);
 }
 

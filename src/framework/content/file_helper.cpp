@@ -55,22 +55,6 @@ void FileHelper::WriteBytesToFile(const std::string& path, std::span<const uint8
   if (!out) throw std::runtime_error(fmt::format("cannot write '{}': is the disk full?", path));
 }
 
-std::string FileHelper::GetMd5(const std::string& filePath) {
-  std::error_code ec;
-  if (!fs::is_regular_file(filePath, ec)) {
-    clay::LogInfo("文件不存在,MD5值无法计算.");
-    return {};
-  }
-  try {
-    auto digest = KQFileUtil::GetMD5HashFromFile(filePath);
-    return digest.value_or(std::string());
-  } catch (const std::exception& e) {
-    clay::LogError("{} md5Log:{}", filePath, e.what());
-    return {};
-  }
-}
-
-std::string FileHelper::ToMd5(std::span<const uint8_t> data) { return KQFileUtil::GetMD5Hash(data); }
 std::string FileHelper::ToMd5(std::string_view str) { return StringExtension::ToMD5String(str); }
 
 void FileHelper::DeleteFile(const std::string& filePath) {

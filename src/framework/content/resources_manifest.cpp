@@ -2,7 +2,6 @@
 
 #include "framework/content/asset_bundle_json.h"
 #include "framework/content/file_helper.h"
-#include "framework/core/io/kq_file_util.h"
 
 namespace Tovaro::Orn {
 
@@ -16,7 +15,7 @@ bool ResourcesManifest::Load(const std::string& fileFullName) {
 bool ResourcesManifest::LoadFromBytes(std::span<const uint8_t> bytes, std::string_view source) {
   bool ok = AssetBundleJsonReader::ReadFromBytes(Data, bytes, source);
   Build();
-  Md5String = KQFileUtil::GetMD5Hash(bytes);
+  Md5String = FileHelper::ToMd5(bytes);
   return ok;
 }
 

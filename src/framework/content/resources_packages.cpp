@@ -6,7 +6,6 @@
 #include "framework/content/asset_bundle_json.h"
 #include "framework/content/file_helper.h"
 #include "framework/content/resources_manifest.h"
-#include "framework/core/io/kq_file_util.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -23,7 +22,7 @@ bool ResourcesPackages::Load(const std::string& fileFullPath) {
 }
 
 bool ResourcesPackages::LoadFromBytes(std::span<const uint8_t> bytes, std::string_view source) {
-  Md5String = KQFileUtil::GetMD5Hash(bytes);
+  Md5String = FileHelper::ToMd5(bytes);
   return AssetBundleJsonReader::ReadFromBytes(Data, bytes, source);
 }
 

@@ -72,6 +72,21 @@ struct TableBinding<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v
   }
 };
 
+template <typename T>
+struct TableBinding<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(const KQJsonObject& v, T& out, const std::string& where) {
+    auto& raw = v.GetRaw();
+    if (auto* i = std::get_if<int64_t>(&raw))
+      out = T(*i);
+    else if (auto* d = std::get_if<double>(&raw))
+      out = T(*d);
+    else if (auto* f = std::get_if<float>(&raw))
+      out = T(*f);
+    else
+      table_detail::Fail(where, "a number", v);
+  }
+};
+
 template <typename E>
 struct TableBinding<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const KQJsonObject& v, E& out, const std::string& where) {
