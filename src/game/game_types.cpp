@@ -8,6 +8,7 @@
 #include "game/foundation/data/foundation_data_types.h"
 #include "game/foundation/gesture/gesture_types.h"
 #include "game/frontend/frontend_types.h"
+#include "game/littlegame/littlegame_types.h"
 #include "game/showcase/cheer_button.h"
 
 namespace Pantrovia {
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterGestureTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
+  LittleGame::RegisterLittleGameTypes(m);
 }
 
 }  // namespace Pantrovia

@@ -10,6 +10,7 @@
 #include "product/parent/parent_verification.h"
 #include "product/parent/plugin_game_center.h"
 #include "product/parent/plugin_game_center_ext.h"
+#include "product/service_types.h"
 #include "product/services/kq_audio.h"
 #include "product/settings/shared_preferences.h"
 #include "product/startup/kq_init_scene.h"
@@ -35,6 +36,7 @@ void RegisterProductTypes() {
       .Attribute(std::string(Orn::kOrnExecutionOrderAttribute), KQProductIntializerInternal::kExecutionOrder);
   clay::Register<PluginGameCenterExtInitializer>(m, "Tovaro.Product.PluginGameCenterExtInitializer")
       .Interface<Orn::IAppInitializer>();
+  RegisterServiceTypes(m);
 }
 
 void ResetProductState() {
@@ -53,6 +55,7 @@ void ResetProductState() {
   PluginGameCenter::userCallback = nullptr;
   PluginGameCenterExt::Reset();
   Analytics::lastViewName.reset();
+  ResetServiceState();
 }
 
 }  // namespace Tovaro::Product

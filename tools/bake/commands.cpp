@@ -53,6 +53,7 @@ Baker MakeBaker() {
   baker.Register(DataJobKind());
   baker.Register(MaterialJobKind());
   baker.Register(ConfigJobKind());
+  baker.Register(PlistJobKind());
   baker.Register(UiJobKind());
   baker.Register(TextureJobKind());
   baker.Register(IconJobKind());

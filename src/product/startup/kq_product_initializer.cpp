@@ -8,6 +8,8 @@
 #include "framework/core/platform/basic_entry.h"
 #include "framework/core/settings/app_settings.h"
 #include "product/callback/native_plugin_event_handler.h"
+#include "product/crash/kq_crash_report.h"
+#include "product/escape/nilo_android_escape_controller.h"
 #include "product/native/nilo_android.h"
 #include "product/services/kq_audio.h"
 #include "product/services/nilo_localizer.h"
@@ -53,9 +55,9 @@ void KQProductIntializerInternal::Initialize() {
   // The crash-report agent's start component and the back-key and crash-report components join the root
   // and its children where their services are built.
   clay::Object* root = KQProductEntry::Ins().GlobalObj();
-  AddChild(root, KQProductEntry::kEscapeObjectName);
+  AddChild<NiloAndroidEscapeController>(root, KQProductEntry::kEscapeObjectName);
   AddChild<NativePluginEventHandler>(root, NativePluginEventHandler::kObjectName);
-  AddChild(root, KQProductEntry::kCrashReporterObjectName);
+  AddChild<KQCrashReportScript>(root, KQProductEntry::kCrashReporterObjectName);
   clay::LogInfo("KQProductIntializerInternal 执行完成!");
 }
 

@@ -339,4 +339,12 @@ JobKind ConfigJobKind() {
   });
 }
 
+// Property lists (the back key's tips) ship as written: the product layer reads their XML itself.
+JobKind PlistJobKind() {
+  return Kind("plist", ".plist", [](JobContext& job) {
+    std::ifstream in(job.Source(), std::ios::binary);
+    Emit(job, ".plist", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  });
+}
+
 }  // namespace bake

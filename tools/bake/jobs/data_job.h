@@ -16,6 +16,7 @@ JobKind SceneJobKind();     // *.scene.lua -> <asset>.scene
 JobKind DataJobKind();      // *.asset.lua -> <asset>.asset
 JobKind MaterialJobKind();  // *.mat.lua   -> <asset>.mat
 JobKind ConfigJobKind();    // *.cfg       -> <asset>.cfg, as written (the application's configuration)
+JobKind PlistJobKind();     // *.plist     -> <asset>.plist, as written (property lists)
 
 /// The Lua value at `index` as JSON text: sequences become arrays, other tables objects with sorted keys.
 std::string LuaToJson(lua_State* L, int index);

@@ -1,0 +1,160 @@
+#pragma once
+// A phone for the product layer's tests: it answers the native calls of PlatformSystem, records each one
+// with its text arguments, answers protocol paths as scripted (success with no data otherwise), and
+// carries the manifest's channel. The fixture installs it on an Android device with a language, an
+// orn.cfg and built-in resources of the test's own.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/app_folders.h"
+#include "engine/assets/resources.h"
+#include "engine/base/platform.h"
+#include "engine/scene/scene_fixture.h"
+#include "framework/core/config/orn_cfg.h"
+#include "framework/core/platform/android_host.h"
+#include "framework/core/platform/basic_entry.h"
+#include "framework/core/platform/localizer.h"
+#include "framework/core/scratch_folder.h"
+#include "framework/core/settings/app_settings.h"
+#include "framework/framework_types.h"
+#include "product/native/native_bridge.h"
+#include "product/product_types.h"
+
+namespace ProductTesting {
+
+using nlohmann::json;
+
+struct NativeCall {
+  std::string method;
+  std::vector<std::string> texts;  // the text arguments, in order
+};
+
+struct ProtocolCall {
+  std::string path;
+  json args;  // null without arguments
+};
+
+class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::Internal::IAndroidHost {
+ public:
+  using NativeValue = Tovaro::Product::NativeValue;
+  using NativeArgs = Tovaro::Product::NativeArgs;
+
+  std::string channel = "A030";
+  std::vector<NativeCall> calls;
+  std::vector<ProtocolCall> protocols;
+  /// Answers by method (the protocol excepted); unscripted methods answer nothing.
+  std::map<std::string, std::function<NativeValue(const NativeArgs&)>> methods;
+  /// Reply texts by protocol path; unscripted paths succeed without data.
+  std::map<std::string, std::function<std::string(const json&)>> replies;
+
+  static std::string Reply(int status, const json& data = nullptr) {
+    return json{{"Status", status}, {"Message", ""}, {"Data", data.is_null() ? "" : data.dump()}}.dump();
+  }
+
+  bool HasClass(const std::string&) override { return true; }
+  NativeValue CallStatic(const std::string&, const std::string& method, const NativeArgs& args,
+                         Tovaro::Product::NativeType) override {
+    NativeCall call{method, {}};
+    for (auto& a : args)
+      if (auto* s = std::get_if<std::string>(&a)) call.texts.push_back(*s);
+    calls.push_back(call);
+    if (method == "openProtocol") return Protocol(call.texts.at(0));
+    if (auto it = methods.find(method); it != methods.end()) return it->second(args);
+    return {};
+  }
+  std::shared_ptr<Tovaro::Product::NativeObject> NewObject(const std::string&, const NativeArgs&) override {
+    return nullptr;
+  }
+
+  std::optional<std::string> MetaData(const std::string& key) override {
+    if (key == "UMENG_CHANNEL") return channel;
+    return std::nullopt;
+  }
+  int SdkVersion() override { return 30; }
+  int CheckSelfPermission(const std::string&) override { return 0; }
+  void RequestPermissions(const std::vector<std::string>&, int) override {}
+  void RunOnUiThread(std::function<void()> action) override { action(); }
+  void OnBackPressed() override {}
+  void StartActivity(const std::string&, std::optional<int>) override {}
+
+  /// The native calls of that method, in order.
+  std::vector<NativeCall> Calls(const std::string& method) const {
+    std::vector<NativeCall> out;
+    for (auto& c : calls)
+      if (c.method == method) out.push_back(c);
+    return out;
+  }
+  /// The protocol requests to that path, in order.
+  std::vector<ProtocolCall> Requests(const std::string& path) const {
+    std::vector<ProtocolCall> out;
+    for (auto& p : protocols)
+      if (p.path == path) out.push_back(p);
+    return out;
+  }
+
+ private:
+  std::string Protocol(const std::string& request) {
+    std::string rest = request.substr(request.starts_with("tovaro://") ? 9 : 0);
+    auto q = rest.find('?');
+    ProtocolCall call{rest.substr(0, q), nullptr};
+    if (q != std::string::npos) call.args = json::parse(rest.substr(q + 1), nullptr, false);
+    protocols.push_back(call);
+    if (auto it = replies.find(call.path); it != replies.end()) return it->second(call.args);
+    return Reply(1);
+  }
+};
+
+/// The game's language, as the test sets it.
+struct FixedLanguage : Tovaro::Orn::ILocalization {
+  std::string code = "en";
+  std::string GetLanguageString() override { return code; }
+  bool IsLanguageSupported(const std::string& lang) override { return lang == code; }
+};
+
+class ProductTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Tovaro::Orn::RegisterFrameworkTypes();
+    Tovaro::Product::RegisterProductTypes();
+    Tovaro::Product::ResetProductState();
+    clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
+    clay::AppFolders::SetStreamingAssetsPath(folder.Path().string());
+    clay::Resources::SetBuiltinRoot(folder.Path());
+    phone = std::make_shared<FakePhone>();
+    Tovaro::Product::NativePlatform::Set(phone);
+    Tovaro::Orn::Internal::AndroidHost::Set(phone);
+    language = std::make_shared<FixedLanguage>();
+    Tovaro::Orn::Localizer::SetLocalier(language);
+    Config("");
+  }
+  void TearDown() override {
+    SceneTest::TearDown();
+    Tovaro::Product::ResetProductState();
+    Tovaro::Orn::AppSettings::Reset();
+    Tovaro::Product::NativePlatform::Set(nullptr);
+    Tovaro::Orn::Internal::AndroidHost::Set(nullptr);
+    Tovaro::Orn::Localizer::Reset();
+    Tovaro::Orn::BasicEntryInternalExt::Reset();
+    clay::Platform::Reset();
+    clay::Resources::Reset();
+    Tovaro::Orn::OrnCfg::Reload();
+  }
+  /// The [app] section of orn.cfg, as lines "key = value".
+  void Config(const std::string& appLines) {
+    ScratchFolder::Write(folder / "orn.cfg", "[app]\n" + appLines + "\n");
+    Tovaro::Orn::OrnCfg::Reload();
+  }
+
+  ScratchFolder folder;
+  std::shared_ptr<FakePhone> phone;
+  std::shared_ptr<FixedLanguage> language;
+};
+
+}  // namespace ProductTesting
