@@ -121,7 +121,10 @@ class ProductTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    Tovaro::Orn::RegisterFrameworkTypes();
+    // The core and audio only: once registered, the content layer's launch would join every later start-up
+    // of this test program.
+    Tovaro::Orn::RegisterCoreTypes();
+    Tovaro::Orn::RegisterAudioTypes();
     Tovaro::Product::RegisterProductTypes();
     Tovaro::Product::ResetProductState();
     clay::Platform::SetCurrent(clay::RuntimePlatform::Android);

@@ -1,21 +1,16 @@
 #include "game/littlegame/google_channel_back.h"
 
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
-#include "engine/scene/scene.h"
+#include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 
 namespace Pantrovia::LittleGame {
 
 void GoogleChannelBack::OnEscape(const std::string& sceneName) {
-  if (sceneName == kMapScene || sceneName == kLoadingScene) return;
+  if (sceneName == ProjectSceneNames::Pantrovia欢迎场景 || sceneName == ProjectSceneNames::Loading) return;
   // A paused scene must not stay paused on the map.
   clay::Clock::SetTimeScale(1);
-  if (!clay::SceneManager::CanLoad(kMapScene)) {
-    clay::LogWarning("back key: there is no world map scene '{}' to return to from '{}'", kMapScene,
-                     sceneName);
-    return;
-  }
-  clay::SceneManager::LoadScene(kMapScene);
+  RestaurantCommonData::OnClickReturnButton();
 }
 
 }  // namespace Pantrovia::LittleGame

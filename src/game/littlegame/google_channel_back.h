@@ -12,9 +12,6 @@ namespace Pantrovia::LittleGame {
 
 class GoogleChannelBack : public Tovaro::Product::NiloEscapeInternationalModuleBase {
  public:
-  static constexpr const char* kMapScene = "Pantrovia欢迎场景";
-  static constexpr const char* kLoadingScene = "Loading";
-
  protected:
   void OnEscape(const std::string& sceneName) override;
 };
