@@ -7,6 +7,7 @@
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
 #include "game/foundation/gesture/gesture_types.h"
+#include "game/frontend/download/download_list.h"
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
 #include "game/showcase/cheer_button.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);
+  RegisterDownloadTypes(m);
 }
 
 }  // namespace Pantrovia

@@ -15,6 +15,7 @@
 #include "product/settings/shared_preferences.h"
 #include "product/startup/kq_init_scene.h"
 #include "product/startup/kq_product_initializer.h"
+#include "product/sub_package/sub_package_handler.h"
 #include "product/welcome/kq_product_app_control.h"
 
 namespace Tovaro::Product {
@@ -35,6 +36,11 @@ void RegisterProductTypes() {
       .Interface<Orn::IAppInitializer>()
       .Attribute(std::string(Orn::kOrnExecutionOrderAttribute), KQProductIntializerInternal::kExecutionOrder);
   clay::Register<PluginGameCenterExtInitializer>(m, "Tovaro.Product.PluginGameCenterExtInitializer")
+      .Interface<Orn::IAppInitializer>();
+  // The sub-package list runs among the initializers without an order, in the application's module.
+  auto& app = clay::TypeRegistry::Module("app-main");
+  clay::RegisterEnum<SubPackageTimeSettings>(app, "Tovaro.Product.SubPackageTimeSettings");
+  clay::Register<SubPackageHandler>(app, "Tovaro.Product.SubPackageHandler")
       .Interface<Orn::IAppInitializer>();
   RegisterServiceTypes(m);
 }
@@ -57,5 +63,4 @@ void ResetProductState() {
   Analytics::lastViewName.reset();
   ResetServiceState();
 }
-
 }  // namespace Tovaro::Product

@@ -98,6 +98,23 @@ class DownloadTest : public ::testing::Test {
                                  {"jp/big", 1, 200000, false},        {"jp/bigpacked", 1, 200000, true},
                                  {"jp/builtin", 1, 1000, false, true}};
 
+  /// Adds a bundle to the served files, the manifest and a package.
+  void AddBundle(const Bundle& b, const std::string& package, size_t salt) {
+    std::string bytes = clay::test::Pattern(b.size + salt);
+    if (b.packed) std::reverse(bytes.begin(), bytes.end());
+    contents[b.FileName()] = bytes;
+    BundleFileRecord r{b.FileName(), int64_t(bytes.size()), 0, b.packed, b.native, UpperMd5(bytes)};
+    fs::path plain = served / b.FileName();
+    clay::test::WriteFile(plain, bytes);
+    if (b.packed) {
+      ASSERT_TRUE(Tovaro::Orn::Compress::CompressFile(plain.string(), plain.string() + ".7z"));
+      r.compressSize = int64_t(fs::file_size(plain.string() + ".7z"));
+      fs::remove(plain);
+    }
+    catalog->records[b.name] = r;
+    catalog->packages[package].push_back(b.name);
+  }
+
   void SetUp() override {
     RegisterTypesOnce();
     clay::Engine::Reset();
@@ -112,28 +129,14 @@ class DownloadTest : public ::testing::Test {
     fs::create_directories(data);
     clay::AppFolders::SetPersistentDataPath(data.string());
     catalog->folder = (data / "AssetBundle" / "Android").string();
-    int n = 0;
-    for (const auto& b : bundles) {
-      std::string bytes = clay::test::Pattern(b.size + size_t(n++));
-      if (b.packed) std::reverse(bytes.begin(), bytes.end());
-      contents[b.FileName()] = bytes;
-      BundleFileRecord r{b.FileName(), int64_t(bytes.size()), 0, b.packed, b.native, UpperMd5(bytes)};
-      fs::path plain = served / b.FileName();
-      clay::test::WriteFile(plain, bytes);
-      if (b.packed) {
-        ASSERT_TRUE(Tovaro::Orn::Compress::CompressFile(plain.string(), plain.string() + ".7z"));
-        r.compressSize = int64_t(fs::file_size(plain.string() + ".7z"));
-        fs::remove(plain);
-      }
-      catalog->records[b.name] = r;
-      catalog->packages[kPackage].push_back(b.name);
-    }
+    size_t n = 0;
+    for (const auto& b : bundles) AddBundle(b, kPackage, n++);
     catalog->packages[kPackage].push_back("jp/sushi");
     Tovaro::Orn::BundleCatalog::Install(catalog);
   }
 
   /// Starts the server; `routes` adds fault routes first.
-  void StartServer(std::function<void(clay::HttpServer&)> routes = {}) {
+  void StartServer(std::function<void(clay::HttpServer&)> routes = {}, bool withDownloader = true) {
     auto [access, secret] = DrawKeys();
     ContentServerOptions o{served, access, secret, Tovaro::Orn::TovaroSigner::kDefaultContentServer, {}};
     server = std::make_unique<ContentServer>(o);
@@ -141,6 +144,7 @@ class DownloadTest : public ::testing::Test {
     int port = server->Start();
     clay::Http::MapHost("packages.pantrovia.localhost", "127.0.0.1", port);
     Tovaro::Orn::TovaroSigner::SetKeys({access, secret});
+    if (!withDownloader) return;
     auto* object = clay::Object::Create("[下载器]");
     object->AddComponent<Tovaro::Orn::DomainManager>();
     downloader = object->AddComponent<Tovaro::Orn::PackageDownloader>();

@@ -1,0 +1,19 @@
+#pragma once
+// The kinds the game's package downloads are named by.
+#include <boost/describe.hpp>
+
+namespace Pantrovia {
+
+/// The two content packages, indexing the facade's lists.
+enum class DownloadItemType { 小游戏 = 0, 日式餐厅 = 1, 无 = 2 };
+BOOST_DESCRIBE_ENUM(DownloadItemType, 小游戏, 日式餐厅, 无)
+
+/// Normal requests queue behind the running player download; priority ones replace it.
+enum class DownLoadPriority { 普通下载 = 0, 优先下载 = 1 };
+BOOST_DESCRIBE_ENUM(DownLoadPriority, 普通下载, 优先下载)
+
+/// A package's slot in the sub-package records; both game packages use "新游戏".
+enum class GameType { 小游戏合集 = 0, 日式餐厅 = 1, 预留二 = 2, 预留三 = 3, 新游戏 = 4, Max = 5 };
+BOOST_DESCRIBE_ENUM(GameType, 小游戏合集, 日式餐厅, 预留二, 预留三, 新游戏, Max)
+
+}  // namespace Pantrovia
