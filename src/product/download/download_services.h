@@ -11,16 +11,6 @@
 
 namespace Tovaro::Product {
 
-/// The kinds of parental gate; the downloads ask for WifiVerifyNoSound before using mobile data.
-enum class VerifyType {
-  ParentVerify = 1,
-  ParentCenterVerify = 2,
-  WifiVerify = 3,
-  KidVerify = 4,
-  WelcomeRe = 5,
-  WifiVerifyNoSound = 6
-};
-
 struct DownloadServices {
   /// Free storage in MB; -1 when unknown.
   std::function<int32_t()> freeSpaceMB;
