@@ -72,7 +72,7 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_EQ(initializers,
             (std::vector<std::string>{"KQProductIntializerInternal", "ThreadHelperInitializer",
                                       "AudioMasterInitializer", "NativeMesasgeHandlerInitializer",
-                                      "PluginGameCenterExtInitializer"}));
+                                      "PluginGameCenterExtInitializer", "SubPackageHandler"}));
   ASSERT_GE(splashAsked, 0) << "the start scene never asked for the splash";
   ASSERT_GT(splashEnded, splashAsked) << "the phone never ended the splash";
   EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
