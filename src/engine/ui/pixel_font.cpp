@@ -171,4 +171,27 @@ TextLayout& CurrentTextLayout() { return Installed() ? *Installed() : PixelFontL
 
 void SetTextLayout(std::shared_ptr<TextLayout> layout) { Installed() = std::move(layout); }
 
+void DrawPixelText(std::vector<uint8_t>& rgba, int width, int height, int x, int y, std::string_view text,
+                   int scale, glm::u8vec4 color) {
+  scale = std::max(1, scale);
+  for (char ch : text) {
+    int g = ch >= ' ' && ch <= '~' ? ch - ' ' : '?' - ' ';
+    for (int gx = 0; gx < 5; ++gx)
+      for (int gy = 0; gy < 7; ++gy) {
+        if ((kGlyphs[g][gx] >> gy & 1) == 0) continue;
+        for (int sy = 0; sy < scale; ++sy)
+          for (int sx = 0; sx < scale; ++sx) {
+            int px = x + gx * scale + sx, py = y + gy * scale + sy;
+            if (px < 0 || py < 0 || px >= width || py >= height) continue;
+            uint8_t* p = &rgba[(size_t(py) * size_t(width) + size_t(px)) * 4];
+            p[0] = color.x;
+            p[1] = color.y;
+            p[2] = color.z;
+            p[3] = color.w;
+          }
+      }
+    x += kCellWidth * scale;
+  }
+}
+
 }  // namespace clay

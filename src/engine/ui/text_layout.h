@@ -4,9 +4,11 @@
 // right-to-left text) installs its own with SetTextLayout; until then a built-in 5 x 7 pixel font draws
 // ASCII, which debug labels always use.
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/layout_group.h"
@@ -71,5 +73,11 @@ TextLayout& CurrentTextLayout();
 void SetTextLayout(std::shared_ptr<TextLayout> layout);
 /// The built-in pixel font: ASCII only (others draw as '?'), glyphs `fontSize` high with their spacing.
 TextLayout& PixelFontLayout();
+
+/// Writes `text` (printable ASCII; other characters show as '?') into an RGBA picture in the built-in pixel
+/// font, each font pixel `scale` pixels wide, from (x, y) at the top left of the first glyph; rows count
+/// from the top. Tools use it to label pictures (contact sheets, clip strips).
+void DrawPixelText(std::vector<uint8_t>& rgba, int width, int height, int x, int y, std::string_view text,
+                   int scale, glm::u8vec4 color);
 
 }  // namespace clay

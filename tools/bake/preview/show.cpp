@@ -17,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/text_layout.h"
 #include "jobs/model_job.h"
 #include "preview/clip_strip.h"
 
@@ -216,6 +217,10 @@ int Sheet(const BakeOptions& options, const std::string& prefix, const std::stri
       std::copy_n(cell.begin() + ptrdiff_t(y) * kCell * 4, kCell * 4,
                   sheet.begin() + (ptrdiff_t(y0 + y) * width + x0) * 4);
     }
+    // The asset path under each picture, in ink, so a sheet says what it shows.
+    constexpr int kLabelScale = 2, kLabelMargin = 10;
+    clay::DrawPixelText(sheet, width, height, x0 + kLabelMargin, y0 + kCell - kLabelMargin - 7 * kLabelScale,
+                        models[i].asset, kLabelScale, {0x3a, 0x22, 0x26, 255});
   }
   clay::render::WritePng(image, sheet, width, height);
   return std::any_of(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); }) ? 1 : 0;
