@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "host/phone/phone_files.h"
 
 namespace Pantrovia::Host {
@@ -101,7 +102,12 @@ std::string ArgText(const json& args, const char* key) {
   return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
-int64_t FreeBytes(const std::filesystem::path& folder, bool total) {
+int64_t FreeBytes(std::filesystem::path folder, bool total) {
+  // The data folder may not exist yet: its disk is the one of its nearest existing parent.
+  std::error_code ec;
+  while (!folder.empty() && !std::filesystem::exists(folder, ec) && folder.has_parent_path() &&
+         folder.parent_path() != folder)
+    folder = folder.parent_path();
   struct statvfs s {};
   if (::statvfs(folder.c_str(), &s) != 0) return -1;
   return int64_t(total ? s.f_blocks : s.f_bavail) * int64_t(s.f_frsize);
@@ -162,10 +168,12 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
     _splashShowing = true;
     _splashEnded = false;
     _splashTime = 0;
+    Post([this] { _views.ShowSplash(); });
     return {};
   }
   if (method == "removeSplashView") {
     _splashShowing = false;
+    Post([this] { _views.HideSplash(); });
     return {};
   }
   if (method == "getLanguage") return _settings.language;
@@ -203,15 +211,29 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
     return file ? PhoneFiles::Read(*file) : Tovaro::Product::NativeValue{};
   }
   if (method == "showToast" || method == "makeText") {
-    clay::LogInfo("phone toast: {}", Text(args, 0));
+    Post([this, text = Text(args, 0)] { _views.Toast(text); });
     return {};
   }
   if (method == "showVerify") {
-    // The gate always answers; the game hears it between frames.
-    Send("VERIFY_CALLBACK", _gateAnswer);
+    if (_gateAnswer)
+      Send("VERIFY_CALLBACK", *_gateAnswer);
+    else
+      Post([this] { ShowGate(); });
     return {};
   }
-  if (method == "showExitGameDialog") return {};
+  if (method == "showExitGameDialog") {
+    Post([this] {
+      _views.Panel("ExitDialog", "Leave Pantrovia?", "See you soon!", {{"Stay", nullptr}, {"Leave", [this] {
+                                                                                             if (onQuit)
+                                                                                               onQuit();
+                                                                                           }}});
+    });
+    return {};
+  }
+  if (method == "showParentCenter") {
+    ShowPage("ParentCenter", "Parent centre", "Nothing to set up on this device.");
+    return {};
+  }
   if (method == "isAppInstalled" || method == "existsApk" || method == "isOpenLocalBox" ||
       method == "adIsReady" || method == "vungleIsReady" || method == "hasAd" ||
       method == "checkDownloadMarket" || method == "isUpdate" || method == "showNative4Ly")
@@ -266,6 +288,14 @@ std::string PhoneStandIn::Protocol(const std::string& request) {
   if (path == "util/getSDTotalSizeByte") return Reply(kOk, FreeBytes(_settings.dataDir, true));
   if (path == "file/assetsPathFiles") return Reply(kOk, PhoneFiles::List(_settings.assetsDir));
   if (path == "business/getSoundPath") return Reply(kOk);  // no language packages on this phone
+  if (path == "business/showParentCenter") {
+    ShowPage("ParentCenter", "Parent centre", "Nothing to set up on this device.");
+    return Reply(kOk);
+  }
+  if (path == "business/showWebPrivacyAgreement" || path == "business/showSmallPrivacyAgreement") {
+    ShowPage("Privacy", "Privacy", "Everything you make stays on this device.");
+    return Reply(kOk);
+  }
   if (path == "account/isLogin") return Reply(kOk, false);
   if (path == "account/getUserInfo") return Reply(kFailed, nullptr, "not logged in");
   if (path == "account/getHeaderInfo") return Reply(kOk, json::object().dump());
@@ -322,10 +352,31 @@ void PhoneStandIn::Send(std::string name, std::string text) {
   });
 }
 
+void PhoneStandIn::ShowGate() {
+  // A question a young child cannot read; every way out answers the game.
+  auto answer = [this](const char* text) { return [this, text] { Send("VERIFY_CALLBACK", text); }; };
+  _views.Panel("Gate", "For grown-ups", "Tap the number seven",
+               {{"3", answer("0")}, {"7", answer("1")}, {"9", answer("0")}, {"X", answer("0")}});
+}
+
+void PhoneStandIn::ShowPage(const std::string& name, const std::string& title, const std::string& line) {
+  Post([this, name, title, line] { _views.Panel(name, title, line, {{"OK", nullptr}}); });
+}
+
 void PhoneStandIn::BeforeFrame(double unscaledDelta) {
+  _views.Advance(unscaledDelta);
+  // Build scene 1 takes the splash view away as it starts; one that does not (a stand-in for it) still
+  // gets the game shown once it is active.
+  if (_splashEnded && _views.SplashShown())
+    if (auto* active = clay::SceneManager::ActiveScene(); active && active->BuildIndex() > 0) {
+      clay::LogInfo("phone: the splash view closes as build scene {} is active", active->BuildIndex());
+      _splashShowing = false;
+      _views.HideSplash();
+    }
   if (_splashShowing && !_splashEnded) {
     _splashTime += unscaledDelta;
-    if (_splashTime >= kSplashSeconds) {
+    // Frame times summed in floating point fall a hair short of a whole number of seconds.
+    if (_splashTime + 1e-9 >= kSplashSeconds) {
       _splashEnded = true;
       Send("END_SPLASH");
     }

@@ -18,6 +18,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/base/signal.h"
 #include "framework/core/platform/android_host.h"
+#include "host/phone/phone_views.h"
 #include "product/native/native_bridge.h"
 
 namespace Pantrovia::Host {
@@ -74,14 +75,16 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   /// the reply's JSON text, or the empty text for none.
   void ScriptProtocol(const std::string& path,
                       std::function<std::string(const nlohmann::json& args)> handler);
-  /// The answer of the native gate: "1" passed (the default), anything else cancelled.
-  void SetGateAnswer(std::string answer) { _gateAnswer = std::move(answer); }
+  /// Answers the native gate at once with this text ("1" passed, anything else cancelled) instead of
+  /// showing it; null shows it again.
+  void SetGateAnswer(std::optional<std::string> answer) { _gateAnswer = std::move(answer); }
   /// The text of an ad switch (default "0", off).
   void SetSwitch(const std::string& key, std::string value) { _switches[key] = std::move(value); }
   /// Asked to close the app (the exit dialog, "base/exit").
   std::function<void()> onQuit;
 
   bool SplashShowing() const { return _splashShowing; }
+  PhoneViews& Views() { return _views; }
   bool SplashEnded() const { return _splashEnded; }
 
   /// The arguments as the driver shows them.
@@ -95,13 +98,16 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   std::optional<std::filesystem::path> PrivateFile(const std::string& name) const;
   std::optional<std::filesystem::path> AssetFile(const std::string& name) const;
   void Post(std::function<void()> work);
+  void ShowGate();
+  void ShowPage(const std::string& name, const std::string& title, const std::string& line);
 
   Settings _settings;
   clay::Signal<const std::string&, const nlohmann::json&> _calls;
   std::map<std::string, Handler> _scripts;
   std::map<std::string, std::function<std::string(const nlohmann::json&)>> _protocolScripts;
   std::map<std::string, std::string> _switches;
-  std::string _gateAnswer = "1";
+  std::optional<std::string> _gateAnswer;
+  PhoneViews _views;
   clay::Preferences _sharedPreferences;
   clay::Preferences _keyChain;
 

@@ -1,0 +1,142 @@
+#include "host/phone/phone_views.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace Pantrovia::Host {
+namespace {
+
+// The look's palette: cream, ink, white and the warm red of the buttons.
+constexpr glm::vec4 kCream{1.0f, 0.94f, 0.82f, 1};
+constexpr glm::vec4 kInk{0.23f, 0.13f, 0.15f, 1};
+constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.95f, 1};
+constexpr glm::vec4 kRed{0.94f, 0.28f, 0.24f, 1};
+constexpr glm::vec4 kDim{0.23f, 0.13f, 0.15f, 0.55f};
+constexpr float kButtonSize = 110;
+
+clay::RectTransform* Rect(clay::Object* o, glm::vec2 size, glm::vec2 at = glm::vec2(0)) {
+  auto* rt = o->GetOrAddComponent<clay::RectTransform>();
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(at);
+  return rt;
+}
+
+void Stretch(clay::Object* o) {
+  auto* rt = o->GetOrAddComponent<clay::RectTransform>();
+  rt->SetAnchorMin(glm::vec2(0));
+  rt->SetAnchorMax(glm::vec2(1));
+  rt->SetSizeDelta(glm::vec2(0));
+  rt->SetAnchoredPosition(glm::vec2(0));
+}
+
+clay::Text* Label(clay::Object* parent, const std::string& name, const std::string& text, float size,
+                  glm::vec2 box, glm::vec2 at, glm::vec4 color) {
+  auto* o = clay::Object::Create(name, parent);
+  Rect(o, box, at);
+  auto* t = o->AddComponent<clay::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+}  // namespace
+
+clay::Object* PhoneViews::Root() {
+  if (_root) return _root.Get();
+  clay::Object* root = clay::Object::Create("[Phone]");
+  clay::Object::DontDestroyOnLoad(root);
+  auto* canvas = root->AddComponent<clay::Canvas>();
+  canvas->sortingOrder = kSortingOrder;
+  _root = root;
+  return root;
+}
+
+clay::Object* PhoneViews::Full(const std::string& name, glm::vec4 color) {
+  clay::Object* o = clay::Object::Create(name, Root());
+  Stretch(o);
+  auto* image = o->AddComponent<clay::Image>();
+  image->color = color;  // and it takes every touch meant for the game below
+  return o;
+}
+
+void PhoneViews::ShowSplash() {
+  if (_splash) return;
+  clay::Object* splash = Full("Splash", kCream);
+  auto* plate = clay::Object::Create("Plate", splash);
+  Rect(plate, glm::vec2(260), glm::vec2(0, 60));
+  plate->AddComponent<clay::Image>()->color = kRed;
+  Label(splash, "Name", "Pantrovia", 72, glm::vec2(900, 120), glm::vec2(0, -160), kInk);
+  _splash = splash;
+}
+
+void PhoneViews::HideSplash() {
+  if (_splash) clay::Object::Destroy(_splash.Get());
+  _splash = nullptr;
+}
+
+bool PhoneViews::SplashShown() const { return bool(_splash); }
+
+void PhoneViews::Toast(const std::string& text) {
+  if (_toast) clay::Object::Destroy(_toast.Get());
+  clay::Object* toast = clay::Object::Create("Toast", Root());
+  auto* rt = Rect(toast, glm::vec2(900, 90), glm::vec2(0, 90));
+  rt->SetAnchorMin(glm::vec2(0.5f, 0));
+  rt->SetAnchorMax(glm::vec2(0.5f, 0));
+  auto* back = toast->AddComponent<clay::Image>();
+  back->color = kDim;
+  back->raycastTarget = false;  // a toast never takes a touch
+  Label(toast, "Text", text, 34, glm::vec2(860, 80), glm::vec2(0), kWhite);
+  _toast = toast;
+  _toastLeft = kToastSeconds;
+}
+
+void PhoneViews::Panel(const std::string& name, const std::string& title, const std::string& line,
+                       std::vector<Choice> choices) {
+  clay::Object* shade = Full(name, kDim);
+  auto* card = clay::Object::Create("Card", shade);
+  Rect(card, glm::vec2(820, 460));
+  card->AddComponent<clay::Image>()->color = kWhite;
+  Label(card, "Title", title, 48, glm::vec2(760, 70), glm::vec2(0, 160), kInk);
+  Label(card, "Line", line, 34, glm::vec2(760, 110), glm::vec2(0, 60), kInk);
+  float step = kButtonSize + 40;
+  float x = -step * float(choices.size() - 1) / 2;
+  clay::Ref<clay::Object> panel = shade;
+  for (auto& choice : choices) {
+    auto* o = clay::Object::Create("Choice" + choice.label, card);
+    Rect(o, glm::vec2(kButtonSize), glm::vec2(x, -110));
+    o->AddComponent<clay::Image>()->color = kRed;
+    Label(o, "Label", choice.label, 44, glm::vec2(kButtonSize), glm::vec2(0), kWhite);
+    auto* button = o->AddComponent<clay::Button>();
+    button->onClick.Add([this, panel, action = choice.action] {
+      if (!panel) return;  // a second tap in the same frame
+      clay::Object::Destroy(panel.Get());
+      std::erase_if(_panels, [&](const clay::Ref<clay::Object>& p) { return p == panel; });
+      if (action) action();
+    });
+    x += step;
+  }
+  _panels.push_back(panel);
+}
+
+bool PhoneViews::PanelShown(const std::string& name) const {
+  for (auto& p : _panels)
+    if (p && p->Name() == name && !p->DestroyPending()) return true;
+  return false;
+}
+
+void PhoneViews::Advance(double unscaledDelta) {
+  if (!_toast) return;
+  _toastLeft -= unscaledDelta;
+  if (_toastLeft <= 0) {
+    clay::Object::Destroy(_toast.Get());
+    _toast = nullptr;
+  }
+}
+
+}  // namespace Pantrovia::Host

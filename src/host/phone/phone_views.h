@@ -1,0 +1,51 @@
+#pragma once
+// What the phone draws over the game: its splash, short toasts, and its own panels (the parental gate,
+// the exit dialog, the parent centre and the privacy page), each a plain panel that closes. They sit on
+// a canvas of their own above every game canvas, kept across scene loads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/scene/ref.h"
+
+namespace clay {
+class Object;
+}
+
+namespace Pantrovia::Host {
+
+class PhoneViews {
+ public:
+  struct Choice {
+    std::string label;
+    std::function<void()> action;
+  };
+
+  /// How long a toast stays up.
+  static constexpr double kToastSeconds = 2.5;
+  static constexpr int kSortingOrder = 30000;
+
+  void ShowSplash();
+  void HideSplash();
+  bool SplashShown() const;
+  void Toast(const std::string& text);
+  /// A panel with a title, a line and its buttons; a choice closes the panel, then runs its action.
+  void Panel(const std::string& name, const std::string& title, const std::string& line,
+             std::vector<Choice> choices);
+  bool PanelShown(const std::string& name) const;
+  /// The toast's time passes.
+  void Advance(double unscaledDelta);
+
+ private:
+  clay::Object* Root();
+  clay::Object* Full(const std::string& name, glm::vec4 color);
+  clay::Ref<clay::Object> _root;
+  clay::Ref<clay::Object> _splash;
+  clay::Ref<clay::Object> _toast;
+  std::vector<clay::Ref<clay::Object>> _panels;
+  double _toastLeft = 0;
+};
+
+}  // namespace Pantrovia::Host
