@@ -7,6 +7,7 @@
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
 #include "game/foundation/gesture/gesture_types.h"
+#include "game/foundation/ui/foundation_ui_types.h"
 #include "game/frontend/download/download_list.h"
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   Character::RegisterCharacterTypes(m);
   Cook::RegisterCookTypes(m);
   RegisterGestureTypes(m);
+  RegisterFoundationUITypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);
