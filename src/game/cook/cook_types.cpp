@@ -4,8 +4,11 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "game/cook/bars/bar_data.h"
+#include "game/cook/bars/horizontal_progress_bar.h"
+#include "game/cook/bars/vertical_progress_bar.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/dish/face_tool.h"
+#include "game/cook/orders/cook_step_item_bar_control.h"
 
 namespace Pantrovia::Cook {
 
@@ -29,6 +32,14 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterDataAssetType<CookTypeData>();
   clay::RegisterDataAssetType<FaceData>();
   clay::RegisterDataAssetType<CookProgressBarData>();
+
+  clay::RegisterComponent<ProgressBarPointer>(m, "Pantrovia.Cook.ProgressBarPointer");
+  clay::RegisterComponent<ColorBlocksControl>(m, "Pantrovia.Cook.ColorBlocksControl");
+  clay::RegisterComponent<BarDoneButton>(m, "Pantrovia.Cook.BarDoneButton");
+  clay::RegisterComponent<CookProgressBarBase>(m, "Pantrovia.Cook.CookProgressBarBase");
+  clay::RegisterComponent<VerticalProgressBar>(m, "Pantrovia.Cook.VerticalProgressBar");
+  clay::RegisterComponent<HorizontalProgressBar>(m, "Pantrovia.Cook.HorizontalProgressBar");
+  clay::RegisterComponent<CookStepItemBarControl>(m, "Pantrovia.Cook.CookStepItemBarControl");
 }
 
 }  // namespace Pantrovia::Cook
