@@ -11,20 +11,16 @@
 #include "framework/core/log/screen_debug.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
+#include "product/analytics/analytics.h"
+#include "product/native/open_protocol.h"
 
 namespace Pantrovia {
 namespace {
 
 using Tovaro::Orn::KQJson;
 
-std::string Join(const std::vector<std::string>& parts, const char* separator) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
-  return out;
-}
-
 AnalyticsCalls& Slots() {
-  static AnalyticsCalls calls = AnalyticsCalls::Console();
+  static AnalyticsCalls calls = AnalyticsCalls::Product();
   return calls;
 }
 
@@ -40,25 +36,29 @@ std::string RankName() {
 
 }  // namespace
 
-AnalyticsCalls AnalyticsCalls::Console() {
+AnalyticsCalls AnalyticsCalls::Product() {
+  using Tovaro::Product::Analytics;
   AnalyticsCalls c;
   c.onEvent4Vantis = [](const std::vector<std::string>& parts) {
-    clay::LogInfo("Vantis({})", Join(parts, ":"));
+    if (parts.size() == 1) Analytics::onEvent4Vantis(parts[0]);
+    if (parts.size() == 2) Analytics::onEvent4Vantis(parts[0], parts[1]);
+    if (parts.size() >= 3) Analytics::onEvent4Vantis(parts[0], parts[1], parts[2]);
   };
-  c.EventBegin = [](const std::string& name, bool, const std::string& key, const std::string& value) {
-    clay::LogInfo("事件开始({}:{}:{})", name, key, value);
+  c.EventBegin = [](const std::string& name, bool toHash, const std::string& key, const std::string& value) {
+    Analytics::EventBegin(name, toHash, key, value);
   };
-  c.EventEnd = [](const std::string& name, bool, const std::string& key, const std::string& value) {
-    clay::LogInfo("事件结束({}:{}:{})", name, key, value);
+  c.EventEnd = [](const std::string& name, bool toHash, const std::string& key, const std::string& value) {
+    Analytics::EventEnd(name, toHash, key, value);
   };
-  c.PageBegin = [](const std::string& page) { clay::LogInfo("页面开始:{}", page); };
-  c.PageEnd = [](const std::string& page) { clay::LogInfo("页面结束:{}", page); };
-  c.StartEvent = [](const std::string& id, const std::string& label) {
-    clay::LogInfo("Vantis({}:{})", id, label);
-  };
-  c.EndEvent = [](const std::string& id) { clay::LogInfo("Vantis({})", id); };
-  c.Invoke = [](const std::string&, const std::string&) -> std::optional<std::string> {
-    return std::nullopt;
+  c.PageBegin = [](const std::string& page) { Analytics::PageBegin(page); };
+  c.PageEnd = [](const std::string& page) { Analytics::PageEnd(page); };
+  c.StartEvent = [](const std::string& id, const std::string& label) { Analytics::StartEvent(id, label); };
+  c.EndEvent = [](const std::string& id) { Analytics::EndEvent(id); };
+  c.Invoke = [](const std::string& path, const std::string& json) -> std::optional<std::string> {
+    Tovaro::Orn::KQJsonPtr data;
+    auto record = KQJson::Deserialize(json);
+    if (!record || !Tovaro::Product::OpenProtocol::Invoke(path, *record, &data) || !data) return std::nullopt;
+    return KQJson::Serialize(data);
   };
   // The debug list shows on screen only in debug builds; release builds drop the line.
   c.WinDebug = [](const std::string& line) {
@@ -68,7 +68,7 @@ AnalyticsCalls AnalyticsCalls::Console() {
 }
 
 void CollectingManager::SetCalls(AnalyticsCalls calls) {
-  AnalyticsCalls console = AnalyticsCalls::Console();
+  AnalyticsCalls console = AnalyticsCalls::Product();
   auto keep = [](auto& slot, auto& fallback) {
     if (!slot) slot = std::move(fallback);
   };

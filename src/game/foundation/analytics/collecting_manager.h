@@ -5,9 +5,8 @@
 // entries. Four structured records (coin use, purchase with coins, bonus, level) go to the native layer
 // through the URL protocol. Debug builds echo what is sent to the on-screen debug lines.
 //
-// The facade and the protocol are reached through AnalyticsCalls, so the reporter stays the same whatever
-// answers below it; by default every call is written to the console, as a platform without a native
-// layer does.
+// The facade and the protocol are reached through AnalyticsCalls: the product layer's Analytics and
+// OpenProtocol by default, replaceable slot by slot (tests record what is sent).
 #include <boost/describe.hpp>
 
 #include <functional>
@@ -90,13 +89,13 @@ struct AnalyticsCalls {
   /// One line for the on-screen debug list.
   std::function<void(const std::string& line)> WinDebug;
 
-  /// Every call written to the console; no native reply.
-  static AnalyticsCalls Console();
+  /// The product layer's analytics facade and native protocol.
+  static AnalyticsCalls Product();
 };
 
 class CollectingManager : public HelperSingleton<CollectingManager> {
  public:
-  /// Replaces what the reporter calls; slots left empty keep the console's.
+  /// Replaces what the reporter calls; slots left empty keep the product layer's.
   static void SetCalls(AnalyticsCalls calls);
   static const AnalyticsCalls& Calls();
 
