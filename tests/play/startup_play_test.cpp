@@ -57,7 +57,7 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_EQ(answer["faults"], 0);
 
   std::vector<std::string> initializers;
-  int splashAsked = -1, splashEnded = -1, activated = -1;
+  int splashAsked = -1, splashEnded = -1, launched = -1, activated = -1;
   const std::string prefix = "项目初始化Initializer: ";
   for (auto& e : events) {
     if (e["kind"] == "native" && e["method"] == "startSplash") splashAsked = e["frame"];
@@ -66,6 +66,8 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
     if (text.starts_with(prefix) && text.find("消耗") == std::string::npos)
       initializers.push_back(text.substr(prefix.size()));
     if (text == "END_SPLASH") splashEnded = e["frame"];
+    // The asset-bundle manager's launch runs on a worker and reports once it is done.
+    if (text.starts_with("项目初始化AysncInit： AssetBundleManagerInitializer")) launched = e["frame"];
     if (text == "AppInitalizer is Completed, Changing to Next Scene") activated = e["frame"];
     EXPECT_NE(e["level"], "exception") << text;
   }
@@ -76,6 +78,8 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   ASSERT_GE(splashAsked, 0) << "the start scene never asked for the splash";
   ASSERT_GT(splashEnded, splashAsked) << "the phone never ended the splash";
   EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
+  ASSERT_GE(launched, 0) << "the asset-bundle manager's launch never finished";
+  EXPECT_GE(activated, launched) << "scene 1 was let in before start-up was done";
 }
 
 TEST_P(StartupPlay, TheCallbackReceiverIsTheOnlyOneAndSurvivesTheSceneChange) {
