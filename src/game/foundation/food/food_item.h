@@ -4,8 +4,13 @@
 #include <boost/describe.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace clay {
+struct Sprite;
+}
 
 namespace Pantrovia {
 
@@ -26,6 +31,9 @@ struct FoodItem {
   int32_t ItemSailPrice = 0;  // sale price, the base of what a customer pays
   bool IsLock = false;
   int32_t ItemNum = 0;  // portions, set by the menu planner
+
+  /// The dish's picture "菜品/" + ItemName, loaded anew on each call.
+  std::shared_ptr<const clay::Sprite> ItemSprite() const;
 
   bool operator==(const FoodItem&) const = default;
 };
