@@ -3,11 +3,19 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "game/foundation/ui/common_ui_button_base.h"
+#include "game/foundation/ui/fading_effects.h"
+#include "game/foundation/ui/object_button.h"
+#include "game/foundation/ui/shake_hint.h"
 
 namespace Pantrovia {
 
 void RegisterFoundationUITypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CommonUIButtonBase>(m, "Pantrovia.CommonUIButtonBase");
+  clay::RegisterComponent<ShakeHint>(m, "Pantrovia.ShakeHint");
+  clay::RegisterComponent<ObjectButton>(m, "Pantrovia.ObjectButton");
+  clay::RegisterComponent<MoveWithWater>(m, "Pantrovia.MoveWithWater");
+  clay::RegisterComponent<GoDisappear>(m, "Pantrovia.GoDisappear");
+  clay::RegisterComponent<GoFade>(m, "Pantrovia.GoFade");
 }
 
 }  // namespace Pantrovia
