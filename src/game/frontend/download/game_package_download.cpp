@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
 #include "framework/content/package/bundle_catalog.h"
+#include "framework/content/package/download_sound_manager.h"
 #include "framework/content/server/domain_manager.h"
 #include "framework/core/routine/behaviour_extension.h"
 #include "game/frontend/download/game_download_manager.h"
@@ -173,6 +174,10 @@ void GamePackageDownload::ShowToast(const std::string& toast) {
   clay::LogInfo("toast {}", toast);
   auto& services = Tovaro::Product::DownloadServices::Current();
   if (services.makeText) services.makeText(toast, 2);
+  // The spoken tip that goes with the text.
+  using Tip = Tovaro::Orn::DownSoundType;
+  if (toast == kNoNetworkToast) Tovaro::Orn::DownloadSoundManager::Ins()->PlaySound(Tip::无网络);
+  if (toast == kNoSpaceToast) Tovaro::Orn::DownloadSoundManager::Ins()->PlaySound(Tip::空间不足);
 }
 
 void YumbriaLittleGamePackageDownload::Awake() {
