@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "game/foundation/gesture/drag_object_gesture.h"
+#include "game/foundation/gesture/drag_tool_base.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
 namespace Pantrovia {
@@ -12,6 +13,7 @@ void RegisterGestureTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<GestureEvent::DragCircleDiraction>(m, "Pantrovia.GestureEvent.DragCircleDiraction");
   clay::RegisterComponent<GestureEvent>(m, "Pantrovia.GestureEvent");
   clay::RegisterComponent<DragObjectGesture>(m, "Pantrovia.DragObjectGesture");
+  clay::RegisterComponent<DragToolBase>(m, "Pantrovia.DragToolBase");
   clay::RegisterComponent<DirectionGesture>(m, "Pantrovia.DirectionGesture");
   clay::RegisterComponent<CircleGesture>(m, "Pantrovia.CircleGesture");
   clay::RegisterComponent<DragAllDirectionGesture>(m, "Pantrovia.DragAllDirectionGesture");
