@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/codec/gzip.h"
+#include "framework/content/content_log.h"
 #include "framework/core/reflect/reflection_util.h"
 
 namespace Tovaro::Orn {
@@ -36,6 +37,10 @@ std::shared_ptr<IAssetBundleJsonReader> ChooseReader() {
 
 }  // namespace
 
+void AssetBundleJsonReader::ReportUnreadable(std::string_view source, std::string_view why) {
+  ContentLog(clay::LogLevel::Error, fmt::format("The table '{}' cannot be read: {}", source, why));
+}
+
 IAssetBundleJsonReader& AssetBundleJsonReader::Reader() {
   auto& c = Choice();
   std::lock_guard lock(c.mutex);
@@ -55,7 +60,7 @@ std::optional<std::vector<uint8_t>> AssetBundleJsonReader::ReadFile(const std::s
   std::ifstream in(fileName, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    clay::LogError("The table '{}' cannot be read from the disk", fileName);
+    ReportUnreadable(fileName, "it cannot be read from the disk");
     return std::nullopt;
   }
   return bytes;
@@ -70,7 +75,7 @@ std::optional<std::string> AssetBundleJsonReader::TextOf(std::span<const uint8_t
       auto plain = clay::GzipDecompress(bytes);
       text.assign(reinterpret_cast<const char*>(plain.data()), plain.size());
     } catch (const std::exception& e) {
-      clay::LogError("The table '{}' is damaged gzip: {}", source, e.what());
+      ReportUnreadable(source, std::string("damaged gzip: ") + e.what());
       return std::nullopt;
     }
   } else {

@@ -56,10 +56,12 @@ struct AssetBundleJsonReader {
       data = BindTable<T>(*tree);
       return true;
     } catch (const std::exception& e) {
-      clay::LogError("The table '{}' cannot be read: {}", source, e.what());
+      ReportUnreadable(source, e.what());
       return false;
     }
   }
+  /// Logs why a table was refused (from a worker thread too).
+  static void ReportUnreadable(std::string_view source, std::string_view why);
 
   /// The reader in use, chosen on first use and kept for the process.
   static IAssetBundleJsonReader& Reader();

@@ -8,6 +8,7 @@
 #include "framework/content/asset_bundle_audio_catalog.h"
 #include "framework/content/asset_bundle_manager_catalog.h"
 #include "framework/content/common.h"
+#include "framework/content/content_log.h"
 #include "framework/content/package_file_request.h"
 #include "framework/content/platform.h"
 #include "framework/content/worker_thread_task.h"
@@ -97,7 +98,7 @@ clay::Routine AssetBundleManager::LaunchAnd(WorkerThreadTask& task) {
   std::function<void()> makeFolder = [] {
     std::error_code ec;
     std::filesystem::create_directories(Common::PATH(), ec);
-    if (ec) clay::Log(clay::LogLevel::Exception, "cannot create '" + Common::PATH() + "': " + ec.message());
+    if (ec) ContentLog(clay::LogLevel::Exception, "cannot create '" + Common::PATH() + "': " + ec.message());
   };
   clay::Routine step = task.OnWorker(makeFolder);
   co_await std::move(step);

@@ -123,6 +123,20 @@ TEST_F(TemplateIo, DataAssetsAndTemplatesLoadByPathAndAreShared) {
   Resources::Reset();
 }
 
+// A scene file's text from a bundle registers like a file on disk; text that is no scene file registers
+// nothing and says why.
+TEST_F(TemplateIo, SceneTextRegistersUnderItsName) {
+  EXPECT_EQ(RegisterSceneJson(R"({"name": "TeaRoom", "roots": [{"name": "Kettle"}]})", "pkg:tea.scene"),
+            "TeaRoom");
+  EXPECT_EQ(RegisterSceneJson(R"({"roots": []})", "pkg:scenes/garden.scene"), "garden")
+      << "named by its file";
+  for (std::string_view bad : {"", "[1, 2]", "{\"name\": "})
+    EXPECT_EQ(RegisterSceneJson(bad, "pkg:bad.scene"), "") << bad;
+  ASSERT_TRUE(SceneManager::LoadScene("TeaRoom"));
+  Frames(1);
+  EXPECT_NE(Object::Find("Kettle"), nullptr);
+}
+
 TEST(BundleFile, CutOrDamagedBundlesAreErrors) {
   auto file = std::filesystem::temp_directory_path() / "pantrovia-test.bundle";
   WriteBundle(file, {{"Voice/V01001.ogg", {1, 2, 3}}, {"bgm/a.ogg", {4, 5}}});
