@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "chef_fixture.h"
+#include "engine/assets/preferences.h"
+#include "game/foundation/storage/player_storage_data.h"
 
 using namespace Pantrovia::Character;
 using namespace Pantrovia::Configs::Character;
@@ -159,4 +161,22 @@ TEST_F(ChefTest, ClothesMergeKeepsEveryBoneSlotWhenTheBodyLacksOne) {
   chef->SetCloth(CharacterClothType::衣服05);
   EXPECT_EQ(clothes->GetMeshData()->subMeshes.size(), 2u);
   EXPECT_EQ(clothes->GetMeshData()->name, "Root");
+}
+
+TEST_F(ChefTest, ANewChefWearsTheRankOfTheSavedMiniGameRecord) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  clay::Preferences::OpenMain(_root);
+  PlayerStorageData::Reset();
+  auto record = PlayerStorageData::LittleGameData();
+  record->TempCharacterLevel = LittleGameLevel::三阶;
+  PlayerStorageData::SetLittleGameData(record);
+  PlayerStorageData::Reset();  // as in a new run: read back from the store
+
+  auto* chef = MakeChef(Sex::男);
+  chef->Init(Look(Sex::男, CharacterHairType::发型01, CharacterEyeType::眼睛01, CharacterMouthType::嘴巴01),
+             false);
+  ASSERT_TRUE(chef->CreatedHat());
+  EXPECT_EQ(TextureName(*chef->CreatedHat()->HatSkinMeshrender, 0), "p/rank3");
+  PlayerStorageData::Reset();
+  clay::Preferences::CloseMain();
 }

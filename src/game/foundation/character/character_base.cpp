@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/character/character_look_assets.h"
 #include "game/foundation/character/cloth_merge.h"
+#include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Character {
 
@@ -37,7 +38,11 @@ void DestroyPart(clay::Ref<Part>& part) {
 }  // namespace
 
 std::function<LittleGame::LittleGameLevel()>& CharacterBase::SavedChefRank() {
-  static std::function<LittleGameLevel()> rank = [] { return LittleGameLevel::一阶; };
+  // The rank the player last reached in the mini-games, kept in their saved record.
+  static std::function<LittleGameLevel()> rank = [] {
+    auto record = Data::StorageData::PlayerStorageData::LittleGameData();
+    return record ? record->TempCharacterLevel : LittleGameLevel::一阶;
+  };
   return rank;
 }
 
