@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "game/cook/cook_types.h"
 #include "game/foundation/analytics/analytics_types.h"
+#include "game/foundation/app/dont_destory_manager.h"
 #include "game/foundation/audio/foundation_audio_types.h"
 #include "game/foundation/character/foundation_character_types.h"
 #include "game/foundation/data/foundation_data_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   auto& m = clay::TypeRegistry::Module("app-main");
   RegisterFoundationDataTypes(m);
   RegisterAnalyticsTypes(m);
+  RegisterFoundationSceneTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
   Cook::RegisterCookTypes(m);
