@@ -1,6 +1,13 @@
 #include "product/service_types.h"
 
 #include "engine/scene/component_registry.h"
+#include "product/ads/banner_ad.h"
+#include "product/ads/nilo_advertisment_data.h"
+#include "product/ads/show_insert_ad.h"
+#include "product/ads/show_native_ad.h"
+#include "product/components/image_animation.h"
+#include "product/components/nilo_arabian_text_support.h"
+#include "product/components/small_components.h"
 #include "product/crash/kq_crash_report.h"
 #include "product/escape/escape_tip_manager.h"
 #include "product/escape/nilo_android_escape_controller.h"
@@ -21,12 +28,38 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<GoogleChannelBackExample>(m, "Tovaro.Product.GoogleChannelBackExample");
   clay::RegisterComponent<HuboraEscapeNotZh>(m, "Tovaro.Product.HuboraEscapeNotZh");
   clay::RegisterComponent<KQCrashReportScript>(m, "Tovaro.Product.KQCrashReportScript");
+
+  // Ads. The welcome layer reaches the two native-ad fronts by name.
+  clay::RegisterEnum<ADPosition>(m, "Tovaro.Product.ADPosition");
+  clay::Register<NiloAdvertismentData>(m, "Tovaro.Product.NiloAdvertismentData");
+  clay::Register<NiloAdvertismentDataArrayWrapper>(m, "Tovaro.Product.NiloAdvertismentDataArrayWrapper");
+  clay::RegisterComponent<ShowInsertAD>(m, "Tovaro.Product.ShowInsertAD")
+      .Method(
+          "SetIsWelcomeEntry",
+          +[](bool welcomeEntry) { ShowInsertAD::Instance()->SetIsWelcomeEntry(welcomeEntry); });
+  clay::RegisterComponent<ShowInsertADEntry>(m, "Tovaro.Product.ShowInsertADEntry");
+  clay::RegisterComponent<ShowNativeAD>(m, "Tovaro.Product.ShowNativeAD")
+      .Method(
+          "DelayInvoke", +[] { ShowNativeAD::Instance()->DelayInvoke(); })
+      .Method(
+          "ResetAgeAdTimeEndWel", +[] { ShowNativeAD::Instance()->ResetAgeAdTimeEndWel(); });
+
+  // Small components.
+  clay::Register<ImageAnimationData>(m, "Tovaro.Product.ImageAnimation+Data");
+  clay::RegisterComponent<ImageAnimation>(m, "Tovaro.Product.ImageAnimation");
+  clay::RegisterComponent<NiloArabianTextSupport>(m, "Tovaro.Product.NiloArabianTextSupport");
+  clay::RegisterComponent<Pantrovia::AutoHide>(m, "Pantrovia.AutoHide");
+  clay::RegisterComponent<Pantrovia::IPhoneXUIX>(m, "Pantrovia.IPhoneXUIX");
+  clay::RegisterComponent<Pantrovia::CookModeSelectManager>(m, "Pantrovia.CookModeSelectManager");
 }
 
 void ResetServiceState() {
   NiloAndroidEscapeController::Reset();
   EscapeTipManager::Reset();
   KQCrashReport::Reset();
+  BannerAD::Reset();
+  ShowInsertAD::Reset();
+  ShowNativeAD::Reset();
 }
 
 }  // namespace Tovaro::Product

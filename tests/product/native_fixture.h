@@ -12,6 +12,7 @@
 #include "engine/base/platform.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
+#include "framework/content/platform.h"
 #include "framework/core/config/orn_cfg.h"
 #include "framework/core/platform/android_host.h"
 #include "framework/core/platform/basic_entry.h"
@@ -124,6 +125,8 @@ class ProductTest : public SceneTest {
     clay::Platform::Reset();
     clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
     clay::AppFolders::SetStreamingAssetsPath(folder.Path().string());
+    // The content layer caches both folders on first use; this test's folders replace an earlier test's.
+    Tovaro::Orn::Platform::Init();
     WriteConfig("[app]\n");
     phone = std::make_shared<FakePhone>();
     NativePlatform::Set(phone);

@@ -16,6 +16,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/platform.h"
 #include "engine/scene/scene_fixture.h"
+#include "framework/content/platform.h"
 #include "framework/core/config/orn_cfg.h"
 #include "framework/core/platform/android_host.h"
 #include "framework/core/platform/basic_entry.h"
@@ -33,6 +34,7 @@ using nlohmann::json;
 struct NativeCall {
   std::string method;
   std::vector<std::string> texts;  // the text arguments, in order
+  json args = json::array();       // every argument: texts, numbers and booleans as themselves
 };
 
 struct ProtocolCall {
@@ -61,8 +63,19 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
   NativeValue CallStatic(const std::string&, const std::string& method, const NativeArgs& args,
                          Tovaro::Product::NativeType) override {
     NativeCall call{method, {}};
-    for (auto& a : args)
+    for (auto& a : args) {
       if (auto* s = std::get_if<std::string>(&a)) call.texts.push_back(*s);
+      std::visit(
+          [&](auto&& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, int32_t> ||
+                          std::is_same_v<T, bool> || std::is_same_v<T, float>)
+              call.args.push_back(v);
+            else
+              call.args.push_back(nullptr);
+          },
+          a);
+    }
     calls.push_back(call);
     if (method == "openProtocol") return Protocol(call.texts.at(0));
     if (auto it = methods.find(method); it != methods.end()) return it->second(args);
@@ -129,6 +142,8 @@ class ProductTest : public SceneTest {
     Tovaro::Product::ResetProductState();
     clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
     clay::AppFolders::SetStreamingAssetsPath(folder.Path().string());
+    // The content layer caches both folders on first use; this test's folders replace an earlier test's.
+    Tovaro::Orn::Platform::Init();
     clay::Resources::SetBuiltinRoot(folder.Path());
     phone = std::make_shared<FakePhone>();
     Tovaro::Product::NativePlatform::Set(phone);

@@ -8,6 +8,7 @@
 #include "framework/core/platform/basic_entry.h"
 #include "framework/core/settings/app_settings.h"
 #include "product/callback/native_plugin_event_handler.h"
+#include "product/components/google_bundle_extension_helper.h"
 #include "product/crash/kq_crash_report.h"
 #include "product/escape/nilo_android_escape_controller.h"
 #include "product/native/nilo_android.h"
@@ -47,6 +48,7 @@ void KQProductIntializerInternal::Initialize() {
   Orn::AssetBundleManager::EnableGoogleBundle =
       Orn::GoogleBundleExtension::GBundleEnabled(Orn::OrnCfg::App()) &&
       Orn::BasicEntryInternalExt::Channel() == Orn::Internal::NiloChannel::A005;
+  Orn::GoogleBundleExtension::Helper = std::make_shared<GoogleBundleExtensionHelper>();
   Orn::AppSettings::SetPersistProvider(std::make_shared<KQProductAppSettingsPersistantProvider>());
   auto& entry = Orn::BasicEntry::Ins();
   if (entry.IsAndroidPlatform() && !Orn::BasicEntryInternalExt::IsChannelInternational() &&
