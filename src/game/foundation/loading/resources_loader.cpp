@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "framework/content/asset_bundle_manager.h"
+#include "framework/content/resources_manager.h"
 
 namespace Pantrovia {
 namespace {
@@ -34,8 +35,7 @@ void ResourcesLoader::SetPackageStore(PackageStore store) { Store() = std::move(
 std::shared_ptr<void> ResourcesLoader::PackageAsset(const std::string& path, std::type_index type) {
   if (Store()) return Store()(path, type);
   // Null until the bundle manager has launched, and for a package not downloaded yet.
-  auto* bundles = Tovaro::Orn::AssetBundleManager::Ins();
-  return bundles ? bundles->LoadAsset(path, type, true, false) : nullptr;
+  return Tovaro::Orn::ResourcesManager::Load(path, type);
 }
 
 // ---- the chef's look: the look pieces' own loader knows their folders ----

@@ -1,7 +1,8 @@
 #pragma once
 // Where every template, sprite, texture and data asset of the game lives. Built-in resources are found by
 // path without extension ("成品菜/正常/烤鸡"); content-package assets by their full asset path with the
-// extension ("Assets/Yumbria/japaneserestaurant/成品菜/正常/烤鸡.tpl"), through the asset bundle manager.
+// extension ("Assets/Yumbria/japaneserestaurant/成品菜/正常/烤鸡.tpl"), through the framework's
+// ResourcesManager.
 // The Japanese restaurant's templates and pictures come from its package; four customers, the flyer man,
 // the mini-game screens, the lottery and the album from the mini-game package; effects from the effects
 // package; everything else is built in. Member names of enumerations go into the paths as they stand.
@@ -46,7 +47,7 @@ class ResourcesLoader {
   static constexpr const char* kLittleGamePackage = "Assets/Yumbria/littlegame/";
   static constexpr const char* kEffectPackage = "Assets/Effect/Pantrovia/";
 
-  /// How package assets are found: by full asset path and type. The asset bundle manager by default.
+  /// How package assets are found: by full asset path and type. ResourcesManager by default.
   using PackageStore = std::function<std::shared_ptr<void>(const std::string& path, std::type_index type)>;
   static void SetPackageStore(PackageStore store);
 
