@@ -6,6 +6,7 @@
 #include "product/analytics/analytics.h"
 #include "product/callback/kq_native_event.h"
 #include "product/callback/native_plugin_event_handler.h"
+#include "product/game_download/game_download_list.h"
 #include "product/native/native_entry.h"
 #include "product/parent/parent_verification.h"
 #include "product/parent/plugin_game_center.h"
@@ -37,6 +38,7 @@ void RegisterProductTypes() {
       .Attribute(std::string(Orn::kOrnExecutionOrderAttribute), KQProductIntializerInternal::kExecutionOrder);
   clay::Register<PluginGameCenterExtInitializer>(m, "Tovaro.Product.PluginGameCenterExtInitializer")
       .Interface<Orn::IAppInitializer>();
+  GameDownload::RegisterGameDownloadTypes(m);
   // The sub-package list runs among the initializers without an order, in the application's module.
   auto& app = clay::TypeRegistry::Module("app-main");
   clay::RegisterEnum<SubPackageTimeSettings>(app, "Tovaro.Product.SubPackageTimeSettings");

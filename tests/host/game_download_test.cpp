@@ -5,6 +5,9 @@
 #include "game/frontend/download/game_package_download.h"
 #include "game/frontend/download/yumbria_downloader.h"
 #include "product/download/download_services.h"
+#include "product/game_download/down_game_data.h"
+#include "product/game_download/game_download_manager.h"
+#include "product/game_download/game_package_download.h"
 
 namespace Pantrovia::Host::test {
 namespace {
@@ -112,6 +115,49 @@ TEST_F(GameDownloadTest, WithoutSpaceNothingDownloadsAndARequestFailsWithNoSpace
   int64_t until = clay::Clock::FrameCount() + 20;
   RunUntil([&] { return clay::Clock::FrameCount() >= until; });
   EXPECT_EQ(server->Http().RequestCount(), 0);
+}
+
+namespace Kit = Tovaro::GameDownload;
+
+// The download kit asks for the parental gate before a download on mobile data: refused, nothing is
+// fetched; passed, the package downloads.
+TEST_F(GameDownloadTest, OnMobileDataTheKitDownloadsOnlyPastTheParentalGate) {
+  clay::Network::SetReachability(clay::Reachability::Carrier);
+  StartServer({}, false);
+  auto* object = clay::Object::Create("[GameDownload]");
+  object->AddComponent<Tovaro::Orn::DomainManager>();
+  object->AddComponent<Kit::DownGameData>();
+  auto* package = object->AddComponent<Kit::PrimaryPackageDownload>();
+  package->PackageName = {kPackage};
+  package->SizeMB = 10;
+  object->AddComponent<Kit::GameDownloadManager>();
+  RunUntil([] { return Kit::GameDownloadManager::Ins()->Begun(); });
+
+  int gates = 0;
+  bool pass = false;
+  Tovaro::Product::DownloadServices::Current().verify = [&](Tovaro::Product::VerifyType type, auto ok,
+                                                            auto cancel) {
+    EXPECT_EQ(type, Tovaro::Product::VerifyType::WifiVerifyNoSound);
+    ++gates;
+    (pass ? ok : cancel)();
+  };
+  package->Download(Kit::DownLoadPriority::普通下载);
+  EXPECT_EQ(gates, 1);
+  EXPECT_EQ(package->CurrentState(), Tovaro::Orn::PackageDownloader::emState::Abort);
+  EXPECT_EQ(server->Http().RequestCount(), 0);
+
+  // After the cool-down, a passed gate lets it through; the queue's start does not ask a second time.
+  RunUntil([&] { return !package->IsNeedFailedWait; });
+  pass = true;
+  bool done = false;
+  package->SetAction(
+      nullptr, [&] { done = true; }, nullptr, nullptr, true);
+  package->Download(Kit::DownLoadPriority::普通下载);
+  RunUntil(
+      [&] { return done || package->CurrentState() == Tovaro::Orn::PackageDownloader::emState::Failed; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(gates, 2);
+  EXPECT_TRUE(Present(kPackage));
 }
 
 }  // namespace
