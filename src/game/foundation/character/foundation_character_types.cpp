@@ -5,6 +5,7 @@
 #include "game/cook/finished_dish_base.h"
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/character/character_look_assets.h"
+#include "game/foundation/character/take_picture.h"
 #include "game/progression/ai_shadow.h"
 
 namespace Pantrovia::Character {
@@ -31,6 +32,7 @@ void RegisterCharacterTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CharacterAnimator>(m, "Pantrovia.Character.CharacterAnimator");
   clay::RegisterComponent<CharacterControl>(m, "Pantrovia.Character.CharacterControl");
   clay::RegisterComponent<CharacterPosControl>(m, "Pantrovia.Character.CharacterPosControl");
+  clay::RegisterComponent<TakePictureTool>(m, "Pantrovia.TakePictureTool");
   clay::RegisterComponent<AIShadow>(m, "Pantrovia.AIShadow");
   clay::RegisterComponent<Cook::FinishedDishBase>(m, "Pantrovia.Cook.FinishedDishBase");
 }

@@ -1,0 +1,94 @@
+#include "game/foundation/character/take_picture.h"
+
+#include "engine/base/log.h"
+#include "engine/graphics/graphics.h"
+#include "engine/render/png.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "game/foundation/character/character_control.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/util/utility.h"
+
+namespace Pantrovia {
+
+std::string TakePicture::PlayerHeadPicturePath() { return ResourcesLoader::PlayerHeadPicturePath(); }
+std::string TakePicture::OpponentHeadPicturePath() { return ResourcesLoader::OpponentHeadPicturePath(); }
+
+void TakePicture::TakePictureOfRole(Character::CharacterControl& character, bool isPlayer) {
+  character.PlayTakePicturePose();
+  TakePictureTool* tool = TakePictureTool::Instance();
+  if (!tool) {
+    auto rig = ResourcesLoader::LoadTakePictureTool();
+    if (!rig) return;  // the loader has named the missing template
+    tool = clay::Object::Instantiate(*rig)->GetComponent<TakePictureTool>();
+    if (!tool) {
+      clay::LogError(
+          "The photo rig template '{}' has no TakePictureTool on its root; add one to take pictures",
+          rig->Name());
+      return;
+    }
+  }
+  tool->TakePictureOfRole(character.GetTransform(), isPlayer);
+  tool->DestroySelf(kRigSeconds);
+}
+
+void TakePictureTool::Awake() {
+  Singleton<TakePictureTool>::Awake();
+  // The template cannot hold a texture: the rig's camera gets its square target here.
+  if (Cam && !Cam->targetTexture && clay::Graphics::Attached())
+    Cam->targetTexture =
+        clay::render::RenderTexture::Create(TakePicture::PictureWidth, TakePicture::PictureHeight, true);
+}
+
+void TakePictureTool::TakePictureOfRole(clay::Transform& role, bool isPlayer) {
+  _role = &role;
+  _isPlayer = isPlayer;
+  StartCoroutine(TakePictureAndSave(), "TakePictureAndSave");
+}
+
+void TakePictureTool::DestroySelf(float delay) { clay::Object::Destroy(&GetObject(), delay); }
+
+clay::Routine TakePictureTool::TakePictureAndSave() {
+  clay::Transform* role = _role.Get();
+  if (!role) co_return;
+  _oriRolePos = role->Position();
+  _oriRoleRot = role->EulerAngles();
+  _oriRoleScale = role->LocalScale();
+  clay::Object* parent = role->GetObject().Parent();
+  clay::Ref<clay::Object> oriParent(parent);
+
+  clay::Transform* point = (_isPlayer ? PlayerPoint : OpponentPoint).Get();
+  role->GetObject().SetParent(point ? &point->GetObject() : &GetObject(), false);
+  role->SetLocalPosition(glm::vec3(0));
+  role->SetLocalEulerAngles(glm::vec3(0));
+  role->SetLocalScale(glm::vec3(1));
+  Utility::ChangeLayer(&role->GetObject(), kPhotoLayer, false);
+
+  // The camera has drawn the posed chef by the end of the frame.
+  co_await clay::EndOfFrame();
+  Save(_isPlayer ? TakePicture::PlayerHeadPicturePath() : TakePicture::OpponentHeadPicturePath());
+  clay::LogInfo("{}", kDoneLine);
+
+  if (!_role) co_return;
+  role->GetObject().SetParent(oriParent.Get(), false);
+  role->SetPosition(_oriRolePos);
+  role->SetEulerAngles(_oriRoleRot);
+  role->SetLocalScale(_oriRoleScale);
+  Utility::ChangeLayer(&role->GetObject(), 0, false);
+}
+
+void TakePictureTool::Save(const std::string& path) {
+  auto target = Cam ? Cam->targetTexture : nullptr;
+  if (!target) {
+    clay::LogError(
+        "The photo rig's camera has no texture to read; '{}' is not written (is a device attached?)", path);
+    return;
+  }
+  try {
+    clay::render::WritePng(path, target->ReadPixels(), target->Width(), target->Height());
+  } catch (const std::exception& e) {
+    clay::LogError("The chef's picture could not be written: {}", e.what());
+  }
+}
+
+}  // namespace Pantrovia
