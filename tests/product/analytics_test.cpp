@@ -78,3 +78,33 @@ TEST_F(AnalyticsTest, TheAppsOwnIdentifierIsAlwaysInstalled) {
 
 }  // namespace
 }  // namespace Tovaro::Product::Testing
+
+namespace Tovaro::Product::Testing {
+namespace {
+
+TEST_F(AnalyticsTest, AdEntriesReadAsOneOrAListAndBadTextAsNone) {
+  std::string answer;
+  phone->methods["getADData"] = [&](const NativeArgs&) { return NativeValue(answer); };
+  struct Case {
+    int type;
+    const char* text;
+    std::optional<std::vector<std::string>> keys;
+  };
+  for (auto c :
+       {Case{3, R"({"appKey":"a"})", {{"a"}}}, Case{3, R"([{"appKey":"a"},{"appKey":"b"}])", {{"a", "b"}}},
+        Case{
+            1, R"([{"appKey":"a","adType":"selfad","mediaType":"2"},{"appKey":"b","adType":"ad"}])", {{"b"}}},
+        Case{3, "[]", std::nullopt}, Case{3, "x", std::nullopt}, Case{3, "{broken", std::nullopt}}) {
+    answer = c.text;
+    auto entries = NativeEntry::GetAdvertisementData(c.type);
+    std::optional<std::vector<std::string>> keys;
+    if (entries) {
+      keys.emplace();
+      for (auto& e : *entries) keys->push_back(e.AppKey());
+    }
+    EXPECT_EQ(keys, c.keys) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace Tovaro::Product::Testing

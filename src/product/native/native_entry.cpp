@@ -8,6 +8,7 @@
 #include "engine/reflect/box.h"
 #include "framework/core/config/orn_cfg_ext.h"
 #include "framework/core/json/json_text.h"
+#include "framework/core/json/kq_json.h"
 #include "framework/core/platform/android_host.h"
 #include "framework/core/platform/basic_entry.h"
 #include "product/callback/native_plugin_event_handler.h"
@@ -41,6 +42,30 @@ std::string NativeEntry::GetStringForKey(const std::string& key) {
   if (Android()) return NiloAndroid::GetStringForKey(key);
   if (IOS()) return NiloIOS::GetKQAdStateForKey(key);
   return "1";
+}
+
+std::optional<std::vector<NiloAdvertismentData>> NativeEntry::GetAdvertisementData(int type) {
+  constexpr int kStartUp = 1;  // ADType.STARTUP
+  std::optional<std::string> text;
+  if (Android())
+    text = NiloAndroid::GetAdvertisementData(type);
+  else if (IOS())
+    text = NiloIOS::GetAdvertisementData(type);
+  if (!text || text->size() < 2) return std::nullopt;
+  bool list = text->front() == '[' && text->back() == ']';
+  std::string json = list ? "{\"array\":" + *text + "}" : *text;
+  try {
+    auto parsed = Orn::KQJson::Deserialize(json);
+    if (!parsed || !parsed->IsDictionary()) throw std::invalid_argument("not a JSON object");
+    if (!list) return std::vector<NiloAdvertismentData>{parsed->To<NiloAdvertismentData>()};
+    auto wrapper = parsed->To<NiloAdvertismentDataArrayWrapper>();
+    if (wrapper.array.empty()) return std::nullopt;
+    return type == kStartUp ? NiloAdDataHelper::StartUpData(&wrapper.array) : wrapper.array;
+  } catch (const std::exception& e) {
+    clay::LogError("json = {}", json);
+    clay::Log(clay::LogLevel::Exception, e.what());
+    return std::nullopt;
+  }
 }
 
 void NativeEntry::WriteShowTime(const std::string& key, const std::string& updateTime,

@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/singleton/lazy_easy_access.h"
+#include "product/ads/nilo_advertisment_data.h"
 
 namespace Tovaro::Product {
 
@@ -57,6 +59,9 @@ class NativeEntry : public Orn::LazyEasyAccess<NativeEntry> {
   static inline std::function<void()> showAppStoreFinishAction;
 
   static std::string GetStringForKey(const std::string& key);
+  /// The native ad entries of a slot (an ADType), one entry or a list; the start-up slot gives its chosen
+  /// entry. Null when the phone has none or its text does not parse (logged).
+  static std::optional<std::vector<NiloAdvertismentData>> GetAdvertisementData(int type);
   static void WriteShowTime(const std::string& key, const std::string& updateTime,
                             const std::string& showNum);
   static bool IsAppInstalled(const std::string& packageName);
