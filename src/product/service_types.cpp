@@ -2,7 +2,9 @@
 
 #include "engine/scene/component_registry.h"
 #include "product/ads/banner_ad.h"
+#include "product/ads/mv_button.h"
 #include "product/ads/nilo_advertisment_data.h"
+#include "product/ads/plugin_reward_video.h"
 #include "product/ads/show_insert_ad.h"
 #include "product/ads/show_native_ad.h"
 #include "product/components/image_animation.h"
@@ -44,6 +46,11 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
       .Method(
           "ResetAgeAdTimeEndWel", +[] { ShowNativeAD::Instance()->ResetAgeAdTimeEndWel(); });
 
+  // The callback receiver hands the phone's reward-video outcomes here by name.
+  clay::Register<PluginRewardVideo>(m, "Tovaro.Product.PluginRewardVideo")
+      .Method("NativeCallback", &PluginRewardVideo::NativeCallback);
+  clay::RegisterComponent<MVButton>(m, "Tovaro.Product.MVButton");
+
   // Small components.
   clay::Register<ImageAnimationData>(m, "Tovaro.Product.ImageAnimation+Data");
   clay::RegisterComponent<ImageAnimation>(m, "Tovaro.Product.ImageAnimation");
@@ -60,6 +67,7 @@ void ResetServiceState() {
   BannerAD::Reset();
   ShowInsertAD::Reset();
   ShowNativeAD::Reset();
+  PluginRewardVideo::Reset();
 }
 
 }  // namespace Tovaro::Product
