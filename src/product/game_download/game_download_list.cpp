@@ -4,8 +4,11 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "product/game_download/down_game_data.h"
+#include "product/game_download/download_tools.h"
+#include "product/game_download/file_down_load.h"
 #include "product/game_download/game_download_manager.h"
 #include "product/game_download/game_package_download.h"
+#include "product/game_download/nilo_show_toast.h"
 
 namespace Tovaro::GameDownload {
 
@@ -16,6 +19,12 @@ void RegisterGameDownloadTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<PrimaryPackageDownload>(m, "Tovaro.GameDownload.PrimaryPackageDownload");
   clay::RegisterComponent<GameDownloadManager>(m, "Tovaro.GameDownload.GameDownloadManager");
   clay::RegisterComponent<DownGameData>(m, "Tovaro.GameDownload.DownGameData");
+  clay::RegisterComponent<FileDownLoad>(m, "Tovaro.GameDownload.FileDownLoad");
+  clay::RegisterComponent<NiloShowToast>(m, "Tovaro.GameDownload.NiloShowToast");
+  clay::RegisterComponent<DontDestroyTool>(m, "Tovaro.GameDownload.DontDestroyTool");
+  clay::RegisterComponent<InsDownloader>(m, "Tovaro.GameDownload.InsDownloader");
+  clay::RegisterComponent<WindowDebug>(m, "Tovaro.GameDownload.WindowDebug");
+  clay::RegisterComponent<TestRechabulity>(m, "Tovaro.GameDownload.TestRechabulity");
 }
 
 }  // namespace Tovaro::GameDownload
