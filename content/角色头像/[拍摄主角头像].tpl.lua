@@ -5,7 +5,7 @@ local C = T.C
 
 return T.template(T.object { "[拍摄主角头像]", at = { 0, -200, 0 },
   C.TakePictureTool { Cam = "Camera", PlayerPoint = "PlayerPoint", OpponentPoint = "OpponentPoint" },
-  T.object { "Camera", at = { 0, .86, 2.2 }, rot = { 0, 180, 0 },
+  T.object { "Camera", at = { 0, .93, 2.7 }, rot = { 0, 180, 0 },
     C.Camera { fieldOfView = 20, nearClip = .3, farClip = 6, cullingMask = 32768, background = { 1, .94, .82, 0 },
       depth = -10 },
   },
