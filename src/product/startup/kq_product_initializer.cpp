@@ -1,4 +1,5 @@
 #include "product/startup/kq_product_initializer.h"
+#include "product/download/download_sound_helper.h"
 
 #include "engine/base/log.h"
 #include "framework/audio/resource_audio_loader.h"
@@ -49,6 +50,7 @@ void KQProductIntializerInternal::Initialize() {
       Orn::GoogleBundleExtension::GBundleEnabled(Orn::OrnCfg::App()) &&
       Orn::BasicEntryInternalExt::Channel() == Orn::Internal::NiloChannel::A005;
   Orn::GoogleBundleExtension::Helper = std::make_shared<GoogleBundleExtensionHelper>();
+  Orn::DownloadSoundManager::languageHelper = std::make_shared<DownLoadSoundHelper>();
   Orn::AppSettings::SetPersistProvider(std::make_shared<KQProductAppSettingsPersistantProvider>());
   auto& entry = Orn::BasicEntry::Ins();
   if (entry.IsAndroidPlatform() && !Orn::BasicEntryInternalExt::IsChannelInternational() &&

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/content/google_bundle_extension.h"
 #include "framework/core/singleton/legit_singleton.h"
 
 namespace clay {
@@ -17,13 +18,6 @@ namespace Tovaro::Orn {
 
 enum class DownSoundType { NULL_ = 0, 无网络 = 1, 正在下载 = 2, 空间不足 = 3 };
 BOOST_DESCRIBE_ENUM(DownSoundType, NULL_, 无网络, 正在下载, 空间不足)
-
-/// Names the folder of the tips: the current language code.
-class LanguageHelper {
- public:
-  virtual ~LanguageHelper() = default;
-  virtual std::string GetLanguage() = 0;
-};
 
 class DownloadSoundManager : public LazyMonoSingleton<DownloadSoundManager> {
  public:
