@@ -15,6 +15,8 @@
 #include "product/escape/nilo_android_escape_controller.h"
 #include "product/escape/nilo_escape_handlers.h"
 #include "product/escape/nilo_escape_international.h"
+#include "product/social/social.h"
+#include "product/speech/speech_eval.h"
 
 namespace Tovaro::Product {
 
@@ -51,6 +53,41 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
       .Method("NativeCallback", &PluginRewardVideo::NativeCallback);
   clay::RegisterComponent<MVButton>(m, "Tovaro.Product.MVButton");
 
+  // The callback receiver fires the speech events by name.
+  using SpeechEvaluation::SpeechEval;
+  using Text = const std::string&;
+  clay::RegisterEnum<SpeechEvaluation::EvalType>(m, "Tovaro.Product.SpeechEvaluation.EvalType");
+  clay::Register<SpeechEval>(m, "Tovaro.Product.SpeechEvaluation.SpeechEval")
+      .Method("set__isReady", &SpeechEval::SetReady)
+      .Method("set__isEvaluating", &SpeechEval::SetEvaluating)
+      .Method(
+          "OnRecordPermissionCallback", +[](Text data) { SpeechEval::OnRecordPermissionCallback(data); })
+      .Method(
+          "onReady", +[] { SpeechEval::onReady.Emit(); })
+      .Method(
+          "onBegin", +[] { SpeechEval::onBegin.Emit(); })
+      .Method(
+          "onStop", +[] { SpeechEval::onStop.Emit(); })
+      .Method(
+          "onPlaybackComplete", +[] { SpeechEval::onPlaybackComplete.Emit(); })
+      .Method(
+          "onFrontVADTimeout", +[] { SpeechEval::onFrontVADTimeout.Emit(); })
+      .Method(
+          "onBackVADTimeout", +[] { SpeechEval::onBackVADTimeout.Emit(); })
+      .Method(
+          "onRecourdTimeout", +[] { SpeechEval::onRecourdTimeout.Emit(); })
+      .Method(
+          "onError", +[](Text t) { SpeechEval::onError.Emit(t); })
+      .Method(
+          "onRealtimeEval", +[](Text t) { SpeechEval::onRealtimeEval.Emit(t); })
+      .Method(
+          "onVolumeUpdate", +[](Text t) { SpeechEval::onVolumeUpdate.Emit(t); })
+      .Method(
+          "onResult", +[](Text t) { SpeechEval::onResult.Emit(t); })
+      .Method(
+          "onResultFileName", +[](Text t) { SpeechEval::onResultFileName.Emit(t); })
+      .Method("onEnd", &SpeechEval::FireEnd);
+
   // Small components.
   clay::Register<ImageAnimationData>(m, "Tovaro.Product.ImageAnimation+Data");
   clay::RegisterComponent<ImageAnimation>(m, "Tovaro.Product.ImageAnimation");
@@ -68,6 +105,8 @@ void ResetServiceState() {
   ShowInsertAD::Reset();
   ShowNativeAD::Reset();
   PluginRewardVideo::Reset();
+  Social::Reset();
+  SpeechEvaluation::SpeechEval::Reset();
 }
 
 }  // namespace Tovaro::Product

@@ -39,7 +39,8 @@ struct NativeCall {
 
 struct ProtocolCall {
   std::string path;
-  json args;  // null without arguments
+  json args;        // null without arguments
+  std::string raw;  // the arguments as sent, members in their order
 };
 
 class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::Internal::IAndroidHost {
@@ -115,8 +116,11 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
   std::string Protocol(const std::string& request) {
     std::string rest = request.substr(request.starts_with("tovaro://") ? 9 : 0);
     auto q = rest.find('?');
-    ProtocolCall call{rest.substr(0, q), nullptr};
-    if (q != std::string::npos) call.args = json::parse(rest.substr(q + 1), nullptr, false);
+    ProtocolCall call{rest.substr(0, q), nullptr, ""};
+    if (q != std::string::npos) {
+      call.raw = rest.substr(q + 1);
+      call.args = json::parse(call.raw, nullptr, false);
+    }
     protocols.push_back(call);
     if (auto it = replies.find(call.path); it != replies.end()) return it->second(call.args);
     return Reply(1);
