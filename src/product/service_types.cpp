@@ -15,6 +15,7 @@
 #include "product/escape/nilo_android_escape_controller.h"
 #include "product/escape/nilo_escape_handlers.h"
 #include "product/escape/nilo_escape_international.h"
+#include "product/hubora/self_ad.h"
 #include "product/social/social.h"
 #include "product/speech/speech_eval.h"
 
@@ -88,6 +89,12 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
           "onResultFileName", +[](Text t) { SpeechEval::onResultFileName.Emit(t); })
       .Method("onEnd", &SpeechEval::FireEnd);
 
+  // The container app's self-promotion: its watch dog, and its start-up step among the initializers without
+  // an order.
+  clay::RegisterComponent<Hubora::SelfADWatchDogComponent>(m, "Tovaro.Product.Hubora.SelfADWatchDog");
+  clay::Register<Hubora::SelfADInitializer>(m, "Tovaro.Product.Hubora.SelfADInitializer")
+      .Interface<Orn::IAppInitializer>();
+
   // Small components.
   clay::Register<ImageAnimationData>(m, "Tovaro.Product.ImageAnimation+Data");
   clay::RegisterComponent<ImageAnimation>(m, "Tovaro.Product.ImageAnimation");
@@ -107,6 +114,9 @@ void ResetServiceState() {
   PluginRewardVideo::Reset();
   Social::Reset();
   SpeechEvaluation::SpeechEval::Reset();
+  Hubora::SelfAD::Reset();
+  Hubora::SelfADServiceProvider::Reset();
+  Hubora::SelfADWatchDogComponent::DebugUpTime = 0;
 }
 
 }  // namespace Tovaro::Product

@@ -71,10 +71,10 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
     if (text == "AppInitalizer is Completed, Changing to Next Scene") activated = e["frame"];
     EXPECT_NE(e["level"], "exception") << text;
   }
-  EXPECT_EQ(initializers,
-            (std::vector<std::string>{"KQProductIntializerInternal", "ThreadHelperInitializer",
-                                      "AudioMasterInitializer", "NativeMesasgeHandlerInitializer",
-                                      "PluginGameCenterExtInitializer", "SubPackageHandler"}));
+  EXPECT_EQ(initializers, (std::vector<std::string>{
+                              "KQProductIntializerInternal", "ThreadHelperInitializer",
+                              "AudioMasterInitializer", "NativeMesasgeHandlerInitializer",
+                              "PluginGameCenterExtInitializer", "SelfADInitializer", "SubPackageHandler"}));
   ASSERT_GE(splashAsked, 0) << "the start scene never asked for the splash";
   ASSERT_GT(splashEnded, splashAsked) << "the phone never ended the splash";
   EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
