@@ -178,6 +178,9 @@ function art.symbols.mouth(fill) return path("M -.62 -.2 Q 0 -.05 .62 -.2 Q .45 
 function art.symbols.skin(fill)
   return path("M 0 -.75 C .45 -.2 .6 .05 .6 .3 A .6 .6 0 0 1 -.6 .3 C -.6 .05 -.45 -.2 0 -.75 Z", fill)
 end
+function art.symbols.info(fill)
+  return string.format('<circle cx="0" cy="-.5" r=".15" fill="%s"/>', fill) .. stroke("M -.15 -.12 L .05 -.12 L .05 .55 M -.2 .55 L .3 .55", fill, .22)
+end
 function art.symbols.airship(fill)
   return path("M -.8 -.2 C -.8 -.7 .6 -.7 .8 -.2 C .6 .3 -.8 .3 -.8 -.2 Z M -.3 .3 L .3 .3 L .2 .6 L -.2 .6 Z", fill)
 end

@@ -4,7 +4,7 @@ local T = require "kit.template"
 local C = T.C
 
 return T.scene {
-  name = "InitializeProject",
+  name = "InitializeProject", buildIndex = 1,
   T.object { "Main Camera", tag = "MainCamera", C.Camera { background = { 1, .94, .82, 1 } } },
   T.object { "InitializeProject", C.InitializeProject {} },
 }

@@ -27,6 +27,7 @@ return ui.atlas {
   art.symbol_button { name = "button_lock", color = "blue", symbol = "lock", size = 96 },
   art.symbol_button { name = "button_download", color = "teal", symbol = "download", size = 88 },
   art.symbol_button { name = "button_wait", color = "yellow", symbol = "wait", size = 88 },
+  art.symbol_button { name = "button_info", color = "teal", symbol = "info", size = 88 },
   art.symbol_button { name = "button_airship", color = "pink", symbol = "airship", size = 110 },
   art.symbol_button { name = "tab_eye", color = "teal", symbol = "eye", size = 100 },
   art.symbol_button { name = "tab_hair", color = "coral", symbol = "hair", size = 100 },

@@ -1,7 +1,7 @@
 -- The showcase: a closed dining room to see the kit by. Guests walk in from the door over the nav mesh
 -- to their chairs, sit, blink and talk; the chef waits behind the counter and the waiter stands by with
 -- steam and sparkles over the food. The yellow button makes everyone cheer.
--- It stands in for build scene 1 (the front end's first-start decision) until that scene exists.
+-- It is no build scene: the kit is looked at through it, and its play test opens it by name.
 local T = require "kit.template"
 local fx = require "kit.fx"
 local room = require "kit.room"
@@ -92,7 +92,7 @@ local function order()
 end
 
 return T.scene {
-  name = "Showcase", buildIndex = 1,
+  name = "Showcase",
   nav = { floor = { "Room/Floor" }, agentRadius = .2 },
 
   T.object { "Main Camera", at = { 3.75, 6.29, -11.35 }, rot = { 25.3, -18.5, 0 }, tag = "MainCamera",

@@ -74,9 +74,9 @@ TEST_P(BundlePlay, TheGameStartsAndSaysHowItsBundlesStand) {
     auto drained = Run("events");
     for (auto& e : drained["events"])
       if (e["kind"] == "log") logs.push_back(e);
-    if (answer["scene"] == "Showcase") break;
+    if (answer["scene"] == "欢迎场景") break;
   }
-  ASSERT_EQ(answer["scene"], "Showcase") << "the start-up did not finish";
+  ASSERT_EQ(answer["scene"], "欢迎场景") << "the start-up did not finish";
   EXPECT_EQ(answer["faults"], 0);
   auto logged = [&](std::string_view part, std::string_view level = "") {
     for (auto& e : logs)

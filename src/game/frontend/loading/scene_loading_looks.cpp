@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
@@ -87,9 +88,11 @@ clay::Routine SceneLoadingManager::LoadSceneProgress() {
 
 std::shared_ptr<clay::AsyncOperation> SceneLoadingManager::StartTargetLoad() {
   const std::string& target = NextScene();
-  // Package scenes are registered by name once their package is on the device; until then the name
-  // loads nothing, and waiting for it would hold the loading screen for ever.
-  if (auto load = clay::SceneManager::LoadSceneAsync(target)) return load;
+  if (LoadingType() == SceneLoadingType::Assetbundle)
+    if (auto load = ResourcesLoader::LoadAssetbundleScene(target)) return load;
+  // A scene that no package holds may still be registered by name (a scene baked loose).
+  if (clay::SceneManager::CanLoad(target)) return clay::SceneManager::LoadSceneAsync(target);
+  // Waiting for a scene that cannot come would hold the loading screen for ever.
   std::string map = ProjectSceneNames::Pantrovia欢迎场景;
   if (target == map) {
     clay::LogError("SceneLoadingManager: the map '{}' cannot be loaded; bake the content again", map);

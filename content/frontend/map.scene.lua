@@ -1,0 +1,190 @@
+-- The world map: an island in the sea with the Western diner on the left and the Japanese inn on the
+-- right, the mini-games' airship over the hills, and the screen panel (home, chef photo, building
+-- material, the mini-game entry panel). Badges, stars and the tutorial spotlight are drawn on the canvas
+-- at the points of the world they belong to. Everything is one root: references are written from it.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local fx = require "kit.fx"
+local C = T.C
+
+local ui, theme = "frontend/ui/", "ui/theme/"
+
+-- The camera looks down at the island from the front (the -z side is behind the buildings).
+local CAMERA = { 0, 9.2, 10.4 }
+
+-- Canvas-sized effects.
+local function burst(name, at, colour)
+  return fx.sparkles { name = name, at = at, active = false, rate = 40, size = { .12, .25 }, speed = { .8, 1.6 },
+                       radius = 1.2, startColor = colour }
+end
+
+-- A restaurant on the map: its plot, building site and finished looks (one for each star level), its
+-- effects, its tap area and the points the camera, the icon and the badges go to.
+local function building(name, kind, x, ry)
+  local path = name
+  local levels = {}
+  for level = 0, 5 do
+    levels[#levels + 1] = T.object { "Level" .. level, active = false, C.MeshRenderer { mesh = "map/" .. kind .. level } }
+  end
+  return T.object { name, at = { x, 0, 0 }, rot = { 0, ry, 0 },
+    T.object { "Lock", active = false, C.MeshRenderer { mesh = "map/locked" } },
+    T.object { "Site", active = false, C.MeshRenderer { mesh = "map/construction" } },
+    T.object { "Built", active = false, levels },
+    burst("MaterialDone", { 0, 1.4, .5 }),
+    fx.smoke { name = "ToBuilding", at = { 0, .4, .6 }, active = false, rate = 12 },
+    fx.confetti { name = "ToComplete", at = { 0, 2.2, .5 }, active = false, size = { .08, .14 }, speed = { 2, 4 } },
+    T.object { "Tap", at = { 0, 1.2, 0 }, C.BoxCollider { size = { 3.2, 2.6, 2.6 } }, C.MapChoiceClickItem {} },
+    T.object { "IconTarget", at = { 0, 1.6, .6 } },
+    T.object { "BadgeAt", at = { 0, 3.0, .4 } },
+    T.object { "GuideAt", at = { 0, 2.2, 1.2 } },
+  }
+end
+
+-- A download badge: an icon that bobs, or a filling ring while the package comes.
+local function download_badge(path, components)
+  local list = { C.MapchoiceDownControl { Container = path .. "/Box", Image = path .. "/Box/Icon",
+                                          UnDwonloadSprite = ui .. "button_download", WaitDownloadSprite = ui .. "button_wait",
+                                          Progress = path .. "/Box/Progress", FillImage = path .. "/Box/Progress/Ring" } }
+  for _, c in ipairs(components or {}) do list[#list + 1] = c end
+  return W.group(path:match("[^/]+$"), {
+    W.group("Box", {
+      W.image("Icon", ui .. "button_download", { .5, .5 }, { 0, 0 }, { 104, 104 },
+              { components = { C.IdleMotion { bob = { 0, 10, 0 }, period = 1 } } }),
+      W.group("Progress", {
+        W.image("Track", theme .. "ring_track", { .5, .5 }, { 0, 0 }, { 110, 110 }),
+        W.image("Ring", theme .. "ring", { .5, .5 }, { 0, 0 }, { 110, 110 },
+                { type = "Filled", fillMethod = "Radial360", fillOrigin = 2, fillAmount = 0 }),
+      }, { active = false }),
+    }),
+  }, { components = list })
+end
+
+-- The canvas parts of a building: lock badge, material bar, star row, download badge and tutorial point.
+local function building_badges(name)
+  local stars = {}
+  for i = 1, 5 do stars[i] = W.image("Star" .. i, theme .. "star", { .5, .5 }, { (i - 3) * 54, 0 }, { 64, 64 }) end
+  return W.group(name .. "Badges", {
+    W.button("Lock", ui .. "button_lock", { .5, .5 }, { 0, 0 }, { 110, 110 }, { active = false,
+      components = { C.IdleMotion { pulse = .06, period = 1.4 } } }),
+    W.group("Material", {
+      W.button("Bar", theme .. "bar_track", { .5, .5 }, { 30, 0 }, { 230, 58 }, { type = "Sliced", children = {
+        W.image("Fill", theme .. "bar_fill", { 0, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 },
+          type = "Filled", fillMethod = "Horizontal", fillOrigin = 0, fillAmount = 0 }),
+        W.text("Count", "0/51", { .5, .5 }, { 0, 2 }, { 220, 50 }, { fontSize = 30 }),
+      } }),
+      W.image("Crate", ui .. "crate", { .5, .5 }, { -112, 4 }, { 92, 92 }),
+    }, { active = false }),
+    W.group("Stars", stars, { active = false }),
+    download_badge("Canvas/" .. name .. "Badges/Download"),
+  }, { components = { C.WorldAnchor { Target = name .. "/Model/BadgeAt", copyScale = false } } })
+end
+
+local function building_control(name, kind, restaurant)
+  local b, world = "Canvas/" .. name .. "Badges", name .. "/Model"
+  local levels = {}
+  for level = 0, 5 do levels[#levels + 1] = world .. "/Built/Level" .. level end
+  local stars = {}
+  for i = 1, 5 do stars[i] = b .. "/Stars/Star" .. i end
+  return C.MapChoiceBuildingControl {
+    RestaurantType = restaurant, LockBuildingObj = world .. "/Lock", BuildingObj = world .. "/Site",
+    UnLockBuildingObj = world .. "/Built", BuildingImageObj = levels, GrayMat = "frontend/gray_star",
+    MaterialDoneEffect = world .. "/MaterialDone", ToBuildingEffect = world .. "/ToBuilding",
+    ToCompleteEffect = world .. "/ToComplete", GuidEffectPoint = "Canvas/" .. name .. "Guide",
+    ClickItem = world .. "/Tap", CameraTargetPoint = kind == "western" and { 2.4, 3.2, 5.2 } or { -2.4, 3.2, 5.2 },
+    BuildingDownloadControl = b .. "/Download", LockObj = b .. "/Lock", MatObj = b .. "/Material", StarObj = b .. "/Stars",
+    MatButton = b .. "/Material/Bar", LockButton = b .. "/Lock", StarImages = stars, FillProgress = b .. "/Material/Bar/Fill",
+    FillText = b .. "/Material/Bar/Count", MatIconMoveTarget = world .. "/IconTarget",
+  }
+end
+
+-- The tutorial spotlight: a round hole in a dark mask, and the points it goes to.
+local function guide()
+  local dark = { 0.23, 0.13, 0.15, .7 }
+  return W.group("Guide", {
+    W.image("Mask", ui .. "spot", { .5, .5 }, { 0, 0 }, { 560, 560 }, { active = false, children = {
+      W.image("Top", nil, { .5, 1 }, { 0, 0 }, { 6000, 3000 }, { color = dark, pivot = { .5, 0 } }),
+      W.image("Bottom", nil, { .5, 0 }, { 0, 0 }, { 6000, 3000 }, { color = dark, pivot = { .5, 1 } }),
+      W.image("Left", nil, { 0, .5 }, { 0, 0 }, { 3000, 560 }, { color = dark, pivot = { 1, .5 } }),
+      W.image("Right", nil, { 1, .5 }, { 0, 0 }, { 3000, 560 }, { color = dark, pivot = { 0, .5 } }),
+    } }),
+  }, { fill = true, components = { C.MapChoiceGuidControl { MaskTrans = "Canvas/Guide/Mask", WesternPoint = "Canvas/WesternGuide",
+                                                            japanesePoint = "Canvas/JapaneseGuide", LittlegamePoint = "Canvas/ShipGuide" } } })
+end
+
+local function anchor(name, target)
+  return W.group(name, {}, { components = { C.WorldAnchor { Target = target, copyScale = false } } })
+end
+
+-- The screen panel: home and chef buttons, the material counter, and the mini-game entry panel.
+local function screen_panel()
+  local cards = {}
+  for i, dish in ipairs { "burger", "tomato", "drink" } do
+    cards[i] = W.image("Card" .. i, ui .. "cell", { .5, .5 }, { (i - 2) * 190, 40 }, { 170, 170 }, {
+      children = { W.image("Dish", "frontend/icons/" .. dish, { .5, .5 }, { 0, 4 }, { 130, 130 }, { preserveAspect = true }) } })
+  end
+  return W.group("Panel", {
+    W.button("Home", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }),
+    W.button("Chef", ui .. "button_chef", { 1, 1 }, { -90, -90 }, { 130, 130 }, { children = {
+      T.object { "Photo", active = false, W.rect({ .5, .5 }, { 0, 2 }, { 92, 92 }), C.RawImage { raycastTarget = false } },
+    } }),
+    W.image("MatBox", theme .. "counter", { .5, 1 }, { 0, -60 }, { 220, 82 }, { type = "Sliced", children = {
+      W.image("Crate", ui .. "crate", { 0, .5 }, { 30, 4 }, { 92, 92 }),
+      W.text("Count", "0", { .5, .5 }, { 30, 2 }, { 120, 60 }, { fontSize = 44 }),
+    } }),
+    W.image("MatIcon", ui .. "crate", { .5, 1 }, { -80, -56 }, { 88, 88 }),
+    W.group("Entry", {
+      W.full("Dim", nil, { color = { 0, 0, 0, .45 }, touch = true }),
+      W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 720, 460 }, { type = "Sliced", touch = true, children = {
+        cards,
+        W.button("Start", theme .. "button_play", { .5, 0 }, { 0, 90 }, { 140, 140 },
+                 { components = { C.IdleMotion { pulse = .06, period = 1 } } }),
+        W.button("Return", theme .. "button_close", { 1, 1 }, { -20, -20 }, { 96, 96 }),
+      } }),
+    }, { fill = true, active = false }),
+  }, { fill = true, active = false, components = { C.LittleGameStartManager {
+    MatBox = "Canvas/Panel/MatBox", MatCountText = "Canvas/Panel/MatBox/Count", MatIcon = "Canvas/Panel/MatIcon",
+    HomeButton = "Canvas/Panel/Home", ChefButton = "Canvas/Panel/Chef", ChefPhoto = "Canvas/Panel/Chef/Photo",
+    EntryPanel = "Canvas/Panel/Entry", StartButton = "Canvas/Panel/Entry/Board/Start",
+    ReturnButton = "Canvas/Panel/Entry/Board/Return" } } })
+end
+
+return T.scene {
+  name = "Pantrovia欢迎场景",
+  T.object { "Map",
+    C.MapChoiceManager { StartUIManamer = "Canvas/Panel", SceneManager = "Scene", LittleGameClickItem = "Airship/Ship/Tap",
+                         littlegameDownLoadControl = "Canvas/ShipBadge" },
+    T.object { "Scene", C.MapChoiceSceneManager {
+      ShipTrans = "Airship/Ship", ShipMoveEffect = "Airship/Ship/Trail", BackEffect = { "Airship/Ship/Trail" },
+      LittlegameSowEffect = "Airship/Ship/Glow", BuildingControls = { "Western", "Japanese" }, GuidControl = "Canvas/Guide",
+      GuidEffect = "Canvas/Pointer" } },
+    T.object { "Main Camera", at = CAMERA, rot = { 44, 180, 0 }, tag = "MainCamera",
+      C.Camera { fieldOfView = 34, nearClip = 1, farClip = 60, background = { .5, .8, .86, 1 } },
+      C.PhysicsRaycaster {} },
+    T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
+    T.object { "Sea", at = { 0, -.45, 0 }, C.MeshRenderer { mesh = "map/sea", castShadows = false } },
+    T.object { "Island", C.MeshRenderer { mesh = "map/island" } },
+    T.object { "Western", at = { 2.4, 0, 0 },
+      building_control("Western", "western", "西式"),
+      building("Model", "western", 0, 10) },
+    T.object { "Japanese", at = { -2.4, 0, 0 },
+      building_control("Japanese", "japanese", "日式"),
+      building("Model", "japanese", 0, -10) },
+    T.object { "Airship", at = { 0, 3.6, -3 },
+      T.object { "Ship", active = false, rot = { 0, 70, 0 },
+        C.MeshRenderer { mesh = "map/airship" },
+        T.object { "Tap", at = { 0, .8, 0 }, C.BoxCollider { size = { 1.4, 1.6, 2.6 } }, C.MapChoiceClickItem {} },
+        fx.smoke { name = "Trail", at = { 0, .9, -1.3 }, active = false, rate = 8 },
+        fx.sparkles { name = "Glow", at = { 0, .9, 0 }, active = false, rate = 6, radius = 1.2 },
+        T.object { "BadgeAt", at = { 0, 1.9, 0 } } } },
+    T.object { "Canvas", C.RectTransform {}, C.Canvas {},
+      building_badges("Western"), building_badges("Japanese"),
+      anchor("WesternGuide", "Western/Model/GuideAt"), anchor("JapaneseGuide", "Japanese/Model/GuideAt"),
+      anchor("ShipGuide", "Airship/Ship/BadgeAt"),
+      download_badge("Canvas/ShipBadge", { C.WorldAnchor { Target = "Airship/Ship/BadgeAt", copyScale = false } }),
+      guide(),
+      W.image("Pointer", ui .. "pointer", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false,
+        components = { C.IdleMotion { bob = { 0, 30, 0 }, period = .8 } } }),
+      screen_panel(),
+    },
+  },
+}

@@ -1,0 +1,159 @@
+#include "game/frontend/chef/customization_select.h"
+
+#include "engine/flow/tween.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/frontend/chef/customization_camera.h"
+#include "game/frontend/welcome/welcome_scene_manager.h"
+
+namespace Pantrovia::Customization {
+
+namespace {
+constexpr const char* kSoundLoop = "SelectSoundLoop";
+constexpr float kGreetingPause = 8;
+}  // namespace
+
+// ---- one chef ----
+
+void CustomizationCharacterUISelectCharacterItem::OnPointerClick(clay::PointerEventData&) {
+  if (_selectCallback) _selectCallback(this);
+}
+
+void CustomizationCharacterUISelectCharacterItem::SelectedState(float duration) {
+  if (SelectedObject) SelectedObject->SetActive(true);
+  if (Character) clay::Tween::LocalRotate(Character->GetTransform(), glm::vec3(0), duration);
+}
+
+void CustomizationCharacterUISelectCharacterItem::UnselectedState() {
+  if (SelectedObject) SelectedObject->SetActive(false);
+}
+
+void CustomizationCharacterUISelectCharacterItem::Show() { GetObject().SetActive(true); }
+void CustomizationCharacterUISelectCharacterItem::Hide() { GetObject().SetActive(false); }
+
+void CustomizationCharacterUISelectCharacterItem::EnableClick() {
+  if (ClickTriggerObject) ClickTriggerObject->SetActive(true);
+}
+
+void CustomizationCharacterUISelectCharacterItem::DisableClick() {
+  if (ClickTriggerObject) ClickTriggerObject->SetActive(false);
+}
+
+// ---- the screen ----
+
+void CustomizationCharacterUISelectCharacter::OnEnable() {
+  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
+  if (ConfirmButton)
+    _confirmListener = ConfirmButton->onClick.Add([self] {
+      if (self) self->ConfirmButtonOnClick();
+    });
+  StartCoroutine(SoundLoop(), kSoundLoop);
+}
+
+void CustomizationCharacterUISelectCharacter::OnDisable() {
+  if (ConfirmButton && _confirmListener) ConfirmButton->onClick.Remove(_confirmListener);
+  _confirmListener = 0;
+}
+
+clay::Routine CustomizationCharacterUISelectCharacter::SoundLoop() {
+  while (true) {
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS20072);
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS20092);
+    co_await clay::Seconds(kGreetingPause);
+  }
+}
+
+void CustomizationCharacterUISelectCharacter::StopSoundLoop() {
+  StopCoroutine(kSoundLoop);
+  AudioPlayManager::StopEffectSound();
+}
+
+void CustomizationCharacterUISelectCharacter::Init() {
+  if (isForceInit) return;
+  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
+  for (auto& item : Items) {
+    if (!item) continue;
+    item->SetSelectCallback([self](Item* picked) {
+      if (self) self->SelectCharacter(picked);
+    });
+    item->UnselectedState();
+    item->Show();
+    item->EnableClick();
+  }
+  if (ConfirmButton) ConfirmButton->GetObject().SetActive(false);
+  if (ReturnButton) ReturnButton->GetObject().SetActive(true);
+}
+
+void CustomizationCharacterUISelectCharacter::SelectCharacter(Item* item) {
+  CollectingManager::SendEvent(EventCollectType::角色选择页面角色_点击);
+  CollectingManager::SendEventEnd(EventCollectType::角色选择页面);
+  CollectingManager::SendEventBegin(EventCollectType::角色编辑页面);
+  if (auto* welcome = WelcomeSceneManager::Instance())
+    welcome->CurrentSceneType = EventCollectType::角色编辑页面;
+  for (auto& other : Items) {
+    if (!other) continue;
+    if (other.Get() == item) {
+      other->SelectedState(0.5f);
+      if (other->Character) other->Character->PlayNormalIdle();
+    } else {
+      other->UnselectedState();
+    }
+  }
+  StopSoundLoop();
+  _selectedItem = item;
+  ConfirmButtonOnClick();
+}
+
+void CustomizationCharacterUISelectCharacter::ConfirmButtonOnClick() {
+  if (!_selectedItem) return;
+  for (auto& item : Items) {
+    if (!item) continue;
+    if (item != _selectedItem) item->Hide();
+    item->DisableClick();
+  }
+  auto* camera = CustomizationCharacterCameraManager::Instance();
+  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
+  auto open = [self] {
+    if (self && self->_selectedItem && self->_confirmCallback)
+      self->_confirmCallback(self->_selectedItem->Character.Get());
+  };
+  glm::vec3 at = _selectedItem->LookAtPoint ? _selectedItem->LookAtPoint->Position()
+                                            : _selectedItem->GetTransform().Position();
+  if (camera)
+    camera->LookAtCharacter(at, open);
+  else
+    open();
+}
+
+void CustomizationCharacterUISelectCharacter::SelectCharacterInMaochoice(
+    Configs::Character::CharacterSex sex) {
+  isForceInit = true;
+  for (auto& item : Items) {
+    if (!item) continue;
+    item->DisableClick();
+    if (item->Character && item->Character->Sex == sex) {
+      item->SelectedState(0);
+      item->Character->PlayNormalIdle();
+      _selectedItem = item;
+    } else {
+      item->Hide();
+    }
+  }
+  StopSoundLoop();
+  if (!_selectedItem) return;
+  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
+  auto open = [self] {
+    if (self && self->_selectedItem && self->_confirmCallback)
+      self->_confirmCallback(self->_selectedItem->Character.Get());
+  };
+  glm::vec3 at = _selectedItem->LookAtPoint ? _selectedItem->LookAtPoint->Position()
+                                            : _selectedItem->GetTransform().Position();
+  if (auto* camera = CustomizationCharacterCameraManager::Instance())
+    camera->LookAtCharacterWithoutAnima(at, open);
+  else
+    open();
+}
+
+}  // namespace Pantrovia::Customization

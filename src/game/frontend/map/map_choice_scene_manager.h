@@ -1,0 +1,71 @@
+#pragma once
+// The world map's objects: the airship that flies in and floats, the two restaurant buildings, the
+// tutorial spotlight and pointer, and the tutorial's repeating voice.
+#include <boost/describe.hpp>
+
+#include <functional>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/flow/routine.h"
+#include "engine/scene/object.h"
+#include "game/frontend/map/map_choice_building_control.h"
+#include "game/frontend/map/map_choice_guid_control.h"
+#include "game/frontend/material_guid_step.h"
+
+namespace Pantrovia::MapChoice {
+
+class MapChoiceSceneManager : public clay::Component {
+ public:
+  /// How long the airship takes to arrive.
+  static constexpr float kShipArrival = 2.833f;
+  /// Where an airship without its own animation starts its arrival, from its place.
+  static constexpr glm::vec3 kArrivalFrom{-9, 2, 2};
+
+  clay::Ref<clay::Transform> ShipTrans;
+  clay::Ref<clay::Animator> FlyingShipAnima;
+  clay::Ref<clay::Object> ShipMoveEffect;
+  std::vector<clay::Ref<clay::Object>> BackEffect;
+  clay::Ref<clay::Object> LittlegameSowEffect;
+  /// Index 0 is the Western restaurant, 1 the Japanese.
+  std::vector<clay::Ref<MapChoiceBuildingControl>> BuildingControls;
+  clay::Ref<MapChoiceGuidControl> GuidControl;
+  /// The tutorial pointer, placed on a building.
+  clay::Ref<clay::Transform> GuidEffect;
+
+  void OnDisable() override;
+
+  void InitSceneBuildingData();
+  void SetAllBuiildingIsCanClick(bool value);
+  void SetNormalStart(std::function<void()> callback);
+  void SetGuidStart(MaterialGuidStep step);
+  void OnClickBuildingCallback();
+  void HideGuid();
+  /// Brings the airship in; returns the seconds until it has arrived (0 when it already has).
+  float SetFlyingShipShowWithFly();
+  float SetFlyingShipShowWithNormal();
+  void SetShipFlow();
+  void LoopVoice(float seconds, std::function<void()> callback, MaterialGuidStep step);
+
+  MapChoiceBuildingControl* Building(int index) const {
+    return index < int(BuildingControls.size()) ? BuildingControls[index].Get() : nullptr;
+  }
+  bool IsInGuid() const { return _isInGuid; }
+  bool IsFlyingShipShow() const { return _isFlyingShipShow; }
+
+ private:
+  clay::Routine VoiceLoop(float seconds, std::function<void()> callback, MaterialGuidStep step);
+  void PointAt(int building);
+
+  clay::RoutineHandle _voiceLoop;
+  bool _isInGuid = false;
+  bool _isFlyingShipShow = false;
+
+ public:
+  BOOST_DESCRIBE_CLASS(MapChoiceSceneManager, (clay::Component),
+                       (ShipTrans, FlyingShipAnima, ShipMoveEffect, BackEffect, LittlegameSowEffect,
+                        BuildingControls, GuidControl, GuidEffect),
+                       (), ())
+};
+
+}  // namespace Pantrovia::MapChoice
