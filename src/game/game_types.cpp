@@ -13,6 +13,7 @@
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
 #include "game/showcase/cheer_button.h"
+#include "ui/meshsplit/shatter_tool.h"
 
 namespace Pantrovia {
 
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   RegisterFoundationSceneTypes(m);
   RegisterFoundationAudioTypes(m);
   Character::RegisterCharacterTypes(m);
+  RegisterMeshSplitTypes(m);
   Cook::RegisterCookTypes(m);
   RegisterGestureTypes(m);
   RegisterFoundationUITypes(m);

@@ -6,9 +6,18 @@
 #include "game/cook/bars/bar_data.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/bars/vertical_progress_bar.h"
+#include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/dish/face_tool.h"
+#include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/finished_dish_show.h"
+#include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/cook/steps/chop_control.h"
 
 namespace Pantrovia::Cook {
 
@@ -40,6 +49,26 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<VerticalProgressBar>(m, "Pantrovia.Cook.VerticalProgressBar");
   clay::RegisterComponent<HorizontalProgressBar>(m, "Pantrovia.Cook.HorizontalProgressBar");
   clay::RegisterComponent<CookStepItemBarControl>(m, "Pantrovia.Cook.CookStepItemBarControl");
+
+  clay::RegisterEnum<CookPlaceState>(m, "Pantrovia.Cook.CookPlaceState");
+  clay::RegisterEnum<CookStepItemState>(m, "Pantrovia.Cook.CookStepItemState");
+  clay::RegisterEnum<OrderItemState>(m, "Pantrovia.Cook.OrderItemState");
+  clay::RegisterComponent<CookerBase>(m, "Pantrovia.Cook.CookerBase");
+  clay::RegisterComponent<IronPlateCooker>(m, "Pantrovia.Cook.IronPlateCooker");
+  clay::RegisterComponent<CookPlaceBase>(m, "Pantrovia.Cook.CookPlaceBase");
+  clay::RegisterComponent<IronPlateFryCookPlace>(m, "Pantrovia.Cook.IronPlateFryCookPlace");
+  clay::RegisterComponent<CookAreaController>(m, "Pantrovia.Cook.CookAreaController");
+  clay::RegisterComponent<CookAreaDragController>(m, "Pantrovia.Cook.CookAreaDragController");
+  clay::RegisterComponent<CookStepControlBase>(m, "Pantrovia.Cook.CookStepControlBase");
+  clay::RegisterComponent<CookStepItem>(m, "Pantrovia.Cook.CookStepItem");
+  clay::RegisterComponent<OrderManager>(m, "Pantrovia.Cook.OrderManager");
+  clay::RegisterComponent<OrderItem>(m, "Pantrovia.Cook.OrderItem");
+  clay::RegisterComponent<ShowFinishedDishControl>(m, "Pantrovia.Cook.ShowFinishedDishControl");
+  clay::RegisterComponent<FinishedDishManager>(m, "Pantrovia.Cook.FinishedDishManager");
+  clay::RegisterComponent<CookManager>(m, "Pantrovia.Cook.CookManager");
+  clay::RegisterComponent<BoardStepControl>(m, "Pantrovia.Cook.BoardStepControl");
+  clay::RegisterComponent<ChopControl>(m, "Pantrovia.Cook.ChopControl");
+  clay::RegisterComponent<ChopTomatoControl>(m, "Pantrovia.Cook.ChopTomatoControl");
 }
 
 }  // namespace Pantrovia::Cook

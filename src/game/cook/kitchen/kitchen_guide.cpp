@@ -1,13 +1,31 @@
 #include "game/cook/kitchen/kitchen_guide.h"
 
+#include "game/cook/kitchen/cook_manager.h"
+
 namespace Pantrovia::Cook {
 
-// Until the kitchen controller lands in a scene, a step plays as outside the tutorial.
-bool KitchenGuide::IsNeedGuide() { return false; }
-bool KitchenGuide::IsFirstDishGuided() { return false; }
-bool KitchenGuide::IsGuideSecondDayFirstDish() { return false; }
-bool KitchenGuide::IsWaitForFlipOrDone() { return false; }
-void KitchenGuide::StopWaitToOperate() {}
-KitchenGuide::CharacterSex KitchenGuide::ChefSex() { return CharacterSex::男; }
+bool KitchenGuide::IsNeedGuide() {
+  auto* k = CookManager::Current();
+  return k && k->IsNeedGuide();
+}
+bool KitchenGuide::IsFirstDishGuided() {
+  auto* k = CookManager::Current();
+  return k && k->IsFirstDishGuided;
+}
+bool KitchenGuide::IsGuideSecondDayFirstDish() {
+  auto* k = CookManager::Current();
+  return k && k->IsGuideSecondDayFirstDish;
+}
+bool KitchenGuide::IsWaitForFlipOrDone() {
+  auto* k = CookManager::Current();
+  return k && k->IsWaitForFlipOrDone;
+}
+void KitchenGuide::StopWaitToOperate() {
+  if (auto* k = CookManager::Current()) k->StopWaitToOperate();
+}
+KitchenGuide::CharacterSex KitchenGuide::ChefSex() {
+  auto* k = CookManager::Current();
+  return k ? k->ChefSex : CharacterSex::男;
+}
 
 }  // namespace Pantrovia::Cook

@@ -1,0 +1,126 @@
+#pragma once
+// The contract of every cooking step the player performs: a component on the step's own object, made
+// from the step's template at the station that cooks it. It binds the step to its station and progress
+// bar, wires the bar's reports, suspends and resumes with the kitchen, and finishes with a score.
+//
+// The kitchen makes the object, sets the done callback and, once the camera has reached the station,
+// calls Init and sets the interacting callback. The step ends by SetDone (the bar's Done, with the score)
+// or by DestroyStep (its station caught fire, or a challenge ran out of time), which reports nothing.
+//
+// What the step family shares lives here too: delayed calls, touch handlers and loop sounds a step starts
+// through Later, Gate and PlayLoop end with the step, whichever way it ends.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/flow/tween.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "game/cook/bars/cook_progress_bar_base.h"
+#include "game/cook/dish/cook_step.h"
+
+namespace Pantrovia::Cook {
+
+class CookPlaceBase;
+class CookStepItemBarControl;
+
+class CookStepControlBase : public clay::Component {
+ public:
+  using StepCallback = std::function<void(CookStepControlBase*)>;
+
+  float StepScore = 0;
+  /// Set by steps whose food material is their final look.
+  bool IsSaveMaterial = false;
+  bool IsSuspend = false;
+  /// While set, the step shows no gesture hint (the fire tutorial owns it).
+  bool StopShowGestureHint = false;
+
+  // ---- the virtual operations, in their slot order ----
+  virtual void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                    CookStepItemBarControl* uiBar);
+  virtual void OnCutStepPointGreen();
+  /// Block weights for the bar; all zero keeps the settings row's.
+  virtual glm::vec4 ResetColorWeights() { return glm::vec4(0); }
+  virtual void ShowProgressBar();
+  virtual void OnBaseDown(clay::PointerEventData* eventData);
+  virtual void OnBaseUp(clay::PointerEventData* eventData);
+  virtual void SetDone(float score);
+  virtual std::shared_ptr<clay::render::Material> GetFinalMaterial() { return nullptr; }
+  virtual void ReStart();
+  virtual void Suspend();
+  virtual void GoOn();
+  virtual void DestroyStep();
+  virtual void GetFocus();
+  virtual void LoseFocus();
+  virtual void OnPointHalfGreen();
+
+  // ---- the rest ----
+  const std::string& StepName() const;
+  void StartProgress();
+  void PauseProgress();
+  void SetDoneCallback(StepCallback callback) { _doneCallback = std::move(callback); }
+  void SetInterectCallback(StepCallback callback) { _interactingCallback = std::move(callback); }
+
+  const std::shared_ptr<const CookStep>& Step() const { return _cookStep; }
+  CookProgressBarBase* Bar() const { return _progressBar.Get(); }
+  CookPlaceBase* Place() const;
+  const std::string& BarId() const { return _id; }
+  bool IsInited() const { return _isInited; }
+  bool IsDone() const { return _isDone; }
+  /// Ended by SetDone or DestroyStep: nothing it started runs on.
+  bool IsEnded() const { return _isEnded; }
+
+  void OnDestroy() override;
+
+ protected:
+  /// Calls `action` after `seconds` unless the step has ended by then.
+  clay::Tween Later(float seconds, std::function<void()> action, bool unscaled = false);
+  /// A touch handler that does nothing once the step has ended.
+  template <typename F>
+  auto Gate(F handler) {
+    clay::Ref<CookStepControlBase> self(this);
+    return [self, handler = std::move(handler)](auto&&... a) {
+      if (self && !self->_isEnded) handler(std::forward<decltype(a)>(a)...);
+    };
+  }
+  /// A loop sound of this step, stopped when the step ends.
+  void PlayLoop(const std::string& key, float fadeIn = 0, float fadeOut = 0);
+  void StopLoop(const std::string& key);
+  /// What every end shares: loop sounds stop, pending calls are dropped, the hint hides.
+  virtual void OnStepEnded() {}
+  void EndStep();
+  /// Destroys the bar's object and the step's own object.
+  void DestroyObjects();
+
+  std::shared_ptr<const CookStep> _cookStep;
+  clay::Ref<CookProgressBarBase> _progressBar;
+  clay::Ref<CookPlaceBase> _cookPlace;
+  StepCallback _doneCallback, _interactingCallback;
+  bool _isBarWaitForInteractToShow = false;
+  bool _isInteracting = false;
+  bool _isProgressBarShowBeforeSuspend = false;
+  bool _isFocused = false;
+  bool _isInited = false;
+  bool _isWaitToStart = false;
+  bool _isDone = false;
+  bool _isPointHalfGreen = false;
+  bool _isStepPointGreen = false;
+  bool _isEnded = false;
+  std::string _id;
+
+ private:
+  static std::string DeriveBarId(const CookStep& step, CookerLevel level);
+  std::vector<std::string> _loops;
+  std::vector<clay::Tween> _pending;
+
+ public:
+  BOOST_DESCRIBE_CLASS(CookStepControlBase, (clay::Component),
+                       (StepScore, IsSaveMaterial, IsSuspend, StopShowGestureHint), (), ())
+};
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,178 @@
+#pragma once
+// The kitchen controller. It takes a table's order, starts each step the player picks on a dish's step
+// line at a free station of the step's kind, collects the step scores, shows each finished dish, puts it
+// on the pass and, when the order's last dish is done, hands the dishes back with an over-time flag. It
+// counts the order's cook time in whole seconds and raises the waiter's reminders when time runs short.
+//
+// The order board, the restaurant day and the cook challenge are met through their own components when
+// the scene has them; without them the kitchen still cooks (a dish tried on its own).
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/flow/routine.h"
+#include "framework/core/singleton/singleton.h"
+#include "game/cook/dish/dish_result.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/cook/kitchen/cook_area_controller.h"
+#include "game/foundation/character/character_sex.h"
+#include "game/foundation/data/restaurant_type.h"
+
+namespace Pantrovia::Cook {
+
+class CookStepControlBase;
+class CookStepItem;
+class OrderItem;
+
+class CookManager : public Singleton<CookManager> {
+ public:
+  /// A step the player has started.
+  struct CookStepInfo {
+    clay::Ref<OrderItem> Order;
+    clay::Ref<CookStepItem> StepItem;
+    clay::Ref<CookPlaceBase> CookPlace;
+    clay::Ref<CookStepControlBase> CookStepControl;
+    std::shared_ptr<CookStepResult> result;
+    bool IsStepDone = false;
+  };
+
+  // ---- scene values ----
+  bool IsTestDish = false;
+  std::vector<std::string> TestDishNameList;
+  /// Templates (asset paths) the kitchen makes on its first order.
+  std::string OrderPanel, FireControlObj, GestureHint, ShowFinishedDishPanel, FinishedDishPutPoints;
+  clay::Ref<CookAreaController> _areaControl;
+  /// The kitchen's restaurant (the challenge sets it; a restaurant scene names its own).
+  Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
+  bool HasDrinkMachine = true;
+  bool IsCookChalengeMode = false;
+  /// The chef whose voice speaks in this kitchen.
+  Configs::Character::CharacterSex ChefSex = Configs::Character::CharacterSex::男;
+
+  // ---- state ----
+  int32_t CookTime = 0;
+  float AllDishOprimumDuration = 0;
+  float AssistantCookDuraiton = 1.833f;
+  int32_t RemindLimitTime = 0;
+  bool IsThisOrderLastStepDone = false;
+  bool IsOnFire = false;
+  // Tutorial flags.
+  bool IsGuideSecondDayFirstDish = false;
+  bool IsWaitToGuideOprate = false;
+  bool IsFirstDishGuided = false;
+  bool IsNeedGuideFire = false;
+  bool IsWaitForFlipOrDone = false;
+  bool IsNeedChooseCookerGuide = false;
+
+  /// The scene's kitchen, or null without complaint (a step or a bar played on its own).
+  static CookManager* Current();
+
+  void Awake() override;
+  void Start() override;
+
+  bool IsNeedGuide() const { return _isNeedGuide; }
+  void SetNeedGuide(bool on) { _isNeedGuide = on; }
+  void Init();
+  void SetCookChallengeMode();
+  void FixCookerRot();
+
+  // ---- orders ----
+  void AddOrder(const std::vector<std::string>& orderFoodName);
+  void InitCookDishInfo(int dishCount, float allDishOprimumDuration);
+  void SetPeopleCount(int count, bool isShowEffect);
+  void StartCook();
+  void EnterCookDish();
+  void StartCookFromOrder();
+
+  // ---- steps ----
+  void ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem);
+  void OnCookStepClickDone(CookStepControlBase* step);
+  void CameraOutOfFocus();
+  void SuspendCook();
+  void GoOnCook(bool isDoneOneDish);
+  const std::vector<std::shared_ptr<CookStepInfo>>& StepInfos() const { return _cookStepInfoList; }
+
+  // ---- dishes ----
+  void DoneDish(OrderItem* order, bool isCookByAssistant);
+  void FinishedDishFlyToPoint(FinishedDishBase* dish);
+  void TakeCareofDoneDish(FinishedDishBase* dish);
+  void PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant);
+  const std::vector<DishResult>& GetDishResult() const { return _dishResultList; }
+  void ShowingCookerLifeTimeCircle(bool isLastTime);
+  /// Told the finished dishes with the over-time flag when the order is done (the restaurant day's entry).
+  void SetServeFoodCallback(std::function<void(bool, std::vector<FinishedDishBase*>)> callback) {
+    _serveFoodCallback = std::move(callback);
+  }
+
+  // ---- end ----
+  void StopCook(bool isDestroyAllStep);
+  void FinishCook();
+
+  // ---- time and reminders ----
+  void SetUpdateTimeCallback(std::function<void(int)> callback) { _updateTimeCallback = std::move(callback); }
+  void SetHintLimitTime(int time);
+  void PassOrderHintTime();
+  void TryShowReminder();
+  bool IsWaitToShowRemind() const { return _isWaitToShowRemind; }
+  bool IsUrgent() const { return _isUrgent; }
+  bool IsTimeOut() const { return _isTimeOut; }
+  /// The number of reminders shown this order.
+  int RemindersShown() const { return _remindersShown; }
+
+  // ---- what the steps and the tutorial hooks ask ----
+  void OnCutStepDoneButNotGet(bool isDone);
+  void FocusToCookPlaceWaitToOperate(CookStepControlBase* step);
+  void StopWaitToOperate();
+  void FinishGuideFireHint();
+
+ private:
+  void OnCookStepDone(CookStepControlBase* step);
+  void OnInteractStep(CookStepControlBase* step);
+  std::shared_ptr<CookStepInfo> FindInfo(const CookStepControlBase* step) const;
+  clay::Routine CountCookTime();
+  clay::Routine WaitHumanVoiceToEndAndShowRemind();
+  void ShowDish(OrderItem* order, std::vector<CookStepResult> results);
+  void HandBack(bool byAssistant);
+  bool CanRemindNow() const;
+
+  bool _isNeedGuide = false;
+  bool _isInit = false;
+  bool _isAreaControlInit = false;
+  bool _isStartCook = false;
+  bool _isStartCountTime = false;
+  bool _isPause = false;
+  bool _isChoosingCooker = false;
+  bool _isShowingDishOrder = false;
+  bool _isWaitToShowRemind = false;
+  bool _isUrgent = false;
+  bool _isTimeOut = false;
+  bool _isUrgentBgm = false;
+  bool _isHint = false;
+  bool _isShowingCookerLifeTimeCircle = false;
+  int32_t _hintLimitTime = -1;
+  int32_t _targetDishCount = 0;
+  int32_t _lastDishClickDoneButtonCount = 0;
+  int _remindersShown = 0;
+  std::vector<std::shared_ptr<CookStepInfo>> _cookStepInfoList;
+  std::shared_ptr<CookStepInfo> _currentCookStepInfo;
+  clay::Ref<OrderItem> _shownSlip;  // the slip whose dish is on its way to the pass
+  std::vector<DishResult> _dishResultList;
+  std::vector<clay::Ref<FinishedDishBase>> _finishedDishList;
+  std::function<void()> _waitForCircleCallback;
+  std::function<void(int)> _updateTimeCallback;
+  std::function<void(bool, std::vector<FinishedDishBase*>)> _serveFoodCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(CookManager, (clay::Component),
+                       (IsTestDish, TestDishNameList, OrderPanel, FireControlObj, GestureHint,
+                        ShowFinishedDishPanel, FinishedDishPutPoints, _areaControl, RestaurantType,
+                        HasDrinkMachine, IsCookChalengeMode, ChefSex, CookTime, AllDishOprimumDuration,
+                        AssistantCookDuraiton, RemindLimitTime, IsThisOrderLastStepDone, IsOnFire),
+                       (), ())
+};
+
+}  // namespace Pantrovia::Cook

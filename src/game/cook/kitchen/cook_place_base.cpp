@@ -1,0 +1,231 @@
+#include "game/cook/kitchen/cook_place_base.h"
+
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/flow/tween.h"
+#include "engine/input/pointer_event_data.h"
+#include "game/cook/cook_resources.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+
+namespace Pantrovia::Cook {
+namespace {
+// How long the use display holds a station before it is usable again.
+constexpr float kUseShownSeconds = 1;
+// A used-up cooker vanishes, and the station lacks its cooker a moment later.
+constexpr float kUsedUpVanish = 0.8f, kUsedUpEmpty = 0.2f;
+constexpr float kFireUrgentAfter = 2.5f;
+constexpr float kFireFreeSeconds = 3;
+constexpr const char* kCountFireUrgent = "CountFireUrgent";
+}  // namespace
+
+void CookPlaceBase::Awake() {
+  _collider = GetComponent<clay::Collider>();
+  if (CookPlaceCookType != Pantrovia::CookType::切 && !Cooker) CurrentState = CookPlaceState::缺少厨具;
+  if (CookerPoint) _oriCookerPointRot = CookerPoint->EulerAngles();
+  _currentCookStepControl = nullptr;
+}
+
+void CookPlaceBase::Start() {}
+
+void CookPlaceBase::OnPointerDown(clay::PointerEventData&) {
+  _isPointerDown = true;
+  _delta = {0, 0};
+}
+
+void CookPlaceBase::OnDrag(clay::PointerEventData& e) {
+  if (_isPointerDown) _delta += e.delta;
+}
+
+void CookPlaceBase::OnPointerUp(clay::PointerEventData&) {
+  if (!_isPointerDown) return;
+  _isPointerDown = false;
+  // Only sideways movement counts: that is how the camera row is dragged.
+  if (std::abs(_delta.x) <= kTapSlop && _clickCallback) _clickCallback(this);
+}
+
+void CookPlaceBase::SetCameraFocus(bool focus) {
+  _isCameraFocus = focus;
+  if (auto* step = _currentCookStepControl.Get()) {
+    if (focus)
+      step->GetFocus();
+    else
+      step->LoseFocus();
+  }
+}
+
+void CookPlaceBase::SetUsing() {
+  CurrentState = CookPlaceState::正在工作;
+  if (_collider) _collider->SetEnabled(false);
+  if (CookEffect) {
+    CookEffect->SetActive(true);
+    if (auto* plate = Cooker.As<IronPlateCooker>().Get(); plate && plate->EffectPoint) {
+      CookEffect->SetParent(&plate->EffectPoint->GetObject(), false);
+      CookEffect->GetTransform().SetLocalPosition({0, 0, 0});
+      CookEffect->GetTransform().SetLocalEulerAngles({0, 0, 0});
+      CookEffect->GetTransform().SetLocalScale({1, 1, 1});
+    }
+  }
+}
+
+void CookPlaceBase::SetCollider(bool isCollider, bool isForce) {
+  if (!_collider) return;
+  if (isCollider && CurrentState == CookPlaceState::正在工作 && !IsOnFire && !isForce) return;
+  _collider->SetEnabled(isCollider);
+}
+
+bool CookPlaceBase::ColliderEnabled() const { return _collider && _collider->Enabled(); }
+
+void CookPlaceBase::ShowCooker() {
+  if (Cooker) Cooker->GetObject().SetActive(true);
+}
+
+void CookPlaceBase::HideCooker() {
+  if (Cooker) Cooker->GetObject().SetActive(false);
+}
+
+void CookPlaceBase::FixCookerPointRot() {
+  if (!CookerPoint) return;
+  CookerPoint->SetLocalEulerAngles({0, 0, 0});
+  if (Cooker && Cooker->GetObject().Name().find("可乐") != std::string::npos) {
+    glm::vec3 p = CookerPoint->LocalPosition();
+    _oriSelfY = p.y;
+    CookerPoint->SetLocalPosition({p.x, 0, p.z});
+  }
+}
+
+void CookPlaceBase::ResetCookerPointRot() {
+  if (!CookerPoint) return;
+  CookerPoint->SetEulerAngles(_oriCookerPointRot);
+  if (Cooker && Cooker->GetObject().Name().find("可乐") != std::string::npos) {
+    glm::vec3 p = CookerPoint->LocalPosition();
+    CookerPoint->SetLocalPosition({p.x, _oriSelfY, p.z});
+  }
+}
+
+clay::Transform& CookPlaceBase::CookStepPoint() const {
+  if (auto* plate = Cooker.As<IronPlateCooker>().Get(); plate && plate->StepPoint) return *plate->StepPoint;
+  return GetTransform();
+}
+
+void CookPlaceBase::SetCookStepControl(CookStepControlBase* step) { _currentCookStepControl = step; }
+
+CookStepControlBase* CookPlaceBase::CurrentStep() const { return _currentCookStepControl.Get(); }
+
+clay::Transform& CookPlaceBase::GetCookerPoint() const { return CookerPoint ? *CookerPoint : GetTransform(); }
+
+clay::Transform& CookPlaceBase::GetProgressBarPoint(ProgressBarDirection direction) const {
+  const clay::Ref<clay::Transform>& point =
+      direction == ProgressBarDirection::竖 ? VProgressBarPoint : HProgressBarPoint;
+  return point ? *point : GetTransform();
+}
+
+void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooker) {
+  if (Cooker) clay::Object::Destroy(&Cooker->GetObject());
+  clay::Object* parent = CookerPoint ? &CookerPoint->GetObject() : &GetObject();
+  if (cooker) {
+    cooker->SetParent(parent, false);
+    cooker->GetTransform().SetLocalPosition({0, 0, 0});
+    cooker->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    cooker->GetTransform().SetLocalScale({1, 1, 1});
+  } else if (auto tmpl = CookResources::LoadCookerTemplate(cookerName)) {
+    cooker = clay::Object::Instantiate(*tmpl, parent);
+  }
+  Cooker = cooker ? cooker->GetComponent<CookerBase>() : nullptr;
+  if (!Cooker) {
+    clay::LogError("厨具不存在: station '{}' cannot put the cooker '{}'; add its template under 厨具/",
+                   GetObject().Name(), cookerName);
+    return;
+  }
+  CurrentState = CookPlaceState::可用;
+  if (_putCookerCallback) _putCookerCallback(this);
+}
+
+void CookPlaceBase::BecomeUsable() {
+  CurrentState = CookPlaceState::可用;
+  SetCollider(true, false);
+}
+
+void CookPlaceBase::SetDone() {
+  if (CookEffect) CookEffect->SetActive(false);
+  switch (CookPlaceCookType) {
+    case Pantrovia::CookType::切:
+      BecomeUsable();
+      break;
+    case Pantrovia::CookType::饮料机:
+      if (IsCookChallengeMode || !Cooker || Cooker->LifeTime < 0)
+        BecomeUsable();
+      else
+        ShowCookerUseOnce(true);
+      break;
+    default:
+      if (Cooker && (Cooker->CookerLevel != Pantrovia::CookerLevel::A || Cooker->LifeTime >= 0))
+        ShowCookerUseOnce(false);
+      else
+        BecomeUsable();
+  }
+  _currentCookStepControl = nullptr;
+}
+
+void CookPlaceBase::ShowCookerUseOnce(bool) {
+  if (IsCookChallengeMode || !Cooker) {
+    CurrentState = CookPlaceState::可用;
+    return;
+  }
+  int r = Cooker->LifeTime;
+  if (auto* kitchen = CookManager::Current()) kitchen->ShowingCookerLifeTimeCircle(r == 0);
+  Cooker->SetRustLevel(r, false);
+  clay::Ref<CookPlaceBase> self(this);
+  if (r != 0) {
+    clay::DelayedCall(this, kUseShownSeconds, [self] { self->BecomeUsable(); });
+    return;
+  }
+  // Used up: the cooker vanishes and the station waits for a new one.
+  clay::Ref<CookerBase> cooker = Cooker;
+  clay::DelayedCall(this, kUsedUpVanish, [self, cooker] {
+    if (cooker) clay::Object::Destroy(&cooker->GetObject());
+    clay::DelayedCall(self.Get(), kUsedUpEmpty, [self] {
+      self->CurrentState = CookPlaceState::缺少厨具;
+      self->SetCollider(true, false);
+    });
+  });
+}
+
+clay::Routine CookPlaceBase::CountFireUrgent() {
+  co_await clay::Seconds(kFireUrgentAfter);
+  IsFireUrgent = true;
+}
+
+void CookPlaceBase::AlmostGetOnFire() {
+  StopCoroutine(kCountFireUrgent);
+  StartCoroutine(CountFireUrgent(), kCountFireUrgent);
+}
+
+void CookPlaceBase::AllClear() {
+  StopCoroutine(kCountFireUrgent);
+  IsFireUrgent = false;
+}
+
+void CookPlaceBase::GetOnFire() {
+  if (IsOnFire || IsFireFree) return;
+  IsOnFire = true;
+  StopCoroutine(kCountFireUrgent);
+  IsFireUrgent = false;
+  clay::LogInfo("着火: station '{}' is on fire", GetObject().Name());
+  SetCollider(true, false);
+  if (FireTestColl) FireTestColl->SetEnabled(true);
+}
+
+void CookPlaceBase::PutOutFire(bool isSetFireFree) {
+  IsOnFire = false;
+  if (isSetFireFree) {
+    IsFireFree = true;
+    clay::Ref<CookPlaceBase> self(this);
+    clay::DelayedCall(this, kFireFreeSeconds, [self] { self->IsFireFree = false; });
+  }
+  if (FireTestColl) FireTestColl->SetEnabled(false);
+}
+
+}  // namespace Pantrovia::Cook

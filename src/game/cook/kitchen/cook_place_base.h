@@ -1,0 +1,126 @@
+#pragma once
+// A station of the kitchen: the cutting board, the drink station, or a cooker station (pot, iron plate,
+// deep fryer, oven). It tells a tap from a drag of the camera row, holds the cooker that stands on it,
+// runs one step at a time, counts a use of its cooker when a step ends, and holds its fire state.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/flow/routine.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/cook/cook_type.h"
+#include "game/cook/kitchen/cooker_base.h"
+
+namespace Pantrovia::Cook {
+
+class CookStepControlBase;
+
+// Usable, lacks its cooker, working.
+enum class CookPlaceState : int32_t { 可用 = 0, 缺少厨具 = 1, 正在工作 = 2 };
+BOOST_DESCRIBE_ENUM(CookPlaceState, 可用, 缺少厨具, 正在工作)
+
+class CookPlaceBase : public clay::Component,
+                      public clay::IPointerDownHandler,
+                      public clay::IDragHandler,
+                      public clay::IPointerUpHandler {
+ public:
+  /// A sideways movement above this many pixels is a drag of the camera row, not a tap.
+  static constexpr float kTapSlop = 2;
+
+  CookPlaceState CurrentState = CookPlaceState::可用;
+  Pantrovia::CookType CookPlaceCookType = Pantrovia::CookType::切;
+  /// Where the kitchen camera stands to look at this station closely.
+  clay::Ref<clay::Transform> CameraPoint;
+  /// Parent of the cooker and of the two put hints.
+  clay::Ref<clay::Transform> CookerPoint;
+  clay::Ref<clay::Transform> HProgressBarPoint;
+  clay::Ref<clay::Transform> VProgressBarPoint;
+  clay::Ref<clay::Transform> FirePoint;
+  clay::Ref<clay::Transform> CookPutOutFirePoint;
+  clay::Ref<clay::Collider> FireTestColl;
+  /// Shown while a step runs on the station (optional).
+  clay::Ref<clay::Object> CookEffect;
+  clay::Ref<CookerBase> Cooker;
+  bool IsCookChallengeMode = false;
+  bool IsOnFire = false;
+  bool IsFireFree = false;
+  bool IsFireUrgent = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnPointerDown(clay::PointerEventData& e) final;
+  void OnDrag(clay::PointerEventData& e) final;
+  void OnPointerUp(clay::PointerEventData& e) final;
+
+  virtual void SetDone();
+
+  void SetClickCallback(std::function<void(CookPlaceBase*)> callback) {
+    _clickCallback = std::move(callback);
+  }
+  void SetPutCookerCallback(std::function<void(CookPlaceBase*)> callback) {
+    _putCookerCallback = std::move(callback);
+  }
+  bool IsCameraFocus() const { return _isCameraFocus; }
+  /// Tells the running step that it gained or lost the camera.
+  void SetCameraFocus(bool focus);
+  /// A step starts here.
+  void SetUsing();
+  /// The station's collider, except that a working station that does not burn keeps it off unless forced.
+  void SetCollider(bool isCollider, bool isForce);
+  bool ColliderEnabled() const;
+  void ShowCooker();
+  void HideCooker();
+  void FixCookerPointRot();
+  void ResetCookerPointRot();
+  /// Where a step's object is made: the iron plate's step point on its station, else the station.
+  clay::Transform& CookStepPoint() const;
+  void SetCookStepControl(CookStepControlBase* step);
+  CookStepControlBase* CurrentStep() const;
+  clay::Transform& GetCookerPoint() const;
+  clay::Transform& GetProgressBarPoint(ProgressBarDirection direction) const;
+  /// Puts a cooker: the given object, or one made from the cooker template `cookerName`.
+  void PutCooker(const std::string& cookerName, clay::Object* cooker);
+
+  // Fire (the kitchen's fire control takes it from here).
+  void AlmostGetOnFire();
+  void AllClear();
+  void GetOnFire();
+  void PutOutFire(bool isSetFireFree);
+
+ protected:
+  /// Shows one use of the cooker spent, then frees the station.
+  void ShowCookerUseOnce(bool isDrinkMachine);
+  void BecomeUsable();
+  clay::Routine CountFireUrgent();
+
+  bool _isCameraFocus = false;
+  bool _isPointerDown = false;
+  glm::vec2 _delta{0};
+  clay::Ref<clay::Collider> _collider;
+  std::function<void(CookPlaceBase*)> _clickCallback, _putCookerCallback;
+  clay::Ref<CookStepControlBase> _currentCookStepControl;
+  glm::vec3 _oriCookerPointRot{0};
+  float _oriSelfY = 0;
+
+ public:
+  BOOST_DESCRIBE_CLASS(CookPlaceBase, (clay::Component),
+                       (CurrentState, CookPlaceCookType, CameraPoint, CookerPoint, HProgressBarPoint,
+                        VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, CookEffect, Cooker,
+                        IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent),
+                       (), ())
+};
+
+/// The iron-plate station: its step is made on the plate itself.
+class IronPlateFryCookPlace : public CookPlaceBase {
+ public:
+  BOOST_DESCRIBE_CLASS(IronPlateFryCookPlace, (CookPlaceBase), (), (), ())
+};
+
+}  // namespace Pantrovia::Cook

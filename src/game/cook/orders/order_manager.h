@@ -1,0 +1,75 @@
+#pragma once
+// A dish's step line: a row of step items, one a step, ending with the finished dish. It keeps its own
+// copy of the dish's step tree, lets only the steps whose sub-steps are done be cooked, collects the step
+// scores and reports the dish's score as their mean.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/flow/routine.h"
+#include "engine/scene/component.h"
+#include "game/cook/dish/dish_data.h"
+#include "game/cook/orders/cook_step_item.h"
+
+namespace Pantrovia::Cook {
+
+class OrderManager : public clay::Component {
+ public:
+  /// Parent of the step items; its own parent is the line that moves.
+  clay::Ref<clay::Transform> StepListParent;
+  clay::Ref<clay::Transform> PlusMarkParent;
+  /// Templates (asset paths) of a step item, a plus mark and the equals mark.
+  std::string CookStepItemOriTemplate;
+  std::string PlusMarkTemplate;
+  std::string EqualMarkTemplate;
+  /// How far the line moves when it opens.
+  glm::vec3 StepListOffset{20, 149, 0};
+  int StepCount = 0;
+  /// The dish has a drink-machine step and the kitchen has a drink machine.
+  bool IsCantainDrink = false;
+
+  void Init(std::shared_ptr<DishData> dish, std::function<void(float)> doneDish,
+            std::function<void(CookStepItem*)> selectStep);
+  /// Opens the line for cooking at once.
+  void ShowStepsToCook();
+  /// A step was finished with `score`: the next steps open, and after the last the dish is reported.
+  void DoneStep(CookStepItem* item, float score);
+  std::vector<CookStepItem*> GetCookableSteps() const;
+  void ShakeItems(bool isForceShake);
+  void StopShakeItems();
+  /// The mean score of the done steps.
+  float FinalScore() const { return StepCount > 0 ? _totalScore / float(StepCount) : 0; }
+  /// Where the finished dish flies to: the finished-dish item plus (10, -32, 0).
+  glm::vec3 FinishedDishPoint() const;
+  const std::vector<clay::Ref<CookStepItem>>& Items() const { return _cookStepItemList; }
+  const std::shared_ptr<DishData>& Dish() const { return _dish; }
+
+ private:
+  void SetStepList();
+  /// True when the dish is complete.
+  bool RefreshSteps();
+  bool IsReady(const CookStep* step) const;
+  clay::Routine ShakeLoop();
+
+  std::shared_ptr<DishData> _dish;
+  std::shared_ptr<CookStepTree> _dishStepTree;
+  std::vector<std::shared_ptr<const CookStep>> _cookStepList;
+  std::vector<clay::Ref<CookStepItem>> _cookStepItemList;
+  std::vector<std::shared_ptr<CookStepTree>> _readyToCookList;
+  float _totalScore = 0;
+  bool _isShaking = false;
+  std::function<void(float)> _doneDishCallback;
+  std::function<void(CookStepItem*)> _selectStepCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(OrderManager, (clay::Component),
+                       (StepListParent, PlusMarkParent, CookStepItemOriTemplate, PlusMarkTemplate,
+                        EqualMarkTemplate, StepListOffset, StepCount, IsCantainDrink),
+                       (), ())
+};
+
+}  // namespace Pantrovia::Cook

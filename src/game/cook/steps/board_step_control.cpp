@@ -1,0 +1,106 @@
+#include "game/cook/steps/board_step_control.h"
+
+#include "engine/flow/tween.h"
+#include "engine/scene/object.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/gesture/swipe_gestures.h"
+
+namespace Pantrovia::Cook {
+namespace {
+void SetLayerTree(clay::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
+}
+}  // namespace
+
+glm::vec4 BoardStepControl::WeightsFormA(int n) {
+  if (n <= 0) return glm::vec4(0);
+  return glm::vec4(0, float(n / 2), float((n - 1) / 2), 1) / float(n);
+}
+
+glm::vec4 BoardStepControl::WeightsFormB(int n) {
+  if (n <= 0) return glm::vec4(0);
+  return glm::vec4(0, float((n - 1) % 2 + n / 2), float(n / 2), 1) / float(n);
+}
+
+void BoardStepControl::WireGesture(GestureEvent& gesture, std::function<void()> action) {
+  SetLayerTree(gesture.GetObject(), kCookingLayer);
+  gesture.AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }));
+  if (auto* swipe = dynamic_cast<DirectionGesture*>(&gesture))
+    swipe->SetDirectionCallback(Gate(std::move(action)));
+  gesture.SetEnabled(false);
+  _gestures.emplace_back(&gesture);
+}
+
+void BoardStepControl::SetGesturesEnabled(bool enabled) {
+  for (auto& g : _gestures)
+    if (g) g->SetEnabled(enabled);
+}
+
+void BoardStepControl::DropFoodIn(clay::Object& food, const char* sound) {
+  food.SetActive(true);
+  clay::Transform& t = food.GetTransform();
+  glm::vec3 rest = t.Position();
+  t.SetPosition(rest + glm::vec3(0, kDropHeight, 0));
+  if (sound) AudioPlayManager::PlayEffectSound(sound);
+  clay::Ref<BoardStepControl> self(this);
+  clay::Tween::Move(t, rest, kDropSeconds).SetEase(clay::Ease::OutBounce).SetOwner(this).OnComplete([self] {
+    if (self && !self->IsEnded()) self->OnFoodReady();
+  });
+  PauseProgress();
+}
+
+void BoardStepControl::OnFoodReady() {
+  _isFoodReady = true;
+  if (IsSuspend) {
+    // Suspended while the food came in: the start waits for GoOn.
+    _isWaitToStart = true;
+    return;
+  }
+  SetGesturesEnabled(true);
+  if (MayShowHint()) ShowGestureHint();
+}
+
+void BoardStepControl::ReStart() {
+  CookStepControlBase::ReStart();
+  SetGesturesEnabled(true);
+  if (MayShowHint()) ShowGestureHint();
+}
+
+void BoardStepControl::MovePointer(int done, int n, float duration) {
+  if (n <= 0 || done > n) return;
+  if (auto* bar = Bar()) bar->MoveToPercent(float(done) / float(n), duration, true);
+}
+
+bool BoardStepControl::MayShowHint() const {
+  return _isFocused && !_isDone && _isFoodReady && !_isFinished && !StopShowGestureHint;
+}
+
+void BoardStepControl::Suspend() {
+  CookStepControlBase::Suspend();
+  SetGesturesEnabled(false);
+  HideGestureHint();
+}
+
+void BoardStepControl::GoOn() {
+  CookStepControlBase::GoOn();
+  // After the last action the busy flag keeps the gesture dead.
+  if (_isFoodReady && !_isWaitToStart) SetGesturesEnabled(true);
+}
+
+void BoardStepControl::GetFocus() {
+  CookStepControlBase::GetFocus();
+  if (_isInited && MayShowHint()) ShowGestureHint();
+}
+
+void BoardStepControl::LoseFocus() {
+  CookStepControlBase::LoseFocus();
+  HideGestureHint();
+}
+
+void BoardStepControl::OnStepEnded() {
+  SetGesturesEnabled(false);
+  HideGestureHint();
+}
+
+}  // namespace Pantrovia::Cook

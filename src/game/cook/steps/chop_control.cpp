@@ -1,0 +1,248 @@
+#include "game/cook/steps/chop_control.h"
+
+#include "engine/assets/resources.h"
+#include "engine/base/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
+#include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/kitchen_guide.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "ui/meshsplit/shatter_tool.h"
+
+namespace Pantrovia::Cook {
+namespace {
+// The end piece falls away to the left at the last cut; a tomato's rest is pushed right.
+constexpr glm::vec3 kEndPieceForce{-2, 0, 0};
+constexpr glm::vec3 kAwayForce{2, 0, 0};
+constexpr glm::vec3 kCutNormal{-1, 0, 0};
+
+bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
+}  // namespace
+
+// ---- ChopControl ----
+
+void ChopControl::Awake() {
+  // The weights are asked for inside Init, so the count is drawn now.
+  if (IngredientsParent && IngredientsParent->GetObject().ChildCount() > 0)
+    _currentChopIngredient = &IngredientsParent->GetObject().Child(0);
+  if (IngredientsParent) IngredientsParent->GetObject().SetActive(false);
+  DrawChopCount();
+  FillChopPoints();
+}
+
+void ChopControl::DrawChopCount() { ChopCount = clay::Random::Range(4, 7); }
+
+void ChopControl::FillChopPoints() {
+  _chopPoints.clear();
+  if (!CutPointsParet || CutPointsParet->GetObject().ChildCount() == 0 || ChopCount <= 0) return;
+  clay::Object& points = CutPointsParet->GetObject();
+  glm::vec3 first = points.Child(0).GetTransform().Position();
+  glm::vec3 last = points.Child(points.ChildCount() - 1).GetTransform().Position();
+  for (int i = 0; i < ChopCount; ++i)
+    _chopPoints.push_back(ChopCount == 1 ? first : glm::mix(first, last, float(i) / float(ChopCount - 1)));
+}
+
+void ChopControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                       CookStepItemBarControl* uiBar) {
+  CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded()) return;
+  // The points were placed where the template was made; the step now stands at its station.
+  FillChopPoints();
+  if (OperationAreaObj) {
+    _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
+    _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;
+    _directionGesture->DragMinDistance = kSwipePixels;
+    WireGesture(*_directionGesture, [this] { OnDragDirection(); });
+  }
+  if (IngredientsParent) DropFoodIn(IngredientsParent->GetObject(), AudioKeys::Effect::CTXS01016);
+}
+
+const char* ChopControl::CutSound() const {
+  const clay::Object& o = GetObject();
+  if (NameHas(o, "卷心菜") || NameHas(o, "萝卜")) return AudioKeys::Effect::CTXS16010;
+  if (NameHas(o, "鱼")) return AudioKeys::Effect::CTXS16014;
+  if (NameHas(o, "豆腐") || NameHas(o, "烧") || NameHas(o, "蛋丝")) return AudioKeys::Effect::CTXS16018;
+  return AudioKeys::Effect::CTXS01017;
+}
+
+void ChopControl::SpawnEffect(glm::vec3 at) {
+  if (EffectOriObject.empty() || !CutPointsParet) return;
+  auto tmpl = clay::Resources::Load<clay::Object>(EffectOriObject);
+  if (!tmpl) return;
+  clay::Object* effect = clay::Object::Instantiate(*tmpl, &CutPointsParet->GetObject());
+  effect->GetTransform().SetPosition(at);
+  effect->GetTransform().SetRotation(CutPointsParet->Rotation());
+}
+
+void ChopControl::SplitAt(clay::Object& piece, glm::vec3 at, glm::vec3 extraForce, bool postSplit) {
+  if (auto* tool = piece.GetComponent<ShatterTool>()) {
+    tool->ExtraForce = extraForce;
+    if (postSplit) tool->SendPostSplitMessage = true;
+  }
+  // A piece without a mesh-cut component hears nothing: the cut then only moves the pointer.
+  piece.SendMessage("Split", clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough(at, kCutNormal)}));
+}
+
+clay::Object* ChopControl::LastRemainder(clay::Transform& parent) {
+  clay::Object* found = nullptr;
+  clay::Object& p = parent.GetObject();
+  for (size_t i = 0; i < p.ChildCount(); ++i)
+    if (!p.Child(i).DestroyPending() && NameHas(p.Child(i), "0")) found = &p.Child(i);
+  return found;
+}
+
+void ChopControl::Release(clay::Object* piece, glm::vec3 force) {
+  if (!piece) return;
+  if (auto* body = piece->GetComponent<clay::Rigidbody>()) {
+    body->isKinematic = false;
+    body->AddForce(force);
+  }
+}
+
+void ChopControl::OnDragDirection() {
+  if (_isBusy || !_isFoodReady || _cutTime >= int(_chopPoints.size())) return;
+  _isBusy = true;
+  AudioPlayManager::PlayEffectSound(CutSound());
+  glm::vec3 at = _chopPoints[size_t(_cutTime)];
+  SpawnEffect(at);
+  HideGestureHint();
+  if (_currentChopIngredient)
+    SplitAt(*_currentChopIngredient, at, _cutTime % 2 == 0 ? ExtraForce : -ExtraForce, false);
+  int n = ChopCount;
+  if (_cutTime + 1 == n && IngredientsParent) Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+  ++_cutTime;
+  MovePointer(_cutTime, n, kCutPause);
+  Later(kCutPause, [this, n] {
+    if (_cutTime < n) {
+      _isBusy = false;
+      if (IngredientsParent) _currentChopIngredient = LastRemainder(*IngredientsParent);
+      if (MayShowHint()) ShowGestureHint();
+    } else {
+      _isFinished = true;  // the busy flag stays set: the gesture is dead
+    }
+  });
+}
+
+void ChopControl::ShowGestureHint() {}
+void ChopControl::HideGestureHint() {}
+
+// ---- ChopTomatoControl ----
+
+void ChopTomatoControl::Awake() {
+  _tomatoList.clear();
+  if (TomatoParent) {
+    clay::Object& p = TomatoParent->GetObject();
+    for (size_t i = 0; i < p.ChildCount(); ++i) _tomatoList.emplace_back(&p.Child(i));
+    if (!_tomatoList.empty()) _currentChopIngredient = _tomatoList.front();
+    p.SetActive(false);
+  }
+  DrawChopCount();
+  FillChopPoints();
+  StitchingIndex = ChopCount / 2;
+}
+
+void ChopTomatoControl::DrawChopCount() { ChopCount = 2 * clay::Random::Range(3, 5) - 1; }
+
+bool ChopTomatoControl::TutorialDue() const {
+  return KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided();
+}
+
+void ChopTomatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                             CookStepItemBarControl* uiBar) {
+  CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded()) return;
+  FillChopPoints();
+  if (OperationAreaObj) {
+    _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
+    _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;
+    _directionGesture->DragMinDistance = kSwipePixels;
+    WireGesture(*_directionGesture, [this] { OnDragDirection(); });
+  }
+  if (TutorialDue()) {
+    if (auto* area = CookAreaController::Instance()) area->StopWork(false);
+    if (Bar()) Bar()->StopShineColor();
+  }
+  if (TomatoParent) DropFoodIn(TomatoParent->GetObject(), AudioKeys::Effect::CTXS01016);
+}
+
+void ChopTomatoControl::OnFoodReady() {
+  if (!TutorialDue()) {
+    BoardStepControl::OnFoodReady();
+    return;
+  }
+  _isFoodReady = true;
+  StartCoroutine(GuideProgressBar(), "GuideProgressBar");
+}
+
+clay::Routine ChopTomatoControl::GuideProgressBar() {
+  // The first dish teaches the bar: where red, yellow and green lie, and Done on green.
+  using namespace AudioKeys::Voice;
+  bool girl = KitchenGuide::ChefSex() == KitchenGuide::CharacterSex::女;
+  const char* const voices[5] = {girl ? v01075_1 : v01054_1, girl ? v01075_2 : v01054_2,
+                                 girl ? v01075_3 : v01054_3, girl ? v01075_4 : v01054_4,
+                                 girl ? v01075_5 : v01054_5};
+  CookProgressBarBase* bar = Bar();
+  auto say = [](const char* key) { return AudioPlayManager::PlayHumanVoiceSound(key, true); };
+  if (bar) bar->StopShineColor();
+  co_await clay::Seconds(say(voices[0]));
+  if (bar) bar->ShineColor(1);
+  co_await clay::Seconds(say(voices[1]));
+  if (bar) bar->ShineColor(3);
+  co_await clay::Seconds(say(voices[2]));
+  if (bar) {
+    bar->MoveToPercent(0.9f, 0.3f, false);
+    bar->SetFace(int(BarBlockColor::绿));
+  }
+  co_await clay::Seconds(say(voices[3]));
+  if (bar) bar->StartScaleButton();
+  co_await clay::Seconds(say(voices[4]));
+  if (bar) {
+    bar->MoveToPercent(0, 0.3f, false);
+    bar->SetFace(int(BarBlockColor::红));
+    bar->StopScaleButton();
+  }
+  co_await clay::Seconds(0.3f);
+  if (bar) bar->ShineColor(1);
+  if (auto* area = CookAreaController::Instance()) area->StartWork(false);
+  SetGesturesEnabled(true);
+  if (MayShowHint()) ShowGestureHint();
+}
+
+void ChopTomatoControl::OnDragDirection() {
+  if (_isBusy || !_isFoodReady || _cutTime >= int(_chopPoints.size())) return;
+  _isBusy = true;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01017);
+  HideGestureHint();
+  glm::vec3 at = _chopPoints[size_t(_cutTime)];
+  SpawnEffect(at);
+  int n = ChopCount;
+  if (_cutTime != StitchingIndex) {
+    if (_currentChopIngredient) SplitAt(*_currentChopIngredient, at, ExtraForce, true);
+    if (_cutTime + 1 == n && TomatoParent) Release(LastRemainder(*TomatoParent), kEndPieceForce);
+  } else {
+    // The middle cut: the first tomato's rest is pushed aside, the second comes under the knife.
+    Release(_currentChopIngredient.Get(), kAwayForce);
+  }
+  ++_cutTime;
+  MovePointer(_cutTime, n, kCutPause);
+  Later(
+      kCutPause,
+      [this, n] {
+        if (_cutTime >= n) {
+          _isFinished = true;
+          return;
+        }
+        _isBusy = false;
+        if (_cutTime == StitchingIndex + 1 && _tomatoIndex + 1 < int(_tomatoList.size())) {
+          ++_tomatoIndex;
+          _currentChopIngredient = _tomatoList[size_t(_tomatoIndex)];
+        } else if (TomatoParent) {
+          _currentChopIngredient = LastRemainder(*TomatoParent);
+        }
+        if (MayShowHint()) ShowGestureHint();
+      },
+      true);
+}
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,103 @@
+#pragma once
+// Chopping on the board: one downward swipe a cut, each cut at the next of a row of points from one end of
+// the food to the other. A cut really splits the piece under the knife (its mesh-cut component gets a
+// "Split" with the cut's plane); the last cut lets the end piece fall away. Each cut moves the pointer one
+// cut further; the Done button ends the step.
+//
+// ChopControl cuts one piece at ChopCount points; ChopTomatoControl cuts two tomatoes, sending the first
+// one's rest away at its middle cut and going on with the second.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "game/cook/steps/board_step_control.h"
+#include "game/foundation/gesture/swipe_gestures.h"
+
+namespace Pantrovia::Cook {
+
+class ChopControl : public BoardStepControl {
+ public:
+  /// Parent of the food pieces; its first child is under the knife at the start.
+  clay::Ref<clay::Transform> IngredientsParent;
+  /// Parent of the authored cut points; the first and the last bound the row.
+  clay::Ref<clay::Transform> CutPointsParet;
+  /// The touch area that carries the swipe.
+  clay::Ref<clay::Object> OperationAreaObj;
+  /// The effect made at each cut (a template's asset path).
+  std::string EffectOriObject;
+  /// Extra push given to the pieces, alternating in direction cut by cut.
+  glm::vec3 ExtraForce{0};
+  /// Cuts: drawn when the component wakes, 4 to 6.
+  int ChopCount = 0;
+
+  static constexpr float kSwipePixels = 50;
+  static constexpr float kCutPause = 0.1f;
+
+  void Awake() override;
+  glm::vec4 ResetColorWeights() override { return WeightsFormA(ChopCount); }
+  void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+            CookStepItemBarControl* uiBar) override;
+
+  int CutTime() const { return _cutTime; }
+  const std::vector<glm::vec3>& ChopPoints() const { return _chopPoints; }
+  clay::Object* CurrentPiece() const { return _currentChopIngredient.Get(); }
+
+ protected:
+  /// A swipe: one cut (virtual: the shallot releases slices instead of splitting).
+  virtual void OnDragDirection();
+  virtual void DrawChopCount();
+  /// The cut sound the food's name picks.
+  const char* CutSound() const;
+  void FillChopPoints();
+  void SpawnEffect(glm::vec3 at);
+  /// Sends the piece "Split" with the plane through `at` facing world left.
+  static void SplitAt(clay::Object& piece, glm::vec3 at, glm::vec3 extraForce, bool postSplit);
+  /// The last child of `parent` whose name holds "0": the piece still under the knife.
+  static clay::Object* LastRemainder(clay::Transform& parent);
+  static void Release(clay::Object* piece, glm::vec3 force);
+  void ShowGestureHint() override;
+  void HideGestureHint() override;
+
+  std::vector<glm::vec3> _chopPoints;
+  int _cutTime = 0;
+  clay::Ref<clay::Object> _currentChopIngredient;
+  clay::Ref<DirectionGesture> _directionGesture;
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChopControl, (BoardStepControl),
+                       (IngredientsParent, CutPointsParet, OperationAreaObj, EffectOriObject, ExtraForce,
+                        ChopCount),
+                       (), ())
+};
+
+class ChopTomatoControl : public ChopControl {
+ public:
+  /// The tomatoes, in cutting order.
+  clay::Ref<clay::Transform> TomatoParent;
+  /// The middle cut, which sends the first tomato's rest away: ChopCount / 2.
+  int StitchingIndex = 2;
+
+  void Awake() override;
+  void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+            CookStepItemBarControl* uiBar) override;
+  int TomatoIndex() const { return _tomatoIndex; }
+
+ protected:
+  void DrawChopCount() override;
+  void OnDragDirection() override;
+  void OnFoodReady() override;
+
+ private:
+  clay::Routine GuideProgressBar();
+  bool TutorialDue() const;
+
+  std::vector<clay::Ref<clay::Object>> _tomatoList;
+  int _tomatoIndex = 0;
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChopTomatoControl, (ChopControl), (TomatoParent, StitchingIndex), (), ())
+};
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,208 @@
+#include "ui/meshsplit/fast_hull.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/meshsplit/uv_mapper.h"
+
+namespace {
+// The cut face's middle band sits this far from the centre towards the rim.
+constexpr float kRingAt = 0.55f;
+constexpr uint8_t kCutGloss = 80;  // a wet cut shines a little
+
+glm::u8vec4 ToBytes(glm::vec4 c) {
+  return glm::u8vec4(glm::clamp(c, glm::vec4(0), glm::vec4(1)) * 255.f + glm::vec4(0.5f));
+}
+}  // namespace
+
+FastHull::FastHull(const clay::MeshData& mesh) {
+  _mesh.name = mesh.name;
+  _mesh.positions = mesh.positions;
+  _mesh.normals = mesh.normals;
+  _mesh.colors = mesh.colors;
+  _mesh.surface = mesh.surface;
+  _mesh.uvs = mesh.uvs;
+  _mesh.colors2 = mesh.colors2;
+  _mesh.indices = mesh.indices;
+  size_t n = _mesh.positions.size();
+  if (_mesh.normals.size() != n) _mesh.normals.assign(n, glm::vec3(0, 1, 0));
+  if (_mesh.colors.size() != n) _mesh.colors.assign(n, glm::u8vec4(255));
+  if (_mesh.surface.size() != n) _mesh.surface.assign(n, glm::u8vec4(255, 38, 0, 0));
+  if (_mesh.uvs.size() != n) _mesh.uvs.clear();
+  if (_mesh.colors2.size() != n) _mesh.colors2.clear();
+}
+
+std::shared_ptr<clay::MeshData> FastHull::GetMesh() const {
+  if (!_isValid) return nullptr;
+  auto m = std::make_shared<clay::MeshData>(_mesh);
+  m->subMeshes = {clay::SubMesh{0, uint32_t(m->indices.size()), {}}};
+  m->ComputeBounds();
+  return m;
+}
+
+uint32_t FastHull::AddVertex(const clay::MeshData& f, uint32_t i) {
+  _mesh.positions.push_back(f.positions[i]);
+  _mesh.normals.push_back(f.normals[i]);
+  _mesh.colors.push_back(f.colors[i]);
+  _mesh.surface.push_back(f.surface[i]);
+  if (!f.uvs.empty()) _mesh.uvs.push_back(f.uvs[i]);
+  if (!f.colors2.empty()) _mesh.colors2.push_back(f.colors2[i]);
+  return uint32_t(_mesh.positions.size() - 1);
+}
+
+uint32_t FastHull::AddBlend(const clay::MeshData& f, uint32_t i, uint32_t j, float t) {
+  auto mixBytes = [t](glm::u8vec4 a, glm::u8vec4 b) {
+    return glm::u8vec4(glm::mix(glm::vec4(a), glm::vec4(b), t) + glm::vec4(0.5f));
+  };
+  _mesh.positions.push_back(glm::mix(f.positions[i], f.positions[j], t));
+  glm::vec3 n = glm::mix(f.normals[i], f.normals[j], t);
+  _mesh.normals.push_back(glm::length(n) > 1e-8f ? glm::normalize(n) : f.normals[i]);
+  _mesh.colors.push_back(mixBytes(f.colors[i], f.colors[j]));
+  _mesh.surface.push_back(mixBytes(f.surface[i], f.surface[j]));
+  if (!f.uvs.empty()) _mesh.uvs.push_back(glm::mix(f.uvs[i], f.uvs[j], t));
+  if (!f.colors2.empty()) _mesh.colors2.push_back(mixBytes(f.colors2[i], f.colors2[j]));
+  return uint32_t(_mesh.positions.size() - 1);
+}
+
+float FastHull::Extent(glm::vec3 n) const {
+  if (_mesh.positions.empty()) return 0;
+  float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+  for (auto& p : _mesh.positions) {
+    float d = glm::dot(p, n);
+    lo = std::min(lo, d);
+    hi = std::max(hi, d);
+  }
+  return hi - lo;
+}
+
+void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMapper* mapper,
+                     std::shared_ptr<FastHull>& outA, std::shared_ptr<FastHull>& outB) {
+  glm::vec3 n = glm::length(normal) > 1e-12f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
+  auto a = std::make_shared<FastHull>(), b = std::make_shared<FastHull>();
+  for (auto* h : {a.get(), b.get()}) h->_mesh.name = _mesh.name;
+  const clay::MeshData& f = _mesh;
+  size_t count = f.positions.size();
+  std::vector<bool> inA(count);
+  std::vector<uint32_t> newIndex(count);
+  for (size_t i = 0; i < count; ++i) {
+    inA[i] = glm::dot(f.positions[i] - point, n) >= 0;
+    newIndex[i] = (inA[i] ? a : b)->AddVertex(f, uint32_t(i));
+  }
+  std::vector<std::pair<glm::vec3, glm::vec3>> edges;
+  for (size_t t = 0; t + 2 < f.indices.size(); t += 3) {
+    uint32_t v[3] = {f.indices[t], f.indices[t + 1], f.indices[t + 2]};
+    if (inA[v[0]] == inA[v[1]] && inA[v[1]] == inA[v[2]]) {
+      FastHull& side = inA[v[0]] ? *a : *b;
+      for (uint32_t k : v) side._mesh.indices.push_back(newIndex[k]);
+      continue;
+    }
+    // The lone vertex is the top; the next two follow in the triangle's order.
+    int top = inA[v[0]] != inA[v[1]] && inA[v[0]] != inA[v[2]]   ? 0
+              : inA[v[1]] != inA[v[0]] && inA[v[1]] != inA[v[2]] ? 1
+                                                                 : 2;
+    uint32_t T = v[top], U = v[(top + 1) % 3], W = v[(top + 2) % 3];
+    auto cut = [&](uint32_t from, uint32_t to) {
+      float den = glm::dot(f.positions[to] - f.positions[from], n);
+      return den == 0 ? 0.f : glm::clamp(glm::dot(point - f.positions[from], n) / den, 0.f, 1.f);
+    };
+    float tU = cut(T, U), tW = cut(T, W);
+    FastHull& topSide = inA[T] ? *a : *b;
+    FastHull& other = inA[T] ? *b : *a;
+    uint32_t cuTop = topSide.AddBlend(f, T, U, tU), cwTop = topSide.AddBlend(f, T, W, tW);
+    uint32_t cuOther = other.AddBlend(f, T, U, tU), cwOther = other.AddBlend(f, T, W, tW);
+    topSide._mesh.indices.insert(topSide._mesh.indices.end(), {newIndex[T], cuTop, cwTop});
+    other._mesh.indices.insert(other._mesh.indices.end(),
+                               {newIndex[U], newIndex[W], cwOther, newIndex[U], cwOther, cuOther});
+    glm::vec3 cu = topSide._mesh.positions[cuTop], cw = topSide._mesh.positions[cwTop];
+    if (cu != cw) edges.emplace_back(inA[T] ? std::pair{cu, cw} : std::pair{cw, cu});
+  }
+  if (fillCut && !edges.empty()) {
+    a->Fill(edges, -n, mapper, false);  // A's cut face looks towards B
+    b->Fill(edges, n, mapper, true);
+  }
+  float lA = a->Extent(n), lB = b->Extent(n), s = lA + lB;
+  if (s < kSmallestValidLength) {
+    a->_isValid = b->_isValid = false;
+  } else if (lA / s < kSmallestValidRatio) {
+    a->_isValid = false;
+  } else if (lB / s < kSmallestValidRatio) {
+    b->_isValid = false;
+  }
+  _isValid = false;
+  outA = a;
+  outB = b;
+}
+
+void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
+                    const UvMapper* mapper, bool) {
+  // Join the cut segments into outlines, end to start.
+  float size = 0;
+  for (auto& [p, q] : edges) size = std::max(size, glm::length(p - q));
+  float eps = std::max(size * 1e-3f, 1e-7f);
+  std::vector<bool> used(edges.size());
+  std::vector<std::vector<glm::vec3>> loops;
+  for (size_t start = 0; start < edges.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    std::vector<glm::vec3> loop{edges[start].first, edges[start].second};
+    bool grown = true;
+    while (grown) {
+      grown = false;
+      for (size_t e = 0; e < edges.size(); ++e) {
+        if (used[e] || glm::length(edges[e].first - loop.back()) > eps) continue;
+        used[e] = true;
+        loop.push_back(edges[e].second);
+        grown = true;
+        break;
+      }
+    }
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  // The face's own axes, for its texture coordinates.
+  glm::vec3 ax = glm::normalize(glm::abs(facing.y) < 0.9f ? glm::cross(facing, glm::vec3(0, 1, 0))
+                                                          : glm::cross(facing, glm::vec3(1, 0, 0)));
+  glm::vec3 ay = glm::cross(facing, ax);
+  glm::vec4 rim = mapper ? mapper->rimColor : glm::vec4(1), ring = mapper ? mapper->ringColor : rim,
+            core = mapper ? mapper->coreColor : rim;
+  for (auto& loop : loops) {
+    glm::vec3 c(0);
+    for (auto& p : loop) c += p;
+    c /= float(loop.size());
+    float reach = 1e-6f;
+    for (auto& p : loop) reach = std::max(reach, glm::length(p - c));
+    auto add = [&](glm::vec3 p, glm::vec4 color) {
+      _mesh.positions.push_back(p);
+      _mesh.normals.push_back(facing);
+      _mesh.colors.push_back(ToBytes(color));
+      _mesh.surface.push_back(glm::u8vec4(255, kCutGloss, 0, 0));
+      if (!_mesh.uvs.empty()) {
+        glm::vec2 face{glm::dot(p - c, ax) / (2 * reach) + 0.5f, glm::dot(p - c, ay) / (2 * reach) + 0.5f};
+        _mesh.uvs.push_back(mapper ? mapper->Map(face) : face);
+      }
+      if (!_mesh.colors2.empty()) _mesh.colors2.push_back(ToBytes(color));
+      return uint32_t(_mesh.positions.size() - 1);
+    };
+    auto tri = [&](uint32_t i, uint32_t j, uint32_t k) {
+      glm::vec3 nrm =
+          glm::cross(_mesh.positions[j] - _mesh.positions[i], _mesh.positions[k] - _mesh.positions[i]);
+      if (glm::dot(nrm, facing) < 0) std::swap(j, k);
+      _mesh.indices.insert(_mesh.indices.end(), {i, j, k});
+    };
+    uint32_t centre = add(c, core);
+    std::vector<uint32_t> rings, rims;
+    for (auto& p : loop) {
+      rings.push_back(add(glm::mix(c, p, kRingAt), ring));
+      rims.push_back(add(p, rim));
+    }
+    size_t m = loop.size();
+    for (size_t i = 0; i < m; ++i) {
+      size_t j = (i + 1) % m;
+      tri(centre, rings[i], rings[j]);
+      tri(rings[i], rims[i], rims[j]);
+      tri(rings[i], rims[j], rings[j]);
+    }
+  }
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "kitchen_fixture.h"
+
+using namespace Pantrovia::Cook;
+
+TEST_F(KitchenTest, AStepTakesTheFreeStationWithTheBestCooker) {
+  // Two fryers: grades C and B; the step goes to B. Equal grades keep the earlier station.
+  stations[2]->CookPlaceCookType = CookType::油炸;
+  stations[2]->Cooker->CookerLevel = Pantrovia::CookerLevel::C;
+  stations[4]->Cooker->CookerLevel = Pantrovia::CookerLevel::B;
+  EXPECT_EQ(area->FindAvailableCookPlace(CookType::油炸), stations[4]);
+  stations[2]->Cooker->CookerLevel = Pantrovia::CookerLevel::B;
+  EXPECT_EQ(area->FindAvailableCookPlace(CookType::油炸), stations[2]);
+  stations[2]->CurrentState = CookPlaceState::正在工作;
+  EXPECT_EQ(area->FindAvailableCookPlace(CookType::油炸), stations[4]) << "a working station is not free";
+  EXPECT_EQ(area->FindAvailableCookPlace(CookType::切), stations[1]);
+  EXPECT_EQ(area->FindAvailableCookPlace(CookType(9)), nullptr);
+}
+
+TEST_F(KitchenTest, AnIdleStationIsLookedAtFromItsRowPointAndAWorkingOneFromClose) {
+  area->Init();
+  area->StartWork(true);
+  int arrived = 0;
+  area->FocusOnCookPlace(
+      stations[3], false, [&] { ++arrived; }, true);
+  Frames(30);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(area->CurrentPlaceIndex(), 3);
+  EXPECT_NEAR(camera->GetTransform().Position().x, 3, 1e-4);
+  EXPECT_EQ(area->CurrentFocusPlace.Get(), nullptr);
+
+  TestStep* step = MakeStep(stations[1]);
+  stations[1]->SetCookStepControl(step);
+  area->FocusOnCookPlace(stations[1], true, nullptr, true);
+  Frames(30);
+  EXPECT_EQ(stations[1]->CurrentState, CookPlaceState::正在工作);
+  EXPECT_TRUE(stations[1]->IsCameraFocus());
+  EXPECT_EQ(step->focus, 1) << "the step at the station hears that it has the camera";
+  glm::vec3 close = stations[1]->CameraPoint->Position();
+  EXPECT_NEAR(glm::distance(camera->GetTransform().Position(), close), 0, 1e-4);
+}
+
+TEST_F(KitchenTest, AKilledCameraMoveIsForgottenSoTheNextFocusStillArrives) {
+  area->Init();
+  area->StartWork(true);
+  area->FocusOnCookPlace(stations[5], false, nullptr, true);
+  Frames(3);
+  EXPECT_EQ(area->GetTargetMovePlace(), stations[5]);
+  area->StopWork(false);  // kills the camera's moves
+  EXPECT_EQ(area->GetTargetMovePlace(), nullptr);
+  area->StartWork(true);
+  int arrived = 0;
+  area->FocusOnCookPlace(
+      stations[5], false, [&] { ++arrived; }, true);
+  Frames(30);
+  EXPECT_EQ(arrived, 1) << "a stranded target would have swallowed this request";
+  EXPECT_NEAR(camera->GetTransform().Position().x, 5, 1e-4);
+}
+
+TEST_F(KitchenTest, ANonInterruptibleFocusHoldsOffOtherRequestsUntilItEnds) {
+  area->Init();
+  area->StartWork(true);
+  area->FocusOnCookPlace(stations[2], false, nullptr, false);
+  area->OnCookPlaceClicked(stations[4]);
+  area->OnDragDistance(-10);
+  Frames(30);
+  EXPECT_EQ(area->CurrentPlaceIndex(), 2);
+  area->OnCookPlaceClicked(stations[4]);
+  Frames(30);
+  EXPECT_EQ(area->CurrentPlaceIndex(), 4) << "taps are taken again once the move has ended";
+}
+
+TEST_F(KitchenTest, SwipesNeedFivePixelsSidewaysAndLessThanTenUpOrDown) {
+  area->Init();
+  area->StartWork(true);
+  auto* drag = area->GetObject().GetComponent<CookAreaDragController>();
+  auto swipe = [&](glm::vec2 move) {
+    glm::vec2 from{500, 300};
+    drag->Feed(true, true, false, from);
+    drag->Feed(false, true, false, from + move);
+    drag->Feed(false, false, true, from + move);
+    Frames(30);
+  };
+  swipe({-4, 0});
+  EXPECT_EQ(area->CurrentPlaceIndex(), -1) << "4 pixels is no swipe";
+  swipe({-5, 9});
+  EXPECT_EQ(area->CurrentPlaceIndex(), 4) << "the first swipe left goes to row point 4, whatever was shown";
+  swipe({-5, 10});
+  EXPECT_EQ(area->CurrentPlaceIndex(), 4) << "too much vertical movement";
+  swipe({5, 0});
+  EXPECT_EQ(area->CurrentPlaceIndex(), 3) << "a finger to the right brings the station on the left";
+  swipe({5, 0});
+  swipe({5, 0});
+  swipe({5, 0});
+  swipe({5, 0});
+  EXPECT_EQ(area->CurrentPlaceIndex(), 0) << "nothing happens past the end of the row";
+}

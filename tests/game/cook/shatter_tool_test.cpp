@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "../../engine/scene/scene_fixture.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/renderers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/object.h"
+#include "ui/meshsplit/shatter_tool.h"
+#include "ui/meshsplit/uv_mapper.h"
+
+namespace {
+
+/// A closed unit cube centred on the origin, wound outwards.
+clay::MeshData Cube() {
+  clay::MeshData m;
+  m.name = "cube";
+  const glm::vec3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (auto normal : n) {
+    glm::vec3 u = glm::abs(normal.x) > 0 ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    glm::vec3 v = glm::cross(normal, u);
+    uint32_t base = uint32_t(m.positions.size());
+    for (auto [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+      m.positions.push_back(normal * 0.5f + u * (0.5f * float(a)) + v * (0.5f * float(b)));
+      m.normals.push_back(normal);
+    }
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  m.colors.assign(m.positions.size(), glm::u8vec4(240, 72, 62, 255));
+  m.surface.assign(m.positions.size(), glm::u8vec4(255, 200, 0, 0));
+  m.ComputeBounds();
+  return m;
+}
+
+/// Signed volume by the divergence theorem: right only for a closed, outward-wound mesh.
+float Volume(const clay::MeshData& m) {
+  float v = 0;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+    v += glm::dot(m.positions[m.indices[i]],
+                  glm::cross(m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]]));
+  return v / 6;
+}
+
+}  // namespace
+
+TEST(FastHullSplit, ACubeCutsIntoTwoClosedPiecesOnEitherSideOfThePlane) {
+  FastHull cube(Cube());
+  EXPECT_NEAR(Volume(cube.Data()), 1, 1e-5);
+  std::shared_ptr<FastHull> a, b;
+  cube.Split({0.2f, 0, 0}, {-1, 0, 0}, true, nullptr, a, b);
+  ASSERT_TRUE(a && b);
+  EXPECT_FALSE(a->IsEmpty());
+  EXPECT_NEAR(Volume(a->Data()), 0.7f, 1e-4) << "the normal's side, capped and wound outwards";
+  EXPECT_NEAR(Volume(b->Data()), 0.3f, 1e-4);
+  for (auto& p : a->Data().positions) EXPECT_LE(p.x, 0.2f + 1e-5f);
+  for (auto& p : b->Data().positions) EXPECT_GE(p.x, 0.2f - 1e-5f);
+  EXPECT_TRUE(cube.IsEmpty()) << "a split hull is spent";
+
+  FastHull sliver(Cube());
+  sliver.Split({0.49f, 0, 0}, {-1, 0, 0}, true, nullptr, a, b);
+  EXPECT_TRUE(b->IsEmpty()) << "a piece under 5 % of the whole is dropped";
+  EXPECT_FALSE(a->IsEmpty());
+}
+
+class ShatterToolTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    clay::RegisterGraphicsTypes();
+    clay::RegisterPhysicsTypes();
+    RegisterMeshSplitTypes(clay::TypeRegistry::Module("app-main"));
+  }
+};
+
+TEST_F(ShatterToolTest, SplitMakesAStayingZeroPieceAndAPushedOnePieceAndDestroysTheWhole) {
+  clay::Object* board = clay::Object::Create("Board");
+  clay::Object* tomato = clay::Object::Create("Tomato", board);
+  auto* renderer = tomato->AddComponent<clay::MeshRenderer>();
+  renderer->SetMesh(nullptr, std::make_shared<clay::MeshData>(Cube()));
+  tomato->AddComponent<clay::BoxCollider>();
+  tomato->AddComponent<clay::Rigidbody>()->isKinematic = true;
+  tomato->AddComponent<TargetUvMapper>();
+  auto* tool = tomato->AddComponent<ShatterTool>();
+  Frames(1);
+  tomato->SendMessage(
+      "Split", clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough({0.2f, 0, 0}, {-1, 0, 0})}));
+  Frames(1);
+  ASSERT_EQ(board->ChildCount(), 2u) << "the whole is gone, two pieces are there";
+  clay::Object& rest = board->Child(0);
+  clay::Object& slice = board->Child(1);
+  EXPECT_EQ(rest.Name(), "0");
+  EXPECT_EQ(slice.Name(), "1");
+  EXPECT_TRUE(rest.GetComponent<clay::Rigidbody>()->isKinematic) << "the piece under the knife stays";
+  EXPECT_FALSE(slice.GetComponent<clay::Rigidbody>()->isKinematic) << "the cut-off piece is let go";
+  EXPECT_EQ(rest.GetComponent<ShatterTool>()->generation, 2);
+  auto* box = slice.GetComponent<clay::BoxCollider>();
+  EXPECT_NEAR(box->size.x, 0.3f, 1e-4) << "its collider fits the piece";
+
+  // Without a mapper nothing is cut, and nothing is lost.
+  clay::Object* plain = clay::Object::Create("Plain", board);
+  plain->AddComponent<clay::MeshRenderer>()->SetMesh(nullptr, std::make_shared<clay::MeshData>(Cube()));
+  plain->AddComponent<ShatterTool>();
+  Frames(1);
+  plain->SendMessage("Split",
+                     clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough({0, 0, 0}, {-1, 0, 0})}));
+  Frames(1);
+  EXPECT_EQ(board->ChildCount(), 3u);
+  (void)tool;
+}
