@@ -203,16 +203,19 @@ function art.pointer(t)
   return sprite(t.name, full, full, defs, body)
 end
 
---- A spotlight ring: a soft dark frame with a round hole, stretched over the screen around its hole.
+--- A spotlight: a dark square with a small round hole and a dashed white ring, drawn large enough to
+-- cover the screen around the hole.
 function art.spot(t)
-  local size = t.size or 256
+  local size = t.size or 512
   local c = size / 2
-  local defs = string.format('<radialGradient id="%s-g"><stop offset=".55" stop-color="#000" stop-opacity="0"/>' ..
-    '<stop offset=".62" stop-color="%s" stop-opacity=".7"/><stop offset="1" stop-color="%s" stop-opacity=".7"/></radialGradient>',
-    t.name, svg.hex("ink"), svg.hex("ink"))
+  local hole = size * (t.hole or .055)
+  local ink = svg.hex("ink")
+  local defs = string.format('<radialGradient id="%s-g" cx=".5" cy=".5" r=".5"><stop offset="%g" stop-color="%s" stop-opacity="0"/>' ..
+    '<stop offset="%g" stop-color="%s" stop-opacity=".7"/><stop offset="1" stop-color="%s" stop-opacity=".7"/></radialGradient>',
+    t.name, hole / c * .92, ink, hole / c * 1.08, ink, ink)
   return sprite(t.name, size, size, defs, string.format('<rect width="%g" height="%g" fill="url(#%s-g)"/>', size, size, t.name)
-    .. string.format('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="6" stroke-dasharray="%s"/>', c, c,
-      size * .29, svg.hex("white"), t.dashed and "14 10" or "none"))
+    .. string.format('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g" stroke-dasharray="%g %g"/>',
+      c, c, hole * 1.02, svg.hex("white"), size * .006, size * .018, size * .012))
 end
 
 --- A cell of the chef editor's grid: a cream rounded tile, or its highlight ring.

@@ -21,7 +21,7 @@ end
 
 -- The chef model of a look: the shared chef until the player's look dresses it.
 local function chef(name, at, ry, scale)
-  return T.object { name, at = at, rot = { 0, ry, 0 }, scale = scale,
+  return T.object { name, at = at, rot = { 0, ry, 0 }, scale = scale, active = false,
     C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } }
 end
 
@@ -53,23 +53,27 @@ local function cook_look()
     W.image("Glow", ui .. "glow", { .5, .5 }, { 0, 40 }, { 900, 900 }),
     W.image("Burst", ui .. "burst", { .5, .5 }, { 0, 40 }, { 760, 760 },
             { color = { 1, 1, 1, .55 }, components = { C.IdleMotion { sway = { 0, 0, 360 }, turn = true, period = 24 } } }),
-    T.object { "Counter", at = { 0, -250, 0 }, scale = 300, rot = { 8, 0, 0 }, C.MeshRenderer { mesh = "room/counter" } },
-    chef("Chef", { -60, -230, -60 }, 180 - 20, 380),
-    T.object { "Pot", at = { 150, -120, -60 }, scale = 420, C.MeshRenderer { mesh = "kitchen/pot" } },
-    steam({ 150, -40, -60 }),
+    -- The chef cooks behind the counter, a pot steaming on it; the chef stands on a stage of its own.
+    T.object { "Chef", W.rect({ .5, .5 }, { -40, -30 }, { 640, 640 }), C.RawImage { raycastTarget = false },
+               C.ModelView { Camera = "Stage/Cook/Camera", width = 480, height = 480 } },
+    T.object { "Counter", at = { 0, -400, 0 }, scale = 300, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
+    T.object { "Pot", at = { 190, -150, -40 }, scale = 420, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
+    steam({ 190, -60, -40 }),
     dots(80),
-  }, { fill = true, active = false, components = { C.CookLoadingManager { Character = "Cook/Chef" } } })
+  }, { fill = true, active = false,
+        components = { C.CookLoadingManager { Character = "Stage/Cook/Chef", Stage = "Stage/Cook" } } })
 end
 
 local function match_look()
   return W.group("Match", {
     W.image("Left", ui .. "backdrop_red", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .5, 1 } }),
     W.image("Right", ui .. "backdrop_blue", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .5, 0 }, anchorMax = { 1, 1 } }),
-    chef("Player", { -330, -300, -60 }, 180 + 35, 420),
-    chef("Opponent", { 330, -300, -60 }, 180 - 35, 420),
+    T.object { "Chefs", W.rect({ .5, .5 }, { 0, -20 }, { 1366, 683 }), C.RawImage { raycastTarget = false },
+               C.ModelView { Camera = "Stage/Match/Camera", width = 1024, height = 512 } },
     W.image("VS", ui .. "vs", { .5, .5 }, { 0, 40 }, { 220, 220 }, { components = { C.IdleMotion { pulse = .08, period = .8 } } }),
     sparkles("Sparkles", { 0, 40, -200 }, { radius = 200 }),
-  }, { fill = true, active = false, components = { C.LittleGameUIManager { PlayerCharacter = "Match/Player", OpponentCharacter = "Match/Opponent" } } })
+  }, { fill = true, active = false, components = { C.LittleGameUIManager { PlayerCharacter = "Stage/Match/Player",
+                                                                 OpponentCharacter = "Stage/Match/Opponent", Stage = "Stage/Match" } } })
 end
 
 local function day_look()
@@ -99,7 +103,8 @@ local function star_look()
   local function buildings(kind)
     local list = {}
     for level = 1, 5 do
-      list[level] = T.object { kind .. level, active = false, at = { 0, -300, -300 }, rot = { 14, -28, 0 }, scale = 150,
+      -- The canvas looks along +z, so a model shows its front turned about.
+      list[level] = T.object { kind .. level, active = false, at = { 0, -330, -300 }, rot = { -14, 205, 0 }, scale = 125,
         C.MeshRenderer { mesh = "map/" .. kind:lower() .. level } }
     end
     return list
@@ -121,7 +126,7 @@ end
 
 local function building_paths(kind)
   local list = {}
-  for level = 1, 5 do list[level] = "StarUp/Restaurant/" .. kind .. "/" .. kind .. level end
+  for level = 1, 5 do list[level] = "Canvas/StarUp/Restaurant/" .. kind .. "/" .. kind .. level end
   return list
 end
 
@@ -131,20 +136,39 @@ local function star_paths(prefix)
   return list
 end
 
+-- The chefs' stages, far from everything else, whose cameras draw them into the looks' pictures.
+local function stage()
+  return T.object { "Stage", at = { 0, 0, 200 },
+    T.object { "Match", active = false, at = { 20, 0, 0 },
+      T.object { "Camera", at = { 0, .8, 4.6 }, rot = { 3, 180, 0 },
+        C.Camera { fieldOfView = 22, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+      chef("Player", { .8, 0, 0 }, -30, 1),
+      chef("Opponent", { -.8, 0, 0 }, 30, 1) },
+    T.object { "Cook", active = false,
+      T.object { "Camera", at = { 0, .84, 4 }, rot = { 3, 180, 0 },
+        C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 },
+                   depth = -5 } },
+      T.object { "Chef", rot = { 0, -15, 0 },
+        C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } } }
+end
+
 return T.scene {
   name = "Loading",
 
   T.object { "Sun", rot = { 40, -30, 0 }, C.Light {} },
-  -- The manager sits on the canvas: a scene's roots are read one by one, so its looks are named from there.
+  -- One root: a scene's roots are read one by one, so the looks are named from here.
+  T.object { "Loading",
+    C.SceneLoadingManager {
+      TempMaskPanel = "Canvas/Mask", DayByObject = "Canvas/DayBy", CookObject = "Canvas/Cook", UIManager = "Canvas/Match",
+      StarTrans = "Canvas/StarUp/StarRow/Stars", RestaurtantObject = "Canvas/StarUp/Restaurant",
+      Western = "Canvas/StarUp/Restaurant/Western", Japanese = "Canvas/StarUp/Restaurant/Japanese",
+      WesternBuilding = building_paths("Western"), JapaneseBuilding = building_paths("Japanese"),
+      StarImage = star_paths("Canvas/StarUp/StarRow/Stars/Star"), GrayMat = "frontend/gray_star",
+      StartEffect = star_paths("Canvas/StarUp/StartEffects/Burst"), EndEffect = "Canvas/StarUp/EndEffect",
+    },
+  stage(),
   T.object { "Canvas", C.RectTransform {}, C.Canvas {},
     mask_look(), cook_look(), match_look(), day_look(), star_look(),
-    C.SceneLoadingManager {
-      TempMaskPanel = "Mask", DayByObject = "DayBy", CookObject = "Cook", UIManager = "Match",
-      StarTrans = "StarUp/StarRow/Stars", RestaurtantObject = "StarUp/Restaurant",
-      Western = "StarUp/Restaurant/Western", Japanese = "StarUp/Restaurant/Japanese",
-      WesternBuilding = building_paths("Western"), JapaneseBuilding = building_paths("Japanese"),
-      StarImage = star_paths("StarUp/StarRow/Stars/Star"), GrayMat = "frontend/gray_star",
-      StartEffect = star_paths("StarUp/StartEffects/Burst"), EndEffect = "StarUp/EndEffect",
-    },
+  },
   },
 }

@@ -10,7 +10,7 @@ local C = T.C
 local ui, theme = "frontend/ui/", "ui/theme/"
 
 -- The camera looks down at the island from the front (the -z side is behind the buildings).
-local CAMERA = { 0, 9.2, 10.4 }
+local CAMERA = { 0, 9.4, 12.6 }
 
 -- Canvas-sized effects.
 local function burst(name, at, colour)
@@ -26,7 +26,7 @@ local function building(name, kind, x, ry)
   for level = 0, 5 do
     levels[#levels + 1] = T.object { "Level" .. level, active = false, C.MeshRenderer { mesh = "map/" .. kind .. level } }
   end
-  return T.object { name, at = { x, 0, 0 }, rot = { 0, ry, 0 },
+  return T.object { name, at = { x, 0, 0 }, rot = { 0, ry, 0 }, scale = 1.3,
     T.object { "Lock", active = false, C.MeshRenderer { mesh = "map/locked" } },
     T.object { "Site", active = false, C.MeshRenderer { mesh = "map/construction" } },
     T.object { "Built", active = false, levels },
@@ -90,7 +90,7 @@ local function building_control(name, kind, restaurant)
     UnLockBuildingObj = world .. "/Built", BuildingImageObj = levels, GrayMat = "frontend/gray_star",
     MaterialDoneEffect = world .. "/MaterialDone", ToBuildingEffect = world .. "/ToBuilding",
     ToCompleteEffect = world .. "/ToComplete", GuidEffectPoint = "Canvas/" .. name .. "Guide",
-    ClickItem = world .. "/Tap", CameraTargetPoint = kind == "western" and { 2.4, 3.2, 5.2 } or { -2.4, 3.2, 5.2 },
+    ClickItem = world .. "/Tap", CameraTargetPoint = kind == "western" and { 2.9, 3.4, 6 } or { -2.9, 3.4, 6 },
     BuildingDownloadControl = b .. "/Download", LockObj = b .. "/Lock", MatObj = b .. "/Material", StarObj = b .. "/Stars",
     MatButton = b .. "/Material/Bar", LockButton = b .. "/Lock", StarImages = stars, FillProgress = b .. "/Material/Bar/Fill",
     FillText = b .. "/Material/Bar/Count", MatIconMoveTarget = world .. "/IconTarget",
@@ -99,14 +99,8 @@ end
 
 -- The tutorial spotlight: a round hole in a dark mask, and the points it goes to.
 local function guide()
-  local dark = { 0.23, 0.13, 0.15, .7 }
   return W.group("Guide", {
-    W.image("Mask", ui .. "spot", { .5, .5 }, { 0, 0 }, { 560, 560 }, { active = false, children = {
-      W.image("Top", nil, { .5, 1 }, { 0, 0 }, { 6000, 3000 }, { color = dark, pivot = { .5, 0 } }),
-      W.image("Bottom", nil, { .5, 0 }, { 0, 0 }, { 6000, 3000 }, { color = dark, pivot = { .5, 1 } }),
-      W.image("Left", nil, { 0, .5 }, { 0, 0 }, { 3000, 560 }, { color = dark, pivot = { 1, .5 } }),
-      W.image("Right", nil, { 1, .5 }, { 0, 0 }, { 3000, 560 }, { color = dark, pivot = { 0, .5 } }),
-    } }),
+    W.image("Mask", ui .. "spot", { .5, .5 }, { 0, 0 }, { 3200, 3200 }, { active = false }),
   }, { fill = true, components = { C.MapChoiceGuidControl { MaskTrans = "Canvas/Guide/Mask", WesternPoint = "Canvas/WesternGuide",
                                                             japanesePoint = "Canvas/JapaneseGuide", LittlegamePoint = "Canvas/ShipGuide" } } })
 end
@@ -157,16 +151,16 @@ return T.scene {
       ShipTrans = "Airship/Ship", ShipMoveEffect = "Airship/Ship/Trail", BackEffect = { "Airship/Ship/Trail" },
       LittlegameSowEffect = "Airship/Ship/Glow", BuildingControls = { "Western", "Japanese" }, GuidControl = "Canvas/Guide",
       GuidEffect = "Canvas/Pointer" } },
-    T.object { "Main Camera", at = CAMERA, rot = { 44, 180, 0 }, tag = "MainCamera",
+    T.object { "Main Camera", at = CAMERA, rot = { 37, 180, 0 }, tag = "MainCamera",
       C.Camera { fieldOfView = 34, nearClip = 1, farClip = 60, background = { .5, .8, .86, 1 } },
       C.PhysicsRaycaster {} },
     T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
     T.object { "Sea", at = { 0, -.45, 0 }, C.MeshRenderer { mesh = "map/sea", castShadows = false } },
     T.object { "Island", C.MeshRenderer { mesh = "map/island" } },
-    T.object { "Western", at = { 2.4, 0, 0 },
+    T.object { "Western", at = { 2.9, 0, .4 },
       building_control("Western", "western", "西式"),
       building("Model", "western", 0, 10) },
-    T.object { "Japanese", at = { -2.4, 0, 0 },
+    T.object { "Japanese", at = { -2.9, 0, .4 },
       building_control("Japanese", "japanese", "日式"),
       building("Model", "japanese", 0, -10) },
     T.object { "Airship", at = { 0, 3.6, -3 },

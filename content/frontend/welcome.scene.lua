@@ -39,7 +39,7 @@ local function choice(name, sex, x, ry)
     editor.chef(sex, path .. "/Chef", { rot = { 0, ry, 0 } }),
     T.object { "Ring", active = false, at = { 0, .01, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
     T.object { "Tap", at = { 0, .55, 0 }, C.BoxCollider { size = { .7, 1.15, .6 } } },
-    T.object { "Look", at = { .26, .64, 0 } },
+    T.object { "Look", at = { .34, .5, 0 } },
   }
 end
 
@@ -105,7 +105,7 @@ local function canvas()
     W.group("Select", {}, { fill = true, active = false,
       components = { C.CustomizationCharacterUISelectCharacter { Items = { "Chefs/Boy", "Chefs/Girl" } } } }),
     W.group("Edit", {
-      W.image("DimLeft", nil, { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .2, 1 }, color = { 0, 0, 0, 0 } }),
+      W.image("DimLeft", nil, { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .15, 1 }, color = { 0, 0, 0, 0 } }),
       W.image("DimRight", nil, { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .56, 0 }, anchorMax = { 1, 1 }, color = { 0, 0, 0, 0 } }),
       tabs, content(),
       W.button("Back", ui .. "button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }),
@@ -129,7 +129,7 @@ return T.scene {
       ClickPanel = "Canvas/ClickPanel",
     },
     T.object { "CameraRig", at = { 0, 0, 6 }, rot = { 0, 180, 0 },
-      C.CustomizationCharacterCameraManager { MainCamera = "CameraRig/Main Camera", LookSize = .5 },
+      C.CustomizationCharacterCameraManager { MainCamera = "CameraRig/Main Camera", LookSize = .68 },
       T.object { "Main Camera", at = { 0, TITLE_HEIGHT, 0 }, tag = "MainCamera",
         C.Camera { orthographic = true, orthographicSize = .85, nearClip = .5, farClip = 20, background = { 1, .93, .8, 1 } },
         C.PhysicsRaycaster {} } },

@@ -8,6 +8,7 @@
 #include "game/frontend/chef/customization_select.h"
 #include "game/frontend/chef/customization_ui.h"
 #include "game/frontend/common/idle_motion.h"
+#include "game/frontend/common/model_view.h"
 #include "game/frontend/common/world_anchor.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/frontend/map/map_choice_building_control.h"
@@ -29,6 +30,7 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<SceneLoadingType>(m, "Pantrovia.SceneLoadingType");
   clay::RegisterComponent<IdleMotion>(m, "Pantrovia.IdleMotion");
   clay::RegisterComponent<WorldAnchor>(m, "Pantrovia.WorldAnchor");
+  clay::RegisterComponent<ModelView>(m, "Pantrovia.ModelView");
   clay::RegisterComponent<SceneLoadingManager>(m, "Pantrovia.SceneLoadingManager");
   clay::RegisterComponent<InitializeProject>(m, "Pantrovia.InitializeProject");
   clay::RegisterComponent<WelcomeSceneManager>(m, "Pantrovia.WelcomeSceneManager");

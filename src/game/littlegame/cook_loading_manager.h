@@ -14,6 +14,8 @@ class CookLoadingManager : public clay::Component {
  public:
   /// Where the chef stands: a placeholder model that the player's chef replaces.
   clay::Ref<clay::Object> Character;
+  /// The chef's little stage with its own camera, shown while the look is up.
+  clay::Ref<clay::Object> Stage;
 
   /// Builds the player's chef for the look and takes its photo.
   void LoadCharacter();
@@ -23,6 +25,6 @@ class CookLoadingManager : public clay::Component {
   clay::Ref<Character::CharacterControl> _chef;
 };
 
-BOOST_DESCRIBE_STRUCT(CookLoadingManager, (clay::Component), (Character))
+BOOST_DESCRIBE_STRUCT(CookLoadingManager, (clay::Component), (Character, Stage))
 
 }  // namespace Pantrovia
