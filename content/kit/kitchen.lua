@@ -38,4 +38,34 @@ function kitchen.pot(t)
   return parts
 end
 
+-- board{}: a wooden cutting board, 42 cm by 28 cm, with a handle and a groove round its top.
+function kitchen.board(t)
+  t = t or {}
+  local S = kit.shape
+  local body = S.box(.21, .0125, .14, .012):at(0, .0125, 0)
+    + S.box(.045, .0125, .045, .012):at(.245, .0125, 0)
+  local hole = S.cylinder(.016, .05, 0):at(.255, .0125, 0)
+  local groove = S.box(.19, .004, .12, .004):cut(S.box(.182, .01, .112, .002), 0):at(0, .025, 0)
+  local parts = {
+    kit.clay { shape = body:cut(hole, .006), color = "wood", gloss = .25, cells = 72,
+               paints = { { groove, "darkWood", soft = .004 } } },
+  }
+  if t.place then return kit.place(t.place, parts) end
+  return parts
+end
+
+-- knife{}: a chef's knife, 27 cm, its blade lying along -x from a blue handle.
+function kitchen.knife(t)
+  t = t or {}
+  local S = kit.shape
+  local parts = {
+    kit.clay { shape = S.box(.085, .026, .0025, .003):at(-.085, 0, 0):cut(S.ellipsoid(.1, .06, .1):at(-.2, .06, 0), .004),
+               color = 0xe8eef2, gloss = .9, cells = 64 },
+    kit.clay { shape = S.capsule({ .01, 0, 0 }, { .09, 0, 0 }, .014, .016), color = "blue", gloss = .5, cells = 40 },
+    kit.clay { shape = S.sphere(.0045):at(.035, .01, .012) + S.sphere(.0045):at(.065, .01, .013), color = "white", cells = 24 },
+  }
+  if t.place then return kit.place(t.place, parts) end
+  return parts
+end
+
 return kitchen

@@ -13,6 +13,7 @@
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/cook/orders/order_item.h"
@@ -66,6 +67,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ShowFinishedDishControl>(m, "Pantrovia.Cook.ShowFinishedDishControl");
   clay::RegisterComponent<FinishedDishManager>(m, "Pantrovia.Cook.FinishedDishManager");
   clay::RegisterComponent<CookManager>(m, "Pantrovia.Cook.CookManager");
+  clay::RegisterComponent<KitchenTryOut>(m, "Pantrovia.Cook.KitchenTryOut");
   clay::RegisterComponent<BoardStepControl>(m, "Pantrovia.Cook.BoardStepControl");
   clay::RegisterComponent<ChopControl>(m, "Pantrovia.Cook.ChopControl");
   clay::RegisterComponent<ChopTomatoControl>(m, "Pantrovia.Cook.ChopTomatoControl");

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -80,6 +81,10 @@ void CookProgressBarBase::Init(const ProgressBarDataItem& data, CookStepItemBarC
   } else if (auto* cam = clay::Camera::Main()) {
     _lookAtCameraPoint = &cam->GetTransform();
   }
+  // The bar's world canvas takes its Done press through the kitchen's camera.
+  if (auto* cam = clay::Camera::Main())
+    for (auto* canvas : GetObject().GetComponentsInChildren<clay::Canvas>(true))
+      if (!canvas->worldCamera) canvas->worldCamera = cam;
   TotalTime = PointerTime = data.Time;
   ShineColor(1);
   SetListenToPointHalfGreen();

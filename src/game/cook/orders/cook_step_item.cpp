@@ -35,14 +35,15 @@ void CookStepItem::SetCookStep(std::shared_ptr<const Pantrovia::Cook::CookStep> 
   if (IngredientImg) {
     if (_cookStep->StepName.find("烤丸子") != std::string::npos)
       IngredientImg->GetTransform().SetLocalScale(glm::vec3(kMeatballScale));
-    if (!_cookStep->IngredientList.empty()) {
+    if (!_cookStep->IngredientList.empty() && _cookStep->IngredientList.front()) {
       IngredientImg->sprite = _cookStep->IngredientList.front();
-      IngredientImg->SetNativeSize();
     }
+    // A picture the step does not have is no white square.
+    IngredientImg->SetEnabled(IngredientImg->sprite != nullptr);
   }
   if (CookTypeImg) {
     CookTypeImg->sprite = CookTypeTool::GetCookTpyeSprite(_cookStep->StepCookType);
-    if (CookTypeImg->sprite) CookTypeImg->SetNativeSize();
+    CookTypeImg->SetEnabled(CookTypeImg->sprite != nullptr);
   }
 }
 
@@ -157,6 +158,8 @@ void CookStepItem::SetDone(float score, bool isShowOnDoneBg) {
 
 void CookStepItem::SetDoneDish(std::shared_ptr<const clay::Sprite> dishSprite) {
   if (DishImg && dishSprite) DishImg->sprite = std::move(dishSprite);
+  SetActive(CookType, false);
+  if (IngredientImg) IngredientImg->GetObject().SetActive(false);
   SetActive(FinishDishPanel, true);
   ItemState = CookStepItemState::完成菜品;
   SetClickable(false);

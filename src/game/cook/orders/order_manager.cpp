@@ -67,6 +67,7 @@ void OrderManager::SetStepList() {
                      CookStepItemOriTemplate);
       return;
     }
+    o->SetName((*it)->StepName);  // a card is found by its step
     item->Init();
     item->SetCookStep(*it);
     item->SetClickCallback([self](CookStepItem* tapped) {
@@ -78,6 +79,7 @@ void OrderManager::SetStepList() {
   }
   if (clay::Object* o = Make(CookStepItemOriTemplate, StepListParent.Get()))
     if (auto* dishItem = o->GetComponent<CookStepItem>()) {
+      o->SetName(_dish->DishName);
       dishItem->Init();
       dishItem->SetDoneDish(_dish->DishPicture);
       _cookStepItemList.emplace_back(dishItem);

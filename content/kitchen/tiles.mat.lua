@@ -1,0 +1,2 @@
+-- The wall tiles on the clay look.
+return { textures = { _MainTex = "kitchen/tiles" } }
