@@ -16,6 +16,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -69,6 +70,30 @@ void CookManager::Start() {
 }
 
 void CookManager::Init() {
+  using Data::StorageData::PlayerStorageData;
+  using Pantrovia::RestaurantGuidStep;
+  auto guide = PlayerStorageData::RestaurantProgressGuidData();
+  if (auto chef = PlayerStorageData::PlayerCharacterData()) ChefSex = chef->Sex;
+  if (guide && IsRestaurantDay) {
+    if (guide->GuidStep != RestaurantGuidStep::第一天引导) {
+      IsNeedChooseCookerGuide = !guide->IsGetCookerGuide;
+      if (!guide->IsLearnToMultiLineOperationGuided) {
+        IsSelfLearnMultiLineOperation = true;
+        if (PlayerStorageData::IsNeedToGuidInLevel2()) IsNeedLearnToMultiLineOperation = true;
+      }
+      IsNeedGuideFire = !guide->IsGetFireGuided;
+      LearnIronPlateCountTimes = guide->LearnIronPlateCountTimes;
+      LearnShakeBasketTimes = guide->LearnShakeBasketTimes;
+    } else {
+      _isNeedGuide = true;
+      IsFirstDishGuided = false;
+    }
+  }
+  if (guide) {
+    if (guide->GuidStep != RestaurantGuidStep::第一天引导 && guide->IsNeedGuideAnotherDish)
+      IsGuideSecondDayFirstDish = true;
+    IsLearnPressOvenBtn = guide->IsLearnPressOvenBtn;
+  }
   if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
 }
 

@@ -50,6 +50,8 @@ class CookManager : public Singleton<CookManager> {
   Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
   bool HasDrinkMachine = true;
   bool IsCookChalengeMode = false;
+  /// A restaurant day runs this kitchen (its tutorial record applies); off for a dish cooked on its own.
+  bool IsRestaurantDay = false;
   /// The chef whose voice speaks in this kitchen.
   Configs::Character::CharacterSex ChefSex = Configs::Character::CharacterSex::男;
 
@@ -67,6 +69,11 @@ class CookManager : public Singleton<CookManager> {
   bool IsNeedGuideFire = false;
   bool IsWaitForFlipOrDone = false;
   bool IsNeedChooseCookerGuide = false;
+  bool IsNeedLearnToMultiLineOperation = false;
+  bool IsSelfLearnMultiLineOperation = false;
+  int32_t LearnIronPlateCountTimes = 1;
+  int32_t LearnShakeBasketTimes = 1;
+  bool IsLearnPressOvenBtn = false;
 
   /// The scene's kitchen, or null without complaint (a step or a bar played on its own).
   static CookManager* Current();

@@ -13,6 +13,7 @@ void KitchenTryOut::Start() {
     clay::LogError("KitchenTryOut on '{}' needs a CookManager in the scene", GetObject().Path());
     return;
   }
+  kitchen->Init();
   auto dish = CookResources::LoadDishData(CookResources::DishFolder(kitchen->RestaurantType), DishName);
   if (!dish) return;
   clay::Object* slipObject = clay::Object::Create("订单Item " + DishName, &GetObject());
