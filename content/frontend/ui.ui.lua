@@ -33,6 +33,7 @@ return ui.atlas {
   art.symbol_button { name = "tab_hair", color = "coral", symbol = "hair", size = 100 },
   art.symbol_button { name = "tab_mouth", color = "pink", symbol = "mouth", size = 100 },
   art.symbol_button { name = "tab_skin", color = "yellow", symbol = "skin", size = 100 },
+  art.dot { name = "key", color = "teal", size = 84, rim = 5 },
   art.pointer { name = "pointer" },
   art.spot { name = "spot" },
   art.cell { name = "cell" },

@@ -13,6 +13,7 @@
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
 #include "game/showcase/cheer_button.h"
+#include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
 
 namespace Pantrovia {
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   Cook::RegisterCookTypes(m);
   RegisterGestureTypes(m);
   RegisterFoundationUITypes(m);
+  Tovaro::Orn::RegisterMathValidationTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);

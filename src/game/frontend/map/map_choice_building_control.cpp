@@ -21,6 +21,7 @@
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/frontend/map/map_choice_manager.h"
 #include "game/littlegame/little_game_start_manager.h"
+#include "ui/math_validation/math_validation.h"
 
 namespace Pantrovia::MapChoice {
 
@@ -405,6 +406,7 @@ void MapChoiceBuildingControl::OnClickBuildingDownLoad() {
     return;
   }
   // On mobile data a parent agrees first.
+  if (auto* gate = Tovaro::Orn::MathValidation::Ins()) gate->SetIsCanClickFromOut(false);
   clay::Ref<MapChoiceBuildingControl> self(this);
   map->Verification(
       [self] {

@@ -10,6 +10,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/yumbria_downloader.h"
+#include "ui/math_validation/math_validation.h"
 
 namespace Pantrovia::MapChoice {
 
@@ -134,8 +135,14 @@ void MapChoiceManager::AutoShowLittlegameEnter() {
 
 void MapChoiceManager::InitVerificationData() {
   if (_isInitVerication) return;
-  // No parental gate is part of the game yet: downloads on mobile data then start without one.
+  auto* gate = Tovaro::Orn::MathValidation::Ins();
+  if (!gate) return;
   _isInitVerication = true;
+  clay::Ref<Tovaro::Orn::MathValidation> held(gate);
+  Verification = [held](std::function<void()> success, std::function<void()> failed) {
+    if (held) held->Show(std::move(success), std::move(failed));
+  };
+  gate->InitTitle(Tovaro::Orn::ValidationType::下载);
 }
 
 // ---- the airship's entrance ----
@@ -199,6 +206,7 @@ void MapChoiceManager::OnClickLittlegameItemInGuid() {
     return;
   }
   clay::LogInfo("进行流量验证");
+  if (auto* gate = Tovaro::Orn::MathValidation::Ins()) gate->SetIsCanClickFromOut(false);
   clay::Ref<MapChoiceManager> self(this);
   Verification(
       [self] {

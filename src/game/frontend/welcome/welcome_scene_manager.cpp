@@ -21,6 +21,7 @@
 #include "product/native/open_protocol.h"
 #include "product/parent/plugin_game_center.h"
 #include "product/welcome/kq_product_app_control.h"
+#include "ui/math_validation/math_validation.h"
 
 namespace Pantrovia {
 
@@ -126,6 +127,13 @@ void WelcomeSceneManager::StartNormalWelcomeScene() {
       _itemTrans.emplace_back(&ItemAll->GetObject().Child(i).GetTransform());
   AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM05);
   StartGame();
+  if (auto* gate = Tovaro::Orn::MathValidation::Ins()) {
+    clay::Ref<Tovaro::Orn::MathValidation> held(gate);
+    Verification = [held](std::function<void()> success, std::function<void()> failed) {
+      if (held) held->Show(std::move(success), std::move(failed));
+    };
+    gate->InitTitle(Tovaro::Orn::ValidationType::通用);
+  }
 }
 
 void WelcomeSceneManager::StartGame() {
@@ -174,6 +182,7 @@ void WelcomeSceneManager::ClickPrivateAgreenMentManual() {
 }
 
 void WelcomeSceneManager::CountOnClick() {
+  if (auto* gate = Tovaro::Orn::MathValidation::Ins()) gate->SetIsCanClickFromOut(false);
   if (!Verification) {
     clay::LogError("验证失败啊");
     return;
