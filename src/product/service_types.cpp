@@ -15,6 +15,7 @@
 #include "product/escape/nilo_android_escape_controller.h"
 #include "product/escape/nilo_escape_handlers.h"
 #include "product/escape/nilo_escape_international.h"
+#include "product/hubora/hubora_escape.h"
 #include "product/hubora/self_ad.h"
 #include "product/social/social.h"
 #include "product/speech/speech_eval.h"
@@ -94,6 +95,14 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Hubora::SelfADWatchDogComponent>(m, "Tovaro.Product.Hubora.SelfADWatchDog");
   clay::Register<Hubora::SelfADInitializer>(m, "Tovaro.Product.Hubora.SelfADInitializer")
       .Interface<Orn::IAppInitializer>();
+
+  // The container app's exit window: its back-key handler (attached by a host that wants it), the
+  // window of the template "HuboraEscape/HuboraEscape" and its tap hint.
+  clay::Register<HuboraEscapeData>(m, "Tovaro.Product.HuboraEscapeData");
+  clay::RegisterComponent<HuboraEscape>(m, "Tovaro.Product.HuboraEscape");
+  clay::RegisterComponent<HuboraEscapeWindow>(m, "Tovaro.Product.HuboraEscapeWindow");
+  clay::RegisterComponent<HuboraEscapeClicker>(m, "Tovaro.Product.HuboraEscapeClicker");
+  clay::RegisterComponent<ProductBasicWindow>(m, "Tovaro.Product.ProductBasicWindow");
 
   // Small components.
   clay::Register<ImageAnimationData>(m, "Tovaro.Product.ImageAnimation+Data");

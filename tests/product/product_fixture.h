@@ -62,7 +62,7 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
 
   bool HasClass(const std::string&) override { return true; }
   NativeValue CallStatic(const std::string&, const std::string& method, const NativeArgs& args,
-                         Tovaro::Product::NativeType) override {
+                         Tovaro::Product::NativeType type) override {
     NativeCall call{method, {}};
     for (auto& a : args) {
       if (auto* s = std::get_if<std::string>(&a)) call.texts.push_back(*s);
@@ -80,7 +80,17 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
     calls.push_back(call);
     if (method == "openProtocol") return Protocol(call.texts.at(0));
     if (auto it = methods.find(method); it != methods.end()) return it->second(args);
-    return {};
+    // Unscripted: the zero of the asked type, as a phone with nothing to say would answer.
+    switch (type) {
+      case Tovaro::Product::NativeType::Bool:
+        return false;
+      case Tovaro::Product::NativeType::Int:
+        return int32_t(0);
+      case Tovaro::Product::NativeType::Float:
+        return 0.0f;
+      default:
+        return {};
+    }
   }
   std::shared_ptr<Tovaro::Product::NativeObject> NewObject(const std::string&, const NativeArgs&) override {
     return nullptr;

@@ -43,6 +43,8 @@ void NiloEscapeAndroid::OnEscapeClick() { NiloAndroid::ShowClosingAdvertisement(
 void NiloEscapeEmpty::OnEscapeClick() {
   if (warningObj) return;
   clay::Object* root = clay::Object::Create(kWarningName);
+  // The rectangle first: a canvas that has to make its own replaces the transform while it wakes.
+  root->AddComponent<clay::RectTransform>();
   auto* canvas = root->AddComponent<clay::Canvas>();
   canvas->renderMode = clay::RenderMode::ScreenSpaceOverlay;
   canvas->referenceResolution = kReferenceResolution;

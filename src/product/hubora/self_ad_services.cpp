@@ -7,7 +7,6 @@
 #include "framework/core/json/kq_json.h"
 #include "framework/core/log/ulog.h"
 #include "framework/core/platform/basic_entry.h"
-#include "framework/core/routine/easy_routine.h"
 #include "framework/core/settings/app_settings.h"
 #include "framework/core/time/time_util.h"
 #include "framework/core/timer/timer_system.h"
@@ -239,14 +238,15 @@ void SelfADDataService::LoadServerData(const std::string& targetAppKey,
   _onServerDataComplete = std::move(onComplete);
   _targetAppKey = targetAppKey;
   serverDataRetryTimes = 0;
-  Orn::EasyRoutine::Ins()->StopRoutine(Orn::RefObject(_owner));
   Orn::TimerSystem::RemoveTimer(Orn::RefObject(_owner));
+  _poll.reset();
   Request();
 }
 
 void SelfADDataService::Request() {
   VersionNoticeArgs args{_targetAppKey.value_or(""), Orn::BasicEntry::Ins().IsIOSPlatform() ? 1 : 2};
-  auto exchange = std::make_shared<KQServerDataExchange>(
+  if (_exchange) _exchange->Abort();
+  _exchange = std::make_shared<KQServerDataExchange>(
       serverBaseUrl.empty() ? KQServerDataExchange::ServerBaseUrl() : serverBaseUrl, kVersionNotice,
       Orn::KQJson::Serialize(args),
       [this](const std::vector<Orn::KQJsonPtr>& list) {
@@ -259,11 +259,14 @@ void SelfADDataService::Request() {
         _targetAppKey.reset();
       },
       [this](const KQServerDataExchangeFailInfo&) { OnFailed(); }, kServerTimeout);
-  Orn::EasyRoutine::Ins()->StartRoutine(Exchange(exchange), Orn::RefObject(_owner));
-}
-
-clay::Routine SelfADDataService::Exchange(std::shared_ptr<KQServerDataExchange> exchange) {
-  co_await clay::Until([exchange] { return !exchange->keepWaiting(); });
+  // Polled once a frame, bound to the service like its retry timers.
+  if (_poll) Orn::TimerSystem::RemoveTimer(_poll);
+  _poll = Orn::TimerSystem::FrameLoop(
+      [this] {
+        if (auto exchange = _exchange; exchange && !exchange->keepWaiting() && _exchange == exchange)
+          _exchange.reset();
+      },
+      Orn::RefObject(_owner));
 }
 
 void SelfADDataService::OnFailed() {

@@ -17,6 +17,9 @@
 #include "framework/core/time/date_time.h"
 #include "product/hubora/self_ad_data.h"
 
+namespace Tovaro::Orn {
+class SimpleTimer;
+}
 namespace Tovaro::Product {
 class KQServerDataExchange;
 }
@@ -139,11 +142,12 @@ class SelfADDataService : public ISelfADDataService {
  private:
   void Request();
   void OnFailed();
-  clay::Routine Exchange(std::shared_ptr<KQServerDataExchange> exchange);
   std::function<void(const ServerEntries&)> _onServerDataComplete;
   std::optional<std::string> _targetAppKey;
-  /// What the service's routines and timers are bound to; a new one drops the old ones.
+  /// What the service's timers are bound to.
   std::shared_ptr<int> _owner = std::make_shared<int>(0);
+  std::shared_ptr<KQServerDataExchange> _exchange;
+  std::shared_ptr<Orn::SimpleTimer> _poll;
 };
 
 struct SelfADUtil {

@@ -4,8 +4,8 @@
 // is polled once a frame (a routine waits on it with Until) and reports once: the data list on success,
 // the status and reason on failure. Bodies and replies are logged with their values masked.
 //
-//   auto exchange = std::make_shared<KQServerDataExchange>("v4/version_notifi", json, onData, onFail);
-//   co_await clay::Until([exchange] { return !exchange->keepWaiting(); });
+//   _exchange = std::make_shared<KQServerDataExchange>("v4/version_notifi", json, onData, onFail);
+//   void Update() override { if (_exchange && !_exchange->keepWaiting()) _exchange.reset(); }
 #include <functional>
 #include <memory>
 #include <optional>
