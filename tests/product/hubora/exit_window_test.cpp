@@ -23,15 +23,25 @@ namespace {
 using ProductTesting::FakePhone;
 using ProductTesting::ProductTest;
 
+// The baked content: PANTROVIA_SOURCE/build/baked when CTest runs us, else found upwards from here.
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/HuboraEscape/HuboraEscape.tpl")) return r / "build/baked";
+  return {};
+}
+
 /// The baked window template, a phone with the ad manager named, and the exit-image service on loopback.
 class ExitWindowTest : public ProductTest {
  protected:
   void SetUp() override {
     ProductTest::SetUp();
-    const char* build = std::getenv("PANTROVIA_BUILD");
-    baked = std::filesystem::path(build ? build : "build/release") / ".." / "baked";
-    ASSERT_TRUE(std::filesystem::exists(baked / "HuboraEscape" / "HuboraEscape.tpl"))
-        << "no baked window template in " << baked << "; run ./play or ./check to bake";
+    baked = BakedContent();
+    ASSERT_FALSE(baked.empty())
+        << "no baked window template under build/baked; run ./play or ./check to bake";
     clay::RegisterUITypes();
     clay::Resources::SetBuiltinRoot(baked);
     clay::RegisterTemplateLoader();
