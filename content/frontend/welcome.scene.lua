@@ -39,7 +39,7 @@ local function choice(name, sex, x, ry)
     editor.chef(sex, path .. "/Chef", { rot = { 0, ry, 0 } }),
     T.object { "Ring", active = false, at = { 0, .01, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
     T.object { "Tap", at = { 0, .55, 0 }, C.BoxCollider { size = { .7, 1.15, .6 } } },
-    T.object { "Look", at = { .34, .5, 0 } },
+    T.object { "Look", at = { -.3, .5, 0 } },
   }
 end
 
