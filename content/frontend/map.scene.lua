@@ -35,7 +35,7 @@ local function building(name, kind, x, ry)
     fx.confetti { name = "ToComplete", at = { 0, 2.2, .5 }, active = false, size = { .08, .14 }, speed = { 2, 4 } },
     T.object { "Tap", at = { 0, 1.2, 0 }, C.BoxCollider { size = { 3.2, 2.6, 2.6 } }, C.MapChoiceClickItem {} },
     T.object { "IconTarget", at = { 0, 1.6, .6 } },
-    T.object { "BadgeAt", at = { 0, 3.0, .4 } },
+    T.object { "BadgeAt", at = { 0, 2.5, .4 } },
     T.object { "GuideAt", at = { 0, 2.2, 1.2 } },
   }
 end
@@ -121,11 +121,11 @@ local function screen_panel()
     W.button("Chef", ui .. "button_chef", { 1, 1 }, { -90, -90 }, { 130, 130 }, { children = {
       T.object { "Photo", active = false, W.rect({ .5, .5 }, { 0, 2 }, { 92, 92 }), C.RawImage { raycastTarget = false } },
     } }),
-    W.image("MatBox", theme .. "counter", { .5, 1 }, { 0, -60 }, { 220, 82 }, { type = "Sliced", children = {
+    W.image("MatBox", theme .. "counter", { 0, 1 }, { 290, -60 }, { 220, 82 }, { type = "Sliced", children = {
       W.image("Crate", ui .. "crate", { 0, .5 }, { 30, 4 }, { 92, 92 }),
       W.text("Count", "0", { .5, .5 }, { 30, 2 }, { 120, 60 }, { fontSize = 44 }),
     } }),
-    W.image("MatIcon", ui .. "crate", { .5, 1 }, { -80, -56 }, { 88, 88 }),
+    W.image("MatIcon", ui .. "crate", { 0, 1 }, { 210, -56 }, { 88, 88 }),
     W.group("Entry", {
       W.full("Dim", nil, { color = { 0, 0, 0, .45 }, touch = true }),
       W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 720, 460 }, { type = "Sliced", touch = true, children = {
@@ -163,7 +163,7 @@ return T.scene {
     T.object { "Japanese", at = { -2.9, 0, .4 },
       building_control("Japanese", "japanese", "日式"),
       building("Model", "japanese", 0, -10) },
-    T.object { "Airship", at = { 0, 3.6, -3 },
+    T.object { "Airship", at = { 0, 1.9, -1.8 },
       T.object { "Ship", active = false, rot = { 0, 70, 0 },
         C.MeshRenderer { mesh = "map/airship" },
         T.object { "Tap", at = { 0, .8, 0 }, C.BoxCollider { size = { 1.4, 1.6, 2.6 } }, C.MapChoiceClickItem {} },
