@@ -17,6 +17,7 @@
 #include "game/frontend/map/map_choice_manager.h"
 #include "game/frontend/map/map_choice_scene_manager.h"
 #include "game/frontend/map/mapchoice_down_control.h"
+#include "game/frontend/opening/open_manager.h"
 #include "game/frontend/start/initialize_project.h"
 #include "game/frontend/welcome/welcome_scene_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
@@ -34,6 +35,11 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<SceneLoadingManager>(m, "Pantrovia.SceneLoadingManager");
   clay::RegisterComponent<InitializeProject>(m, "Pantrovia.InitializeProject");
   clay::RegisterComponent<WelcomeSceneManager>(m, "Pantrovia.WelcomeSceneManager");
+  // The Western interior's opening.
+  clay::RegisterComponent<OpenCharacterControl>(m, "Pantrovia.OpenCharacterControl");
+  clay::RegisterComponent<OpenContontrol>(m, "Pantrovia.OpenContontrol");
+  clay::RegisterComponent<OpenManager>(m, "Pantrovia.OpenManager");
+  clay::RegisterComponent<OpenEnd>(m, "Pantrovia.OpenEnd");
   // The chef editor.
   {
     using namespace Customization;
