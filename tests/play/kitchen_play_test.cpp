@@ -11,6 +11,7 @@
 #include "driver.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -116,8 +117,15 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   EXPECT_TRUE(chop->IsFinished());
   EXPECT_GT(tomatoes->ChildCount(), size_t(chop->ChopCount)) << "the tomatoes are in pieces";
   Run("step 60");
-  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+  if (const char* shots = std::getenv("PANTROVIA_SHOTS")) {
     Run(fmt::format("shot {}/kitchen_2_cut.png", shots));
+    // A close look at the pieces, for whoever checks the cut faces.
+    clay::Transform& cam = clay::Object::Find("Main Camera")->GetTransform();
+    glm::vec3 keep = cam.Position();
+    cam.SetPosition(tomatoes->GetTransform().Position() + glm::vec3(0, .33f, .42f));
+    Run(fmt::format("shot {}/kitchen_3_close.png", shots));
+    cam.SetPosition(keep);
+  }
 
   auto done = Target("DoneBody/Done");
   ASSERT_TRUE(done) << "the bar's Done button is a touch target";
@@ -126,6 +134,8 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   ASSERT_EQ(kitchen->StepInfos().size(), 1u);
   ASSERT_TRUE(kitchen->StepInfos()[0]->result);
   EXPECT_EQ(kitchen->StepInfos()[0]->result->Score, 10) << "the last cut leaves the marker in green";
+  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+    Run(fmt::format("shot {}/kitchen_4_done.png", shots));
 
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);

@@ -297,8 +297,8 @@ void CookProgressBarBase::UpdateFace() { SetFace(int(_currentColor)); }
 
 void CookProgressBarBase::SetFace(int index) {
   if (!FaceImg || index < 0 || index >= int(Faces.size())) return;
+  // The face keeps the size its template gives it: the bar's canvas units are far smaller than pixels.
   FaceImg->sprite = Faces[size_t(index)];
-  FaceImg->SetNativeSize();
 }
 
 void CookProgressBarBase::UpdateColor() {

@@ -131,7 +131,6 @@ void CookStepItem::SetDone(float score, bool isShowOnDoneBg) {
   if (FaceImg) {
     try {
       FaceImg->sprite = FaceTool::GetFaceSprite(face);
-      if (FaceImg->sprite) FaceImg->SetNativeSize();
     } catch (const std::exception& e) {
       clay::LogError("{}", e.what());
     }

@@ -1,7 +1,13 @@
 #include "game/cook/steps/chop_control.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <limits>
+
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
+#include "engine/flow/tween.h"
+#include "engine/graphics/renderers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_area_controller.h"
@@ -16,6 +22,7 @@ namespace {
 constexpr glm::vec3 kEndPieceForce{-2, 0, 0};
 constexpr glm::vec3 kAwayForce{2, 0, 0};
 constexpr glm::vec3 kCutNormal{-1, 0, 0};
+constexpr float kToppleSeconds = 0.35f;
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
 }  // namespace
@@ -98,6 +105,38 @@ void ChopControl::Release(clay::Object* piece, glm::vec3 force) {
     body->isKinematic = false;
     body->AddForce(force);
   }
+}
+
+void ChopControl::LaySliceDown(clay::Transform& parent) {
+  clay::Object& p = parent.GetObject();
+  clay::Object* slice = nullptr;
+  for (size_t i = 0; i < p.ChildCount(); ++i)
+    if (!p.Child(i).DestroyPending() && p.Child(i).Name() == "1") slice = &p.Child(i);
+  auto* renderer = slice ? slice->GetComponent<clay::MeshRenderer>() : nullptr;
+  auto data = renderer ? renderer->GetMeshData() : nullptr;
+  if (!data || data->positions.empty()) return;
+  // It turns about its outer lower edge: the side away from the knife, on the board.
+  clay::Transform& t = slice->GetTransform();
+  float outer = std::numeric_limits<float>::lowest(), low = std::numeric_limits<float>::max();
+  for (auto& v : data->positions) {
+    glm::vec3 w = t.TransformPoint(v);
+    outer = std::max(outer, w.x);
+    low = std::min(low, w.y);
+  }
+  if (auto* body = slice->GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  glm::vec3 pivot{outer, low, t.Position().z};
+  glm::vec3 from = t.Position() - pivot;
+  glm::quat start = t.Rotation();
+  clay::Ref<clay::Transform> ref(&t);
+  clay::Tween::To<float>(
+      slice, [] { return 0.f; },
+      [ref, pivot, from, start](float k) {
+        glm::quat turn = glm::angleAxis(glm::radians(-90.f * k), glm::vec3(0, 0, 1));
+        ref->SetPosition(pivot + turn * from);
+        ref->SetRotation(turn * start);
+      },
+      1.f, kToppleSeconds)
+      .SetEase(clay::Ease::OutBounce);
 }
 
 void ChopControl::OnDragDirection() {
@@ -219,6 +258,7 @@ void ChopTomatoControl::OnDragDirection() {
   int n = ChopCount;
   if (_cutTime != StitchingIndex) {
     if (_currentChopIngredient) SplitAt(*_currentChopIngredient, at, ExtraForce, true);
+    if (TomatoParent && _cutTime + 1 < n) LaySliceDown(*TomatoParent);
     if (_cutTime + 1 == n && TomatoParent) Release(LastRemainder(*TomatoParent), kEndPieceForce);
   } else {
     // The middle cut: the first tomato's rest is pushed aside, the second comes under the knife.

@@ -57,6 +57,9 @@ class ChopControl : public BoardStepControl {
   /// The last child of `parent` whose name holds "0": the piece still under the knife.
   static clay::Object* LastRemainder(clay::Transform& parent);
   static void Release(clay::Object* piece, glm::vec3 force);
+  /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its cut face,
+  /// so the flesh shows.
+  void LaySliceDown(clay::Transform& parent);
   void ShowGestureHint() override;
   void HideGestureHint() override;
 
