@@ -6,16 +6,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "driver.h"
+#include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/cook/bars/bar_data.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
+#include "host/runtime.h"
 
 using nlohmann::json;
 
@@ -143,3 +150,76 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every bar id a step of a dish can derive (each grade, each random suffix), as the step contract derives
+// them, and the up pointer's ids of a two-pointer bar.
+std::vector<std::string> DerivableIds(const Pantrovia::Cook::CookStep& s) {
+  using Pantrovia::CookType;
+  std::vector<std::string> out;
+  const std::string& id = s.ID;
+  switch (s.StepCookType) {
+    case CookType::切:
+      if (id.find("C13") == std::string::npos) return {id};
+      for (int d = 1; d <= 3; ++d) out.push_back(id + std::to_string(d));
+      return out;
+    case CookType::煮:
+      for (char g : std::string("ABCD"))
+        for (int d = 1; d <= 2; ++d) {
+          std::string v = id;
+          std::replace(v.begin(), v.end(), '-', g);
+          out.push_back(v + std::to_string(d));
+        }
+      return out;
+    case CookType::饮料机:
+      for (int d = 1; d <= 4; ++d) out.push_back(id + std::to_string(d));
+      return out;
+    default:
+      for (char g : std::string("ABCD"))
+        for (char b : std::string("SF")) out.push_back(id.substr(0, 2) + g + b);
+      return out;
+  }
+}
+
+}  // namespace
+
+TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishesAreThere) {
+  std::filesystem::path content = BakedContent();
+  ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return clay::ReadDataAsset(text, file.string());
+  };
+  Pantrovia::Host::RegisterAllTypes();
+  auto bars = std::static_pointer_cast<Pantrovia::Cook::CookProgressBarData>(
+      read(content / "DataAssets/进度条配置.asset").ptr);
+  std::set<std::string> dishes;
+  for (auto& entry : std::filesystem::directory_iterator(content / "DataAssets/西式菜品")) {
+    auto dish = std::static_pointer_cast<Pantrovia::Cook::DishData>(read(entry.path()).ptr);
+    dishes.insert(dish->DishName);
+    EXPECT_EQ(entry.path().stem().string(), dish->DishName) << "a dish's file is named after it";
+    EXPECT_FALSE(dish->StepList.empty()) << dish->DishName;
+    EXPECT_FALSE(Pantrovia::Cook::ReadySteps(dish->DishStepTree()).empty())
+        << dish->DishName << " can be begun";
+    std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& steps) {
+      for (auto& s : steps) {
+        for (auto& id : DerivableIds(s)) {
+          const auto* row = bars->GetProgressBarData(id);
+          ASSERT_TRUE(row) << dish->DishName << " / " << s.StepName << " needs the bar row " << id;
+          if (row->BarType != Pantrovia::Cook::ProgressBarType::上下游标) continue;
+          for (const char* side : {"F", "S"}) {
+            EXPECT_TRUE(bars->GetProgressBarData(id.substr(0, 3) + side)) << "the up pointer of " << id;
+          }
+        }
+        walk(s.StepList);
+      }
+    };
+    walk(dish->StepList);
+  }
+  const std::set<std::string> western{
+      "汉堡薯条", "披萨薯条", "千层肉卷", "三明治",       "炸香蕉配土豆泥", "甜甜圈",     "虾仁意面",
+      "烤鸡",     "炸鱼薯条", "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿",   "肉酱焗意面", "红酒炖牛肉"};
+  EXPECT_EQ(dishes, western);
+}
