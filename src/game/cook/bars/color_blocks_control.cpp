@@ -17,7 +17,7 @@ constexpr float kRedChange = 0.04f, kRedPause = 0.18f, kChange = 0.08f, kPause =
 }  // namespace
 
 void ColorBlocksControl::Awake() {
-  if (BarDirection == ProgressBarDirection::竖) {
+  if (BarDirection == ProgressBarDirection::竖 || DialUnitsPerDegree > 0) {
     for (size_t i = 0; i < GetObject().ChildCount(); ++i) {
       auto* image = GetObject().Child(i).GetComponent<clay::Image>();
       if (!image) continue;
@@ -72,11 +72,16 @@ void ColorBlocksControl::SetColorTpye(CookProgressBarColorType type) {
 void ColorBlocksControl::SetColorBlocks(glm::vec4 c, float rangeLength) {
   if (_colorBlocksMat) _colorBlocksMat->SetVector("_Layer", c);
   float previous = 0;
+  bool across = BarDirection == ProgressBarDirection::横;
   for (size_t k = 0; k < _colorBlocks.size() && k < 4; ++k) {
     auto* image = _colorBlocks[k].Get();
     if (!image) continue;
     auto& rect = image->GetRectTransform();
-    rect.SetSizeDelta({rect.SizeDelta().x, (c[int(k)] - previous) * std::abs(rangeLength)});
+    float length = (c[int(k)] - previous) * std::abs(rangeLength);
+    if (across)
+      rect.SetSizeDelta({length * DialUnitsPerDegree, rect.SizeDelta().y});
+    else
+      rect.SetSizeDelta({rect.SizeDelta().x, length});
     previous = c[int(k)];
   }
 }

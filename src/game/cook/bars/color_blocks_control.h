@@ -26,6 +26,9 @@ class ColorBlocksControl : public clay::Component {
   glm::vec4 Yellow{1, 0.78f, 0.23f, 1};
   glm::vec4 Red{0.94f, 0.28f, 0.24f, 1};
   ProgressBarDirection BarDirection = ProgressBarDirection::竖;
+  /// Dial drawn as a strip of block images under the needle's tip: canvas units per degree of needle turn
+  /// (0: the dial's arc material draws the sectors).
+  float DialUnitsPerDegree = 0;
   /// Vertical bar: the material each block image gets a copy of (optional).
   std::shared_ptr<clay::render::Material> ImgMat;
 
@@ -60,7 +63,7 @@ class ColorBlocksControl : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(ColorBlocksControl, (clay::Component),
-                       (Blue, Green, Yellow, Red, BarDirection, ImgMat), (), ())
+                       (Blue, Green, Yellow, Red, BarDirection, DialUnitsPerDegree, ImgMat), (), ())
 };
 
 }  // namespace Pantrovia::Cook

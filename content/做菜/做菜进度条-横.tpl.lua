@@ -1,0 +1,54 @@
+-- The dial of the heat steps: a long needle swings over a strip of four blocks (its turn, 11.35 to
+-- -9.84 degrees, carries its tip from the left end to the right), with the up, stirring and seasoning
+-- needles of the variants beside the regular one, the face and the Done button. A small world canvas
+-- above the station, turned to the camera.
+local T = require "kit.template"
+local C = T.C
+
+local RADIUS = 60                      -- the needles' length in canvas units
+local PER_DEGREE = RADIUS * math.pi / 180
+
+local function rect(at, size, pivot)
+  return C.RectTransform { anchorMin = { .5, .5 }, anchorMax = { .5, .5 }, pivot = pivot or { .5, .5 },
+                           anchoredPosition = at, sizeDelta = size }
+end
+local function block(name) return T.object { name, rect({ 0, 0 }, { 5, 4 }, { 0, .5 }), C.Image { raycastTarget = false } } end
+-- A needle turns about the dial's centre, far below the strip; its head is the marker at the tip.
+local function needle(name, color, active)
+  return T.object { name, active = active, rect({ 0, -RADIUS }, { 1, 1 }, { .5, 0 }),
+    C.ProgressBarPointer { BarDirection = "横" },
+    T.object { "Body", rect({ 0, RADIUS + 3.6 }, { 3.4, 3.4 }),
+      T.object { "Head", rect({ 0, 0 }, { 3.4, 3.4 }), C.Image { sprite = "kitchen/ui/marker", color = color, raycastTarget = false } } },
+  }
+end
+local function line(name)
+  return T.object { name, rect({ 0, -RADIUS }, { .45, 1 }, { .5, 0 }),
+    T.object { "Mark", rect({ 0, RADIUS }, { .45, 5.2 }), C.Image { color = { 1, .98, .95, 1 }, raycastTarget = false } } }
+end
+
+return T.template(T.object { "做菜进度条-横",
+  C.HorizontalProgressBar {
+    RegularPoinoter = "Canvas/Pointer", UpPointer = "Canvas/UpPointer", StirPointer = "Canvas/StirPointer",
+    SeasonPointer = "Canvas/SeasonPointer", CenterOfCircle = "Canvas/Centre",
+    _colorBlockControl = "Canvas/Blocks", DoneButton = "Canvas/DoneBody/Done", FaceImg = "Canvas/Face",
+    Faces = { "kitchen/ui/face_happy", "kitchen/ui/face_soso", "kitchen/ui/face_soso", "kitchen/ui/face_sad" },
+    WhiteLineList = { "Canvas/Lines/Line1", "Canvas/Lines/Line2", "Canvas/Lines/Line3" },
+  },
+  T.object { "Canvas", rot = { 0, 180, 0 }, scale = .0055,
+    C.RectTransform { sizeDelta = { 40, 20 } }, C.Canvas { renderMode = "WorldSpace", sortingOrder = 5 },
+    T.object { "Back", rect({ 0, 1.5 }, { 28, 11 }), C.Image { sprite = "kitchen/ui/step_card", type = "Sliced",
+                                                              pixelsPerUnitMultiplier = 14, raycastTarget = false } },
+    T.object { "Centre", rect({ 0, -RADIUS }, { 0, 0 }) },
+    T.object { "Blocks", rect({ -11.35 * PER_DEGREE, 0 }, { 22.2, 4 }, { 0, .5 }),
+      C.HorizontalLayoutGroup { childControlHeight = false, childControlWidth = false, childForceExpandWidth = false,
+                                childAlignment = "MiddleLeft" },
+      C.ColorBlocksControl { BarDirection = "横", DialUnitsPerDegree = PER_DEGREE },
+      block("Block0"), block("Block1"), block("Block2"), block("Block3") },
+    T.object { "Lines", rect({ 0, 0 }, { 0, 0 }), line("Line1"), line("Line2"), line("Line3") },
+    needle("Pointer", { 1, 1, 1, 1 }), needle("UpPointer", { .3, .6, .9, 1 }, false),
+    needle("StirPointer", { 1, .8, .2, 1 }, false), needle("SeasonPointer", { .95, .6, .65, 1 }, false),
+    T.object { "Face", rect({ -17, 2 }, { 7, 7 }), C.Image { sprite = "kitchen/ui/face_soso", raycastTarget = false } },
+    T.object { "DoneBody", rect({ 18.5, 1 }, { 9, 9 }),
+      T.object { "Done", rect({ 0, 0 }, { 9, 9 }), C.Image { sprite = "kitchen/ui/button_done" }, C.BarDoneButton {} } },
+  },
+})
