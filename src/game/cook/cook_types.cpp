@@ -18,6 +18,7 @@
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
+#include "game/cook/orders/show_cook_step_control.h"
 #include "game/cook/steps/chop_control.h"
 
 namespace Pantrovia::Cook {
@@ -64,6 +65,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CookStepItem>(m, "Pantrovia.Cook.CookStepItem");
   clay::RegisterComponent<OrderManager>(m, "Pantrovia.Cook.OrderManager");
   clay::RegisterComponent<OrderItem>(m, "Pantrovia.Cook.OrderItem");
+  clay::RegisterComponent<ShowCookStepControl>(m, "Pantrovia.Cook.ShowCookStepControl");
   clay::RegisterComponent<ShowFinishedDishControl>(m, "Pantrovia.Cook.ShowFinishedDishControl");
   clay::RegisterComponent<FinishedDishManager>(m, "Pantrovia.Cook.FinishedDishManager");
   clay::RegisterComponent<CookManager>(m, "Pantrovia.Cook.CookManager");
