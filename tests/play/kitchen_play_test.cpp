@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 
 #include "driver.h"
@@ -126,6 +127,7 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   Run("step 60");
   if (const char* shots = std::getenv("PANTROVIA_SHOTS")) {
     Run(fmt::format("shot {}/kitchen_2_cut.png", shots));
+    std::cout << "kitchen stats: " << Run("stats").dump() << "\n";
     // A close look at the pieces, for whoever checks the cut faces.
     clay::Transform& cam = clay::Object::Find("Main Camera")->GetTransform();
     glm::vec3 keep = cam.Position();
