@@ -177,6 +177,14 @@ ordered_json WriteObject(const Object& o, const std::string& rootPath) {
   auto r = t.LocalEulerAngles();
   auto s = t.LocalScale();
   j["transform"] = {{"position", {p.x, p.y, p.z}}, {"rotation", {r.x, r.y, r.z}}, {"scale", {s.x, s.y, s.z}}};
+  // A specialised transform (a UI rectangle) keeps its kind and fields, so it reads back as one.
+  if (&t.Type() != &TypeOf<Transform>() && !t.Type().fullName.empty()) {
+    j["transform"]["type"] = t.Type().fullName;
+    ordered_json fields = ordered_json::object();
+    for (const FieldInfo* f : t.Type().AllFields())
+      fields[f->name] = ordered_json::parse(f->get(static_cast<const Reflectable*>(&t)).ToJson());
+    j["transform"]["fields"] = std::move(fields);
+  }
   ordered_json comps = ordered_json::array();
   for (size_t i = 1; i < o.Components().size(); ++i) {
     const Component& c = *o.Components()[i];

@@ -171,9 +171,14 @@ void Object::ReplaceTransform(std::unique_ptr<Transform> t) {
   t->_rotation = _transform->_rotation;
   t->_scale = _transform->_scale;
   t->_awoken = true;
+  // The frame loop lists an enabled transform like any component: take the old one off the list before
+  // it goes, and put the new one on in its place.
+  bool listed = _transform->_enabledCalled;
+  if (listed) DisableCallbacks(*_transform);
   _transform = t.get();
   _components[0] = std::move(t);
   _transform->MarkDirty();
+  if (listed) EnableCallbacks(*_transform);
 }
 
 Component* Object::GetComponent(const TypeInfo& type) const {
