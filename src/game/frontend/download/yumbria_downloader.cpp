@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "framework/content/server/domain_manager.h"
 #include "framework/core/routine/behaviour_extension.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/frontend/download/down_game_data.h"
 #include "game/frontend/download/game_download_manager.h"
 #include "game/frontend/download/game_package_download.h"
@@ -35,9 +36,12 @@ YumbriaDownloader* YumbriaDownloader::Instance() {
   if (!instance) {
     clay::Object* made = nullptr;
     if (clay::Resources::Exists(typeid(clay::Object), kTemplatePath))
-      if (auto tpl = clay::Resources::Load<clay::Object>(kTemplatePath))
-        made = clay::Object::Instantiate(*tpl);
-    if (!made) made = BuildDownloaderObject();
+      if (auto tpl = ResourcesLoader::LoadDownloader()) made = clay::Object::Instantiate(*tpl);
+    if (!made) {
+      // Content without the template (a bare test run): the same object, put together here.
+      clay::LogWarning("[下载器] template {} not found; the downloader is built in code", kTemplatePath);
+      made = BuildDownloaderObject();
+    }
     clay::Object::DontDestroyOnLoad(made);
     if (!instance) instance = made->GetComponent<YumbriaDownloader>();
     if (instance) instance->Init();

@@ -1,0 +1,16 @@
+-- The content-package downloader: kept across scenes once made. Its service object holds the server's
+-- domain choice, the package records and the two game packages (mini-games, the Japanese restaurant)
+-- with the queue that downloads them; the root carries the facade the screens talk to.
+local T = require "kit.template"
+local C = T.C
+
+return T.template(T.object { "[下载器]",
+  C.YumbriaDownloader {},
+  T.object { "下载服务",
+    C.DomainManager {},
+    C.DownGameData {},
+    C.YumbriaLittleGamePackageDownload {},
+    C.YumbriaJapaneseRestaurantPackageDownload {},
+    C.GameDownloadManager {},
+  },
+})
