@@ -323,6 +323,28 @@ int Animator::GetInteger(std::string_view name) const { return _rt ? int(ParamVa
 float Animator::GetFloat(std::string_view name) const { return _rt ? ParamValue(_rt.get(), name) : 0; }
 bool Animator::HasParameter(std::string_view name) const { return _rt && _rt->FindParam(name); }
 
+std::string Animator::ParameterName(int id) const {
+  if (_rt)
+    for (auto& p : _rt->params)
+      if (StringToHash(p.name) == id) return p.name;
+  return {};
+}
+void Animator::SetTrigger(int id) {
+  if (auto name = ParameterName(id); !name.empty()) SetTrigger(name);
+}
+void Animator::ResetTrigger(int id) {
+  if (auto name = ParameterName(id); !name.empty()) ResetTrigger(name);
+}
+void Animator::SetBool(int id, bool v) {
+  if (auto name = ParameterName(id); !name.empty()) SetBool(name, v);
+}
+void Animator::SetInteger(int id, int v) {
+  if (auto name = ParameterName(id); !name.empty()) SetInteger(name, v);
+}
+void Animator::SetFloat(int id, float v) {
+  if (auto name = ParameterName(id); !name.empty()) SetFloat(name, v);
+}
+
 int Animator::LayerCount() const { return _rt ? int(_rt->layers.size()) : 0; }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
@@ -391,6 +413,55 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   CrossFade(state, 0, layer);
   auto& target = l.next.state >= 0 ? l.next : l.current;
   target.normalized = target.previous = normalizedTime;
+}
+
+std::string Animator::StateName(int stateHash, int layer) const {
+  if (!_rt || layer < 0 || layer >= int(_rt->layers.size())) return {};
+  auto& l = _rt->layers[size_t(layer)];
+  for (auto& st : l.data->states)
+    if (StringToHash(l.data->name + "." + st.name) == stateHash ||
+        StringToHash(ShortName(st.name)) == stateHash)
+      return st.name;
+  return {};
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+  std::string name = StateName(stateHash, layer);
+  if (name.empty()) {
+    if (_rt) LogWarning("Animator on '{}' has no state with hash {}", GetObject().Path(), stateHash);
+    return;
+  }
+  Play(name, layer, normalizedTime);
+}
+
+void Animator::CrossFade(int stateHash, float seconds, int layer) {
+  std::string name = StateName(stateHash, layer);
+  if (name.empty()) {
+    if (_rt) LogWarning("Animator on '{}' has no state with hash {}", GetObject().Path(), stateHash);
+    return;
+  }
+  CrossFade(name, seconds, layer);
+}
+
+void Animator::PlayInFixedTime(std::string_view state, int layer, float fixedTime) {
+  if (!_rt || layer < 0 || layer >= int(_rt->layers.size())) return;
+  auto& l = _rt->layers[size_t(layer)];
+  int s = AnimatorAccess::FindState(l, state);
+  if (s < 0) {
+    LogWarning("Animator on '{}' has no state '{}'", GetObject().Path(), state);
+    return;
+  }
+  float length = AnimatorAccess::StateLength(l, s, _rt.get());
+  Play(state, layer, length > 0 ? fixedTime / length : 0);
+}
+
+void Animator::PlayInFixedTime(int stateHash, int layer, float fixedTime) {
+  std::string name = StateName(stateHash, layer);
+  if (name.empty()) {
+    if (_rt) LogWarning("Animator on '{}' has no state with hash {}", GetObject().Path(), stateHash);
+    return;
+  }
+  PlayInFixedTime(name, layer, fixedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer) {

@@ -71,10 +71,26 @@ class Animator : public Component {
   int GetInteger(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
+  // The same by parameter id (StringToHash of the name); an unknown id is ignored.
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  void SetBool(int id, bool v);
+  void SetInteger(int id, int v);
+  void SetFloat(int id, float v);
+  /// The parameter's name for an id, or empty.
+  std::string ParameterName(int id) const;
 
   /// Jumps to a state (by name within the layer or full path), at a normalised time.
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
   void CrossFade(std::string_view state, float seconds, int layer = 0);
+  /// By state hash: the full path's ("Base Layer.Walk") or the short name's.
+  void Play(int stateHash, int layer = 0, float normalizedTime = 0);
+  void CrossFade(int stateHash, float seconds, int layer = 0);
+  /// Jumps to a state at a time in seconds from its start.
+  void PlayInFixedTime(std::string_view state, int layer = 0, float fixedTime = 0);
+  void PlayInFixedTime(int stateHash, int layer = 0, float fixedTime = 0);
+  /// The state's name within its layer for a hash, or empty.
+  std::string StateName(int stateHash, int layer = 0) const;
   AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
   AnimatorStateInfo GetNextStateInfo(int layer = 0) const;
   bool IsInTransition(int layer = 0) const;

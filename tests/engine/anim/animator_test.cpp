@@ -143,3 +143,25 @@ TEST_F(AnimatorTest, AnimatorThatDestroysItselfInAnEventIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, StatesAndParametersAnswerToTheirHashesAndFixedTimesPlaceThePointer) {
+  Animator* a = MakeCharacter();
+  Frames(1);
+  a->SetTrigger(StringToHash("Cheer"));
+  Frames(1);
+  EXPECT_TRUE(a->GetCurrentStateInfo().IsName("开心")) << "a trigger set by its id";
+  a->SetTrigger(StringToHash("NoSuchTrigger"));  // ignored
+
+  a->Play(StringToHash("Base Layer.待机.呼吸"));  // by full path
+  Frames(1);
+  EXPECT_TRUE(a->GetCurrentStateInfo().IsName("呼吸"));
+  a->Play(StringToHash("开心"));  // by short name
+  Frames(1);
+  EXPECT_TRUE(a->GetCurrentStateInfo().IsName("开心"));
+  EXPECT_EQ(a->StateName(StringToHash("missing")), "");
+
+  a->PlayInFixedTime("开心", 0, 0.25f);  // the clip is 1 s long at speed 1
+  EXPECT_NEAR(a->GetCurrentStateInfo().normalizedTime, 0.25f, 1e-4f);
+  a->SetFloat(StringToHash("Speed"), 0.5f);
+  EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.5f);
+}
