@@ -36,6 +36,7 @@ OrnCfg::OrnCfg() {
               fmt::format("OrnCfg: loading {} failed: {}", BUILD_EXPORT_PATH, e.what()));
     text.reset();
   }
+  if (text) _raw = *text;
   if (text && !text->empty()) {
     try {
       *ini = clay::ParseIni(*text);
@@ -61,6 +62,8 @@ OrnCfg& OrnCfg::Ins() {
 void OrnCfg::Reload() { Instance().reset(new OrnCfg()); }
 
 const clay::IniFile& OrnCfg::RawFile() { return *Ins()._ini; }
+
+const std::string& OrnCfg::RawContent() { return Ins()._raw; }
 
 const OrnCfg::AppClass& OrnCfg::App() {
   auto& cfg = Ins();

@@ -57,11 +57,14 @@ class OrnCfg {
   /// Reads the file again; later App reads see the new values.
   static void Reload();
   static const clay::IniFile& RawFile();
+  /// The file's text as loaded; empty when there was none.
+  static const std::string& RawContent();
   static const AppClass& App();
 
  private:
   OrnCfg();
   std::shared_ptr<const clay::IniFile> _ini;
+  std::string _raw;
   std::unique_ptr<AppClass> _app;
 };
 

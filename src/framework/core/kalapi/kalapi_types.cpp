@@ -1,6 +1,7 @@
 #include "framework/core/kalapi/kalapi_types.h"
 
 #include "engine/graphics/camera.h"
+#include "framework/core/config/orn_cfg_modules.h"
 #include "framework/core/kalapi/global_module.h"
 #include "framework/core/kalapi/kalapi_attributes.h"
 #include "framework/core/kalapi/kalapi_box.h"
@@ -181,6 +182,51 @@ void RegisterLoading(clay::ModuleInfo& m) {
   AddKalapiModule({{"Loading", ""}, &clay::TypeOf<L>(), "kq-orn"});
 }
 
+void RegisterCfg(clay::ModuleInfo& m) {
+  {
+    using C = OrnCfgModuleClass;
+    // The section view travels as the [app] view; the facade names no other section.
+    auto b = clay::Register<C>(m, "Tovaro.Orn.OrnCfgModuleClass");
+    b.Method(
+        "Has", +[](std::string key) { return C::Has(OrnCfg::App(), key); });
+    b.Method(
+        "GetBool", +[](std::string key) { return C::GetBool(OrnCfg::App(), key); });
+    b.Method(
+        "GetFloat", +[](std::string key) { return C::GetFloat(OrnCfg::App(), key); });
+    b.Method(
+        "GetInt", +[](std::string key) { return C::GetInt(OrnCfg::App(), key); });
+    b.Method(
+        "GetString", +[](std::string key) { return C::GetString(OrnCfg::App(), key); });
+    b.Method("RawContent", &C::RawContent);
+    b.Method("Reload", &C::Reload);
+    AddKalapiModule({{"Cfg", ""}, &clay::TypeOf<C>(), "kq-orn"});
+  }
+  {
+    using A = OrnCfgAppModuleClass;
+    auto b = clay::Register<A>(m, "Tovaro.Orn.OrnCfgAppModuleClass");
+    b.Method("Has", &A::Has);
+    b.Method("GetBool", &A::GetBool);
+    b.Method("GetFloat", &A::GetFloat);
+    b.Method("GetInt", &A::GetInt);
+    b.Method("GetString", &A::GetString);
+    AddKalapiModule({{"Cfg.App", ""}, &clay::TypeOf<A>(), "kq-orn"});
+  }
+  {
+    using E = OrnCfgEditorModuleClass;
+    auto b = clay::Register<E>(m, "Tovaro.Orn.OrnCfgEditorModuleClass");
+    b.Method("Has", &E::Has);
+    b.Method("GetString", &E::GetString);
+    AddKalapiModule({{"Cfg.Editor", ""}, &clay::TypeOf<E>(), "kq-orn"});
+  }
+  {
+    using B = OrnCfgBuildModuleClass;
+    auto b = clay::Register<B>(m, "Tovaro.Orn.OrnCfgBuildModuleClass");
+    b.Method("Has", &B::Has);
+    b.Method("GetString", &B::GetString);
+    AddKalapiModule({{"Cfg.Build", ""}, &clay::TypeOf<B>(), "kq-orn"});
+  }
+}
+
 }  // namespace
 
 void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
@@ -193,6 +239,7 @@ void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
   RegisterGlobal(m);
   RegisterUtil(m);
   RegisterLoading(m);
+  RegisterCfg(m);
 }
 
 }  // namespace Tovaro::Orn

@@ -5,7 +5,9 @@
 #include "engine/assets/app_folders.h"
 #include "framework/core/config/orn_cfg_ext.h"
 #include "framework/core/config/orn_cfg_loaders.h"
+#include "framework/core/config/orn_cfg_modules.h"
 #include "framework/core/console_capture.h"
+#include "framework/core/kalapi/kalapi_attributes.h"
 #include "framework/core/scratch_folder.h"
 #include "framework/framework_types.h"
 
@@ -51,6 +53,29 @@ TEST_F(OrnCfgTest, AppSwitchesReadThroughTheirTypedGetters) {
   Use("[app]\ncode_name = chef\nmanual_initialize = TRUE\n");
   EXPECT_TRUE(OrnConfExtTovaroEntry::IsCodeNameValid());
   EXPECT_TRUE(OrnCfgAppIntiailzierExt::ManualInitialize()) << "Reload picks up the changed file";
+}
+
+TEST_F(OrnCfgTest, FacadeModulesReadTheAppSectionAndTheEditorAndBuildOnesHoldNothing) {
+  Use("[app]\nhas_ad = true\ncount = 3\nratio = 0.25\nname = chef\n");
+  EXPECT_TRUE(OrnCfgAppModuleClass::Has("has_ad"));
+  EXPECT_TRUE(OrnCfgAppModuleClass::GetBool("has_ad"));
+  EXPECT_EQ(OrnCfgAppModuleClass::GetInt("count"), 3);
+  EXPECT_EQ(OrnCfgAppModuleClass::GetFloat("ratio"), 0.25f);
+  EXPECT_EQ(OrnCfgAppModuleClass::GetString("name"), "chef");
+  EXPECT_EQ(OrnCfgAppModuleClass::GetString("absent"), "");
+  EXPECT_EQ(OrnCfgModuleClass::GetInt(OrnCfg::App(), "count"), 3);
+  EXPECT_NE(OrnCfgModuleClass::RawContent().find("name = chef"), std::string::npos);
+  EXPECT_FALSE(OrnCfgEditorModuleClass::Has("has_ad"));
+  EXPECT_EQ(OrnCfgBuildModuleClass::GetString("name"), "");
+
+  ScratchFolder::Write(folder / "orn.cfg", "[app]\ncount = 4\n");
+  OrnCfgModuleClass::Reload();
+  EXPECT_EQ(OrnCfgAppModuleClass::GetInt("count"), 4);
+
+  std::vector<std::string> names;
+  for (auto& m : Kalapi::KalapiModules()) names.push_back(m.attribute.ModuleName);
+  for (const char* module : {"Cfg", "Cfg.App", "Cfg.Editor", "Cfg.Build"})
+    EXPECT_NE(std::find(names.begin(), names.end(), module), names.end()) << module;
 }
 
 TEST_F(OrnCfgTest, AFileThatDoesNotParseLeavesEveryKeyAbsent) {
