@@ -1,0 +1,3 @@
+-- The grade-C deep-fry basket.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.basket "C" }

@@ -1,0 +1,3 @@
+-- The grade-D oven's door.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.ovenDoor "D" }

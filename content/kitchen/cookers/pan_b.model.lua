@@ -1,0 +1,3 @@
+-- The grade-B iron plate.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.pan "B" }

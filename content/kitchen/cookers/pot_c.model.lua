@@ -1,0 +1,3 @@
+-- The grade-C pot.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.pot "C" }

@@ -1,0 +1,3 @@
+-- The grade-D pot.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.pot "D" }

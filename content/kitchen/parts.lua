@@ -1,0 +1,236 @@
+-- The kitchen's furniture and cookers, in metres, standing on y = 0 and facing +z (the player).
+-- Cookers come in four grades that differ at a glance: A is red with gold trim and shines, B is blue
+-- with steel trim, C is green and plainer, D is a dull grey with a dent and a patch.
+local kit = require "kit"
+local S = kit.shape
+
+local parts = {}
+
+parts.grades = {
+  A = { body = 0xf0483e, trim = 0xffc83a, dark = 0x4c4a5e, gloss = .7 },
+  B = { body = 0x4a9be8, trim = 0xdbe6f0, dark = 0x4c4a5e, gloss = .55 },
+  C = { body = 0x6cc644, trim = 0xdbe6f0, dark = 0x55535f, gloss = .4 },
+  D = { body = 0x9c918a, trim = 0x7c716a, dark = 0x5e5650, gloss = .15, worn = true },
+}
+
+local function grade(g) return parts.grades[g or "A"] or error("no cooker grade '" .. tostring(g) .. "'", 3) end
+
+-- A patch of a worn cooker: a darker square with four rivets, at `p` facing +z.
+local function patch(p, color)
+  return kit.place(p, {
+    kit.box { size = { .05, .04, .004 }, round = .002, color = color, gloss = .1 },
+    kit.ball { radius = .004, color = 0x5e5650, place = { .019, .014, .003 } },
+    kit.ball { radius = .004, color = 0x5e5650, place = { -.019, .014, .003 } },
+    kit.ball { radius = .004, color = 0x5e5650, place = { .019, -.014, .003 } },
+    kit.ball { radius = .004, color = 0x5e5650, place = { -.019, -.014, .003 } },
+  })
+end
+
+-- The stove under the pot and the iron plate: a blue base, a white top, a burner and three knobs.
+function parts.stove(t)
+  t = t or {}
+  local p = {
+    kit.box { size = { .36, .04, .36 }, round = .016, color = 0x48b0e8, gloss = .6, place = { 0, .02, 0 } },
+    kit.box { size = { .32, .006, .26 }, round = .003, color = 0xf4faff, gloss = .6, place = { 0, .041, -.03 } },
+    kit.lathe { profile = { { 0, .04 }, { .085, .04 }, { .085, .05, .004 }, { .07, .052 }, { 0, .052 } },
+                color = 0x4a4e66, segments = 32, gloss = .4 },
+  }
+  for i = 0, 3 do
+    p[#p + 1] = kit.place({ 0, 0, -.03, ry = 45 + i * 90 },
+      kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = 0x4a4e66 })
+  end
+  for i = -1, 1 do
+    p[#p + 1] = kit.place({ i * .085, .04, .135 }, {
+      kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .004, .002 }, { 0, .004 } }, color = "white", segments = 20 },
+      kit.lathe { profile = { { 0, 0 }, { .019, 0 }, { .019, .014, .005 }, { 0, .014 } },
+                  color = i == 0 and "red" or "yellow", segments = 20, gloss = .7 },
+      kit.box { size = { .008, .01, .032 }, round = .004, color = "white", place = { 0, .018, 0, ry = i == 0 and -50 or 0 } },
+    })
+  end
+  if t.place then return kit.place(t.place, p) end
+  return p
+end
+
+-- The deep fryer under the basket: a steel tub of golden oil on a coral stand.
+function parts.fryer(t)
+  t = t or {}
+  local p = {
+    kit.box { size = { .36, .05, .34 }, round = .016, color = "coral", gloss = .4, place = { 0, .025, 0 } },
+    kit.clay { shape = S.box(.15, .07, .14, .02):cut(S.box(.13, .08, .12, .012):at(0, .03, 0), .006):at(0, .12, -.01),
+               color = "steel", gloss = .9, cells = 56 },
+    kit.box { size = { .26, .004, .24 }, color = 0xf6b73a, gloss = .9, emit = .15, place = { 0, .165, -.01 } },
+    kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = "red", segments = 20,
+                gloss = .7, place = { .13, .05, .16, rx = 90 } },
+  }
+  if t.place then return kit.place(t.place, p) end
+  return p
+end
+
+-- The pot of a grade.
+function parts.pot(g)
+  local c = grade(g)
+  local p = { kit.kitchen.pot { width = .27, color = c.body } }
+  if g == "A" then
+    p[#p + 1] = kit.lathe { profile = { { .112, .145 }, { .117, .146, .002 }, { .117, .152, .002 }, { .112, .153 } },
+                            color = c.trim, segments = 36, gloss = .9 }
+  end
+  if c.worn then p[#p + 1] = patch({ 0, .075, .116 }, 0x7c716a) end
+  return p
+end
+
+-- The iron plate (a frying pan) of a grade, its handle towards -x (the screen's right).
+function parts.pan(g)
+  local c = grade(g)
+  local p = {
+    kit.lathe { profile = { { 0, 0 }, { .105, 0, .016 }, { .128, .04 }, { .13, .044, .002, color = c.trim },
+                            { .129, .048, .002 }, { .121, .047, .002, color = c.dark }, { .11, .03 }, { .098, .009, .01 },
+                            { 0, .009 } },
+                color = c.body, segments = 48, gloss = c.gloss },
+    kit.tube { path = { { -.122, .036, 0 }, { -.155, .044, 0 } }, radius = .008, color = c.trim, gloss = .9 },
+    kit.clay { shape = S.capsule({ -.16, .045, 0 }, { -.25, .058, 0 }, .013, .017):cut(S.cylinder(.007, .1, 0):at(-.25, .05, 0), .004),
+               color = c.body, gloss = c.gloss, cells = 48 },
+  }
+  if g == "A" then
+    p[#p + 1] = kit.ball { radii = { .012, .004, .012 }, color = c.trim, gloss = .9, place = { -.205, .065, 0 } }
+  end
+  if c.worn then
+    p[#p + 1] = kit.ball { radii = { .03, .003, .02 }, color = 0x3e3a44, place = { .03, .011, -.02 } }
+  end
+  return p
+end
+
+-- The deep-fry basket of a grade: wire walls, a rim and a handle that sticks out to the front.
+function parts.basket(g)
+  local c = grade(g)
+  local p = {
+    kit.box { size = { .2, .004, .18 }, color = c.trim, gloss = .8, place = { 0, .002, 0 } },
+  }
+  for _, y in ipairs { .002, .05, .1 } do
+    p[#p + 1] = kit.tube { path = { { -.1, y, -.09 }, { .1, y, -.09 }, { .1, y, .09 }, { -.1, y, .09 }, { -.1, y, -.09 } },
+                           radius = y == .1 and .006 or .003, color = y == .1 and c.body or c.trim, gloss = .8, smooth = false }
+  end
+  for i = -4, 4 do
+    p[#p + 1] = kit.tube { path = { { i * .025, 0, .09 }, { i * .025, .1, .09 } }, radius = .0025, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { i * .025, 0, -.09 }, { i * .025, .1, -.09 } }, radius = .0025, color = c.trim }
+  end
+  for i = -3, 3 do
+    p[#p + 1] = kit.tube { path = { { .1, 0, i * .025 }, { .1, .1, i * .025 } }, radius = .0025, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { -.1, 0, i * .025 }, { -.1, .1, i * .025 } }, radius = .0025, color = c.trim }
+  end
+  p[#p + 1] = kit.tube { path = { { 0, .1, .09 }, { 0, .13, .15 }, { 0, .14, .2 } }, radius = .008, color = c.trim }
+  p[#p + 1] = kit.clay { shape = S.capsule({ 0, .14, .2 }, { 0, .15, .28 }, .015, .017), color = c.body, gloss = c.gloss, cells = 32 }
+  if c.worn then p[#p + 1] = patch({ .04, .05, .094 }, 0x7c716a) end
+  return p
+end
+
+-- The oven body of a grade (the door is a part of its own, see parts.ovenDoor).
+function parts.oven(g)
+  local c = grade(g)
+  local p = {
+    kit.box { size = { .4, .28, .32 }, round = .03, color = c.body, gloss = c.gloss, place = { 0, .14, 0 } },
+    kit.box { size = { .32, .2, .01 }, round = .01, color = c.dark, gloss = .3, place = { -.025, .13, .158 } },
+    kit.box { size = { .06, .22, .01 }, round = .01, color = 0xfff6e8, place = { .16, .14, .158 } },
+  }
+  for i = 0, 1 do
+    p[#p + 1] = kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = c.trim,
+                            segments = 20, gloss = .8, place = { .16, .2 - i * .07, .16, rx = 90 } }
+  end
+  for _, x in ipairs { -.16, .16 } do
+    p[#p + 1] = kit.box { size = { .04, .018, .04 }, round = .008, color = c.dark, place = { x, .009, .1 } }
+  end
+  if g == "A" then
+    p[#p + 1] = kit.box { size = { .36, .012, .008 }, round = .004, color = c.trim, gloss = .9, place = { 0, .268, .158 } }
+  end
+  if c.worn then p[#p + 1] = patch({ -.15, .235, .163 }, 0x7c716a) end
+  return p
+end
+
+-- The oven door: a frame round a window, hinged at its bottom edge (y = 0).
+function parts.ovenDoor(g)
+  local c = grade(g)
+  return {
+    kit.box { size = { .3, .19, .016 }, round = .012, color = c.body, gloss = c.gloss, place = { 0, .095, 0 } },
+    kit.box { size = { .22, .11, .006 }, round = .01, color = 0x3a3040, gloss = .9, emit = .05, place = { 0, .09, .008 } },
+    kit.box { size = { .14, .012, .012 }, round = .006, color = c.trim, gloss = .9, place = { 0, .168, .02 } },
+  }
+end
+
+-- The cola machine of the drink station: a red box with a cola-coloured window, a tap, a button
+-- and a drip tray where the cup stands.
+function parts.colaMachine()
+  local p = {
+    kit.box { size = { .3, .42, .26 }, round = .03, color = "red", gloss = .6, place = { 0, .21, -.02 } },
+    kit.box { size = { .22, .15, .01 }, round = .02, color = 0x5a2a18, gloss = .9, place = { 0, .31, .113 } },
+    kit.box { size = { .2, .026, .012 }, round = .01, color = "white", place = { 0, .4, .115 } },
+    kit.ball { radii = { .05, .05, .008 }, color = "white", place = { 0, .31, .12 } },
+    kit.ball { radii = { .03, .01, .006 }, color = "red", place = { 0, .31, .126 } },
+    kit.box { size = { .26, .02, .12 }, round = .008, color = "steel", gloss = .8, place = { 0, .01, .1 } },
+    kit.lathe { profile = { { 0, 0 }, { .014, 0 }, { .014, .04, .004 }, { 0, .04 } }, color = "steel", gloss = .9,
+                segments = 16, place = { 0, .16, .09, rx = 180 } },
+  }
+  return p
+end
+
+-- The cola machine's press button (its own part, so it can move).
+function parts.colaButton()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .028, 0 }, { .028, .018, .008 }, { 0, .02 } }, color = "yellow", gloss = .8,
+                segments = 24, place = { 0, 0, 0, rx = 90 } },
+  }
+end
+
+-- A jar with a white lid and a white label spot.
+function parts.jar(color, height)
+  local h = height or .14
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .05, 0, .012 }, { .055, h * .8, .02 }, { .045, h * .86 }, { 0, h * .86 } },
+                color = color, segments = 28, gloss = .6 },
+    kit.lathe { profile = { { 0, h * .84 }, { .05, h * .84 }, { .052, h, .012 }, { 0, h + .004 } }, color = "white",
+                segments = 28, gloss = .5 },
+    kit.ball { radii = { .026, .02, .006 }, color = "white", place = { 0, h * .42, .052 } },
+  }
+end
+
+-- A squeeze bottle (ketchup red, mustard yellow) with a white cap and a nozzle.
+function parts.bottle(color)
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .03, 0, .008 }, { .03, .03, color = "white" }, { .03, .065, color = color },
+                            { .03, .1, .014 }, { .018, .11, color = "white" }, { .02, .112, .001 }, { .02, .126, .003 },
+                            { .008, .128, .002 }, { .003, .16, .002 }, { 0, .16 } },
+                color = color, segments = 24, gloss = .7 },
+    kit.ball { radii = { .011, .011, .003 }, color = color, place = { 0, .05, .029 } },
+  }
+end
+
+-- The pink crock of spoons: a wooden spoon and a teal spatula.
+function parts.crock()
+  return {
+    kit.lathe { profile = { { .04, 0, .003 }, { .047, .04, color = "white" }, { .048, .055, color = "pink" }, { .048, .095, .003 },
+                            { .04, .095, .003 }, { .039, .03 }, { 0, .03 } },
+                color = "pink", segments = 28, gloss = .6 },
+    kit.place({ .008, .03, 0, rz = 16 }, {
+      kit.tube { path = { { 0, 0, 0 }, { 0, .12, 0 } }, radius = .005, color = "wood" },
+      kit.clay { shape = S.ellipsoid(.02, .03, .008):cut(S.ellipsoid(.016, .024, .006):at(0, 0, .006), .003):at(0, .14, 0),
+                 color = "wood", cells = 32 },
+    }),
+    kit.place({ -.008, .03, 0, rz = -16 }, {
+      kit.tube { path = { { 0, 0, 0 }, { 0, .115, 0 } }, radius = .005, color = "teal" },
+      kit.box { size = { .04, .045, .004 }, round = .004, color = "teal", place = { 0, .135, 0 } },
+    }),
+  }
+end
+
+-- A yellow bowl of three tomatoes.
+function parts.tomatoBowl()
+  local p = {
+    kit.lathe { profile = { { .04, 0 }, { .045, .008 }, { .09, .03, .025 }, { .097, .068, color = "white" }, { .098, .078, .003 },
+                            { .089, .078, .003 }, { .08, .035, .015 }, { 0, .025 } },
+                color = "yellow", segments = 36, gloss = .7 },
+  }
+  for _, q in ipairs { { -.035, .045, .022, rz = 18 }, { .038, .045, .016, rz = -20 }, { 0, .06, -.035, rx = -8 } } do
+    p[#p + 1] = kit.food.tomato { place = q }
+  end
+  return p
+end
+
+return parts

@@ -1,0 +1,82 @@
+-- The Western kitchen: a worktop against a tiled wall with the row of six stations on it, the row's
+-- camera points, the cook area and the kitchen controller. Scenes place it as one object: the worktop's
+-- top is at local y = 0, the fronts of the stations at local z = 0, and the row runs along x.
+--
+-- The kitchen camera looks along -z, pitched 38 degrees, so the row runs towards -x to read left to right
+-- on the screen: drink, board, pot, iron plate, fryer, oven. Every camera pose is relative to this
+-- object, so the kitchen can stand anywhere in a room.
+local T = require "kit.template"
+local C = T.C
+
+local PITCH = 38
+local NEAR, ROW = 1.8, 2.3  -- camera distance close to a working station, and along the row
+local DEPTH = .3            -- a station's middle behind the worktop's front
+local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
+
+-- Name, cook type, x along the row, and what stands on the station besides its cooker.
+local kinds = {
+  { "Drink", "饮料机", .8 },
+  { "Board", "切", 0 },
+  { "Pot", "煮", -.8, "kitchen/stove" },
+  { "IronPlate", "铁板", -1.6, "kitchen/stove" },
+  { "Fryer", "油炸", -2.4, "kitchen/fryer" },
+  { "Oven", "烤箱", -3.2 },
+}
+
+local function put(name, mesh, at, rot)
+  return T.object { name, at = at, rot = rot, C.MeshRenderer { mesh = mesh, staticShadow = true } }
+end
+
+local function station(k, extra)
+  local name, kind, x, stand = k[1], k[2], k[3], k[4]
+  local up, out = back(NEAR)
+  local place = kind == "铁板" and C.IronPlateFryCookPlace or C.CookPlaceBase
+  return T.object { name, at = { x, 0, -DEPTH },
+    C.BoxCollider { center = { 0, .1, 0 }, size = { .62, .2, .5 } },
+    place { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
+            VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
+            CookPutOutFirePoint = name .. "/PutOutFirePoint" },
+    T.object { "CameraPoint", at = { 0, up + .02, out }, rot = { PITCH, 180, 0 } },
+    T.object { "CookerPoint" },
+    T.object { "VBar", at = { .31, .1, .06 } },
+    T.object { "HBar", at = { 0, .26, .02 } },
+    T.object { "FirePoint", at = { 0, .08, 0 } },
+    T.object { "PutOutFirePoint", at = { 0, .1, .25 } },
+    stand and put("Stand", stand) or {},
+    extra or {},
+  }
+end
+
+local points = {}
+for i, k in ipairs(kinds) do
+  local up, out = back(ROW)
+  points[i] = T.object { "Point" .. i, at = { k[3], up, out - DEPTH }, rot = { PITCH, 180, 0 } }
+end
+
+local kitchen = T.object { "Kitchen",
+  C.CookAreaDragController { CameraPointsParent = "CameraPoints" },
+  C.CookAreaController { CookPlaceList = { "Drink", "Board", "Pot", "IronPlate", "Fryer", "Oven" } },
+  C.CookManager { RestaurantType = "西式" },
+  T.object { "CameraPoints", points },
+  T.object { "Room",
+    put("Worktop", "kitchen/counter", { -1.2, -.9, -.4 }),
+    put("Wall", "kitchen/wall", { -1.2, -.9, -.8 }),
+    -- What stands along the back of the worktop, between the stations so each view shows some.
+    put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
+    put("TomatoBowl", "kitchen/tomato_bowl", { .38, 0, -.62 }, { 0, 20, 0 }),
+    put("Crock", "kitchen/crock", { -.36, 0, -.66 }),
+    put("Jars", "kitchen/jars", { -1.2, 0, -.66 }),
+    put("Bottles2", "kitchen/bottles", { -2.0, 0, -.66 }, { 0, 15, 0 }),
+    put("Crock2", "kitchen/crock", { -2.8, 0, -.66 }, { 0, 40, 0 }),
+    put("Jars2", "kitchen/jars", { -3.65, 0, -.66 }, { 0, -10, 0 }),
+  },
+  station(kinds[1]),
+  station(kinds[2], {
+    T.object { "Board", C.MeshRenderer { mesh = "kitchen/board" },
+               C.BoxCollider { center = { 0, .012, 0 }, size = { .44, .025, .29 } } },
+    put("Knife", "kitchen/knife", { .3, .004, .16 }, { 90, 168, 0 }),
+  }),
+  station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
+}
+
+return kitchen

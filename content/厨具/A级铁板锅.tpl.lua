@@ -1,0 +1,11 @@
+-- The grade-A iron plate on the iron-plate station's stove; its step is made on the plate.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "A级铁板锅",
+  C.IronPlateCooker { CookerLevel = "A", CookerRenderer = "Model", StepPoint = "Model/StepPoint",
+                      EffectPoint = "Model/EffectPoint" },
+  T.object { "Model", at = { 0, .052, 0 }, rot = { 0, -8, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pan_a" },
+    T.object { "StepPoint", at = { 0, .012, 0 } },
+    T.object { "EffectPoint", at = { 0, .01, 0 } },
+  },
+})

@@ -1,0 +1,7 @@
+-- The grade-B deep-fry basket, hung in the fryer's oil.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "B级油炸沙漏",
+  C.CookerBase { CookerLevel = "B", CookerRenderer = "Model" },
+  T.object { "Model", at = { 0, .1, -.01 }, C.MeshRenderer { mesh = "kitchen/cookers/basket_b" } },
+})

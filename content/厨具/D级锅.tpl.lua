@@ -1,0 +1,7 @@
+-- The grade-D pot, stood on the pot station's stove.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "D级锅",
+  C.CookerBase { CookerLevel = "D", CookerRenderer = "Model" },
+  T.object { "Model", at = { 0, .052, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pot_d" } },
+})
