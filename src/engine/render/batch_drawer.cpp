@@ -25,6 +25,10 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_PlanarV", glm::vec4(0, 0, 1, 0));
   program.Set("_Transition", 0.f);
   program.Set("_Edge", 0.04f);
+  program.Set("_A", 1.f);
+  program.Set("_Factor", 0.f);
+  program.Set("_FactorRipe", -1.f);
+  program.Set("_BurnColor", glm::vec4(.2f, .12f, .07f, 1));
   program.Set("_OutlineColor", glm::vec4(0, 0, 0, 1));
   program.Set("_OutlineWidth", 0.f);
   program.Set("_Softness", 0.f);

@@ -186,6 +186,12 @@ in vec3 vA2, vB2;
 in float vHeight;
 uniform float _Transition;
 uniform float _Edge;
+// Cooking looks: _A goes from 1 (not burnt) to 0 (charred towards _BurnColor). A soup drives one value,
+// _Factor: raw at 0, ripe at _FactorRipe, burnt at 1 (a negative _FactorRipe leaves _Factor unused).
+uniform float _A;
+uniform float _Factor;
+uniform float _FactorRipe;
+uniform vec4 _BurnColor;
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
@@ -218,7 +224,13 @@ void main() {
 #else
   float k = clamp(_Transition, 0.0, 1.0);
 #endif
+  float unburnt = _A;
+  if (_FactorRipe >= 0.0) {
+    k = _FactorRipe > 0.0 ? clamp(_Factor / _FactorRipe, 0.0, 1.0) : 1.0;
+    unburnt = min(unburnt, 1.0 - clamp((_Factor - _FactorRipe) / max(1.0 - _FactorRipe, 1e-3), 0.0, 1.0));
+  }
   c = mix(c, c2, k);
+  c = mix(c * _BurnColor.rgb, c, clamp(unburnt, 0.0, 1.0));
 #endif
   // Alpha matters only to materials that blend (glass, fading food); opaque ones ignore it.
   oColor = vec4(ToScreen(c).rgb, alpha);

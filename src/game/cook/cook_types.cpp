@@ -20,6 +20,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/orders/show_cook_step_control.h"
 #include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/heat/heat_types.h"
 
 namespace Pantrovia::Cook {
 
@@ -73,6 +74,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<BoardStepControl>(m, "Pantrovia.Cook.BoardStepControl");
   clay::RegisterComponent<ChopControl>(m, "Pantrovia.Cook.ChopControl");
   clay::RegisterComponent<ChopTomatoControl>(m, "Pantrovia.Cook.ChopTomatoControl");
+  RegisterHeatStepTypes(m);
 }
 
 }  // namespace Pantrovia::Cook

@@ -1,0 +1,18 @@
+#include "game/cook/steps/heat/heat_types.h"
+
+#include "engine/scene/component_registry.h"
+#include "game/cook/cookers/drink_machine_cooker.h"
+#include "game/cook/cookers/oven_cooker.h"
+#include "game/cook/cookers/pot_cooker.h"
+#include "game/cook/steps/heat/heat_step_control.h"
+
+namespace Pantrovia::Cook {
+
+void RegisterHeatStepTypes(clay::ModuleInfo& m) {
+  clay::RegisterComponent<PotCooker>(m, "Pantrovia.Cook.PotCooker");
+  clay::RegisterComponent<OvenCooker>(m, "Pantrovia.Cook.OvenCooker");
+  clay::RegisterComponent<DrinkMachineCooker>(m, "Pantrovia.Cook.DrinkMachineCooker");
+  clay::RegisterComponent<HeatStepControl>(m, "Pantrovia.Cook.HeatStepControl");
+}
+
+}  // namespace Pantrovia::Cook
