@@ -12,6 +12,7 @@
 #include "game/frontend/download/download_list.h"
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
+#include "game/restaurant/folk_types.h"
 #include "game/showcase/cheer_button.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);
   RegisterDownloadTypes(m);
+  RegisterRestaurantFolkTypes(m);
 }
 
 }  // namespace Pantrovia

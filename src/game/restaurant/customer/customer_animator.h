@@ -1,0 +1,85 @@
+#pragma once
+// The wrapper of a customer body's state machine: one operation per parameter, and end actions that run
+// when a state is left. Every customer's controller carries the same parameter names and the state names
+// of customer 1 ("Base Layer.客人1男_通用_起身"), so one wrapper serves all ten. The desk's order cycle
+// moves on through these end actions.
+#include <boost/describe.hpp>
+
+#include <functional>
+#include <map>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/cook/cook_type.h"
+
+namespace Pantrovia {
+
+class CustomerAnimator : public clay::Component {
+ public:
+  /// The prefix of every state's full path.
+  static constexpr const char* kStatePrefix = "Base Layer.客人1男_通用_";
+  /// The bare state names every customer controller holds.
+  static const std::vector<const char*>& StateNames();
+  /// Every parameter name (bools and triggers).
+  static const std::vector<const char*>& ParameterNames();
+  /// The full-path hash of a bare state name.
+  static int StateHash(const char* bareName);
+
+  clay::Ref<clay::Animator> CharacterAnimator;
+
+  void PlaySit();
+  void PlayWalk();
+  void StopWalk();
+  void PlayRunAway();
+  void StopRunAway();
+  void PlaySitIdle();
+  void PlaySitAngry();
+  void StopSitAngry();
+  void PlaySitAngryOnce();
+  void StopSitAngryOnce();
+  void PlaySitThink();
+  void PlaySitTalk();
+  void PlaySitPayHappy();
+  void PlaySitPayNormal();
+  void PlaySitPayUnpalatable();
+  void PlaySitPayAngry();
+  void PlaySitEatWithFork();
+  void StopSitEatWithFork();
+  void PlaySitEatWithChopsticks();
+  void StopSitEatWithChopsticks();
+  void PlayStandUp();
+  void PlayForceStandUp();
+  void PlayForceWalk();
+
+  void SetPlaySitAngryEndCallback(std::function<void()> action);
+  /// On the last eating state of a bowl (chopsticks) or of anything else (knife and fork).
+  void SetPlayEatEndCallback(std::function<void()> action, Cook::ContainerType type);
+  void SetPlayPayHappyEndCallback(std::function<void()> action);
+  void SetPlayPayNormalEndCallback(std::function<void()> action);
+  void SetPlayPayUnpalatableEndCallback(std::function<void()> action);
+  void SetPlayPayAngryEndCallback(std::function<void()> action);
+  void SetPlayThinkEndCallback(std::function<void()> action);
+  void SetPlayTalkEndCallback(std::function<void()> action);
+  void RemoveTalkEndCallback();
+  void OnRemoveEatEndCallback();
+
+  /// Runs the action registered for the state left, at every exit until it is replaced or removed.
+  void OnStateExit(int hash);
+  bool HasEndAction(const char* bareName) const;
+
+  void Awake() override;
+  void OnEnable() override;
+
+ protected:
+  void Trigger(const char* name);
+  void Bool(const char* name, bool value);
+  void SetEnd(const char* bareName, std::function<void()> action);
+
+  std::map<int, std::function<void()>> _playEndCallbackDic;
+
+ public:
+  BOOST_DESCRIBE_CLASS(CustomerAnimator, (clay::Component), (CharacterAnimator), (), ())
+};
+
+}  // namespace Pantrovia

@@ -1,0 +1,58 @@
+#include "game/restaurant/customer/customer_types.h"
+
+#include "game/foundation/util/utility.h"
+
+namespace Pantrovia {
+
+namespace {
+
+#define FX(n) "am://pantrovia/Effect/ctxs" #n
+// Indexed by the CustomerName value; row 0 (无) is unused.
+const CustomerSounds kSounds[11] = {
+    {},
+    {FX(20023), FX(20024), FX(20025), FX(20026), FX(20027), FX(14008)},  // 客人1男
+    {FX(20028), FX(20029), FX(20030), FX(20031), FX(20032), FX(14009)},  // 客人2女
+    {FX(20028), FX(20029), FX(20030), FX(20031), FX(20032), FX(14011)},  // 客人4女
+    {FX(20043), FX(20044), FX(20045), FX(20046), FX(20047), FX(14013)},  // 客人6女
+    {FX(20033), FX(20034), FX(20035), FX(20036), FX(20037), FX(14010)},  // 客人3男
+    {FX(20038), FX(20039), FX(20040), FX(20041), FX(20042), FX(14012)},  // 客人5男
+    {FX(20048), FX(20049), FX(20050), FX(20051), FX(20052), FX(14014)},  // 客人7男
+    {FX(20048), FX(20049), FX(20050), FX(20051), FX(20052), FX(14016)},  // 客人9男
+    {FX(20053), FX(20054), FX(20055), FX(20056), FX(20057), FX(14015)},  // 客人8女
+    {FX(20058), FX(20059), FX(20060), FX(20061), FX(20062), FX(14017)},  // 客人10女
+};
+#undef FX
+
+// The length of each customer's stand-up clip, by value.
+constexpr float kStandUp[11] = {0,      1.467f, 1.9f,   1.9f,   1.733f, 1.967f,
+                                1.767f, 1.133f, 1.133f, 2.167f, 2.067f};
+
+// The first seat stands back 0.6, the others 0.5.
+const SeatLayout kSeats[4] = {
+    {{-250, 260}, false, {-220, 260}, {0, 0, -.6f}, -90},
+    {{-60, 350}, true, {-60, 400}, {-.5f, 0, 0}, 0},
+    {{40, 260}, false, {40, 260}, {.5f, 0, 0}, 180},
+    {{300, 500}, true, {300, 500}, {0, 0, .5f}, 90},
+};
+
+int Index(CustomerName name) {
+  int v = int(name);
+  return v >= 1 && v <= 10 ? v : 0;
+}
+
+}  // namespace
+
+const CustomerSounds* SoundsOf(CustomerName name) {
+  int i = Index(name);
+  return i ? &kSounds[i] : nullptr;
+}
+
+std::string CustomerMemberName(CustomerName name) { return Index(name) ? Utility::EnumName(name) : ""; }
+
+bool IsFemaleCustomer(CustomerName name) { return CustomerMemberName(name).find("女") != std::string::npos; }
+
+float CustomerStandUpSeconds(CustomerName name) { return kStandUp[Index(name)]; }
+
+const SeatLayout* SeatLayoutOf(int seat) { return seat >= 0 && seat < 4 ? &kSeats[seat] : nullptr; }
+
+}  // namespace Pantrovia

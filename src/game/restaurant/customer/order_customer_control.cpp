@@ -1,0 +1,566 @@
+#include "game/restaurant/customer/order_customer_control.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/food/food_item_method.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/util/utility.h"
+#include "game/restaurant/customer/customer_floor.h"
+
+namespace Pantrovia {
+
+namespace {
+
+const clay::Color kTint(OrderCustomerControl::kAngryTint.x, OrderCustomerControl::kAngryTint.y,
+                        OrderCustomerControl::kAngryTint.z, OrderCustomerControl::kAngryTint.w);
+constexpr const char* kSitSound = "am://pantrovia/Effect/ctxs13002";
+constexpr const char* kBubbleSound = "am://pantrovia/Effect/ctxs13004";
+constexpr const char* kPayHappyCoins = "am://pantrovia/Effect/ctxs13047";
+constexpr float kWalkStartDelay = .02f;
+constexpr float kShadowFollowSeconds = 4;
+constexpr float kSeatShiftSeconds = .8f;
+constexpr float kTurnSeconds = .3f;
+
+// The seat shift of each customer in the Japanese restaurant, where chairs are low cushions.
+glm::vec3 JapaneseSeatShift(CustomerName name) {
+  switch (name) {
+    case CustomerName::客人6女:
+      return {0, -.097f, -.007f};
+    case CustomerName::客人3男:
+      return {0, -.07f, -.054f};
+    case CustomerName::客人7男:
+    case CustomerName::客人9男:
+      return {0, -.11f, .06f};
+    case CustomerName::客人10女:
+      return {0, -.106f, -.012f};
+    default:
+      return {0, -.07f, 0};
+  }
+}
+
+void SetActive(const clay::Ref<clay::Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void OrderCustomerControl::Awake() {
+  if (!CurrentAnimator) CurrentAnimator = GetObject().GetComponentInChildren<CustomerAnimator>(true);
+  if (!CurrentNavMeshAgent) CurrentNavMeshAgent = GetObject().GetComponent<clay::NavMeshAgent>();
+}
+
+// ---- set-up ----
+
+void OrderCustomerControl::InitCustomerData(RestaurantType type) {
+  _currentRestaurantType = type;
+  if (type == RestaurantType::西式) {
+    _distanceTarget = .02f;
+    _moveDelta = glm::vec3(0);
+  } else if (type == RestaurantType::日式) {
+    _distanceTarget = .02f;
+    _moveDelta = JapaneseSeatShift(CustomerName);
+  }
+}
+
+void OrderCustomerControl::OnSetShowData(std::shared_ptr<const FoodItem> item, OrderThinkControl* foodCtrl,
+                                         OrderThinkControl* faceControl) {
+  CurrentFoodItem = std::move(item);
+  FoodThinkControl = foodCtrl;
+  FaceThinkControl = faceControl;
+  if (FoodThinkControl && CurrentFoodItem) FoodThinkControl->SetFoodImage(CurrentFoodItem->ItemSprite());
+}
+
+void OrderCustomerControl::OnSetObjPos(glm::vec3 pos, bool isBeside) {
+  const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex));
+  GetObject().GetTransform().SetPosition(isBeside && seat ? pos + seat->standBeside : pos);
+}
+
+void OrderCustomerControl::OnSetAngle(int index, bool isBesides) {
+  if (const SeatLayout* seat = SeatLayoutOf(index)) _targetAngle = {0, seat->yaw, 0};
+  if (isBesides) GetObject().GetTransform().SetEulerAngles(_targetAngle);
+}
+
+// ---- movement ----
+
+void OrderCustomerControl::Wait(float seconds, std::function<void()> action) {
+  // Finished waits drop out as new ones are added.
+  std::erase_if(_waits, [](const clay::Tween& t) { return !t.IsActive(); });
+  _waits.push_back(clay::DelayedCall(this, seconds, std::move(action)));
+}
+
+void OrderCustomerControl::StartAgent(glm::vec3 target, float speed) {
+  if (!CurrentNavMeshAgent) return;
+  CurrentNavMeshAgent->SetEnabled(true);
+  CurrentNavMeshAgent->speed = speed;
+  CurrentNavMeshAgent->SetDestination(target);
+}
+
+void OrderCustomerControl::SetCustomerMove(glm::vec3 target, bool beside, bool /*isRun*/) {
+  _moveTargetPos = target;
+  auto go = [this] {
+    StartAgent(_moveTargetPos, _moveSpeed);
+    PlayWalk();
+  };
+  if (beside)
+    Wait(kWalkStartDelay, go);
+  else
+    go();
+}
+
+void OrderCustomerControl::SetCustomerForceMove(glm::vec3 target) {
+  _moveTargetPos = target;
+  Wait(kWalkStartDelay, [this] { StartAgent(_moveTargetPos, _moveSpeed); });
+}
+
+void OrderCustomerControl::SetCustomerRun(glm::vec3 target, float delayTime, bool isVoice) {
+  _moveTargetPos = target;
+  Wait(delayTime, [this, isVoice] {
+    if (isVoice) PlayRunAwayEffect();
+    StartAgent(_moveTargetPos, _runSpeed);
+    PlayRunAway();
+  });
+}
+
+void OrderCustomerControl::PlayWalk() {
+  _isWalk = true;
+  if (CurrentAnimator) CurrentAnimator->PlayWalk();
+}
+void OrderCustomerControl::StopWalk() {
+  _isWalk = false;
+  if (CurrentAnimator) CurrentAnimator->StopWalk();
+}
+void OrderCustomerControl::PlayRunAway() {
+  SetActive(RunInFireEffect, true);
+  _isWalk = true;
+  if (CurrentAnimator) CurrentAnimator->PlayRunAway();
+}
+void OrderCustomerControl::StopRunAway() {
+  _isWalk = false;
+  if (CurrentAnimator) CurrentAnimator->StopRunAway();
+}
+
+void OrderCustomerControl::Update() {
+  clay::Transform& t = GetObject().GetTransform();
+  if (_isWalk) {
+    float distance = glm::distance(t.Position(), _moveTargetPos);
+    if (_isEnd && distance < kLeaveArrival) {
+      StopWalk();
+      if (CurrentNavMeshAgent) CurrentNavMeshAgent->SetEnabled(false);
+      SetEnabled(false);
+      // A customer whose order was taken lines up for the settlement; anyone else just goes.
+      if (IsServe)
+        CustomerFloor::Current().ShowServed(t);
+      else
+        GetObject().SetActive(false);
+      return;
+    }
+    if (!_isEnd && distance < _distanceTarget) {
+      StopWalk();
+      PlaySit();
+      t.SetPosition(_moveTargetPos);
+      clay::Tween::LocalRotate(t, _targetAngle, kTurnSeconds);
+    }
+  }
+  if (_isChangeShadow && ShadowPoint && CustomerShadow) {
+    glm::vec3 p = ShadowPoint->Position();
+    CustomerShadow->SetPosition({p.x, CustomerShadow->Position().y, p.z});
+  }
+}
+
+void OrderCustomerControl::FollowShadowFor(float seconds, bool unscaled) {
+  _isChangeShadow = true;
+  clay::DelayedCall(
+      this, seconds, [this] { _isChangeShadow = false; }, unscaled);
+}
+
+// ---- seat and leaving ----
+
+void OrderCustomerControl::PlaySit() {
+  FollowShadowFor(kShadowFollowSeconds);
+  clay::DelayedCall(this, .52f, [] { AudioPlayManager::PlayEffectSound(kSitSound); });
+  if (CustomerShadow) clay::Tween::BlendableMove(*CustomerShadow, -_moveDelta, kSeatShiftSeconds);
+  clay::Tween::BlendableMove(GetObject().GetTransform(), _moveDelta, kSeatShiftSeconds);
+  if (CurrentAnimator) CurrentAnimator->PlaySit();
+  if (CurrentNavMeshAgent) CurrentNavMeshAgent->SetEnabled(false);
+  if (SitAcion) SitAcion();
+}
+
+float OrderCustomerControl::PlayStandUp(bool isSpeacialStandUp) {
+  _isChangeShadow = true;
+  HideAllToolObj();
+  if (CurrentAnimator) CurrentAnimator->PlayStandUp();
+  _isEnd = true;
+  float length = CustomerStandUpSeconds(CustomerName);
+  if (CustomerShadow) clay::Tween::BlendableMove(*CustomerShadow, _moveDelta, .8f * length);
+  clay::Tween::BlendableMove(GetObject().GetTransform(), -_moveDelta, .8f * length);
+  clay::DelayedCall(
+      this, length, [this] { _isChangeShadow = false; }, true);
+  if (!isSpeacialStandUp) {
+    if (auto end = CustomerFloor::Current().GetEndPoint()) {
+      _moveTargetPos = *end;
+      Wait(length, [this] {
+        if (CurrentNavMeshAgent) CurrentNavMeshAgent->areaMask = kLeaveAreaMask;
+        SetCustomerMove(_moveTargetPos, false, false);
+      });
+    } else {
+      clay::LogError("OrderCustomerControl: {} has no way out; the customer flow sets the end point",
+                     CustomerMemberName(CustomerName));
+    }
+  }
+  return length;
+}
+
+void OrderCustomerControl::ForceStandUp() {
+  HideAllToolObj();
+  _isEnd = true;
+  DestroyServedDish();
+  FollowShadowFor(kShadowFollowSeconds);
+  PlayForceWalk();
+}
+
+void OrderCustomerControl::PlayForceWalk() {
+  _isWalk = true;
+  if (!CurrentAnimator) return;
+  CurrentAnimator->PlayWalk();
+  CurrentAnimator->PlayForceWalk();
+}
+
+void OrderCustomerControl::Utensil(clay::Animator* utensil, bool on) {
+  if (utensil) utensil->GetObject().SetActive(on);
+}
+
+void OrderCustomerControl::HideAllToolObj() {
+  Utensil(ForkAnimator.Get(), false);
+  Utensil(ChopsticksAnimator.Get(), false);
+}
+
+void OrderCustomerControl::DestroyServedDish() {
+  if (!CurrentFinishDish) return;
+  if (CurrentFinishDish->Drink) clay::Object::Destroy(&CurrentFinishDish->Drink->GetObject());
+  clay::Object::Destroy(&CurrentFinishDish->GetObject());
+  CurrentFinishDish = nullptr;
+}
+
+void OrderCustomerControl::DestoryDishContainer() {
+  Wait(.5f, [this] {
+    if (!CurrentFinishDish) return;
+    auto tpl = ResourcesLoader::LoadDishContainer(CustomerFloor::Current().GetRestaurantType(),
+                                                  CurrentFinishDish->DishContainerType);
+    clay::Transform* parent = CurrentFinishDish->GetObject().GetTransform().Parent();
+    clay::Object* empty = tpl ? Utility::InstantiateGO(tpl.get(), parent, true, false) : nullptr;
+    DestroyServedDish();
+    if (!empty) return;
+    empty->SetActive(true);
+    clay::Object::Destroy(empty, 1.5f);
+  });
+}
+
+// ---- bubbles and reactions ----
+
+glm::vec3 OrderCustomerControl::OnSetThinkPos() {
+  const CustomerFloor& floor = CustomerFloor::Current();
+  glm::vec3 at = floor.SceneToUI(GetObject().GetTransform().Position());
+  const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex));
+  if (seat) at += glm::vec3(seat->bubble, 0);
+  if (!FoodThinkControl) return glm::vec3(1);
+  clay::Transform& food = FoodThinkControl->GetObject().GetTransform();
+  if (seat && seat->mirrored) food.SetLocalScale({-1, 1, 1});
+  food.SetPosition(at);
+  if (FaceThinkControl) {
+    clay::Transform& face = FaceThinkControl->GetObject().GetTransform();
+    face.SetPosition(at);
+    face.SetLocalScale(food.LocalScale());
+    if (clay::Transform* root = floor.GetUIRoot()) face.GetObject().SetParent(&root->GetObject(), true);
+  }
+  return food.LocalScale();
+}
+
+glm::vec3 OrderCustomerControl::ShowFoodThinkCtrl() {
+  AudioPlayManager::PlayEffectSound(kBubbleSound);
+  glm::vec3 scale = OnSetThinkPos();
+  if (!FoodThinkControl) return scale * 1.5f;
+  FoodThinkControl->GetObject().GetTransform().SetLocalScale(glm::vec3(0));
+  FoodThinkControl->GetObject().SetActive(true);
+  return scale * 1.5f;
+}
+
+void OrderCustomerControl::HideFoodThinkCtrl() {
+  if (FoodThinkControl) clay::Object::Destroy(&FoodThinkControl->GetObject());
+  FoodThinkControl = nullptr;
+}
+
+void OrderCustomerControl::ShowFoodReactionWithFace() {
+  if (!FaceThinkControl) return;
+  OrderThinkControl* bubble = FaceThinkControl.Get();
+  if (CurrentFoodItem) bubble->SetTempImage(CurrentFoodItem->ItemSprite());
+  clay::Transform& t = bubble->GetObject().GetTransform();
+  glm::vec3 bubbleScale = t.LocalScale();
+  glm::vec3 faceScale(1);
+  clay::Ref<clay::Transform> icon;
+  if (bubble->IconImage) {
+    icon = &bubble->IconImage->GetObject().GetTransform();
+    faceScale = icon->LocalScale();
+    icon->SetLocalScale(glm::vec3(0));
+  }
+  t.SetLocalScale(glm::vec3(0));
+  bubble->GetObject().SetActive(true);
+  clay::Tween::Scale(t, bubbleScale * 1.5f, .3f).SetOwner(this).OnComplete([this, icon, faceScale] {
+    if (!icon) {
+      HideFoodReactionWithFace();
+      return;
+    }
+    clay::Tween::Scale(*icon, faceScale * 1.3f, .15f)
+        .SetDelay(.3f)
+        .SetEase(clay::Ease::Linear)
+        .SetOwner(this)
+        .OnComplete([this, icon] {
+          if (!icon) return;
+          clay::Tween::Scale(*icon, 1, .05f).SetEase(clay::Ease::Linear).SetOwner(this).OnComplete([this] {
+            HideFoodReactionWithFace();
+          });
+        });
+  });
+}
+
+void OrderCustomerControl::HideFoodReactionWithFace() {
+  if (!FaceThinkControl) return;
+  clay::Ref<OrderThinkControl> bubble = FaceThinkControl;
+  clay::Tween::Scale(bubble->GetObject().GetTransform(), 0, .3f).SetDelay(1).OnComplete([bubble] {
+    if (bubble) clay::Object::Destroy(&bubble->GetObject());
+  });
+  FaceThinkControl = nullptr;
+}
+
+void OrderCustomerControl::ShowEffect(ThinkFaceState state, bool isOverTime) {
+  switch (state) {
+    case ThinkFaceState::大笑:
+      SetActive(HappyEffect, true);
+      break;
+    case ThinkFaceState::不笑:
+      clay::LogInfo("普通吃，无表现");
+      break;
+    case ThinkFaceState::生气:
+      if (!isOverTime)
+        SetActive(SadEffect, true);
+      else if (CurrentSitIndex == CustomerSitIndex::座位3 || CurrentSitIndex == CustomerSitIndex::座位4)
+        SetActive(BackAngryEffect, true);  // seats 3 and 4 show the camera their backs
+      else
+        SetActive(AngryEffect, true);
+      break;
+  }
+}
+
+void OrderCustomerControl::HideEffect(ThinkFaceState state, bool isOverTime) {
+  switch (state) {
+    case ThinkFaceState::大笑:
+      SetActive(HappyEffect, false);
+      break;
+    case ThinkFaceState::不笑:
+      clay::LogInfo("普通吃，无表现");
+      break;
+    case ThinkFaceState::生气:
+      if (!isOverTime) {
+        SetActive(SadEffect, false);
+      } else {
+        SetActive(AngryEffect, false);
+        SetActive(BackAngryEffect, false);
+      }
+      break;
+  }
+}
+
+glm::vec4 OrderCustomerControl::HeadColor() const {
+  if (_headMaterial < 0 || !HeadMeshRender) return glm::vec4(1);
+  return HeadMeshRender->GetMaterial(_headMaterial).GetColor("_Color");
+}
+
+void OrderCustomerControl::ShowHeadAngry(float duraTime) {
+  if (!_isHeadAngry) {
+    _isHeadAngry = true;
+    if (HeadMeshRender) {
+      for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) {
+        auto shared = HeadMeshRender->SharedMaterial(i);
+        if (!shared) continue;
+        const std::string& name = shared->Name();
+        bool face = name.find("脸") != std::string::npos;
+        bool head = name.find("头") != std::string::npos && name.find("头发") == std::string::npos;
+        if (face || head) _headMaterial = i;  // the last match wins
+      }
+      // Reading each material makes it this customer's own copy.
+      for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) HeadMeshRender->GetMaterial(i);
+    }
+  }
+  if (_headMaterial < 0) {
+    clay::LogError("头材质出错!!!!");
+    return;
+  }
+  clay::Ref<clay::SkinnedMeshRenderer> head = HeadMeshRender;
+  int index = _headMaterial;
+  clay::Tween::ToColor(
+      this, [] { return clay::Color(1, 1, 1, 1); },
+      [head, index](clay::Color c) {
+        if (head) head->GetMaterial(index).SetColor("_Color", glm::vec4(c.r, c.g, c.b, c.a));
+      },
+      kTint, duraTime)
+      .SetEase(clay::Ease::Linear);
+}
+
+void OrderCustomerControl::HideHeadAngry(float duraTime) {
+  if (_headMaterial < 0 || !HeadMeshRender) return;
+  clay::Ref<clay::SkinnedMeshRenderer> head = HeadMeshRender;
+  int index = _headMaterial;
+  clay::Tween::ToColor(
+      this, [] { return kTint; },
+      [head, index](clay::Color c) {
+        if (head) head->GetMaterial(index).SetColor("_Color", glm::vec4(c.r, c.g, c.b, c.a));
+      },
+      clay::Color(1, 1, 1, 1), duraTime)
+      .SetEase(clay::Ease::Linear);
+}
+
+// ---- seated animation and sound ----
+
+void OrderCustomerControl::PlaySitIdle() {
+  if (CurrentAnimator) CurrentAnimator->PlaySitIdle();
+}
+void OrderCustomerControl::PlaySitThink() {
+  if (CurrentAnimator) CurrentAnimator->PlaySitThink();
+}
+void OrderCustomerControl::PlaySitTalk() {
+  if (CurrentAnimator) CurrentAnimator->PlaySitTalk();
+}
+void OrderCustomerControl::PlaySitAngry(bool isPlaySitAngry) {
+  if (isPlaySitAngry) PlaySitAngryVoice();
+  if (CurrentAnimator) CurrentAnimator->PlaySitAngry();
+}
+void OrderCustomerControl::StopSitAngry() {
+  if (CurrentAnimator) CurrentAnimator->StopSitAngry();
+}
+
+float OrderCustomerControl::PlayOwnSound(const char* const CustomerSounds::*which, bool* onceFlag) {
+  const CustomerSounds* sounds = SoundsOf(CustomerName);
+  if (!sounds) return 0;
+  if (onceFlag) {
+    if (*onceFlag) return 0;
+    *onceFlag = true;
+  }
+  return AudioPlayManager::PlayEffectSound(sounds->*which);
+}
+
+float OrderCustomerControl::PlaySitAngryVoice() { return PlayOwnSound(&CustomerSounds::sitAngry); }
+float OrderCustomerControl::PlayEatVoice() { return PlayOwnSound(&CustomerSounds::eat, &_isPlayEatVoice); }
+
+float OrderCustomerControl::PlayPayMoneyVoice(CustomerPayMoneyType type) {
+  switch (type) {
+    case CustomerPayMoneyType::开心付钱:
+      return PlayOwnSound(&CustomerSounds::payHappy);
+    case CustomerPayMoneyType::难吃付钱:
+      return PlayOwnSound(&CustomerSounds::payUnpalatable);
+    case CustomerPayMoneyType::生气付钱:
+      return PlayOwnSound(&CustomerSounds::payAngry);
+  }
+  return 0;
+}
+
+void OrderCustomerControl::PlayRunAwayEffect() {
+  if (const CustomerSounds* sounds = SoundsOf(CustomerName))
+    AudioPlayManager::PlayEffectSound(sounds->runAway, 0, 1);
+}
+
+void OrderCustomerControl::PlayEat(bool /*isOnce*/) {
+  if (!CurrentFinishDish) return;
+  if (CurrentFinishDish->DishContainerType == Cook::ContainerType::碗)
+    PlaySitEatWithChopsticks();
+  else
+    PlaySitEatWithFork();
+}
+
+void OrderCustomerControl::StopEat() {
+  if (!CurrentFinishDish) return;
+  if (CurrentFinishDish->DishContainerType == Cook::ContainerType::碗)
+    StopSitEatWithChopsticks();
+  else
+    StopSitEatWithFork();
+}
+
+void OrderCustomerControl::UtensilTrigger(clay::Animator* utensil, const char* trigger) {
+  if (utensil && utensil->GetObject().ActiveSelf()) utensil->SetTrigger(trigger);
+}
+
+void OrderCustomerControl::PlaySitEatWithFork() {
+  PlayEatVoice();
+  // Off and on again restarts the utensils' animator from its first state.
+  Utensil(ForkAnimator.Get(), false);
+  Utensil(ForkAnimator.Get(), true);
+  UtensilTrigger(ForkAnimator.Get(), "坐着刀叉进食");
+  if (CurrentAnimator) CurrentAnimator->PlaySitEatWithFork();
+}
+
+void OrderCustomerControl::PlaySitEatWithChopsticks() {
+  PlayEatVoice();
+  Utensil(ChopsticksAnimator.Get(), false);
+  Utensil(ChopsticksAnimator.Get(), true);
+  UtensilTrigger(ChopsticksAnimator.Get(), "坐着筷勺进食");
+  if (CurrentAnimator) CurrentAnimator->PlaySitEatWithChopsticks();
+}
+
+void OrderCustomerControl::StopSitEatWithFork() {
+  UtensilTrigger(ForkAnimator.Get(), "结束刀叉进食");
+  if (CurrentAnimator) CurrentAnimator->StopSitEatWithFork();
+}
+
+void OrderCustomerControl::StopSitEatWithChopsticks() {
+  UtensilTrigger(ChopsticksAnimator.Get(), "结束筷勺进食");
+  if (CurrentAnimator) CurrentAnimator->StopSitEatWithChopsticks();
+}
+
+void OrderCustomerControl::PlaySitPayHappy() {
+  AudioPlayManager::PlayEffectSound(kPayHappyCoins, 1, true);
+  PlayPayMoneyVoice(CustomerPayMoneyType::开心付钱);
+  HideAllToolObj();
+  if (CurrentAnimator) CurrentAnimator->PlaySitPayHappy();
+}
+
+void OrderCustomerControl::PlaySitPayNormal() {
+  HideAllToolObj();
+  if (CurrentAnimator) CurrentAnimator->PlaySitPayNormal();
+}
+
+void OrderCustomerControl::PlaySitPayUnpalatable() {
+  PlayPayMoneyVoice(CustomerPayMoneyType::难吃付钱);
+  HideAllToolObj();
+  if (CurrentAnimator) CurrentAnimator->PlaySitPayUnpalatable();
+}
+
+void OrderCustomerControl::PlaySitPayAngry() {
+  PlayPayMoneyVoice(CustomerPayMoneyType::生气付钱);
+  HideAllToolObj();
+  if (CurrentAnimator) CurrentAnimator->PlaySitPayAngry();
+}
+
+// ---- payment ----
+
+int OrderCustomerControl::OnGetPayMoneyCount(bool isOverTime) const {
+  float score = CurrentFinishDish ? CurrentFinishDish->Score : 0;
+  int price = CurrentFoodItem ? CurrentFoodItem->ItemSailPrice : 0;
+  return FoodItemMethod::OnTakeEndSailPrice(isOverTime, score, price);
+}
+
+glm::vec3 OrderCustomerControl::OnGetPayMoneyPos() const {
+  glm::vec3 at = CustomerFloor::Current().SceneToUI(GetObject().GetTransform().Position());
+  if (const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex))) at += glm::vec3(seat->payLabel, 0);
+  return at;
+}
+
+void OrderCustomerControl::OnDisable() {
+  for (auto& w : _waits)
+    if (w.IsActive()) w.Kill();
+  _waits.clear();
+  SetActive(RunInFireEffect, false);
+  DestroyServedDish();
+}
+
+}  // namespace Pantrovia

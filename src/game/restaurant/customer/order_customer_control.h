@@ -1,0 +1,165 @@
+#pragma once
+// One customer on the dining-room floor. It walks on the navigation mesh to its seat, sits, shows its
+// order and reaction bubbles, thinks, talks, gets angry, eats with knife and fork or with chopsticks and
+// spoon, pays with a reaction and a sound, stands up and walks out (or runs from a kitchen fire). It owns
+// its movement, seat pose, shadow, effects, head tint and sounds; what to do and when is the desk's
+// order cycle's decision. Its body's state machine is driven through CustomerAnimator.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/flow/tween.h"
+#include "engine/graphics/renderers.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/foundation/data/restaurant_type.h"
+#include "game/foundation/food/food_item.h"
+#include "game/restaurant/customer/customer_animator.h"
+#include "game/restaurant/customer/customer_types.h"
+#include "game/restaurant/customer/order_think_control.h"
+
+namespace Pantrovia {
+
+class OrderCustomerControl : public clay::Component {
+ public:
+  /// The navigation areas a customer walking out may use (0 and 4).
+  static constexpr uint32_t kLeaveAreaMask = 17;
+  static constexpr float kLeaveArrival = .2f;
+  static constexpr glm::vec4 kAngryTint{1, .65f, .65f, 1};
+
+  Pantrovia::CustomerName CustomerName = Pantrovia::CustomerName::无;
+  CustomerSitIndex CurrentSitIndex = CustomerSitIndex::座位1;
+  clay::Ref<CustomerAnimator> CurrentAnimator;
+  clay::Ref<clay::NavMeshAgent> CurrentNavMeshAgent;
+  clay::Ref<clay::Animator> ForkAnimator;
+  clay::Ref<clay::Animator> ChopsticksAnimator;
+  bool IsServe = false;
+  clay::Ref<clay::SkinnedMeshRenderer> HeadMeshRender;
+  clay::Ref<clay::Object> HappyEffect;
+  clay::Ref<clay::Object> SadEffect;
+  clay::Ref<clay::Object> AngryEffect;
+  clay::Ref<clay::Object> BackAngryEffect;
+  clay::Ref<clay::Object> RunInFireEffect;
+  clay::Ref<clay::Transform> ShadowPoint;
+  clay::Ref<clay::Transform> CustomerShadow;
+  clay::Ref<Cook::FinishedDishBase> CurrentFinishDish;
+  glm::vec3 CoinTargetPosInScene{0};
+  std::function<void()> SitAcion;
+  clay::Ref<OrderThinkControl> FoodThinkControl;
+  clay::Ref<OrderThinkControl> FaceThinkControl;
+  std::shared_ptr<const FoodItem> CurrentFoodItem;
+  float _moveSpeed = 1;
+  float _runSpeed = 3;
+  float _distanceTarget = .02f;
+
+  // ---- set-up (the customer flow) ----
+  void InitCustomerData(RestaurantType type);
+  void OnSetShowData(std::shared_ptr<const FoodItem> item, OrderThinkControl* foodCtrl,
+                     OrderThinkControl* faceControl);
+  void OnSetObjPos(glm::vec3 pos, bool isBeside);
+  void OnSetAngle(int index, bool isBesides);
+
+  // ---- movement ----
+  void SetCustomerMove(glm::vec3 target, bool beside, bool isRun);
+  void SetCustomerForceMove(glm::vec3 target);
+  void SetCustomerRun(glm::vec3 target, float delayTime, bool isVoice);
+  void PlayWalk();
+  void StopWalk();
+  void PlayRunAway();
+  void StopRunAway();
+
+  // ---- seat and leaving ----
+  void PlaySit();
+  /// Stands up and, unless special, walks out; gives the stand-up length in seconds.
+  float PlayStandUp(bool isSpeacialStandUp);
+  void ForceStandUp();
+  void PlayForceWalk();
+  void HideAllToolObj();
+  void DestoryDishContainer();
+
+  // ---- bubbles and reactions ----
+  glm::vec3 ShowFoodThinkCtrl();
+  glm::vec3 OnSetThinkPos();
+  void HideFoodThinkCtrl();
+  void ShowFoodReactionWithFace();
+  void HideFoodReactionWithFace();
+  void ShowEffect(ThinkFaceState state, bool isOverTime);
+  void HideEffect(ThinkFaceState state, bool isOverTime);
+  void ShowHeadAngry(float duraTime);
+  void HideHeadAngry(float duraTime);
+
+  // ---- seated animation and sound ----
+  void PlaySitIdle();
+  void PlaySitThink();
+  void PlaySitTalk();
+  void PlaySitAngry(bool isPlaySitAngry);
+  void StopSitAngry();
+  float PlaySitAngryVoice();
+  void PlayEat(bool isOnce);
+  void StopEat();
+  void PlaySitEatWithFork();
+  void PlaySitEatWithChopsticks();
+  void StopSitEatWithFork();
+  void StopSitEatWithChopsticks();
+  float PlayEatVoice();
+  void PlaySitPayHappy();
+  void PlaySitPayNormal();
+  void PlaySitPayUnpalatable();
+  void PlaySitPayAngry();
+  float PlayPayMoneyVoice(CustomerPayMoneyType type);
+  void PlayRunAwayEffect();
+
+  // ---- payment ----
+  int OnGetPayMoneyCount(bool isOverTime) const;
+  glm::vec3 OnGetPayMoneyPos() const;
+
+  // ---- what tests and the driver read ----
+  bool IsWalking() const { return _isWalk; }
+  bool IsLeaving() const { return _isEnd; }
+  glm::vec3 MoveTarget() const { return _moveTargetPos; }
+  glm::vec3 SeatShift() const { return _moveDelta; }
+  bool IsHeadTinted() const { return _isHeadAngry; }
+  glm::vec4 HeadColor() const;
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  /// A wait that disabling the customer cancels.
+  void Wait(float seconds, std::function<void()> action);
+  void StartAgent(glm::vec3 target, float speed);
+  void FollowShadowFor(float seconds, bool unscaled = false);
+  void UtensilTrigger(clay::Animator* utensil, const char* trigger);
+  void Utensil(clay::Animator* utensil, bool on);
+  float PlayOwnSound(const char* const CustomerSounds::*which, bool* onceFlag = nullptr);
+  void DestroyServedDish();
+
+  RestaurantType _currentRestaurantType = RestaurantType::西式;
+  glm::vec3 _moveDelta{0};
+  glm::vec3 _moveTargetPos{0};
+  glm::vec3 _targetAngle{0};
+  bool _isWalk = false;
+  bool _isEnd = false;
+  bool _isChangeShadow = false;
+  bool _isPlayEatVoice = false;
+  bool _isHeadAngry = false;
+  int _headMaterial = -1;  // sub-mesh of the head renderer whose material is tinted
+  std::vector<clay::Tween> _waits;
+
+ public:
+  BOOST_DESCRIBE_CLASS(OrderCustomerControl, (clay::Component),
+                       (CustomerName, CurrentSitIndex, CurrentAnimator, CurrentNavMeshAgent, ForkAnimator,
+                        ChopsticksAnimator, IsServe, HeadMeshRender, HappyEffect, SadEffect, AngryEffect,
+                        BackAngryEffect, RunInFireEffect, ShadowPoint, CustomerShadow, CurrentFinishDish,
+                        CoinTargetPosInScene, _moveSpeed, _runSpeed, _distanceTarget),
+                       (), ())
+};
+
+}  // namespace Pantrovia

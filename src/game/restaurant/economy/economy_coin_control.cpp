@@ -1,0 +1,118 @@
+#include "game/restaurant/economy/economy_coin_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/scene/object.h"
+#include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/storage/player_storage_data.h"
+
+namespace Pantrovia {
+
+using Data::StorageData::PlayerStorageData;
+
+std::string EconomyCoinControl::Format(int number) { return "      " + std::to_string(number) + "   "; }
+
+void EconomyCoinControl::Awake() {
+  if (!ThisTrans) ThisTrans = GetObject().GetComponent<clay::RectTransform>();
+}
+
+void EconomyCoinControl::OnInitData(int priceNum) {
+  if (_coinChangeTween) _coinChangeTween.Kill();
+  _currentCointNum = priceNum;
+  _tempTargetNum = priceNum;
+  WriteText();
+}
+
+void EconomyCoinControl::SetBalance(int balance) {
+  _tempTargetNum = balance;
+  // The save follows the balance before the count starts, so leaving mid-count loses nothing.
+  PlayerStorageData::SetCoinCount(_tempTargetNum);
+}
+
+void EconomyCoinControl::OnAddCoin(int price, float duration) {
+  SetBalance(_tempTargetNum + price);
+  OnChangeCoinNum(duration);
+}
+
+bool EconomyCoinControl::OnReduceCoin(int price, bool isPlayVoice) {
+  if (price == -1) return false;
+  if (_tempTargetNum >= price) {
+    SetBalance(_tempTargetNum - price);
+    OnChangeCoinNum(0);
+    return true;
+  }
+  PlayNotEnoughVoice(isPlayVoice);
+  return false;
+}
+
+bool EconomyCoinControl::OnTempReduceCoin(int price, bool isPlayVoice) {
+  if (price == -1) return false;
+  // The reservation is spent later without a new check, so it must fit what the balance can give
+  // as well as what the player sees.
+  if (_currentCointNum >= price && _tempTargetNum >= price) {
+    tempCoin = price;
+    return true;
+  }
+  PlayNotEnoughVoice(isPlayVoice);
+  return false;
+}
+
+void EconomyCoinControl::OnClickContainButon(bool isConfirm) {
+  if (isConfirm && tempCoin > 0) {
+    SetBalance(std::max(0, _tempTargetNum - tempCoin));
+    OnChangeCoinNum(0);
+  }
+  tempCoin = 0;
+}
+
+float EconomyCoinControl::DefaultCountSeconds() const {
+  return std::min(kMaxCountSeconds, float(std::abs(_tempTargetNum - _currentCointNum)) / kCountRate);
+}
+
+void EconomyCoinControl::OnChangeCoinNum(float duration) {
+  if (_coinChangeTween) _coinChangeTween.Kill();
+  float time = duration > 0 ? duration : DefaultCountSeconds();
+  // The shown number is tweened as a float and written whole at every step.
+  _coinChangeTween = clay::Tween::To<float>(
+                         this, [this] { return float(_currentCointNum); },
+                         [this](float v) {
+                           _currentCointNum = int(std::lround(v));
+                           WriteText();
+                         },
+                         float(_tempTargetNum), time)
+                         .OnComplete([this] {
+                           _currentCointNum = _tempTargetNum;
+                           WriteText();
+                         });
+}
+
+void EconomyCoinControl::WriteText() {
+  if (PriceText) PriceText->text = Format(_currentCointNum);
+}
+
+void EconomyCoinControl::PlayNotEnoughVoice(bool isPlayVoice) {
+  if (!isPlayVoice) return;
+  CharacterSoundControl::PlayPayCoinOutNumberInBuyTools(PlayerStorageData::PlayerCharacterData()->Sex);
+}
+
+void EconomyCoinControl::ShowCoinContainer() {
+  if (!ThisTrans) return;
+  clay::Tweens::Kill(ThisTrans.Get());
+  clay::Tween::AnchorPosAxis(*ThisTrans, 1, kShownY, .3f);
+}
+
+void EconomyCoinControl::HideCoinContainer() {
+  if (!ThisTrans) return;
+  clay::Tweens::Kill(ThisTrans.Get());
+  clay::Tween::AnchorPosAxis(*ThisTrans, 1, kHiddenY, .3f);
+}
+
+void EconomyCoinControl::PlayCoinEffect() {
+  if (!CoinEffect) return;
+  CoinEffect->Stop(true);
+  CoinEffect->Play();
+}
+
+}  // namespace Pantrovia
