@@ -103,6 +103,29 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool
   return target;
 }
 
+std::shared_ptr<Texture> Texture::Resampled(const Texture& source, int width, int height) {
+  auto out = FromPixels(ResampledPixels(source, width, height), width, height, TextureFilter::Linear,
+                        TextureWrap::Clamp);
+  out->SetName(source.Name());
+  return out;
+}
+
+std::vector<uint8_t> Texture::ResampledPixels(const Texture& source, int width, int height) {
+  auto target = RenderTexture::Create(width, height);
+  unsigned read = 0;
+  glGenFramebuffers(1, &read);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.Handle(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->Framebuffer());
+  glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &read);
+  gl::Check("resampling a texture");
+  return target->ReadPixels();
+}
+
 RenderTexture::~RenderTexture() {
   if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
   if (_depth != 0) glDeleteRenderbuffers(1, &_depth);

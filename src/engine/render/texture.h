@@ -25,6 +25,11 @@ class Texture {
                                           TextureWrap wrap = TextureWrap::Repeat);
   /// A 1x1 texture of one colour.
   static std::shared_ptr<Texture> Solid(glm::u8vec4 rgba);
+  /// A new texture of the given size holding `source` stretched over its whole area, filtered linearly.
+  /// Throws std::invalid_argument for a size outside 1 to 8192.
+  static std::shared_ptr<Texture> Resampled(const Texture& source, int width, int height);
+  /// The same pixels as RGBA, top row first.
+  static std::vector<uint8_t> ResampledPixels(const Texture& source, int width, int height);
 
   virtual ~Texture();
   Texture(const Texture&) = delete;

@@ -362,5 +362,26 @@ TEST_F(Drawing, AntiAliasedRenderTexturesKeepAClearBackground) {
   }
 }
 
+TEST_F(Drawing, TexturesResampleToAnySizeKeepingTheirLayout) {
+  // Red on the left, blue on the right; the top row is brighter than the bottom one.
+  std::vector<uint8_t> rgba = {250, 0, 0, 255, 0, 0, 250, 255, 120, 0, 0, 255, 0, 0, 120, 255};
+  auto source = Texture::FromPixels(rgba, 2, 2, TextureFilter::Nearest);
+  std::vector<uint8_t> big = Texture::ResampledPixels(*source, 64, 48);
+  ASSERT_EQ(big.size(), 64u * 48 * 4);
+  auto at = [&](int x, int y) {  // top row first
+    size_t i = (size_t(y) * 64 + size_t(x)) * 4;
+    return glm::u8vec4(big[i], big[i + 1], big[i + 2], big[i + 3]);
+  };
+  EXPECT_PRED2(Near, at(0, 0), glm::vec4(250 / 255.f, 0, 0, 1)) << "top left stays red and bright";
+  EXPECT_PRED2(Near, at(63, 47), glm::vec4(0, 0, 120 / 255.f, 1)) << "bottom right stays blue and dark";
+  EXPECT_GT(at(31, 0).x, 60) << "the middle blends the two columns";
+  EXPECT_GT(at(31, 0).z, 60);
+  auto texture = Texture::Resampled(*source, 64, 48);
+  EXPECT_EQ(texture->Width(), 64);
+  EXPECT_EQ(texture->Height(), 48);
+  EXPECT_EQ(Texture::ResampledPixels(*source, 1, 1).size(), 4u);
+  EXPECT_THROW(Texture::Resampled(*source, 0, 4), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace clay::render::testing

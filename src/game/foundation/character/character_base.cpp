@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "framework/core/extension/transform_util.h"
 #include "game/foundation/character/character_look_assets.h"
-#include "game/foundation/character/cloth_merge.h"
 #include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Character {
@@ -220,7 +220,7 @@ void CharacterBase::SetCloth(CharacterClothType clothType) {
     return;
   }
   if (!NewBody) return;
-  MergeClothes(NewBody.Get(), {cloth->ClothRoot.Get()});
+  Tovaro::Orn::TransformUtil::ChangeCloth(NewBody.Get(), {cloth->ClothRoot.Get()});
   _clothMaterials.clear();
   if (auto* body = NewBody->GetObject().GetComponent<clay::SkinnedMeshRenderer>()) {
     auto data = body->GetMeshData();

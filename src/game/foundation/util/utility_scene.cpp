@@ -12,7 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "game/foundation/character/cloth_merge.h"
+#include "framework/core/extension/transform_util.h"
 #include "game/foundation/rules/project_layers.h"
 #include "game/foundation/util/utility.h"
 
@@ -62,7 +62,7 @@ void Utility::ChangeLayer(clay::Object* go, int layer, bool includeInactive) {
 }
 
 void Utility::ChangeCloth(clay::Transform* playerBody, const std::vector<clay::Transform*>& cloth) {
-  Character::MergeClothes(playerBody, cloth);
+  Tovaro::Orn::TransformUtil::ChangeCloth(playerBody, cloth);
 }
 
 std::string Utility::GetActiveSceneName() {

@@ -1,4 +1,4 @@
-#include "game/foundation/character/cloth_merge.h"
+#include "framework/core/extension/transform_util.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/render/mesh.h"
 
-namespace Pantrovia::Character {
+namespace Tovaro::Orn {
 
 namespace {
 
@@ -44,7 +44,7 @@ void Append(clay::MeshData& out, const clay::MeshData& in, size_t boneOffset) {
 
 }  // namespace
 
-void MergeClothes(clay::Transform* body, const std::vector<clay::Transform*>& costumeRoots) {
+void TransformUtil::ChangeCloth(clay::Transform* body, const std::vector<clay::Transform*>& costumeRoots) {
   if (!body || costumeRoots.empty()) return;
   std::vector<clay::SkinnedMeshRenderer*> parts;
   for (auto* root : costumeRoots)
@@ -110,4 +110,4 @@ void MergeClothes(clay::Transform* body, const std::vector<clay::Transform*>& co
     renderer->SetSharedMaterial(std::const_pointer_cast<clay::render::Material>(materials[i]), int(i));
 }
 
-}  // namespace Pantrovia::Character
+}  // namespace Tovaro::Orn
