@@ -21,6 +21,7 @@
 #include "game/cook/orders/show_cook_step_control.h"
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/heat/heat_types.h"
+#include "game/cook/steps/steps_types.h"
 
 namespace Pantrovia::Cook {
 
@@ -75,6 +76,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ChopControl>(m, "Pantrovia.Cook.ChopControl");
   clay::RegisterComponent<ChopTomatoControl>(m, "Pantrovia.Cook.ChopTomatoControl");
   RegisterHeatStepTypes(m);
+  RegisterStepsTypes(m);
 }
 
 }  // namespace Pantrovia::Cook

@@ -2,6 +2,7 @@
 
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
@@ -23,13 +24,65 @@ glm::vec4 BoardStepControl::WeightsFormB(int n) {
   return glm::vec4(0, float((n - 1) % 2 + n / 2), float(n / 2), 1) / float(n);
 }
 
-void BoardStepControl::WireGesture(GestureEvent& gesture, std::function<void()> action) {
+void BoardStepControl::WireGesture(GestureEvent& gesture, std::function<void()> action,
+                                   bool releaseOffersHint) {
   SetLayerTree(gesture.GetObject(), kCookingLayer);
-  gesture.AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }));
+  gesture.AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }), {},
+                      releaseOffersHint
+                          ? GestureEvent::VoidDelegate(Gate([this](clay::PointerEventData& e) { OnUp(e); }))
+                          : GestureEvent::VoidDelegate());
   if (auto* swipe = dynamic_cast<DirectionGesture*>(&gesture))
     swipe->SetDirectionCallback(Gate(std::move(action)));
   gesture.SetEnabled(false);
   _gestures.emplace_back(&gesture);
+}
+
+void BoardStepControl::OnUp(clay::PointerEventData& e) {
+  OnBaseUp(&e);
+  if (!_isBusy && MayShowHint()) ShowGestureHint();
+}
+
+clay::Camera* BoardStepControl::EventCamera() { return clay::Camera::Main(); }
+
+glm::vec2 BoardStepControl::ScreenPoint(glm::vec3 world) {
+  clay::Camera* camera = EventCamera();
+  return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0);
+}
+
+void BoardStepControl::SlideBy(clay::Transform& t, glm::vec3 by, float seconds,
+                               std::function<void()> arrive) {
+  clay::Ref<BoardStepControl> self(this);
+  clay::Tween::Move(t, t.Position() + by, seconds)
+      .SetOwner(this)
+      .OnComplete([self, arrive = std::move(arrive)] {
+        if (self && !self->IsEnded() && arrive) arrive();
+      });
+}
+
+void BoardStepControl::PlayStirSound() {
+  if (_isPlayingSound) return;
+  const char* key = CurrentSoundIndex == 1 ? AudioKeys::Effect::CTXS16006 : AudioKeys::Effect::CTXS16005;
+  CurrentSoundIndex = CurrentSoundIndex == 1 ? 0 : 1;
+  float length = AudioPlayManager::PlayEffectSound(key);
+  _isPlayingSound = true;
+  // The next stroke's sound waits for this clip to end.
+  Later(std::max(length, 0.05f), [this] { _isPlayingSound = false; });
+}
+
+void BoardStepControl::ShowHint(HintKind kind, glm::vec3 world, glm::vec3 direction) {
+  _hint = {kind, world, direction, false};
+}
+
+void BoardStepControl::HideHint(bool isWaitToShow) {
+  if (_hint.kind == HintKind::None) return;
+  Hint shown = _hint;
+  _hint = {};
+  if (!isWaitToShow) return;
+  // The same hint comes back in the same place after 2 s, unless another has taken its place.
+  _hint.waitToShow = true;
+  Later(2, [this, shown] {
+    if (_hint.kind == HintKind::None && _hint.waitToShow && !_isDone) _hint = shown;
+  });
 }
 
 void BoardStepControl::SetGesturesEnabled(bool enabled) {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/graphics/camera.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/foundation/gesture/gesture_event.h"
 
@@ -33,10 +34,37 @@ class BoardStepControl : public CookStepControlBase {
   bool IsFoodReady() const { return _isFoodReady; }
   bool IsFinished() const { return _isFinished; }
 
+  /// The gesture hint a step offers: its kind, the world point it stands over and, for an arrow, the
+  /// direction it points. The kitchen's hint overlay draws the one that is shown.
+  enum class HintKind { None, CutDown, Direction, Rotate };
+  struct Hint {
+    HintKind kind = HintKind::None;
+    glm::vec3 world{0};
+    glm::vec3 direction{0};
+    /// Asked to come back 2 s after it was hidden.
+    bool waitToShow = false;
+  };
+  const Hint& CurrentHint() const { return _hint; }
+  bool IsHintShown() const { return _hint.kind != HintKind::None; }
+  /// Which of the two stirring sounds plays next (1: the first).
+  int CurrentSoundIndex = 1;
+
  protected:
   /// Puts the gesture's object (and children) on the cooking layer, sends its presses to OnBaseDown and
   /// its action to `action`, and leaves it disabled until the food is ready.
-  void WireGesture(GestureEvent& gesture, std::function<void()> action);
+  void WireGesture(GestureEvent& gesture, std::function<void()> action, bool releaseOffersHint = false);
+  /// A release on a wired gesture: the contract's, then the hint again while work is left.
+  virtual void OnUp(clay::PointerEventData& e);
+  /// The camera that turns world points into screen points for hints and gesture centres.
+  static clay::Camera* EventCamera();
+  static glm::vec2 ScreenPoint(glm::vec3 world);
+  /// Moves `t` by `by` (world) over `seconds`; `arrive` runs on arrival unless the step has ended.
+  void SlideBy(clay::Transform& t, glm::vec3 by, float seconds, std::function<void()> arrive = {});
+  /// The stirring sound: when none of this step's plays, the next of the two alternating clips.
+  void PlayStirSound();
+  /// Shows a hint of `kind` over `world`; hiding it may ask it back after 2 s.
+  void ShowHint(HintKind kind, glm::vec3 world, glm::vec3 direction = glm::vec3(0));
+  void HideHint(bool isWaitToShow = false);
   /// Shows the food, drops it from kDropHeight onto its place with a bounce (and `sound`), pauses the
   /// pointer and, when it lands, calls OnFoodReady.
   void DropFoodIn(clay::Object& food, const char* sound);
@@ -55,10 +83,12 @@ class BoardStepControl : public CookStepControlBase {
   bool _isFoodReady = false;
   bool _isBusy = false;      // an action runs; gestures drop events until it ends
   bool _isFinished = false;  // the last action is done
+  bool _isPlayingSound = false;
   std::vector<clay::Ref<GestureEvent>> _gestures;
+  Hint _hint;
 
  public:
-  BOOST_DESCRIBE_CLASS(BoardStepControl, (CookStepControlBase), (), (), ())
+  BOOST_DESCRIBE_CLASS(BoardStepControl, (CookStepControlBase), (CurrentSoundIndex), (), ())
 };
 
 }  // namespace Pantrovia::Cook

@@ -15,6 +15,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "ui/meshsplit/shatter_tool.h"
+#include "ui/meshsplit/uv_mapper.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -163,8 +164,11 @@ void ChopControl::OnDragDirection() {
   });
 }
 
-void ChopControl::ShowGestureHint() {}
-void ChopControl::HideGestureHint() {}
+void ChopControl::ShowGestureHint() {
+  if (!MayShowHint() || _cutTime >= int(_chopPoints.size())) return;
+  ShowHint(HintKind::CutDown, _chopPoints[size_t(_cutTime)]);
+}
+void ChopControl::HideGestureHint() { HideHint(); }
 
 // ---- ChopTomatoControl ----
 
@@ -283,6 +287,131 @@ void ChopTomatoControl::OnDragDirection() {
         if (MayShowHint()) ShowGestureHint();
       },
       true);
+}
+
+// ---- ChopHalvesControl: the onion and the strawberry ----
+
+void ChopHalvesControl::Awake() {
+  if (IngredientsParent && IngredientsParent->GetObject().ChildCount() > 0)
+    _currentChopIngredient = &IngredientsParent->GetObject().Child(0);
+  if (IngredientsParent) IngredientsParent->GetObject().SetActive(false);
+  // One cut at each authored point.
+  ChopCount = CutPointsParet ? int(CutPointsParet->GetObject().ChildCount()) : 0;
+  FillChopPoints();
+}
+
+void ChopHalvesControl::FillChopPoints() {
+  _chopPoints.clear();
+  if (!CutPointsParet) return;
+  clay::Object& points = CutPointsParet->GetObject();
+  for (size_t i = 0; i < points.ChildCount(); ++i)
+    _chopPoints.push_back(points.Child(i).GetTransform().Position());
+}
+
+float ChopHalvesControl::Ease(float k) const {
+  return FirstCutCurve.keys.empty() ? k : FirstCutCurve.Evaluate(k);
+}
+
+void ChopHalvesControl::PartHalves() {
+  if (!IngredientsParent || !HalfIngredientParent || HalfIngredientParent->GetObject().ChildCount() < 2)
+    return;
+  clay::Object& halves = HalfIngredientParent->GetObject();
+  clay::Object& parent = IngredientsParent->GetObject();
+  for (size_t i = 0; i < parent.ChildCount(); ++i) {
+    clay::Object& piece = parent.Child(i);
+    if (piece.DestroyPending()) continue;
+    clay::Transform& goal = halves.Child(NameHas(piece, "0") ? 0 : 1).GetTransform();
+    clay::Transform& t = piece.GetTransform();
+    // The onion's halves go to the places' world poses, the strawberry's to their local ones.
+    bool local = SplitsFirstCut();
+    glm::vec3 fromPos = local ? t.LocalPosition() : t.Position();
+    glm::quat fromRot = local ? t.LocalRotation() : t.Rotation();
+    glm::vec3 toPos = local ? goal.LocalPosition() : goal.Position();
+    glm::quat toRot = local ? goal.LocalRotation() : goal.Rotation();
+    clay::Ref<clay::Transform> ref(&t);
+    clay::Tween::To<float>(
+        &piece, [] { return 0.f; },
+        [this, ref, local, fromPos, fromRot, toPos, toRot](float k) {
+          if (!ref) return;
+          float e = Ease(k);
+          glm::vec3 p = glm::mix(fromPos, toPos, e);
+          glm::quat q = glm::slerp(fromRot, toRot, e);
+          if (local) {
+            ref->SetLocalPosition(p);
+            ref->SetLocalRotation(q);
+          } else {
+            ref->SetPosition(p);
+            ref->SetRotation(q);
+          }
+        },
+        1.f, kPartSeconds)
+        .SetEase(clay::Ease::Linear);
+  }
+}
+
+void ChopHalvesControl::OnDragDirection() {
+  if (_isBusy || !_isFoodReady || _cutTime >= int(_chopPoints.size())) return;
+  _isBusy = true;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01017);
+  HideGestureHint();
+  glm::vec3 at = _chopPoints[size_t(_cutTime)];
+  SpawnEffect(at);
+  int n = ChopCount;
+  bool first = _cutTime == 0;
+  if (!first || SplitsFirstCut()) {
+    if (_currentChopIngredient) {
+      if (auto* tool = _currentChopIngredient->GetComponent<ShatterTool>()) {
+        tool->SendPostSplitMessage = true;
+        tool->IsAddForce = !first;
+      }
+      _currentChopIngredient->SendMessage(
+          "Split", clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough(at, kCutNormal)}));
+    }
+    // The slice just cut off lies down with its face up; the last cut lets the end piece fall.
+    if (!first && IngredientsParent) {
+      if (_cutTime + 1 < n)
+        LaySliceDown(*IngredientsParent);
+      else
+        Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+    }
+  }
+  if (first) PartHalves();
+  ++_cutTime;
+  MovePointer(_cutTime, n, kCutPause);
+  Later(
+      first ? kFirstPause : kCutPause,
+      [this, n, first] {
+        if (_cutTime >= n) {
+          _isFinished = true;
+          return;
+        }
+        _isBusy = false;
+        // After the parting the knife goes to the half named "1"; then it stays on what is left of it.
+        clay::Object* next = nullptr;
+        if (IngredientsParent) {
+          clay::Object& p = IngredientsParent->GetObject();
+          if (first) {
+            for (size_t i = 0; i < p.ChildCount(); ++i)
+              if (!p.Child(i).DestroyPending() && NameHas(p.Child(i), "1")) next = &p.Child(i);
+          } else {
+            next = LastRemainder(*IngredientsParent);
+          }
+        }
+        if (next) {
+          _currentChopIngredient = next;
+          if (auto* mapper = next->GetComponent<TargetUvMapper>()) {
+            mapper->targetStart = FaceStart();
+            mapper->targetSize = FaceSize();
+          }
+        }
+        if (MayShowHint()) ShowGestureHint();
+      },
+      true);
+}
+
+void ChopOnionControl::GoOn() {
+  BoardStepControl::GoOn();
+  if (_isInited && !_isFinished && MayShowHint()) ShowGestureHint();
 }
 
 }  // namespace Pantrovia::Cook

@@ -5,13 +5,16 @@
 // cut further; the Done button ends the step.
 //
 // ChopControl cuts one piece at ChopCount points; ChopTomatoControl cuts two tomatoes, sending the first
-// one's rest away at its middle cut and going on with the second.
+// one's rest away at its middle cut and going on with the second. ChopOnionControl and
+// ChopStrawberryControl cut at their authored points: the first cut halves the food and the halves part,
+// the later cuts slice the half still under the knife.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "game/cook/steps/board_step_control.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
@@ -50,7 +53,7 @@ class ChopControl : public BoardStepControl {
   virtual void DrawChopCount();
   /// The cut sound the food's name picks.
   const char* CutSound() const;
-  void FillChopPoints();
+  virtual void FillChopPoints();
   void SpawnEffect(glm::vec3 at);
   /// Sends the piece "Split" with the plane through `at` facing world left.
   static void SplitAt(clay::Object& piece, glm::vec3 at, glm::vec3 extraForce, bool postSplit);
@@ -101,6 +104,58 @@ class ChopTomatoControl : public ChopControl {
 
  public:
   BOOST_DESCRIBE_CLASS(ChopTomatoControl, (ChopControl), (TomatoParent, StitchingIndex), (), ())
+};
+
+/// The onion and the strawberry: the first cut parts the two halves (the strawberry's is a real split, the
+/// onion comes as two halves already), every later cut slices the half that is still to be cut.
+class ChopHalvesControl : public ChopControl {
+ public:
+  /// Where the two halves go at the first cut: child 0 for the pieces whose name holds "0", child 1 for
+  /// the others.
+  clay::Ref<clay::Transform> HalfIngredientParent;
+  /// Eases the halves' parting.
+  clay::AnimationCurve FirstCutCurve;
+
+  static constexpr float kPartSeconds = 0.5f;
+  static constexpr float kFirstPause = 0.5f;
+
+  void Awake() override;
+  glm::vec4 ResetColorWeights() override { return WeightsFormB(ChopCount); }
+
+ protected:
+  void FillChopPoints() override;
+  void OnDragDirection() override;
+  /// The strawberry splits at its first cut too; the onion only parts its halves.
+  virtual bool SplitsFirstCut() const { return false; }
+  /// The cut face's texture window of the next piece.
+  virtual glm::vec2 FaceStart() const { return {0.25f, 0}; }
+  virtual glm::vec2 FaceSize() const { return {0.25f, 0.4f}; }
+  void PartHalves();
+  float Ease(float k) const;
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChopHalvesControl, (ChopControl), (HalfIngredientParent, FirstCutCurve), (), ())
+};
+
+class ChopOnionControl : public ChopHalvesControl {
+ protected:
+  bool SplitsFirstCut() const override { return false; }
+  glm::vec2 FaceStart() const override { return {0.25f, 0}; }
+  glm::vec2 FaceSize() const override { return {0.25f, 0.4f}; }
+
+ public:
+  void GoOn() override;
+  BOOST_DESCRIBE_CLASS(ChopOnionControl, (ChopHalvesControl), (), (), ())
+};
+
+class ChopStrawberryControl : public ChopHalvesControl {
+ protected:
+  bool SplitsFirstCut() const override { return true; }
+  glm::vec2 FaceStart() const override { return {0.225f, 0.1f}; }
+  glm::vec2 FaceSize() const override { return {0.225f, 0.35f}; }
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChopStrawberryControl, (ChopHalvesControl), (), (), ())
 };
 
 }  // namespace Pantrovia::Cook

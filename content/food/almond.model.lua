@@ -1,0 +1,3 @@
+-- A whole almond.
+local kit = require "kit"
+return kit.model { require("food.board").almond() }

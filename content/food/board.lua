@@ -1,0 +1,162 @@
+-- Food and tools of the cutting board steps, in metres, standing on y = 0, facing +z. Pieces that are
+-- cut lie along x: the knife works from +x towards -x.
+local kit = require "kit"
+local S = kit.shape
+
+local board = {}
+
+-- carrot: 16 cm, its leafy top at +x.
+function board.carrot()
+  local body = S.union(.01,
+    S.capsule({ -.075, .017, 0 }, { .062, .02, 0 }, .009, .019),
+    S.ellipsoid(.012, .019, .019):at(.064, .02, 0))
+  local rings = kit.many(0, 6, function(i)
+    return S.torus(.02, .0016):place { -.05 + i * .018, .02, 0, rz = 90 }
+  end)
+  local leaf = function(a)
+    return S.worm { { .072, .02, 0, .004 }, { .1, .03 + .01 * math.cos(math.rad(a)), .012 * math.sin(math.rad(a)), .0045 },
+                    { .125, .038 + .016 * math.cos(math.rad(a)), .02 * math.sin(math.rad(a)), .003 } }
+  end
+  return {
+    kit.clay { shape = body, color = 0xff8a2a, gloss = .45, cells = 96, paints = { { rings, 0xe8701c, soft = .004 } } },
+    kit.clay { shape = S.union(.004, leaf(-40), leaf(10), leaf(60)), color = "green", gloss = .3, cells = 48 },
+  }
+end
+
+-- potato: a lumpy 9 cm tuber with a few eyes.
+function board.potato()
+  local body = S.ellipsoid(.048, .032, .036):noise(9, .003):at(0, .031, 0)
+  local eyes = S.union(0,
+    S.sphere(.004):at(.02, .058, .01), S.sphere(.0035):at(-.022, .05, -.015), S.sphere(.004):at(-.01, .045, .03),
+    S.sphere(.003):at(.036, .04, -.02))
+  return kit.clay { shape = body, color = 0xd9a25a, gloss = .2, cells = 72, paints = { { eyes, 0x9a6a34 } } }
+end
+
+-- onion half: half of an 8 cm onion, its cut face towards +z showing the rings.
+function board.onionHalf()
+  local whole = S.union(.01, S.ellipsoid(.042, .038, .042):at(0, .038, 0),
+    S.capsule({ 0, .06, 0 }, { 0, .085, 0 }, .012, .003))
+  local half = whole:clip(S.half({ 0, 0, 1 }, 0), .002)
+  local parts = { kit.clay { shape = half, color = 0xc98a4a, gloss = .35, cells = 80 } }
+  local rings = { { .040, 0xfff4e8 }, { .034, 0xe9d3f0 }, { .028, 0xfff8f0 }, { .021, 0xeedbf2 }, { .014, 0xfffaf2 }, { .007, 0xf2e8c8 } }
+  for i, r in ipairs(rings) do
+    parts[#parts + 1] = kit.decal { onto = half, origin = { 0, .038, 0 }, outline = kit.oval(0, 0, r[1], r[1] * .9, 28),
+                                    color = r[2], layer = i - 1, gloss = .4 }
+  end
+  return parts
+end
+
+-- strawberry: 5 cm, lying on its side, its tip towards -x and its green cap at +x.
+function board.strawberry()
+  local body = S.union(.012, S.ellipsoid(.02, .02, .02):at(.008, .022, 0), S.capsule({ .006, .022, 0 }, { -.022, .022, 0 }, .019, .006))
+  local seeds = kit.many(0, 22, function(i)
+    local a, x = math.rad(i * 137.5), -.02 + (i % 8) * .0045
+    local r = .019 - math.max(0, -x) * .35
+    return S.ellipsoid(.0016, .0022, .0016):at(x, .022 + r * math.cos(a), r * math.sin(a))
+  end)
+  local sepal = S.worm { { 0, 0, 0, .0035 }, { .005, .009, 0, .0035 }, { .002, .017, 0, .0015 } }
+  local cap = kit.many(.003, 5, function(i) return sepal:place { .026, .022, 0, rx = i * 72 } end)
+  return {
+    kit.clay { shape = body, color = 0xf0483e, gloss = .8, cells = 72, paints = { { seeds, 0xffd870 } } },
+    kit.clay { shape = S.union(.004, S.union(.003, cap), S.capsule({ .03, .022, 0 }, { .042, .026, 0 }, .003, .002)),
+               color = "green", gloss = .3, cells = 48 },
+  }
+end
+
+-- lettuce leaf: a ruffled cup about 11 cm across, open upwards.
+function board.lettuceLeaf(color)
+  local cup = S.ellipsoid(.056, .03, .05):cut(S.ellipsoid(.054, .03, .048):at(0, .008, 0), .002)
+    :ripple(7, .003, .05):at(0, .03, 0)
+  local veins = S.union(0, S.box(.002, .05, .06):at(0, .03, 0), S.box(.06, .05, .002):place { 0, .03, 0, ry = 45 })
+  return kit.clay { shape = cup, color = color or 0x7cd14a, gloss = .35, cells = 72, paints = { { veins, 0xc6ec8c, soft = .003 } } }
+end
+
+function board.lettuceHeart()
+  return kit.clay { shape = S.ellipsoid(.034, .032, .032):ripple(5, .003, .05):at(0, .03, 0), color = 0xb9e86a, gloss = .35, cells = 56 }
+end
+
+-- banana: a peeled 15 cm banana lying along x.
+function board.banana()
+  local path = {}
+  for i = 0, 8 do
+    local t = i / 8
+    local x = -.07 + t * .14
+    path[#path + 1] = { x, .016 + .03 * (1 - (2 * t - 1) ^ 2) * .6, -.02 * (1 - (2 * t - 1) ^ 2), .01 + .008 * math.sin(t * math.pi) }
+  end
+  return kit.clay { shape = S.worm(path):noise(20, .0007), color = 0xfff0a8, gloss = .35, cells = 96 }
+end
+
+-- fish fillet: a rounded slab, 13 cm long.
+function board.fish()
+  local body = S.union(.01, S.ellipsoid(.05, .011, .026):at(-.005, .012, 0), S.ellipsoid(.025, .009, .016):at(.045, .011, 0))
+  local lines = kit.many(0, 5, function(i) return S.box(.0015, .03, .04):place { -.04 + i * .018, .012, 0, ry = 20 } end)
+  return kit.clay { shape = body, color = 0xffd8c8, gloss = .45, cells = 80, paints = { { lines, 0xffc2ae, soft = .003 } } }
+end
+
+-- flour tray: a blue tray with a soft heap of flour in it.
+function board.flourTray()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .1, 0, .01 }, { .115, .02, .004 }, { .108, .022 }, { .1, .006 }, { 0, .006 } },
+                color = "blue", segments = 40, gloss = .5, place = { s = { 1.3, 1, 1 } } },
+    kit.clay { shape = S.ellipsoid(.12, .01, .085):noise(14, .002):at(0, .007, 0), color = "white", gloss = .05, cells = 72 },
+  }
+end
+
+-- mortar: a stone bowl 12 cm across; pestle: a rounded wooden stick.
+function board.mortar()
+  return kit.lathe { profile = { { 0, 0 }, { .045, 0, .006 }, { .062, .045, .006 }, { .058, .055, .003 }, { .05, .052 },
+                                 { .042, .02, .01 }, { 0, .016 } },
+                     color = 0xb8c4cc, segments = 40, gloss = .3 }
+end
+
+function board.pestle()
+  return kit.clay { shape = S.capsule({ 0, .012, 0 }, { 0, .12, 0 }, .016, .01), color = "wood", gloss = .35, cells = 48 }
+end
+
+function board.almond()
+  return kit.clay { shape = S.ellipsoid(.009, .005, .013):noise(40, .0004):at(0, .005, 0), color = 0xc4834a, gloss = .4, cells = 32 }
+end
+
+function board.crushedAlmond()
+  return kit.clay { shape = S.union(.001, S.box(.005, .003, .004, .001):place { 0, .003, 0, ry = 20 },
+                                    S.box(.004, .003, .003, .001):place { .006, .003, .003, ry = 70 }),
+                    color = 0xe9c48a, gloss = .3, cells = 24 }
+end
+
+-- cheese: a 9 cm wedge-cut block standing on a face; shred: one curl of grated cheese.
+function board.cheese()
+  local block = S.box(.035, .045, .022, .004):at(0, .045, 0)
+  local holes = S.union(0, S.sphere(.006):at(.02, .07, .022), S.sphere(.004):at(-.015, .03, .022), S.sphere(.005):at(-.02, .075, -.022),
+    S.sphere(.005):at(.035, .03, 0))
+  return kit.clay { shape = block:cut(holes, .002), color = 0xffd24a, gloss = .35, cells = 80 }
+end
+
+function board.shred()
+  return kit.tube { path = { { -.012, .002, 0 }, { 0, .003, .003 }, { .012, .002, 0 } }, radius = .0018, color = 0xffd24a, gloss = .3 }
+end
+
+-- grater: a standing steel sheet with rows of teeth and a handle on top.
+function board.grater()
+  local teeth = {}
+  for r = 0, 6 do
+    for c = 0, 3 do
+      teeth[#teeth + 1] = kit.disc { radius = .006, height = .003, color = 0x8a98a4, gloss = .6, segments = 10,
+                                     place = { -.027 + c * .018 + (r % 2) * .009, .03 + r * .018, .004, rx = 90 } }
+    end
+  end
+  return {
+    kit.box { size = { .09, .15, .004 }, round = .002, color = 0xd8e2ea, gloss = .8, place = { 0, .09, 0 } },
+    teeth,
+    kit.tube { path = { { -.04, .16, 0 }, { 0, .185, 0 }, { .04, .16, 0 } }, radius = .006, color = "red", gloss = .5 },
+    kit.box { size = { .1, .012, .05 }, round = .004, color = 0xd8e2ea, gloss = .7, place = { 0, .006, -.02 } },
+  }
+end
+
+-- bowl: a mixing bowl 16 cm across, open, in a colour.
+function board.bowl(color)
+  return kit.lathe { profile = { { 0, 0 }, { .05, 0, .006 }, { .08, .05, .01 }, { .085, .062, .003 }, { .079, .062 },
+                                 { .074, .052, .008 }, { .045, .008, .006 }, { 0, .008 } },
+                     color = color or "white", segments = 48, gloss = .6 }
+end
+
+return board

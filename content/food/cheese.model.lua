@@ -1,0 +1,3 @@
+-- A block of yellow cheese.
+local kit = require "kit"
+return kit.model { require("food.board").cheese() }

@@ -1,0 +1,3 @@
+-- One curl of grated cheese.
+local kit = require "kit"
+return kit.model { require("food.board").shred(), quality = .5 }

@@ -1,0 +1,3 @@
+-- Two crumbs of crushed almond.
+local kit = require "kit"
+return kit.model { require("food.board").crushedAlmond() }

@@ -1,0 +1,3 @@
+-- A white fish fillet.
+local kit = require "kit"
+return kit.model { require("food.board").fish() }

@@ -1,0 +1,3 @@
+-- A stone mortar.
+local kit = require "kit"
+return kit.model { require("food.board").mortar() }

@@ -1,0 +1,46 @@
+-- Pieces of the cutting-board step templates: food that the knife splits, the touch area over the
+-- board and the row of cut points.
+local T = require "kit.template"
+local C = T.C
+
+local steps = {}
+
+-- A piece the knife splits: its model, a box for rays and falls, a body that waits (kinematic) until a
+-- cut frees it, the colours of its cut faces and the mesh cut itself.
+function steps.piece(name, mesh, t)
+  t = t or {}
+  return T.object { name, at = t.at, rot = t.rot,
+    C.MeshRenderer { mesh = mesh, materials = t.materials },
+    C.BoxCollider { center = t.center or { 0, .02, 0 }, size = t.size or { .1, .04, .05 } },
+    C.Rigidbody { isKinematic = true, mass = t.mass or .1, angularDrag = .4 },
+    C.TargetUvMapper { rimColor = t.rim, ringColor = t.ring, coreColor = t.core },
+    C.ShatterTool { ExtraForce = t.push },
+  }
+end
+
+-- The swipe area over the board: a trigger box that only takes touches.
+function steps.touch(name, t)
+  t = t or {}
+  return T.object { name or "Touch", at = t.at or { 0, .07, 0 },
+    C.BoxCollider { size = t.size or { .4, .16, .26 }, isTrigger = true } }
+end
+
+-- Cut points along x at height y, named in cutting order.
+function steps.points(name, y, xs)
+  local children = {}
+  for i, x in ipairs(xs) do children[i] = T.object { "Cut" .. i, at = { x, 0, 0 } } end
+  return T.object { name, at = { 0, y, 0 }, children }
+end
+
+-- A plain prop.
+function steps.prop(name, mesh, t)
+  t = t or {}
+  return T.object { name, at = t.at, rot = t.rot, scale = t.scale, active = t.active, C.MeshRenderer { mesh = mesh, materials = t.materials } }
+end
+
+-- sRGB colour from 0xRRGGBB.
+function steps.rgb(hex, a)
+  return { ((hex >> 16) & 255) / 255, ((hex >> 8) & 255) / 255, (hex & 255) / 255, a or 1 }
+end
+
+return steps

@@ -1,0 +1,22 @@
+-- Chopping an onion: the first swipe halves it and the halves part; four more slice the right half.
+local T = require "kit.template"
+local C = T.C
+local F = require "food.steps"
+
+local face = { rim = F.rgb(0xe9d3f0), ring = F.rgb(0xfff4e8), core = F.rgb(0xf2e8c8) }
+local function half(name, x, ry)
+  return F.piece(name, "food/onion_half", { at = { x, 0, 0 }, rot = { 0, ry, 0 }, center = { 0, .04, -.02 },
+    size = { .084, .08, .042 }, rim = face.rim, ring = face.ring, core = face.core })
+end
+
+return T.template(T.object { "切洋葱",
+  C.ChopOnionControl { IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+                       EffectOriObject = "fx/splash", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .3 } },
+  -- Half "0" goes left and waits; half "1" goes right and is sliced from its outer end in.
+  T.object { "Food", at = { 0, .026, 0 }, half("半0", -.001, 90), half("半1", .001, -90) },
+  T.object { "Halves", at = { 0, .026, 0 },
+    T.object { "Left", at = { -.075, 0, .01 }, rot = { 0, 90, 0 } },
+    T.object { "Right", at = { .03, 0, -.005 }, rot = { 0, -90, 0 } } },
+  F.points("CutPoints", .07, { 0, .058, .048, .038, .028 }),
+  F.touch(),
+})

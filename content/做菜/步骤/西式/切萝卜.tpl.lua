@@ -1,0 +1,15 @@
+-- Chopping a carrot into rounds: four to six downward swipes cut it from its leafy top to its tip; the
+-- last cut lets the tip roll away.
+local T = require "kit.template"
+local C = T.C
+local F = require "food.steps"
+
+return T.template(T.object { "切萝卜",
+  C.ChopControl { IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+                  EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .3 } },
+  T.object { "Food", at = { 0, .026, 0 },
+    F.piece("萝卜", "food/carrot", { center = { 0, .02, 0 }, size = { .2, .04, .04 },
+      rim = F.rgb(0xff8a2a), ring = F.rgb(0xffa040), core = F.rgb(0xffc060) }) },
+  F.points("CutPoints", .05, { .05, -.05 }),
+  F.touch(),
+})
