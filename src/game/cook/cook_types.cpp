@@ -14,6 +14,7 @@
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/kitchen/kitchen_types.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/cook/orders/order_item.h"
@@ -77,6 +78,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ChopTomatoControl>(m, "Pantrovia.Cook.ChopTomatoControl");
   RegisterHeatStepTypes(m);
   RegisterStepsTypes(m);
+  RegisterKitchenTypes(m);
 }
 
 }  // namespace Pantrovia::Cook

@@ -9,6 +9,7 @@
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/face_tool.h"
+#include "game/cook/kitchen/cooker_card.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Cook {
@@ -106,6 +108,41 @@ void CookManager::SetCookChallengeMode() {
 
 void CookManager::FixCookerRot() {
   if (_areaControl) _areaControl->FixCookerRot();
+}
+
+void CookManager::InitCooker(const std::vector<CookerScrollItemBase*>& cookerDataList,
+                             bool isForceCangeCooker) {
+  if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
+  if (!_areaControl) return;
+  auto& places = _areaControl->CookPlaceList;
+  for (size_t i = 0; i < cookerDataList.size() && i + 2 < places.size(); ++i)
+    if (cookerDataList[i] && places[i + 2])
+      places[i + 2]->PutCooker(cookerDataList[i], nullptr, isForceCangeCooker || !_isInitCooker);
+  if (_isInitCooker) return;
+  if (IsRestaurantDay) {
+    auto record = RestaurantType == Pantrovia::RestaurantType::日式
+                      ? Data::StorageData::PlayerStorageData::JapaneseRestaurantData()
+                      : Data::StorageData::PlayerStorageData::WesternRestaurantData();
+    if (record && record->CookerData.HasDrinkMachine())
+      InitDrinkerCooker(RestaurantType, nullptr);
+    else
+      HasDrinkMachine = false;
+  }
+  _isInitCooker = true;
+}
+
+void CookManager::InitDrinkerCooker(Pantrovia::RestaurantType type, clay::Object* cooker) {
+  HasDrinkMachine = true;
+  if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
+  if (!_areaControl || _areaControl->CookPlaceList.empty() || !_areaControl->CookPlaceList[0]) return;
+  if (type == Pantrovia::RestaurantType::西式)
+    _areaControl->CookPlaceList[0]->PutCooker("可乐机", cooker);
+  else if (type == Pantrovia::RestaurantType::日式)
+    _areaControl->CookPlaceList[0]->PutCooker("清酒壶", cooker);
+}
+
+void CookManager::InitCookerFromRecord() {
+  InitCooker(CookerScrollItemBase::FromRecord(GetObject(), RestaurantType), true);
 }
 
 // ---- orders ----

@@ -26,6 +26,7 @@ namespace Pantrovia::Cook {
 
 class CookStepControlBase;
 class CookStepItem;
+class CookerScrollItemBase;
 class OrderItem;
 
 class CookManager : public Singleton<CookManager> {
@@ -86,6 +87,14 @@ class CookManager : public Singleton<CookManager> {
   void Init();
   void SetCookChallengeMode();
   void FixCookerRot();
+  /// Puts each card's cooker on the station of its kind (entry i on station i + 2); the first time also
+  /// the drink machine when the restaurant owns one.
+  void InitCooker(const std::vector<CookerScrollItemBase*>& cookerDataList, bool isForceCangeCooker);
+  /// Puts the restaurant's drink machine on the drink station: the given object or a new one.
+  void InitDrinkerCooker(Pantrovia::RestaurantType type, clay::Object* cooker);
+  /// The cookers in use in the restaurant's record, dealt as cards and installed (a kitchen whose day
+  /// has no cooker drawer open yet).
+  void InitCookerFromRecord();
 
   // ---- orders ----
   void AddOrder(const std::vector<std::string>& orderFoodName);
@@ -148,6 +157,7 @@ class CookManager : public Singleton<CookManager> {
 
   bool _isNeedGuide = false;
   bool _isInit = false;
+  bool _isInitCooker = false;
   bool _isAreaControlInit = false;
   bool _isStartCook = false;
   bool _isStartCountTime = false;

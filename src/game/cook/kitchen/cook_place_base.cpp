@@ -9,6 +9,10 @@
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cooker_card.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -143,6 +147,56 @@ void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooke
   if (_putCookerCallback) _putCookerCallback(this);
 }
 
+CookerScrollItemBase* CookPlaceBase::CurrentCard() const { return _currentItemBase.Get(); }
+
+bool CookPlaceBase::PutCooker(CookerScrollItemBase* itemBase, clay::Object* cooker, bool isChangeCooker) {
+  if (CurrentState == CookPlaceState::正在工作) {
+    if (cooker) clay::Object::Destroy(cooker);
+    auto* kitchen = CookManager::Current();
+    bool female = kitchen && kitchen->ChefSex == Configs::Character::CharacterSex::女;
+    if (!AudioPlayManager::IsPlayingHumanVoice())
+      AudioPlayManager::PlayHumanVoiceSound(female ? AudioKeys::Voice::v01036 : AudioKeys::Voice::v01018);
+    return false;
+  }
+  if (Cooker) {
+    clay::Object::Destroy(&Cooker->GetObject());
+    Cooker = nullptr;
+    if (_currentItemBase) _currentItemBase->OnPutReplace();
+  }
+  if (itemBase) _currentItemBase = itemBase;
+  clay::Object* parent = CookerPoint ? &CookerPoint->GetObject() : &GetObject();
+  if (!cooker && isChangeCooker && itemBase) {
+    if (auto tmpl = CookResources::LoadCookerTemplate(itemBase->CurrentCookerItem.ItemName)) {
+      cooker = clay::Object::Instantiate(*tmpl, parent);
+      cooker->GetTransform().SetLocalPosition({0, 0, 0});
+    } else {
+      clay::LogError("厨具不存在: no cooker template '厨具/{}' for station '{}'",
+                     itemBase->CurrentCookerItem.ItemName, GetObject().Name());
+    }
+    if (cooker && cooker->GetComponent<CookerBase>())
+      cooker->GetComponent<CookerBase>()->SetRustLevel(itemBase->GetCurrentLifeTime(), true);
+  } else if (cooker) {
+    cooker->SetParent(parent, false);
+    cooker->GetTransform().SetLocalPosition({0, 0, 0});
+    cooker->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    cooker->GetTransform().SetLocalScale({1, 1, 1});
+    Utility::ChangeLayer(cooker, 0, false);
+  }
+  Cooker = cooker ? cooker->GetComponent<CookerBase>() : nullptr;
+  if (Cooker && _currentItemBase) {
+    Cooker->CookerLevel = _currentItemBase->CurrentCookerItem.ItemLevel;
+    Cooker->LifeTime = _currentItemBase->GetCurrentLifeTime();
+  }
+  if (!Cooker) {
+    // Nothing stands here now; the station waits for a cooker rather than pretend to have one.
+    CurrentState = CookPlaceState::缺少厨具;
+    return cooker != nullptr;
+  }
+  CurrentState = CookPlaceState::可用;
+  if (_putCookerCallback) _putCookerCallback(this);
+  return true;
+}
+
 void CookPlaceBase::BecomeUsable() {
   CurrentState = CookPlaceState::可用;
   SetCollider(true, false);
@@ -150,6 +204,8 @@ void CookPlaceBase::BecomeUsable() {
 
 void CookPlaceBase::SetDone() {
   if (CookEffect) CookEffect->SetActive(false);
+  // The card counts the use in the restaurant's record.
+  if (!IsCookChallengeMode && Cooker && _currentItemBase) Cooker->LifeTime = _currentItemBase->OnSetUseOnce();
   switch (CookPlaceCookType) {
     case Pantrovia::CookType::切:
       BecomeUsable();
@@ -187,6 +243,12 @@ void CookPlaceBase::ShowCookerUseOnce(bool) {
   clay::DelayedCall(this, kUsedUpVanish, [self, cooker] {
     if (cooker) clay::Object::Destroy(&cooker->GetObject());
     clay::DelayedCall(self.Get(), kUsedUpEmpty, [self] {
+      auto* kitchen = CookManager::Current();
+      bool guided = kitchen && kitchen->IsNeedChooseCookerGuide;
+      if (self->_currentItemBase && !guided && self->CookPlaceCookType != Pantrovia::CookType::饮料机)
+        self->_currentItemBase->OnSetUesdOut();
+      if (!guided) self->_currentItemBase = nullptr;
+      self->Cooker = nullptr;
       self->CurrentState = CookPlaceState::缺少厨具;
       self->SetCollider(true, false);
     });

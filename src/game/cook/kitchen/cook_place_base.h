@@ -21,6 +21,7 @@
 namespace Pantrovia::Cook {
 
 class CookStepControlBase;
+class CookerScrollItemBase;
 
 // Usable, lacks its cooker, working.
 enum class CookPlaceState : int32_t { 可用 = 0, 缺少厨具 = 1, 正在工作 = 2 };
@@ -87,6 +88,11 @@ class CookPlaceBase : public clay::Component,
   clay::Transform& GetProgressBarPoint(ProgressBarDirection direction) const;
   /// Puts a cooker: the given object, or one made from the cooker template `cookerName`.
   void PutCooker(const std::string& cookerName, clay::Object* cooker);
+  /// Puts a drawer card's cooker: the given object, or (with `isChangeCooker`) one made from the card's
+  /// cooker template. A working station refuses it: the object is destroyed and the chef says so.
+  virtual bool PutCooker(CookerScrollItemBase* itemBase, clay::Object* cooker, bool isChangeCooker);
+  /// The drawer card whose cooker stands here, if any.
+  CookerScrollItemBase* CurrentCard() const;
 
   // Fire (the kitchen's fire control takes it from here).
   void AlmostGetOnFire();
@@ -106,6 +112,7 @@ class CookPlaceBase : public clay::Component,
   clay::Ref<clay::Collider> _collider;
   std::function<void(CookPlaceBase*)> _clickCallback, _putCookerCallback;
   clay::Ref<CookStepControlBase> _currentCookStepControl;
+  clay::Ref<CookerScrollItemBase> _currentItemBase;
   glm::vec3 _oriCookerPointRot{0};
   float _oriSelfY = 0;
 

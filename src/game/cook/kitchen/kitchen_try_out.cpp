@@ -14,6 +14,9 @@ void KitchenTryOut::Start() {
     return;
   }
   kitchen->Init();
+  // No cooker drawer here: the record's cookers and the drink machine stand on their stations.
+  kitchen->InitCookerFromRecord();
+  kitchen->InitDrinkerCooker(kitchen->RestaurantType, nullptr);
   auto dish = CookResources::LoadDishData(CookResources::DishFolder(kitchen->RestaurantType), DishName);
   if (!dish) return;
   clay::Object* slipObject = clay::Object::Create("订单Item " + DishName, &GetObject());
