@@ -26,6 +26,7 @@
 
 #include "engine/reflect/box_convert.h"
 #include "engine/ui/rect.h"
+#include "framework/core/time/time_util.h"
 
 namespace Tovaro::Orn {
 
@@ -334,6 +335,23 @@ struct KQJsonTraits<clay::Rect> {
                                   {"y", KQJsonTraits<float>::Tree(r.y)},
                                   {"width", KQJsonTraits<float>::Tree(r.width)},
                                   {"height", KQJsonTraits<float>::Tree(r.height)}});
+  }
+};
+
+/// A date and time as whole seconds since 1970-01-01 00:00 UTC (the value taken as local time), an
+/// unsigned 32-bit number; it reads back from that number or its text.
+template <>
+struct KQJsonTraits<DateTime> {
+  static DateTime Bind(const KQJsonObject& v) {
+    if (v.IsNull()) return DateTime();
+    int64_t seconds = v.AsLong();
+    if (seconds < 0 || seconds > int64_t(UINT32_MAX))
+      throw KQJsonError(
+          fmt::format("{} is outside the range of a time stamp (0 to {})", seconds, UINT32_MAX));
+    return TimeUtil::FromTimeStamp(uint32_t(seconds));
+  }
+  static KQJsonPtr Tree(const DateTime& d) {
+    return KQJsonTraits<int64_t>::Tree(int64_t(TimeUtil::ToTimeStamp(d)));
   }
 };
 

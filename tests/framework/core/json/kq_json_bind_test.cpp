@@ -100,6 +100,22 @@ TEST(KQJsonBind, RecordsRoundTripThroughText) {
   EXPECT_EQ(back.Name, p.Name);
 }
 
+struct Visit {
+  DateTime At;
+};
+BOOST_DESCRIBE_STRUCT(Visit, (), (At))
+
+TEST(KQJsonBind, DateTimesTravelAsUnixSecondsAndReadBack) {
+  Visit v{DateTime(2024, 7, 1, 12, 30, 5)};
+  std::string text = KQJson::Serialize(v);
+  EXPECT_EQ(text, "{\"At\":" + std::to_string(TimeUtil::ToTimeStamp(v.At)) + "}");
+  EXPECT_EQ(KQJson::Deserialize(text)->To<Visit>().At, v.At);
+  EXPECT_EQ(Json("{\"At\":\"0\"}")->To<Visit>().At, TimeUtil::FromTimeStamp(0)) << "number text reads too";
+  ConsoleCapture console;
+  EXPECT_EQ(Json("{\"At\":-5}")->To<Visit>().At, DateTime()) << "out of range: reported, default";
+  EXPECT_TRUE(console.Contains("time stamp"));
+}
+
 struct Settings {
   int Volume = 5;
   float Speed = 1;
