@@ -3,7 +3,7 @@
 local kit = require "kit"
 local room = require "kit.room"
 return kit.model {
-  room.wall { size = { 7.2, 3.6 }, place = { 0, -.8, 0 } },
+  room.wall { size = { 7.2, 4.4 }, place = { 0, -.8, 0 } },
   room.panelling { length = 7.2, place = { 0, 0, 0 } },
   room.floor { size = { 7.2, 2.4 }, place = { 0, 0, 1.2 } },
   kit.place({ -2.3, 0, .5 }, room.plant()),

@@ -19,11 +19,11 @@ local function items()
     { "Drink", "food/drink", { -.9, 2.3, .9 }, 1.2, -15 },
     { "Tomato", "food/tomato", { .55, 1.9, .9 }, 2, 0 },
     { "Pot", "kitchen/pot", { -.6, 1.88, .8 }, .8, -25 },
-    { "Patty", "food/patty", { 1.12, 2.66, .9 }, 1.3, 30 },
-    { "TomatoCut", "food/tomato_cut", { -1.12, 2.7, .9 }, 2, 0 },
+    { "Patty", "food/patty", { .98, 2.66, .9 }, 1.3, 30 },
+    { "TomatoCut", "food/tomato_cut", { -.98, 2.72, .9 }, 2, 0 },
   } do
     list[i] = T.object { f[1], at = f[3], rot = { 20, f[5], 0 },
-      T.object { "Model", scale = f[4], C.MeshRenderer { mesh = f[2] }, C.IdleMotion { bob = { 0, .04, 0 }, period = 2 + i * .2 } } }
+      T.object { "Model", scale = f[4], C.MeshRenderer { mesh = f[2], castShadows = false }, C.IdleMotion { bob = { 0, .04, 0 }, period = 2 + i * .2 } } }
   end
   return T.object { "Items", list }
 end
@@ -133,7 +133,7 @@ return T.scene {
       T.object { "Main Camera", at = { 0, TITLE_HEIGHT, 0 }, tag = "MainCamera",
         C.Camera { orthographic = true, orthographicSize = .85, nearClip = .5, farClip = 20, background = { 1, .93, .8, 1 } },
         C.PhysicsRaycaster {} } },
-    T.object { "Sun", rot = { 40, 160, 0 }, C.Light {} },
+    T.object { "Sun", rot = { 62, 160, 0 }, C.Light {} },
     T.object { "Stage", at = { 0, FLOOR, 0 }, C.MeshRenderer { mesh = "frontend/stage" } },
     -- Where the logo stands in the world; the canvas draws it there (Canvas/Logo).
     T.object { "Title", at = { 0, 2.8, .5 } },
