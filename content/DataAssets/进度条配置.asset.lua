@@ -12,7 +12,7 @@ local function row(id, colorType, time, weights, barType)
 end
 
 local prep = { 0, .5, .25, .25 }
-for _, id in ipairs { "C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C12", "C14", "C15" } do
+for _, id in ipairs { "C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C12", "C14", "C15", "C16", "C17" } do
   row(id, "红黄绿", 10, prep)
 end
 -- The grater's bar stays hidden until the first stroke; its three variants differ in length only.

@@ -13,14 +13,16 @@ local NEAR, ROW = 1.8, 2.3  -- camera distance close to a working station, and a
 local DEPTH = .3            -- a station's middle behind the worktop's front
 local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
 
--- Name, cook type, x along the row, and what stands on the station besides its cooker.
+-- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
+-- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line).
+local BESIDE = { -.3, .1, .08 }
 local kinds = {
-  { "Drink", "饮料机", .8 },
+  { "Drink", "饮料机", .8, nil, BESIDE },
   { "Board", "切", 0 },
-  { "Pot", "煮", -.8, "kitchen/stove" },
+  { "Pot", "煮", -.8, "kitchen/stove", BESIDE },
   { "IronPlate", "铁板", -1.6, "kitchen/stove" },
   { "Fryer", "油炸", -2.4, "kitchen/fryer" },
-  { "Oven", "烤箱", -3.2 },
+  { "Oven", "烤箱", -3.2, nil, BESIDE },
 }
 
 local function put(name, mesh, at, rot)
@@ -28,7 +30,7 @@ local function put(name, mesh, at, rot)
 end
 
 local function station(k, extra)
-  local name, kind, x, stand = k[1], k[2], k[3], k[4]
+  local name, kind, x, stand, dial = k[1], k[2], k[3], k[4], k[5]
   local up, out = back(NEAR)
   local place = kind == "铁板" and C.IronPlateFryCookPlace or C.CookPlaceBase
   return T.object { name, at = { x, 0, -DEPTH },
@@ -39,7 +41,7 @@ local function station(k, extra)
     T.object { "CameraPoint", at = { 0, up + .02, out }, rot = { PITCH, 180, 0 } },
     T.object { "CookerPoint" },
     T.object { "VBar", at = { .31, .1, .06 } },
-    T.object { "HBar", at = { 0, .26, .02 } },
+    T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },
     T.object { "PutOutFirePoint", at = { 0, .1, .25 } },
     stand and put("Stand", stand) or {},

@@ -1,7 +1,10 @@
--- The grade-D pot, stood on the pot station's stove.
-local T = require "kit.template"
+-- The grade-D pot, stood on the pot station's stove: steam rises while it simmers and smoke when the
+-- food burns.
+local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 return T.template(T.object { "D级锅",
-  C.CookerBase { CookerLevel = "D", CookerRenderer = "Model" },
+  C.PotCooker { CookerLevel = "D", CookerRenderer = "Model", Cooker = "Model", WhiteSmokeEffect = "Steam", BurnSmokeEffect = "Smoke" },
   T.object { "Model", at = { 0, .052, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pot_d" } },
+  fx.steam { at = { 0, .17, 0 }, active = false, rate = 7, radius = .07 },
+  fx.smoke { at = { 0, .17, 0 }, active = false, rate = 10, radius = .06 },
 })

@@ -1,4 +1,4 @@
--- Burger and fries, the first dish of the tutorial, which begins with the tomato.
+-- A burger and fries: the line shows the steps from the right, so the tutorial begins with the tomato.
 local D = require "kit.dish"
 return D.dish { "汉堡薯条", id = "XSF1", price = 12, main = "铁板", picture = "kitchen/icons/burger",
   D.step { "炸薯条", "YZ", "油炸", time = 12 },

@@ -1,7 +1,8 @@
--- Roast chicken: stuffed, brushed with sauce and roasted whole.
+-- Roast chicken with a cola: carrot is cut and stuffed into the chicken before it roasts.
 local D = require "kit.dish"
 return D.dish { "烤鸡", id = "XSB2", price = 22, main = "烤箱",
-  D.step { "烤全鸡", "KX", "烤箱", time = 16,
-    D.step { "刷酱汁", "C05", "切", time = 7,
-      D.step { "填鸡肉", "C11", "切", time = 8 } } },
+  D.step { "烤整鸡", "KX", "烤箱", time = 16,
+    D.step { "填烤鸡", "C11", "切", time = 8,
+      D.step { "切萝卜", "C15", "切", time = 6 } } },
+  D.step { "接可乐", "YL", "饮料机", time = 6 },
 }

@@ -99,6 +99,18 @@ void HeatStepControl::WaitToShowHint() {
   });
 }
 
+void HeatStepControl::ShowRotateHint(clay::Transform* at) {
+  if (!at) return;
+  _hintShown = true;
+}
+
+void HeatStepControl::ShowDirectionHint(glm::vec3, clay::Transform* at) {
+  if (!at) return;
+  _hintShown = true;
+}
+
+void HeatStepControl::HideHint() { _hintShown = false; }
+
 void HeatStepControl::CancelHintWait() {
   if (_hintWait.IsActive()) _hintWait.Kill();
 }

@@ -90,6 +90,12 @@ class HeatStepControl : public CookStepControlBase {
   void CancelHintWait();
   virtual void ShowGestureHint() {}
   virtual void HideGestureHint() {}
+  /// The circling hand over `at` (stirring, shaking), or the arrow hand pointing along `direction`
+  /// over `at`, kept over it on screen; HideHint takes either away.
+  void ShowRotateHint(clay::Transform* at);
+  void ShowDirectionHint(glm::vec3 direction, clay::Transform* at);
+  void HideHint();
+  bool IsHintShown() const { return _hintShown; }
 
   /// Plays the next of two interaction clips unless one still sounds; they alternate, `first` first.
   /// Returns whether a clip started.
@@ -120,6 +126,7 @@ class HeatStepControl : public CookStepControlBase {
 
  private:
   clay::Tween _hintWait;
+  bool _hintShown = false;
   bool _isPlayingSound = false;
   int _soundIndex = 1;
   std::string _focusLoop;

@@ -4,6 +4,8 @@
 #include "game/cook/cookers/drink_machine_cooker.h"
 #include "game/cook/cookers/oven_cooker.h"
 #include "game/cook/cookers/pot_cooker.h"
+#include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 
 namespace Pantrovia::Cook {
@@ -13,6 +15,10 @@ void RegisterHeatStepTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<OvenCooker>(m, "Pantrovia.Cook.OvenCooker");
   clay::RegisterComponent<DrinkMachineCooker>(m, "Pantrovia.Cook.DrinkMachineCooker");
   clay::RegisterComponent<HeatStepControl>(m, "Pantrovia.Cook.HeatStepControl");
+  clay::RegisterComponent<BoilControl>(m, "Pantrovia.Cook.BoilControl");
+  clay::RegisterComponent<BoilWithFillingControl>(m, "Pantrovia.Cook.BoilWithFillingControl");
+  clay::RegisterComponent<BoilWithCreamControl>(m, "Pantrovia.Cook.BoilWithCreamControl");
+  clay::RegisterComponent<BoilWithSaltControl>(m, "Pantrovia.Cook.BoilWithSaltControl");
 }
 
 }  // namespace Pantrovia::Cook

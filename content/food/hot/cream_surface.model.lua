@@ -1,0 +1,3 @@
+-- cream surface for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.surface(.104, 0xf0cf78, 30) }

@@ -1,0 +1,192 @@
+-- Food that cooks on heat, in metres, standing on y = 0: what simmers in the pots, what bakes on the
+-- oven's tray and what fills a cup. Colours are the raw look; the cooked look is the same colouring
+-- tinted by the material's second colour, and the burnt look chars it (the food shader).
+local kit = require "kit"
+local S = kit.shape
+
+local hot = {}
+
+-- A soup's surface: a lumpy disc of radius r, a little domed.
+function hot.surface(r, color, lumps)
+  return {
+    kit.clay { shape = S.cylinder(r, .008, .006):noise(lumps or 40, .0025):at(0, .008, 0), color = color, gloss = .7,
+               cells = 72 },
+  }
+end
+
+-- Minced meat: a crumbly lump.
+function hot.mince(color)
+  return { kit.clay { shape = S.ellipsoid(.014, .009, .012):noise(90, .002):at(0, .006, 0), color = color or 0xe8867e,
+                      gloss = .3, cells = 28 } }
+end
+
+-- A cube of potato, its edges softened.
+function hot.cube(size, color)
+  local h = size / 2
+  return { kit.clay { shape = S.box(h, h, h, h * .3):noise(60, .0008):at(0, h, 0), color = color, gloss = .3, cells = 28 } }
+end
+
+-- A chunk of beef: a rounded, slightly twisted block.
+function hot.chunk(color)
+  return { kit.clay { shape = S.box(.016, .012, .013, .006):noise(50, .0018):at(0, .012, 0), color = color, gloss = .35,
+                      cells = 32 } }
+end
+
+-- A coin of carrot with its paler core.
+function hot.carrotCoin()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .014, 0, .002 }, { .014, .006, .002 }, { 0, .006 } }, color = 0xff8a2a, segments = 20,
+                gloss = .4 },
+    kit.lathe { profile = { { 0, .0062 }, { .006, .0062 }, { 0, .0064 } }, color = 0xffb060, segments = 16 },
+  }
+end
+
+-- A ring of onion.
+function hot.onionRing()
+  return { kit.clay { shape = S.torus(.012, .0025):at(0, .003, 0), color = 0xf6ecd0, gloss = .5, cells = 28 } }
+end
+
+-- A chunk of tomato.
+function hot.tomatoBit()
+  return { kit.clay { shape = S.box(.009, .006, .008, .004):noise(70, .001):at(0, .006, 0), color = "tomato", gloss = .6,
+                      cells = 24 } }
+end
+
+-- Spaghetti in a pot: a nest of strands that swirl round the middle.
+function hot.pastaNest(r, color)
+  local parts = {}
+  for k = 0, 8 do
+    local path, a0, rr = {}, k * 40, r * (.35 + .07 * (k % 5))
+    for i = 0, 14 do
+      local a = math.rad(a0 + i * 24)
+      local q = rr + r * .03 * math.sin(i * 1.3 + k)
+      path[#path + 1] = { q * math.cos(a), .006 + .004 * math.sin(i * .9 + k * 2), q * math.sin(a) }
+    end
+    parts[#parts + 1] = kit.tube { path = path, radius = .0028, color = color, gloss = .5 }
+  end
+  return parts
+end
+
+-- A cream carton with a blue top and a white label.
+function hot.creamBox()
+  return {
+    kit.box { size = { .05, .08, .05 }, round = .004, color = "white", gloss = .4, place = { 0, .04, 0 } },
+    kit.box { size = { .051, .012, .051 }, round = .003, color = "blue", place = { 0, .074, 0 } },
+    kit.clay { shape = S.extrude({ { -.025, 0 }, { .025, 0 }, { 0, .018 } }, .024, .002):place { 0, .08, 0, ry = 90 },
+               color = "blue", gloss = .4, cells = 32 },
+    kit.ball { radii = { .014, .014, .002 }, color = "blue", place = { 0, .04, .026 } },
+    kit.box { size = { .012, .01, .012 }, round = .003, color = "yellow", place = { .012, .094, 0 } },
+  }
+end
+
+-- A salt shaker: a white body with a blue band and a steel top pricked with holes.
+function hot.saltCan()
+  local parts = {
+    kit.lathe { profile = { { 0, 0 }, { .022, 0, .004 }, { .022, .06 }, { .02, .07, .004 }, { 0, .07 } }, color = "white",
+                segments = 24, gloss = .5 },
+    kit.lathe { profile = { { .0222, .022 }, { .0225, .024 }, { .0225, .04 }, { .0222, .042 } }, color = "blue", segments = 24 },
+    kit.lathe { profile = { { 0, .068 }, { .021, .068 }, { .021, .082, .004 }, { 0, .084 } }, color = "steel", segments = 24,
+                gloss = .9 },
+  }
+  for i = 0, 5 do
+    local a = math.rad(i * 60)
+    parts[#parts + 1] = kit.ball { radius = .0022, color = "ink", place = { .01 * math.cos(a), .0835, .01 * math.sin(a) } }
+  end
+  return parts
+end
+
+-- The oven's baking tray: a steel tray with rolled edges, 30 cm by 22 cm.
+function hot.tray()
+  return {
+    kit.box { size = { .3, .006, .22 }, round = .003, color = "steel", gloss = .8, place = { 0, .003, 0 } },
+    kit.tube { path = { { -.15, .01, -.11 }, { .15, .01, -.11 }, { .15, .01, .11 }, { -.15, .01, .11 }, { -.15, .01, -.11 } },
+               radius = .006, color = "steel", gloss = .9, smooth = false },
+  }
+end
+
+-- A pizza, 24 cm: a pale crust, tomato sauce, cheese, pepperoni and basil.
+function hot.pizza()
+  local parts = {
+    kit.clay { shape = S.torus(.108, .012):at(0, .012, 0) + S.cylinder(.11, .005, .003):at(0, .006, 0), color = 0xf8e3b0,
+               gloss = .2, cells = 80 },
+    kit.clay { shape = S.cylinder(.098, .002, .002):noise(30, .0008):at(0, .012, 0), color = 0xe8402a, gloss = .6, cells = 72 },
+    kit.clay { shape = S.cylinder(.09, .0025, .002):noise(20, .0025):at(0, .0145, 0), color = 0xfff2b8, gloss = .5, cells = 72 },
+  }
+  for i, q in ipairs { { .04, .03 }, { -.05, .02 }, { .01, -.055 }, { -.02, .06 }, { .06, -.035 }, { -.055, -.04 } } do
+    parts[#parts + 1] = kit.lathe { profile = { { 0, 0 }, { .016, 0, .002 }, { .016, .003, .002 }, { 0, .003 } }, color = 0xc8281e,
+                                    segments = 18, gloss = .5, place = { q[1], .0165, q[2] } }
+    if i % 2 == 0 then
+      parts[#parts + 1] = kit.ball { radii = { .009, .002, .005 }, color = "leaf", place = { q[1] * .6 - .02, .018, q[2] * .6 + .015, ry = i * 50 } }
+    end
+  end
+  return parts
+end
+
+-- A meat roll in puff pastry, 22 cm, scored across its top.
+function hot.meatRoll()
+  local body = S.capsule({ -.09, .028, 0 }, { .09, .028, 0 }, .032, .032):clip(S.half({ 0, -1, 0 }, 0), .01)
+  local parts = { kit.clay { shape = body:noise(18, .0012), color = 0xf8e0a8, gloss = .35, cells = 80 } }
+  for i = -3, 3 do
+    parts[#parts + 1] = kit.box { size = { .004, .004, .05 }, round = .002, color = 0xe8c488, place = { i * .024, .058, 0, ry = 20 } }
+  end
+  return parts
+end
+
+-- A whole chicken, breast up, drumsticks to the front.
+function hot.chicken()
+  local body = S.ellipsoid(.07, .05, .085):at(0, .05, 0)
+  local legs = S.capsule({ .04, .04, .05 }, { .05, .06, .1 }, .022, .016) + S.capsule({ -.04, .04, .05 }, { -.05, .06, .1 }, .022, .016)
+  local wings = S.ellipsoid(.02, .022, .05):at(.065, .05, -.01) + S.ellipsoid(.02, .022, .05):at(-.065, .05, -.01)
+  return {
+    kit.clay { shape = S.union(.015, body, legs, wings):noise(14, .0015), color = 0xffd6b8, gloss = .45, cells = 80 },
+    kit.ball { radius = .01, color = "white", place = { .052, .062, .112 } },
+    kit.ball { radius = .01, color = "white", place = { -.052, .062, .112 } },
+  }
+end
+
+-- Baked pasta in a dish: the oval dish and the pasta inside it.
+function hot.bakingDish()
+  return {
+    kit.clay { shape = S.ellipsoid(.12, .04, .085):clip(S.half({ 0, -1, 0 }, 0), .005):at(0, .0, 0)
+                 :cut(S.ellipsoid(.108, .034, .074):at(0, .008, 0), .004),
+               color = "white", gloss = .7, cells = 80 },
+  }
+end
+
+function hot.pastaBake(color)
+  local parts = {}
+  for k = 0, 13 do
+    local a = k * 1.7
+    local x, z = .07 * math.cos(a) * ((k % 3) / 3 + .3), .05 * math.sin(a) * ((k % 4) / 4 + .25)
+    parts[#parts + 1] = kit.lathe { profile = { { .005, 0 }, { .006, 0 }, { .006, .022 }, { .005, .022 } }, color = color, segments = 12,
+                                    gloss = .4, place = { x, .018, z, rz = 90, ry = k * 37 } }
+  end
+  return parts
+end
+
+-- A layer on top of the pasta (sauce or cheese), as a lumpy cap in the dish.
+function hot.bakeCap(color, y, lumps)
+  return { kit.clay { shape = S.ellipsoid(.1, .012, .066):noise(lumps, .002):at(0, y, 0), color = color, gloss = .5, cells = 72 } }
+end
+
+-- A paper cup for cola, 7 cm across its rim, red and white; and the cola inside it (its full height).
+function hot.cup()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .028, 0, .002 }, { .035, .1, color = "white" }, { .036, .102, .001 }, { .033, .1 },
+                            { .026, .004 }, { 0, .004 } },
+                color = "red", segments = 32, gloss = .5 },
+  }
+end
+
+function hot.cola()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .0325, .094 }, { 0, .094 } }, color = 0x5a2410, segments = 28, gloss = .9 },
+    kit.lathe { profile = { { 0, .094 }, { .0325, .094 }, { .031, .098, .002 }, { 0, .099 } }, color = 0xe8c8a0, segments = 28, gloss = .3 },
+  }
+end
+
+function hot.ice()
+  return { kit.box { size = { .016, .016, .016 }, round = .004, color = 0xe8f8ff, gloss = .9 } }
+end
+
+return hot

@@ -1,0 +1,3 @@
+-- stew surface for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.surface(.104, 0xb84650, 36) }

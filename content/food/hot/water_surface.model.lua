@@ -1,0 +1,3 @@
+-- water surface for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.surface(.104, 0xcfe9ee, 18) }

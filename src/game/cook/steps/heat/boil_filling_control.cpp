@@ -1,0 +1,330 @@
+#include "game/cook/steps/heat/boil_filling_control.h"
+
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "game/cook/cookers/pot_cooker.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+
+namespace Pantrovia::Cook {
+namespace {
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kBackSeconds = 0.3f;
+
+void SetLayerTree(clay::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
+}
+}  // namespace
+
+clay::Transform* BoilWithFillingControl::Container() const {
+  return const_cast<BoilWithFillingControl*>(this)->ContainerRef().Get();
+}
+
+void BoilWithFillingControl::OnAwake() {
+  BoilControl::OnAwake();
+  _isNeedHint = false;
+  if (clay::Transform* box = Container()) {
+    _oriRot = box->LocalEulerAngles();
+    // It waits out of sight above the pot until the step begins.
+    box->SetPosition(box->Position() + glm::vec3(0, kRise, 0));
+  }
+}
+
+void BoilWithFillingControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                                  CookStepItemBarControl* uiBar) {
+  clay::Transform* box = Container();
+  if (box) SetLayerTree(box->GetObject(), kCookingLayer);
+  IsNeedStir = false;
+  IsNeedPourSomething = true;
+  BoilControl::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded() || !box) return;
+  PauseProgress();
+  if (auto* bar = Bar()) bar->Hide();
+  clay::Ref<BoilWithFillingControl> self(this);
+  clay::Tween::Move(*box, box->Position() - glm::vec3(0, kRise, 0), kSlideSeconds)
+      .SetOwner(this)
+      .OnComplete([self] {
+        if (!self || self->IsEnded()) return;
+        clay::Transform* c = self->Container();
+        if (!c) return;
+        self->_isLanded = true;
+        clay::Object& o = c->GetObject();
+        self->_dragObjGesture = o.GetComponent<DragObjectGesture>();
+        if (!self->_dragObjGesture) self->_dragObjGesture = o.AddComponent<DragObjectGesture>();
+        DragObjectGesture& g = *self->_dragObjGesture;
+        g.SetDragObject(c, true);
+        g.DragLayer = kDragLayer;
+        g.SetIsChangeLayer(true);
+        g.SetCallbacks(self->Gate([s = self.Get()] { s->OnDownContainer(); }),
+                       self->Gate([s = self.Get()](clay::PointerEventData&) { s->OnDragContainer(); }),
+                       self->Gate([s = self.Get()] { s->OnDropContainer(); }));
+        self->_oriPos = c->Position();
+        self->StartShake(true);
+        g.SetEnabled(!self->IsSuspend);
+        self->OnContainerLanded();
+      });
+}
+
+void BoilWithFillingControl::StartShake(bool withSound) {
+  clay::Transform* box = Container();
+  if (!box) return;
+  if (!_shakeHint) {
+    _shakeHint = box->GetObject().GetComponent<ShakeHint>();
+    if (!_shakeHint) _shakeHint = box->GetObject().AddComponent<ShakeHint>();
+    _shakeHint->Strength = 30;
+    _shakeHint->Duration = 0.5f;
+    _shakeHint->SetTween(true);
+  }
+  const char* sound = withSound ? ShakeSound() : nullptr;
+  _shakeHint->StartShakeLoop([sound] {
+    if (sound) AudioPlayManager::PlayEffectSound(sound);
+  });
+}
+
+void BoilWithFillingControl::OnDownContainer() {
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_interactingCallback) _interactingCallback(this);
+}
+
+void BoilWithFillingControl::OnDragContainer() {
+  clay::Transform* box = Container();
+  if (!box || !CircleCenter || _isDonePour) return;
+  glm::vec3 d = box->Position() - CircleCenter->Position();
+  bool over = d.x * d.x + d.z * d.z <= Radius * Radius;
+  if (over) {
+    _pourTime += clay::Clock::DeltaTime();
+    if (!_isPouring) {
+      _isPouring = true;
+      OnStartPour();
+    }
+    if (_pourTime >= kPourSeconds) {
+      _pourTime = kPourSeconds;
+      _isDonePour = true;
+      OnPourProgress();
+      OnPourDone();
+    } else {
+      OnPourProgress();
+    }
+  } else if (_isPouring) {
+    _isPouring = false;
+    OnStopPour(false);
+  }
+}
+
+void BoilWithFillingControl::OnDropContainer() {
+  clay::Transform* box = Container();
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+  _isPouring = false;
+  OnStopPour(true);
+  if (!box) return;
+  clay::Ref<BoilWithFillingControl> self(this);
+  if (_isDonePour) {
+    Later(0.1f, [self] {
+      clay::Transform* c = self->Container();
+      if (!c) return;
+      clay::Tween::Move(*c, c->Position() + glm::vec3(0, kRise, 0), kSlideSeconds)
+          .SetOwner(self.Get())
+          .OnComplete([self] {
+            if (!self || self->IsEnded()) return;
+            self->IsNeedStir = true;
+            self->_isNeedHint = true;
+            self->RemoveContainer();
+            if (self->IsSuspend) {
+              self->_isWaitToStart = true;
+              return;
+            }
+            self->StartBoil();
+            self->ShowGestureHint();
+            if (self->_gesture && self->_gesture->IsDown()) self->SpeedUp();
+          });
+    });
+    return;
+  }
+  clay::Tween::Move(*box, _oriPos, kBackSeconds).SetOwner(this).OnComplete([self] {
+    if (!self || self->IsEnded()) return;
+    if (self->_dragObjGesture && !self->IsSuspend) self->_dragObjGesture->SetEnabled(true);
+    self->StartShake(false);
+  });
+}
+
+void BoilWithFillingControl::ReStart() {
+  CookStepControlBase::ReStart();
+  StartBoil();
+  ShowGestureHint();
+}
+
+void BoilWithFillingControl::Suspend() {
+  BoilControl::Suspend();
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+}
+
+void BoilWithFillingControl::GoOn() {
+  BoilControl::GoOn();
+  if (Container() && _isLanded && !_isDonePour) {
+    if (_dragObjGesture) _dragObjGesture->SetEnabled(true);
+    StartShake(false);
+  }
+}
+
+void BoilWithFillingControl::RemoveContainer() {
+  if (clay::Transform* box = Container()) clay::Object::Destroy(&box->GetObject());
+  ContainerRef() = nullptr;
+  _dragObjGesture = nullptr;
+  _shakeHint = nullptr;
+}
+
+void BoilWithFillingControl::SetDone(float score) {
+  if (_isDone || IsEnded()) return;
+  RemoveContainer();
+  if (CircleCenter) clay::Object::Destroy(&CircleCenter->GetObject());
+  BoilControl::SetDone(score);
+}
+
+void BoilWithFillingControl::DestroyStep() {
+  if (IsEnded()) return;
+  RemoveContainer();
+  if (CircleCenter) clay::Object::Destroy(&CircleCenter->GetObject());
+  BoilControl::DestroyStep();
+}
+
+void BoilWithFillingControl::OnStepEnded() {
+  BoilControl::OnStepEnded();
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+  StopLoop(AudioKeys::Effect::CTXS16011);
+}
+
+void BoilWithFillingControl::GetInPot() {
+  // The container and the pour's centre keep to the worktop while the pot wobbles.
+  clay::Object* former = GetObject().Parent();
+  if (clay::Transform* box = Container()) box->GetObject().SetParent(former, true);
+  if (CircleCenter) CircleCenter->GetObject().SetParent(former, true);
+  BoilControl::GetInPot();
+}
+
+void BoilWithFillingControl::ShowGestureHint() {
+  if (!_isDonePour || Container()) return;
+  BoilControl::ShowGestureHint();
+}
+
+// ---- cream ----
+
+void BoilWithCreamControl::OnAwake() {
+  BoilWithFillingControl::OnAwake();
+  // The soup shows the cream as it pours: broth at 0, creamy at 1, on a working copy of its material.
+  IsUpdateSoup = false;
+  if (Soup)
+    if (auto* r = Soup->GetObject().GetComponent<clay::MeshRenderer>()) {
+      _currentMat = std::make_shared<clay::render::Material>(r->GetMaterial(0));
+      _currentMat->SetFloat("_FactorRipe", 1);
+      _currentMat->SetFloat("_Factor", 0);
+      r->SetSharedMaterial(_currentMat, 0);
+    }
+}
+
+const char* BoilWithCreamControl::ShakeSound() const { return AudioKeys::Effect::CTXS01044; }
+
+void BoilWithCreamControl::OnStartPour() {
+  if (CreamBox) {
+    clay::Tweens::Kill(CreamBox.Get());
+    clay::Tween::LocalRotate(*CreamBox, PourAngles, 0.2f).SetOwner(this).SetTarget(CreamBox.Get());
+  }
+  PlayLoop(AudioKeys::Effect::CTXS16011, 0.8f, 0.8f);
+  if (PourEffect) {
+    PourEffect->GetObject().SetActive(true);
+    PourEffect->Play();
+  }
+  OnDragProgress();
+}
+
+void BoilWithCreamControl::OnDragProgress() {
+  if (_currentMat && !_isBurnStage) _currentMat->SetFloat("_Factor", _pourTime / kPourSeconds);
+}
+
+void BoilWithCreamControl::OnStopPour(bool dropped) {
+  if (PourEffect) PourEffect->Stop();
+  StopLoop(AudioKeys::Effect::CTXS16011);
+  OnDragProgress();
+  if (!CreamBox) return;
+  clay::Tweens::Kill(CreamBox.Get());
+  clay::Tween::LocalRotate(*CreamBox, _oriRot, dropped ? 0.3f : 0.15f)
+      .SetEase(clay::Ease::Linear)
+      .SetOwner(this)
+      .SetTarget(CreamBox.Get());
+}
+
+void BoilWithCreamControl::OnPourDone() {
+  OnDragProgress();
+  if (BoilEffectAnim) BoilEffectAnim->SetTrigger("Milk");
+}
+
+void BoilWithCreamControl::OnStartColor(BarBlockColor color) {
+  // Only red counts here, and the plain pot's handling is not run: this soup has its own burn look.
+  if (color != BarBlockColor::红 || _isBurn) return;
+  _isBurn = true;
+  _isBurnStage = true;
+  if (MilkPotatoToBurnMat && Soup)
+    if (auto* r = Soup->GetObject().GetComponent<clay::MeshRenderer>()) {
+      _currentMat = std::make_shared<clay::render::Material>(*MilkPotatoToBurnMat);
+      if (!_currentMat->HasFloat("_FactorRipe")) _currentMat->SetFloat("_FactorRipe", 0);
+      r->SetSharedMaterial(_currentMat, 0);
+    }
+  _matFactorStart = _currentMat ? _currentMat->GetFloat("_Factor") : 0;
+  _currentFryState = 0;
+  _isNeedUpdate = true;
+  if (_cooker) _cooker->ShowBurnSmokeEffect(false);
+  if (BoilEffectAnim) BoilEffectAnim->SetTrigger("Burn");
+  if (auto* bar = Bar()) {
+    clay::Ref<BoilWithCreamControl> self(this);
+    bar->AddUpdateCallback(&_currentMat, [self](float p) {
+      if (self && !self->IsEnded()) self->UpdateMat(p);
+    });
+  }
+}
+
+void BoilWithCreamControl::UpdateMat(float p) {
+  if (!_isNeedUpdate || !_currentMat) return;
+  float r = RedStart();
+  float t = r < 1 ? std::clamp((p - r) / (1 - r), 0.f, 1.f) : 1.f;
+  _currentMat->SetFloat("_Factor", _matFactorStart + (1 - _matFactorStart) * t);
+}
+
+// ---- salt ----
+
+void BoilWithSaltControl::OnStartPour() {
+  if (SaltCanAnim) SaltCanAnim->SetTrigger("Pour");
+  if (SaltCan) {
+    clay::Tweens::Kill(SaltCan.Get());
+    clay::Tween::LocalRotate(*SaltCan, PourAngles, 0.2f).SetOwner(this).SetTarget(SaltCan.Get());
+  }
+  if (SaltEffect) {
+    SaltEffect->GetObject().SetActive(true);
+    SaltEffect->Play();
+  }
+  PlaySaltSound();
+}
+
+void BoilWithSaltControl::PlaySaltSound() {
+  if (_saltSound.IsActive()) _saltSound.Kill();
+  clay::Ref<BoilWithSaltControl> self(this);
+  _saltSound = Later(0.3f, [self] {
+    if (!self || !self->_isPouring) return;
+    float length = AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01032);
+    self->_saltSound = self->Later(length, [self] {
+      if (self && self->_isPouring) self->PlaySaltSound();
+    });
+  });
+}
+
+void BoilWithSaltControl::OnStopPour(bool) {
+  if (SaltCanAnim) SaltCanAnim->SetTrigger("StopPour");
+  if (_saltSound.IsActive()) _saltSound.Kill();
+  if (SaltEffect) SaltEffect->Stop();
+  if (!SaltCan) return;
+  clay::Tweens::Kill(SaltCan.Get());
+  clay::Tween::LocalRotate(*SaltCan, _oriRot, 0.15f).SetOwner(this).SetTarget(SaltCan.Get());
+}
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,128 @@
+#pragma once
+// Pot steps that need something put in before the dial runs: the player drags a container (a box of
+// cream, a can of salt) over the pot and holds it there for three seconds in all; then the container
+// rises away and the pot cooks as any other. Held outside the pot it stops pouring; let go too early it
+// flies back and waits, wiggling, and the pouring already done counts.
+#include <boost/describe.hpp>
+
+#include "engine/graphics/particle_system.h"
+#include "game/cook/steps/heat/boil_control.h"
+#include "game/foundation/gesture/drag_object_gesture.h"
+#include "game/foundation/ui/shake_hint.h"
+
+namespace Pantrovia::Cook {
+
+class BoilWithFillingControl : public BoilControl {
+ public:
+  static constexpr float kPourSeconds = 3;
+  static constexpr float kRise = 1;
+  /// The layer the dragged container is on while held.
+  static constexpr int kDragLayer = 4;
+
+  clay::Ref<clay::Transform> CircleCenter;
+  /// How far (across the worktop) the container may be from CircleCenter and still pour.
+  float Radius = 0.1f;
+
+  void OnAwake() override;
+  void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+            CookStepItemBarControl* uiBar) override;
+  void ReStart() override;
+  void Suspend() override;
+  void GoOn() override;
+  void SetDone(float score) override;
+  void DestroyStep() override;
+  void GetInPot() override;
+  void ShowGestureHint() override;
+
+  void OnDownContainer();
+  void OnDragContainer();
+  void OnDropContainer();
+
+  float PourTime() const { return _pourTime; }
+  bool IsPouring() const { return _isPouring; }
+  bool IsDonePour() const { return _isDonePour; }
+  bool IsContainerGone() const { return !Container(); }
+  clay::Transform* Container() const;
+
+ protected:
+  virtual clay::Ref<clay::Transform>& ContainerRef() = 0;
+  virtual void OnStartPour() {}
+  /// Every frame of pouring, after the time is counted.
+  virtual void OnPourProgress() {}
+  virtual void OnStopPour(bool /*dropped*/) {}
+  virtual void OnPourDone() {}
+  virtual void OnContainerLanded() {}
+  virtual const char* ShakeSound() const { return nullptr; }
+  void OnStepEnded() override;
+  void RemoveContainer();
+  void StartShake(bool withSound);
+
+  clay::Ref<DragObjectGesture> _dragObjGesture;
+  clay::Ref<ShakeHint> _shakeHint;
+  glm::vec3 _oriPos{0};
+  glm::vec3 _oriRot{0};
+  float _pourTime = 0;
+  bool _isPouring = false;
+  bool _isDonePour = false;
+  bool _isLanded = false;
+
+ public:
+  BOOST_DESCRIBE_CLASS(BoilWithFillingControl, (BoilControl), (CircleCenter, Radius), (), ())
+};
+
+/// Cream poured into the potato soup; the soup turns creamy as it pours and, when it burns, the creamy
+/// soup browns on its own burn look.
+class BoilWithCreamControl : public BoilWithFillingControl {
+ public:
+  clay::Ref<clay::Transform> CreamBox;
+  std::shared_ptr<clay::render::Material> MilkPotatoToBurnMat;
+  clay::Ref<clay::ParticleSystem> PourEffect;
+  /// The box's tilt while it pours.
+  glm::vec3 PourAngles{50, 78, -21};
+
+  void OnStartColor(BarBlockColor color) override;
+  void UpdateMat(float percent);
+  clay::render::Material* CurrentMat() const { return _currentMat.get(); }
+
+ protected:
+  clay::Ref<clay::Transform>& ContainerRef() override { return CreamBox; }
+  void OnAwake() override;
+  void OnStartPour() override;
+  void OnStopPour(bool dropped) override;
+  void OnPourDone() override;
+  void OnPourProgress() override { OnDragProgress(); }
+  const char* ShakeSound() const override;
+  void OnDragProgress();
+
+  std::shared_ptr<clay::render::Material> _currentMat;
+  float _matFactorStart = 0;
+  bool _isBurnStage = false;
+
+ public:
+  BOOST_DESCRIBE_CLASS(BoilWithCreamControl, (BoilWithFillingControl),
+                       (CreamBox, MilkPotatoToBurnMat, PourEffect, PourAngles), (), ())
+};
+
+/// Salt shaken into the stew from a can.
+class BoilWithSaltControl : public BoilWithFillingControl {
+ public:
+  clay::Ref<clay::Transform> SaltCan;
+  clay::Ref<clay::Animator> SaltCanAnim;
+  clay::Ref<clay::ParticleSystem> SaltEffect;
+  /// The can's tilt while it shakes salt out.
+  glm::vec3 PourAngles{0, 0, 115};
+
+ protected:
+  clay::Ref<clay::Transform>& ContainerRef() override { return SaltCan; }
+  void OnStartPour() override;
+  void OnStopPour(bool dropped) override;
+  void PlaySaltSound();
+
+  clay::Tween _saltSound;
+
+ public:
+  BOOST_DESCRIBE_CLASS(BoilWithSaltControl, (BoilWithFillingControl),
+                       (SaltCan, SaltCanAnim, SaltEffect, PourAngles), (), ())
+};
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,241 @@
+// The heat steps played through the driver as a player would, one row a step: the step's card opens it
+// at its station, the player's action (pressing the pot, holding the oven button, holding the cola
+// lever) runs the dial until its needle is in green and Done scores 10; a step left alone runs into red,
+// its food chars and Done scores 0. On a grade-A cooker nothing catches fire.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/bars/horizontal_progress_bar.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/heat_step_control.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using Pantrovia::Cook::BarBlockColor;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
+  return {};
+}
+
+using Point = std::pair<int, int>;
+
+// How the player works a step: what is pressed and held to speed it (a touch target by its path's end).
+enum class Act { PressSoup };
+
+struct Row {
+  const char* dish;
+  const char* step;
+  Pantrovia::CookType station;
+  const char* cooker;
+  Act act;
+};
+
+std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
+
+const Row kRows[] = {
+    {"披萨薯条", "煮肉酱", Pantrovia::CookType::煮, "A级锅", Act::PressSoup},
+    {"虾仁意面", "煮意面", Pantrovia::CookType::煮, "B级锅", Act::PressSoup},
+};
+
+class HeatStepsPlay : public ::testing::TestWithParam<Row> {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() /
+                fmt::format("pantrovia-heat-play-{}",
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  std::optional<Point> Target(const std::string& suffix) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().ends_with(suffix))
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  void Tap(Point at) {
+    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    Run("step 2");
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+  }
+
+  /// Opens the kitchen on the row's dish, with the row's cooker on its station and the step's sub-steps
+  /// done, and starts the step from its card. Returns the running step.
+  Pantrovia::Cook::HeatStepControl* OpenStep(const Row& row, std::string cooker = {}) {
+    if (cooker.empty()) cooker = row.cooker;
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("Kitchen");
+    for (int i = 0; i < 120 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    if (!tryOut) return nullptr;
+    tryOut->DishName = row.dish;  // read at its first frame, which is still to come
+    kitchen = Pantrovia::Cook::CookManager::Current();
+    for (auto* place : clay::Object::FindObjectsOfType<Pantrovia::Cook::CookPlaceBase>())
+      if (place->CookPlaceCookType == row.station) {
+        station = place;
+        place->PutCooker(cooker, nullptr);
+      }
+    Run("step 30");
+    if (!station || !station->Cooker || !tryOut->Slip()) return nullptr;
+    // The sub-steps of the row's step are taken as done, so its card is offered.
+    Pantrovia::Cook::OrderManager* line = tryOut->Slip()->Order.Get();
+    if (!line) return nullptr;
+    std::function<void(const Pantrovia::Cook::CookStep&, bool)> doneBelow = [&](const auto& s, bool below) {
+      if (below)
+        for (auto& item : line->Items())
+          if (item && item->Step() && item->Step()->StepName == s.StepName) line->DoneStep(item.Get(), 10);
+      for (auto& sub : s.StepList) doneBelow(sub, below || s.StepName == row.step);
+    };
+    for (auto& item : line->Items())
+      if (item && item->Step() && item->Step()->StepName == row.step) doneBelow(*item->Step(), false);
+    Run("step 10");
+    auto card = Target(std::string("Steps/") + row.step);
+    if (!card) return nullptr;
+    Tap(*card);
+    Run("step 90");
+    for (auto& info : kitchen->StepInfos())
+      if (auto* s = dynamic_cast<Pantrovia::Cook::HeatStepControl*>(info->CookStepControl.Get()))
+        if (s->StepName() == row.step) return s;
+    return nullptr;
+  }
+
+  /// Where the row's action is pressed.
+  std::optional<Point> ActPoint(const Row& row) {
+    switch (row.act) {
+      case Act::PressSoup:
+        return Target("/Soup");
+    }
+    return std::nullopt;
+  }
+
+  float ScoreByDone() {
+    auto done = Target("DoneBody/Done");
+    EXPECT_TRUE(done) << "the dial's Done button is a touch target among "
+                      << Run("targets")["targets"].dump();
+    if (!done) return -1;
+    size_t before = kitchen->StepInfos().size();
+    Tap(*done);
+    Run("step 240");
+    for (auto& info : kitchen->StepInfos())
+      if (info->result) return info->result->Score;
+    EXPECT_GT(before, 0u);
+    return -1;
+  }
+
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  Pantrovia::Cook::CookManager* kitchen = nullptr;
+  Pantrovia::Cook::CookPlaceBase* station = nullptr;
+};
+
+TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
+  const Row& row = GetParam();
+  auto* step = OpenStep(row);
+  ASSERT_TRUE(step) << row.step << " starts from its card";
+  ASSERT_TRUE(step->IsInited());
+  auto* bar = step->HBar();
+  ASSERT_TRUE(bar) << "a heat step runs on the dial";
+  auto at = ActPoint(row);
+  ASSERT_TRUE(at) << "the step's action point is a touch target among " << Run("targets")["targets"].dump();
+
+  // Left alone the needle runs at its own pace; held, it runs fast until green, where the food is ripe.
+  auto percent = [&] { return bar->CurrentPointer()->CurrentPercent; };
+  float from = percent();
+  Run("step 20");
+  float slow = percent() - from;
+  EXPECT_GT(slow, 0) << "the dial runs by itself";
+  Run(fmt::format("down 1 {} {}", at->first, at->second));
+  Run("step 3");
+  EXPECT_TRUE(step->IsSpeeding()) << "pressing speeds the dial";
+  from = percent();
+  Run("step 20");
+  float fast = percent() - from;
+  EXPECT_GT(fast, slow * 2.5f) << "the needle runs faster while held";
+  Shot(fmt::format("heat_{}_cooking", row.step));
+  EXPECT_FALSE(step->IsRipe);
+  int frames = 0;
+  for (; frames < 1200 && bar->CurrentColor() != BarBlockColor::绿; ++frames) Run("step 1");
+  Run("step 6");  // the block's edge counts as green a hair early; the food is ripe just past it
+  Run(fmt::format("up 1 {} {}", at->first, at->second));
+  ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿) << "held to green after " << frames << " frames";
+  EXPECT_TRUE(step->IsRipe) << "the food has its ripe look in green";
+  EXPECT_FALSE(step->DrivenMaterials().empty()) << "the food's materials follow the dial";
+  for (auto& m : step->DrivenMaterials()) {
+    EXPECT_FLOAT_EQ(m->GetFloat("_A", 1), 1) << "nothing burnt yet";
+    EXPECT_FLOAT_EQ(m->GetFloat("_Transition"), step->TransitionEnd) << "cooked";
+  }
+
+  EXPECT_EQ(ScoreByDone(), 10) << row.step;
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
+}
+
+TEST_P(HeatStepsPlay, LeftAloneTheFoodBurnsAndDoneScoresZero) {
+  const Row& row = GetParam();
+  std::string gradeA = row.cooker;
+  gradeA[0] = 'A';
+  auto* step = OpenStep(row, gradeA);
+  ASSERT_TRUE(step) << row.step << " starts from its card";
+  auto* bar = step->HBar();
+  ASSERT_TRUE(bar);
+  int frames = 0;
+  for (; frames < 3000 && !step->IsBurning(); ++frames) Run("step 2");
+  ASSERT_TRUE(step->IsBurning()) << "the needle ran to the end of the dial by itself";
+  EXPECT_EQ(bar->CurrentColor(), BarBlockColor::红);
+  for (auto& m : step->DrivenMaterials()) EXPECT_FLOAT_EQ(m->GetFloat("_A", 1), 0) << "fully burnt";
+  if (auto* boil = dynamic_cast<Pantrovia::Cook::BoilControl*>(step); boil && boil->SoupMaterial()) {
+    EXPECT_FLOAT_EQ(boil->SoupState(), 1) << "the soup is burnt too";
+  }
+  EXPECT_FALSE(station->IsOnFire) << "a grade-A cooker never catches fire";
+  Shot(fmt::format("heat_{}_burnt", row.step));
+  EXPECT_EQ(ScoreByDone(), 0) << row.step;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeatStepsPlay, ::testing::ValuesIn(kRows));
+
+}  // namespace
