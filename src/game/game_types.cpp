@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/clean/clean_types.h"
 #include "game/cook/cook_types.h"
 #include "game/foundation/analytics/analytics_types.h"
 #include "game/foundation/app/dont_destory_manager.h"
@@ -12,6 +13,7 @@
 #include "game/frontend/download/download_list.h"
 #include "game/frontend/frontend_types.h"
 #include "game/littlegame/littlegame_types.h"
+#include "game/progression/progression_types.h"
 #include "game/restaurant/folk_types.h"
 #include "game/showcase/cheer_button.h"
 #include "ui/math_validation/math_validation.h"
@@ -36,6 +38,8 @@ void RegisterGameTypes() {
   LittleGame::RegisterLittleGameTypes(m);
   RegisterDownloadTypes(m);
   RegisterRestaurantFolkTypes(m);
+  RegisterProgressionTypes(m);
+  Clean::RegisterCleanTypes(m);
 }
 
 }  // namespace Pantrovia

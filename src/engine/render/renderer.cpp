@@ -57,6 +57,9 @@ void Renderer::Impl::Prepare(const Frame& frame) {
         variants |= variant::kBlendShapes;
       if (item.material->HasTexture("_MainTex") || item.material->HasTexture("_SecondTex"))
         variants |= variant::kTextured;
+      // A mask hides the textured surface where it is white (a stain wiped away).
+      if ((variants & variant::kTextured) && item.material->HasTexture("_MaskTex"))
+        variants |= variant::kMasked;
       glm::vec3 lo, hi;
       WorldBounds(item.world, item.bounds.value_or(mesh.GetBounds()), lo, hi);
       glm::mat3 linear(item.world);

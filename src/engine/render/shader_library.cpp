@@ -39,6 +39,7 @@ std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
   if (variants & variant::kSkinned) h += "#define SKINNED\n";
   if (variants & variant::kBlendShapes) h += "#define BLEND_SHAPES\n";
   if (variants & variant::kTextured) h += "#define TEXTURED\n";
+  if (variants & variant::kMasked) h += "#define MASKED\n";
   if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal) h += "#define TWO_COLORINGS\n";
   if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
   return h;
@@ -131,7 +132,7 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
   bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::Depth;
   if (flat) shadowTaps = 0;
-  if (flat) variants &= ~variant::kTextured;
+  if (flat) variants &= ~(variant::kTextured | variant::kMasked);
   uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
   auto it = _programs.find(key);
   if (it != _programs.end()) return *it->second;

@@ -13,7 +13,7 @@ namespace clay::render {
 enum class ShaderKind { ClayLit, FoodBlend, FoodReveal, Unlit, Text, Depth, Post };
 
 namespace variant {
-inline constexpr unsigned kSkinned = 1, kBlendShapes = 2, kTextured = 4;
+inline constexpr unsigned kSkinned = 1, kBlendShapes = 2, kTextured = 4, kMasked = 8;
 }
 
 class Program {

@@ -199,6 +199,9 @@ uniform sampler2D _MainTex;
 #ifdef TWO_COLORINGS
 uniform sampler2D _SecondTex;
 #endif
+#ifdef MASKED
+uniform sampler2D _MaskTex;
+#endif
 #endif
 out vec4 oColor;
 
@@ -210,6 +213,9 @@ void main() {
   vec4 t = texture(_MainTex, vUv);
   c *= t.rgb * t.rgb;
   alpha *= t.a;
+#ifdef MASKED
+  alpha *= 1.0 - texture(_MaskTex, vUv).r;
+#endif
 #endif
 #ifdef TWO_COLORINGS
   vec3 c2 = vA2 + vB2 * s;

@@ -1,0 +1,24 @@
+#include "game/progression/progression_types.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/component_registry.h"
+#include "game/progression/menu/medal_panal_control.h"
+#include "game/progression/menu/new_food_menu_coin_control.h"
+#include "game/progression/menu/new_food_menu_item.h"
+#include "game/progression/menu/new_food_menu_manager.h"
+
+namespace Pantrovia {
+
+void RegisterProgressionTypes(clay::ModuleInfo& m) {
+  clay::RegisterEnum<Menu::ItemType>(m, "Pantrovia.Menu.ItemType");
+  clay::RegisterComponent<Menu::NewFoodMenuItem>(m, "Pantrovia.NewFoodMenuItem");
+  clay::RegisterComponent<Menu::NewFoodMenuItemContainer>(m, "Pantrovia.NewFoodMenuItemContainer");
+  clay::RegisterComponent<Menu::NewFoodMenuBuildingStateControl>(m,
+                                                                 "Pantrovia.NewFoodMenuBuildingStateControl");
+  clay::RegisterComponent<Menu::NewFoodMenuManager>(m, "Pantrovia.NewFoodMenuManager");
+  clay::RegisterComponent<Menu::NewFoodMenuCoinControl>(m, "Pantrovia.NewFoodMenuCoinControl");
+  clay::RegisterComponent<Menu::MedalRoundItem>(m, "Pantrovia.MedalRoundItem");
+  clay::RegisterComponent<Menu::MedalPanalControl>(m, "Pantrovia.MedalPanalControl");
+}
+
+}  // namespace Pantrovia
