@@ -18,12 +18,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
+#include "game/foundation/data/foundation_data_types.h"
 #include "game/restaurant/customer/customer_floor.h"
 #include "game/restaurant/economy/coin_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/economy/order_customer_pay_control.h"
 #include "game/restaurant/economy/order_pay_money_manager.h"
 #include "game/restaurant/folk_types.h"
+
+/// The test coin group template of `count` coins (1, 3, 6 or 9).
+inline std::string CoinGroup(int count) { return "金币/金币组" + std::to_string(count); }
 
 class FolkTest : public SaveFixture {
  protected:
@@ -37,6 +41,7 @@ class FolkTest : public SaveFixture {
     clay::Engine::Reset();
     clay::Clock::Reset();
     clay::Faults::Reset();
+    Pantrovia::RegisterFoundationDataTypes(clay::TypeRegistry::Module("app-main"));
     Pantrovia::RegisterRestaurantFolkTypes(clay::TypeRegistry::Module("app-main"));
     Pantrovia::CustomerFloor::Reset();
     _root = folder / "content";
@@ -91,8 +96,6 @@ class FolkTest : public SaveFixture {
     Write(path + ".tpl", clay::WriteTemplate(*o));
     clay::Object::Destroy(o);
   }
-  /// The coin group template of `count` coins: "金币/金币组<count>".
-  static std::string CoinGroup(int count) { return "金币/金币组" + std::to_string(count); }
 
   void WriteContent() {
     clay::Object* label = clay::Object::Create("Label");
