@@ -28,7 +28,7 @@ return cast.character {
   headShape = head,
   head = {
     kit.clay {
-      shape = head, color = fur, cells = 80, error = .0011,
+      shape = head, color = fur, material = "cast/customers/头", cells = 80, error = .0011,
       paints = {
         { S.ellipsoid(.13, .09, .2):at(0, -.11, .3), muzzle },
         { S.sphere(.065):at(.27, .28, .06):mirror(), 0xe8a070 },

@@ -22,7 +22,7 @@ return cast.character {
   },
   headShape = head,
   head = {
-    kit.clay { shape = head, color = fur, cells = 80, error = .0012,
+    kit.clay { shape = head, color = fur, material = "cast/customers/头", cells = 80, error = .0012,
                paints = { { lining, 0xffa3b8 }, { S.ellipsoid(.135, .1, .3):at(0, -.135, .25), "white" } } },
     kit.ball { radii = { .032, .022, .02 }, color = 0xff7595, gloss = .6, place = { 0, -.075, .325 } },
   },

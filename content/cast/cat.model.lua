@@ -17,7 +17,7 @@ return cast.character {
   headShape = head,
   head = {
     kit.clay {
-      shape = head, color = fur, cells = 80, error = .0012,
+      shape = head, color = fur, material = "cast/customers/头", cells = 80, error = .0012,
       paints = {
         { S.union(.05, { S.ellipsoid(.17, .125, .3):at(0, -.17, .25), S.ellipsoid(.035, .1, .2):at(0, -.06, .3) }), cream },
         { S.capsule({ .25, .265, .09 }, { .292, .335, .045 }, .058, .025):mirror(), "pink" },

@@ -18,7 +18,7 @@ return cast.character {
   },
   headShape = head,
   head = {
-    kit.clay { shape = head, color = fur, cells = 80, error = .0012, paints = { { S.ellipsoid(.4, .17, .4):at(0, -.27, .1), 0xeaf7b0 } } },
+    kit.clay { shape = head, color = fur, material = "cast/customers/头", cells = 80, error = .0012, paints = { { S.ellipsoid(.4, .17, .4):at(0, -.27, .1), 0xeaf7b0 } } },
   },
   face = { skin = fur, eyeX = .19, eyeY = .185, eyeSize = 1.08, mouthY = -.045, mouthWidth = .13, mouthHeight = .1,
            blushX = .275, blushY = -.03, iris = 0xe0a030, blush = 0xffa080 },

@@ -24,7 +24,7 @@ return cast.character {
   headShape = head,
   head = {
     kit.clay {
-      shape = head, color = fur, cells = 80, error = .0012,
+      shape = head, color = fur, material = "cast/customers/头", cells = 80, error = .0012,
       paints = {
         { snout:grow(.008):clip(S.half({ 0, 0, -1 }, -.325)), 0xff8c9c },
         { holes:grow(.007), 0xb8485e },

@@ -37,10 +37,11 @@ TEST_F(FolkTest, ADeskOfFourIsCreditedAtEachFirstCoinAndEndsOnceAfterTheLastCoin
     void (OrderCustomerPayControl::*pay)();
     int coins;
   };
-  const Guest guests[] = {{CustomerName::客人2女, 12, &OrderCustomerPayControl::InitCoinTemplate_Happy, 9},
-                          {CustomerName::客人3男, 9, &OrderCustomerPayControl::InitCoinTemplate_Normal, 6},
-                          {CustomerName::客人5男, 5, &OrderCustomerPayControl::InitCoinTemplate_Unpalatable, 3},
-                          {CustomerName::客人7男, 1, &OrderCustomerPayControl::InitCoinTemplate_Angry, 1}};
+  const Guest guests[] = {
+      {CustomerName::客人2女, 12, &OrderCustomerPayControl::InitCoinTemplate_Happy, 9},
+      {CustomerName::客人3男, 9, &OrderCustomerPayControl::InitCoinTemplate_Normal, 6},
+      {CustomerName::客人5男, 5, &OrderCustomerPayControl::InitCoinTemplate_Unpalatable, 3},
+      {CustomerName::客人7男, 1, &OrderCustomerPayControl::InitCoinTemplate_Angry, 1}};
   int ended = 0;
   std::vector<OrderCustomerPayControl*> payers;
   for (int i = 0; i < 4; ++i) {
@@ -75,11 +76,13 @@ TEST_F(FolkTest, ASlowEaterKeepsTheDeskFromEndingUntilItHasPaidToo) {
   int ended = 0;
   auto* quick = Payer(CustomerName::客人2女, {0, 0, 0});
   auto* slow = Payer(CustomerName::客人6女, {1, 0, 0});
-  pay->OnPayMoney(CustomerName::客人2女, 4, {}, {0, .5f, 0}, [&] { ++ended; }, 2);
+  pay->OnPayMoney(
+      CustomerName::客人2女, 4, {}, {0, .5f, 0}, [&] { ++ended; }, 2);
   quick->InitCoinTemplate_Angry();
   Seconds(2);
   EXPECT_EQ(ended, 0) << "one of the desk's two customers is still eating";
-  pay->OnPayMoney(CustomerName::客人6女, 6, {}, {1, .5f, 0}, [&] { ++ended; }, 2);
+  pay->OnPayMoney(
+      CustomerName::客人6女, 6, {}, {1, .5f, 0}, [&] { ++ended; }, 2);
   slow->InitCoinTemplate_Unpalatable();
   Seconds(2.5f);
   EXPECT_EQ(ended, 1);

@@ -1,0 +1,3 @@
+-- A customer's seated move (see cast/customers/moves.lua).
+local C = require "cast.customers.moves"
+return C.seatedClip(C.payHappy, "pay_happy")

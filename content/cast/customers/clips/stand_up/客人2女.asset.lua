@@ -1,0 +1,3 @@
+-- 客人2女 gets down from its chair in 1.9 s, the wait before it walks out.
+local A, C = require "kit.anim", require "cast.customers.moves"
+return A.clip(C.standUp(1.9))

@@ -1,0 +1,2 @@
+-- 客人1男's state machine (see cast/customers/controller.lua).
+return require "cast.customers.controller" "客人1男"

@@ -1,0 +1,2 @@
+-- 客人4女's state machine (see cast/customers/controller.lua).
+return require "cast.customers.controller" "客人4女"
