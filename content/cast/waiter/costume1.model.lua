@@ -1,0 +1,1 @@
+return require("cast.waiter.look").costume(1)

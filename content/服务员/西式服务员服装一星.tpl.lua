@@ -1,0 +1,3 @@
+-- The Western waiter's costume at 一星.
+local T, W = require "kit.template", require "cast.waiter.template"
+return T.template(W.costume("西式服务员服装一星", 1))
