@@ -233,4 +233,27 @@ function parts.tomatoBowl()
   return p
 end
 
+-- The floating put-a-cooker button: a white disc with a green plus, facing +z.
+function parts.putMark()
+  return {
+    kit.lathe { profile = { { 0, -.008 }, { .055, -.008, .006 }, { .055, .008, .006 }, { 0, .008 } }, color = "white",
+                segments = 32, gloss = .6, place = { 0, 0, 0, rx = 90 } },
+    kit.box { size = { .06, .018, .012 }, round = .006, color = "green", gloss = .6, place = { 0, 0, .008 } },
+    kit.box { size = { .018, .06, .012 }, round = .006, color = "green", gloss = .6, place = { 0, 0, .008 } },
+  }
+end
+
+-- The ring of gas flames a working stove shows under its cooker.
+function parts.flames()
+  local p = {}
+  for i = 1, 12 do
+    p[#p + 1] = kit.place({ ry = i * 30 }, kit.clay {
+      shape = S.worm { { 0, 0, .075, .008 }, { 0, .01, .085, .011 }, { 0, .025, .092, .007 }, { 0, .045, .095, .001 } },
+      color = 0xff7a1e, emit = 1, cells = 20,
+      paints = { { S.ellipsoid(.012, .012, .012):at(0, .006, .078), 0xffe45a, soft = .008 } },
+    })
+  end
+  return p
+end
+
 return parts

@@ -5,7 +5,7 @@
 -- The kitchen camera looks along -z, pitched 38 degrees, so the row runs towards -x to read left to right
 -- on the screen: drink, board, pot, iron plate, fryer, oven. Every camera pose is relative to this
 -- object, so the kitchen can stand anywhere in a room.
-local T = require "kit.template"
+local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 
 local PITCH = 38
@@ -29,22 +29,63 @@ local function put(name, mesh, at, rot)
   return T.object { name, at = at, rot = rot, C.MeshRenderer { mesh = mesh, staticShadow = true } }
 end
 
+-- The station kind's component, and the fields its effects need.
+local placeKinds = { ["煮"] = "PotCookPlace", ["铁板"] = "IronPlateFryCookPlace", ["油炸"] = "DeepFryCookPlace",
+                     ["烤箱"] = "OvenCookPlace" }
+
 local function station(k, extra)
   local name, kind, x, stand, dial = k[1], k[2], k[3], k[4], k[5]
   local up, out = back(NEAR)
-  local place = kind == "铁板" and C.IronPlateFryCookPlace or C.CookPlaceBase
+  local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
+                   VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
+                   CookPutOutFirePoint = name .. "/PutOutFirePoint" }
+  local own = {}
+  local cooker = kind ~= "切" and kind ~= "饮料机"
+  if cooker then
+    fields.PutMark = name .. "/PutMark"
+    -- The ghosts a dragged cooker shows: green where it can be put, red where the station is working.
+    own[#own + 1] = T.object { "PutMark", at = { 0, .42, .05 },
+      C.MeshRenderer { mesh = "kitchen/put_mark" }, C.SphereCollider { radius = .06 }, C.ObjectButton {},
+      C.PutCookerMark {} }
+  end
+  if kind == "煮" or kind == "铁板" then
+    fields.CookEffect = name .. "/Flames"
+    own[#own + 1] = T.object { "Flames", at = { 0, .04, -.03 }, active = false, C.MeshRenderer { mesh = "kitchen/flames", castShadows = false } }
+  end
+  if kind == "铁板" then
+    fields.BurnEffect = name .. "/Burn"
+    fields.SmokeParticlesList = { name .. "/Burn/Smoke" }
+    own[#own + 1] = T.object { "Burn", active = false, fx.smoke { at = { 0, .02, 0 }, play = false, rate = 10 } }
+  elseif kind == "油炸" then
+    fields.OilFlowerEffect = name .. "/OilFlower"
+    fields.OilBurnEffect = name .. "/OilBurn"
+    fields.BubbleEffect = name .. "/Bubbles"
+    fields.SmokeEffect = name .. "/FrySmoke"
+    own[#own + 1] = fx.splash { name = "OilFlower", at = { 0, .17, -.01 }, active = false, loop = true, duration = .6,
+                                startColor = fx.rgba(0xffd85a, .9), endColor = fx.rgba(0xf6b73a, 0), speed = { .3, .6 },
+                                size = { .012, .02 }, gravity = { 0, -2.5, 0 } }
+    own[#own + 1] = fx.smoke { name = "OilBurn", at = { 0, .18, -.01 }, active = false, rate = 12 }
+    own[#own + 1] = fx.sparkles { name = "Bubbles", at = { 0, .168, -.01 }, play = false, rate = 18, shape = "Box",
+                                  boxSize = { .22, .005, .2 }, speed = { .01, .04 }, lifetime = { .3, .6 },
+                                  size = { .01, .018 }, startColor = fx.rgba(0xfff6c8, .9), endColor = fx.rgba(0xffe08a, 0) }
+    own[#own + 1] = fx.steam { name = "FrySmoke", at = { 0, .2, -.01 }, play = false, rate = 4 }
+  end
+  local hints = {}
+  if cooker then
+    hints = { T.object { "可放置", active = false, C.MeshRenderer { mesh = "kitchen/put_mark", materials = { "kitchen/put_green" }, castShadows = false } },
+              T.object { "不可放置", active = false, C.MeshRenderer { mesh = "kitchen/put_mark", materials = { "kitchen/put_red" }, castShadows = false } } }
+  end
   return T.object { name, at = { x, 0, -DEPTH },
     C.BoxCollider { center = { 0, .1, 0 }, size = { .62, .2, .5 } },
-    place { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
-            VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
-            CookPutOutFirePoint = name .. "/PutOutFirePoint" },
+    C[placeKinds[kind] or "CookPlaceBase"](fields),
     T.object { "CameraPoint", at = { 0, up + .02, out }, rot = { PITCH, 180, 0 } },
-    T.object { "CookerPoint" },
+    T.object { "CookerPoint", hints },
     T.object { "VBar", at = { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },
     T.object { "PutOutFirePoint", at = { 0, .1, .25 } },
     stand and put("Stand", stand) or {},
+    own,
     extra or {},
   }
 end

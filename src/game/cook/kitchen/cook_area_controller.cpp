@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cooker_drawer.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 
 namespace Pantrovia::Cook {
@@ -21,6 +22,48 @@ constexpr float kNearestLimit = 1000;
 }  // namespace
 
 // ---- the area ----
+
+void CookAreaController::StartChooseCooker() {
+  if (CurrentFocusPlace && CurrentFocusPlace->CurrentState == CookPlaceState::正在工作)
+    _lastFocusPlace = CurrentFocusPlace;
+  for (auto& place : CookPlaceList)
+    if (place) {
+      place->HidePutMark();
+      place->SetCameraFocus(false);
+    }
+}
+
+void CookAreaController::StopChooseCooker(bool isBackToLastCookPlace) {
+  for (size_t i = 2; i < CookPlaceList.size(); ++i)
+    if (CookPlaceList[i]) CookPlaceList[i]->ShowPutMark();
+  if (isBackToLastCookPlace && _lastFocusPlace) FocusOnCookPlace(_lastFocusPlace.Get(), false, nullptr, true);
+  _lastFocusPlace = nullptr;
+  for (size_t i = 2; i < CookPlaceList.size(); ++i)
+    if (CookPlaceList[i]) CookPlaceList[i]->HideHintCooker();
+}
+
+void CookAreaController::OnChooseCookerType(Pantrovia::CookerType cookerType) {
+  int index = int(cookerType) + 2;
+  if (_dragController && index < int(CookPlaceList.size())) {
+    clay::Ref<CookAreaController> self(this);
+    _dragController->SetPoint(index, 0.5f, [self, index] {
+      if (self) self->_currentPlaceIndex = index;
+    });
+  }
+  RefrehCookerHint(nullptr, CookTypeFor(cookerType));
+  CurrentFocusPlace = nullptr;
+}
+
+void CookAreaController::RefrehCookerHint(clay::Object* cooker, Pantrovia::CookType ct) {
+  for (size_t i = 2; i < CookPlaceList.size(); ++i)
+    if (CookPlaceList[i]) CookPlaceList[i]->CheckAndShowPutEffect(cooker, ct);
+}
+
+void CookAreaController::DropCooker() {
+  for (size_t i = 2; i < CookPlaceList.size(); ++i)
+    if (CookPlaceList[i] && CookPlaceList[i]->CurrentState != CookPlaceState::正在工作)
+      CookPlaceList[i]->HideHintCooker();
+}
 
 void CookAreaController::Awake() {
   Singleton<CookAreaController>::Awake();
@@ -63,6 +106,8 @@ void CookAreaController::AllowSwipe() {
 
 void CookAreaController::StartWork(bool isDragable) {
   _isStartWork = true;
+  for (auto& place : CookPlaceList)
+    if (place) place->ShowPutMark();
   if (!_dragController) return;
   _dragController->SetWorkingState(true);
   if (isDragable) _dragController->IsDragable = true;
@@ -71,7 +116,10 @@ void CookAreaController::StartWork(bool isDragable) {
 void CookAreaController::StopWork(bool isFroceShowCollider) {
   _isStartWork = false;
   for (auto& place : CookPlaceList)
-    if (place) place->SetCollider(true, isFroceShowCollider);
+    if (place) {
+      place->SetCollider(true, isFroceShowCollider);
+      place->HidePutMark();
+    }
   if (_dragController) _dragController->SetWorkingState(false);
   // The camera's moves were killed with the work: no move is under way any more.
   _targetMoveToPlace = nullptr;

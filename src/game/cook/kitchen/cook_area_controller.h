@@ -49,6 +49,12 @@ class CookAreaController : public Singleton<CookAreaController> {
   void FixCookerRot();
   void ResetCookerRot();
   void SetCookChallengeMode();
+  // The cooker chooser: where a dragged cooker may go.
+  void StartChooseCooker();
+  void StopChooseCooker(bool isBackToLastCookPlace);
+  void OnChooseCookerType(Pantrovia::CookerType cookerType);
+  void RefrehCookerHint(clay::Object* cooker, Pantrovia::CookType ct);
+  void DropCooker();
   glm::vec2 CameraRange() const;
   int CurrentPlaceIndex() const { return _currentPlaceIndex; }
 

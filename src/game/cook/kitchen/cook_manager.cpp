@@ -312,8 +312,15 @@ void CookManager::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) {
           },
           true);
     }
-  } else {
-    clay::LogInfo("缺少厨具: the step '{}' waits for a cooker to be put", step.StepName);
+  } else if (_areaControl) {
+    // Stations of this kind lack their cooker: the step waits for one to be put.
+    _waitingForCooker = info;
+    for (auto* empty : _areaControl->FindEmptyCookPlace(step.StepCookType))
+      empty->SetPutCookerCallback([self](CookPlaceBase* cp) {
+        if (self) self->OnPutCooker(cp);
+      });
+    if (!TryOpenCookerChooser(step.StepCookType, true))
+      clay::LogInfo("缺少厨具: the step '{}' waits for a cooker to be put", step.StepName);
   }
   if (line) line->StopShakeItems();
 }
@@ -655,9 +662,19 @@ void CookManager::StopWaitToOperate() {
 }
 
 void CookManager::FinishGuideFireHint() {
+  if (!IsWaitForFlipOrDone) return;
+  if (_drawer) _drawer->ShowCooker();
   GoOnCook(false);
+  StopWaitToOperate();
   IsWaitForFlipOrDone = false;
+  if (auto guide = Data::StorageData::PlayerStorageData::RestaurantProgressGuidData()) {
+    guide->IsGetFireGuided = true;
+    Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  }
   CharacterSoundControl::StopHumanVoiceLoop();
+  _fireHint = nullptr;
+  _isPause = false;
+  IsNeedGuideFire = false;
 }
 
 }  // namespace Pantrovia::Cook

@@ -19,6 +19,7 @@
 #include "game/cook/dish/dish_result.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cooker_drawer.h"
 #include "game/foundation/character/character_sex.h"
 #include "game/foundation/data/restaurant_type.h"
 
@@ -139,6 +140,38 @@ class CookManager : public Singleton<CookManager> {
   /// The number of reminders shown this order.
   int RemindersShown() const { return _remindersShown; }
 
+  // ---- cooker chooser ----
+  /// The restaurant's cooker drawer registers here; null when it goes.
+  void SetCookerDrawer(ICookerDrawer* drawer) { _drawer = drawer; }
+  /// Opens the drawer on the kind that serves `type`, for a step that waits for a cooker or for a
+  /// station's put mark; false when the drawer does not work now.
+  bool TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait);
+  void OnOpenCookerChooser(bool isOpenSelf);
+  void OnChooseCookerType(Pantrovia::CookerType cookerType);
+  void OnSelectCooker(clay::Object* cooker);
+  void DropCooker();
+  void OnCloseCookerChooser();
+  void EndChooseCooker();
+  void SetInChooseCookerMode();
+  void StopWaitForCooker();
+  bool IsChoosingCooker() const { return _isChoosingCooker; }
+  bool IsWaitingForCooker() const { return bool(_waitingForCooker); }
+
+  // ---- fire hooks ----
+  void CookPlaceFireAlarm(CookPlaceBase* cp);
+  void CookPlaceStopFireAlarm(CookPlaceBase* cp);
+  void BeforeVeryGetFire();
+  void CookPlaceGetFire(CookPlaceBase* cp);
+  /// Picks the neighbour a burning station sets on fire next, and tells the station.
+  void CookPlaceStartToInfect(CookPlaceBase* cp);
+  void GetOnFireOverTime(CookPlaceBase* cp, int target);
+  void PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect);
+  void PutOutAllFire();
+  /// The number of stations whose fire alarm is on.
+  int FireHintCount() const { return _fireHintCount; }
+  /// A station that would catch fire during the fire lesson holds its step instead.
+  void GuideFireHint(CookPlaceBase* cp);
+
   // ---- what the steps and the tutorial hooks ask ----
   void OnCutStepDoneButNotGet(bool isDone);
   void FocusToCookPlaceWaitToOperate(CookStepControlBase* step);
@@ -147,6 +180,7 @@ class CookManager : public Singleton<CookManager> {
 
  private:
   void OnCookStepDone(CookStepControlBase* step);
+  void OnPutCooker(CookPlaceBase* cookPlace);
   void OnInteractStep(CookStepControlBase* step);
   std::shared_ptr<CookStepInfo> FindInfo(const CookStepControlBase* step) const;
   clay::Routine CountCookTime();
@@ -180,6 +214,15 @@ class CookManager : public Singleton<CookManager> {
   std::vector<DishResult> _dishResultList;
   std::vector<clay::Ref<FinishedDishBase>> _finishedDishList;
   std::function<void()> _waitForCircleCallback;
+  ICookerDrawer* _drawer = nullptr;
+  // The slip and item of a picked step that waits for a cooker.
+  std::shared_ptr<CookStepInfo> _waitingForCooker;
+  Pantrovia::CookerType _waitingForCookerType = Pantrovia::CookerType::锅;
+  bool _isPutCookerThisTime = false;
+  int _fireHintCount = 0;
+  glm::vec3 _beforeFireCamPos{0}, _beforeFireCamRot{0};
+  float _beforeFireCamFieldOfView = 20, _beforeFireCamNear = 0.2f;
+  std::shared_ptr<CookStepInfo> _fireHint;
   std::function<void(int)> _updateTimeCallback;
   std::function<void(bool, std::vector<FinishedDishBase*>)> _serveFoodCallback;
 

@@ -5,11 +5,13 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/pointer_event_data.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cooker_card.h"
+#include "game/cook/kitchen/put_cooker_mark.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
@@ -28,11 +30,94 @@ constexpr const char* kCountFireUrgent = "CountFireUrgent";
 void CookPlaceBase::Awake() {
   _collider = GetComponent<clay::Collider>();
   if (CookPlaceCookType != Pantrovia::CookType::切 && !Cooker) CurrentState = CookPlaceState::缺少厨具;
-  if (CookerPoint) _oriCookerPointRot = CookerPoint->EulerAngles();
+  if (CookerPoint) {
+    clay::Object& point = CookerPoint->GetObject();
+    for (size_t i = 0; i < point.ChildCount(); ++i) {
+      clay::Object& child = point.Child(i);
+      // "不可放置" holds "可放置", so it is asked first.
+      if (child.Name().find("不可放置") != std::string::npos)
+        InputableEffect = &child;
+      else if (child.Name().find("可放置") != std::string::npos)
+        PutableEffect = &child;
+      else
+        continue;
+      child.SetActive(false);
+    }
+    _oriCookerPointRot = CookerPoint->EulerAngles();
+  }
   _currentCookStepControl = nullptr;
 }
 
-void CookPlaceBase::Start() {}
+void CookPlaceBase::Start() {
+  if (!PutMark) return;
+  clay::Ref<CookPlaceBase> self(this);
+  PutMark->SetClickCallback([self] {
+    if (self) self->OnClickPutCookerMark();
+  });
+  HidePutMark();
+}
+
+void CookPlaceBase::OnClickPutCookerMark() {
+  auto* kitchen = CookManager::Current();
+  if (kitchen && kitchen->TryOpenCookerChooser(CookPlaceCookType, false)) HidePutMark();
+}
+
+void CookPlaceBase::ShowPutMark() {
+  if (!PutMark) return;
+  PutMark->SetIsCanClick(true);
+  if (!_isPutMarkShowing && CurrentState == CookPlaceState::缺少厨具) {
+    PutMark->Show();
+    _isPutMarkShowing = true;
+  }
+}
+
+void CookPlaceBase::HidePutMark() {
+  if (!PutMark) return;
+  PutMark->Hide();
+  _isPutMarkShowing = false;
+}
+
+void CookPlaceBase::CheckAndShowPutEffect(clay::Object* cooker, Pantrovia::CookType ct) {
+  if (ct != CookPlaceCookType) {
+    HideHintCooker();
+  } else if (CurrentState == CookPlaceState::正在工作) {
+    ShowRed();
+  } else if (cooker) {
+    ShowGreen(cooker);
+  }
+}
+
+namespace {
+// Gives `hint` the look of `model`'s first mesh, placed as that model's first child is.
+void Ghost(clay::Object& hint, clay::Object& model) {
+  auto* from = model.GetComponentInChildren<clay::MeshRenderer>();
+  auto* to = hint.GetComponent<clay::MeshRenderer>();
+  if (!from || !to) return;
+  to->SetMesh(from->GetMesh(), from->GetMeshData());
+  clay::Transform& shape = model.ChildCount() > 0 ? model.Child(0).GetTransform() : model.GetTransform();
+  hint.GetTransform().SetLocalPosition(shape.LocalPosition());
+  hint.GetTransform().SetLocalEulerAngles(shape.LocalEulerAngles());
+  hint.GetTransform().SetLocalScale(shape.LocalScale());
+  hint.SetActive(true);
+}
+}  // namespace
+
+void CookPlaceBase::ShowGreen(clay::Object* cooker) {
+  if (!PutableEffect || !cooker) return;
+  if (Cooker) Cooker->GetObject().SetActive(false);
+  Ghost(*PutableEffect, *cooker);
+}
+
+void CookPlaceBase::ShowRed() {
+  if (!InputableEffect || !Cooker) return;
+  Ghost(*InputableEffect, Cooker->GetObject());
+}
+
+void CookPlaceBase::HideHintCooker() {
+  if (PutableEffect) PutableEffect->SetActive(false);
+  if (InputableEffect) InputableEffect->SetActive(false);
+  if (Cooker) Cooker->GetObject().SetActive(true);
+}
 
 void CookPlaceBase::OnPointerDown(clay::PointerEventData&) {
   _isPointerDown = true;
@@ -194,6 +279,7 @@ bool CookPlaceBase::PutCooker(CookerScrollItemBase* itemBase, clay::Object* cook
   }
   CurrentState = CookPlaceState::可用;
   if (_putCookerCallback) _putCookerCallback(this);
+  HidePutMark();
   return true;
 }
 
@@ -271,6 +357,10 @@ void CookPlaceBase::AllClear() {
 }
 
 void CookPlaceBase::GetOnFire() {
+  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->IsNeedGuideFire) {
+    kitchen->GuideFireHint(this);
+    return;
+  }
   if (IsOnFire || IsFireFree) return;
   IsOnFire = true;
   StopCoroutine(kCountFireUrgent);
@@ -280,14 +370,126 @@ void CookPlaceBase::GetOnFire() {
   if (FireTestColl) FireTestColl->SetEnabled(true);
 }
 
+void CookPlaceBase::SetInfectTarget(int target) {
+  if (!IsOnFire) return;
+  StartCoroutine(CountOnFireTime(target), "CountOnFireTime");
+}
+
+clay::Routine CookPlaceBase::CountOnFireTime(int target) {
+  co_await clay::Seconds(_overTime);
+  if (auto* kitchen = CookManager::Current()) kitchen->GetOnFireOverTime(this, target);
+}
+
 void CookPlaceBase::PutOutFire(bool isSetFireFree) {
   IsOnFire = false;
+  StopCoroutine("CountOnFireTime");
   if (isSetFireFree) {
     IsFireFree = true;
     clay::Ref<CookPlaceBase> self(this);
     clay::DelayedCall(this, kFireFreeSeconds, [self] { self->IsFireFree = false; });
   }
   if (FireTestColl) FireTestColl->SetEnabled(false);
+}
+
+}  // namespace Pantrovia::Cook
+
+namespace Pantrovia::Cook {
+
+// ---- the stations with effects of their own ----
+
+void IronPlateFryCookPlace::SetDone() {
+  CookPlaceBase::SetDone();
+  for (auto* effect : {BurnEffect.Get(), CookEffect.Get()})
+    if (effect) effect->SetParent(&GetObject(), true);
+  if (BurnEffect) BurnEffect->SetActive(false);
+}
+
+void IronPlateFryCookPlace::InitBurnEffect() {
+  auto* plate = Cooker.As<IronPlateCooker>().Get();
+  if (!BurnEffect || !plate || !plate->EffectPoint) return;
+  BurnEffect->SetParent(&plate->EffectPoint->GetObject(), false);
+  BurnEffect->GetTransform().SetLocalPosition({0, 0, 0});
+  BurnEffect->GetTransform().SetLocalEulerAngles({0, 0, 0});
+  BurnEffect->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void IronPlateFryCookPlace::StartBurnEffect() {
+  if (BurnEffect) BurnEffect->SetActive(true);
+  ShowSmoke();
+}
+
+void IronPlateFryCookPlace::ShowSmoke() {
+  for (auto& smoke : SmokeParticlesList)
+    if (smoke) smoke->Play();
+}
+
+void IronPlateFryCookPlace::HideSmoke() {
+  for (auto& smoke : SmokeParticlesList)
+    if (smoke) smoke->Stop();
+}
+
+void DeepFryCookPlace::Start() {
+  CookPlaceBase::Start();
+  StopBubbleAndSmoke();
+}
+
+void DeepFryCookPlace::SetDone() {
+  CookPlaceBase::SetDone();
+  if (OilFlowerEffect) OilFlowerEffect->SetActive(false);
+  if (OilBurnEffect) OilBurnEffect->SetActive(false);
+  StopBubbleAndSmoke();
+}
+
+void DeepFryCookPlace::ShowOilFlower() {
+  if (OilFlowerEffect) OilFlowerEffect->SetActive(true);
+}
+
+void DeepFryCookPlace::ShowBurnEffect() {
+  if (OilBurnEffect) OilBurnEffect->SetActive(true);
+}
+
+void DeepFryCookPlace::ShowBubbleAndSmoeke() {
+  if (BubbleEffect) BubbleEffect->Play();
+  if (SmokeEffect) SmokeEffect->Play();
+}
+
+void DeepFryCookPlace::StopBubbleAndSmoke() {
+  if (BubbleEffect) BubbleEffect->Stop();
+  if (SmokeEffect) SmokeEffect->Stop();
+}
+
+void PotCookPlace::ShowRed() {
+  if (!InputableEffect || !Cooker || Cooker->GetObject().ChildCount() == 0) return;
+  // The red ghost sits in the pot itself, so it follows the pot's swing.
+  clay::Object& pot = Cooker->GetObject().Child(0);
+  CookPlaceBase::ShowRed();
+  InputableEffect->SetParent(&pot, false);
+  InputableEffect->GetTransform().SetLocalPosition({0, 0, 0});
+  InputableEffect->GetTransform().SetLocalEulerAngles({0, 0, 0});
+  InputableEffect->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void PotCookPlace::HideHintCooker() {
+  CookPlaceBase::HideHintCooker();
+  if (InputableEffect && CookerPoint) InputableEffect->SetParent(&CookerPoint->GetObject(), false);
+}
+
+void OvenCookPlace::ShowRed() {
+  if (_redOven || !Cooker || !InputableEffect) return;
+  // A red copy of the whole oven, door and all, in the red hint's look.
+  clay::Object& oven = Cooker->GetObject();
+  _redOven = clay::Object::Instantiate(oven, oven.Parent());
+  _redOven->GetTransform().SetLocalPosition(oven.GetTransform().LocalPosition());
+  auto* red = InputableEffect->GetComponent<clay::MeshRenderer>();
+  if (!red) return;
+  for (auto* r : _redOven->GetComponentsInChildren<clay::MeshRenderer>())
+    if (r) r->SetSharedMaterial(std::make_shared<clay::render::Material>(red->GetMaterial(0)), 0);
+}
+
+void OvenCookPlace::HideHintCooker() {
+  CookPlaceBase::HideHintCooker();
+  if (_redOven) clay::Object::Destroy(_redOven.Get());
+  _redOven = nullptr;
 }
 
 }  // namespace Pantrovia::Cook

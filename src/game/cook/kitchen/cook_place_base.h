@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/flow/routine.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/transform.h"
 #include "game/cook/cook_type.h"
 #include "game/cook/kitchen/cooker_base.h"
+#include "game/cook/kitchen/put_cooker_mark.h"
 
 namespace Pantrovia::Cook {
 
@@ -46,9 +48,15 @@ class CookPlaceBase : public clay::Component,
   clay::Ref<clay::Transform> FirePoint;
   clay::Ref<clay::Transform> CookPutOutFirePoint;
   clay::Ref<clay::Collider> FireTestColl;
+  /// Played where a used-up cooker vanishes, and shown on a cooker with few uses left (templates).
+  std::string DispearEffect, UseTimeHintEffectTemplate;
   /// Shown while a step runs on the station (optional).
   clay::Ref<clay::Object> CookEffect;
+  /// The floating put-cooker button (optional).
+  clay::Ref<PutCookerMark> PutMark;
   clay::Ref<CookerBase> Cooker;
+  /// The green "can be put" and red "cannot be put" hints under the cooker point, found on waking.
+  clay::Ref<clay::Object> PutableEffect, InputableEffect;
   bool IsCookChallengeMode = false;
   bool IsOnFire = false;
   bool IsFireFree = false;
@@ -61,6 +69,17 @@ class CookPlaceBase : public clay::Component,
   void OnPointerUp(clay::PointerEventData& e) final;
 
   virtual void SetDone();
+  /// A dragged cooker would not fit: the red hint in the look of the station's cooker.
+  virtual void ShowRed();
+  /// A dragged cooker fits: the green hint in the look of `cooker`.
+  virtual void ShowGreen(clay::Object* cooker);
+  virtual void HideHintCooker();
+  /// Shows the hint a dragged cooker of kind `ct` gets here.
+  void CheckAndShowPutEffect(clay::Object* cooker, Pantrovia::CookType ct);
+  void StartCook() { ShowPutMark(); }
+  void ShowPutMark();
+  void HidePutMark();
+  bool IsPutMarkShowing() const { return _isPutMarkShowing; }
 
   void SetClickCallback(std::function<void(CookPlaceBase*)> callback) {
     _clickCallback = std::move(callback);
@@ -99,12 +118,20 @@ class CookPlaceBase : public clay::Component,
   void AllClear();
   void GetOnFire();
   void PutOutFire(bool isSetFireFree);
+  /// While burning: after the spread time the fire reaches station `target` (-1: nowhere).
+  void SetInfectTarget(int target);
+  /// Seconds a burning station waits before its fire spreads.
+  float _overTime = 0.2f;
 
  protected:
   /// Shows one use of the cooker spent, then frees the station.
   void ShowCookerUseOnce(bool isDrinkMachine);
   void BecomeUsable();
+  void OnClickPutCookerMark();
   clay::Routine CountFireUrgent();
+  clay::Routine CountOnFireTime(int target);
+  bool _isPutMarkShowing = false;
+  int _infectRoutines = 0;
 
   bool _isCameraFocus = false;
   bool _isPointerDown = false;
@@ -119,15 +146,64 @@ class CookPlaceBase : public clay::Component,
  public:
   BOOST_DESCRIBE_CLASS(CookPlaceBase, (clay::Component),
                        (CurrentState, CookPlaceCookType, CameraPoint, CookerPoint, HProgressBarPoint,
-                        VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, CookEffect, Cooker,
-                        IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent),
+                        VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, DispearEffect,
+                        UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire,
+                        IsFireFree, IsFireUrgent, _overTime),
                        (), ())
 };
 
-/// The iron-plate station: its step is made on the plate itself.
+/// The iron-plate station: its step is made on the plate itself, where its burn effect and smoke go.
 class IronPlateFryCookPlace : public CookPlaceBase {
  public:
-  BOOST_DESCRIBE_CLASS(IronPlateFryCookPlace, (CookPlaceBase), (), (), ())
+  clay::Ref<clay::Object> BurnEffect;
+  std::vector<clay::Ref<clay::ParticleSystem>> SmokeParticlesList;
+
+  void SetDone() override;
+  /// Moves the burn effect onto the plate's effect point.
+  void InitBurnEffect();
+  void StartBurnEffect();
+  void ShowSmoke();
+  void HideSmoke();
+
+  BOOST_DESCRIBE_CLASS(IronPlateFryCookPlace, (CookPlaceBase), (BurnEffect, SmokeParticlesList), (), ())
+};
+
+/// The deep-fry station: splashing and burning oil, bubbles and smoke over the fryer.
+class DeepFryCookPlace : public CookPlaceBase {
+ public:
+  clay::Ref<clay::Object> OilFlowerEffect, OilBurnEffect;
+  clay::Ref<clay::ParticleSystem> BubbleEffect, SmokeEffect;
+
+  void Start() override;
+  void SetDone() override;
+  void ShowOilFlower();
+  void ShowBurnEffect();
+  void ShowBubbleAndSmoeke();
+  void StopBubbleAndSmoke();
+
+  BOOST_DESCRIBE_CLASS(DeepFryCookPlace, (CookPlaceBase),
+                       (OilFlowerEffect, OilBurnEffect, BubbleEffect, SmokeEffect), (), ())
+};
+
+/// The pot station: its red hint sits in the pot itself.
+class PotCookPlace : public CookPlaceBase {
+ public:
+  void ShowRed() override;
+  void HideHintCooker() override;
+  BOOST_DESCRIBE_CLASS(PotCookPlace, (CookPlaceBase), (), (), ())
+};
+
+/// The oven station: its red hint is a red copy of the oven.
+class OvenCookPlace : public CookPlaceBase {
+ public:
+  void ShowRed() override;
+  void HideHintCooker() override;
+
+ private:
+  clay::Ref<clay::Object> _redOven;
+
+ public:
+  BOOST_DESCRIBE_CLASS(OvenCookPlace, (CookPlaceBase), (), (), ())
 };
 
 }  // namespace Pantrovia::Cook

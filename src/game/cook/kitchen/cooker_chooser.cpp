@@ -1,0 +1,245 @@
+// The kitchen controller's cooker chooser and fire hooks: choosing a cooker from the drawer suspends the
+// kitchen, and a step that waits for a cooker starts by itself once one is put; the fire marks step
+// items, loses the burning station's step, suspends and resumes the others, keeps the camera, and
+// decides where it spreads.
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/audio/character_sound_control.h"
+
+namespace Pantrovia::Cook {
+
+// ---- cooker chooser ----
+
+bool CookManager::TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait) {
+  if (!IsNeedChooseCookerGuide && !(_drawer && _drawer->IsWork())) return false;
+  if (!_drawer) return false;
+  clay::LogInfo("尝试展开厨具选择!!!");
+  SetInChooseCookerMode();
+  Pantrovia::CookerType kind = CookerKindFor(type);
+  if (isStepWait && type != Pantrovia::CookType::切 && type != Pantrovia::CookType::饮料机)
+    _waitingForCookerType = kind;
+  if (IsNeedChooseCookerGuide)
+    _drawer->OpenCookerContainerInGuid(kind);
+  else
+    _drawer->OpenButtonContainer(kind, true, false, true);
+  return true;
+}
+
+void CookManager::SetInChooseCookerMode() {
+  if (_areaControl) {
+    _areaControl->StartChooseCooker();
+    _areaControl->StopWork(true);
+  }
+  if (_isChoosingCooker) return;
+  _isChoosingCooker = true;
+  SuspendCook();
+  _isPutCookerThisTime = false;
+}
+
+void CookManager::OnOpenCookerChooser(bool isOpenSelf) {
+  if (!_drawer || !_drawer->IsWork()) return;
+  SetInChooseCookerMode();
+  if (isOpenSelf && _areaControl)
+    _drawer->OpenButtonContainer(CookerKindFor(_areaControl->GetNearestCookType()), true, false, false);
+}
+
+void CookManager::OnChooseCookerType(Pantrovia::CookerType cookerType) {
+  if (_areaControl) _areaControl->OnChooseCookerType(cookerType);
+  if (_waitingForCooker && cookerType != _waitingForCookerType) StopWaitForCooker();
+}
+
+void CookManager::OnSelectCooker(clay::Object* cooker) {
+  if (!cooker || !_areaControl) return;
+  const std::string& name = cooker->Name();
+  Pantrovia::CookType type = Pantrovia::CookType::煮;
+  if (name.find("油炸") != std::string::npos)
+    type = Pantrovia::CookType::油炸;
+  else if (name.find("烤箱") != std::string::npos)
+    type = Pantrovia::CookType::烤箱;
+  else if (name.find("铁板") != std::string::npos)
+    type = Pantrovia::CookType::铁板;
+  _areaControl->RefrehCookerHint(cooker, type);
+}
+
+void CookManager::DropCooker() {
+  if (_areaControl) _areaControl->DropCooker();
+}
+
+void CookManager::OnCloseCookerChooser() { DropCooker(); }
+
+void CookManager::OnPutCooker(CookPlaceBase* cookPlace) {
+  if (cookPlace) cookPlace->SetPutCookerCallback(nullptr);
+  _isPutCookerThisTime = true;
+  if (_waitingForCooker && _drawer) _drawer->ForceQuit();
+}
+
+void CookManager::StopWaitForCooker() { _waitingForCooker = nullptr; }
+
+void CookManager::EndChooseCooker() {
+  bool goBack = true;
+  if (_waitingForCooker && _isPutCookerThisTime) {
+    // The waiting step starts at the new cooker's station, not back where the camera was.
+    OrderItem* order = _waitingForCooker->Order.Get();
+    CookStepItem* item = _waitingForCooker->StepItem.Get();
+    StopWaitForCooker();
+    _isChoosingCooker = false;
+    ChooseCookStep(order, item);
+    goBack = false;
+  }
+  if (_areaControl) _areaControl->StopChooseCooker(goBack);
+  _isChoosingCooker = false;
+  GoOnCook(false);
+  if (_areaControl) _areaControl->StartWork(false);
+  if (!IsCookChalengeMode && _isWaitToShowRemind) {
+    clay::LogInfo("从厨具选择退出, 显示提示!!!");
+    TryShowReminder();
+  }
+}
+
+// ---- fire hooks ----
+
+void CookManager::CookPlaceFireAlarm(CookPlaceBase* cp) {
+  ++_fireHintCount;
+  for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
+    if ((*it)->CookPlace.Get() == cp) {
+      if ((*it)->StepItem) (*it)->StepItem->SetFireHint();
+      return;
+    }
+}
+
+void CookManager::CookPlaceStopFireAlarm(CookPlaceBase* cp) {
+  if (_fireHintCount > 0) --_fireHintCount;
+  for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
+    if ((*it)->CookPlace.Get() == cp) {
+      if ((*it)->StepItem) (*it)->StepItem->FreeFromFire();
+      return;
+    }
+}
+
+void CookManager::BeforeVeryGetFire() {
+  IsOnFire = true;
+  if (_areaControl) _areaControl->IsOnFire = true;
+  if (IsCookChalengeMode) return;
+  if (clay::Camera* cam = KitchenCamera::Main()) {
+    _beforeFireCamPos = cam->GetTransform().Position();
+    _beforeFireCamRot = cam->GetTransform().EulerAngles();
+    _beforeFireCamFieldOfView = cam->fieldOfView;
+    _beforeFireCamNear = cam->nearClip;
+  }
+  if (_drawer) _drawer->HideCooker();
+  FixCookerRot();
+}
+
+void CookManager::CookPlaceGetFire(CookPlaceBase* cp) {
+  for (size_t i = _cookStepInfoList.size(); i-- > 0;) {
+    auto info = _cookStepInfoList[i];
+    if (info->IsStepDone) continue;
+    if (info->CookPlace.Get() == cp) {
+      // The burnt step is lost: its item can be cooked again from the beginning.
+      if (info->CookStepControl) info->CookStepControl->DestroyStep();
+      if (cp) cp->SetDone();
+      if (info->StepItem) info->StepItem->SetReadyToCook(true);
+      _cookStepInfoList.erase(_cookStepInfoList.begin() + std::ptrdiff_t(i));
+      if (_currentCookStepInfo == info) _currentCookStepInfo = nullptr;
+    } else if (!IsCookChalengeMode && info->CookStepControl) {
+      info->CookStepControl->Suspend();
+    }
+  }
+}
+
+void CookManager::CookPlaceStartToInfect(CookPlaceBase* cp) {
+  if (!_areaControl || !cp) return;
+  auto& places = _areaControl->CookPlaceList;
+  int n = int(places.size()), i = -1;
+  for (int k = 0; k < n; ++k)
+    if (places[k].Get() == cp) i = k;
+  if (i < 0) return;
+  auto open = [&](int k) {
+    return k >= 0 && k < n && places[k] && !places[k]->IsOnFire && !places[k]->IsFireFree;
+  };
+  int target = -1;
+  if (i == 0) {
+    target = open(1) ? 1 : -1;
+  } else if (i == n - 1) {
+    target = open(i - 1) ? i - 1 : -1;
+  } else if (!open(i - 1)) {
+    target = open(i + 1) ? i + 1 : -1;
+  } else if (!open(i + 1)) {
+    target = i - 1;
+  } else {
+    target = clay::Random::Range(0, 2) == 0 ? i - 1 : i + 1;
+  }
+  cp->SetInfectTarget(target);
+}
+
+void CookManager::GetOnFireOverTime(CookPlaceBase* cp, int target) {
+  if (_areaControl && target >= 0 && target < int(_areaControl->CookPlaceList.size()))
+    if (auto* next = _areaControl->CookPlaceList[target].Get()) next->GetOnFire();
+  CookPlaceStartToInfect(cp);
+}
+
+void CookManager::PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect) {
+  if (!cp) return;
+  cp->PutOutFire(isCanInfect);
+  if (!isCanInfect || !_areaControl) return;
+  auto& places = _areaControl->CookPlaceList;
+  for (int k = 0; k < int(places.size()); ++k)
+    if (places[k].Get() == cp) {
+      if (k > 0 && places[k - 1]) places[k - 1]->SetInfectTarget(k);
+      if (k + 1 < int(places.size()) && places[k + 1]) places[k + 1]->SetInfectTarget(k);
+    }
+}
+
+void CookManager::PutOutAllFire() {
+  IsOnFire = false;
+  if (_areaControl) _areaControl->IsOnFire = false;
+  if (!IsCookChalengeMode) {
+    if (_drawer) _drawer->ShowCooker();
+    bool japanese = RestaurantType == Pantrovia::RestaurantType::日式;
+    if (japanese)
+      AudioPlayManager::PlayBackGround(_isUrgent ? AudioKeys::BGM::BGM17 : AudioKeys::BGM::BGM16,
+                                       _isUrgent ? 0.5f : 0, _isUrgent ? 0 : 0.5f);
+    else if (RestaurantType == Pantrovia::RestaurantType::西式)
+      AudioPlayManager::PlayBackGround(_isUrgent ? AudioKeys::BGM::BGM02_2 : AudioKeys::BGM::BGM02_1, 0,
+                                       0.2f);
+    if (clay::Camera* cam = KitchenCamera::Main()) {
+      cam->GetTransform().SetPosition(_beforeFireCamPos);
+      cam->GetTransform().SetEulerAngles(_beforeFireCamRot);
+      cam->fieldOfView = _beforeFireCamFieldOfView;
+      cam->nearClip = _beforeFireCamNear;
+    }
+    if (_areaControl) _areaControl->ResetCookerRot();
+  }
+  GoOnCook(false);
+  if (!IsCookChalengeMode && _isWaitToShowRemind) {
+    clay::LogInfo("从着火退出, 显示提示!!!");
+    TryShowReminder();
+  }
+}
+
+void CookManager::GuideFireHint(CookPlaceBase* cp) {
+  std::shared_ptr<CookStepInfo> hinted;
+  for (auto& info : _cookStepInfoList) {
+    if (info->CookPlace.Get() == cp) {
+      hinted = info;
+      break;
+    }
+    if (!info->IsStepDone && info->CookStepControl) info->CookStepControl->Suspend();
+  }
+  if (!hinted || !hinted->CookStepControl) return;
+  _fireHint = hinted;
+  FocusToCookPlaceWaitToOperate(hinted->CookStepControl.Get());
+  if (_drawer) _drawer->HideCooker();
+  _isPause = true;
+  CharacterSoundControl::PlayGetFireGuide(ChefSex);
+  IsWaitForFlipOrDone = true;
+}
+
+}  // namespace Pantrovia::Cook
