@@ -1,4 +1,5 @@
 // The framework's content types, in the order discovery lists them.
+#include "engine/assets/template_io.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "framework/content/asset_bundle_json.h"
@@ -21,6 +22,16 @@ void RegisterContentTypes() {
   clay::RegisterInterface<IAssetBundleJsonReader>(m, "Tovaro.Orn.AssetBundleManager.IAssetBundleJsonReader");
   clay::Register<DefaultAssetBundleJsonReader>(m, AssetBundleJsonReader::kDefaultReaderName)
       .Interface<IAssetBundleJsonReader>();
+  clay::Register<ResourcesManifestBundle>(m,
+                                          "Tovaro.Orn.AssetBundleManager.ResourcesManifestData+AssetBundle");
+  clay::Register<ResourcesManifestScene>(m, "Tovaro.Orn.AssetBundleManager.ResourcesManifestData+Scene");
+  clay::Register<ResourcesPackageMember>(m, "Tovaro.Orn.AssetBundleManager.ResourcesPackagesData+AssetData");
+  clay::Register<AssetBundleDataAsset>(m, "Tovaro.Orn.AssetBundleManager.AssetBundleDataAsset");
+  clay::RegisterDataAssetType<AssetBundleDataAsset>();
+  clay::Register<AssetPackagesDataAsset::PackageData>(
+      m, "Tovaro.Orn.AssetBundleManager.AssetPackagesDataAsset+PackageData");
+  clay::Register<AssetPackagesDataAsset>(m, "Tovaro.Orn.AssetBundleManager.AssetPackagesDataAsset");
+  clay::RegisterDataAssetType<AssetPackagesDataAsset>();
   clay::RegisterComponent<AssetBundleManager>(m, "Tovaro.Orn.AssetBundleManager.AssetBundleManager");
   clay::Register<AssetBundleManagerInitializer>(m,
                                                 "Tovaro.Orn.AssetBundleManager.AssetBundleManagerInitializer")

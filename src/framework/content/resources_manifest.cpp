@@ -19,6 +19,20 @@ bool ResourcesManifest::LoadFromBytes(std::span<const uint8_t> bytes, std::strin
   return ok;
 }
 
+bool ResourcesManifest::LoadFromDataAsset(const AssetBundleDataAsset* so) {
+  Data = ResourcesManifestData();
+  if (!so) {
+    Build();
+    return false;
+  }
+  Data.Version = so->Version;
+  Md5String = so->MD5;
+  for (auto& bundle : so->AssetBundleContents) Data.AssetBundles.Set(bundle.AssetBundleName, bundle);
+  for (auto& scene : so->SceneContaents) Data.Scenes.Set(scene.SceneLevelName, scene);
+  Build();
+  return !Data.AssetBundles.empty();
+}
+
 bool ResourcesManifest::Save(const std::string& fileFullName) const {
   return AssetBundleJsonWriter::WriteToFile(Data, fileFullName);
 }

@@ -24,6 +24,9 @@ class ResourcesManifest {
   /// Reads the manifest file; false (logged) when it is missing or unreadable, the table unchanged.
   bool Load(const std::string& fileFullName);
   bool LoadFromBytes(std::span<const uint8_t> bytes, std::string_view source = "ResourcesManifest.cfg");
+  /// Builds the table from its data-asset form (a later record of the same name replaces an earlier one);
+  /// false for a missing asset or one without bundles.
+  bool LoadFromDataAsset(const AssetBundleDataAsset* so);
   bool Save(const std::string& fileFullName) const;
 
   const ResourcesManifestBundle* Find(std::string_view assetbundlename) const;

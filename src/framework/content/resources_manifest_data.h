@@ -95,6 +95,29 @@ struct ResourcesPackagesData {
 };
 BOOST_DESCRIBE_STRUCT(ResourcesPackagesData, (), (Packages))
 
+/// The manifest held as a data asset: the same tables as arrays, filled when the asset is built.
+struct AssetBundleDataAsset {
+  std::vector<ResourcesManifestBundle> AssetBundleContents;
+  std::vector<ResourcesManifestScene> SceneContaents;
+  int32_t Version = 0;
+  std::string MD5;
+};
+BOOST_DESCRIBE_STRUCT(AssetBundleDataAsset, (), (AssetBundleContents, SceneContaents, Version, MD5))
+
+/// The package table held as a data asset.
+struct AssetPackagesDataAsset {
+  struct PackageData {
+    std::vector<ResourcesPackageMember> AssetDataContents;
+    bool IsExternalPackage = false;
+    std::string PackageName;
+  };
+  std::vector<PackageData> Contents;
+  std::string MD5;
+};
+BOOST_DESCRIBE_STRUCT(AssetPackagesDataAsset::PackageData, (),
+                      (AssetDataContents, IsExternalPackage, PackageName))
+BOOST_DESCRIBE_STRUCT(AssetPackagesDataAsset, (), (Contents, MD5))
+
 /// One file to download, relative to the persistent bundle folder.
 struct AssetDownloadItem {
   std::string Name;

@@ -26,6 +26,21 @@ bool ResourcesPackages::LoadFromBytes(std::span<const uint8_t> bytes, std::strin
   return AssetBundleJsonReader::ReadFromBytes(Data, bytes, source);
 }
 
+bool ResourcesPackages::LoadFromDataAsset(const AssetPackagesDataAsset* so) {
+  Data = ResourcesPackagesData();
+  if (!so) return false;
+  Md5String = so->MD5;
+  for (auto& content : so->Contents) {
+    ResourcesPackage package;
+    package.Name = content.PackageName;
+    package.IsExternalPackage = content.IsExternalPackage;
+    for (auto& member : content.AssetDataContents) package.AssetsAndBundles.Set(member.Name, member);
+    std::string name = package.Name;
+    Data.Packages.Set(std::move(name), std::move(package));
+  }
+  return true;
+}
+
 bool ResourcesPackages::Save(const std::string& fileFullPath) const {
   return AssetBundleJsonWriter::WriteToFile(Data, fileFullPath);
 }

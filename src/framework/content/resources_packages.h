@@ -18,6 +18,9 @@ class ResourcesPackages {
 
   bool Load(const std::string& fileFullPath);
   bool LoadFromBytes(std::span<const uint8_t> bytes, std::string_view source = "ResourcesPackage.cfg");
+  /// Builds the table from its data-asset form (later names replace earlier ones); false only for a
+  /// missing asset.
+  bool LoadFromDataAsset(const AssetPackagesDataAsset* so);
   bool Save(const std::string& fileFullPath) const;
 
   const ResourcesPackage* Find(std::string_view name) const;

@@ -140,6 +140,52 @@ TEST(ContentTables, PackageListsItsBundlesAndFiles) {
   EXPECT_TRUE(p.FindDownloadFullNames("unknown", &m).empty());
 }
 
+TEST(ContentTables, DataAssetFormsBuildTheSameTables) {
+  AssetBundleDataAsset manifestAsset;
+  manifestAsset.Version = 7;
+  manifestAsset.MD5 = "ABC";
+  ResourcesManifestBundle food{
+      .AssetBundleName = "food", .Assets = {"a/tomato", "a/bun"}, .Scenes = {"s/kitchen"}};
+  ResourcesManifestBundle food2 = food;
+  food2.Assets = {"a/tomato"};  // the later record of a name replaces the earlier one
+  ResourcesManifestBundle room{.AssetBundleName = "room", .Assets = {"a/tomato"}, .Scenes = {"s/kitchen"}};
+  manifestAsset.AssetBundleContents = {food, room, food2};
+  manifestAsset.SceneContaents = {{"Kitchen", "s/kitchen", false}};
+
+  ResourcesManifest manifest;
+  ASSERT_TRUE(manifest.LoadFromDataAsset(&manifestAsset));
+  EXPECT_EQ(manifest.Data.Version, 7);
+  EXPECT_EQ(manifest.Md5String, "ABC");
+  EXPECT_EQ(manifest.GetAllAssetBundleName("a/tomato"), (std::vector<std::string>{"food", "room"}));
+  EXPECT_TRUE(manifest.GetAllAssetBundleName("a/bun").empty());
+  EXPECT_EQ(manifest.GetAssetBundleNameBySceneLevelName("Kitchen"), "food");
+  EXPECT_FALSE(manifest.LoadFromDataAsset(nullptr));
+  EXPECT_EQ(manifest.Find("food"), nullptr) << "a missing asset empties the table";
+  const AssetBundleDataAsset noBundles;
+  EXPECT_FALSE(manifest.LoadFromDataAsset(&noBundles)) << "no bundles";
+
+  AssetPackagesDataAsset packagesAsset;
+  packagesAsset.MD5 = "DEF";
+  AssetPackagesDataAsset::PackageData littlegame;
+  littlegame.PackageName = "littlegame";
+  littlegame.IsExternalPackage = true;
+  littlegame.AssetDataContents = {{.Name = "food", .IsAssetBundle = true},
+                                  {.Name = "s/kitchen", .IsScene = true}};
+  packagesAsset.Contents = {littlegame};
+  ResourcesPackages packages;
+  ASSERT_TRUE(packages.LoadFromDataAsset(&packagesAsset));
+  EXPECT_EQ(packages.Md5String, "DEF");
+  ASSERT_NE(packages.Find("littlegame"), nullptr);
+  EXPECT_TRUE(packages.Find("littlegame")->IsExternalPackage);
+  EXPECT_EQ(packages.FindAssetBundles("littlegame", &manifest), (std::vector<std::string>{"food"}))
+      << "the manifest has no bundles now, so the scene adds none";
+  ASSERT_TRUE(manifest.LoadFromDataAsset(&manifestAsset));
+  EXPECT_EQ(packages.FindAssetBundles("littlegame", &manifest), (std::vector<std::string>{"food", "food"}));
+  const AssetPackagesDataAsset noPackages;
+  EXPECT_TRUE(packages.LoadFromDataAsset(&noPackages)) << "empty contents";
+  EXPECT_FALSE(packages.LoadFromDataAsset(nullptr));
+}
+
 TEST(ContentTables, TablesWriteAndReadBack) {
   ScratchFolder folder;
   auto m = Loaded();
