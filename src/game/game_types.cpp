@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "game/clean/clean_types.h"
 #include "game/cook/cook_types.h"
+#include "game/decorate/decorate_types.h"
 #include "game/foundation/analytics/analytics_types.h"
 #include "game/foundation/app/dont_destory_manager.h"
 #include "game/foundation/audio/foundation_audio_types.h"
@@ -15,6 +16,7 @@
 #include "game/littlegame/littlegame_types.h"
 #include "game/progression/progression_types.h"
 #include "game/restaurant/folk_types.h"
+#include "game/restaurant/restaurant_types.h"
 #include "game/showcase/cheer_button.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
@@ -40,6 +42,8 @@ void RegisterGameTypes() {
   RegisterRestaurantFolkTypes(m);
   RegisterProgressionTypes(m);
   Clean::RegisterCleanTypes(m);
+  RegisterRestaurantDayTypes(m);
+  RegisterDecorateTypes(m);
 }
 
 }  // namespace Pantrovia

@@ -1,0 +1,37 @@
+-- A table-and-chair set as the decoration lays it out on a seat: the table and four chairs, and the
+-- anchors the service floor uses, one per seat. Seat 1 is on the table's +x side, seat 2 in front (-z),
+-- seat 3 behind (+z) and seat 4 on the -x side; each chair faces the table, as the customers sit.
+local T = require "kit.template"
+local C = T.C
+
+local R = .74      -- chair distance from the table's middle
+local TOP = .47    -- the table top, where dishes stand
+local seats = {
+  { 1, 0 }, { 0, -1 }, { 0, 1 }, { -1, 0 },
+}
+
+return function(t)
+  local chairs, customer, food, drink, coin = {}, {}, {}, {}, {}
+  local anchors = {}
+  for i, d in ipairs(seats) do
+    local yaw = math.deg(math.atan(-d[1], -d[2]))
+    local cushion = t.chairs[(i - 1) % #t.chairs + 1]
+    chairs[#chairs + 1] = T.object { "餐厅椅子" .. i, at = { d[1] * R, 0, d[2] * R }, rot = { 0, yaw, 0 },
+                                     C.MeshRenderer { mesh = "room/chair_" .. cushion, staticShadow = true } }
+    local side = { -d[2], d[1] }  -- to the seat's right, looking at the table
+    anchors[#anchors + 1] = T.object { "Seat" .. i, at = { d[1] * R, 0, d[2] * R }, rot = { 0, yaw, 0 } }
+    anchors[#anchors + 1] = T.object { "Food" .. i, at = { d[1] * .27, TOP, d[2] * .27 }, rot = { 0, yaw, 0 } }
+    anchors[#anchors + 1] = T.object { "Drink" .. i, at = { d[1] * .25 + side[1] * .17, TOP, d[2] * .25 + side[2] * .17 } }
+    anchors[#anchors + 1] = T.object { "Coin" .. i, at = { d[1] * .45, TOP + .55, d[2] * .45 } }
+    customer[i], food[i], drink[i], coin[i] = "Seat" .. i, "Food" .. i, "Drink" .. i, "Coin" .. i
+  end
+  return T.template(T.object { t.name,
+    C.BoxCollider { center = { 0, .3, 0 }, size = { 1.5, .6, 1.5 } },
+    C.DecorateDeskControl { CustomerPoint = customer, FoodPoint = food, DrinkPoint = drink, CoinPoint = coin,
+                            WaiterOrderPoint = "WaiterOrder", DeskInitEffect = "Appear" },
+    T.object { "餐厅桌子", C.MeshRenderer { mesh = t.table or "room/table", staticShadow = true } },
+    chairs, anchors,
+    T.object { "WaiterOrder", at = { .78, 0, -.82 }, rot = { 0, -45, 0 } },
+    T.object { "Appear", active = false, require("kit.fx").sparkles { at = { 0, .6, 0 }, rate = 12 } },
+  })
+end

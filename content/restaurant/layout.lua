@@ -1,0 +1,27 @@
+-- Where things stand in the Western dining room, in metres: the six table seats, the door, the counter
+-- with the pass, the chef's and the waiter's points and the kitchen's place. The scene, its templates and
+-- its camera poses read this one table, so a move here moves everything that belongs to it.
+local room = require "kit.room"
+local K = room.scale
+
+local L = {}
+
+L.K = K
+L.left, L.back = -4.3 * K, 3 * K  -- the left and back walls
+-- Table seats by desk index: the first two are what one star shows, the rest open one by one.
+L.seats = {
+  { -1.75, .55 },   -- under the window
+  { -.9, -2.75 },   -- front left
+  { 2.6, -1.9 },    -- front right
+  { 4.35, .2 },     -- back right
+  { -3.0, -1.6 },   -- by the door
+  { .85, -.55 },    -- the middle
+}
+L.door = { L.left + .45, 0, 0 }         -- inside the doorway
+L.outside = { L.left - 1.6, 0, -.1 }    -- the street side, where customers come from and go to
+L.counter = { 1.35 * K, 0, 1.62 * K }
+L.pass = { 1.1, 0, .75 }                -- before the counter: the waiter takes dishes here
+L.kitchen = { -30, 0, 2.1 }             -- the kitchen row, out of the dining room's sight
+L.showArea = { 3.7, 0, 1.35 }           -- the served customers' line-up for the settlement
+
+return L

@@ -1,0 +1,42 @@
+-- The dining room's placement points: the six seats where the table-and-chair sets stand, and the 41
+-- ornament slots in three rows, along the back wall, down the left wall and along the right-hand side.
+-- Slots whose names hold "右" are the right-hand ones the service hides while customers order.
+local T = require "kit.template"
+local L = require "restaurant.layout"
+local C = T.C
+
+local seats = {}
+for i, s in ipairs(L.seats) do seats[i] = T.object { "Seat" .. i, at = { s[1], 0, s[2] } } end
+
+local slots, n = {}, 0
+local function slot(x, z, rot, dir, right)
+  local name = string.format("位置%02d%s", n, right and "右" or "")
+  n = n + 1
+  slots[#slots + 1] = T.object { name, at = { x, 0, z }, rot = { 0, rot, 0 },
+    C.BoxCollider { center = { 0, .3, 0 }, size = { .5, .6, .4 } },
+    C.DecoratePosItemControl { Direc = dir } }
+end
+-- Row 1 (slots 0 to 13): along the back wall, from the left corner to the right.
+for i = 0, 13 do
+  local x = L.left + .45 + i * .62
+  slot(x, L.back - .35, 180, (i < 3 and "左上") or (i > 10 and "右") or "中", x > 3)
+end
+-- Row 2 (slots 14 to 27): down the left wall, from the back to the front.
+for i = 0, 13 do
+  local z = L.back - .9 - i * .48
+  local empty = z > -.6 and z < .6  -- the doorway
+  slot(L.left + .35, z, 90, empty and "左中空" or (i < 5 and "左上" or "左下"), false)
+end
+-- Row 3 (slots 28 to 40): along the right-hand side, from the back to the front.
+for i = 0, 12 do
+  slot(5.3, L.back - .9 - i * .52, -90, i == 0 and "中右" or "右", true)
+end
+assert(#slots == 41, "the Western room has 41 ornament slots")
+
+return T.template(T.object { "DecoratePos",
+  C.DecoratePosControl { FloorPlane = "FloorPlane", ChairCloth = "restaurant/桌布", SitPosALL = "SitPosALL",
+                         DecorationPosALL = "DecorationPosALL" },
+  T.object { "SitPosALL", seats },
+  T.object { "DecorationPosALL", slots },
+  T.object { "FloorPlane", at = { 0, .01, 0 } },
+})

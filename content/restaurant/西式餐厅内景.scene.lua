@@ -1,0 +1,134 @@
+-- The Western restaurant's interior: the dining room where a day is run, from the opening talk through the
+-- service to the settlement, and the kitchen placed out of its sight. The day controller makes the UI
+-- shell, the chef's points, the table and ornament slots and the customer flow from their templates at
+-- set-up; the tables themselves are the table-and-chair sets the decoration lays out on the seats.
+local T = require "kit.template"
+local fx = require "kit.fx"
+local P = require "restaurant.poses"
+local L = require "restaurant.layout"
+local C = T.C
+
+local K = L.K
+local CAM = "Main Camera"
+
+local function piece(name, mesh, x, y, z, t)
+  t = t or {}
+  return T.object { name, at = { x * K, y * K, z * K }, rot = { 0, t.ry or 0, 0 }, scale = (t.s or 1) * K,
+                    C.MeshRenderer { mesh = mesh, castShadows = t.shadows ~= false, staticShadow = true } }
+end
+
+-- The camera's poses. The dining poses look into the room from its open front-right corner, as the
+-- room is drawn; the kitchen poses look along the kitchen row.
+local function seatPose(i)
+  local s = L.seats[i]
+  return P.look("座位" .. i, { s[1] + .25, .75, s[2] + .1 }, { 24, -14 }, 6.2, 22)
+end
+local function ascendPose(i, near)
+  local s = L.seats[i]
+  return P.look("座位" .. i .. (near and "升星近" or "升星"), { s[1], .7, s[2] }, { 26, -16 }, near and 5.4 or 9, 22)
+end
+local kx, ky, kz = L.kitchen[1], L.kitchen[2], L.kitchen[3]
+local function kitchenPose(name, dx)
+  local r = math.rad(38)
+  return P.pose(name, { kx + (dx or 0), ky + 2.3 * math.sin(r), kz + 2.3 * math.cos(r) }, { 38, 180 }, 20)
+end
+local poses = {
+  P.pose("点菜相机", { 3.75, 6.29, -11.35 }, { 25.3, -18.5 }, 22),
+  P.pose("开场镜头", { 3.75, 6.29, -11.35 }, { 25.3, -18.5 }, 22),
+  P.pose("客人着火镜头", { 3.4, 6.9, -12.4 }, { 26, -16 }, 24),
+  P.look("结算", { L.counter[1] - .1, .9, L.counter[3] - .7 }, { 14, -10 }, 6.4, 22),
+  P.look("送客镜头", { L.door[1] + 1.2, .85, L.door[3] - .3 }, { 16, -52 }, 6.2, 22),
+  P.look("点餐完成说话", { L.pass[1], .95, L.pass[3] - .4 }, { 12, -8 }, 4.6, 22),
+  P.look("上菜", { L.pass[1] - .1, .85, L.pass[3] + .1 }, { 18, -12 }, 5.6, 22),
+  P.look("点餐转身离开", { L.counter[1], 1.1, L.counter[3] + .4 }, { 10, 8 }, 5, 22),
+  P.look("普通装饰相机", { .6, .4, -1 }, { 34, -18 }, 13.8, 24),
+  P.look("装饰品相机", { .2, 1.3, .9 }, { 22, -22 }, 11.4, 24),
+  P.look("客人展示区域", { L.showArea[1], .7, L.showArea[3] }, { 10, -8 }, 5.2, 22),
+  P.look("清洁工进门", { L.door[1] + 1, .85, L.door[3] }, { 14, -60 }, 6, 22),
+  P.look("清洁0", { L.seats[1][1], .5, L.seats[1][2] }, { 48, -10 }, 3.4, 24),
+  P.look("清洁1", { .2, 0, -1.6 }, { 52, -8 }, 5.2, 24),
+  P.look("清洁2", { L.seats[2][1], .5, L.seats[2][2] }, { 48, -10 }, 3.4, 24),
+  P.look("清洁3", { .4, 0, -.8 }, { 40, -14 }, 7.6, 24),
+  P.look("清洁4", { -2.0, 1.6, 2.2 }, { 6, -8 }, 3.6, 26),
+  kitchenPose("开始做菜"), kitchenPose("着火结束"), kitchenPose("厨师灭火", 1.2),
+}
+for i = 1, 6 do poses[#poses + 1] = seatPose(i) end
+for i = 2, 6 do
+  poses[#poses + 1] = ascendPose(i, false)
+  poses[#poses + 1] = ascendPose(i, true)
+end
+-- Every pose is a snapshot of the main camera; the rig gives the snapshots their camera when it wakes.
+for _, p in ipairs(poses) do
+  p._camera = nil
+  p._backgroundColor = { 1, .9, .8, 1 }
+end
+
+-- The kitchen module, where its author has made it.
+local okKitchen, kitchen = pcall(require, "kitchen.western")
+local kitchenObject = okKitchen and T.extend(kitchen, { at = L.kitchen }) or nil
+
+local door = L.door
+return T.scene {
+  name = "西式餐厅内景",
+  nav = { floor = { "Restaurant/Room/Floor", "Restaurant/Room/Porch" }, agentRadius = .2 },
+
+  T.object { "Restaurant",
+    T.object { CAM, at = { 3.75, 6.29, -11.35 }, rot = { 25.3, -18.5, 0 }, tag = "MainCamera",
+      C.Camera { fieldOfView = 22, nearClip = .3, farClip = 60, background = { 1, .9, .8, 1 } },
+      C.PhysicsRaycaster {},
+      C.ObjectPosition { _list = poses },
+      C.RestaurantCameraControl { MainCamera = CAM } },
+    T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {} },
+    -- The UI camera stands far below the room, where no scene camera looks, so the canvases it draws are
+    -- seen by it alone.
+    T.object { "UICamera", at = { 0, -200, -1 },
+      C.Camera { orthographic = true, orthographicSize = 5, nearClip = .1, farClip = 10, depth = 3, clear = "Depth" } },
+
+    T.object { "Room",
+      piece("Shell", "room/shell", 0, 0, 0, { shadows = false }),
+      piece("Door", "room/door", L.left / K, 0, 0, { ry = 90, s = 1.15 }),
+      piece("Window", "room/window", -2.3, 1, 3, { ry = 180 }),
+      piece("Hatch", "room/hatch", 1.35, -.12, 3, { ry = 180 }),
+      piece("Counter", "room/counter", 1.35, 0, 1.62, { ry = 180 }),
+      piece("Clock", "room/clock", -.84, 1.8, 3 - .02, { ry = 180, s = .9 }),
+      piece("Bunting", "room/bunting", L.left / K, 2.15, 1.5, { ry = 90 }),
+      piece("Plant", "room/plant", 3.75, 0, 2.3, { ry = -50, s = 1.2 }),
+      piece("Plant2", "room/plant", -3.85, 0, -1.8 - 1.2, { ry = -80 }),
+      -- What agents walk on and around: the floor inside the walls, a porch outside the door, the counter
+      -- and the plants.
+      T.object { "Floor", at = { 1.2 * K, -.05, -1.2 * K }, C.BoxCollider { size = { 10.9 * K, .1, 8.3 * K } } },
+      T.object { "Porch", at = { L.left - .9, -.05, 0 }, C.BoxCollider { size = { 2.2, .1, 1.1 } } },
+      T.object { "CounterBlock", at = { 1.35 * K, .4, 1.62 * K }, C.BoxCollider { size = { 3.4 * K, .8, 1 * K } } },
+      T.object { "PlantBlock", at = { 3.75 * K, .3, 2.3 * K }, C.BoxCollider { size = { .6, .6, .6 } } },
+      T.object { "PlantBlock2", at = { -3.85 * K, .3, -3 * K }, C.BoxCollider { size = { .5, .6, .5 } } },
+      -- The tables stand on fixed seats, so the walkable floor goes round them from the start.
+      (function()
+        local blocks = {}
+        for i, seat in ipairs(L.seats) do
+          blocks[i] = T.object { "TableBlock" .. i, at = { seat[1], .25, seat[2] }, C.BoxCollider { size = { 1.05, .5, 1.05 } } }
+        end
+        return blocks
+      end)(),
+      T.object { "Bell", at = { L.counter[1] + .55, .82, L.counter[3] - .25 } },
+      T.object { "Medal", at = { 3.2, 1.85, L.back - .04 }, active = false },
+      T.object { "Entrance", at = door, C.BoxCollider { isTrigger = true, center = { 0, .6, 0 }, size = { .5, 1.2, 1.1 } },
+        C.SceneDoorControl {} },
+    },
+
+    T.object { "Dressing",
+      C.DecorateSceneManager { RestaurantType = "西式", MedalPoint = "Room/Medal" } },
+
+    T.object { "Day",
+      C.RestaurantManager {
+        RestaurantType = "西式", RestaurantUIObj = "restaurant/餐厅界面", CharacterPosObj = "restaurant/角色站位",
+        DecoratePosObj = "restaurant/桌椅位置", OrderCustomerManagerObj = "restaurant/客人流程",
+        CleanManagerObj = "" } },
+
+    T.object { "CommonUI", C.RectTransform {},
+      C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 20 },
+      C.RestaurantCommonUIManager { UICamera = "UICamera", PauseControl = "CommonUI/Pause" },
+      require("restaurant.pause")("CommonUI/Pause") },
+  },
+
+  kitchenObject,
+}

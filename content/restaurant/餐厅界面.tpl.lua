@@ -1,0 +1,26 @@
+-- The restaurant day's screen shell: the thought bubbles and the payment labels, the day's screens, the
+-- full-screen skip button, the panel that swallows taps while the day changes scene, and over all of it
+-- the black fade. It draws through the scene's UI camera, above the coin bar and the corner button.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local C = T.C
+
+local function layer(name, t)
+  return W.group(name, t and t.children or {}, { fill = true, active = t and t.active, components = t and t.components })
+end
+
+return T.template(T.object { "RestaurantUI",
+  C.RestaurantUIManager {
+    ShellCanvas = "Canvas", DecorateManager = "Decorate", ThinkObj = "Canvas/Think", PayMoneyObj = "Canvas/PayMoney",
+    MaskImage = "Canvas/Mask", ScreenButtonPass = "Canvas/Skip", UnclickPanel = "Canvas/Unclick",
+  },
+  T.object { "Decorate", active = false, C.DecorateManager {} },
+  T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 30 },
+    layer("Think", { components = { C.OrderThinkManager {} } }),
+    layer("PayMoney", { components = { C.OrderPayMoneyManager {} } }),
+    W.full("Skip", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true,
+                          components = { C.CommonUIButtonBase { PressScale = 1 } } }),
+    W.full("Unclick", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true }),
+    W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
+  },
+})

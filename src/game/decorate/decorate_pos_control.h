@@ -1,0 +1,109 @@
+#pragma once
+// The room's registry of placement points: the six seat anchors where the table-and-chair sets stand, the
+// ornament slots along the walls with their neighbours, the floor plane ornaments are dragged in, and the
+// cloths that cover tables not yet open. The restaurant day makes it from its template at set-up and uses
+// its seats and the right-hand slots outside the decoration editor too.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/data/decoration_types.h"
+#include "game/foundation/data/restaurant_type.h"
+
+namespace Pantrovia {
+
+class DecorateMeshrenderControl;
+
+/// A slot's place in the room; kinds with "空" are empty places that only border real slots.
+enum class DecorationPosDir : int32_t {
+  左下 = 0,
+  左上,
+  中,
+  右,
+  左下空,
+  左中空,
+  左上空,
+  中左空,
+  中右空,
+  右下空,
+  右上空,
+  中右
+};
+BOOST_DESCRIBE_ENUM(DecorationPosDir, 左下, 左上, 中, 右, 左下空, 左中空, 左上空, 中左空, 中右空, 右下空,
+                    右上空, 中右)
+
+/// One ornament slot: its kind, the role it plays in the ornament that fills it and its neighbours.
+class DecoratePosItemControl : public clay::Component {
+ public:
+  DecorationPosDir Direc = DecorationPosDir::左下;
+  DecorationPutType PutType = DecorationPutType::没有东西;
+  DecorationType DecorateType = DecorationType::没有东西;
+
+  bool IsEmptyKind() const;
+  void OnSetNeighbor(DecoratePosItemControl* left, DecoratePosItemControl* right);
+  DecoratePosItemControl* Left() const { return _leftItemCtrl.Get(); }
+  DecoratePosItemControl* Right() const { return _rightItemCtrl.Get(); }
+  clay::Object* CurrentObject() const { return _currentObject.Get(); }
+
+ protected:
+  clay::Ref<DecoratePosItemControl> _leftItemCtrl, _rightItemCtrl;
+  clay::Ref<clay::Object> _currentObject;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecoratePosItemControl, (clay::Component), (Direc, PutType, DecorateType), (), ())
+};
+
+class DecoratePosControl : public clay::Component {
+ public:
+  /// Slots of the Western room, in three rows along the walls.
+  static constexpr int kWesternSlotCount = 41;
+
+  clay::Ref<clay::Transform> FloorPlane;
+  /// Template of the cloth laid over a table that is not open yet.
+  std::string ChairCloth;
+  clay::Ref<clay::Transform> SitPosALL;
+  clay::Ref<clay::Transform> DecorationPosALL;
+  clay::Ref<clay::Transform> DeskShowEffect;
+  int32_t tempIndex = 0;
+
+  /// Collects the seats and slots and links the slots of the restaurant's layout.
+  void InitData(bool isAscendStar, RestaurantType type);
+  /// The six seat anchors; the first call covers the seats from `count` on (and the newest one after a
+  /// star-up, to be revealed).
+  std::vector<clay::Transform*> OnTakeSitPos(int count);
+  void SetAscendStarDeskEffect();
+  void ShowOtherDesk();
+  void HideOtherDesk();
+  void ShowDecorationInOrder();
+  void HideDecorationInOrder();
+  void OnChangeAllDecorationLayer(bool isDefault);
+  DecoratePosItemControl* GetTargetPosItemName(const std::string& name) const;
+  const std::vector<clay::Ref<DecoratePosItemControl>>& Slots() const { return _decorationItemCtrlLists; }
+  clay::Object* TempDeskCloth() const { return tempDeskCloth.Get(); }
+
+ private:
+  void LinkWestern();
+  clay::Transform* OtherDeskSeat() const;
+
+  std::vector<clay::Ref<clay::Transform>> _sitPosLists;
+  std::vector<clay::Ref<clay::Transform>> _decorationPosLists;
+  std::vector<clay::Ref<DecoratePosItemControl>> _decorationItemCtrlLists;
+  std::vector<clay::Ref<clay::Object>> _rightContainer;
+  std::vector<clay::Ref<DecorateMeshrenderControl>> ChairClothMeshrenderLists;
+  bool _isFirstInit = true;
+  bool _isAscendStar = false;
+  clay::Ref<clay::Object> tempDeskCloth;
+  glm::vec3 _chairClothLocalPos{0};
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecoratePosControl, (clay::Component),
+                       (FloorPlane, ChairCloth, SitPosALL, DecorationPosALL, DeskShowEffect, tempIndex), (),
+                       ())
+};
+
+}  // namespace Pantrovia

@@ -1,0 +1,259 @@
+#include "game/decorate/decorate_scene_manager.h"
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/render/material.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/util/utility.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+
+namespace Pantrovia {
+
+void DecorateSceneManager::Awake() { Singleton::Awake(); }
+
+void DecorateSceneManager::Start() {
+  if (!BlurryMask || _isBlurryMaskKept) return;
+  _isBlurryMaskKept = true;
+  _oriBlurryMaskPos = BlurryMask->GetTransform().LocalPosition();
+  _oriBlurryMaskScale = BlurryMask->GetTransform().LocalScale();
+}
+
+void DecorateSceneManager::SetAll(const std::vector<clay::Ref<clay::Object>>& list, bool active) {
+  for (auto& o : list)
+    if (o) o->SetActive(active);
+}
+void DecorateSceneManager::SetOne(const clay::Ref<clay::Object>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+void DecorateSceneManager::ShowCutFloorMeshrender() {
+  if (CutFloorMeshrender) CutFloorMeshrender->GetObject().SetActive(true);
+}
+void DecorateSceneManager::HideCutFloorMeshrender() {
+  if (CutFloorMeshrender) CutFloorMeshrender->GetObject().SetActive(false);
+}
+
+void DecorateSceneManager::SetBlurrymaskInSendCustomer() {
+  if (!BlurryMask) return;
+  auto& t = BlurryMask->GetTransform();
+  if (RestaurantType == RestaurantType::西式) {
+    t.SetLocalPosition({13.63f, 1.37f, -14.8f});
+  } else if (RestaurantType == RestaurantType::日式) {
+    t.SetLocalPosition({23.04f, 2.44f, -21.77f});
+    t.SetLocalScale({97.03098f, 41.56735f, -41.56735f});
+  }
+}
+
+void DecorateSceneManager::ResetBluurMaskAfterSendCustomer() {
+  if (!BlurryMask || !_isBlurryMaskKept) return;
+  BlurryMask->GetTransform().SetLocalPosition(_oriBlurryMaskPos);
+  BlurryMask->GetTransform().SetLocalScale(_oriBlurryMaskScale);
+}
+
+int DecorateSceneManager::OnJudgeWesternFloorIndex(const std::string& name) {
+  for (int i = 0; i < 4; ++i)
+    if (name.find(char('1' + i)) != std::string::npos) return i;
+  return 4;
+}
+
+void DecorateSceneManager::OnSetFloorSuccess(const std::string& name) {
+  if (RestaurantType == RestaurantType::西式) SetWesternFloor(name);
+}
+
+void DecorateSceneManager::SetWesternFloor(const std::string& name) {
+  size_t i = size_t(OnJudgeWesternFloorIndex(name));
+  if (_currentFloorObj) _currentFloorObj->SetActive(false);
+  if (i < FloorTanObjs.size() && FloorTanObjs[i]) {
+    _currentFloorObj = FloorTanObjs[i];
+    _currentFloorObj->SetActive(true);
+  }
+  if (FloorMeshrender && i < FloorTexture2Ds.size() && FloorMeshrender->MaterialCount() > 1)
+    FloorMeshrender->GetMaterial(1).SetTexture(
+        "_MainTex", clay::Resources::Load<clay::render::Texture>(FloorTexture2Ds[i]));
+}
+
+void DecorateSceneManager::OnSetWallPutSuccess(const std::string& name, bool isReset) {
+  if (RestaurantType == RestaurantType::西式) SetWesternWall(name, isReset);
+}
+
+void DecorateSceneManager::SetWallMaterials(const std::string& from, const std::string& to, float length) {
+  auto oldTex = from.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(from);
+  auto newTex = to.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(to);
+  for (size_t k = 0; k < WallMeshrender.size(); ++k) {
+    auto& r = WallMeshrender[k];
+    int slot = (k == 0 || k == 2) ? 4 : 1;
+    if (!r || r->MaterialCount() <= slot) continue;
+    auto& m = r->GetMaterial(slot);
+    if (oldTex) m.SetTexture("_MainTex", oldTex);
+    if (newTex) m.SetTexture("_MainTex2", newTex);
+    m.SetFloat("_length", length);
+  }
+}
+
+void DecorateSceneManager::SetWesternWall(const std::string& name, bool isReset) {
+  wallTween.Kill();
+  size_t i = size_t(OnJudgeWesternFloorIndex(name));
+  if (i >= WallTexture2Ds.size()) return;
+  float target = 2, duration = isReset ? 0.f : 1.f;
+  if (OldTexture2D.empty()) {
+    OldTexture2D = WallTexture2Ds[i];
+    target = -2;
+    duration = 0;
+  }
+  SetWallMaterials(OldTexture2D, WallTexture2Ds[i], -2);
+  OldTexture2D = WallTexture2Ds[i];
+  auto v = std::make_shared<float>(-2.f);
+  wallTween = clay::Tween::To<float>(
+                  this, [v] { return *v; },
+                  [this, v](float x) {
+                    *v = x;
+                    for (size_t k = 0; k < WallMeshrender.size() && k < 3; ++k) {
+                      int slot = (k == 1) ? 1 : 4;
+                      if (WallMeshrender[k] && WallMeshrender[k]->MaterialCount() > slot)
+                        WallMeshrender[k]->GetMaterial(slot).SetFloat("_length", x);
+                    }
+                  },
+                  target, duration)
+                  .SetDelay(isReset ? 0.f : 0.35f);
+}
+
+void DecorateSceneManager::ShowDragWallEffect() {
+  if (_isDragWall) return;
+  _isDragWall = true;
+  SetOne(WallDragEffect, true);
+}
+void DecorateSceneManager::ShowDragFloorEffect() {
+  if (_isDragFloor) return;
+  _isDragFloor = true;
+  SetOne(FloorDragEffect, true);
+}
+void DecorateSceneManager::ShowPutWallSuccessEffect(bool isSuccess) {
+  _isDragWall = false;
+  SetOne(WallDragEffect, false);
+  if (!isSuccess) return;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17004);
+  SetOne(WallSuccessEffect, false);
+  SetOne(WallSuccessEffect, true);
+}
+void DecorateSceneManager::ShowPutFloorSuccessEffect(bool isSuccess) {
+  _isDragFloor = false;
+  SetOne(FloorDragEffect, false);
+  if (!isSuccess) return;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17003);
+  SetOne(FloorSuccessEffect, false);
+  SetOne(FloorSuccessEffect, true);
+  _t.Kill();
+  _t = clay::DelayedCall(
+      this, 1.383f, [this] { SetOne(FloorSuccessEffect, false); }, true);
+}
+void DecorateSceneManager::ShowConpleteDecorateEffect() {
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17010);
+  SetOne(CompleteDecorateEffect, true);
+}
+void DecorateSceneManager::HideConpleteDecorateEffect() {
+  SetOne(CompleteDecorateEffect, false);
+  SetOne(WallSuccessEffect, false);
+  SetOne(FloorSuccessEffect, false);
+}
+void DecorateSceneManager::HideAllDecorateEffect() {
+  _t.Kill();
+  HideConpleteDecorateEffect();
+}
+
+void DecorateSceneManager::OpenDoor(bool, std::function<void()>) {
+  clay::LogInfo("开门！");
+  if (_isDoorOpen) return;
+  _isDoorOpen = true;
+  if (DoorAnima) DoorAnima->SetTrigger("开门");
+}
+
+void DecorateSceneManager::CloseDoor(bool, std::function<void()>) {
+  if (!_isDoorOpen || IsCustomerInDoor || IsFoeceOpen) return;
+  _isDoorOpen = false;
+  if (DoorAnima) DoorAnima->SetTrigger("关门");
+}
+
+void DecorateSceneManager::CustomerForceRunCount() {
+  if (!IsFoeceOpen) return;
+  ++CurrentCustomerCount;
+  if (CurrentCustomerCount == RunCsutomerCount)
+    if (auto* flow = OrderCustomerManager::Instance()) flow->SetCustomerForceEnd();
+}
+
+void DecorateSceneManager::OpenDoorCurtain() {
+  clay::LogInfo("掀起！");
+  if (DoorAnimaCurtain) DoorAnimaCurtain->SetTrigger("掀起");
+}
+
+void DecorateSceneManager::SetRingRing(std::function<void()> action) {
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13015);
+  if (RingAnima) RingAnima->SetTrigger("响铃");
+  clay::DelayedCall(
+      this, 0.8f,
+      [action = std::move(action)] {
+        if (action) action();
+      },
+      true);
+}
+
+void DecorateSceneManager::StartSettltmentDesk() {
+  if (CountDeskAnima) CountDeskAnima->SetTrigger("开始收银");
+}
+
+clay::Object* DecorateSceneManager::MakeMedal(RestaurantLevel level) {
+  auto tpl = ResourcesLoader::LoadMedal(RestaurantType, int(level) - 1);
+  if (!tpl || !MedalPoint) return nullptr;
+  clay::Object* medal = Utility::InstantiateGO(tpl.get(), MedalPoint.Get(), glm::vec3(0), true, false);
+  if (medal) medal->SetActive(true);
+  return medal;
+}
+
+void DecorateSceneManager::ShowMedal(RestaurantLevel level) {
+  if (!MedalPoint) return;
+  if (level == RestaurantLevel::零星) {
+    MedalPoint->GetObject().SetActive(false);
+    return;
+  }
+  _currentMedal = MakeMedal(level);
+  _currentLevelIndex = int(level) - 1;
+  MedalPoint->GetObject().SetActive(true);
+}
+
+clay::Object* DecorateSceneManager::OnChangeMedal(RestaurantLevel level) {
+  if (_currentMedal) {
+    _oldMedal = _currentMedal;
+    if (MedalPoint) MedalPoint->GetObject().SetActive(true);
+  }
+  _currentMedal = MakeMedal(level);
+  _currentLevelIndex = int(level) - 1;
+  return _currentMedal.Get();
+}
+
+void DecorateSceneManager::ResetMedal() {
+  if (_oldMedal) clay::Object::Destroy(_oldMedal.Get());
+  _oldMedal = nullptr;
+  if (!MedalPoint) return;
+  MedalPoint->GetObject().SetActive(true);
+  if (_currentMedal) {
+    _currentMedal->SetParent(&MedalPoint->GetObject(), false);
+    auto& t = _currentMedal->GetTransform();
+    t.SetLocalPosition(glm::vec3(0));
+    t.SetLocalEulerAngles(glm::vec3(0));
+    t.SetLocalScale(glm::vec3(1));
+    Utility::ChangeLayer(_currentMedal.Get(), 0, false);
+  }
+  SetOne(MedalMoveEndEffect, true);
+  SetOne(MedalEffect, true);
+}
+
+void DecorateSceneManager::ShowMedalEffect() {
+  if (_currentMedal) SetOne(MedalEffect, true);
+}
+void DecorateSceneManager::HideMedalEffect() {
+  if (_currentMedal) SetOne(MedalEffect, false);
+}
+
+}  // namespace Pantrovia

@@ -1,0 +1,149 @@
+#pragma once
+// One seated group at one table for one round: the customers sit down, wait with falling patience shown by
+// the table's face bubble, and a tap sends the waiter; the order is taken and handed to the kitchen; the
+// dishes come back and are set down, everyone eats and reacts to the score of their dish, the table gives
+// its verdict and pays, and the group lingers or leaves. Every way a round ends frees the table exactly
+// once: served, late, walked out, walked out while another order cooks, sent away for a new group, the
+// day's last group and the kitchen fire.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/foundation/data/restaurant_type.h"
+#include "game/restaurant/customer/customer_types.h"
+#include "game/restaurant/customer_reaction.h"
+#include "game/restaurant/restaurant_enums.h"
+
+namespace Pantrovia {
+
+class DecorateDeskControl;
+class OrderCustomerControl;
+class OrderCustomerManager;
+class OrderThinkControl;
+class OrderWaiterControl;
+
+class OrderCustomerInDesk : public clay::Component {
+ public:
+  // ---- timings ----
+  static constexpr float kFirstWait = 1.5f;
+  static constexpr float kBubbleGrow = 0.5f;
+  static constexpr float kLingerSeconds = 60;
+  static constexpr float kOverTimeSulk = 3.9f;
+  static constexpr float kWaiterExitWait = 2.233f;
+
+  clay::Ref<DecorateDeskControl> Deskcontrol;
+  std::vector<clay::Ref<OrderCustomerControl>> CurrentCustomerLists;
+  clay::Ref<OrderThinkControl> ThinkFaceControl;
+  clay::Ref<OrderWaiterControl> CurrentWaiterControl;
+  Pantrovia::CustomerReaction CustomerReaction = Pantrovia::CustomerReaction::一般;
+  int32_t thinkEndCount = 0;
+
+  /// One patience stage: the base by star level plus 0 to 9 s.
+  static float OnTakeWaitTime(RestaurantLevel level, ThinkFaceState state);
+  /// A customer's band by dish score: the face it shows, whether it pays the over-time price and stops.
+  static ThinkFaceState FaceOf(float score);
+  /// What one dish score adds to the table's verdict: -1, 0 or +1.
+  static int VerdictStep(float score);
+  static Pantrovia::CustomerReaction VerdictOf(int sum, int groupSize);
+
+  void OnDestroy() override;
+
+  // ---- the order cycle ----
+  void OnInitCurrentState(DecorateDeskControl* deskCtrl, std::vector<OrderCustomerControl*> customers,
+                          clay::Transform* bornPoint, bool isBeside);
+  void OnSetThinkFaceControlPos();
+  void ResetThinkFaceControlPos();
+  void ShakeThinkControl(float delayTime, float delayCount);
+  void StopShakeThinkControl();
+  void OnClickDeskCallback();
+  void OnClickScreenButtonPassCallback();
+  bool GetCurrentDeskState() const { return _isCompleteOrder; }
+  void SkipTalkAndGoRightToCook();
+  void OnGetCurrentCustomer() const;
+  void OnSetCompleteThisRoundCallback(std::function<void()> callback) {
+    _onCompleteThisRoundCallback = std::move(callback);
+  }
+
+  // ---- the service ----
+  void OnCompleteCookAndServeFood(bool isOverTime, std::vector<Cook::FinishedDishBase*> finishedDish);
+  void OnSetAllCustomerLeave();
+  void OnRemoveThis(bool isLast, bool isOutTimeLeave);
+  void OnSetOverTimeLeaveInCook();
+  int OnSetAllCustomerLeaveByForce(bool isLast, bool isRun);
+  void OnDestoryByForce();
+  void OnRemoveThisByForce();
+  void PlayEatSoundEffect();
+  void StopEatSoundEffect();
+  void PlayReactionVoice();
+
+  // ---- what tests and the driver read ----
+  bool IsStartOrder() const { return _isStartOrder; }
+  bool IsOverTime() const { return _isOverTime; }
+  bool IsFreed() const { return _isFreed; }
+  bool IsPatienceRunning() const { return _isPatienceRunning; }
+  ThinkFaceState PatienceFace() const { return _face; }
+  int FreedCount() const { return _freedCount; }
+  int RoundEndsReported() const { return _roundEnds; }
+  DeskIndex Index() const;
+
+ private:
+  OrderCustomerManager* Flow() const;
+  clay::Routine PatienceRoutine();
+  clay::Routine WaiterExitRoutine();
+  clay::Routine LingerRoutine();
+  void SetFace(ThinkFaceState state);
+  void OnSetAllCustomerAngry();
+  void OnStopAllCustomerAngry(bool isOverTimeLeave);
+  void StartCustomerTalk();
+  void StopCustomerTalk();
+  void ShowOrderBubbles();
+  void OnCompleteCurrentOrder();
+  void WalkOut();
+  void OnControlCustomerEat();
+  void OverTimeReaction(OrderCustomerControl* c);
+  void NormalReaction(OrderCustomerControl* c);
+  void OnJudgeAllCustomerReaction(float score);
+  void CustomerVerdict(OrderCustomerControl* c);
+  void AllStandUpAndWalk();
+  void LastGroupExit();
+  /// Frees the table once: state to free, out of the flow's lists; `reportRound` runs the round callback.
+  void FreeDesk(bool reportRound);
+  void ReportRoundEnd();
+  std::vector<OrderCustomerControl*> Customers() const;
+
+  clay::RoutineHandle _patience;
+  bool _isPatienceRunning = false;
+  ThinkFaceState _face = ThinkFaceState::大笑;
+  bool _isOverTime = false;
+  bool _isCompleteOrder = false;
+  bool _isStartOrder = false;
+  bool _isServed = false;
+  bool _isLeaving = false;
+  bool _isFreed = false;
+  bool _isPaidAll = false;
+  int _currentScore = 0;
+  int _currentScoreCount = 0;
+  bool _isPlayVoice = false;
+  bool _isPlayEatSoundEffect = false;
+  int _freedCount = 0;
+  int _roundEnds = 0;
+  std::function<void()> _onCompleteThisRoundCallback;
+  clay::Tween _shakeCall;
+  clay::Tween _cookStartCall;
+  clay::Tween _armSkipCall;
+
+ public:
+  BOOST_DESCRIBE_CLASS(OrderCustomerInDesk, (clay::Component),
+                       (Deskcontrol, ThinkFaceControl, CurrentWaiterControl, CustomerReaction, thinkEndCount),
+                       (), ())
+};
+
+}  // namespace Pantrovia

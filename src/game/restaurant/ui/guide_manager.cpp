@@ -1,0 +1,208 @@
+#include "game/restaurant/ui/guide_manager.h"
+
+#include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "game/foundation/loading/resources_loader.h"
+
+namespace Pantrovia {
+namespace {
+
+clay::Ref<GuideMaskController> gController;
+
+glm::vec2 PivotOf(GuideMaskScaleType type) {
+  switch (type) {
+    case GuideMaskScaleType::左边:
+      return {0, 0.5f};
+    case GuideMaskScaleType::右边:
+      return {1, 0.5f};
+    default:
+      return {0.5f, 0.5f};
+  }
+}
+
+}  // namespace
+
+void UpdateBlocks::Update() {
+  if (TargetMaskRectTransform) Follow(TargetMaskRectTransform->SizeDelta());
+}
+
+void UpdateBlocks::Follow(glm::vec2 size) {
+  if (!RectTrans) return;
+  float w = size.x, h = size.y;
+  glm::vec2 at{0}, sz{0};
+  switch (SideType) {
+    case BlockSideType::左边:
+      at = {ScaleType == GuideMaskScaleType::中间   ? -w / 2
+            : ScaleType == GuideMaskScaleType::左边 ? 0
+                                                    : -w,
+            0};
+      sz = {LeftLimit, h};
+      break;
+    case BlockSideType::右边:
+      at = {ScaleType == GuideMaskScaleType::中间 ? w / 2 : ScaleType == GuideMaskScaleType::左边 ? w : 0, 0};
+      sz = {RightLimit, h};
+      break;
+    case BlockSideType::上面:
+      at = {0, h / 2};
+      sz = {LeftLimit + RightLimit, UpLimit};
+      break;
+    case BlockSideType::下面:
+      at = {0, -h / 2};
+      sz = {LeftLimit + RightLimit, DownLimit};
+      break;
+  }
+  RectTrans->SetAnchoredPosition(at);
+  RectTrans->SetSizeDelta(sz);
+}
+
+void GuideMaskController::Awake() {
+  if (GuideUICamera)
+    for (auto* canvas : GetObject().GetComponentsInChildren<clay::Canvas>(true))
+      canvas->worldCamera = GuideUICamera.Get();
+  SetScaleType(_scaleType);
+  if (MaskObj) MaskObj->SetActive(false);
+}
+
+void GuideMaskController::SetMask(glm::vec2 screenPos, float width, float height, GuideMaskScaleType type,
+                                  bool isShowFromBig, GuideMaskType maskType) {
+  _screenPos = screenPos;
+  _width = width;
+  _height = height;
+  _scaleType = type;
+  _isShowFromBig = isShowFromBig;
+  if (MaskImg && size_t(maskType) < MaskSpriteList.size()) MaskImg->sprite = MaskSpriteList[size_t(maskType)];
+  if (_pendingApply) return;
+  _pendingApply = true;
+  // Applied at the end of the frame, so several calls in one frame end with the last one's values.
+  clay::StartRoutine(this, [](GuideMaskController* self) -> clay::Routine {
+    co_await clay::EndOfFrame{};
+    self->_pendingApply = false;
+    self->SetMaskSize(self->_width, self->_height);
+    self->SetScaleType(self->_scaleType);
+    self->SetMaskPos(self->_screenPos);
+    self->ShowMask(self->_isShowFromBig);
+  }(this));
+}
+
+void GuideMaskController::SetMaskPos(glm::vec2 screenPos) {
+  _screenPos = screenPos;
+  if (!MaskTransform) return;
+  if (!GuideUICamera) {
+    MaskTransform->SetPosition({screenPos.x, screenPos.y, 0});
+    return;
+  }
+  glm::vec3 world = GuideUICamera->ScreenToWorldPoint({screenPos.x, screenPos.y, 0});
+  MaskTransform->SetPosition(world);
+}
+
+void GuideMaskController::SetMaskSize(float width, float height) {
+  _width = width;
+  _height = height;
+  if (MaskImgRect) MaskImgRect->SetSizeDelta({width, height});
+}
+
+void GuideMaskController::SetScaleType(GuideMaskScaleType type) {
+  _scaleType = type;
+  if (MaskImgRect) MaskImgRect->SetPivot(PivotOf(type));
+  float shift = type == GuideMaskScaleType::左边   ? -_width * 0.5f
+                : type == GuideMaskScaleType::右边 ? _width * 0.5f
+                                                   : 0;
+  if (MaskParent) MaskParent->SetLocalPosition({shift, 0, 0});
+  if (BlockParent) BlockParent->SetLocalPosition({shift, 0, 0});
+  for (auto& block : BlocksList)
+    if (block) block->ScaleType = type;
+}
+
+void GuideMaskController::Scale2Size(glm::vec2 endSize, float duration, std::function<void()> callback) {
+  if (!MaskImgRect) return;
+  clay::Tween::SizeDelta(*MaskImgRect, endSize, duration).OnComplete([callback = std::move(callback)] {
+    if (callback) callback();
+  });
+}
+
+void GuideMaskController::ScaleWidthTo(float endValue, float duration, std::function<void()> callback) {
+  if (!MaskImgRect) return;
+  Scale2Size({endValue, MaskImgRect->SizeDelta().y}, duration, std::move(callback));
+}
+
+void GuideMaskController::ScalHeightTo(float endValue, float duration, std::function<void()> callback) {
+  if (!MaskImgRect) return;
+  Scale2Size({MaskImgRect->SizeDelta().x, endValue}, duration, std::move(callback));
+}
+
+void GuideMaskController::SetMaskClickable(bool canClick) {
+  _canClick = canClick;
+  if (MaskImg) MaskImg->raycastTarget = !canClick;
+}
+
+void GuideMaskController::ShowMask(bool isFromBig) {
+  if (isFromBig && MaskTransform) {
+    if (MaskImg) MaskImg->raycastTarget = true;
+    MaskTransform->SetLocalScale(glm::vec3(15));
+    clay::Tween::Scale(*MaskTransform, 1.f, 0.3f).SetOwner(this).OnComplete([this] {
+      if (MaskImg && _canClick) MaskImg->raycastTarget = false;
+    });
+  }
+  if (MaskObj) MaskObj->SetActive(true);
+}
+
+void GuideMaskController::HideMask() {
+  if (MaskObj) MaskObj->SetActive(false);
+}
+
+void GuideMaskController::ShowSecondMask() {
+  if (SecondMask) SecondMask->SetActive(true);
+  if (!BlocksList.empty() && BlocksList.back()) BlocksList.back()->GetObject().SetActive(false);
+}
+
+void GuideMaskController::HideSecondMask() {
+  if (SecondMask) SecondMask->SetActive(false);
+  if (!BlocksList.empty() && BlocksList.back()) BlocksList.back()->GetObject().SetActive(true);
+}
+
+GuideMaskController* GuideManager::Current() { return gController.Get(); }
+
+GuideMaskController* GuideManager::Controller() {
+  if (gController && !gController->GetObject().DestroyPending()) return gController.Get();
+  auto tpl = ResourcesLoader::LoadGuideMaskController();
+  if (!tpl) return nullptr;
+  clay::Object* made = clay::Object::Instantiate(*tpl);
+  gController = made ? made->GetComponent<GuideMaskController>() : nullptr;
+  return gController.Get();
+}
+
+#define GUIDE_FORWARD(call) \
+  if (auto* c = Controller()) c->call
+
+void GuideManager::SetMask(glm::vec2 screenPos, float width, float height, GuideMaskScaleType type,
+                           bool isShowFromBig, GuideMaskType maskType) {
+  GUIDE_FORWARD(SetMask(screenPos, width, height, type, isShowFromBig, maskType));
+}
+void GuideManager::SetMaskPos(glm::vec2 screenPos) { GUIDE_FORWARD(SetMaskPos(screenPos)); }
+void GuideManager::SetMaskSize(float width, float height) { GUIDE_FORWARD(SetMaskSize(width, height)); }
+void GuideManager::SetScaleType(GuideMaskScaleType type) { GUIDE_FORWARD(SetScaleType(type)); }
+void GuideManager::Scale2Size(glm::vec2 endSize, float duration, std::function<void()> callback) {
+  GUIDE_FORWARD(Scale2Size(endSize, duration, std::move(callback)));
+}
+void GuideManager::ScaleWidthTo(float endValue, float duration, std::function<void()> callback) {
+  GUIDE_FORWARD(ScaleWidthTo(endValue, duration, std::move(callback)));
+}
+void GuideManager::ScalHeightTo(float endValue, float duration, std::function<void()> callback) {
+  GUIDE_FORWARD(ScalHeightTo(endValue, duration, std::move(callback)));
+}
+void GuideManager::SetMaskClickable(bool canClick) { GUIDE_FORWARD(SetMaskClickable(canClick)); }
+void GuideManager::ShowMask(bool isFromBig) { GUIDE_FORWARD(ShowMask(isFromBig)); }
+void GuideManager::HideMask() { GUIDE_FORWARD(HideMask()); }
+void GuideManager::ShowSecondMask() { GUIDE_FORWARD(ShowSecondMask()); }
+void GuideManager::HideSecondMask() { GUIDE_FORWARD(HideSecondMask()); }
+
+#undef GUIDE_FORWARD
+
+void GuideManager::Destroy() {
+  if (gController) clay::Object::Destroy(&gController->GetObject());
+  gController = nullptr;
+}
+
+}  // namespace Pantrovia

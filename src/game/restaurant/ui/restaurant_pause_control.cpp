@@ -1,0 +1,163 @@
+#include "game/restaurant/ui/restaurant_pause_control.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/flow/tween.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+
+namespace Pantrovia {
+
+using Data::StorageData::PlayerStorageData;
+
+void RestaurantPauseControl::Start() {
+  _isFirstEnter = PlayerStorageData::WesternRestaurantData()->RestaurantLevel == RestaurantLevel::零星;
+  for (auto& b : {PanelBackButton, PanelPlayButton})
+    if (b) b->SetOriginalScale(glm::vec3(kPanelButtonScale));
+  if (PanelObj) PanelObj->SetActive(false);
+  SetNormalState();
+}
+
+void RestaurantPauseControl::SetSprite(clay::Image* image,
+                                       const std::shared_ptr<const clay::Sprite>& sprite) {
+  if (!image || !sprite) return;
+  image->sprite = sprite;
+  image->SetNativeSize();
+}
+
+void RestaurantPauseControl::SetButtonHome() { SetSprite(BackButtonImage.Get(), HomeSprite); }
+void RestaurantPauseControl::SetButtonReturn() { SetSprite(BackButtonImage.Get(), ReturnSprite); }
+void RestaurantPauseControl::SetButtonPause() { SetSprite(BackButtonImage.Get(), PauseSprite); }
+void RestaurantPauseControl::SetPanelButtonHome() { SetSprite(PanelBackButtonImage.Get(), HomeSprite); }
+void RestaurantPauseControl::SetPanelButtonReturn() { SetSprite(PanelBackButtonImage.Get(), ReturnSprite); }
+void RestaurantPauseControl::HidePauseButton() {
+  if (BackButton) BackButton->GetObject().SetActive(false);
+}
+void RestaurantPauseControl::ShowPauseButton() {
+  if (BackButton) BackButton->GetObject().SetActive(true);
+}
+
+void RestaurantPauseControl::SetNormalState() {
+  for (auto& b : {BackButton, PanelBackButton, PanelPlayButton})
+    if (b) b->onClick.Clear();
+  if (!BackButton) return;
+  if (_isFirstEnter) {
+    SetButtonHome();
+    BackButton->onClick.Add([this] { OnClickHomeButtonCallback(); });
+  } else {
+    SetButtonReturn();
+    BackButton->onClick.Add([this] { OnClickReturnButtonCallback(); });
+  }
+}
+
+void RestaurantPauseControl::SetPauseState() {
+  if (BackButton) {
+    BackButton->onClick.Clear();
+    SetButtonPause();
+    BackButton->onClick.Add([this] { OnClickPauseButtonCallback(); });
+  }
+  if (PanelPlayButton) PanelPlayButton->onClick.Add([this] { OnClickPlayButtonCallback(); });
+  if (!PanelBackButton) return;
+  if (_isFirstEnter) {
+    SetPanelButtonHome();
+    PanelBackButton->onClick.Add([this] { OnClickHomeButtonCallback(); });
+  } else {
+    SetPanelButtonReturn();
+    PanelBackButton->onClick.Add([this] { OnClickReturnButtonCallback(); });
+  }
+}
+
+void RestaurantPauseControl::SetReturnFromOutSide(std::function<void()> action) {
+  if (!BackButton) return;
+  BackButton->onClick.Clear();
+  BackButton->onClick.Add([this, action = std::move(action)] {
+    auto run = action;  // the state change below clears this listener
+    if (run) run();
+    SetNormalState();
+  });
+}
+
+void RestaurantPauseControl::OnClickPauseButtonCallback() {
+  if (!_isCanClick) return;
+  clay::LogInfo("点击暂停!!!");
+  clay::Clock::SetTimeScale(0);
+  if (ShowAnima) ShowAnima->unscaledTime = true;
+  AudioPlayManager::PauseVoiceAndEffectSound();
+  for (auto& b : {PanelBackButton, PanelPlayButton})
+    if (b) clay::Tweens::Kill(&b->GetTransform());
+  if (PanelObj) PanelObj->SetActive(true);
+  _isCanClick = false;
+  for (auto& b : {PanelBackButton, PanelPlayButton})
+    if (b) {
+      b->GetTransform().SetLocalScale(glm::vec3(0));
+      b->GetObject().SetActive(true);
+    }
+  clay::DelayedCall(
+      this, 1,
+      [this] {
+        if (PanelBackButton)
+          clay::Tween::Scale(PanelBackButton->GetTransform(), kPanelButtonScale, 0.3f).SetUpdate(true);
+        if (PanelPlayButton)
+          clay::Tween::Scale(PanelPlayButton->GetTransform(), kPanelButtonScale, 0.3f)
+              .SetDelay(0.1f)
+              .SetUpdate(true)
+              .OnComplete([this] { _isCanClick = true; });
+        else
+          _isCanClick = true;
+      },
+      true);
+}
+
+void RestaurantPauseControl::OnClickPlayButtonCallback() {
+  if (!_isCanClick) return;
+  _isCanClick = false;
+  for (auto& b : {PanelBackButton, PanelPlayButton})
+    if (b) b->GetTransform().SetLocalScale(glm::vec3(0));
+  clay::LogInfo("点击继续!!!");
+  if (PanelObj) PanelObj->SetActive(false);
+  AudioPlayManager::UnPauseVoiceAndEffectSound();
+  clay::Clock::SetTimeScale(1);
+  if (ShowAnima) ShowAnima->unscaledTime = false;
+  _isCanClick = true;
+}
+
+void RestaurantPauseControl::SendLeaveRecord() {
+  auto* day = clay::Object::FindObjectOfType<RestaurantManager>();
+  if (!day) return;
+  CollectingManager::SendLevelEvent(
+      day->RestaurantType, day->RestaurantLevel, PlayerStorageData::LittleGameData()->TempCharacterLevel,
+      LevelStatus::失败,
+      float(RestaurantCommonData::GetTimeDelta(day->CurrentDateTime, Tovaro::DateTime::Now())));
+  CollectingManager::SendEventEnd(day->RestaurantType == RestaurantType::日式 ? EventCollectType::日料馆
+                                                                              : EventCollectType::西餐厅);
+}
+
+void RestaurantPauseControl::OnClickHomeButtonCallback() {
+  if (!_isCanClick) return;
+  clay::Clock::SetTimeScale(1);
+  clay::LogInfo("点击Home!!!");
+  if (_returnCallback) {
+    _returnCallback();
+    return;
+  }
+  SendLeaveRecord();
+  RestaurantCommonData::OnClickHomeButton();
+}
+
+void RestaurantPauseControl::OnClickReturnButtonCallback() {
+  if (!_isCanClick) return;
+  clay::LogInfo("点击返回!!!");
+  clay::Clock::SetTimeScale(1);
+  if (_returnCallback) {
+    _returnCallback();
+    return;
+  }
+  _isCanClick = false;
+  SendLeaveRecord();
+  RestaurantCommonData::OnClickReturnButton();
+}
+
+}  // namespace Pantrovia

@@ -1,0 +1,68 @@
+#pragma once
+// The corner button of the restaurant and cook challenge scenes with its pause panel. Outside the service
+// it leaves the scene: home while the Western restaurant has no star yet, else back to the restaurant
+// choice. During the service it pauses the game (voices and effects, not the music) and opens a panel with
+// a resume and a leave button.
+#include <boost/describe.hpp>
+
+#include <functional>
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "game/foundation/ui/common_ui_button_base.h"
+
+namespace Pantrovia {
+
+class RestaurantPauseControl : public clay::Component {
+ public:
+  static constexpr float kPanelButtonScale = 1.3f;
+
+  clay::Ref<CommonUIButtonBase> BackButton;
+  clay::Ref<clay::Image> BackButtonImage;
+  clay::Ref<clay::Object> PanelObj;
+  clay::Ref<CommonUIButtonBase> PanelBackButton;
+  clay::Ref<clay::Image> PanelBackButtonImage;
+  clay::Ref<CommonUIButtonBase> PanelPlayButton;
+  std::shared_ptr<const clay::Sprite> HomeSprite, ReturnSprite, PauseSprite;
+  clay::Ref<clay::Animator> ShowAnima;
+
+  void Start() override;
+
+  void SetNormalState();
+  void SetPauseState();
+  void SetReturnFromOutSide(std::function<void()> action);
+  void SetReturnCallback(std::function<void()> callback) { _returnCallback = std::move(callback); }
+  void SetButtonHome();
+  void SetButtonReturn();
+  void SetButtonPause();
+  void SetPanelButtonHome();
+  void SetPanelButtonReturn();
+  void HidePauseButton();
+  void ShowPauseButton();
+
+  void OnClickPauseButtonCallback();
+  void OnClickPlayButtonCallback();
+  void OnClickHomeButtonCallback();
+  void OnClickReturnButtonCallback();
+
+  bool IsFirstEnter() const { return _isFirstEnter; }
+  bool CanClick() const { return _isCanClick; }
+
+ private:
+  static void SetSprite(clay::Image* image, const std::shared_ptr<const clay::Sprite>& sprite);
+  void SendLeaveRecord();
+
+  bool _isFirstEnter = false;
+  bool _isCanClick = true;
+  std::function<void()> _returnCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(RestaurantPauseControl, (clay::Component),
+                       (BackButton, BackButtonImage, PanelObj, PanelBackButton, PanelBackButtonImage,
+                        PanelPlayButton, HomeSprite, ReturnSprite, PauseSprite, ShowAnima),
+                       (), ())
+};
+
+}  // namespace Pantrovia

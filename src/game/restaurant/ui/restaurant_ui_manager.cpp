@@ -1,0 +1,139 @@
+#include "game/restaurant/ui/restaurant_ui_manager.h"
+
+#include "game/decorate/decorate_manager.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
+
+namespace Pantrovia {
+
+void RestaurantUIManager::Start() {
+  if (!UICamera)
+    if (clay::Object* found = clay::Object::Find("UICamera")) UICamera = found->GetComponent<clay::Camera>();
+  if (ShellCanvas && UICamera) ShellCanvas->worldCamera = UICamera.Get();
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->UICamera = UICamera;
+}
+
+void RestaurantUIManager::SetMaskColor(glm::vec4 c) {
+  if (MaskImage) MaskImage->color = c;
+}
+
+bool RestaurantUIManager::IsMaskShown() const { return MaskImage && MaskImage->GetObject().ActiveSelf(); }
+
+void RestaurantUIManager::SetUICameraDepth(float depth) {
+  auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>();
+  if (rig && rig->UICamera) rig->UICamera->depth = depth;
+}
+
+void RestaurantUIManager::SetNormalMask(bool isAnima, std::function<void()> action) {
+  if (!MaskImage) return;
+  _maskTween.Kill();
+  MaskImage->GetObject().SetActive(true);
+  if (!isAnima) {
+    SetMaskColor(colorHide);
+    return;
+  }
+  _maskTween =
+      clay::Tween::ToColor(*MaskImage, clay::Color(colorHide), 0.5f).OnComplete([action = std::move(action)] {
+        if (action) action();
+      });
+}
+
+void RestaurantUIManager::OnMaskPass(std::function<void()> action, float delayTime, float hideDurationTime) {
+  SetUICameraDepth(kRaisedDepth);
+  HideMask(std::move(action), delayTime, hideDurationTime);
+}
+
+void RestaurantUIManager::HideMask(std::function<void()> action, float delayTime, float hideDurationTime) {
+  if (!MaskImage) {
+    if (action) action();
+    return;
+  }
+  _maskTween.Kill();
+  MaskImage->GetObject().SetActive(true);
+  auto done = [this, action = std::move(action), delayTime] {
+    if (action) action();
+    ShowMask({}, delayTime);
+  };
+  if (hideDurationTime <= 0) {
+    SetMaskColor(colorHide);
+    done();
+    return;
+  }
+  _maskTween =
+      clay::Tween::ToColor(*MaskImage, clay::Color(colorHide), hideDurationTime).OnComplete(std::move(done));
+}
+
+void RestaurantUIManager::ShowMask(std::function<void()> action, float delayTime) {
+  if (!MaskImage) return;
+  _maskTween.Kill();
+  _maskTween = clay::Tween::ToColor(*MaskImage, clay::Color(colirShow), kClearSeconds)
+                   .SetDelay(delayTime)
+                   .OnComplete([this, action = std::move(action)] {
+                     SetUICameraDepth(kRestDepth);
+                     if (MaskImage) MaskImage->GetObject().SetActive(false);
+                     if (action) action();
+                   });
+}
+
+void RestaurantUIManager::StartDecorate() {
+  if (!DecorateManager) return;
+  DecorateManager->GetObject().SetActive(true);
+  DecorateManager->OnStartDecorate();
+}
+
+void RestaurantUIManager::StartFoodMenu(bool isTopLevel) {
+  if (!FoodMenuObj) return;
+  FoodMenuObj->SetActive(true);
+  (void)isTopLevel;
+}
+
+void RestaurantUIManager::HideFoodMenu() {
+  if (FoodMenuObj) FoodMenuObj->SetActive(false);
+}
+
+void RestaurantUIManager::DestroyFoodMenu() {
+  if (FoodMenuObj) clay::Object::Destroy(FoodMenuObj.Get());
+  FoodMenuObj = nullptr;
+}
+
+void RestaurantUIManager::StartCooker() {
+  if (CookerObj) CookerObj->SetActive(true);
+}
+
+void RestaurantUIManager::StartSettlement(bool isForceEnd) {
+  if (!SettlementObj) return;
+  SettlementObj->SetActive(true);
+  (void)isForceEnd;
+}
+
+void RestaurantUIManager::StartOrderCustomer() {
+  if (CookerObj) CookerObj->SetActive(false);
+}
+void RestaurantUIManager::StartServeFood() {
+  if (CookerObj) CookerObj->SetActive(false);
+}
+
+void RestaurantUIManager::OnSetScreenButtonClickCallback(std::function<void()> action) {
+  if (!ScreenButtonPass) return;
+  ScreenButtonPass->GetObject().SetActive(true);
+  ScreenButtonPass->onClick.Add(std::move(action));
+}
+
+void RestaurantUIManager::OnRemoveScreenButtonClickCallback() {
+  if (!ScreenButtonPass) return;
+  ScreenButtonPass->onClick.Clear();
+  ScreenButtonPass->GetObject().SetActive(false);
+}
+
+bool RestaurantUIManager::IsScreenButtonShown() const {
+  return ScreenButtonPass && ScreenButtonPass->GetObject().ActiveSelf();
+}
+
+void RestaurantUIManager::ShowUnclockPanel() {
+  if (UnclickPanel) UnclickPanel->SetActive(true);
+}
+void RestaurantUIManager::HideUnclickPanel() {
+  if (UnclickPanel) UnclickPanel->SetActive(false);
+}
+bool RestaurantUIManager::IsUnclickPanelShown() const { return UnclickPanel && UnclickPanel->ActiveSelf(); }
+
+}  // namespace Pantrovia
