@@ -22,6 +22,7 @@
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
+#include "game/cook/steps/heat/bake_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 #include "host/runtime.h"
@@ -44,7 +45,7 @@ std::filesystem::path BakedContent() {
 using Point = std::pair<int, int>;
 
 // How the player works a step: what is pressed and held to speed it (a touch target by its path's end).
-enum class Act { PressSoup };
+enum class Act { PressSoup, Oven };
 
 struct Row {
   const char* dish;
@@ -59,6 +60,10 @@ std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
 const Row kRows[] = {
     {"披萨薯条", "煮肉酱", Pantrovia::CookType::煮, "A级锅", Act::PressSoup},
     {"虾仁意面", "煮意面", Pantrovia::CookType::煮, "B级锅", Act::PressSoup},
+    {"披萨薯条", "烤披萨", Pantrovia::CookType::烤箱, "A级烤箱", Act::Oven},
+    {"千层肉卷", "烤肉卷", Pantrovia::CookType::烤箱, "C级烤箱", Act::Oven},
+    {"烤鸡", "烤整鸡", Pantrovia::CookType::烤箱, "D级烤箱", Act::Oven},
+    {"肉酱焗意面", "焗意面", Pantrovia::CookType::烤箱, "B级烤箱", Act::Oven},
 };
 
 class HeatStepsPlay : public ::testing::TestWithParam<Row> {
@@ -127,10 +132,10 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     Pantrovia::Cook::OrderManager* line = tryOut->Slip()->Order.Get();
     if (!line) return nullptr;
     std::function<void(const Pantrovia::Cook::CookStep&, bool)> doneBelow = [&](const auto& s, bool below) {
+      for (auto& sub : s.StepList) doneBelow(sub, below || s.StepName == row.step);  // the deepest first
       if (below)
         for (auto& item : line->Items())
           if (item && item->Step() && item->Step()->StepName == s.StepName) line->DoneStep(item.Get(), 10);
-      for (auto& sub : s.StepList) doneBelow(sub, below || s.StepName == row.step);
     };
     for (auto& item : line->Items())
       if (item && item->Step() && item->Step()->StepName == row.step) doneBelow(*item->Step(), false);
@@ -145,26 +150,54 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     return nullptr;
   }
 
+  /// What comes before the dial runs: the oven's tray is swiped in.
+  void Prepare(const Row& row, Pantrovia::Cook::HeatStepControl* step) {
+    if (row.act != Act::Oven) return;
+    auto* bake = dynamic_cast<Pantrovia::Cook::BakeControl*>(step);
+    ASSERT_TRUE(bake);
+    EXPECT_TRUE(bake->IsWaitingForSwipe()) << "the tray waits at the oven's door";
+    EXPECT_FALSE(bake->IsStartBaking());
+    Shot(fmt::format("heat_{}_door", row.step));
+    auto body = Target("/Body");
+    ASSERT_TRUE(body) << "the oven takes the swipe";
+    Run(fmt::format("down 1 {} {}", body->first, body->second + 40));
+    Run("step 1");
+    for (int i = 1; i <= 4; ++i) {
+      Run(fmt::format("move 1 {} {}", body->first, body->second + 40 - i * 30));
+      Run("step 1");
+    }
+    Run(fmt::format("up 1 {} {}", body->first, body->second - 80));
+    EXPECT_FALSE(bake->IsWaitingForSwipe()) << "one swipe up slides the tray in";
+    EXPECT_FALSE(bake->IsStartBaking()) << "the door is still closing";
+    Run("step 110");
+    EXPECT_TRUE(bake->IsStartBaking()) << "the door has shut and the oven bakes";
+  }
+
   /// Where the row's action is pressed.
   std::optional<Point> ActPoint(const Row& row) {
     switch (row.act) {
       case Act::PressSoup:
         return Target("/Soup");
+      case Act::Oven:
+        return Target("/Button");
     }
     return std::nullopt;
   }
 
-  float ScoreByDone() {
+  /// Presses the dial's Done and reads the score the step ended with from the kitchen's log line.
+  float ScoreByDone(const std::string& stepName) {
     auto done = Target("DoneBody/Done");
     EXPECT_TRUE(done) << "the dial's Done button is a touch target among "
                       << Run("targets")["targets"].dump();
     if (!done) return -1;
-    size_t before = kitchen->StepInfos().size();
+    Run("events");
     Tap(*done);
     Run("step 240");
-    for (auto& info : kitchen->StepInfos())
-      if (info->result) return info->result->Score;
-    EXPECT_GT(before, 0u);
+    const std::string line = "步骤: " + stepName + " 得分: ";
+    json all = Run("events");
+    for (auto& e : all["events"])
+      if (e["kind"] == "log" && e["text"].get<std::string>().starts_with(line))
+        return std::stof(e["text"].get<std::string>().substr(line.size()));
     return -1;
   }
 
@@ -180,6 +213,8 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   ASSERT_TRUE(step->IsInited());
   auto* bar = step->HBar();
   ASSERT_TRUE(bar) << "a heat step runs on the dial";
+  Prepare(row, step);
+  if (HasFatalFailure()) return;
   auto at = ActPoint(row);
   ASSERT_TRUE(at) << "the step's action point is a touch target among " << Run("targets")["targets"].dump();
 
@@ -205,12 +240,19 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿) << "held to green after " << frames << " frames";
   EXPECT_TRUE(step->IsRipe) << "the food has its ripe look in green";
   EXPECT_FALSE(step->DrivenMaterials().empty()) << "the food's materials follow the dial";
+  auto* pasta = dynamic_cast<Pantrovia::Cook::BakePastaControl*>(step);
   for (auto& m : step->DrivenMaterials()) {
     EXPECT_FLOAT_EQ(m->GetFloat("_A", 1), 1) << "nothing burnt yet";
-    EXPECT_FLOAT_EQ(m->GetFloat("_Transition"), step->TransitionEnd) << "cooked";
+    if (!pasta) {
+      EXPECT_FLOAT_EQ(m->GetFloat("_Transition"), step->TransitionEnd) << "cooked";
+    }
+  }
+  if (pasta) {
+    EXPECT_FLOAT_EQ(pasta->RawAlpha(), 0) << "the raw cheese has melted away";
+    EXPECT_FLOAT_EQ(pasta->RipeAlpha(), 1) << "the golden top shows";
   }
 
-  EXPECT_EQ(ScoreByDone(), 10) << row.step;
+  EXPECT_EQ(ScoreByDone(row.step), 10) << row.step;
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
 }
@@ -223,6 +265,8 @@ TEST_P(HeatStepsPlay, LeftAloneTheFoodBurnsAndDoneScoresZero) {
   ASSERT_TRUE(step) << row.step << " starts from its card";
   auto* bar = step->HBar();
   ASSERT_TRUE(bar);
+  Prepare(row, step);
+  if (HasFatalFailure()) return;
   int frames = 0;
   for (; frames < 3000 && !step->IsBurning(); ++frames) Run("step 2");
   ASSERT_TRUE(step->IsBurning()) << "the needle ran to the end of the dial by itself";
@@ -233,7 +277,7 @@ TEST_P(HeatStepsPlay, LeftAloneTheFoodBurnsAndDoneScoresZero) {
   }
   EXPECT_FALSE(station->IsOnFire) << "a grade-A cooker never catches fire";
   Shot(fmt::format("heat_{}_burnt", row.step));
-  EXPECT_EQ(ScoreByDone(), 0) << row.step;
+  EXPECT_EQ(ScoreByDone(row.step), 0) << row.step;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HeatStepsPlay, ::testing::ValuesIn(kRows));

@@ -16,8 +16,9 @@ end
 
 -- Minced meat: a crumbly lump.
 function hot.mince(color)
-  return { kit.clay { shape = S.ellipsoid(.014, .009, .012):noise(90, .002):at(0, .006, 0), color = color or 0xe8867e,
-                      gloss = .3, cells = 28 } }
+  local crumbs = S.union(.003, S.sphere(.007):at(0, .006, 0), S.sphere(.006):at(.007, .005, .003),
+    S.sphere(.005):at(-.006, .005, .004), S.sphere(.0055):at(.002, .005, -.007))
+  return { kit.clay { shape = crumbs:noise(120, .0012), color = color or 0xe8867e, gloss = .3, cells = 28 } }
 end
 
 -- A cube of potato, its edges softened.
@@ -147,9 +148,9 @@ end
 -- Baked pasta in a dish: the oval dish and the pasta inside it.
 function hot.bakingDish()
   return {
-    kit.clay { shape = S.ellipsoid(.12, .04, .085):clip(S.half({ 0, -1, 0 }, 0), .005):at(0, .0, 0)
-                 :cut(S.ellipsoid(.108, .034, .074):at(0, .008, 0), .004),
+    kit.clay { shape = S.box(.12, .022, .085, .02):at(0, .022, 0):cut(S.box(.108, .03, .073, .016):at(0, .05, 0), .004),
                color = "white", gloss = .7, cells = 80 },
+    kit.box { size = { .24, .004, .17 }, round = .002, color = 0x4a9be8, place = { 0, .03, .086 } },
   }
 end
 
@@ -187,6 +188,31 @@ end
 
 function hot.ice()
   return { kit.box { size = { .016, .016, .016 }, round = .004, color = 0xe8f8ff, gloss = .9 } }
+end
+
+-- The oven's glow behind its window while it bakes: a warm orange panel.
+function hot.ovenGlow()
+  return { kit.box { size = { .22, .11, .003 }, round = .01, color = 0xffb050, emit = .9, gloss = .8 } }
+end
+
+-- The oven's push button: a fat yellow cap on a white collar, facing +z.
+function hot.ovenButton()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .006, .002 }, { 0, .006 } }, color = "white", segments = 24,
+                place = { 0, 0, 0, rx = 90 } },
+  }
+end
+
+function hot.ovenButtonCap()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .019, 0 }, { .019, .012, .006 }, { 0, .015 } }, color = "yellow", gloss = .8,
+                segments = 24, place = { 0, 0, 0, rx = 90 } },
+  }
+end
+
+-- A basil leaf.
+function hot.basil()
+  return { kit.ball { radii = { .012, .003, .007 }, color = "leaf", gloss = .5 } }
 end
 
 return hot

@@ -8,7 +8,7 @@ namespace Pantrovia::Cook {
 namespace {
 constexpr float kDoorSeconds = 0.5f;
 constexpr float kCloseSoundDelay = 0.6f;
-constexpr float kCapDepth = 0.012f;
+constexpr float kCapDepth = 0.005f;
 }  // namespace
 
 void OvenCooker::Awake() {

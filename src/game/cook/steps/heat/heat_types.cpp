@@ -4,6 +4,7 @@
 #include "game/cook/cookers/drink_machine_cooker.h"
 #include "game/cook/cookers/oven_cooker.h"
 #include "game/cook/cookers/pot_cooker.h"
+#include "game/cook/steps/heat/bake_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
@@ -19,6 +20,8 @@ void RegisterHeatStepTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<BoilWithFillingControl>(m, "Pantrovia.Cook.BoilWithFillingControl");
   clay::RegisterComponent<BoilWithCreamControl>(m, "Pantrovia.Cook.BoilWithCreamControl");
   clay::RegisterComponent<BoilWithSaltControl>(m, "Pantrovia.Cook.BoilWithSaltControl");
+  clay::RegisterComponent<BakeControl>(m, "Pantrovia.Cook.BakeControl");
+  clay::RegisterComponent<BakePastaControl>(m, "Pantrovia.Cook.BakePastaControl");
 }
 
 }  // namespace Pantrovia::Cook

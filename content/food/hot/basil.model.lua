@@ -1,0 +1,3 @@
+-- basil for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.basil() }

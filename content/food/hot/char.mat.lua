@@ -1,0 +1,2 @@
+-- Food that only chars: the pasta and the basil of the baked pasta.
+return { shader = "Food/Blend" }

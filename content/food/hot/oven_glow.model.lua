@@ -1,0 +1,3 @@
+-- oven glow for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.ovenGlow() }
