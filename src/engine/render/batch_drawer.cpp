@@ -29,6 +29,9 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_Factor", 0.f);
   program.Set("_FactorRipe", -1.f);
   program.Set("_BurnColor", glm::vec4(.2f, .12f, .07f, 1));
+  program.Set("_Transition2", 1.f);
+  program.Set("_B", 1.f);
+  program.Set("_BlendRange", 0.05f);
   program.Set("_OutlineColor", glm::vec4(0, 0, 0, 1));
   program.Set("_OutlineWidth", 0.f);
   program.Set("_Softness", 0.f);

@@ -30,6 +30,11 @@ inline constexpr const char* kFoodBlend = "Food/Blend";
 /// Iron-plate food: `_Transition` 0..1 is the height, from the bottom up, below which the second
 /// colouring shows; `_Edge` is the soft band's half-width as a fraction of the height.
 inline constexpr const char* kFoodReveal = "Food/Reveal";
+/// Food cooked on two faces (turned on a plate): the top band reaches `_Transition` (0..1 of the height)
+/// down from the top, the bottom band `1 - _Transition2` up from the bottom, with `_BlendRange` as their
+/// soft edge; each band shows the second colouring, darkened towards `_BurnColor` as its burn value (`_A`
+/// top, `_B` bottom) falls from 1 to 0. The one-face food shaders darken by `_A` too.
+inline constexpr const char* kFoodSides = "Food/Sides";
 }  // namespace shader
 
 enum class BlendMode { Opaque, Alpha, Additive };

@@ -40,8 +40,10 @@ std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
   if (variants & variant::kBlendShapes) h += "#define BLEND_SHAPES\n";
   if (variants & variant::kTextured) h += "#define TEXTURED\n";
   if (variants & variant::kMasked) h += "#define MASKED\n";
-  if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal) h += "#define TWO_COLORINGS\n";
+  if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal || kind == ShaderKind::FoodSides)
+    h += "#define TWO_COLORINGS\n";
   if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
+  if (kind == ShaderKind::FoodSides) h += "#define SIDES\n";
   return h;
 }
 
@@ -123,10 +125,11 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
   if (shaderName == shader::kUnlit) return ShaderKind::Unlit;
   if (shaderName == shader::kFoodBlend) return ShaderKind::FoodBlend;
   if (shaderName == shader::kFoodReveal) return ShaderKind::FoodReveal;
+  if (shaderName == shader::kFoodSides) return ShaderKind::FoodSides;
   if (shaderName == shader::kText) return ShaderKind::Text;
-  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {} and {}",
+  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {}, {} and {}",
                                           shaderName, shader::kClayLit, shader::kUnlit, shader::kText,
-                                          shader::kFoodBlend, shader::kFoodReveal));
+                                          shader::kFoodBlend, shader::kFoodReveal, shader::kFoodSides));
 }
 
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
@@ -143,9 +146,11 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
     case ShaderKind::ClayLit:
     case ShaderKind::FoodBlend:
     case ShaderKind::FoodReveal:
-      name = kind == ShaderKind::ClayLit     ? shader::kClayLit
-             : kind == ShaderKind::FoodBlend ? shader::kFoodBlend
-                                             : shader::kFoodReveal;
+    case ShaderKind::FoodSides:
+      name = kind == ShaderKind::ClayLit      ? shader::kClayLit
+             : kind == ShaderKind::FoodBlend  ? shader::kFoodBlend
+             : kind == ShaderKind::FoodReveal ? shader::kFoodReveal
+                                              : shader::kFoodSides;
       vertex += std::string(glsl::kClayLight) + glsl::kClayVertex;
       fragment += std::string(glsl::kFragmentCommon) + glsl::kClayFragment;
       break;

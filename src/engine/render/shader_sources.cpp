@@ -191,6 +191,9 @@ uniform float _Edge;
 uniform float _A;
 uniform float _Factor;
 uniform float _FactorRipe;
+uniform float _Transition2;
+uniform float _B;
+uniform float _BlendRange;
 uniform vec4 _BurnColor;
 #endif
 #ifdef TEXTURED
@@ -223,6 +226,16 @@ void main() {
   vec3 t2 = texture(_SecondTex, vUv).rgb;
   c2 *= t2 * t2;
 #endif
+#if defined(SIDES)
+  // Two faces cook on their own: the top band reaches `_Transition` down from the top, the bottom band
+  // `1 - _Transition2` up from the bottom; each band darkens by its own burn value (`_A` top, `_B` bottom).
+  float edge = max(_BlendRange, 1e-3);
+  float kTop = smoothstep(1.0 - _Transition - edge, 1.0 - _Transition + edge, vHeight);
+  float kBottom = 1.0 - smoothstep(1.0 - _Transition2 - edge, 1.0 - _Transition2 + edge, vHeight);
+  vec3 top = mix(c2 * _BurnColor.rgb, c2, clamp(_A, 0.0, 1.0));
+  vec3 bottom = mix(c2 * _BurnColor.rgb, c2, clamp(_B, 0.0, 1.0));
+  c = mix(mix(c, bottom, kBottom), top, kTop);
+#else
 #ifdef REVEAL
   float edge = max(_Edge, 1e-3);
   float h = mix(-edge, 1.0 + edge, clamp(_Transition, 0.0, 1.0));
@@ -237,6 +250,7 @@ void main() {
   }
   c = mix(c, c2, k);
   c = mix(c * _BurnColor.rgb, c, clamp(unburnt, 0.0, 1.0));
+#endif
 #endif
   // Alpha matters only to materials that blend (glass, fading food); opaque ones ignore it.
   oColor = vec4(ToScreen(c).rgb, alpha);

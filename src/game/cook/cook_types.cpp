@@ -21,6 +21,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/orders/show_cook_step_control.h"
 #include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fry/fry_types.h"
 #include "game/cook/steps/heat/heat_types.h"
 #include "game/cook/steps/steps_types.h"
 
@@ -79,6 +80,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   RegisterHeatStepTypes(m);
   RegisterStepsTypes(m);
   RegisterKitchenTypes(m);
+  RegisterFryTypes(m);
 }
 
 }  // namespace Pantrovia::Cook

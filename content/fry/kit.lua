@@ -1,0 +1,39 @@
+-- The frying corner's models: the fryer's moving oil and the food that fries (raw, as it goes into the
+-- heat; its materials cook it).
+local kit = require "kit"
+local S = kit.shape
+
+local fry = {}
+
+-- oil{}: the golden surface of the oil in the vat.
+function fry.oil()
+  return { kit.box { size = { .25, .004, .23 }, round = .002, color = 0xf6b73a, gloss = .95, emit = .15 } }
+end
+
+-- Raw food. Each takes `size` and `place` as the food kit does.
+local function sized(t, default, parts)
+  local moved = kit.place({ s = (t.size or default) }, parts)
+  if t.place then moved = kit.place(t.place, moved) end
+  return moved
+end
+
+-- A raw beef patty, pink with pale flecks, 12 cm across.
+function fry.rawPatty(t)
+  t = t or {}
+  local flecks = kit.many(0, 14, function(i)
+    local a, r = i * 2.4, .12 + (i % 4) * .09
+    return S.sphere(.035):at(math.cos(a) * r, .15, math.sin(a) * r)
+  end)
+  return sized(t, .12, kit.clay { shape = S.cylinder(.5, .09, .08):noise(24, .01):at(0, .09, 0),
+                                  color = 0xe07a70, gloss = .3, cells = 56, paints = { { flecks, 0xf4c0b4, soft = .02 } } })
+end
+
+-- A raw bacon rasher: a wavy strip with white fat stripes, 15 cm long.
+function fry.rawBacon(t)
+  t = t or {}
+  local strip = S.box(.5, .03, .12, .02):ripple(3, .03):at(0, .05, 0)
+  local fat = S.box(.6, .1, .025):at(0, .05, .045) + S.box(.6, .1, .02):at(0, .05, -.06)
+  return sized(t, .15, kit.clay { shape = strip, color = 0xe86a6a, gloss = .35, cells = 72, paints = { { fat, 0xfbe6dc, soft = .01 } } })
+end
+
+return fry

@@ -1,0 +1,217 @@
+// The frying steps played through the driver as a player would: a tap on the step's card starts it at
+// its station, the player's swipes and drags cook it, and Done scores the colour under the needles. Each
+// row is played twice: once with care to a score of 10, once left alone until it is burnt.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/bars/horizontal_progress_bar.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/steps/fry/iron_plate_fry_control.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using Pantrovia::Cook::BarBlockColor;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
+  return {};
+}
+
+using Point = std::pair<int, int>;
+
+class FryPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
+    // Rows run side by side under CTest: each keeps its own save.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string own = fmt::format("pantrovia-fry-play-{}-{}", test->test_suite_name(), test->name());
+    std::replace(own.begin(), own.end(), '/', '_');
+    auto data = std::filesystem::temp_directory_path() / own;
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+  }
+  /// The kitchen scene with `dish` on its pass.
+  void OpenKitchen(const std::string& dish) {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("Kitchen");
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    ASSERT_TRUE(tryOut);
+    tryOut->DishName = dish;
+    ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
+    Run("events");
+  }
+  /// The middle of the first touch target whose path holds `part`.
+  std::optional<Point> Target(const std::string& part) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().find(part) != std::string::npos)
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  void Tap(Point at) {
+    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    Run("step 2");
+  }
+  /// A stroke from `from` by (dx, dy) pixels in `moves` moves, a frame each.
+  void Stroke(Point from, int dx, int dy, int moves = 4) {
+    Run(fmt::format("down 1 {} {}", from.first, from.second));
+    Run("step 1");
+    for (int i = 1; i <= moves; ++i) {
+      Run(fmt::format("move 1 {} {}", from.first + dx * i / moves, from.second + dy * i / moves));
+      Run("step 1");
+    }
+    Run(fmt::format("up 1 {} {}", from.first + dx, from.second + dy));
+    Run("step 2");
+  }
+  /// Steps frames until `done` holds or `frames` pass; true when it held.
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Run("step 1");
+    }
+    return done();
+  }
+  Pantrovia::Cook::CookStepControlBase* StartStep(const std::string& stepName) {
+    auto card = Target("Steps/" + stepName);
+    EXPECT_TRUE(card) << "no card for " << stepName << " among " << Run("targets")["targets"].dump();
+    if (!card) return nullptr;
+    Tap(*card);
+    Run("step 60");
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    if (!kitchen || kitchen->StepInfos().empty()) return nullptr;
+    return kitchen->StepInfos().back()->CookStepControl.Get();
+  }
+  float Score() {
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    auto& info = kitchen->StepInfos().back();
+    EXPECT_TRUE(info->result) << "the step reported its score";
+    return info->result ? info->result->Score : -1;
+  }
+  void PressDone() {
+    auto done = Target("DoneBody/Done");
+    ASSERT_TRUE(done) << "the bar's Done button is a touch target";
+    Tap(*done);
+    Run("step 30");
+  }
+  void ExpectNoFaults() {
+    json end = Run("events");
+    EXPECT_EQ(end["faults"], 0);
+    for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+// ---- the iron plate ----
+
+struct PlateRow {
+  const char* dish;
+  const char* step;
+};
+void PrintTo(const PlateRow& row, std::ostream* os) { *os << row.step; }
+
+class IronPlatePlay : public FryPlay, public ::testing::WithParamInterface<PlateRow> {};
+
+TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
+  const PlateRow& row = GetParam();
+  for (bool careful : {true, false}) {
+    SCOPED_TRACE(careful ? "fried with care" : "left alone");
+    if (!careful) {
+      TearDown();
+      SetUp();
+    }
+    OpenKitchen(row.dish);
+    auto* step = dynamic_cast<Pantrovia::Cook::IronPlateFryControl*>(StartStep(row.step));
+    ASSERT_TRUE(step) << row.step << " runs as an iron-plate step";
+    ASSERT_TRUE(StepUntil([&] { return step->IsStartFry(); }, 120)) << "the food lands and starts to fry";
+    auto* bar = dynamic_cast<Pantrovia::Cook::HorizontalProgressBar*>(step->Bar());
+    ASSERT_TRUE(bar);
+    auto plate = Target("铁板锅");
+    auto food = Target(std::string(row.step) + "(Clone)/Food");
+    ASSERT_TRUE(plate && food) << "the plate and the food take touches";
+    std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
+
+    if (!careful) {
+      // Nobody turns it: side B runs through red to the end and is fully burnt.
+      ASSERT_TRUE(StepUntil([&] { return step->IsSideDone(false); }, 60 * 30)) << "side B burns through";
+      EXPECT_EQ(step->SideBurn(false), 0);
+      for (auto& m : step->DrivenMaterials()) EXPECT_EQ(m->GetFloat("_B", 1), 0) << "the underside is black";
+      EXPECT_FALSE(step->IsCurrentSideA());
+      Shot(name + "_burnt");
+      PressDone();
+      EXPECT_LT(Score(), 5) << "a burnt side scores red";
+      ExpectNoFaults();
+      continue;
+    }
+
+    // A sideways drag on the food hurries the needle.
+    Stroke(*food, 40, 0, 8);
+    EXPECT_TRUE(step->HasLearntDrag()) << "the drag on the food counts";
+    ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20))
+        << "side B reaches green";
+    Run("step 20");
+    Shot(name + "_side_b");
+    float browned = step->SideCooking(false);
+    Stroke(*plate, 0, -60);
+    EXPECT_TRUE(step->IsFlipping()) << "an upward swipe turns the food over";
+    ASSERT_TRUE(StepUntil([&] { return step->IsCurrentSideA(); }, 120)) << "the turn ends with side A down";
+    Shot(name + "_flipped");
+    ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20))
+        << "side A reaches green";
+    EXPECT_EQ(step->SideCooking(false), browned) << "side B does not cook while it is on top";
+    Run("step 10");
+    PressDone();
+    EXPECT_EQ(Score(), 10) << "both sides green";
+    ExpectNoFaults();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, IronPlatePlay,
+                         ::testing::Values(PlateRow{"汉堡薯条", "煎汉堡肉"},
+                                           PlateRow{"培根土豆浓汤", "煎培根"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
