@@ -99,7 +99,7 @@ end
 local kitchen = T.object { "Kitchen",
   C.CookAreaDragController { CameraPointsParent = "CameraPoints" },
   C.CookAreaController { CookPlaceList = { "Drink", "Board", "Pot", "IronPlate", "Fryer", "Oven" } },
-  C.CookManager { RestaurantType = "西式" },
+  C.CookManager { RestaurantType = "西式", OrderPanel = "做菜/订单UI/订单面板", GestureHint = "做菜/订单UI/手势提示" },
   T.object { "CameraPoints", points },
   T.object { "Room",
     put("Worktop", "kitchen/counter", { -1.2, -.9, -.4 }),

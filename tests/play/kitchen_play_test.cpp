@@ -1,7 +1,9 @@
-// The kitchen played through the driver as a player would: a tap on the tomato step's card moves the
-// camera to the board, downward swipes cut the tomatoes into pieces, and Done scores the step from the
-// colour under its bar's marker.
+// The kitchen played through the driver as a player would: the order's slip on the board opens the
+// dish's step line, a tap on a step's card moves the camera to its station, the step is played by hand
+// (downward swipes cut the tomatoes into pieces) and Done scores it from the colour under its bar's
+// marker.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -9,7 +11,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "driver.h"
@@ -17,10 +21,14 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/cook/bars/bar_data.h"
+#include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
 #include "host/runtime.h"
@@ -39,12 +47,19 @@ std::filesystem::path BakedContent() {
   return {};
 }
 
+class KitchenPlay;
+const std::map<std::string, std::function<void(KitchenPlay&, Pantrovia::Cook::CookStepControlBase*)>>&
+StepPlayers();
+
 class KitchenPlay : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-kitchen-play";
+    // One folder a test and a process: tests run side by side.
+    auto data = std::filesystem::temp_directory_path() /
+                fmt::format("pantrovia-kitchen-play-{}-{}",
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name(), ::getpid());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;
@@ -89,17 +104,94 @@ class KitchenPlay : public ::testing::Test {
     Run(fmt::format("up 1 {} {}", at.first, at.second + 60));
     Run("step 12");
   }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+  }
+  void EnterKitchen() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("Kitchen");
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
+    Run("step 60");
+    Run("events");
+  }
+  /// A new order in the kitchen, as a table would give it.
+  void Order(const std::vector<std::string>& dishes) {
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    ASSERT_TRUE(tryOut);
+    tryOut->Order(dishes);
+    Run("step 90");
+  }
+  void TapSlip(const std::string& dish) {
+    auto slip = Target("Items/" + dish);
+    ASSERT_TRUE(slip) << "no slip for " << dish << " among " << Run("targets")["targets"].dump();
+    Tap(*slip);
+    Run("step 90");
+  }
+  void PressDone() {
+    auto done = Target("DoneBody/Done");
+    ASSERT_TRUE(done) << "the bar's Done button is a touch target";
+    Tap(*done);
+    Run("step 30");
+  }
+  /// Cooks the current step line: taps each ready card and plays its step, until the dish is done.
+  void CookLine() {
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    auto* board = Pantrovia::Cook::AllOrderManager::Current();
+    ASSERT_TRUE(board && board->CurentOrder && board->CurentOrder->Order);
+    auto* line = board->CurentOrder->Order.Get();
+    for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
+      auto* item = line->GetCookableSteps().front();
+      std::string name = item->Step()->StepName;
+      auto card = Target("Steps/" + name);
+      ASSERT_TRUE(card) << "no card for " << name;
+      Tap(*card);
+      Run("step 60");
+      ASSERT_FALSE(kitchen->StepInfos().empty());
+      auto* step = kitchen->StepInfos().back()->CookStepControl.Get();
+      ASSERT_TRUE(step) << name << " runs";
+      StepPlayers().at(name)(*this, step);
+      Run("step 30");
+    }
+    Run("step 400");  // the dish is shown, flies to its slip and goes on the pass
+  }
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
+// How a player's hands cook each step, by step name: a row of the dish table below cooks a dish whose
+// every step has its player here.
+using StepPlayer = std::function<void(KitchenPlay&, Pantrovia::Cook::CookStepControlBase*)>;
+
+const std::map<std::string, StepPlayer>& StepPlayers() {
+  static const std::map<std::string, StepPlayer> players{
+      {"切番茄",
+       [](KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step) {
+         auto* chop = dynamic_cast<Pantrovia::Cook::ChopTomatoControl*>(step);
+         ASSERT_TRUE(chop) << "the tomato step runs";
+         auto area = t.Target("Touch");
+         ASSERT_TRUE(area) << "the board's swipe area is a touch target";
+         for (int cut = 0; cut < chop->ChopCount; ++cut) t.SwipeDown(*area);
+         EXPECT_TRUE(chop->IsFinished());
+         t.Run("step 60");
+         t.Shot("step_切番茄");
+         t.PressDone();
+       }},
+  };
+  return players;
+}
+
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
-  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-  clay::SceneManager::LoadScene("Kitchen");
-  for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
-  ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
-  Run("events");
-  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-    Run(fmt::format("shot {}/kitchen_0_line.png", shots));
+  EnterKitchen();
+  // The order's slip sits small on the board while the order is taken; a tap opens its step line.
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->OrderItemList.size(), 1u);
+  Shot("kitchen_0_board");
+  TapSlip("汉堡薯条");
+  ASSERT_TRUE(board->CurentOrder);
+  ASSERT_TRUE(board->CurentOrder->Order) << "the slip opened its step line";
+  EXPECT_TRUE(board->CurentOrder->IsCountingDown()) << "the slip's own countdown runs";
+  Shot("kitchen_0_line");
 
   // The step line shows the burger's four steps; the tomato's card starts the step at the board.
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
@@ -113,8 +205,7 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
       dynamic_cast<Pantrovia::Cook::ChopTomatoControl*>(kitchen->StepInfos()[0]->CookStepControl.Get());
   ASSERT_TRUE(chop) << "the tomato step runs";
   EXPECT_TRUE(chop->IsFoodReady()) << "the tomatoes have dropped onto the board";
-  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-    Run(fmt::format("shot {}/kitchen_1_board.png", shots));
+  Shot("kitchen_1_board");
 
   auto area = Target("Touch");
   ASSERT_TRUE(area) << "the board's swipe area is a touch target";
@@ -136,19 +227,47 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
     cam.SetPosition(keep);
   }
 
-  auto done = Target("DoneBody/Done");
-  ASSERT_TRUE(done) << "the bar's Done button is a touch target";
-  Tap(*done);
-  Run("step 30");
+  PressDone();
   ASSERT_EQ(kitchen->StepInfos().size(), 1u);
   ASSERT_TRUE(kitchen->StepInfos()[0]->result);
   EXPECT_EQ(kitchen->StepInfos()[0]->result->Score, 10) << "the last cut leaves the marker in green";
-  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-    Run(fmt::format("shot {}/kitchen_4_done.png", shots));
+  Shot("kitchen_4_done");
 
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+// One row a dish: cooked by touches alone, step by step as its line opens them, to a score of 10.
+TEST_F(KitchenPlay, EveryDishWhoseStepsAreBuiltIsCookedByTouchesToAScoreOfTen) {
+  const std::vector<std::string> dishes{
+      "汉堡薯条", "披萨薯条", "千层肉卷", "三明治",       "炸香蕉配土豆泥", "甜甜圈",     "虾仁意面",
+      "烤鸡",     "炸鱼薯条", "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿",   "肉酱焗意面", "红酒炖牛肉"};
+  EnterKitchen();
+  int cooked = 0;
+  for (const std::string& name : dishes) {
+    auto dish = Pantrovia::Cook::CookResources::LoadDishData("西式菜品", name);
+    ASSERT_TRUE(dish) << name;
+    std::vector<std::string> steps;
+    std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& list) {
+      for (auto& s : list) {
+        steps.push_back(s.StepName);
+        walk(s.StepList);
+      }
+    };
+    walk(dish->StepList);
+    bool playable = std::all_of(steps.begin(), steps.end(),
+                                [](const std::string& s) { return s == "接可乐" || StepPlayers().count(s); });
+    if (!playable) continue;  // its steps are not all built yet
+    SCOPED_TRACE(name);
+    Order({name});
+    TapSlip(name);
+    CookLine();
+    auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
+    EXPECT_EQ(slip->FinalScore, 10);
+    ++cooked;
+  }
+  std::cout << "dishes cooked by touch: " << cooked << " of " << dishes.size() << "\n";
 }
 
 }  // namespace

@@ -9,16 +9,20 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/dish/face_tool.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/kitchen/kitchen_types.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/assistants.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
+#include "game/cook/orders/reminder_control.h"
 #include "game/cook/orders/show_cook_step_control.h"
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fry/fry_types.h"
@@ -69,6 +73,12 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CookStepItem>(m, "Pantrovia.Cook.CookStepItem");
   clay::RegisterComponent<OrderManager>(m, "Pantrovia.Cook.OrderManager");
   clay::RegisterComponent<OrderItem>(m, "Pantrovia.Cook.OrderItem");
+  clay::RegisterComponent<AllOrderManager>(m, "Pantrovia.Cook.AllOrderManager");
+  clay::RegisterComponent<ReminderControl>(m, "Pantrovia.Cook.ReminderControl");
+  clay::RegisterComponent<AssitantAnimControl>(m, "Pantrovia.Cook.AssitantAnimControl");
+  clay::RegisterComponent<ChooseAssistantControl>(m, "Pantrovia.Cook.ChooseAssistantControl");
+  clay::RegisterComponent<AssistantCookControl>(m, "Pantrovia.Cook.AssistantCookControl");
+  clay::RegisterComponent<GestureHintControl>(m, "Pantrovia.Cook.GestureHintControl");
   clay::RegisterComponent<ShowCookStepControl>(m, "Pantrovia.Cook.ShowCookStepControl");
   clay::RegisterComponent<ShowFinishedDishControl>(m, "Pantrovia.Cook.ShowFinishedDishControl");
   clay::RegisterComponent<FinishedDishManager>(m, "Pantrovia.Cook.FinishedDishManager");

@@ -10,8 +10,10 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/face_tool.h"
 #include "game/cook/kitchen/cooker_card.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -158,6 +160,13 @@ void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
     MakeFromTemplate(ShowFinishedDishPanel);
     _isInit = true;
   }
+  AllOrderManager* board = AllOrderManager::Current();
+  if (board && IsCookChalengeMode) {
+    board->RestaurantType = RestaurantType;
+    board->SetCookChallengeMode();
+  } else if (board) {
+    board->IsNeedGuide = _isNeedGuide;
+  }
   if (IsCookChalengeMode) {
     AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM11, 0, 0.5f, true);
   } else if (RestaurantType == Pantrovia::RestaurantType::日式) {
@@ -167,6 +176,7 @@ void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
   }
   IsTestDish = false;
   clay::LogInfo("接单: {} dishes", orderFoodName.size());
+  if (board) board->AddOrder(orderFoodName);
   if (_areaControl) {
     _areaControl->ShowCooker();
     _areaControl->IsFinishCook = false;
@@ -185,8 +195,10 @@ void CookManager::InitCookDishInfo(int dishCount, float allDishOprimumDuration) 
   _finishedDishList.clear();
 }
 
-void CookManager::SetPeopleCount(int, bool) {
+void CookManager::SetPeopleCount(int count, bool isShowEffect) {
   // The order board shows the guests still waiting; before the first order there is none.
+  if (auto* board = _isInit ? AllOrderManager::Current() : nullptr)
+    board->SetPeopleCount(count, isShowEffect);
 }
 
 void CookManager::StartCook() {
@@ -199,8 +211,10 @@ void CookManager::StartCook() {
   if (auto* cam = KitchenCamera::Main()) cam->fieldOfView = kKitchenFieldOfView;
   if (IsCookChalengeMode) {
     if (_areaControl) _areaControl->ResetCookerRot();
-  } else if (auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>()) {
-    pass->ResetFinishedDishes();
+  } else {
+    if (auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>()) pass->ResetFinishedDishes();
+    if (auto* board = AllOrderManager::Current(); board && !board->IsSkipWaiterTalk)
+      board->SetOrderItemReady(false);
   }
   if (_areaControl) _areaControl->CurrentFocusPlace = nullptr;
   if (!_isNeedGuide && !_isStartCountTime) {
@@ -257,6 +271,8 @@ void CookManager::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) {
   const CookStep& step = *cookStepItem->Step();
   CookPlaceBase* place = _areaControl ? _areaControl->FindAvailableCookPlace(step.StepCookType) : nullptr;
   if (place) {
+    if (_isNeedGuide || IsGuideSecondDayFirstDish)
+      if (auto* board = AllOrderManager::Current()) board->Hide(false);
     info->CookPlace = place;
     _cookStepInfoList.push_back(info);
     auto tmpl = CookResources::LoadCookStep(RestaurantType, step.StepName);
@@ -372,7 +388,9 @@ void CookManager::SuspendCook() {
     if (!(*it)->IsStepDone && (*it)->CookStepControl) (*it)->CookStepControl->Suspend();
 }
 
-void CookManager::GoOnCook(bool) {
+void CookManager::GoOnCook(bool isDoneOneDish) {
+  if (isDoneOneDish)
+    if (auto* board = AllOrderManager::Current()) board->ShowOrderPanel();
   for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
     if (!(*it)->IsStepDone && (*it)->CookStepControl) (*it)->CookStepControl->GoOn();
 }
@@ -428,6 +446,10 @@ void CookManager::ShowDish(OrderItem* order, std::vector<CookStepResult> results
     order->SetDone();
   } else {
     _isShowingDishOrder = true;
+    if (auto* board = AllOrderManager::Current()) {
+      board->HideRemind(true);
+      board->ShowFinishDishPanel();
+    }
   }
   clay::Ref<CookManager> self(this);
   if (show) {
@@ -472,6 +494,7 @@ void CookManager::TakeCareofDoneDish(FinishedDishBase* dish) {
     dish->GetObject().SetParent(nullptr, true);
     dish->GetTransform().SetPosition(dish->GetTransform().Position() + glm::vec3(100, 0, 0));
     _currentCookStepInfo = nullptr;
+    if (auto* board = AllOrderManager::Current()) board->FinishAllOrder();
     if (int(_dishResultList.size()) < _targetDishCount) {
       _isPause = false;
       if (_areaControl) _areaControl->ResetCookerRot();
@@ -491,6 +514,8 @@ void CookManager::PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant) {
   _finishedDishList.emplace_back(dish);
   auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
   if (pass) pass->AddDish(dish);
+  AllOrderManager* board = AllOrderManager::Current();
+  if (board) board->HideFinishDishPanel();
   int onPass = pass ? int(pass->Dishes().size()) : int(_finishedDishList.size());
   if (onPass < _targetDishCount) {
     GoOnCook(true);
@@ -499,9 +524,14 @@ void CookManager::PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant) {
   StopCook(false);
   clay::LogInfo("完成所有订单!!!!");
   if (DoneByAssistant) {
+    if (board) board->ShowOrderItemPanel();
     clay::Ref<CookManager> self(this);
-    clay::DelayedCall(this, kAssistantHandBackDelay, [self] { self->HandBack(true); });
+    clay::DelayedCall(this, kAssistantHandBackDelay, [self] {
+      if (auto* b = AllOrderManager::Current()) b->FinishAllOrder();
+      self->HandBack(true);
+    });
   } else {
+    if (board) board->FinishAllOrder();
     HandBack(false);
   }
   if (_isNeedGuide) IsFirstDishGuided = true;
@@ -516,6 +546,26 @@ void CookManager::HandBack(bool) {
     for (auto& d : _finishedDishList)
       if (d) dishes.push_back(d.Get());
   if (!IsCookChalengeMode && _serveFoodCallback) _serveFoodCallback(isOverTime, dishes);
+}
+
+clay::Object* CookManager::AssistantGetDoneDish(const std::string& dishName) {
+  auto tmpl = CookResources::LoadFinishedDish(RestaurantType, dishName, false);
+  clay::Object* dish = tmpl ? clay::Object::Instantiate(*tmpl) : clay::Object::Create(dishName);
+  if (auto* d = dish->GetOrAddComponent<FinishedDishBase>(); d->DishName.empty()) d->DishName = dishName;
+  return dish;
+}
+
+void CookManager::DoneDishByAssistant(OrderItem* order, clay::Object* dishObj) {
+  if (!order) return;
+  if (!dishObj) dishObj = AssistantGetDoneDish(order->DishName());
+  auto* dish = dishObj->GetOrAddComponent<FinishedDishBase>();
+  dish->Init({}, order->FinalScore, order->DishContainerType());
+  _shownSlip = order;
+  PutDoneDish(dish, true);
+}
+
+void CookManager::HideOrder() {
+  if (auto* board = AllOrderManager::Current()) board->Hide(true);
 }
 
 void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
@@ -540,6 +590,7 @@ void CookManager::StopCook(bool isDestroyAllStep) {
     _areaControl->IsFinishCook = true;
   }
   if (isDestroyAllStep) {
+    if (auto* board = AllOrderManager::Current()) board->Hide(true);
     if (auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>()) {
       show->StopShowDish();
       show->GetObject().SetActive(false);
@@ -553,11 +604,14 @@ void CookManager::StopCook(bool isDestroyAllStep) {
       _cookStepInfoList.erase(_cookStepInfoList.begin() + std::ptrdiff_t(i));
     }
   }
+  if (auto* hint = GestureHintControl::Current()) hint->HideGestureHint(false);
   _isWaitToShowRemind = false;
 }
 
 void CookManager::FinishCook() {
   if (_areaControl) _areaControl->HideCooker();
+  if (auto* board = AllOrderManager::Current()) board->DestroyOrder();
+  if (auto* hint = GestureHintControl::Current()) hint->Destroy();
   if (auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>()) show->Destroy();
 }
 
@@ -623,7 +677,9 @@ void CookManager::TryShowReminder() {
 
 clay::Routine CookManager::WaitHumanVoiceToEndAndShowRemind() {
   while (_isWaitToShowRemind) {
-    if (AudioPlayManager::IsPlayingHumanVoice() || !CanRemindNow()) {
+    // A reminder still on screen keeps the waiter; the next one waits for it to end.
+    AllOrderManager* board = AllOrderManager::Current();
+    if (AudioPlayManager::IsPlayingHumanVoice() || !CanRemindNow() || (board && board->IsShowingRemind())) {
       co_await clay::Seconds(1);
       continue;
     }
@@ -639,14 +695,29 @@ clay::Routine CookManager::WaitHumanVoiceToEndAndShowRemind() {
     }
     ++_remindersShown;
     clay::LogInfo("服务员提醒: {}", _isTimeOut ? "over time" : "hurry");
-    if (!IsCookChalengeMode) CharacterSoundControl::PlayWaiterPushOrder(RestaurantType, _isTimeOut);
+    if (!IsCookChalengeMode) {
+      if (board)
+        board->ShowWaiterRemind(boost::describe::enum_to_string(RestaurantType, "西式"), _isTimeOut);
+      else
+        CharacterSoundControl::PlayWaiterPushOrder(RestaurantType, _isTimeOut);
+    }
     _isWaitToShowRemind = false;
   }
 }
 
 // ---- tutorial hooks ----
 
-void CookManager::OnCutStepDoneButNotGet(bool) {}
+void CookManager::OnCutStepDoneButNotGet(bool isDone) {
+  _isCutStepDone = isDone;
+  _waitTime = 0;
+  _isNeedHintCutStep = isDone && _isGotNothingToDoButCutStep;
+}
+
+void CookManager::OnIsGotNothingToDoButCutStep(bool isTrue) {
+  _isGotNothingToDoButCutStep = isTrue;
+  _waitTime = 0;
+  _isNeedHintCutStep = isTrue && _isCutStepDone;
+}
 
 void CookManager::FocusToCookPlaceWaitToOperate(CookStepControlBase* step) {
   if (!_areaControl || !step || !step->Place()) return;

@@ -118,6 +118,11 @@ class CookManager : public Singleton<CookManager> {
   void FinishedDishFlyToPoint(FinishedDishBase* dish);
   void TakeCareofDoneDish(FinishedDishBase* dish);
   void PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant);
+  /// A dish an assistant made: its finished dish (never burnt), and the slip's dish put on the pass.
+  clay::Object* AssistantGetDoneDish(const std::string& dishName);
+  void DoneDishByAssistant(OrderItem* order, clay::Object* dishObj);
+  /// The board slides out, stopping the slip's countdown (the fire asks it).
+  void HideOrder();
   const std::vector<DishResult>& GetDishResult() const { return _dishResultList; }
   void ShowingCookerLifeTimeCircle(bool isLastTime);
   /// Told the finished dishes with the over-time flag when the order is done (the restaurant day's entry).
@@ -174,6 +179,8 @@ class CookManager : public Singleton<CookManager> {
 
   // ---- what the steps and the tutorial hooks ask ----
   void OnCutStepDoneButNotGet(bool isDone);
+  /// The step line's report after each step: only a cut step is left to do.
+  void OnIsGotNothingToDoButCutStep(bool isTrue);
   void FocusToCookPlaceWaitToOperate(CookStepControlBase* step);
   void StopWaitToOperate();
   void FinishGuideFireHint();
@@ -204,6 +211,11 @@ class CookManager : public Singleton<CookManager> {
   bool _isUrgentBgm = false;
   bool _isHint = false;
   bool _isShowingCookerLifeTimeCircle = false;
+  // The cut-step hint: a cut step waits in the green while nothing else is left to do.
+  bool _isCutStepDone = false;
+  bool _isGotNothingToDoButCutStep = false;
+  bool _isNeedHintCutStep = false;
+  float _waitTime = 0;
   int32_t _hintLimitTime = -1;
   int32_t _targetDishCount = 0;
   int32_t _lastDishClickDoneButtonCount = 0;

@@ -1,11 +1,14 @@
 #include "game/cook/kitchen/kitchen_try_out.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/tween.h"
 #include "engine/scene/object.h"
-#include "game/cook/cook_resources.h"
 #include "game/cook/kitchen/cook_manager.h"
 
 namespace Pantrovia::Cook {
+namespace {
+constexpr float kOrderTalkSeconds = 2.5f;
+}  // namespace
 
 void KitchenTryOut::Start() {
   CookManager* kitchen = CookManager::Current();
@@ -17,18 +20,21 @@ void KitchenTryOut::Start() {
   // No cooker drawer here: the record's cookers and the drink machine stand on their stations.
   kitchen->InitCookerFromRecord();
   kitchen->InitDrinkerCooker(kitchen->RestaurantType, nullptr);
-  auto dish = CookResources::LoadDishData(CookResources::DishFolder(kitchen->RestaurantType), DishName);
-  if (!dish) return;
-  clay::Object* slipObject = clay::Object::Create("订单Item " + DishName, &GetObject());
-  _slip = slipObject->AddComponent<OrderItem>();
-  _slip->OrderTemplate = OrderTemplate;
-  _slip->Init(dish);
-  kitchen->AddOrder({DishName});
-  kitchen->InitCookDishInfo(1, dish->OptimumDuration);
-  kitchen->StartCook();
-  kitchen->EnterCookDish();
-  _slip->StartCountDown();
-  _slip->OpenOrder(LineParent.Get());
+  Order(DishNames);
+}
+
+void KitchenTryOut::Order(const std::vector<std::string>& dishes) {
+  CookManager* kitchen = CookManager::Current();
+  if (!kitchen || dishes.empty()) return;
+  kitchen->StopCook(true);
+  kitchen->AddOrder(dishes);
+  kitchen->SetPeopleCount(int(dishes.size()), false);
+  // As if a waiter took the order: cooking starts when the talk would end, or at once when the player
+  // taps a slip first (the board starts it then).
+  clay::Ref<CookManager> ref(kitchen);
+  clay::DelayedCall(this, kOrderTalkSeconds, [ref] {
+    if (ref) ref->StartCook();
+  });
 }
 
 }  // namespace Pantrovia::Cook

@@ -1,33 +1,27 @@
 #pragma once
-// Puts one dish on the kitchen's pass as if a table had ordered it, without an order board or a
-// restaurant day: its slip is made, its step line opens, and the kitchen starts to cook. A kitchen scene
-// uses it to let a dish be cooked on its own.
+// Orders one dish in a kitchen that has no restaurant day around it, as if a table had ordered it: the
+// kitchen puts up its order board with the dish's slip and starts to cook. The stand-alone kitchen scene
+// uses it so that a dish can be tried on its own.
 #include <boost/describe.hpp>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/transform.h"
-#include "game/cook/orders/order_item.h"
 
 namespace Pantrovia::Cook {
 
 class KitchenTryOut : public clay::Component {
  public:
-  /// The dish, by its name in the restaurant's dish folder.
-  std::string DishName = "汉堡薯条";
-  /// The step-line template (asset path) and where it is made (a rectangle of a screen canvas).
-  std::string OrderTemplate = "做菜/订单UI/订单Manager";
-  clay::Ref<clay::Transform> LineParent;
+  /// The dishes, by their names in the restaurant's dish folder.
+  std::vector<std::string> DishNames{"汉堡薯条"};
 
   void Start() override;
-  OrderItem* Slip() const { return _slip.Get(); }
-
- private:
-  clay::Ref<OrderItem> _slip;
+  /// Orders these dishes (the scene's own order when it starts).
+  void Order(const std::vector<std::string>& dishes);
 
  public:
-  BOOST_DESCRIBE_CLASS(KitchenTryOut, (clay::Component), (DishName, OrderTemplate, LineParent), (), ())
+  BOOST_DESCRIBE_CLASS(KitchenTryOut, (clay::Component), (DishNames), (), ())
 };
 
 }  // namespace Pantrovia::Cook

@@ -2,10 +2,14 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_guide.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -23,6 +27,17 @@ clay::Object* Make(const std::string& path, clay::Transform* parent) {
   return o;
 }
 
+// Moves a transform by `by`; a UI rectangle moves its anchored place, which its layout keeps.
+clay::Tween MoveBy(clay::Transform& t, glm::vec3 by, float seconds, clay::FlowOwner owner) {
+  if (auto* rect = dynamic_cast<clay::RectTransform*>(&t))
+    return clay::Tween::AnchorPos(*rect, rect->AnchoredPosition() + glm::vec2(by), seconds)
+        .SetEase(clay::Ease::Linear)
+        .SetOwner(owner);
+  return clay::Tween::LocalMove(t, t.LocalPosition() + by, seconds)
+      .SetEase(clay::Ease::Linear)
+      .SetOwner(owner);
+}
+
 bool HasDrinkMachine() {
   auto* kitchen = CookManager::Current();
   return kitchen && kitchen->HasDrinkMachine;
@@ -30,9 +45,11 @@ bool HasDrinkMachine() {
 }  // namespace
 
 void OrderManager::Init(std::shared_ptr<DishData> dish, std::function<void(float)> doneDish,
+                        std::function<void(clay::Object*)> doneByAssistant,
                         std::function<void(CookStepItem*)> selectStep) {
   _dish = std::move(dish);
   _doneDishCallback = std::move(doneDish);
+  _doneByAssistantCallback = std::move(doneByAssistant);
   _selectStepCallback = std::move(selectStep);
   SetStepList();
 }
@@ -117,7 +134,7 @@ void OrderManager::ShowStepsToCook() {
   if (StepListParent) {
     StepListParent->GetObject().SetActive(true);
     if (clay::Object* line = StepListParent->GetObject().Parent())
-      line->GetTransform().SetLocalPosition(line->GetTransform().LocalPosition() + StepListOffset);
+      MoveBy(line->GetTransform(), StepListOffset, 0, this);
   }
   if (PlusMarkParent) PlusMarkParent->GetObject().SetActive(true);
   if (auto* kitchen = CookManager::Current()) kitchen->StartCookFromOrder();
@@ -131,15 +148,26 @@ void OrderManager::DoneStep(CookStepItem* item, float score) {
   for (auto& leaf : _readyToCookList)
     if (leaf->Data == item->Step())
       if (auto parent = leaf->Parent.lock()) parent->RemoveNode(leaf);
-  if (RefreshSteps()) {
+  bool complete = RefreshSteps();
+  if (complete) {
     if (_doneDishCallback) _doneDishCallback(FinalScore());
-    return;
+  } else {
+    clay::Ref<OrderManager> self(this);
+    clay::DelayedCall(this, 0.1f, [self] {
+      if (KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided())
+        CharacterSoundControl::PlaySelectNewStepGuide(KitchenGuide::ChefSex());
+    });
+    // Only one thing left to do, and it is a cut step: the kitchen may send the player back to the board.
+    int open = 0;
+    for (auto& i : _cookStepItemList)
+      if (i && (i->ItemState == CookStepItemState::待制作 || i->ItemState == CookStepItemState::制作中))
+        ++open;
+    bool onlyCut = open == 1 && _readyToCookList.size() == 1 &&
+                   _readyToCookList.front()->Data->StepCookType == Pantrovia::CookType::切;
+    if (auto* kitchen = CookManager::Current()) kitchen->OnIsGotNothingToDoButCutStep(onlyCut);
   }
-  clay::Ref<OrderManager> self(this);
-  clay::DelayedCall(this, 0.1f, [self] {
-    if (KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided())
-      CharacterSoundControl::PlaySelectNewStepGuide(KitchenGuide::ChefSex());
-  });
+  if (KitchenGuide::IsNeedGuide() || KitchenGuide::IsGuideSecondDayFirstDish())
+    if (auto* board = AllOrderManager::Current()) board->Show(false);
 }
 
 bool OrderManager::RefreshSteps() {
@@ -172,7 +200,7 @@ glm::vec3 OrderManager::FinishedDishPoint() const {
 }
 
 void OrderManager::ShakeItems(bool isForceShake) {
-  if (_isShaking) return;
+  if (_isShaking || IsStepShowFireHint) return;
   if (!isForceShake)
     for (size_t i = 0; i + 1 < _cookStepItemList.size(); ++i)
       if (_cookStepItemList[i] && _cookStepItemList[i]->IsShowingBar) return;
@@ -196,6 +224,190 @@ clay::Routine OrderManager::ShakeLoop() {
     }
     co_await clay::Seconds(kShakePass);
   }
+}
+
+void OrderManager::OnDestroy() {
+  // The finished dish's flight may still hold a parent here; nothing else outlives the line.
+  StopShakeItems();
+}
+
+void OrderManager::SetStepFireHintInfo(bool isStepFireHint) {
+  IsStepShowFireHint = isStepFireHint;
+  if (isStepFireHint) StopShakeItems();
+}
+
+void OrderManager::ShakeItem(int index) {
+  if (index >= 0 && size_t(index) < _cookStepItemList.size())
+    ShakeItem(_cookStepItemList[size_t(index)].Get());
+}
+
+void OrderManager::ShakeItem(CookStepItem* item) {
+  if (item && item->Shakable) item->ShakeLoop();
+}
+
+void OrderManager::SetStepItemClickable(bool isClickable, CookStepItem* item) {
+  if (item) item->SetClickable(isClickable);
+}
+
+void OrderManager::SetStepItemClickable(bool isClickable, int index) {
+  if (index >= 0 && size_t(index) < _cookStepItemList.size())
+    SetStepItemClickable(isClickable, _cookStepItemList[size_t(index)].Get());
+}
+
+void OrderManager::SetStepItemClickable(bool canClick) {
+  for (auto& item : _cookStepItemList)
+    if (item) item->SetClickable(canClick);
+}
+
+void OrderManager::BlockUsedStepItem() { BlockUsedStepItemExcept(-1); }
+
+void OrderManager::BlockUsedStepItemExcept(int index) {
+  for (size_t i = 0; i < _cookStepItemList.size(); ++i)
+    if (auto* item = _cookStepItemList[i].Get())
+      if (int(i) != index && item->ItemState != CookStepItemState::待制作) item->SetClickable(false);
+}
+
+void OrderManager::StopBlockUsedStepItem() {
+  for (auto& item : _cookStepItemList)
+    if (item && item->ItemState != CookStepItemState::待制作) item->SetClickable(true);
+}
+
+glm::vec3 OrderManager::GetStepItemPosition(int index) const {
+  if (index < 0 || size_t(index) >= _cookStepItemList.size() || !_cookStepItemList[size_t(index)])
+    return GetTransform().Position();
+  return _cookStepItemList[size_t(index)]->GetTransform().Position();
+}
+
+clay::Transform* OrderManager::FirstStepItem() const {
+  return _cookStepItemList.empty() || !_cookStepItemList.front() ? nullptr
+                                                                 : &_cookStepItemList.front()->GetTransform();
+}
+
+clay::Transform* OrderManager::LastStepItem() const {
+  return _cookStepItemList.empty() || !_cookStepItemList.back() ? nullptr
+                                                                : &_cookStepItemList.back()->GetTransform();
+}
+
+void OrderManager::ShowDoneDishMark() {
+  if (!_cookStepItemList.empty() && _cookStepItemList.back())
+    _cookStepItemList.back()->SetDone(FinalScore(), true);
+}
+
+void OrderManager::ShowFinishedDishPanel() {
+  if (!StepListParent || !StepListParent->GetObject().Parent()) return;
+  clay::Transform& line = StepListParent->GetObject().Parent()->GetTransform();
+  MoveBy(line, -StepListOffset, 0.3f, this);
+}
+
+void OrderManager::HideFinishedDishPanel() {
+  if (!StepListParent || !StepListParent->GetObject().Parent()) return;
+  clay::Tween::Scale(StepListParent->GetObject().Parent()->GetTransform(), 0.f, 0.3f).SetOwner(this);
+}
+
+// ---- the assistant ----
+
+AssistantType OrderManager::AssistantFor(Pantrovia::RestaurantType type, int level, AssistantType previous) {
+  if (type == Pantrovia::RestaurantType::西式)
+    return level <= 2   ? AssistantType::铁板助手
+           : level <= 4 ? AssistantType::烤箱助手
+                        : AssistantType::全能助手;
+  if (type == Pantrovia::RestaurantType::日式)
+    return level <= 2   ? AssistantType::油炸助手
+           : level <= 4 ? AssistantType::煮助手
+                        : AssistantType::全能助手;
+  return previous;
+}
+
+void OrderManager::ShowWithChooseAssistants(int level, std::function<void(bool)> callback) {
+  auto* kitchen = CookManager::Current();
+  _assistantType = AssistantFor(kitchen ? kitchen->RestaurantType : Pantrovia::RestaurantType::西式, level,
+                                _assistantType);
+  clay::Ref<OrderManager> self(this);
+  if (_chooseAssistantControl) {
+    _chooseAssistantControl->Init(level, 0, _assistantType);
+    _chooseAssistantControl->SetCallback(
+        [self] {
+          if (self) self->OnChooseCookByAssistant();
+        },
+        [self] {
+          if (self) self->OnChooseCookBySelf();
+        });
+    _chooseAssistantControl->GetObject().SetActive(true);
+    _chooseAssistantControl->ShowButtons(1);
+  }
+  if (Background) {
+    Background->GetObject().SetActive(true);
+    Background->SetLocalScale(glm::vec3(0));
+    clay::Tween::Scale(*Background, 1.f, 0.3f).SetOwner(this);
+  }
+  if (StepListParent) StepListParent->GetObject().SetActive(true);
+  if (PlusMarkParent) PlusMarkParent->GetObject().SetActive(true);
+  // During the choice every step looks ready and none takes a tap.
+  for (size_t i = 0; i + 1 < _cookStepItemList.size(); ++i)
+    if (auto* item = _cookStepItemList[i].Get()) {
+      item->SetReadyToCook(false);
+      item->SetClickable(false);
+    }
+  _chooseCookWayCallback = std::move(callback);
+}
+
+void OrderManager::OnChooseCookByAssistant() {
+  if (_chooseAssistantControl) _chooseAssistantControl->GetObject().SetActive(false);
+  if (Background) clay::Tween::Scale(*Background, 0.f, 0.3f).SetOwner(this);
+  if (StepListParent) StepListParent->GetObject().SetActive(false);
+  if (PlusMarkParent) PlusMarkParent->GetObject().SetActive(false);
+  if (CookByAssistantPanel) CookByAssistantPanel->SetActive(true);
+  _isCookByAssistant = true;
+  auto* kitchen = CookManager::Current();
+  float duration = kitchen ? kitchen->AssistantCookDuraiton : 1.833f;
+  clay::Ref<OrderManager> self(this);
+  if (_assistantCookControl)
+    _assistantCookControl->Init(_assistantType, _dish ? _dish->DishPicture : nullptr, duration, [self] {
+      if (self) self->OnClickAssistantDish();
+    });
+  std::string name = _dish ? _dish->DishName : std::string();
+  clay::DelayedCall(this, duration, [self, name] {
+    if (!self) return;
+    auto* k = CookManager::Current();
+    clay::Object* dish = k ? k->AssistantGetDoneDish(name) : nullptr;
+    if (self->_assistantCookControl) self->_assistantCookControl->FinishCook(dish);
+  });
+  if (_chooseCookWayCallback) _chooseCookWayCallback(true);
+}
+
+void OrderManager::OnChooseCookBySelf() {
+  clay::Ref<OrderManager> self(this);
+  if (Background)
+    MoveBy(*Background, glm::vec3(0, StepListOffset.y, 0), 0.3f, this).OnComplete([self] {
+      if (!self || !self->Background) return;
+      clay::Tween::Scale(*self->Background, 0.f, 0.3f).SetOwner(self.Get());
+      if (auto* board = AllOrderManager::Current()) board->ShowPeopleCount();
+    });
+  if (auto* board = AllOrderManager::Current()) board->HideBlackBackground();
+  auto opened = [self] {
+    if (!self) return;
+    self->RefreshSteps();
+    self->SetStepItemClickable(true);
+    if (auto* kitchen = CookManager::Current()) kitchen->StartCookFromOrder();
+    self->ShakeItems(false);
+  };
+  clay::Object* line = StepListParent ? StepListParent->GetObject().Parent() : nullptr;
+  if (line)
+    MoveBy(line->GetTransform(), StepListOffset, 0.3f, this).OnComplete(opened);
+  else
+    opened();
+  if (_chooseAssistantControl) _chooseAssistantControl->GetObject().SetActive(false);
+  if (_chooseCookWayCallback) _chooseCookWayCallback(false);
+}
+
+void OrderManager::OnClickAssistantDish() {
+  clay::Object* dish = _assistantCookControl ? _assistantCookControl->DishObj.Get() : nullptr;
+  if (dish) {
+    // The dish leaves the filmed stage before the line that holds it goes.
+    dish->SetParent(nullptr, true);
+    Utility::ChangeLayer(dish, 0, true);
+  }
+  if (_doneByAssistantCallback) _doneByAssistantCallback(dish);
 }
 
 }  // namespace Pantrovia::Cook

@@ -1,0 +1,557 @@
+#include "game/cook/orders/all_order_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "game/cook/cook_resources.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/storage/player_storage_data.h"
+
+namespace Pantrovia::Cook {
+namespace {
+constexpr const char* kShakeLoop = "ShakeOrderItemOneByOne";
+constexpr const char* kLanding = "LandOrderItem";
+constexpr const char* kGuide = "GuideClickFirstStep";
+constexpr float kShownY = -50, kHiddenY = 110, kSlideSeconds = 0.3f;
+constexpr float kSmallSpacing = 75, kReadySpacing = 120, kRowDrop = 100;
+constexpr float kDrinkCut = 5;
+// Half the width of a slip shrunk onto its line: it lands clear of the finished dish.
+constexpr float kSlipHalfWidth = 105;
+
+clay::Object* Make(const std::string& path, clay::Transform* parent) {
+  auto tmpl = path.empty() ? nullptr : clay::Resources::Load<clay::Object>(path);
+  if (!tmpl) return nullptr;
+  clay::Object* o = clay::Object::Instantiate(*tmpl, parent ? &parent->GetObject() : nullptr);
+  return o;
+}
+
+// Moves a transform up or down; a UI rectangle moves its anchored place, which its layout keeps.
+void MoveLocalY(clay::Transform& t, float by, float seconds, clay::FlowOwner owner) {
+  if (auto* rect = dynamic_cast<clay::RectTransform*>(&t)) {
+    glm::vec2 a = rect->AnchoredPosition();
+    if (seconds <= 0)
+      rect->SetAnchoredPosition(a + glm::vec2(0, by));
+    else
+      clay::Tween::AnchorPosAxis(*rect, 1, a.y + by, seconds).SetEase(clay::Ease::Linear).SetOwner(owner);
+    return;
+  }
+  glm::vec3 p = t.LocalPosition();
+  if (seconds <= 0) {
+    t.SetLocalPosition(p + glm::vec3(0, by, 0));
+    return;
+  }
+  clay::Tween::LocalMove(t, p + glm::vec3(0, by, 0), seconds).SetEase(clay::Ease::Linear).SetOwner(owner);
+}
+}  // namespace
+
+AllOrderManager* AllOrderManager::Current() {
+  for (auto* c : clay::Object::FindObjectsOfType<AllOrderManager>())
+    if (c && !c->DestroyPending()) return c;
+  return nullptr;
+}
+
+void AllOrderManager::Awake() { Singleton<AllOrderManager>::Awake(); }
+
+void AllOrderManager::OnDestroy() {
+  _slide.Kill();
+  Singleton<AllOrderManager>::OnDestroy();
+}
+
+int AllOrderManager::StarLevel() const {
+  if (IsCookChallengeMode) return 0;
+  using Data::StorageData::PlayerStorageData;
+  auto* kitchen = CookManager::Current();
+  bool japanese = kitchen && kitchen->RestaurantType == Pantrovia::RestaurantType::日式;
+  auto record =
+      japanese ? PlayerStorageData::JapaneseRestaurantData() : PlayerStorageData::WesternRestaurantData();
+  return record ? std::clamp(int(record->RestaurantLevel), 0, 5) : 0;
+}
+
+// ---- the order ----
+
+void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
+  IsSkipWaiterTalk = false;
+  StopShakeItems();
+  StopCoroutine(kLanding);
+  StopCoroutine(kGuide);
+  CurentOrder = nullptr;
+  for (auto it = OrderItemList.rbegin(); it != OrderItemList.rend(); ++it)
+    if (*it) clay::Object::Destroy(&(*it)->GetObject());
+  OrderItemList.clear();
+  _dishNameList = dishNameList;
+  if (OrderCanvas && !OrderCanvas->ActiveSelf()) OrderCanvas->SetActive(true);
+  if (OrderItemLayoutGroup) OrderItemLayoutGroup->SetEnabled(true);
+
+  auto* kitchen = CookManager::Current();
+  bool noDrinkMachine = kitchen && !kitchen->HasDrinkMachine;
+  auto type = IsCookChallengeMode || !kitchen ? RestaurantType : kitchen->RestaurantType;
+  float bonus = IsCookChallengeMode ? 0 : OrderTimeBonus(StarLevel());
+  _budget = 0;
+  for (const std::string& name : dishNameList) {
+    auto dish = CookResources::LoadDishData(CookResources::DishFolder(type), name);
+    if (!dish) {
+      // A name without its dish cannot be cooked: the order goes on without it.
+      clay::LogError("订单: no dish '{}' in {}; it is left out of the order", name,
+                     CookResources::DishFolder(type));
+      continue;
+    }
+    clay::Object* o = Make(OrderItemTemplate, OrderItemParent.Get());
+    auto* slip = o ? o->GetComponent<OrderItem>() : nullptr;
+    if (!slip) {
+      clay::LogError("订单: the slip template '{}' is missing or has no OrderItem", OrderItemTemplate);
+      if (o) clay::Object::Destroy(o);
+      continue;
+    }
+    o->SetName(name);
+    slip->Init(dish);
+    OrderItemList.emplace_back(slip);
+    _budget += bonus + dish->OptimumDuration;
+    if (noDrinkMachine && !dish->AllCookTypeList.empty() &&
+        dish->AllCookTypeList.front() == Pantrovia::CookType::饮料机)
+      _budget -= kDrinkCut;
+  }
+  if (kitchen) kitchen->InitCookDishInfo(int(OrderItemList.size()), _budget);
+  if (IsCookChallengeMode) {
+    ShowOrderPanel();
+    for (auto& slip : OrderItemList)
+      if (slip) slip->SetChallengeMode();
+    ShowOrderItemPanel();
+  } else {
+    _isFirstEnter = true;
+    _isCameraMoveToCookArea = false;
+    ShowOrderPanel();
+  }
+}
+
+void AllOrderManager::SetCookChallengeMode() {
+  IsCookChallengeMode = true;
+  if (PeopleCountMark) PeopleCountMark->GetObject().SetActive(false);
+  if (ContainerRectTransform)
+    ContainerRectTransform->SetAnchoredPosition({-16, ContainerRectTransform->AnchoredPosition().y});
+  if (RemindController) RemindController->SetChallengeMode();
+}
+
+// ---- the row ----
+
+void AllOrderManager::ShowOrderPanel() {
+  if (!_isFirstEnter) {
+    PutCurrentBack();
+    ShowOrderItemPanel();
+    return;
+  }
+  _isFirstEnter = false;
+  clay::Ref<AllOrderManager> self(this);
+  clay::DelayedCall(this, 0.3f, [self] {
+    if (!self) return;
+    if (self->OrderStepListPanel) self->OrderStepListPanel->SetActive(false);
+    if (self->OrderItemListPanel) self->OrderItemListPanel->SetActive(true);
+    if (self->OrderItemParent) self->OrderItemParent->GetObject().SetActive(true);
+    if (self->BlackBg) self->BlackBg->GetObject().SetActive(false);
+    if (self->OrderItemLayoutGroup) self->OrderItemLayoutGroup->spacing = kSmallSpacing;
+    if (self->OrderItemParent) MoveLocalY(*self->OrderItemParent, -kRowDrop, 0, self.Get());
+    for (size_t i = 0; i < self->OrderItemList.size(); ++i)
+      if (auto* slip = self->OrderItemList[i].Get()) slip->Show(0.2f * float(i), true, false);
+    // The small slips take taps once they have all appeared: a tap skips the waiter's talk.
+    clay::DelayedCall(self.Get(), 0.3f * float(self->OrderItemList.size()) + 0.2f, [self] {
+      if (!self) return;
+      for (auto& slip : self->OrderItemList)
+        if (slip && slip->ItemState == OrderItemState::初次缩放显示) slip->SetClickable(true);
+    });
+  });
+}
+
+void AllOrderManager::ShowOrderItemPanel() {
+  if (OrderStepListPanel) OrderStepListPanel->SetActive(false);
+  if (OrderItemParent && !OrderItemParent->GetObject().ActiveSelf()) {
+    if (OrderItemListPanel) OrderItemListPanel->SetActive(true);
+    OrderItemParent->GetObject().SetActive(true);
+  }
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13005);
+  for (auto& slip : OrderItemList)
+    if (slip) slip->Show(0, false, false);
+  if (BlackBg) BlackBg->GetObject().SetActive(true);
+  StartShakeItems();
+}
+
+void AllOrderManager::StartShakeItems() {
+  ++_shakeLoops;
+  StartCoroutine(ShakeOrderItemOneByOne(), kShakeLoop);
+}
+
+void AllOrderManager::StopShakeItems() {
+  StopCoroutine(kShakeLoop);
+  _shakeLoops = 0;
+}
+
+clay::Routine AllOrderManager::ShakeOrderItemOneByOne() {
+  co_await clay::Seconds(0.6f);
+  while (true) {
+    for (size_t i = 0; i < OrderItemList.size(); ++i) {
+      OrderItem* slip = OrderItemList[i].Get();
+      if (!slip || slip->ItemState != OrderItemState::未制作) continue;
+      slip->Shake();
+      co_await clay::Seconds(0.4f);
+    }
+    co_await clay::Seconds(3);
+  }
+}
+
+void AllOrderManager::SetOrderItemReady(bool isSnap) {
+  if (isSnap) {
+    if (OrderItemParent) MoveLocalY(*OrderItemParent, kRowDrop, 0, this);
+    if (OrderItemLayoutGroup) OrderItemLayoutGroup->spacing = kReadySpacing;
+    for (auto& slip : OrderItemList)
+      if (slip) slip->Show(0, false, true);
+  } else {
+    for (auto& slip : OrderItemList)
+      if (slip) slip->SetClickable(false);
+    if (OrderItemParent) MoveLocalY(*OrderItemParent, kRowDrop, kSlideSeconds, this);
+    clay::Ref<AllOrderManager> self(this);
+    if (OrderItemLayoutGroup) {
+      clay::Ref<clay::HorizontalLayoutGroup> group(OrderItemLayoutGroup.Get());
+      clay::Tween::To<float>(
+          this, [group] { return group ? group->spacing : kReadySpacing; },
+          [group](float s) {
+            if (group) group->spacing = s;
+          },
+          kReadySpacing, kSlideSeconds)
+          .SetEase(clay::Ease::Linear);
+    }
+    clay::DelayedCall(this, kSlideSeconds, [self] {
+      if (!self) return;
+      for (auto& slip : self->OrderItemList)
+        if (slip && slip->ItemState == OrderItemState::未制作 && !slip->Order) slip->SetClickable(true);
+    });
+    for (auto& slip : OrderItemList)
+      if (slip) slip->Show(0, false, false);
+    StartShakeItems();
+  }
+}
+
+void AllOrderManager::SkipWaiterSpeak() {
+  IsSkipWaiterTalk = true;
+  // The restaurant day stops its waiter's talk and starts the cooking; a kitchen on its own just starts.
+  if (_skipWaiterTalk)
+    _skipWaiterTalk();
+  else if (auto* kitchen = CookManager::Current())
+    kitchen->StartCook();
+  SetOrderItemReady(true);
+}
+
+void AllOrderManager::PutCurrentBack() {
+  if (!CurentOrder) return;
+  OrderItem* slip = CurentOrder.Get();
+  if (OrderItemParent) slip->GetObject().SetParent(&OrderItemParent->GetObject(), true);
+  slip->GetTransform().SetPosition(_oriOrderPos);
+  slip->Reset();
+  if (OrderItemLayoutGroup) OrderItemLayoutGroup->SetEnabled(true);
+}
+
+// ---- choosing a slip ----
+
+void AllOrderManager::SelectOrderItem(OrderItem* item) {
+  if (!item) return;
+  if (CurentOrder && CurentOrder.Get() != item) {
+    PutCurrentBack();
+    CurentOrder->ClearOrder();
+  }
+  CurentOrder = item;
+  ShowOrderCookStepPanel();
+  StopShakeItems();
+  if (!IsCookChallengeMode) clay::LogInfo("菜品制作点击: {}", item->DishName());
+}
+
+void AllOrderManager::MoveCameraToCookArea() {
+  clay::Ref<AllOrderManager> self(this);
+  _isCameraMoveToCookArea = true;
+  clay::DelayedCall(this, 0.4f, [self] {
+    clay::LogInfo("厨具出现~~~~");
+    if (auto* kitchen = CookManager::Current()) kitchen->EnterCookDish();
+  });
+}
+
+void AllOrderManager::ShowOrderCookStepPanel() {
+  OrderItem* slip = CurentOrder.Get();
+  if (!slip) return;
+  if (OrderStepListPanel) OrderStepListPanel->SetActive(true);
+  OrderManager* line = slip->CreateOrder(OrderManagerParent.Get());
+  int stars = StarLevel();
+  if (IsCookChallengeMode || stars == 0 || OrderItemList.size() < 2) {
+    Hide(false);
+    if (BlackBg) BlackBg->GetObject().SetActive(false);
+    if (line) line->ShowStepsToCook();
+    if (!_isCameraMoveToCookArea) MoveCameraToCookArea();
+    Show(false);
+    _orderItemEndPosY = 325;
+    if (!IsNeedGuide) slip->StartCountDown();
+    IsStepCanClickAtFirst = true;
+  } else {
+    if (BlackBg) BlackBg->GetObject().SetActive(true);
+    if (PeopleCountMark) MoveLocalY(*PeopleCountMark, _hideMoveDistance, 0, this);
+    clay::Ref<AllOrderManager> self(this);
+    if (line)
+      line->ShowWithChooseAssistants(stars, [self](bool assistant) {
+        if (self) self->OnChooseCookWay(assistant);
+      });
+    _orderItemEndPosY = 180;
+    IsStepCanClickAtFirst = false;
+  }
+  for (auto& other : OrderItemList)
+    if (other && other.Get() != slip) other->Hide();
+  StopCoroutine(kLanding);
+  StartCoroutine(Land(), kLanding);
+}
+
+clay::Routine AllOrderManager::Land() {
+  _isLanding = true;
+  OrderItem* slip = CurentOrder.Get();
+  if (!IsCookChallengeMode && BlockPanel) BlockPanel->SetActive(true);
+  co_await clay::EndOfFrame{};
+  slip = CurentOrder.Get();
+  OrderManager* line = slip ? slip->Order.Get() : nullptr;
+  if (!slip || !line) {
+    _isLanding = false;
+    if (BlockPanel) BlockPanel->SetActive(false);
+    co_return;
+  }
+  // The line was made this frame: its cards take their places first.
+  clay::Canvas::ForceUpdateCanvases();
+  if (OrderItemLayoutGroup) OrderItemLayoutGroup->SetEnabled(false);
+  clay::Transform& t = slip->GetTransform();
+  _oriOrderPos = t.Position();
+  if (slip->PanelTransform) clay::Tween::Scale(*slip->PanelTransform, 0.7f, 0.5f).SetOwner(slip);
+  // The slip flies on its own, out of the row (which may still be moving), in the place of the line's
+  // formula: first over the line's first card, then along it to the right of the finished dish.
+  clay::Transform* formula = line->StepFormula ? line->StepFormula.Get() : &line->GetTransform();
+  glm::vec3 origin = formula->Position();
+  glm::vec3 first = line->FirstStepItem() ? line->FirstStepItem()->Position() : origin;
+  glm::vec3 last = line->LastStepItem() ? line->LastStepItem()->Position() : first;
+  slip->GetObject().SetParent(&formula->GetObject(), true);
+  auto* rect = dynamic_cast<clay::RectTransform*>(&t);
+  float y = last.y - origin.y + (_orderItemEndPosY - 325);
+  if (rect) clay::Tween::AnchorPos(*rect, {first.x - origin.x + 5, y}, 0.5f).SetOwner(slip);
+  co_await clay::Seconds(0.5f);
+  if (!CurentOrder || CurentOrder.Get() != slip || !slip->Order) {
+    _isLanding = false;
+    co_return;
+  }
+  // The line's mask follows the slip along the line.
+  glm::vec3 maskOffset{0, 0, 10};
+  if (line->StepMask) line->StepMask->SetPosition(t.Position() + maskOffset);
+  clay::Ref<clay::Transform> mask(line->StepMask.Get());
+  clay::Ref<clay::Transform> slipT(&t);
+  if (rect)
+    clay::Tween::AnchorPos(*rect, {last.x - origin.x + 23 + kSlipHalfWidth, y}, 0.5f)
+        .SetDelay(0.1f)
+        .SetOwner(slip)
+        .OnUpdate([mask, slipT, maskOffset] {
+          if (mask && slipT) mask->SetPosition(slipT->Position() + maskOffset);
+        });
+  co_await clay::Seconds(0.6f);
+  slip = CurentOrder.Get();
+  line = slip ? slip->Order.Get() : nullptr;
+  _isLanding = false;
+  if (!slip || !line) co_return;
+  if (line->StepMask) line->StepMask->SetLocalScale(glm::vec3(0));
+  clay::LogInfo("设置父物体");
+  auto* kitchen = CookManager::Current();
+  if (IsNeedGuide && kitchen && !kitchen->IsFirstDishGuided) {
+    StartCoroutine(GuideClickFirstStep(), kGuide);
+  } else if (IsStepCanClickAtFirst) {
+    co_await clay::Seconds(0.3f);
+    if (CurentOrder && CurentOrder->Order) CurentOrder->Order->SetStepItemClickable(true);
+    if (!IsCookChallengeMode && BlockPanel) BlockPanel->SetActive(false);
+  } else if (!IsCookChallengeMode && BlockPanel) {
+    BlockPanel->SetActive(false);
+  }
+}
+
+clay::Routine AllOrderManager::GuideClickFirstStep() {
+  // The first dish of the first day: the chef says to tap the first step, and only it takes the tap.
+  ShowStepAreaMask();
+  auto* kitchen = CookManager::Current();
+  auto sex = kitchen ? kitchen->ChefSex : Configs::Character::CharacterSex::男;
+  float voice = AudioPlayManager::PlayHumanVoiceSound(
+      sex == Configs::Character::CharacterSex::女 ? AudioKeys::Voice::v01074 : AudioKeys::Voice::v01053,
+      true);
+  co_await clay::Seconds(std::max(voice, 0.f));
+  co_await clay::Seconds(0.3f);
+  OrderManager* line = CurentOrder ? CurentOrder->Order.Get() : nullptr;
+  if (BlockPanel) BlockPanel->SetActive(false);
+  if (!line) co_return;
+  line->ShakeItem(0);
+  line->SetStepItemClickable(false);
+  _isStopOhterStepItemClick = true;
+  line->SetStepItemClickable(true, 0);
+}
+
+void AllOrderManager::ShowStepAreaMask() {
+  // The tutorial mask belongs to the restaurant day; the board blocks the other steps itself.
+}
+
+void AllOrderManager::OnSelectStepItem(CookStepItem*) {
+  if (!IsNeedGuide || !_isStopOhterStepItemClick) return;
+  if (CurentOrder && CurentOrder->Order) CurentOrder->Order->SetStepItemClickable(true);
+  _isStopOhterStepItemClick = false;
+}
+
+void AllOrderManager::OnChooseCookWay(bool isUseAssistant) {
+  if (isUseAssistant) {
+    PutCurrentBack();
+    if (CurentOrder) CurentOrder->Hide();
+    if (BlockPanel) BlockPanel->SetActive(false);
+    return;
+  }
+  if (CurentOrder) CurentOrder->StartCountDown();
+  if (!_isCameraMoveToCookArea) {
+    MoveCameraToCookArea();
+    clay::LogInfo("选择自己做!!!");
+  }
+  if (BlockPanel) BlockPanel->SetActive(false);
+}
+
+void AllOrderManager::ForceChooseSelfCook() {
+  if (CurentOrder && CurentOrder->Order) CurentOrder->Order->OnChooseCookBySelf();
+}
+
+// ---- sliding ----
+
+void AllOrderManager::Hide(bool isForceStopCountDown) {
+  auto* kitchen = CookManager::Current();
+  bool guided = IsNeedGuide || (kitchen && kitchen->IsGuideSecondDayFirstDish);
+  if (isForceStopCountDown || !guided)
+    if (CurentOrder) CurentOrder->StopCountDown();
+  HideRemind(true);
+  _slide.Complete();
+  if (ContainerRectTransform)
+    _slide = clay::Tween::AnchorPosAxis(*ContainerRectTransform, 1, kHiddenY, kSlideSeconds).SetOwner(this);
+  _isShown = false;
+  if (CurentOrder && CurentOrder->Order) {
+    CurentOrder->Order->SuspendShake();
+    CurentOrder->Order->SetStepItemClickable(false);
+  }
+}
+
+void AllOrderManager::Show(bool isForceStartCountDown) {
+  _slide.Complete();
+  if (ContainerRectTransform)
+    _slide = clay::Tween::AnchorPosAxis(*ContainerRectTransform, 1, kShownY, kSlideSeconds).SetOwner(this);
+  _isShown = true;
+  auto* kitchen = CookManager::Current();
+  bool guided = IsNeedGuide || (kitchen && kitchen->IsGuideSecondDayFirstDish);
+  if (!isForceStartCountDown && guided) return;
+  if (!CurentOrder) return;
+  if (CurentOrder->ItemState != OrderItemState::制作完成) CurentOrder->StartCountDown();
+  if (CurentOrder->Order && !_isLanding) {
+    CurentOrder->Order->GoOnShake();
+    CurentOrder->Order->SetStepItemClickable(true);
+  }
+}
+
+// ---- panels ----
+
+void AllOrderManager::ShowPeopleCount() {
+  if (PeopleCountMark) MoveLocalY(*PeopleCountMark, -_hideMoveDistance, kSlideSeconds, this);
+}
+
+void AllOrderManager::HideBlackBackground() {
+  if (BlackBg) BlackBg->GetObject().SetActive(false);
+}
+
+void AllOrderManager::ShowFinishDishPanel() {
+  if (BlackBg) BlackBg->GetObject().SetActive(true);
+  if (PeopleCountMark) MoveLocalY(*PeopleCountMark, _hideMoveDistance, kSlideSeconds, this);
+  if (CurentOrder && CurentOrder->Order) CurentOrder->Order->ShowFinishedDishPanel();
+}
+
+void AllOrderManager::HideFinishDishPanel() {
+  if (OrderStepListPanel) OrderStepListPanel->SetActive(false);
+  if (PeopleCountMark) MoveLocalY(*PeopleCountMark, -_hideMoveDistance, 0, this);
+}
+
+void AllOrderManager::FinishAllOrder() {
+  if (OrderCanvas) OrderCanvas->SetActive(false);
+  StopShakeItems();
+  if (CurentOrder) {
+    PutCurrentBack();
+    CurentOrder->ClearOrder();
+  }
+  CurentOrder = nullptr;
+  if (OrderItemParent) OrderItemParent->GetObject().SetActive(false);
+}
+
+void AllOrderManager::HideAll() {
+  if (CurentOrder) CurentOrder->StopCountDown();
+  if (OrderCanvas) OrderCanvas->SetActive(false);
+}
+
+void AllOrderManager::DestroyOrder() { clay::Object::Destroy(&GetObject()); }
+
+std::vector<CookStepItem*> AllOrderManager::GetCookableSteps() const {
+  if (!CurentOrder || !CurentOrder->Order) return {};
+  return CurentOrder->Order->GetCookableSteps();
+}
+
+// ---- guests ----
+
+void AllOrderManager::SetPeopleCount(int count, bool isShowEffect) {
+  if (!isShowEffect) {
+    _peopleCount = count;
+    if (_peopleCountText) _peopleCountText->text = std::to_string(count);
+    return;
+  }
+  ++_waitCount;
+  clay::Ref<AllOrderManager> self(this);
+  clay::DelayedCall(this, float(_waitCount) * 0.4f, [self, count] {
+    if (self) self->ShowMinusEffect(count);
+  });
+}
+
+void AllOrderManager::ShowMinusEffect(int count) {
+  int left = _peopleCount - count;
+  _peopleCount = count;
+  if (_peopleCountText) _peopleCountText->text = std::to_string(count);
+  clay::Object* effect = Make(PeopleReduceEffectTemplate, PeopleCountMark.Get());
+  if (!effect) {
+    --_waitCount;
+    return;
+  }
+  if (auto* text = effect->GetComponentInChildren<clay::Text>()) {
+    text->text = fmt::format("-{}", left);
+    clay::Tween::ToColor(*text, glm::vec4(1, 1, 1, 0), 0.7f).SetDelay(0.3f);
+  }
+  clay::Ref<AllOrderManager> self(this);
+  clay::Ref<clay::Object> ref(effect);
+  clay::Tween::LocalMove(effect->GetTransform(), effect->GetTransform().LocalPosition() + glm::vec3(0, 50, 0),
+                         1)
+      .SetOwner(this)
+      .OnComplete([self, ref] {
+        if (ref) clay::Object::Destroy(ref.Get());
+        if (self) --self->_waitCount;
+      });
+}
+
+// ---- reminders ----
+
+void AllOrderManager::ShowWaiterRemind(const std::string& typeName, bool isOverTime) {
+  if (RemindController) RemindController->Show(typeName, isOverTime);
+}
+
+void AllOrderManager::ShowOpponentRemind(clay::Transform* reminder, const std::string& trigger,
+                                         const std::string& key, const std::string& cameraInfo) {
+  if (RemindController) RemindController->Show(reminder, trigger, key, cameraInfo);
+}
+
+void AllOrderManager::HideRemind(bool isShutSound) {
+  if (RemindController) RemindController->Hide(isShutSound);
+}
+
+bool AllOrderManager::IsShowingRemind() const { return RemindController && RemindController->IsShowing; }
+
+}  // namespace Pantrovia::Cook

@@ -1,0 +1,149 @@
+#pragma once
+// The order board: the row of order slips, one a dish of the table being served, pinned on a string at
+// the top of the kitchen. It builds the slips and the order's time budget, shows the row small while the
+// waiter still takes the order (a tap skips the talk), lets the player pick the slip to cook, flies it
+// onto its step line, offers an assistant when the restaurant has stars and the order two dishes, slides
+// out of the way while a tutorial works at the stations, counts the guests still waiting, and passes
+// the waiter's reminders on to the reminder panel.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/core/singleton/singleton.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/reminder_control.h"
+#include "game/foundation/data/restaurant_type.h"
+
+namespace Pantrovia::Cook {
+
+/// The seconds a dish's slip adds to its own reference time at a star level (0 to 5).
+float OrderTimeBonus(int starLevel);
+
+class AllOrderManager : public Singleton<AllOrderManager> {
+ public:
+  clay::Ref<clay::Object> OrderItemListPanel;
+  clay::Ref<clay::Object> OrderStepListPanel;
+  clay::Ref<clay::Image> BlackBg;
+  clay::Ref<clay::Transform> OrderItemParent;
+  clay::Ref<clay::HorizontalLayoutGroup> OrderItemLayoutGroup;
+  clay::Ref<clay::Transform> OrderManagerParent;
+  clay::Ref<clay::Object> OrderCanvas;
+  /// The sliding container: anchored y -50 when shown, 110 when hidden.
+  clay::Ref<clay::RectTransform> ContainerRectTransform;
+  clay::Ref<clay::Transform> PeopleCountMark;
+  clay::Ref<clay::Text> _peopleCountText;
+  /// The minus effect over the guest counter (asset path); a text below it shows the number.
+  std::string PeopleReduceEffectTemplate;
+  /// The slip template (asset path).
+  std::string OrderItemTemplate = "做菜/订单UI/订单Item";
+  clay::Ref<ReminderControl> RemindController;
+  clay::Ref<clay::Object> BlockPanel;
+  clay::Ref<clay::Camera> UICamera;
+  float _hideMoveDistance = 160;
+  Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
+
+  // ---- state ----
+  std::vector<clay::Ref<OrderItem>> OrderItemList;
+  clay::Ref<OrderItem> CurentOrder;
+  bool IsCookChallengeMode = false;
+  bool IsNeedGuide = false;
+  bool IsStepCanClickAtFirst = false;
+  bool IsSkipWaiterTalk = false;
+
+  /// The scene's board, or null without complaint.
+  static AllOrderManager* Current();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void AddOrder(const std::vector<std::string>& dishNameList);
+  void SetCookChallengeMode();
+  void SetPeopleCount(int count, bool isShowEffect);
+  int PeopleCount() const { return _peopleCount; }
+  void ShowOrderPanel();
+  void ShowOrderItemPanel();
+  void SetOrderItemReady(bool isSnap);
+  void SkipWaiterSpeak();
+  /// What a tap during the waiter's talk does besides snapping the row: the restaurant day stops the talk
+  /// and starts cooking. Without one the kitchen starts cooking at once.
+  void SetSkipWaiterTalkCallback(std::function<void()> callback) { _skipWaiterTalk = std::move(callback); }
+  void SelectOrderItem(OrderItem* item);
+  void ShowOrderCookStepPanel();
+  void Show(bool isForceStartCountDown);
+  void Hide(bool isForceStopCountDown);
+  void OnChooseCookWay(bool isUseAssistant);
+  void ForceChooseSelfCook();
+  void OnSelectStepItem(CookStepItem* item);
+  void ShowStepAreaMask();
+  void ShowPeopleCount();
+  void HideBlackBackground();
+  void ShowFinishDishPanel();
+  void HideFinishDishPanel();
+  void FinishAllOrder();
+  void HideAll();
+  void DestroyOrder();
+  std::vector<CookStepItem*> GetCookableSteps() const;
+  void ShowWaiterRemind(const std::string& typeName, bool isOverTime);
+  void ShowOpponentRemind(clay::Transform* reminder, const std::string& trigger, const std::string& key,
+                          const std::string& cameraInfo);
+  void HideRemind(bool isShutSound);
+  bool IsShowingRemind() const;
+
+  /// The star level that sets the slips' bonus and the assistant: the restaurant's saved stars; 0 in a
+  /// cook challenge.
+  int StarLevel() const;
+  /// The order's time budget as AddOrder computed it.
+  float Budget() const { return _budget; }
+  bool IsShown() const { return _isShown; }
+  bool IsShaking() const { return _shakeLoops > 0; }
+  bool IsLanding() const { return _isLanding; }
+  bool IsStopOtherStepItemClick() const { return _isStopOhterStepItemClick; }
+
+ private:
+  void StartShakeItems();
+  void StopShakeItems();
+  void MoveCameraToCookArea();
+  void PutCurrentBack();
+  void ShowMinusEffect(int count);
+  void SendSelfCookEvent();
+  clay::Routine ShakeOrderItemOneByOne();
+  clay::Routine Land();
+  clay::Routine GuideClickFirstStep();
+  clay::Routine MinusEffect(int count);
+
+  std::vector<std::string> _dishNameList;
+  int _peopleCount = 0;
+  int _waitCount = 0;
+  bool _isFirstEnter = false;
+  bool _isCameraMoveToCookArea = false;
+  bool _isStopOhterStepItemClick = false;
+  bool _isShown = true;
+  bool _isLanding = false;
+  int _shakeLoops = 0;
+  float _orderItemEndPosY = 325;
+  glm::vec3 _oriOrderPos{0};
+  float _budget = 0;
+  clay::Tween _slide;
+  std::function<void()> _skipWaiterTalk;
+
+ public:
+  BOOST_DESCRIBE_CLASS(AllOrderManager, (clay::Component),
+                       (OrderItemListPanel, OrderStepListPanel, BlackBg, OrderItemParent,
+                        OrderItemLayoutGroup, OrderManagerParent, OrderCanvas, ContainerRectTransform,
+                        PeopleCountMark, _peopleCountText, PeopleReduceEffectTemplate, OrderItemTemplate,
+                        RemindController, BlockPanel, UICamera, _hideMoveDistance, RestaurantType),
+                       (), ())
+};
+
+}  // namespace Pantrovia::Cook
