@@ -14,5 +14,5 @@ return T.scene { name = "Kitchen",
   -- From the front, upper left: the light comes from (-.45, .82, .42), the side of the camera.
   T.object { "Sun", rot = { 55, 133, 0 }, C.Light {} },
   kitchen,
-  T.object { "Canvas", C.RectTransform {}, C.Canvas {}, C.KitchenTryOut { DishNames = { "汉堡薯条" } } },
+  T.object { "Canvas", C.RectTransform {}, C.Canvas {}, C.KitchenTryOut { DishName = "汉堡薯条" } },
 }

@@ -111,6 +111,10 @@ class KitchenPlay : public ::testing::Test {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     clay::SceneManager::LoadScene("Kitchen");
     for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    // The player taps the slips here; the scene's own order waits on the board (read at its first frame).
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    ASSERT_TRUE(tryOut);
+    tryOut->OpenOrderAtOnce = false;
     ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
     Run("step 60");
     Run("events");

@@ -4,6 +4,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -20,7 +21,7 @@ void KitchenTryOut::Start() {
   // No cooker drawer here: the record's cookers and the drink machine stand on their stations.
   kitchen->InitCookerFromRecord();
   kitchen->InitDrinkerCooker(kitchen->RestaurantType, nullptr);
-  Order(DishNames);
+  Order({DishName});
 }
 
 void KitchenTryOut::Order(const std::vector<std::string>& dishes) {
@@ -35,6 +36,16 @@ void KitchenTryOut::Order(const std::vector<std::string>& dishes) {
   clay::DelayedCall(this, kOrderTalkSeconds, [ref] {
     if (ref) ref->StartCook();
   });
+  if (!OpenOrderAtOnce) return;
+  if (auto* board = AllOrderManager::Current())
+    if (OrderItem* slip = Slip()) board->OpenAtOnce(slip);
+}
+
+OrderItem* KitchenTryOut::Slip() const {
+  auto* board = AllOrderManager::Current();
+  if (!board) return nullptr;
+  if (board->CurentOrder) return board->CurentOrder.Get();
+  return board->OrderItemList.empty() ? nullptr : board->OrderItemList.front().Get();
 }
 
 }  // namespace Pantrovia::Cook

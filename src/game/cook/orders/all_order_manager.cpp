@@ -148,13 +148,16 @@ void AllOrderManager::ShowOrderPanel() {
   _isFirstEnter = false;
   clay::Ref<AllOrderManager> self(this);
   clay::DelayedCall(this, 0.3f, [self] {
-    if (!self) return;
+    // A slip chosen before the row appeared (the talk was skipped) keeps the line in front.
+    if (!self || self->CurentOrder) return;
     if (self->OrderStepListPanel) self->OrderStepListPanel->SetActive(false);
     if (self->OrderItemListPanel) self->OrderItemListPanel->SetActive(true);
     if (self->OrderItemParent) self->OrderItemParent->GetObject().SetActive(true);
     if (self->BlackBg) self->BlackBg->GetObject().SetActive(false);
     if (self->OrderItemLayoutGroup) self->OrderItemLayoutGroup->spacing = kSmallSpacing;
-    if (self->OrderItemParent) MoveLocalY(*self->OrderItemParent, -kRowDrop, 0, self.Get());
+    if (self->OrderItemParent && !self->_isRowDropped)
+      MoveLocalY(*self->OrderItemParent, -kRowDrop, 0, self.Get());
+    self->_isRowDropped = true;
     for (size_t i = 0; i < self->OrderItemList.size(); ++i)
       if (auto* slip = self->OrderItemList[i].Get()) slip->Show(0.2f * float(i), true, false);
     // The small slips take taps once they have all appeared: a tap skips the waiter's talk.
@@ -203,15 +206,18 @@ clay::Routine AllOrderManager::ShakeOrderItemOneByOne() {
 }
 
 void AllOrderManager::SetOrderItemReady(bool isSnap) {
+  // The row rises back onto the string when it was shown small below it.
+  bool rise = _isRowDropped;
+  _isRowDropped = false;
   if (isSnap) {
-    if (OrderItemParent) MoveLocalY(*OrderItemParent, kRowDrop, 0, this);
+    if (OrderItemParent && rise) MoveLocalY(*OrderItemParent, kRowDrop, 0, this);
     if (OrderItemLayoutGroup) OrderItemLayoutGroup->spacing = kReadySpacing;
     for (auto& slip : OrderItemList)
       if (slip) slip->Show(0, false, true);
   } else {
     for (auto& slip : OrderItemList)
       if (slip) slip->SetClickable(false);
-    if (OrderItemParent) MoveLocalY(*OrderItemParent, kRowDrop, kSlideSeconds, this);
+    if (OrderItemParent && rise) MoveLocalY(*OrderItemParent, kRowDrop, kSlideSeconds, this);
     clay::Ref<AllOrderManager> self(this);
     if (OrderItemLayoutGroup) {
       clay::Ref<clay::HorizontalLayoutGroup> group(OrderItemLayoutGroup.Get());
@@ -306,6 +312,35 @@ void AllOrderManager::ShowOrderCookStepPanel() {
     if (other && other.Get() != slip) other->Hide();
   StopCoroutine(kLanding);
   StartCoroutine(Land(), kLanding);
+}
+
+void AllOrderManager::OpenAtOnce(OrderItem* item) {
+  if (!item) return;
+  SkipWaiterSpeak();
+  StopShakeItems();
+  CurentOrder = item;
+  if (OrderStepListPanel) OrderStepListPanel->SetActive(true);
+  OrderManager* line = item->CreateOrder(OrderManagerParent.Get());
+  if (!line) return;
+  if (BlackBg) BlackBg->GetObject().SetActive(false);
+  for (auto& other : OrderItemList)
+    if (other && other.Get() != item) other->Hide();
+  line->ShowStepsToCook();
+  if (!_isCameraMoveToCookArea) MoveCameraToCookArea();
+  if (!IsNeedGuide) item->StartCountDown();
+  item->SetClickable(false);
+  clay::Canvas::ForceUpdateCanvases();
+  clay::Transform* formula = line->StepFormula ? line->StepFormula.Get() : &line->GetTransform();
+  glm::vec3 last = line->LastStepItem() ? line->LastStepItem()->Position() : formula->Position();
+  _oriOrderPos = item->GetTransform().Position();
+  if (OrderItemLayoutGroup) OrderItemLayoutGroup->SetEnabled(false);
+  item->GetObject().SetParent(&formula->GetObject(), false);
+  item->GetTransform().SetLocalScale(glm::vec3(1));
+  if (item->PanelTransform) item->PanelTransform->SetLocalScale(glm::vec3(0.7f));
+  if (auto* rect = dynamic_cast<clay::RectTransform*>(&item->GetTransform()))
+    rect->SetAnchoredPosition(
+        {last.x - formula->Position().x + 23 + kSlipHalfWidth, last.y - formula->Position().y});
+  line->SetStepItemClickable(true);
 }
 
 clay::Routine AllOrderManager::Land() {

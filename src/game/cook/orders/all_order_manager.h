@@ -80,6 +80,9 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   void SetSkipWaiterTalkCallback(std::function<void()> callback) { _skipWaiterTalk = std::move(callback); }
   void SelectOrderItem(OrderItem* item);
   void ShowOrderCookStepPanel();
+  /// Opens a slip's step line for cooking at once, the slip already in its place at the line's end (the
+  /// talk skipped, no choice, no flight): a dish tried on its own.
+  void OpenAtOnce(OrderItem* item);
   void Show(bool isForceStartCountDown);
   void Hide(bool isForceStopCountDown);
   void OnChooseCookWay(bool isUseAssistant);
@@ -130,6 +133,7 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   bool _isStopOhterStepItemClick = false;
   bool _isShown = true;
   bool _isLanding = false;
+  bool _isRowDropped = false;
   int _shakeLoops = 0;
   float _orderItemEndPosY = 325;
   glm::vec3 _oriOrderPos{0};
