@@ -24,6 +24,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/steps/heat/bake_control.h"
 #include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 #include "host/runtime.h"
 
@@ -112,7 +113,8 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
 
   /// Opens the kitchen on the row's dish, with the row's cooker on its station and the step's sub-steps
   /// done, and starts the step from its card. Returns the running step.
-  Pantrovia::Cook::HeatStepControl* OpenStep(const Row& row, std::string cooker = {}) {
+  template <typename Step = Pantrovia::Cook::HeatStepControl>
+  Step* OpenStep(const Row& row, std::string cooker = {}) {
     if (cooker.empty()) cooker = row.cooker;
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     clay::SceneManager::LoadScene("Kitchen");
@@ -145,7 +147,7 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     Tap(*card);
     Run("step 90");
     for (auto& info : kitchen->StepInfos())
-      if (auto* s = dynamic_cast<Pantrovia::Cook::HeatStepControl*>(info->CookStepControl.Get()))
+      if (auto* s = dynamic_cast<Step*>(info->CookStepControl.Get()))
         if (s->StepName() == row.step) return s;
     return nullptr;
   }
@@ -281,5 +283,77 @@ TEST_P(HeatStepsPlay, LeftAloneTheFoodBurnsAndDoneScoresZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HeatStepsPlay, ::testing::ValuesIn(kRows));
+
+// The cola: the dial runs only while the lever is held, the cup fills in portions and is full just as
+// the needle enters red; held on, the cup overflows.
+class DrinkStepPlay : public HeatStepsPlay {
+ protected:
+  /// Holds the lever until `until` says stop, a frame at a time; returns the frames held.
+  int HoldLever(Point at, const std::function<bool()>& until) {
+    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    int frames = 0;
+    for (; frames < 2400 && !until(); ++frames) Run("step 1");
+    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    return frames;
+  }
+};
+
+const Row kDrinks[] = {{"虾仁意面", "接可乐", Pantrovia::CookType::饮料机, "可乐机", Act::PressSoup}};
+
+TEST_P(DrinkStepPlay, TheCupFillsWhileTheLeverIsHeldAndGreenScoresTen) {
+  auto* drink = OpenStep<Pantrovia::Cook::GetDrinkControl>(GetParam());
+  ASSERT_TRUE(drink) << "the cola starts from its card";
+  auto* bar = drink->Bar();
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->IsShow) << "the dial waits for the first pour";
+  EXPECT_FLOAT_EQ(drink->Emptiness(), 100);
+  auto lever = Target("/Button");
+  ASSERT_TRUE(lever) << "the machine's button is a touch target";
+  Run("step 60");
+  EXPECT_FALSE(drink->IsProgressing()) << "nothing flows until the button is held";
+
+  // A short press pours one portion: the drink goes on rising after the release, then the dial stops.
+  HoldLever(*lever, [n = 0]() mutable { return ++n > 3; });
+  EXPECT_TRUE(bar->IsShow);
+  EXPECT_TRUE(drink->IsPouring()) << "the portion runs on after the release";
+  Run("step 120");
+  EXPECT_FALSE(drink->IsPouring());
+  EXPECT_FALSE(drink->IsProgressing()) << "the dial stops with the portion";
+  EXPECT_NEAR(drink->Emptiness(), 90, 1.5f) << "one portion of ten";
+
+  HoldLever(*lever, [&] { return bar->CurrentColor() == BarBlockColor::绿; });
+  Shot("heat_接可乐_pouring");
+  Run("step 10");
+  ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿);
+  EXPECT_LT(drink->Emptiness(), 40) << "the cup is well filled in green";
+  EXPECT_EQ(ScoreByDone("接可乐"), 10);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_P(DrinkStepPlay, HeldOnTheCupOverflowsInRedAndScoresZero) {
+  auto* drink = OpenStep<Pantrovia::Cook::GetDrinkControl>(GetParam());
+  ASSERT_TRUE(drink);
+  auto* bar = drink->Bar();
+  auto lever = Target("/Button");
+  ASSERT_TRUE(lever && bar);
+  float redAt = drink->TotalTime();
+  int frames =
+      HoldLever(*lever, [&] { return drink->IsOverflow() && bar->CurrentColor() == BarBlockColor::红; });
+  EXPECT_NEAR(frames / 60.f, redAt, 0.25f) << "the cup fills in the time to red";
+  EXPECT_LE(drink->Emptiness(), 1) << "full as the needle enters red";
+  Shot("heat_接可乐_overflow");
+  EXPECT_EQ(ScoreByDone("接可乐"), 0);
+  ASSERT_TRUE(station && station->Cooker);
+  auto* machine = dynamic_cast<Pantrovia::Cook::DrinkMachineCooker*>(station->Cooker.Get());
+  ASSERT_TRUE(machine);
+  // The machine's button no longer reaches the finished step.
+  Run(fmt::format("down 1 {} {}", lever->first, lever->second));
+  Run("step 5");
+  Run(fmt::format("up 1 {} {}", lever->first, lever->second));
+  Run("step 5");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DrinkStepPlay, ::testing::ValuesIn(kDrinks));
 
 }  // namespace

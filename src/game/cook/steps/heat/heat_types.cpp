@@ -7,6 +7,7 @@
 #include "game/cook/steps/heat/bake_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/boil_filling_control.h"
+#include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 
 namespace Pantrovia::Cook {
@@ -22,6 +23,7 @@ void RegisterHeatStepTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<BoilWithSaltControl>(m, "Pantrovia.Cook.BoilWithSaltControl");
   clay::RegisterComponent<BakeControl>(m, "Pantrovia.Cook.BakeControl");
   clay::RegisterComponent<BakePastaControl>(m, "Pantrovia.Cook.BakePastaControl");
+  clay::RegisterComponent<GetDrinkControl>(m, "Pantrovia.Cook.GetDrinkControl");
 }
 
 }  // namespace Pantrovia::Cook

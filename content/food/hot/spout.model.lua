@@ -1,0 +1,3 @@
+-- spout for the heat steps.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.spout() }
