@@ -150,6 +150,8 @@ void OrderManager::DoneStep(CookStepItem* item, float score) {
       if (auto parent = leaf->Parent.lock()) parent->RemoveNode(leaf);
   bool complete = RefreshSteps();
   if (complete) {
+    // Nothing is left of this dish, a cut step least of all: the kitchen's hint must not outlive it.
+    if (auto* kitchen = CookManager::Current()) kitchen->OnIsGotNothingToDoButCutStep(false);
     if (_doneDishCallback) _doneDishCallback(FinalScore());
   } else {
     clay::Ref<OrderManager> self(this);

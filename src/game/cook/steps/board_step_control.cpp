@@ -2,6 +2,7 @@
 
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/gesture/swipe_gestures.h"
@@ -71,10 +72,30 @@ void BoardStepControl::PlayStirSound() {
 
 void BoardStepControl::ShowHint(HintKind kind, glm::vec3 world, glm::vec3 direction) {
   _hint = {kind, world, direction, false};
+  // The kitchen's hand shows it on the screen.
+  auto* hand = GestureHintControl::Current();
+  if (!hand) return;
+  glm::vec2 at = ScreenPoint(world);
+  switch (kind) {
+    case HintKind::CutDown:
+      hand->ShowCutDownGestureHint(at);
+      break;
+    case HintKind::Rotate:
+      hand->ShowRoteteGestureHint(at);
+      break;
+    case HintKind::Direction: {
+      glm::vec2 along = ScreenPoint(world + direction * 0.1f) - at;
+      hand->ShowDirectionGestureHint({along, 0}, at);
+      break;
+    }
+    case HintKind::None:
+      break;
+  }
 }
 
 void BoardStepControl::HideHint(bool isWaitToShow) {
   if (_hint.kind == HintKind::None) return;
+  if (auto* hand = GestureHintControl::Current()) hand->HideGestureHint(isWaitToShow);
   Hint shown = _hint;
   _hint = {};
   if (!isWaitToShow) return;

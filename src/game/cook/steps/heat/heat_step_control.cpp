@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
@@ -102,14 +104,29 @@ void HeatStepControl::WaitToShowHint() {
 void HeatStepControl::ShowRotateHint(clay::Transform* at) {
   if (!at) return;
   _hintShown = true;
+  // The kitchen's hand circles over the point as the main camera sees it.
+  auto* hand = GestureHintControl::Current();
+  clay::Camera* camera = KitchenCamera::Main();
+  if (hand && camera) hand->ShowRoteteGestureHint(glm::vec2(camera->WorldToScreenPoint(at->Position())));
 }
 
-void HeatStepControl::ShowDirectionHint(glm::vec3, clay::Transform* at) {
+void HeatStepControl::ShowDirectionHint(glm::vec3 direction, clay::Transform* at) {
   if (!at) return;
   _hintShown = true;
+  auto* hand = GestureHintControl::Current();
+  clay::Camera* camera = KitchenCamera::Main();
+  if (!hand || !camera) return;
+  // The swipe's direction on the screen, and the hand kept over the point while the camera moves.
+  glm::vec3 from = camera->WorldToScreenPoint(at->Position());
+  glm::vec3 to = camera->WorldToScreenPoint(at->Position() + direction * 0.1f);
+  hand->ShowDirectionGestureHintAndUpdate({to.x - from.x, to.y - from.y, 0}, at->Position(), camera);
 }
 
-void HeatStepControl::HideHint() { _hintShown = false; }
+void HeatStepControl::HideHint() {
+  if (_hintShown)
+    if (auto* hand = GestureHintControl::Current()) hand->HideGestureHint(false);
+  _hintShown = false;
+}
 
 void HeatStepControl::CancelHintWait() {
   if (_hintWait.IsActive()) _hintWait.Kill();
