@@ -99,7 +99,8 @@ end
 local kitchen = T.object { "Kitchen",
   C.CookAreaDragController { CameraPointsParent = "CameraPoints" },
   C.CookAreaController { CookPlaceList = { "Drink", "Board", "Pot", "IronPlate", "Fryer", "Oven" } },
-  C.CookManager { RestaurantType = "西式", OrderPanel = "做菜/订单UI/订单面板", GestureHint = "做菜/订单UI/手势提示" },
+  C.CookManager { RestaurantType = "西式", OrderPanel = "做菜/订单UI/订单面板", GestureHint = "做菜/订单UI/手势提示",
+                  ShowFinishedDishPanel = "做菜/成品展示" },
   T.object { "CameraPoints", points },
   T.object { "Room",
     put("Worktop", "kitchen/counter", { -1.2, -.9, -.4 }),
@@ -120,6 +121,13 @@ local kitchen = T.object { "Kitchen",
     put("Knife", "kitchen/knife", { .3, .004, .16 }, { 90, 168, 0 }),
   }),
   station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
+  -- The pass beside the drink station: six serving points in two rows, filled front row first.
+  T.object { "Pass", at = { 1.7, 0, -DEPTH },
+    C.FinishedDishManager { FinishedDishParentList = { "Pass/P1", "Pass/P2", "Pass/P3", "Pass/P4", "Pass/P5", "Pass/P6" } },
+    put("Board", "kitchen/pass"),
+    T.object { "P1", at = { -.3, .012, .1 } }, T.object { "P2", at = { 0, .012, .1 } }, T.object { "P3", at = { .3, .012, .1 } },
+    T.object { "P4", at = { -.3, .012, -.2 } }, T.object { "P5", at = { 0, .012, -.2 } }, T.object { "P6", at = { .3, .012, -.2 } },
+  },
 }
 
 return kitchen

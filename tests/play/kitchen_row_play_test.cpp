@@ -11,8 +11,15 @@
 #include "driver.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/cook/dish/dish_data.h"
+#include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/order_item.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -112,6 +119,58 @@ TEST_F(KitchenRow, EveryStationHoldsItsCookerAndSwipesWalkTheRowFromEndToEnd) {
   }
   Swipe(40);
   ExpectAtRowPoint(0);
+}
+
+TEST_F(KitchenRow, EveryWesternDishComesOutNormalOrBurntUnderItsCatalogueNameWithItsPicture) {
+  using Pantrovia::ResourcesLoader;
+  const char* western[] = {"汉堡薯条",     "披萨薯条",     "千层肉卷",   "三明治",    "炸香蕉配土豆泥",
+                           "甜甜圈",       "虾仁意面",     "烤鸡",       "炸鱼薯条",  "草莓松饼",
+                           "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"};
+  for (const char* name : western) {
+    auto dish = ResourcesLoader::LoadDishData<DishData>("西式菜品", name);
+    ASSERT_TRUE(dish) << name;
+    EXPECT_TRUE(ResourcesLoader::GeFoodSprite(name)) << name << " has no picture";
+    for (bool burnt : {false, true}) {
+      auto tmpl = ResourcesLoader::LoadFinishedDish(Pantrovia::RestaurantType::西式, name, burnt);
+      ASSERT_TRUE(tmpl) << name << (burnt ? " burnt" : "");
+      clay::Object* made = clay::Object::Instantiate(*tmpl);
+      auto* finished = made->GetComponent<FinishedDishBase>();
+      ASSERT_TRUE(finished) << name;
+      // The customer eats only a dish whose name is the one ordered.
+      EXPECT_EQ(finished->DishName, name);
+      EXPECT_EQ(finished->DishContainerType, dish->DishContainerType) << name;
+      ASSERT_TRUE(finished->Shadow) << name;
+      EXPECT_FALSE(finished->Shadow->ActiveSelf()) << "the shadow shows only on the pass";
+      clay::Object::Destroy(made);
+    }
+  }
+}
+
+TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) {
+  auto* tryOut = clay::Object::FindObjectOfType<KitchenTryOut>();
+  auto* kitchen = CookManager::Current();
+  ASSERT_TRUE(tryOut && tryOut->Slip() && kitchen);
+  // The dish's steps are scored elsewhere; here its end: a slip whose dish scored full marks.
+  tryOut->Slip()->FinalScore = 10;
+  kitchen->DoneDish(tryOut->Slip(), false);
+  Run("step 60");
+  auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>();
+  ASSERT_TRUE(show) << "the kitchen makes its finished-dish show";
+  ASSERT_TRUE(show->ShowPanel && show->ShowPanel->ActiveSelf());
+  ASSERT_EQ(show->DishParent->GetObject().ChildCount(), 1u);
+  auto* dish = show->DishParent->GetObject().Child(0).GetComponent<FinishedDishBase>();
+  ASSERT_TRUE(dish);
+  EXPECT_EQ(dish->DishName, "汉堡薯条");
+  EXPECT_TRUE(show->GoodEffect->ActiveSelf() && !show->BadEffect->ActiveSelf());
+  Shot("dish_show");
+  Run("step 360");
+  EXPECT_FALSE(show->ShowPanel->ActiveSelf());
+  auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->Dishes().size(), 1u);
+  EXPECT_EQ(pass->Dishes()[0]->GetObject().Parent(), &pass->FinishedDishParentList[0]->GetObject());
+  EXPECT_TRUE(pass->Dishes()[0]->Shadow->ActiveSelf());
+  Shot("dish_pass");
 }
 
 }  // namespace

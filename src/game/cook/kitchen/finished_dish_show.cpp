@@ -4,8 +4,11 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/loading/resources_loader.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -29,6 +32,13 @@ void ShowFinishedDishControl::ShowFinalDish(FinishedDishBase* dish, bool isBad,
   _currentShowDish = &dish->GetObject();
   SetLayer(dish->GetObject(), kUILayer);
   if (ShowPanel) ShowPanel->SetActive(true);
+  if (clay::Camera* cam = KitchenCamera::Main(); cam && FollowCamera) {
+    clay::Transform& eye = cam->GetTransform();
+    glm::vec3 forward = eye.Rotation() * glm::vec3(0, 0, 1);
+    GetTransform().SetPosition(eye.Position() + forward * CameraDistance);
+    // Upright, its front to the camera, so the camera looks down onto the dish as it turns.
+    GetTransform().SetEulerAngles({0, eye.EulerAngles().y + 180, 0});
+  }
   clay::Object* effect = (isBad ? BadEffect : GoodEffect).Get();
   if (effect) {
     effect->GetTransform().SetLocalPosition(dish->DishContainerType == ContainerType::碗 ? glm::vec3(0)
@@ -81,8 +91,16 @@ void FinishedDishManager::AddDish(FinishedDishBase* dish) {
   dish->GetTransform().SetLocalEulerAngles({0, 0, 0});
   dish->GetTransform().SetLocalScale({1, 1, 1});
   dish->ShowShadow();
-  if (dish->IsGetDrink && !DrinkTemplate.empty())
-    if (auto tmpl = clay::Resources::Load<clay::Object>(DrinkTemplate)) {
+  std::shared_ptr<clay::Object> drinkTemplate;
+  if (dish->IsGetDrink) {
+    auto* kitchen = CookManager::Current();
+    drinkTemplate =
+        !DrinkTemplate.empty()
+            ? clay::Resources::Load<clay::Object>(DrinkTemplate)
+            : ResourcesLoader::LoadDrink(kitchen ? kitchen->RestaurantType : Pantrovia::RestaurantType::西式);
+  }
+  if (dish->IsGetDrink)
+    if (auto tmpl = drinkTemplate) {
       clay::Object* drink = clay::Object::Instantiate(*tmpl, &point.GetObject());
       drink->GetTransform().SetLocalPosition(kDrinkOffset);
       dish->Drink = &drink->GetTransform();

@@ -24,6 +24,10 @@ class ShowFinishedDishControl : public Singleton<ShowFinishedDishControl> {
   clay::Ref<clay::Transform> DishParent;
   clay::Ref<clay::Object> GoodEffect;
   clay::Ref<clay::Object> BadEffect;
+  /// Presents the dish this far in front of the main camera, turned to face it (a show made without a
+  /// place of its own in the scene).
+  bool FollowCamera = false;
+  float CameraDistance = 0.9f;
 
   void ShowFinalDish(FinishedDishBase* dish, bool isBad, std::function<void(FinishedDishBase*)> callback);
   void StopShowDish();
@@ -36,7 +40,7 @@ class ShowFinishedDishControl : public Singleton<ShowFinishedDishControl> {
 
  public:
   BOOST_DESCRIBE_CLASS(ShowFinishedDishControl, (clay::Component),
-                       (ShowPanel, DishParent, GoodEffect, BadEffect), (), ())
+                       (ShowPanel, DishParent, GoodEffect, BadEffect, FollowCamera, CameraDistance), (), ())
 };
 
 class FinishedDishManager : public Singleton<FinishedDishManager> {
@@ -44,7 +48,7 @@ class FinishedDishManager : public Singleton<FinishedDishManager> {
   /// The serving points, in the order they are filled.
   std::vector<clay::Ref<clay::Transform>> FinishedDishParentList;
   std::vector<clay::Ref<FinishedDishBase>> FinishedDishList;
-  /// The restaurant's drink template (asset path), stood beside a dish whose order has one.
+  /// The drink template (asset path) stood beside a dish whose order has one; empty: the restaurant's.
   std::string DrinkTemplate;
 
   void ResetFinishedDishes() { FinishedDishList.clear(); }

@@ -1,0 +1,3 @@
+-- 烤鸡, as it comes out of the kitchen.
+local dishes = require "成品菜.dishes"
+return dishes.model("烤鸡", false)
