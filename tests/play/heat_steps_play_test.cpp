@@ -12,6 +12,8 @@
 #include <iostream>
 
 #include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
@@ -24,6 +26,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/steps/heat/bake_control.h"
 #include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 #include "host/runtime.h"
@@ -46,7 +49,7 @@ std::filesystem::path BakedContent() {
 using Point = std::pair<int, int>;
 
 // How the player works a step: what is pressed and held to speed it (a touch target by its path's end).
-enum class Act { PressSoup, Oven };
+enum class Act { PressSoup, Oven, Pour };
 
 struct Row {
   const char* dish;
@@ -61,6 +64,8 @@ std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
 const Row kRows[] = {
     {"披萨薯条", "煮肉酱", Pantrovia::CookType::煮, "A级锅", Act::PressSoup},
     {"虾仁意面", "煮意面", Pantrovia::CookType::煮, "B级锅", Act::PressSoup},
+    {"培根土豆浓汤", "煮浓汤", Pantrovia::CookType::煮, "C级锅", Act::Pour},
+    {"红酒炖牛肉", "炖牛肉", Pantrovia::CookType::煮, "D级锅", Act::Pour},
     {"披萨薯条", "烤披萨", Pantrovia::CookType::烤箱, "A级烤箱", Act::Oven},
     {"千层肉卷", "烤肉卷", Pantrovia::CookType::烤箱, "C级烤箱", Act::Oven},
     {"烤鸡", "烤整鸡", Pantrovia::CookType::烤箱, "D级烤箱", Act::Oven},
@@ -154,6 +159,7 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
 
   /// What comes before the dial runs: the oven's tray is swiped in.
   void Prepare(const Row& row, Pantrovia::Cook::HeatStepControl* step) {
+    if (row.act == Act::Pour) return PourIn(row, step);
     if (row.act != Act::Oven) return;
     auto* bake = dynamic_cast<Pantrovia::Cook::BakeControl*>(step);
     ASSERT_TRUE(bake);
@@ -175,10 +181,61 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     EXPECT_TRUE(bake->IsStartBaking()) << "the door has shut and the oven bakes";
   }
 
+  /// Where a world point shows, in the driver's screen coordinates.
+  static Point OnScreen(glm::vec3 world) {
+    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
+    return {int(p.x), clay::Screen::Height() - int(p.y)};
+  }
+
+  /// The carton or shaker is dragged over the pot: held outside it pours nothing, held over it for three
+  /// seconds in all (in two goes) it empties, rises away, and the dial runs.
+  void PourIn(const Row& row, Pantrovia::Cook::HeatStepControl* step) {
+    auto* fill = dynamic_cast<Pantrovia::Cook::BoilWithFillingControl*>(step);
+    ASSERT_TRUE(fill && fill->Container() && fill->CircleCenter);
+    Run("step 30");  // the container has slid down and waits
+    EXPECT_FALSE(fill->IsFollowing()) << "nothing cooks before the pot is filled";
+    Point from = OnScreen(fill->Container()->Position() + glm::vec3(0, .04f, 0));
+    // The container slides at its own height: over the pot is over the pot's middle at that height.
+    glm::vec3 c = fill->CircleCenter->Position();
+    float lift = fill->Container()->Position().y - c.y;
+    Point over = OnScreen(c + glm::vec3(0, lift, 0));
+    auto drag = [&](Point to, int frames) {
+      Run(fmt::format("down 1 {} {}", from.first, from.second));
+      Run("step 2");
+      for (int i = 1; i <= 6; ++i) {
+        Run(fmt::format("move 1 {} {}", from.first + (to.first - from.first) * i / 6,
+                        from.second + (to.second - from.second) * i / 6));
+        Run("step 1");
+      }
+      Run(fmt::format("step {}", frames));
+    };
+    drag({from.first, from.second - 10}, 30);
+    EXPECT_FLOAT_EQ(fill->PourTime(), 0) << "held beside the pot it pours nothing";
+    Run(fmt::format("up 1 {} {}", from.first, from.second - 10));
+    Run("step 30");
+    drag(over, 90);
+    EXPECT_TRUE(fill->IsPouring()) << "held over the pot it pours";
+    Shot(fmt::format("heat_{}_pouring", row.step));
+    Run(fmt::format("up 1 {} {}", over.first, over.second));
+    Run("step 30");
+    float part = fill->PourTime();
+    EXPECT_GT(part, 1) << "the first go poured";
+    EXPECT_FALSE(fill->IsDonePour()) << "let go early, the container flies back";
+    from = OnScreen(fill->Container()->Position() + glm::vec3(0, .04f, 0));
+    over = OnScreen(c + glm::vec3(0, fill->Container()->Position().y - c.y, 0));
+    drag(over, 150);
+    EXPECT_TRUE(fill->IsDonePour()) << "three seconds in all fill the pot";
+    Run(fmt::format("up 1 {} {}", over.first, over.second));
+    Run("step 60");
+    EXPECT_TRUE(fill->IsContainerGone()) << "the empty container has risen away";
+    EXPECT_TRUE(fill->IsFollowing()) << "the dial runs";
+  }
+
   /// Where the row's action is pressed.
   std::optional<Point> ActPoint(const Row& row) {
     switch (row.act) {
       case Act::PressSoup:
+      case Act::Pour:
         return Target("/Soup");
       case Act::Oven:
         return Target("/Button");
@@ -274,7 +331,10 @@ TEST_P(HeatStepsPlay, LeftAloneTheFoodBurnsAndDoneScoresZero) {
   ASSERT_TRUE(step->IsBurning()) << "the needle ran to the end of the dial by itself";
   EXPECT_EQ(bar->CurrentColor(), BarBlockColor::红);
   for (auto& m : step->DrivenMaterials()) EXPECT_FLOAT_EQ(m->GetFloat("_A", 1), 0) << "fully burnt";
-  if (auto* boil = dynamic_cast<Pantrovia::Cook::BoilControl*>(step); boil && boil->SoupMaterial()) {
+  if (auto* cream = dynamic_cast<Pantrovia::Cook::BoilWithCreamControl*>(step)) {
+    ASSERT_TRUE(cream->CurrentMat());
+    EXPECT_FLOAT_EQ(cream->CurrentMat()->GetFloat("_Factor"), 1) << "the creamy soup is burnt too";
+  } else if (auto* boil = dynamic_cast<Pantrovia::Cook::BoilControl*>(step); boil && boil->SoupMaterial()) {
     EXPECT_FLOAT_EQ(boil->SoupState(), 1) << "the soup is burnt too";
   }
   EXPECT_FALSE(station->IsOnFire) << "a grade-A cooker never catches fire";

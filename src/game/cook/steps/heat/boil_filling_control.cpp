@@ -53,7 +53,9 @@ void BoilWithFillingControl::Init(std::shared_ptr<const CookStep> cookStep, Cook
         self->_dragObjGesture = o.GetComponent<DragObjectGesture>();
         if (!self->_dragObjGesture) self->_dragObjGesture = o.AddComponent<DragObjectGesture>();
         DragObjectGesture& g = *self->_dragObjGesture;
-        g.SetDragObject(c, true);
+        g.SetDragObject(c, false);
+        // It slides at its own height, so held over the pot on screen it is over the pot.
+        g.SetPlane({glm::vec3(0, 1, 0), c->Position()});
         g.DragLayer = kDragLayer;
         g.SetIsChangeLayer(true);
         g.SetCallbacks(self->Gate([s = self.Get()] { s->OnDownContainer(); }),
@@ -285,7 +287,8 @@ void BoilWithCreamControl::OnStartColor(BarBlockColor color) {
 }
 
 void BoilWithCreamControl::UpdateMat(float p) {
-  if (!_isNeedUpdate || !_currentMat) return;
+  // Runs beside the pot's own looks through the whole burn stage, its last frame included.
+  if (!_isBurnStage || !_currentMat) return;
   float r = RedStart();
   float t = r < 1 ? std::clamp((p - r) / (1 - r), 0.f, 1.f) : 1.f;
   _currentMat->SetFloat("_Factor", _matFactorStart + (1 - _matFactorStart) * t);
