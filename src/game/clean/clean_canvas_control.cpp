@@ -57,10 +57,12 @@ void CleanCanvasControl::Init() {
   if (!StainPanel) return;
   clay::Camera* camera = StainCamera ? StainCamera.Get() : CleanDay::MainCamera();
   auto& painter = PaintManager::Instance();
-  painter.Init(StainPanel->Name(), BrushTex, {0, 0, 0, 1}, kMaskSize, camera);
+  auto brush = BrushTex.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(BrushTex);
+  painter.Init(StainPanel->Name(), brush, {0, 0, 0, 1}, kMaskSize, camera);
   _mask = painter.GetRenderTexture();
   if (auto* r = StainPanel->GetComponent<clay::MeshRenderer>()) {
-    _stainMatCopy = StainMat ? std::make_shared<clay::render::Material>(*StainMat)
+    auto stainMat = StainMat.empty() ? nullptr : clay::Resources::Load<clay::render::Material>(StainMat);
+    _stainMatCopy = stainMat ? std::make_shared<clay::render::Material>(*stainMat)
                              : std::make_shared<clay::render::Material>(r->GetMaterial());
     _stainMatCopy->SetTexture("_MaskTex", _mask);
     _stainMatCopy->SetBlend(clay::render::BlendMode::Alpha);

@@ -29,13 +29,15 @@ class CleanCanvasControl : public clay::Component {
   /// Mask pixels at least this bright (red, 0 to 1) count as wiped.
   static constexpr float kWipedRed = 0.5f;
 
-  std::shared_ptr<clay::render::Texture> BrushTex;
+  /// The brush shape, by asset path.
+  std::string BrushTex;
   /// The mesh that carries the stains; its object name is the painter's model name.
   clay::Ref<clay::Object> StainPanel;
   /// The camera screen positions are cast through (the restaurant camera when empty).
   clay::Ref<clay::Camera> StainCamera;
   float BrushScale = 0.1f;
-  std::shared_ptr<clay::render::Material> StainMat;
+  /// The stains' material, by asset path.
+  std::string StainMat;
   /// The stain picture's asset path ("clean/stains/oil"): its alpha is where the stains lie, so only
   /// their footprint counts toward the clean share.
   std::string StainPicture;
@@ -66,7 +68,7 @@ class CleanCanvasControl : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(CleanCanvasControl, (clay::Component),
-                       (BrushTex, StainPanel, StainCamera, BrushScale, StainMat), (), ())
+                       (BrushTex, StainPanel, StainCamera, BrushScale, StainMat, StainPicture), (), ())
 };
 
 }  // namespace Pantrovia::Clean

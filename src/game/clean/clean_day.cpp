@@ -4,6 +4,7 @@
 #include "game/foundation/gesture/drag_tool_base.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/restaurant_record.h"
+#include "game/restaurant/economy/economy_manager.h"
 
 namespace Pantrovia::Clean {
 
@@ -27,6 +28,8 @@ clay::Camera* CleanDay::MainCamera() { return DragToolBase::Cameras().main; }
 
 clay::Camera* CleanDay::PropCamera() { return DragToolBase::Cameras().prop; }
 
+bool CleanDay::HasPose(const std::string&) { return false; }
+
 void CleanDay::SetCameraInfo(const std::string&) {}
 
 float CleanDay::PoseFieldOfView(const std::string&, float fallback) { return fallback; }
@@ -35,7 +38,9 @@ void CleanDay::OpenPropCamera(bool) {}
 
 void CleanDay::ShutPropCamera() {}
 
-void CleanDay::HideEconomy(bool) {}
+void CleanDay::HideEconomy(bool isSnap) {
+  if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->HideEconomy(isSnap);
+}
 
 void CleanDay::ChangeWindowMat() {}
 

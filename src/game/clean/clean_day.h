@@ -25,6 +25,8 @@ struct CleanDay {
   /// The restaurant camera: the pose store's camera, else the scene's main camera.
   static clay::Camera* MainCamera();
   static clay::Camera* PropCamera();
+  /// Whether the restaurant camera's pose store holds that pose.
+  static bool HasPose(const std::string& pose);
   static void SetCameraInfo(const std::string& pose);
   static float PoseFieldOfView(const std::string& pose, float fallback);
   static void OpenPropCamera(bool isShowMask);

@@ -233,6 +233,16 @@ void CleanManager::StartCleanStep() {
     ULog::Error("清洁: the step template has no step component:", made->Name());
     return;
   }
+  // A task the restaurant camera has no pose for frames itself.
+  if (!CleanDay::HasPose(fmt::format("清洁{}", index)) && _currentCleanStep->CameraPoint) {
+    if (clay::Camera* camera = CleanDay::MainCamera()) {
+      auto& cam = camera->GetObject().GetTransform();
+      clay::Tweens::Kill(&cam);
+      cam.SetPosition(_currentCleanStep->CameraPoint->Position());
+      cam.SetRotation(_currentCleanStep->CameraPoint->Rotation());
+      camera->fieldOfView = _currentCleanStep->CameraFieldOfView;
+    }
+  }
   _currentCleanStep->Init(_currentCleanType, [this](CleanType type) { OnCleanStepDone(type); });
   if (!IsGuideCleanCout) {
     _currentCleanStep->StartClean();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/assets/resources.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/png.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "game/clean/clean_day.h"
@@ -60,10 +62,16 @@ void CleanStepControlBase::ResetStainMaterial() {
   _stainPixels.clear();
   _allPixelCount = 0;
   _currentTransparentPixelCount = 0;
-  auto* readable = dynamic_cast<clay::render::RenderTexture*>(OriStainTexture.get());
-  if (!OriStainTexture || !readable) return;
-  std::vector<uint8_t> pixels = readable->ReadPixels();
-  int w = OriStainTexture->Width(), h = OriStainTexture->Height();
+  if (OriStainTexture.empty()) return;
+  clay::render::Image picture;
+  try {
+    picture =
+        clay::render::DecodePng(clay::Resources::ReadBuiltinFile(OriStainTexture + ".png"), OriStainTexture);
+  } catch (const std::exception&) {
+    return;
+  }
+  std::vector<uint8_t> pixels = picture.rgba;
+  int w = picture.width, h = picture.height;
   for (auto& stain : _stainList) {
     auto copy = clay::render::Texture::FromPixels(pixels, w, h, clay::render::TextureFilter::Linear);
     if (auto* r = stain ? stain->GetObject().GetComponent<clay::MeshRenderer>() : nullptr)
@@ -84,7 +92,9 @@ void CleanStepControlBase::StartClean() {
 }
 
 void CleanStepControlBase::OnHitStain(const clay::RaycastHit& hit) {
-  if (!hit.collider || !Brush) return;
+  if (!hit.collider || Brush.empty()) return;
+  if (!_brush) _brush = clay::Resources::Load<clay::render::Texture>(Brush);
+  if (!_brush) return;
   auto& hitTransform = hit.collider->GetObject().GetTransform();
   size_t index = _stainList.size();
   for (size_t i = 0; i < _stainList.size(); ++i)
@@ -94,7 +104,7 @@ void CleanStepControlBase::OnHitStain(const clay::RaycastHit& hit) {
   auto& pixels = _stainPixels[index];
   int w = _stainTexture->Width(), h = _stainTexture->Height();
   float px = hit.textureCoord.x * w, py = hit.textureCoord.y * h;
-  float halfW = BrushSize * Brush->Width() * 0.5f, halfH = BrushSize * Brush->Height() * 0.5f;
+  float halfW = BrushSize * _brush->Width() * 0.5f, halfH = BrushSize * _brush->Height() * 0.5f;
   int x0 = int(px - halfW), x1 = int(px + halfW), y0 = int(py - halfH), y1 = int(py + halfH);
   if (x1 <= x0 || y1 <= y0) return;
   // The brush's alpha is kept by its own reader; a solid brush erases evenly.

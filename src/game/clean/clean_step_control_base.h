@@ -39,14 +39,18 @@ class CleanStepControlBase : public clay::Component {
   using DoneCallback = std::function<void(CleanType)>;
 
   clay::Ref<CleanTool> StepCleanTool;
-  std::shared_ptr<clay::render::Texture> OriStainTexture;
-  std::shared_ptr<clay::render::Texture> Brush;
+  /// The stain picture and the brush shape, by asset path.
+  std::string OriStainTexture;
+  std::string Brush;
   float BrushSize = 1;
   /// Templates of what the step spreads out (trash, plates), by asset path.
   std::vector<std::string> CleanStuffList;
   float CleanToolCameraDis = 0.6f;
   float CleanRate = 0.35f;
   float CleanStrength = 0.4f;
+  /// Where the restaurant camera looks at this task from when its pose store has none for it.
+  clay::Ref<clay::Transform> CameraPoint;
+  float CameraFieldOfView = 40;
 
   void Awake() override;
 
@@ -99,12 +103,13 @@ class CleanStepControlBase : public clay::Component {
  private:
   // Pixels of each stain copy, kept on this side so a touch does not read the texture back.
   std::vector<std::vector<uint8_t>> _stainPixels;
+  std::shared_ptr<clay::render::Texture> _brush;
   ObjectPosition* _gop = nullptr;
 
  public:
   BOOST_DESCRIBE_CLASS(CleanStepControlBase, (clay::Component),
                        (StepCleanTool, OriStainTexture, Brush, BrushSize, CleanStuffList, CleanToolCameraDis,
-                        CleanRate, CleanStrength),
+                        CleanRate, CleanStrength, CameraPoint, CameraFieldOfView),
                        (), (_currentTransparentPixelCount, _allPixelCount, _isReported))
 };
 

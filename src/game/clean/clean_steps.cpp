@@ -56,6 +56,9 @@ void CleanCanvasStepBase::Init(CleanType type, DoneCallback doneCleanCallback) {
   if (auto canvasTemplate =
           OriStainCanvas.empty() ? nullptr : clay::Resources::Load<clay::Object>(OriStainCanvas)) {
     clay::Object* canvas = clay::Object::Instantiate(*canvasTemplate);
+    // The canvas is laid out in the step's own space: it stands where the step stands.
+    canvas->GetTransform().SetPosition(GetTransform().Position());
+    canvas->GetTransform().SetRotation(GetTransform().Rotation());
     _canvasControl = canvas->GetComponent<CleanCanvasControl>();
     if (_canvasControl) _canvasControl->BrushScale = BrushScale;
   }
@@ -337,9 +340,12 @@ void CleanPlateStepControl::ResetStainMaterial() {
   _matList.clear();
   for (int i = 0; i < 3; ++i) {
     _painters.push_back(std::make_unique<PaintManager>());
-    auto material = OriStainMat ? std::make_shared<clay::render::Material>(*OriStainMat)
-                                : std::make_shared<clay::render::Material>();
-    if (OriStainTexture) material->SetTexture("_MainTex", OriStainTexture);
+    auto source = OriStainMat.empty() ? nullptr : clay::Resources::Load<clay::render::Material>(OriStainMat);
+    auto material = source ? std::make_shared<clay::render::Material>(*source)
+                           : std::make_shared<clay::render::Material>();
+    if (!OriStainTexture.empty())
+      if (auto picture = clay::Resources::Load<clay::render::Texture>(OriStainTexture))
+        material->SetTexture("_MainTex", picture);
     material->SetBlend(clay::render::BlendMode::Alpha);
     _matList.push_back(std::move(material));
   }
@@ -369,7 +375,8 @@ void CleanPlateStepControl::BringPlate() {
     }
     for (size_t i = 0; i < _stainList.size(); ++i) {
       auto& painter = *_painters[i];
-      painter.Init(fmt::format("污渍{}", i), Brush, {0, 0, 0, 1}, kMaskSize, _eventCamera);
+      auto brush = Brush.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(Brush);
+      painter.Init(fmt::format("污渍{}", i), brush, {0, 0, 0, 1}, kMaskSize, _eventCamera);
       painter.SetBrushColor({1, 1, 1, 1});
       painter.SetBrushScale(BrushSize);
       _matList[i]->SetTexture("_MaskTex", painter.GetRenderTexture());
@@ -408,7 +415,10 @@ void CleanPlateStepControl::OnHitStain(const clay::RaycastHit& hit) {
 
 void CleanPlateStepControl::ScrubIfOverPlate() {
   if (!StepCleanTool || !StepCleanTool->RayPoint) return;
-  clay::Ray ray{StepCleanTool->RayPoint->Position(), StepCleanTool->RayPoint->Forward()};
+  glm::vec3 direction = StepCleanTool->RayPoint->Forward();
+  if (StepCleanTool->AimFromCamera && _eventCamera)
+    direction = glm::normalize(StepCleanTool->RayPoint->Position() - _eventCamera->GetTransform().Position());
+  clay::Ray ray{StepCleanTool->RayPoint->Position(), direction};
   for (auto& hit : clay::Physics::RaycastAll(ray))
     if (hit.collider && hit.collider->GetObject().Name().find("擦盘子-盘子") != std::string::npos) {
       AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS19008, 1, false);

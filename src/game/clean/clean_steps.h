@@ -38,7 +38,7 @@ class CleanCanvasStepBase : public CleanStepControlBase {
 
  protected:
   /// The stains of this task (and, for the floor, its trash first).
-  virtual void CollectStains() = 0;
+  virtual void CollectStains() {}
   /// After the canvas is ready (0.03 s after Init).
   virtual void OnCanvasReady() {}
   virtual bool UsesScrubSound() const { return true; }
@@ -142,7 +142,8 @@ class CleanPlateStepControl : public CleanStepControlBase {
 
   std::vector<clay::Ref<clay::Transform>> FromPointList, ToPointList;
   clay::Ref<clay::Transform> CleanPlatePoint;
-  std::shared_ptr<clay::render::Material> OriStainMat;
+  /// The stains' material, by asset path.
+  std::string OriStainMat;
   /// The stain picture's asset path: only its footprint counts toward a plate's clean share.
   std::string StainPicture;
 

@@ -69,7 +69,11 @@ void CleanTool::OnDown() {
 bool CleanTool::CastRay(glm::vec2 screenPosition) {
   _isHitStainOrTrash = false;
   if (!RayPoint) return false;
-  clay::Ray ray{RayPoint->Position(), RayPoint->Forward()};
+  glm::vec3 direction = RayPoint->Forward();
+  clay::Camera* camera = EventCamera ? EventCamera.Get() : Cameras().prop;
+  if (AimFromCamera && camera)
+    direction = glm::normalize(RayPoint->Position() - camera->GetTransform().Position());
+  clay::Ray ray{RayPoint->Position(), direction};
   for (const clay::RaycastHit& hit : clay::Physics::RaycastAll(ray, kRayLength)) {
     if (!hit.collider) continue;
     auto& o = hit.collider->GetObject();

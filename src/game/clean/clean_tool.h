@@ -24,6 +24,9 @@ class CleanTool : public DragToolBase {
   clay::Ref<clay::ParticleSystem> CleanEffect;
   glm::vec2 Edges{80, 30};
   glm::vec2 SpecialEdges{0, 0};
+  /// The working ray follows the line from the camera through the tip, so it meets what lies under the
+  /// finger even far from the tip (a tool held up before the camera).
+  bool AimFromCamera = false;
 
   // The channels a step listens on; one left empty is skipped.
   std::function<void(glm::vec2)> _hitStainCallback;
@@ -59,7 +62,7 @@ class CleanTool : public DragToolBase {
   Tovaro::Orn::AudioSequence* _currentAudioSequence = nullptr;
 
  public:
-  BOOST_DESCRIBE_CLASS(CleanTool, (DragToolBase), (CleanEffect, Edges, SpecialEdges), (),
+  BOOST_DESCRIBE_CLASS(CleanTool, (DragToolBase), (CleanEffect, Edges, SpecialEdges, AimFromCamera), (),
                        (_isHitStainOrTrash))
 };
 

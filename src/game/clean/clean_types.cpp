@@ -15,6 +15,8 @@ void RegisterCleanTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CleanItemControl>(m, "Pantrovia.CleanItemControl");
   clay::RegisterComponent<CleanGradeControl>(m, "Pantrovia.CleanGradeControl");
   clay::RegisterComponent<CleanManager>(m, "Pantrovia.CleanManager");
+  clay::RegisterComponent<CleanStepControlBase>(m, "Pantrovia.CleanStepControlBase");
+  clay::RegisterComponent<CleanCanvasStepBase>(m, "Pantrovia.CleanCanvasStepBase");
   clay::RegisterComponent<CleanTool>(m, "Pantrovia.CleanTool");
   clay::RegisterComponent<CleanCanvasControl>(m, "Pantrovia.CleanCanvasControl");
   clay::RegisterComponent<CleanOilStepControl>(m, "Pantrovia.CleanOilStepControl");

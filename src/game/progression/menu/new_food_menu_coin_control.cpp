@@ -8,6 +8,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/progression/menu/menu_day.h"
 #include "game/progression/menu/menu_wallet.h"
+#include "game/restaurant/economy/economy_manager.h"
 
 namespace Pantrovia::Menu {
 
@@ -71,7 +72,10 @@ clay::Routine NewFoodMenuCoinControl::FlyAndCredit(const char* soundKey) {
   SetActive(CoinMoveEffect, true);
   if (CoinGameobject) {
     auto& coin = CoinGameobject->GetTransform();
-    if (CoinEndPoint) clay::Tween::Move(coin, CoinEndPoint->Position(), 1.f);
+    clay::Transform* end = CoinEndPoint.Get();
+    if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>(); !end && economy)
+      end = economy->CoinEndPoint.Get();
+    if (end) clay::Tween::Move(coin, end->Position(), 1.f);
     clay::Tween::Scale(coin, 0.f, 1.f);
   }
   co_await clay::Seconds(0.8f);

@@ -1,0 +1,104 @@
+-- The cleaning activity's object tree: the manager on its root and its screen. The choice panel offers
+-- cleaning alone (the sponge) or calling the hired cleaner; the self-cleaning screen holds the task list
+-- at the left, the clock board at the top and the helper button at the top right; the result panel and
+-- the cleaner's split screen cover the screen when they show.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local C = T.C
+
+local tasks = { "plate", "puddle", "sponge", "trash", "window" }
+
+local function row(name, icon, y)
+  -- The row's right edge stands at its anchored x: shown at 127.5, tucked away at -22.5.
+  return W.image(name, "clean/ui/row", { 0, .5 }, { 127.5, y }, { 118, 108 }, { type = "Sliced", pivot = { 1, .5 }, children = {
+    W.image("Icon", "clean/icons/" .. icon, { .5, .5 }, { 0, 0 }, { 90, 90 }),
+    W.image("Tick", "clean/ui/check", { .5, .5 }, { 40, -32 }, { 60, 60 }, { active = false }),
+    W.image("Mark", "clean/ui/check", { .5, .5 }, { 40, -32 }, { 60, 60 }, { active = false }),
+    W.image("Glow", "clean/ui/check", { .5, .5 }, { 40, -32 }, { 50, 50 }, { active = false, color = { 1, 1, 1, .5 } }),
+  } })
+end
+
+local function rows(prefix, x, top)
+  local out = {}
+  for i, icon in ipairs(tasks) do
+    out[#out + 1] = row(prefix .. (i - 1), icon, top - (i - 1) * 118)
+  end
+  return out
+end
+
+local taskRows = rows("Task", 127.5, 236)
+local gradeRows = {}
+for i, icon in ipairs(tasks) do
+  gradeRows[#gradeRows + 1] = W.image("Grade" .. (i - 1), "clean/ui/row", { .5, .5 }, { -360 + (i - 1) * 180, -10 },
+    { 160, 200 }, { type = "Sliced", children = {
+      W.image("Icon", "clean/icons/" .. icon, { .5, .5 }, { 0, 20 }, { 110, 110 }),
+      W.image("Left", "clean/ui/bar_back", { .5, .5 }, { 0, -62 }, { 100, 30 }, { type = "Sliced" }),
+      W.image("Undone", "clean/ui/bar_back", { .5, .5 }, { 0, -62 }, { 100, 30 }, { type = "Sliced", color = { .8, .8, .8, 1 } }),
+      W.image("Check", "clean/ui/check", { .5, .5 }, { 50, 70 }, { 80, 80 }, { scale = 0 }),
+    } })
+end
+
+local function tile(i, x, y)
+  return W.group("Tile" .. i, {
+    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 440, 290 }), C.RawImage { raycastTarget = false } },
+    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 440, 290 }) },
+  }, { pos = { x, y }, size = { 440, 290 } })
+end
+
+return T.object { "清洁管理",
+  C.CleanManager {
+    ChooseCleanWayPanel = "Canvas/Choose", CleanBySelfBtn = "Canvas/Choose/Self", CleanByCleanerFreeBtn = "Canvas/Choose/Cleaner",
+    UseCleanerBtn = "Canvas/SelfClean/Helper", CleanBySelfPanel = "Canvas/SelfClean", _cleanItemControl = "Canvas/SelfClean/Tasks",
+    CleanGradePanel = "Canvas/Grade", _cleanGradeControl = "Canvas/Grade", CleanByCleanerPanel = "Canvas/Cleaner",
+    _cleanerSplitScreenControl = "Canvas/Cleaner", BlackBg = "Canvas/Black", TimeBoard = "Canvas/SelfClean/Clock",
+    TimeAmount = 300, ProgressBarRange = { 17, 257 }, TimeCounter = "Canvas/SelfClean/Clock/Seconds",
+    ProgressBar = "Canvas/SelfClean/Clock/Bar", ShineRedEffect = "Canvas/SelfClean/Clock/Red", CameraMovePath = "Sweep",
+    CleanEffect = "Sparkle",
+  },
+  -- The closing sweep: from close over the window corner out to the whole back room.
+  T.object { "Sweep", T.object { "From", at = { 46, 1.6, 2.2 }, rot = { 10, 180, 0 } }, T.object { "To", at = { 38, 3.2, 7 }, rot = { 18, 180, 0 } } },
+  require("clean.set").backRoom(),
+  T.object { "Sparkle", at = { 38, 1, .5 }, active = false, require("kit.fx").sparkles { at = { 0, 0, 0 }, rate = 40 } },
+  T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 20 },
+    W.full("Black", nil, { color = { 0, 0, 0, .6 }, active = false }),
+    W.group("Choose", {
+      W.full("Shade", nil, { color = { 0, 0, 0, .35 } }),
+      W.image("Panel", "clean/ui/panel", { .5, .5 }, { 0, 0 }, { 760, 420 }, { type = "Sliced" }),
+      W.button("Self", "clean/ui/choice_self", { .5, .5 }, { -180, 0 }, { 224, 224 }, {
+        components = { C.CommonUIButtonBase {} },
+        children = { W.image("Icon", "clean/icons/sponge", { .5, .5 }, { 0, 6 }, { 150, 150 }) } }),
+      W.button("Cleaner", "clean/ui/choice_cleaner", { .5, .5 }, { 180, 0 }, { 224, 224 }, {
+        components = { C.CommonUIButtonBase {} }, active = false,
+        children = { W.image("Icon", "clean/icons/vacuum", { .5, .5 }, { 0, 6 }, { 150, 150 }) } }),
+    }, { fill = true, active = false }),
+    W.group("SelfClean", {
+      W.group("Tasks", taskRows, { anchor = { 0, .5 }, anchorMin = { 0, 0 }, anchorMax = { 0, 1 },
+        components = { C.CleanItemControl { _cleanItemList = { "Canvas/SelfClean/Tasks/Task0", "Canvas/SelfClean/Tasks/Task1",
+          "Canvas/SelfClean/Tasks/Task2", "Canvas/SelfClean/Tasks/Task3", "Canvas/SelfClean/Tasks/Task4" } } } }),
+      W.image("Clock", "clean/ui/board", { .5, 1 }, { 0, -60 }, { 340, 88 }, { type = "Sliced", active = false, children = {
+        W.image("Back", "clean/ui/bar_back", { 0, .5 }, { 150, -10 }, { 257, 30 }, { type = "Sliced" }),
+        W.image("Bar", "clean/ui/bar", { 0, .5 }, { 150, -10 }, { 257, 30 }, { type = "Sliced", pivot = { 0, .5 } }),
+        W.text("Seconds", "300", { .5, .5 }, { -110, 0 }, { 110, 60 }, { fontSize = 40, color = { .3, .2, .15, 1 }, outline = 0 }),
+        W.image("Red", nil, { .5, .5 }, { 0, 0 }, { 360, 100 }, { color = { 1, .2, .2, .35 }, active = false }),
+      } }),
+      W.button("Helper", "clean/ui/helper", { 1, 1 }, { -90, -90 }, { 134, 134 }, {
+        components = { C.CommonUIButtonBase {} }, active = false,
+        children = { W.image("Icon", "clean/icons/vacuum", { .5, .5 }, { 0, 4 }, { 90, 90 }) } }),
+    }, { fill = true, active = false }),
+    W.group("Grade", {
+      W.image("Panel", "clean/ui/panel", { .5, .5 }, { 0, 0 }, { 1000, 380 }, { type = "Sliced" }),
+      table.unpack(gradeRows),
+    }, { fill = true, active = false, components = { C.CleanGradeControl { CleanItemList = {
+      "Canvas/Grade/Grade0", "Canvas/Grade/Grade1", "Canvas/Grade/Grade2", "Canvas/Grade/Grade3", "Canvas/Grade/Grade4" } } } }),
+    W.group("Cleaner", {
+      W.full("Back", nil, { color = { 1, .95, .85, 1 } }),
+      W.group("Two", { tile(0, -330, 0), tile(1, 330, 0) }, { fill = true, active = false }),
+      W.group("Three", { tile(0, 0, 170), tile(1, -330, -150), tile(2, 330, -150) }, { fill = true, active = false }),
+      W.group("Five", { tile(0, -330, 180), tile(1, 330, 180), tile(2, -450, -150), tile(3, 0, -150), tile(4, 450, -150) },
+        { fill = true, active = false }),
+      W.image("BarBack", "clean/ui/bar_back", { .5, 0 }, { 0, 40 }, { 960, 36 }, { type = "Sliced" }),
+      W.image("Bar", "clean/ui/bar", { .5, 0 }, { -470, 40 }, { 0, 36 }, { type = "Sliced", pivot = { 0, .5 } }),
+    }, { fill = true, active = false, components = { C.CleanerSplitScreenControl {
+      ParentTransform = { "Canvas/Cleaner/Two", "Canvas/Cleaner/Three", "Canvas/Cleaner/Five" }, ProgressBar = "Canvas/Cleaner/Bar" } } }),
+  },
+}

@@ -1,0 +1,221 @@
+// The cleaning played through the driver as a player would: on the tutorial day the task list is shown
+// and the plates come first; the sponge is picked up and rubbed over each plate's stains until the plate
+// is clean (the clean share is read back from the painted masks), and the next task begins only when
+// every plate is done. The oil task then needs most of its splashes wiped, not one stroke.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/clean/clean_manager.h"
+#include "game/clean/clean_steps.h"
+#include "game/clean/clean_tool.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using namespace Pantrovia::Clean;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/clean/clean.scene")) return r / "build/baked";
+  return {};
+}
+
+class CleanPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked cleaning: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() / "pantrovia-clean-play";
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+      Run(fmt::format("shot {}/clean_{}.png", shots, name));
+  }
+  /// A world point in driver pixels (from the top left).
+  static glm::ivec2 Screen(glm::vec3 world) {
+    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
+    return {int(std::lround(p.x)), int(std::lround(clay::Screen::Height() - p.y))};
+  }
+  void Enter() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("Cleaning");
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Cleaning";) ++i;
+    ASSERT_EQ(Run("step 1")["scene"], "Cleaning");
+  }
+  /// Picks the tool up and rubs it in small circles around each of `points`, `rounds` times each.
+  void Rub(CleanTool& tool, const std::vector<glm::vec3>& points, int rounds, float radius) {
+    glm::ivec2 grab = Screen(tool.GetTransform().Position());
+    Run(fmt::format("down 1 {} {}", grab.x, grab.y));
+    Run("step 2");
+    glm::ivec2 last = grab;
+    for (glm::vec3 p : points) {
+      // The finger goes where it brings the tool's tip over the point.
+      Run(fmt::format("move 1 {} {}", last.x, last.y));
+      Run("step 1");
+      glm::ivec2 offset = Screen(tool.RayPoint->Position()) - last;
+      glm::ivec2 c = Screen(p) - offset;
+      for (int k = 0; k < rounds * 12; ++k) {
+        float a = float(k) * 0.5236f;
+        float r = radius * (0.3f + 0.7f * float(k % 12) / 11.f);
+        last = c + glm::ivec2(int(std::cos(a) * r), int(std::sin(a) * r));
+        Run(fmt::format("move 1 {} {}", last.x, last.y));
+        Run("step 1");
+      }
+    }
+    Run(fmt::format("up 1 {} {}", last.x, last.y));
+    Run("step 3");
+  }
+  /// Where a task's dirt lies: its puddles, its trash and a grid over its stain canvas.
+  static std::vector<glm::vec3> Spots(CleanStepControlBase& step) {
+    std::vector<glm::vec3> out;
+    if (auto* water = dynamic_cast<CleanWaterStepControl*>(&step)) {
+      for (auto& p : water->Stains())
+        if (p && p->LocalScale().x > 0.01f) out.push_back(p->Position());
+      return out;
+    }
+    if (auto* floor = dynamic_cast<CleanFloorStepControl*>(&step))
+      for (auto& t : floor->Trash())
+        if (t && t->LocalScale().x > 0.01f) out.push_back(t->Position());
+    if (auto* canvas = dynamic_cast<CleanCanvasStepBase*>(&step);
+        canvas && canvas->Canvas() && canvas->Canvas()->StainPanel) {
+      auto& panel = canvas->Canvas()->StainPanel->GetTransform();
+      // The window's pane stands upright; the other panels lie flat.
+      bool upright = dynamic_cast<CleanWindowStepControl*>(&step) != nullptr;
+      for (float v : {-.3f, 0.f, .3f})
+        for (float u : {-.35f, -.12f, .12f, .35f})
+          out.push_back(panel.TransformPoint(upright ? glm::vec3(u, v, 0) : glm::vec3(u, 0, v)));
+    }
+    return out;
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSplashes) {
+  Enter();
+  auto* manager = clay::Object::FindObjectOfType<CleanManager>();
+  ASSERT_TRUE(manager);
+  EXPECT_FALSE(manager->IsNeedCountTime()) << "a new player's first day has no clock";
+  Run("step 30");
+  Shot("0_tasks");
+  // The introduction of the task list ends with the plates task handing out its sponge.
+  auto* plates = dynamic_cast<CleanPlateStepControl*>(manager->CurrentStep());
+  ASSERT_TRUE(plates) << "the plates come first";
+  auto toolReady = [&] {
+    return plates->StepCleanTool->GetObject().ActiveInHierarchy() &&
+           plates->StepCleanTool->Gesture().Enabled();
+  };
+  for (int i = 0; i < 900 && !toolReady(); ++i) Run("step 1");
+  ASSERT_TRUE(toolReady()) << "the sponge can be picked up";
+  for (int i = 0; i < 60 && !plates->IsPlateReady(); ++i) Run("step 1");
+  ASSERT_TRUE(plates->IsPlateReady());
+  ASSERT_EQ(plates->PlateCount(), 3);
+  Shot("1_plate");
+
+  // One light stroke over a plate is not enough.
+  auto stains = [&] {
+    std::vector<glm::vec3> out;
+    for (auto& s : plates->Stains()) out.push_back(s->Position());
+    return out;
+  };
+  Rub(*plates->StepCleanTool, {stains()[0]}, 1, 4);
+  EXPECT_EQ(plates->CurrentPlateIndex(), 0) << "a dab leaves the plate dirty: share " << plates->PlateShare();
+  EXPECT_LT(plates->PlateShare(), plates->CleanRate);
+
+  for (int plate = 0; plate < 3; ++plate) {
+    for (int i = 0; i < 60 && !plates->IsPlateReady() && !plates->IsDone(); ++i) Run("step 1");
+    int before = plates->CurrentPlateIndex();
+    for (int tries = 0; tries < 6 && plates->CurrentPlateIndex() == before; ++tries)
+      Rub(*plates->StepCleanTool, stains(), 2, 26);
+    EXPECT_EQ(plates->CurrentPlateIndex(), before + 1)
+        << "plate " << plate << " share " << plates->PlateShare();
+    if (plate == 0) Shot("2_washed");
+  }
+  EXPECT_TRUE(plates->IsDone());
+  for (int i = 0; i < 300 && manager->FinishCount() < 1; ++i) Run("step 1");
+  EXPECT_EQ(manager->FinishCount(), 1) << "the plates task is reported once";
+
+  // The other four tasks, each wiped by zig-zag strokes over its area until it is reported.
+  struct Task {
+    Pantrovia::CleanType type;
+    const char* name;
+  };
+  for (Task task :
+       {Task{Pantrovia::CleanType::擦水渍, "water"}, Task{Pantrovia::CleanType::擦油渍, "oil"},
+        Task{Pantrovia::CleanType::扫地, "floor"}, Task{Pantrovia::CleanType::擦窗户, "window"}}) {
+    int done = manager->FinishCount();
+    for (int i = 0; i < 400 && manager->CurrentCleanType() != task.type; ++i) Run("step 1");
+    ASSERT_EQ(manager->CurrentCleanType(), task.type) << task.name;
+    auto* step = manager->CurrentStep();
+    ASSERT_TRUE(step) << task.name;
+    for (int i = 0; i < 120 && !(step->StepCleanTool->GetObject().ActiveInHierarchy() &&
+                                 step->StepCleanTool->Gesture().Enabled());
+         ++i)
+      Run("step 1");
+    Run("step 5");
+    Shot(std::string("3_") + task.name);
+    std::vector<glm::vec3> spots = Spots(*step);
+    ASSERT_FALSE(spots.empty()) << task.name;
+    if (auto* canvas = dynamic_cast<CleanCanvasStepBase*>(step)) {
+      // One short stroke leaves most of it dirty.
+      Rub(*step->StepCleanTool, {spots[0]}, 1, 6);
+      ASSERT_TRUE(canvas->Canvas()) << task.name;
+      EXPECT_LT(canvas->Canvas()->GetTransparency(), step->CleanRate) << task.name;
+    }
+    for (int tries = 0; tries < 8 && manager->FinishCount() == done; ++tries) {
+      // Small circles over puddles and trash, wide ones over the stains.
+      bool wide =
+          dynamic_cast<CleanCanvasStepBase*>(step) && static_cast<CleanCanvasStepBase*>(step)->Canvas();
+      Rub(*step->StepCleanTool, Spots(*step), 2,
+          task.type == Pantrovia::CleanType::擦水渍 ? 30
+          : wide                                    ? 70
+                                                    : 14);
+      Run("step 60");
+    }
+    EXPECT_EQ(manager->FinishCount(), done + 1) << task.name << " is reported once it is clean";
+    Shot(std::string("4_") + task.name + "_clean");
+  }
+  // All five done: the closing sweep runs and the activity hands over and goes.
+  Run("step 110");
+  Shot("5_sweep");
+  for (int i = 0; i < 400 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
+  EXPECT_FALSE(clay::Object::FindObjectOfType<CleanManager>()) << "the activity ends after the sweep";
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
+  for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+}  // namespace
