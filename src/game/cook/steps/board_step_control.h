@@ -31,6 +31,10 @@ class BoardStepControl : public CookStepControlBase {
   void GetFocus() override;
   void LoseFocus() override;
 
+  /// The camera that turns world points into screen points for hints and gesture centres.
+  static clay::Camera* EventCamera();
+  static glm::vec2 ScreenPoint(glm::vec3 world);
+
   bool IsFoodReady() const { return _isFoodReady; }
   bool IsFinished() const { return _isFinished; }
 
@@ -55,9 +59,6 @@ class BoardStepControl : public CookStepControlBase {
   void WireGesture(GestureEvent& gesture, std::function<void()> action, bool releaseOffersHint = false);
   /// A release on a wired gesture: the contract's, then the hint again while work is left.
   virtual void OnUp(clay::PointerEventData& e);
-  /// The camera that turns world points into screen points for hints and gesture centres.
-  static clay::Camera* EventCamera();
-  static glm::vec2 ScreenPoint(glm::vec3 world);
   /// Moves `t` by `by` (world) over `seconds`; `arrive` runs on arrival unless the step has ended.
   void SlideBy(clay::Transform& t, glm::vec3 by, float seconds, std::function<void()> arrive = {});
   /// The stirring sound: when none of this step's plays, the next of the two alternating clips.

@@ -150,7 +150,13 @@ void ChopControl::OnDragDirection() {
   if (_currentChopIngredient)
     SplitAt(*_currentChopIngredient, at, _cutTime % 2 == 0 ? ExtraForce : -ExtraForce, false);
   int n = ChopCount;
-  if (_cutTime + 1 == n && IngredientsParent) Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+  if (IngredientsParent) {
+    // Each slice lies down on its cut face; the last cut lets the end piece fall away.
+    if (_cutTime + 1 < n)
+      LaySliceDown(*IngredientsParent);
+    else
+      Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+  }
   ++_cutTime;
   MovePointer(_cutTime, n, kCutPause);
   Later(kCutPause, [this, n] {
