@@ -12,9 +12,11 @@ local function row(id, colorType, time, weights, barType)
 end
 
 local prep = { 0, .5, .25, .25 }
-for _, id in ipairs { "C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C12", "C14", "C15", "C16", "C17" } do
+for _, id in ipairs { "C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C11", "C12", "C14", "C15", "C16", "C17" } do
   row(id, "红黄绿", 10, prep)
 end
+-- Melting chocolate runs on the dial by itself: yellow while it melts, green once smooth, red as it burns.
+row("C10", "黄绿红", 12, { 0, .55, .3, .15 })
 -- The grater's bar stays hidden until the first stroke; its three variants differ in length only.
 for v = 1, 3 do row("C13" .. v, "红黄绿", 8 + v, prep) end
 

@@ -1,2 +1,2 @@
 -- The banana's flour coat: "_Transition" blends it from its own colour to floured white.
-return { shader = "Food/Blend", colors = { _Color2 = { 1.02, 1.06, 1.6, 1 } }, floats = { _Transition = 0 } }
+return { shader = "Food/Blend", colors = { _Color2 = { 1, 1.03, 1.3, 1 } }, floats = { _Transition = 0 } }

@@ -56,11 +56,11 @@ function board.strawberry()
   end)
   local sepal = S.worm { { 0, 0, 0, .0035 }, { .005, .009, 0, .0035 }, { .002, .017, 0, .0015 } }
   local cap = kit.many(.003, 5, function(i) return sepal:place { .026, .022, 0, rx = i * 72 } end)
-  return {
+  return kit.place({ s = 1.4 }, {
     kit.clay { shape = body, color = 0xf0483e, gloss = .8, cells = 72, paints = { { seeds, 0xffd870 } } },
     kit.clay { shape = S.union(.004, S.union(.003, cap), S.capsule({ .03, .022, 0 }, { .042, .026, 0 }, .003, .002)),
                color = "green", gloss = .3, cells = 48 },
-  }
+  })
 end
 
 -- lettuce leaf: a ruffled cup about 11 cm across, open upwards.
@@ -97,8 +97,8 @@ end
 function board.flourTray()
   return {
     kit.lathe { profile = { { 0, 0 }, { .1, 0, .01 }, { .115, .02, .004 }, { .108, .022 }, { .1, .006 }, { 0, .006 } },
-                color = "blue", segments = 40, gloss = .5, place = { s = { 1.3, 1, 1 } } },
-    kit.clay { shape = S.ellipsoid(.12, .01, .085):noise(14, .002):at(0, .007, 0), color = "white", gloss = .05, cells = 72 },
+                color = "blue", segments = 40, gloss = .5, place = { s = { 1.15, 1, .95 } } },
+    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .002):at(0, .007, 0), color = "white", gloss = .05, cells = 72 },
   }
 end
 
@@ -158,5 +158,142 @@ function board.bowl(color)
                                  { .074, .052, .008 }, { .045, .008, .006 }, { 0, .008 } },
                      color = color or "white", segments = 48, gloss = .6 }
 end
+
+-- bowl contents: a flat disc of something filling the bowl's bottom, `r` across at height `h`.
+function board.fill(color, r, h, t)
+  t = t or {}
+  return kit.clay { shape = S.cylinder(r, h, h * .8):noise(t.noise or 30, t.bumps or .0015):at(0, h, 0), color = color,
+                    gloss = t.gloss or .5, cells = t.cells or 56 }
+end
+
+-- batter: a smooth cream disc; flour heap: a soft white mound; milk: a pale pool.
+function board.batter() return board.fill(0xffe2a0, .066, .008, { gloss = .7, bumps = .0006 }) end
+function board.flourHeap()
+  return kit.clay { shape = S.ellipsoid(.04, .028, .04):noise(18, .002):at(0, .004, 0), color = "white", gloss = .05, cells = 48 }
+end
+function board.milk() return board.fill(0xfffaf2, .06, .004, { gloss = .9, bumps = .0003 }) end
+
+-- minced meat: a pink heap; and the separate ingredients on top of it: onion bits, an egg yolk, crumbs.
+function board.mince()
+  return kit.clay { shape = S.ellipsoid(.06, .014, .06):noise(40, .002):at(0, .006, 0), color = 0xe88a7a, gloss = .35, cells = 64 }
+end
+function board.mixIns()
+  local bits = {}
+  for i = 0, 7 do
+    local a, r = math.rad(i * 137.5), .015 + .028 * math.sqrt(i / 8)
+    bits[#bits + 1] = kit.box { size = { .01, .007, .01 }, round = .002, color = i % 2 == 0 and 0xfffaf2 or 0x6cc644,
+                                place = { r * math.cos(a), .019, r * math.sin(a), ry = i * 40 } }
+  end
+  bits[#bits + 1] = kit.ball { radii = { .012, .007, .012 }, color = 0xffc83a, gloss = .8, place = { -.01, .02, .006 } }
+  for i = 0, 9 do
+    local a = math.rad(i * 97)
+    bits[#bits + 1] = kit.ball { radius = .004, color = 0xe9b86c, place = { .03 * math.cos(a), .02, .03 * math.sin(a) } }
+  end
+  return bits
+end
+
+-- potato chunks (cooked, soft yellow) and the smooth mash.
+function board.potatoChunk()
+  return kit.clay { shape = S.box(.011, .009, .01, .004):noise(30, .001):at(0, .009, 0), color = 0xffe08a, gloss = .3, cells = 32 }
+end
+function board.mash()
+  return kit.clay { shape = S.ellipsoid(.064, .022, .064):ripple(6, .002, .04):at(0, .008, 0), color = 0xfff0b0, gloss = .4, cells = 64 }
+end
+
+-- egg: a whole egg made of two shell halves (top and bottom), and what is inside.
+function board.shellHalf(top)
+  local egg = S.ellipsoid(.022, .028, .022):at(0, .028, 0)
+  local half = top and egg:clip(S.half({ 0, -1, 0 }, -.03), .001) or egg:clip(S.half({ 0, 1, 0 }, .03), .001)
+  local hollow = half:cut(S.ellipsoid(.02, .026, .02):at(0, .028, 0), .001)
+  return kit.clay { shape = hollow, color = 0xfff0dc, gloss = .5, cells = 56 }
+end
+function board.yolk()
+  return kit.ball { radii = { .014, .009, .014 }, color = 0xffb02a, gloss = .9, segments = 20 }
+end
+function board.rawEgg()
+  return {
+    kit.clay { shape = S.ellipsoid(.05, .004, .045):noise(12, .002):at(0, .004, 0), color = 0xfffaf2, gloss = .9, cells = 48 },
+    kit.ball { radii = { .016, .009, .016 }, color = 0xffb02a, gloss = .9, segments = 20, place = { 0, .008, 0 } },
+  }
+end
+function board.beatenEgg() return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001 }) end
+
+-- whisk: wire loops on a handle, head down.
+function board.whisk()
+  local loops = {}
+  for i = 0, 3 do
+    local a = i * 45
+    local pts = {}
+    for k = 0, 10 do
+      local u = math.rad(k * 18)
+      pts[#pts + 1] = { .022 * math.cos(u), .012 + .05 * (1 - math.sin(u)) * 0 + .05 - .05 * math.sin(u) * .0 + .045 * (1 - math.sin(u)), 0 }
+    end
+    loops[#loops + 1] = kit.place({ ry = a }, kit.tube { path = pts, radius = .0013, color = 0xc8d2da, gloss = .8 })
+  end
+  loops[#loops + 1] = kit.tube { path = { { 0, .06, 0 }, { 0, .15, 0 } }, radius = .007, color = "red", gloss = .5 }
+  return loops
+end
+
+-- blender: a glass jar on a base, with its blade.
+function board.blenderBase()
+  return {
+    kit.box { size = { .12, .06, .12 }, round = .012, color = "teal", gloss = .5, place = { 0, .03, 0 } },
+    kit.disc { radius = .012, height = .008, color = "white", place = { 0, .035, .062, rx = 90 } },
+  }
+end
+function board.blenderJar()
+  return kit.lathe { profile = { { 0, .06 }, { .045, .06, .004 }, { .055, .2, .004 }, { .058, .205 }, { .053, .205 }, { .05, .2 },
+                                 { .041, .065 }, { 0, .065 } }, color = 0xd8f2f0, segments = 36, gloss = .9 }
+end
+function board.blade()
+  return { kit.box { size = { .06, .003, .012 }, round = .001, color = 0xc8d2da, gloss = .8, place = { 0, 0, 0, ry = 20 } },
+           kit.box { size = { .012, .003, .05 }, round = .001, color = 0xc8d2da, gloss = .8, place = { 0, .004, 0, ry = 20 } } }
+end
+
+-- chicken: a whole raw chicken lying on its back, legs up; its flap is the skin over the opening.
+function board.chicken()
+  local body = S.union(.015, S.ellipsoid(.065, .04, .05):at(0, .04, 0),
+    S.capsule({ .01, .045, .045 }, { .06, .06, .05 }, .017, .011), S.capsule({ .01, .045, -.045 }, { .06, .06, -.05 }, .017, .011),
+    S.ellipsoid(.02, .012, .05):at(-.035, .05, 0))
+  local knobs = S.union(.004, S.sphere(.011):at(.066, .061, .05), S.sphere(.011):at(.066, .061, -.05))
+  body = S.union(.003, body, knobs)
+  local hole = S.ellipsoid(.016, .018, .02):at(.064, .04, 0)
+  return kit.clay { shape = body:cut(hole, .006), color = 0xffd8b8, gloss = .4, cells = 80,
+                    paints = { { S.sphere(.018):at(.066, .04, 0), 0xe8a890, soft = .004 }, { knobs, 0xfff4e8 } } }
+end
+function board.chickenFlap()
+  return kit.clay { shape = S.ellipsoid(.004, .022, .024):at(0, .018, 0), color = 0xffd0b0, gloss = .4, cells = 32 }
+end
+function board.filling(color)
+  return kit.clay { shape = S.sphere(.011):noise(40, .0012):at(0, .011, 0), color = color or 0xb8884a, gloss = .3, cells = 28 }
+end
+
+-- pastry: a square of dough and a flap of it, hinged on its inner edge.
+function board.pastry()
+  return kit.box { size = { .09, .006, .09 }, round = .002, color = 0xffe6b0, gloss = .25, place = { 0, .003, 0 } }
+end
+function board.pastryFlap()
+  return kit.box { size = { .04, .005, .09 }, round = .002, color = 0xffdc9c, gloss = .25, place = { .02, .0025, 0 } }
+end
+function board.pastryFlapSide()
+  return kit.box { size = { .09, .005, .04 }, round = .002, color = 0xffdc9c, gloss = .25, place = { 0, .0025, .02 } }
+end
+
+-- chocolate: a steel bowl over a pan of water, pieces of chocolate and the melted chocolate.
+function board.waterPan()
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .08, 0, .006 }, { .085, .05, .004 }, { .08, .052 }, { .076, .006 }, { 0, .006 } },
+                color = "red", segments = 40, gloss = .5 },
+    kit.disc { radius = .075, height = .004, color = 0x9fdcff, gloss = .9, place = { 0, .036, 0 } },
+  }
+end
+function board.steelBowl()
+  return kit.lathe { profile = { { 0, 0 }, { .04, 0, .006 }, { .07, .045, .008 }, { .075, .055, .003 }, { .07, .055 },
+                                 { .064, .045, .008 }, { .036, .006 }, { 0, .006 } }, color = 0xd8e2ea, segments = 40, gloss = .85 }
+end
+function board.chocolatePiece()
+  return kit.box { size = { .018, .007, .014 }, round = .0015, color = 0x7a4526, gloss = .45, place = { 0, .0035, 0 } }
+end
+function board.meltedChocolate() return board.fill(0x7a4526, .06, .004, { gloss = .9, bumps = .0004 }) end
 
 return board

@@ -1,2 +1,2 @@
 -- The fish's flour coat: "_Transition" blends it from raw pink to floured white.
-return { shader = "Food/Blend", colors = { _Color2 = { 1, 1.15, 1.22, 1 } }, floats = { _Transition = 0 } }
+return { shader = "Food/Blend", colors = { _Color2 = { 1, 1.08, 1.12, 1 } }, floats = { _Transition = 0 } }

@@ -12,7 +12,7 @@ function steps.piece(name, mesh, t)
   return T.object { name, at = t.at, rot = t.rot,
     C.MeshRenderer { mesh = mesh, materials = t.materials },
     C.BoxCollider { center = t.center or { 0, .02, 0 }, size = t.size or { .1, .04, .05 } },
-    C.Rigidbody { isKinematic = true, mass = t.mass or .1, angularDrag = .4 },
+    C.Rigidbody { isKinematic = true, mass = t.mass or 1, angularDrag = .4 },
     C.TargetUvMapper { rimColor = t.rim, ringColor = t.ring, coreColor = t.core },
     C.ShatterTool { ExtraForce = t.push },
   }

@@ -18,7 +18,7 @@ local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * ma
 local BESIDE = { -.3, .1, .08 }
 local kinds = {
   { "Drink", "饮料机", .8, nil, BESIDE },
-  { "Board", "切", 0 },
+  { "Board", "切", 0, nil, BESIDE },
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { 0, .2, 0 } },
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE },

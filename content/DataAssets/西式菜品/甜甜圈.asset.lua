@@ -3,6 +3,6 @@ local D = require "kit.dish"
 return D.dish { "甜甜圈", id = "XSC4", price = 16, main = "油炸",
   D.step { "炸甜甜圈", "YZ", "油炸", time = 12,
     D.step { "搅面糊", "C09", "切", time = 7 } },
-  D.step { "融巧克力", "C10", "切", time = 8 },
+  D.step { "融巧克力", "C10", "切", time = 8, bar = "横" },
   D.step { "捣杏仁", "C16", "切", time = 6 },
 }

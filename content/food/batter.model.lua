@@ -1,0 +1,3 @@
+-- Smooth batter in the bottom of a bowl.
+local kit = require "kit"
+return kit.model { require("food.board").batter() }

@@ -1,0 +1,3 @@
+-- The blender's blade.
+local kit = require "kit"
+return kit.model { require("food.board").blade() }

@@ -1,0 +1,3 @@
+-- The blender's glass jar.
+local kit = require "kit"
+return kit.model { require("food.board").blenderJar() }

@@ -1,0 +1,3 @@
+-- A ball of bread stuffing.
+local kit = require "kit"
+return kit.model { require("food.board").filling() }

@@ -1,0 +1,3 @@
+-- Smooth mashed potato.
+local kit = require "kit"
+return kit.model { require("food.board").mash() }

@@ -1,0 +1,2 @@
+-- Food that fades in or out while it is stirred.
+return { blend = "alpha" }

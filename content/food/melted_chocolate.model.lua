@@ -1,0 +1,3 @@
+-- Melted chocolate in a bowl.
+local kit = require "kit"
+return kit.model { require("food.board").meltedChocolate() }

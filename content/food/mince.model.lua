@@ -1,0 +1,3 @@
+-- Minced meat heaped in a bowl.
+local kit = require "kit"
+return kit.model { require("food.board").mince() }

@@ -1,0 +1,3 @@
+-- A square of puff pastry.
+local kit = require "kit"
+return kit.model { require("food.board").pastry() }

@@ -1,0 +1,3 @@
+-- A side flap of puff pastry.
+local kit = require "kit"
+return kit.model { require("food.board").pastryFlap() }

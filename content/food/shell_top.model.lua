@@ -1,0 +1,3 @@
+-- The top half of an eggshell.
+local kit = require "kit"
+return kit.model { require("food.board").shellHalf(true) }

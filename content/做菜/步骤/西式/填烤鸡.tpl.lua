@@ -1,0 +1,26 @@
+-- Stuffing a chicken: the bowl of stuffing comes down and shakes; each ball dragged onto the chicken
+-- goes in through the opening, whose skin opens while a ball is carried and closes after it.
+local T = require "kit.template"
+local C = T.C
+local F = require "food.steps"
+
+local balls, list, slots = {}, {}, {}
+for i = 1, 5 do
+  local a = math.rad(i * 72)
+  balls[i] = F.prop("馅" .. i, "food/filling", { at = { .025 * math.cos(a), .018 + (i % 2) * .006, .025 * math.sin(a) } })
+  list[i] = "Bowl/馅" .. i
+  slots[i] = T.object { "Slot" .. i, at = { -.012 * i + .01, .004 * (i % 2), .008 * ((i % 3) - 1) } }
+end
+
+return T.template(T.object { "填烤鸡",
+  C.StuffChickenControl { ChickenFlap = "Chicken/Flap", FillingsList = list, Chicken = "Chicken", StuffPoint = "Chicken/Opening",
+                          DragAreaObj = "Bowl", DragCount = 5, _shakeHint = "Bowl" },
+  T.object { "Chicken", at = { -.07, .026, 0 },
+    C.MeshRenderer { mesh = "food/chicken" },
+    C.BoxCollider { center = { 0, .05, 0 }, size = { .17, .1, .13 } },
+    T.object { "Opening", at = { .06, .05, 0 }, slots },
+    T.object { "Flap", at = { .088, .03, 0 }, C.MeshRenderer { mesh = "food/chicken_flap" } } },
+  T.object { "Bowl", at = { .13, .026, .03 },
+    C.MeshRenderer { mesh = "food/bowl" }, C.BoxCollider { center = { 0, .04, 0 }, size = { .17, .08, .17 } }, C.ShakeHint {},
+    balls },
+})

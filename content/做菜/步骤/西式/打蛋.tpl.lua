@@ -1,0 +1,33 @@
+-- Beating an egg: the egg shakes beside the bowl until it is tapped; it cracks, its yolk and white fall
+-- in and the whisk comes down; dragging the whisk round the bowl beats the egg smooth in four seconds.
+local T, fx = require "kit.template", require "kit.fx"
+local C = T.C
+local F = require "food.steps"
+
+return T.template(T.object { "打蛋",
+  C.BeatEggControl { EggAnim = "Holder/Egg", EggShell = "Holder/Egg/Shell", Egg = "Holder/Egg/Yolk", FryEggPoint = "Bowl/Drop",
+                     ShakeEggPoint = "Holder", EggCollider = "Holder/Egg", RawEggRenderer = "Bowl/Contents/Raw",
+                     EggJuice = "Bowl/Contents/Beaten", EggJuiceRenderer = "Bowl/Contents/Beaten", JuiceRange = { .002, .014 },
+                     InteractObj = "Bowl/Whisk", MixParent = "Bowl/Contents", Whisk = "Bowl/Whisk", StirEffect = "Bowl/Ready",
+                     CenterPoint = "Bowl/Center", Radius = .035, CircleEffect = "Bowl/Splash" },
+  T.object { "Holder", at = { .1, .026, .03 },
+    T.object { "Egg", C.SphereCollider { center = { 0, .028, 0 }, radius = .035 },
+      T.object { "Shell", at = { 0, 0, 0 },
+        F.prop("Bottom", "food/shell_bottom"), F.prop("Top", "food/shell_top") },
+      F.prop("Yolk", "food/yolk", { at = { 0, .026, 0 } }) } },
+  T.object { "Bowl", at = { -.02, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
+    T.object { "Contents", at = { 0, .008, 0 },
+      F.prop("Raw", "food/raw_egg", { materials = { "food/mash_fade" } }),
+      F.prop("Beaten", "food/beaten_egg") },
+    T.object { "Drop", at = { 0, .125, 0 } },
+    T.object { "Center", at = { 0, .012, 0 } },
+    -- The whisk stands in the bowl; it is dragged on the level of its head.
+    T.object { "Whisk", at = { .015, .012, 0 }, rot = { 0, 0, -12 },
+      C.MeshRenderer { mesh = "food/whisk" },
+      C.BoxCollider { center = { 0, .08, 0 }, size = { .08, .18, .08 } },
+      C.DragObjectGesture { DragObj = "Bowl/Whisk", Edge = 30 } },
+    fx.sparkles { name = "Ready", at = { 0, .04, 0 }, active = false, radius = .07, rate = 4 },
+    fx.splash { name = "Splash", at = { 0, .03, 0 }, play = false, loop = true, rate = 20, bursts = {},
+                startColor = F.rgb(0xffd04a, .9), endColor = F.rgb(0xffd04a, 0), speed = { .08, .18 }, size = { .005, .01 },
+                gravity = { 0, -1.2, 0 }, radius = .04 } },
+})

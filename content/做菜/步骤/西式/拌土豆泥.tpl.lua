@@ -1,0 +1,21 @@
+-- Mashing potato by hand: stirring round the bowl clockwise turns the boiled chunks into smooth mash.
+local T = require "kit.template"
+local C = T.C
+local F = require "food.steps"
+
+local chunks = {}
+for i = 1, 9 do
+  local a, r = math.rad(i * 137.5), .01 + .038 * math.sqrt(i / 9)
+  chunks[i] = F.prop("块" .. i, "food/potato_chunk", { at = { r * math.cos(a), (i % 3) * .004, r * math.sin(a) }, rot = { i * 11, i * 47, 0 },
+                                                     materials = { "food/mash_fade" } })
+end
+
+return T.template(T.object { "拌土豆泥",
+  C.MixMashedPotatoControl { InteractObj = "Touch", MixParent = "Bowl/Contents", BeforeMixParent = "Bowl/Contents/Chunks",
+                             AfterMixParent = "Bowl/Contents/Mash" },
+  T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
+    T.object { "Contents", at = { 0, .01, 0 },
+      T.object { "Chunks", chunks },
+      T.object { "Mash", F.prop("泥", "food/mash", { materials = { "food/mash_fade" } }) } } },
+  F.touch("Touch", { at = { 0, .06, 0 }, size = { .36, .12, .3 } }),
+})
