@@ -252,15 +252,18 @@ end
 
 -- chicken: a whole raw chicken lying on its back, legs up; its flap is the skin over the opening.
 function board.chicken()
-  local body = S.union(.015, S.ellipsoid(.065, .04, .05):at(0, .04, 0),
-    S.capsule({ .01, .045, .045 }, { .06, .06, .05 }, .017, .011), S.capsule({ .01, .045, -.045 }, { .06, .06, -.05 }, .017, .011),
-    S.ellipsoid(.02, .012, .05):at(-.035, .05, 0))
-  local knobs = S.union(.004, S.sphere(.011):at(.066, .061, .05), S.sphere(.011):at(.066, .061, -.05))
-  body = S.union(.003, body, knobs)
-  local hole = S.ellipsoid(.016, .018, .02):at(.064, .04, 0)
-  return kit.clay { shape = body:cut(hole, .006), color = 0xffd8b8, gloss = .4, cells = 80,
-                    paints = { { S.sphere(.018):at(.066, .04, 0), 0xe8a890, soft = .004 }, { knobs, 0xfff4e8 } } }
+  -- A plump body, two drumsticks tucked along its sides with white knuckles, little wings at the neck end.
+  local body = S.union(.02, S.ellipsoid(.07, .042, .055):at(0, .042, 0), S.ellipsoid(.05, .03, .045):at(-.02, .06, 0))
+  local legs = S.union(.006,
+    S.capsule({ .0, .04, .05 }, { .058, .038, .056 }, .022, .012), S.capsule({ .0, .04, -.05 }, { .058, .038, -.056 }, .022, .012))
+  local knobs = S.union(.004, S.sphere(.01):at(.07, .038, .057), S.sphere(.01):at(.07, .038, -.057))
+  local wings = S.union(.006, S.ellipsoid(.02, .012, .014):at(-.06, .03, .045), S.ellipsoid(.02, .012, .014):at(-.06, .03, -.045))
+  local whole = S.union(.008, body, legs, wings, knobs)
+  local hole = S.ellipsoid(.014, .016, .018):at(.07, .045, 0)
+  return kit.clay { shape = whole:cut(hole, .005), color = 0xffd6b4, gloss = .45, cells = 96,
+                    paints = { { S.sphere(.02):at(.07, .045, 0), 0xe8a890, soft = .006 }, { knobs, 0xfff4e8 } } }
 end
+
 function board.chickenFlap()
   return kit.clay { shape = S.ellipsoid(.004, .022, .024):at(0, .018, 0), color = 0xffd0b0, gloss = .4, cells = 32 }
 end

@@ -104,6 +104,12 @@ class BoardSteps : public ::testing::Test {
   /// Opens the Kitchen scene afresh and has the kitchen start `name` at the board, as a tap on its card
   /// would; returns its control once the camera has arrived and the step has set up.
   CookStepControlBase* Open(const std::string& name, const std::string& id, ProgressBarDirection bar) {
+    CookStepControlBase* control = Start(name, id, bar);
+    Step(90);
+    return control;
+  }
+  /// As Open, but returns the control in the frame its set-up has run, before its food has come in.
+  CookStepControlBase* Start(const std::string& name, const std::string& id, ProgressBarDirection bar) {
     clay::SceneManager::LoadScene("Kitchen");
     for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
     Step(30);
@@ -119,10 +125,11 @@ class BoardSteps : public ::testing::Test {
     auto* item = card->AddComponent<CookStepItem>();
     item->SetCookStep(step);
     kitchen->ChooseCookStep(tryOut->Slip(), item);
-    Step(90);
-    for (auto& info : kitchen->StepInfos())
-      if (info->CookStepControl && info->CookStepControl->StepName() == name)
-        return info->CookStepControl.Get();
+    for (int frame = 0; frame < 120; ++frame) {
+      for (auto& info : kitchen->StepInfos())
+        if (info->CookStepControl && info->CookStepControl->IsInited()) return info->CookStepControl.Get();
+      Step(1);
+    }
     return nullptr;
   }
   /// Where a world point is on the driver's screen (its y grows downwards).
@@ -223,6 +230,9 @@ Row Stir(const char* step, const char* id) {
             auto& mix = As<MixStepControl>(c);
             auto centre = f.ScreenOf(mix.MixParent->Position());
             EXPECT_FALSE(mix.IsReady());
+            // Stirring the other way round mixes nothing.
+            f.Circle(centre, 70, 1, -1, [](int) {});
+            EXPECT_EQ(mix.TurnedDegrees(), 0);
             // Screen y grows downwards: this runs clockwise as the player sees it.
             int turns = mix.RoundCount + 1;
             f.Circle(centre, 70, turns, +1, [&](int turn) {
@@ -252,7 +262,13 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
           [](auto& c) { return c.FlipTime(); }, 160, 0),
       Strokes<CrushAlmondsControl>(
           "捣杏仁", "C16", [](auto& c) { return c.CrushCount; },
-          [](auto& c) { return std::min(c.CrushTime(), c.CrushCount); }, 0, 120),
+          [](auto& c) {
+            // Each stroke before the last crushes ⌊10 / n⌋ of the ten almonds; the last crushes the rest.
+            int n = c.CrushCount, k = std::min(c.CrushTime(), n);
+            EXPECT_EQ(c.AlmondsLeft(), k < n ? 10 - k * (10 / n) : 0) << "after stroke " << k << " of " << n;
+            return k;
+          },
+          0, 120),
       Strokes<ShredControl>(
           "刨芝士", "C13", [](auto& c) { return c.ShredCount; },
           [](auto& c) { return std::min(c.ShredTime(), c.ShredCount); }, 0, 120, "Block"),
@@ -349,6 +365,7 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.step);
+    Run("events");
     CookStepControlBase* control = Open(row.step, row.id, row.bar);
     ASSERT_TRUE(control) << "the kitchen starts " << row.step << " at the board";
     if (auto* board = dynamic_cast<BoardStepControl*>(control)) {
@@ -367,10 +384,42 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
     auto score = Done();
     ASSERT_TRUE(score) << "the bar's Done ends the step";
     EXPECT_EQ(*score, 10) << "the work leaves the marker in green";
+    int sounds = 0;
+    json events = Run("events");  // kept: a range over a temporary's member would dangle
+    for (auto& e : events["events"]) {
+      // The kitchen's own data may be missing here; the step's sounds and templates may not.
+      if (e["kind"] == "missing") {
+        std::string path = e["path"].get<std::string>();
+        EXPECT_TRUE(path.starts_with("DataAssets/"))
+            << "every sound and template of the step is there: " << path;
+      }
+      EXPECT_NE(e["kind"], "fault") << e.dump();
+      if (e["kind"] == "sound") ++sounds;
+    }
+    EXPECT_GT(sounds, 0) << "the step is heard";
   }
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {
+  auto* fold = dynamic_cast<FoldPastryControl*>(Start("折酥皮", "C07", ProgressBarDirection::竖));
+  ASSERT_TRUE(fold);
+  fold->Suspend();
+  Step(60);
+  EXPECT_TRUE(fold->IsFoodReady()) << "the pastry has come down";
+  EXPECT_FALSE(fold->IsHintShown()) << "a suspended step offers no hint";
+  auto at = Target("Touch");
+  ASSERT_TRUE(at);
+  Swipe(*at, 120, 0, 40);
+  EXPECT_EQ(fold->FoldTime(), 0) << "a suspended step takes no swipe";
+  fold->GoOn();
+  Step(2);
+  EXPECT_TRUE(fold->IsHintShown()) << "resumed, it starts at once with its hint";
+  EXPECT_TRUE(fold->Bar() && fold->Bar()->IsShow) << "and its bar";
+  Swipe(*at, 120, 0, 40);
+  EXPECT_EQ(fold->FoldTime(), 1);
 }
 
 }  // namespace

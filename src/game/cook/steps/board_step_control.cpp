@@ -3,6 +3,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/gesture/swipe_gestures.h"
@@ -43,7 +44,7 @@ void BoardStepControl::OnUp(clay::PointerEventData& e) {
   if (!_isBusy && MayShowHint()) ShowGestureHint();
 }
 
-clay::Camera* BoardStepControl::EventCamera() { return clay::Camera::Main(); }
+clay::Camera* BoardStepControl::EventCamera() { return KitchenCamera::Main(); }
 
 glm::vec2 BoardStepControl::ScreenPoint(glm::vec3 world) {
   clay::Camera* camera = EventCamera();

@@ -108,7 +108,7 @@ void MilkChocolatesControl::OnBaseUp(clay::PointerEventData* eventData) {
 void MilkChocolatesControl::ShowGestureHint() {
   CancelHintWait();
   if (!_isFocused || !_isNeedHint || _isDone || IsEnded()) return;
-  _hintShown = true;
+  ShowRotateHint(Chocolates.Get());
 }
 
 void MilkChocolatesControl::GetFocus() {

@@ -35,7 +35,6 @@ class MilkChocolatesControl : public HeatStepControl {
   void OnStartColor(BarBlockColor color) override;
 
   bool IsPointGreen() const { return _isPointGreen; }
-  bool IsHintShown() const { return _hintShown; }
   const std::shared_ptr<clay::render::Material>& MeltedMaterial() const { return _milkChocolateMat; }
 
  protected:
@@ -44,13 +43,12 @@ class MilkChocolatesControl : public HeatStepControl {
   void OnDragCircle(float delta);
   void OnDrag(clay::PointerEventData& e);
   void ShowGestureHint() override;
-  void HideGestureHint() override { _hintShown = false; }
+  void HideGestureHint() override { HideHint(); }
 
   std::shared_ptr<clay::render::Material> _milkChocolateMat;
   float _rangeLength = 0;
   clay::Ref<CircleGesture> _circleGesture;
   bool _isPointGreen = false;
-  bool _hintShown = false;
   clay::Tween _bowTween;
 
  public:

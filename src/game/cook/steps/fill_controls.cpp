@@ -379,16 +379,16 @@ void FoldPastryControl::ShowGestureHint() {
   // The kitchen camera looks along -z: the screen's right is world -x and its up is world -z.
   switch (Direction()) {
     case GestureEvent::DragDirection::Right:
-      ShowHint(HintKind::Direction, at + HintStartOffset - glm::vec3(HintOffset.x, 0, 0), {1, 0, 0});
+      ShowHint(HintKind::Direction, at + HintStartOffset + glm::vec3(HintOffset.x, 0, 0), {-1, 0, 0});
       break;
     case GestureEvent::DragDirection::Left:
-      ShowHint(HintKind::Direction, at + HintStartOffset + glm::vec3(HintOffset.y, 0, 0), {-1, 0, 0});
+      ShowHint(HintKind::Direction, at + HintStartOffset - glm::vec3(HintOffset.y, 0, 0), {1, 0, 0});
       break;
     case GestureEvent::DragDirection::Up:
-      ShowHint(HintKind::Direction, at - glm::vec3(0, 0, HintOffset.z), {0, 1, 0});
+      ShowHint(HintKind::Direction, at + glm::vec3(0, 0, HintOffset.z), {0, 0, -1});
       break;
     default:
-      ShowHint(HintKind::Direction, at + glm::vec3(0, 0, HintOffset.w), {0, -1, 0});
+      ShowHint(HintKind::Direction, at - glm::vec3(0, 0, HintOffset.w), {0, 0, 1});
       break;
   }
 }

@@ -497,7 +497,8 @@ void StirPotatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
 void StirPotatoControl::ShowGestureHint() {
   if (!_isFocused || _isDone || !_isFoodReady || _isDown) return;
   glm::vec3 at = GestureHintWorldPoint ? GestureHintWorldPoint->Position() : GetTransform().Position();
-  ShowHint(HintKind::Direction, at, {1, -1, 0});
+  // Down and to the screen's right (world -x).
+  ShowHint(HintKind::Direction, at, {-1, -1, 0});
 }
 
 void StirPotatoControl::OnDragDown() {

@@ -108,7 +108,8 @@ void PeelLettuceControl::OnDragDirection() {
 
 void PeelLettuceControl::ShowGestureHint() {
   if (!MayShowHint() || !Lettuce) return;
-  ShowHint(HintKind::Direction, Lettuce->Position() + glm::vec3(0, 0.2f, 0), {1, 0, 0});
+  // Hint directions are in the world: the kitchen camera looks along -z, so the screen's right is -x.
+  ShowHint(HintKind::Direction, Lettuce->Position() + glm::vec3(0, 0.06f, 0), {-1, 0, 0});
 }
 
 // ---- CoverFlourControl ----
@@ -212,7 +213,7 @@ void CoverFlourControl::Suspend() {
 
 void CoverFlourControl::ShowGestureHint() {
   if (!MayShowHint() || !InteractableObj) return;
-  ShowHint(HintKind::Direction, InteractableObj->GetTransform().Position(), {1, 0, 0});
+  ShowHint(HintKind::Direction, InteractableObj->GetTransform().Position(), {-1, 0, 0});
 }
 
 // ---- CrushAlmondsControl ----
