@@ -159,7 +159,8 @@ function T.controller(spec)
                               speedParameter = s.speedParameter or "", tag = s.tag or "", behaviours = s.behaviours or {},
                               blendParameter = s.blendParameter or "", blend = s.blend or {} }
     end
-    layers[#layers + 1] = { name = l.name or "Base Layer", defaultState = l.default or "", weight = 1,
+    -- A controller without explicit layers has one, the "Base Layer" state paths begin with.
+    layers[#layers + 1] = { name = spec.layers and l.name or "Base Layer", defaultState = l.default or "", weight = 1,
                             states = states, machines = l.machines or {}, transitions = transitions }
   end
   local parameters = {}

@@ -1,2 +1,2 @@
 -- The customers' head skin: its own material, so an angry customer's face can flush red.
-return {}
+return { colors = { _Color = { 1, 1, 1, 1 } } }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/restaurant/customer/customer_animator.h"
+#include "game/restaurant/customer/customer_try_out.h"
 #include "game/restaurant/customer/customer_types.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/customer/order_think_control.h"
@@ -20,6 +21,7 @@ void RegisterRestaurantFolkTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<CustomerPayMoneyType>(m, "Pantrovia.CustomerPayMoneyType");
   clay::RegisterComponent<CustomerAnimator>(m, "Pantrovia.CustomerAnimator");
   clay::RegisterComponent<OrderCustomerControl>(m, "Pantrovia.OrderCustomerControl");
+  clay::RegisterComponent<CustomerTryOut>(m, "Pantrovia.CustomerTryOut");
   clay::RegisterComponent<OrderThinkControl>(m, "Pantrovia.OrderThinkControl");
   clay::RegisterComponent<OrderThinkManager>(m, "Pantrovia.OrderThinkManager");
   clay::RegisterComponent<EconomyCoinControl>(m, "Pantrovia.EconomyCoinControl");

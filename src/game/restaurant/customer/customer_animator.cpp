@@ -49,6 +49,8 @@ void CustomerAnimator::Awake() {
   if (!CharacterAnimator) CharacterAnimator = GetObject().GetComponentInChildren<clay::Animator>(true);
 }
 
+void CustomerAnimator::Start() { OnEnable(); }
+
 void CustomerAnimator::OnEnable() {
   if (!CharacterAnimator) return;
   clay::Ref<CustomerAnimator> self(this);

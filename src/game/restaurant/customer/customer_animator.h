@@ -70,6 +70,8 @@ class CustomerAnimator : public clay::Component {
 
   void Awake() override;
   void OnEnable() override;
+  /// Hooks again once every object of the template is awake: the body's animator wakes after this.
+  void Start() override;
 
  protected:
   void Trigger(const char* name);

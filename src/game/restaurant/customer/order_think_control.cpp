@@ -9,6 +9,8 @@ namespace Pantrovia {
 
 void OrderThinkControl::Show(clay::Image* image, std::shared_ptr<const clay::Sprite> sprite, float scale) {
   if (!image) return;
+  // A missing picture shows nothing rather than a white square.
+  image->SetEnabled(sprite != nullptr);
   image->sprite = std::move(sprite);
   image->SetNativeSize();
   image->GetObject().GetTransform().SetLocalScale(glm::vec3(scale));

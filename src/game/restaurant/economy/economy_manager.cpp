@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace Pantrovia {
 
@@ -50,9 +51,17 @@ void EconomyManager::PlayGetCoinEffect() {
   for (auto* p : GetCoinEffect->GetObject().GetComponentsInChildren<clay::ParticleSystem>(true)) p->Play();
 }
 
+clay::Camera* EconomyManager::BarCamera() const {
+  if (UICamera) return UICamera.Get();
+  // A bar made from its template draws through the camera of the canvas it is in.
+  if (auto* canvas = GetObject().GetComponentInParent<clay::Canvas>())
+    if (auto* camera = dynamic_cast<clay::Camera*>(canvas->RootCanvas().worldCamera.Get())) return camera;
+  return clay::Camera::Main();
+}
+
 glm::vec2 EconomyManager::GetCoinEndPointScreenPos() const {
   if (!CoinEndPoint) return {};
-  const clay::Camera* camera = UICamera ? UICamera.Get() : clay::Camera::Main();
+  const clay::Camera* camera = BarCamera();
   if (!camera) return {};
   return glm::vec2(camera->WorldToScreenPoint(CoinEndPoint->Position()));
 }

@@ -39,6 +39,8 @@ class EconomyManager : public Singleton<EconomyManager> {
   bool SetReduceCoin(int price, bool isPlayVoice);
   void PlayGetCoinEffect();
   glm::vec2 GetCoinEndPointScreenPos() const;
+  /// The camera the bar is drawn through: UICamera, else its canvas's camera, else the main camera.
+  clay::Camera* BarCamera() const;
   void OnClickShopButtonCallback();
 
   void Awake() override;

@@ -20,6 +20,8 @@ void WaiterAnimatorBase::Awake() {
   _changeSuitHash = clay::StringToHash(ChangeSuitState());
 }
 
+void WaiterAnimatorBase::Start() { OnEnable(); }
+
 void WaiterAnimatorBase::OnEnable() {
   if (!CharacterAnimator) return;
   clay::Ref<WaiterAnimatorBase> self(this);

@@ -42,6 +42,8 @@ class WaiterAnimatorBase : public clay::Component {
 
   void Awake() override;
   void OnEnable() override;
+  /// Hooks again once every object of the template is awake: the body's animator wakes after this.
+  void Start() override;
 
  protected:
   /// The full paths of the order-closing state and the costume-change state.

@@ -1,0 +1,162 @@
+// A customer's whole life played through the driver in the "Customers" scene: a group of four walks in
+// over the nav mesh and sits, grows angry while nobody comes, calms down at a tap on the table, orders
+// through the waiter, is served from his tray, eats, pays by its dish's score into the coin bar and
+// walks out. With PANTROVIA_SHOTS set, each stage is photographed there.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/restaurant/customer/customer_try_out.h"
+#include "game/restaurant/economy/economy_manager.h"
+
+using nlohmann::json;
+using Pantrovia::CustomerTryOut;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/cast/customers/customers.scene")) return r / "build/baked";
+  return {};
+}
+
+class CustomerPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty())
+        << "no baked customers scene: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() / "pantrovia-customer-play";
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  CustomerTryOut* TryOut() { return clay::Object::FindObjectOfType<CustomerTryOut>(); }
+  /// Steps until the try-out reaches `stage`, at most `seconds`; false when it does not.
+  bool StepUntil(CustomerTryOut::Stage stage, float seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      if (TryOut() && TryOut()->CurrentStage() == stage) return true;
+      Run("step 1");
+    }
+    return TryOut() && TryOut()->CurrentStage() == stage;
+  }
+  void Shot(const char* name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+      Run(fmt::format("shot {}/customers_{}.png", shots, name));
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_F(CustomerPlay, AGroupSitsOrdersEatsPaysByItsScoresAndLeaves) {
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  clay::SceneManager::LoadScene("Customers");
+  for (int i = 0; i < 60 && Run("step 1")["scene"] != "Customers";) ++i;
+  Run("events");
+  ASSERT_TRUE(TryOut());
+  Run("step 2");
+  auto* bar = Pantrovia::EconomyManager::Instance();
+  ASSERT_TRUE(bar && bar->CoinControl) << "the scene's coin bar";
+  int before = bar->CoinControl->Balance();
+
+  Run("step 90");
+  Shot("0_walk_in");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::点单, 20)) << "the group never sat down";
+  const auto& customers = TryOut()->Customers();
+  ASSERT_EQ(customers.size(), 4u);
+  for (auto& c : customers) {
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->IsWalking()) << c->GetObject().Name() << " still walks";
+    EXPECT_LT(glm::distance(c->GetObject().GetTransform().Position(), c->MoveTarget()), .03f)
+        << c->GetObject().Name() << " sits away from its seat point";
+  }
+  Run("step 60");
+  Shot("1_think");
+
+  // Nobody comes: after its patience the group sits angry, flushed, with the angry effect.
+  Run("step 760");
+  for (auto& c : customers) {
+    EXPECT_TRUE(c->IsHeadTinted()) << c->GetObject().Name();
+    EXPECT_LT(c->HeadColor().y, .8f) << c->GetObject().Name() << " is not flushed";
+  }
+  Shot("2_angry");
+
+  // A tap on the table, or on an order bubble over it, sends the waiter.
+  json table, targets = Run("targets")["targets"];
+  for (auto& t : targets) {
+    std::string path = t["path"];
+    if (table.is_null() && (path.ends_with("Dining/Table") || path.find("点单气泡") != std::string::npos))
+      table = t;
+  }
+  ASSERT_FALSE(table.is_null()) << "neither the table nor a bubble can be touched: " << Run("targets").dump();
+  int x = int(table["x"].get<double>() + table["w"].get<double>() / 2);
+  int y = int(table["y"].get<double>() + table["h"].get<double>() / 2);
+  Run(fmt::format("down 1 {} {}", x, y));
+  Run("step 2");
+  Run(fmt::format("up 1 {} {}", x, y));
+  Run("step 100");
+  Shot("3_order");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::上菜, 15))
+      << "the order was never taken; the waiter plays "
+      << (TryOut()->Waiter()
+              ? TryOut()->Waiter()->CurrentAnimator->CharacterAnimator->GetCurrentStateInfo().fullPath
+              : std::string("nothing"));
+  for (auto& c : customers) EXPECT_GT(c->HeadColor().y, .99f) << "calmed down at once";
+  Run("step 200");
+  Shot("4_carry");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::吃饭, 20)) << "the dishes never arrived";
+  Run("step 90");
+  Shot("5_eat");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::付钱, 20)) << "the group never finished eating";
+  Run("step 40");
+  Shot("6_pay");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::离开, 20)) << "the coins never all landed";
+  // Scores 9, 6, 2 and 0.5 on a dish of 10 coins pay 9, 6, 2 and the 1 coin of a spoilt dish.
+  EXPECT_EQ(bar->CoinControl->Balance() - before, 18);
+  Run("step 60");
+  Shot("7_leave");
+  ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::结束, 30)) << "somebody never got out";
+
+  // Every customer made its own eating and paying sounds; nothing faulted or went missing.
+  std::set<std::string> clips;
+  json end = Run("events"), events = end["events"];
+  EXPECT_EQ(end["faults"], 0);
+  for (auto& e : events) {
+    EXPECT_NE(e["kind"], "fault") << e.dump();
+    // Dish pictures and the kitchen's plates are not this scene's own: it shows their absence.
+    if (e["kind"] == "missing") {
+      std::string path = e["path"];
+      if (path != "菜品" && !path.starts_with("成品菜/")) ADD_FAILURE() << e.dump();
+    }
+    if (e["kind"] == "sound") clips.insert(e["clip"].get<std::string>());
+  }
+  for (const char* clip :
+       {"ctxs20028", "ctxs20038", "ctxs20048", "ctxs20029", "ctxs20030", "ctxs20051", "ctxs13022"})
+    EXPECT_TRUE(clips.count(clip)) << clip << " never played";
+}
+
+}  // namespace
