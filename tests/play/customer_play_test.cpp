@@ -27,7 +27,7 @@ std::filesystem::path BakedContent() {
   for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
     roots.push_back(p);
   for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/cast/customers/customers.scene")) return r / "build/baked";
+    if (std::filesystem::exists(r / "build/baked/customers/customers.scene")) return r / "build/baked";
   return {};
 }
 

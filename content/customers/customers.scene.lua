@@ -36,7 +36,7 @@ local function table()
     C.MeshRenderer { mesh = "room/table", staticShadow = true },
     C.BoxCollider { center = { 0, .3, 0 }, size = { 1, .6, 1 } },
     C.CustomerTryOut {
-      Group = { "客人2女", "客人5男", "客人4女", "客人7男" }, Scores = { 9, 6, 2, .5 }, DishName = "汉堡薯条", DishTemplate = "cast/customers/试玩汉堡", DishPrice = 10,
+      Group = { "客人2女", "客人5男", "客人4女", "客人7男" }, Scores = { 9, 6, 2, .5 }, DishName = "汉堡薯条", DishTemplate = "customers/试玩汉堡", DishPrice = 10,
       Seats = seatPaths, CoinPoints = coinPaths, FoodPoints = foodPaths, Door = "Points/Door", Exit = "Points/Door",
       WaiterHome = "Points/WaiterHome", WaiterOrderPoint = "Points/WaiterOrder", Pass = "Points/Pass", PassOut = "Points/PassOut",
       ThinkManager = "UI/Think", PayMoneyManager = "UI/Pay", UIRoot = "UI", UICamera = "UICamera",
