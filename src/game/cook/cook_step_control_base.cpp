@@ -78,8 +78,8 @@ void CookStepControlBase::Init(std::shared_ptr<const CookStep> cookStep, CookPla
   }
   CookProgressBarBase* bar = _progressBar.Get();
   if (!bar) {
-    clay::LogError("步骤 '{}' has no progress bar: the bar templates '{}' and '{}' are needed", StepName(),
-                   CookResources::kDialBar, CookResources::kVerticalBar);
+    clay::LogError("步骤 '{}' has no progress bar: the dial and the vertical bar templates are needed",
+                   StepName());
     _isInited = true;
     return;
   }

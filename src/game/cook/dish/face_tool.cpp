@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/cook/cook_resources.h"
+#include "game/foundation/loading/resources_loader.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -17,7 +18,7 @@ std::shared_ptr<const clay::Sprite> FaceTool::GetFaceSprite(int level) {
   if (!gFaceData || level < 0 || level >= int(gFaceData->FaceInfoList.size()))
     throw std::out_of_range(
         fmt::format("the face asset '{}' has no face {}; it needs three (sad, middling, happy)",
-                    CookResources::kFaceData, level));
+                    ResourcesLoader::kFaceData, level));
   return gFaceData->FaceInfoList[size_t(level)];
 }
 

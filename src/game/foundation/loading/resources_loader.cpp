@@ -104,7 +104,8 @@ ResourcesLoader::Template ResourcesLoader::LoadCookerTemplate(const std::string&
 ResourcesLoader::Template ResourcesLoader::LoadCookStep(RestaurantType type, const std::string& stepName) {
   if (IsJapanese(type))
     if (auto step = Package<clay::Object>(Japanese("做菜/做菜步骤/" + stepName + kTpl))) return step;
-  return Builtin<clay::Object>("做菜/做菜步骤/" + stepName);
+  // Built-in steps live in their restaurant's folder: "做菜/步骤/西式/切番茄".
+  return Builtin<clay::Object>("做菜/步骤/" + Name(type) + "/" + stepName);
 }
 
 ResourcesLoader::Template ResourcesLoader::LoadOrderItem() {

@@ -83,9 +83,10 @@ class ResourcesLoader {
   static std::shared_ptr<T> LoadCookTypeData() {
     return Builtin<T>("DataAssets/做法数据配置");
   }
+  static constexpr const char* kFaceData = "DataAssets/表情配置";
   template <typename T>
   static std::shared_ptr<T> LoadFaceData() {
-    return Builtin<T>("DataAssets/表情配置");
+    return Builtin<T>(kFaceData);
   }
   /// `restaurantFold` is the restaurant's name followed by "菜品" ("西式菜品").
   template <typename T>
