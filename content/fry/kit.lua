@@ -36,4 +36,30 @@ function fry.rawBacon(t)
   return sized(t, .15, kit.clay { shape = strip, color = 0xe86a6a, gloss = .35, cells = 72, paints = { { fat, 0xfbe6dc, soft = .01 } } })
 end
 
+-- A potato stick for the fryer, 7 cm long.
+function fry.stick(t)
+  t = t or {}
+  return sized(t, .07, kit.clay { shape = S.box(.5, .07, .07, .03):noise(9, .01), color = 0xf6e6a8, gloss = .2, cells = 40 })
+end
+
+-- A piece of banana in batter, 5 cm long, its batter lumpy.
+function fry.bananaPiece(t)
+  t = t or {}
+  return sized(t, .05, kit.clay { shape = S.capsule({ -.3, 0, 0 }, { .3, .03, 0 }, .22, .2):noise(14, .03):at(0, .22, 0),
+                                  color = 0xf8ecc4, gloss = .2, cells = 48 })
+end
+
+-- A ring of doughnut dough, 8 cm across.
+function fry.dough(t)
+  t = t or {}
+  return sized(t, .08, kit.clay { shape = S.torus(.3, .17):noise(8, .01):at(0, .17, 0), color = 0xf6e4bc, gloss = .2, cells = 56 })
+end
+
+-- A fish fillet in batter, 11 cm long.
+function fry.fillet(t)
+  t = t or {}
+  local body = S.ellipsoid(.5, .12, .22):noise(12, .02):at(0, .12, 0)
+  return sized(t, .11, kit.clay { shape = body, color = 0xf4e2b0, gloss = .2, cells = 56 })
+end
+
 return fry

@@ -61,14 +61,14 @@ local function station(k, extra)
     fields.OilBurnEffect = name .. "/OilBurn"
     fields.BubbleEffect = name .. "/Bubbles"
     fields.SmokeEffect = name .. "/FrySmoke"
-    own[#own + 1] = fx.splash { name = "OilFlower", at = { 0, .17, -.01 }, active = false, loop = true, duration = .6,
+    own[#own + 1] = fx.splash { name = "OilFlower", at = { 0, .113, -.01 }, active = false, loop = true, duration = .6,
                                 startColor = fx.rgba(0xffd85a, .9), endColor = fx.rgba(0xf6b73a, 0), speed = { .3, .6 },
                                 size = { .012, .02 }, gravity = { 0, -2.5, 0 } }
-    own[#own + 1] = fx.smoke { name = "OilBurn", at = { 0, .18, -.01 }, active = false, rate = 12 }
-    own[#own + 1] = fx.sparkles { name = "Bubbles", at = { 0, .168, -.01 }, play = false, rate = 18, shape = "Box",
+    own[#own + 1] = fx.smoke { name = "OilBurn", at = { 0, .123, -.01 }, active = false, rate = 12 }
+    own[#own + 1] = fx.sparkles { name = "Bubbles", at = { 0, .111, -.01 }, play = false, rate = 18, shape = "Box",
                                   boxSize = { .22, .005, .2 }, speed = { .01, .04 }, lifetime = { .3, .6 },
                                   size = { .01, .018 }, startColor = fx.rgba(0xfff6c8, .9), endColor = fx.rgba(0xffe08a, 0) }
-    own[#own + 1] = fx.steam { name = "FrySmoke", at = { 0, .2, -.01 }, play = false, rate = 4 }
+    own[#own + 1] = fx.steam { name = "FrySmoke", at = { 0, .15, -.01 }, play = false, rate = 4 }
   end
   local hints = {}
   if cooker then

@@ -19,6 +19,9 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/cook/steps/fry/deep_fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "host/runtime.h"
 
@@ -115,7 +118,21 @@ class FryPlay : public ::testing::Test {
     }
     return done();
   }
+  /// Starts a step by its card. A step that waits for sub-steps has them marked done first (they are
+  /// other controls' work), so its card opens.
   Pantrovia::Cook::CookStepControlBase* StartStep(const std::string& stepName) {
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    auto* line = tryOut && tryOut->Slip() ? tryOut->Slip()->Order.Get() : nullptr;
+    for (int guard = 0; line && guard < 8; ++guard) {
+      auto ready = line->GetCookableSteps();
+      if (std::any_of(ready.begin(), ready.end(), [&](auto* i) { return i->Step()->StepName == stepName; }))
+        break;
+      auto other =
+          std::find_if(ready.begin(), ready.end(), [&](auto* i) { return i->Step()->StepName != stepName; });
+      if (other == ready.end()) break;
+      line->DoneStep(*other, 10);
+      Run("step 10");
+    }
     auto card = Target("Steps/" + stepName);
     EXPECT_TRUE(card) << "no card for " << stepName << " among " << Run("targets")["targets"].dump();
     if (!card) return nullptr;
@@ -212,6 +229,72 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
 INSTANTIATE_TEST_SUITE_P(Steps, IronPlatePlay,
                          ::testing::Values(PlateRow{"汉堡薯条", "煎汉堡肉"},
                                            PlateRow{"培根土豆浓汤", "煎培根"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// ---- the deep fryer ----
+
+class DeepFryPlay : public FryPlay, public ::testing::WithParamInterface<PlateRow> {};
+
+TEST_P(DeepFryPlay, TheBasketDipsOnASwipeShakesAndFriesGoldenOrBurnsWhenLeft) {
+  const PlateRow& row = GetParam();
+  for (bool careful : {true, false}) {
+    SCOPED_TRACE(careful ? "fried with care" : "left alone");
+    if (!careful) {
+      TearDown();
+      SetUp();
+    }
+    OpenKitchen(row.dish);
+    auto* step = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep(row.step));
+    ASSERT_TRUE(step) << row.step << " runs as a deep-fry step";
+    ASSERT_TRUE(StepUntil([&] { return step->IsIngredientsReady(); }, 120)) << "the food lands in the basket";
+    auto basket = Target("油炸沙漏");
+    ASSERT_TRUE(basket) << "the basket takes touches";
+    std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
+    Shot(name + "_raised");
+    clay::Ref<clay::Transform> hung(step->Basket());
+    ASSERT_TRUE(hung);
+    float raised = hung->Position().y;
+    Stroke(*basket, 0, 50);
+    EXPECT_TRUE(step->IsDropBasket()) << "a downward swipe dips the basket";
+    Run("step 40");
+    EXPECT_NEAR(hung->Position().y, raised - Pantrovia::Cook::DeepFryControl::kDipDepth, 0.01)
+        << "the basket rests in the oil";
+    auto* bar = step->HBar();
+    ASSERT_TRUE(bar);
+
+    if (!careful) {
+      ASSERT_TRUE(StepUntil([&] { return step->IsBurning(); }, 60 * 30)) << "the food burns through";
+      for (auto& m : step->DrivenMaterials()) EXPECT_EQ(m->GetFloat("_A", 1), 0) << "the food is black";
+      Shot(name + "_burnt");
+      PressDone();
+      Run("step 40");
+      EXPECT_EQ(Score(), 0) << "burnt food scores red";
+      ExpectNoFaults();
+      continue;
+    }
+
+    // Shaking the basket: it swings away and back, and stays inside its square.
+    if (auto at = Target("油炸沙漏")) Stroke(*at, 60, -10, 6);
+    EXPECT_TRUE(step->HasShaken());
+    Shot(name + "_frying");
+    ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20)) << "golden";
+    Run("step 10");
+    for (auto& m : step->DrivenMaterials())
+      EXPECT_GT(m->GetFloat("_Transition", 0), .95f) << "the food is done";
+    Shot(name + "_golden");
+    PressDone();
+    Run("step 40");
+    ASSERT_TRUE(hung);
+    EXPECT_NEAR(hung->Position().y, raised, 0.01) << "the basket has risen out of the oil";
+    EXPECT_EQ(Score(), 10);
+    ExpectNoFaults();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DeepFryPlay,
+                         ::testing::Values(PlateRow{"汉堡薯条", "炸薯条"},
+                                           PlateRow{"炸香蕉配土豆泥", "炸香蕉"},
+                                           PlateRow{"甜甜圈", "炸甜甜圈"}, PlateRow{"炸鱼薯条", "炸鱼"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
