@@ -186,7 +186,7 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
     ASSERT_TRUE(StepUntil([&] { return step->IsStartFry(); }, 120)) << "the food lands and starts to fry";
     auto* bar = dynamic_cast<Pantrovia::Cook::HorizontalProgressBar*>(step->Bar());
     ASSERT_TRUE(bar);
-    auto plate = Target("铁板锅");
+    auto plate = Target("CookerPoint/A级铁板锅");
     auto food = Target(std::string(row.step) + "(Clone)/Food");
     ASSERT_TRUE(plate && food) << "the plate and the food take touches";
     std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
@@ -247,8 +247,10 @@ TEST_P(DeepFryPlay, TheBasketDipsOnASwipeShakesAndFriesGoldenOrBurnsWhenLeft) {
     auto* step = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep(row.step));
     ASSERT_TRUE(step) << row.step << " runs as a deep-fry step";
     ASSERT_TRUE(StepUntil([&] { return step->IsIngredientsReady(); }, 120)) << "the food lands in the basket";
-    auto basket = Target("油炸沙漏");
+    auto basket = Target("CookerPoint/A级油炸沙漏");
     ASSERT_TRUE(basket) << "the basket takes touches";
+    // The lower half of the basket and its handle, below the order line.
+    basket->second += 40;
     std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
     Shot(name + "_raised");
     clay::Ref<clay::Transform> hung(step->Basket());
@@ -274,7 +276,7 @@ TEST_P(DeepFryPlay, TheBasketDipsOnASwipeShakesAndFriesGoldenOrBurnsWhenLeft) {
     }
 
     // Shaking the basket: it swings away and back, and stays inside its square.
-    if (auto at = Target("油炸沙漏")) Stroke(*at, 60, -10, 6);
+    if (auto at = Target("CookerPoint/A级油炸沙漏")) Stroke({at->first, at->second + 40}, 60, -10, 6);
     EXPECT_TRUE(step->HasShaken());
     Shot(name + "_frying");
     ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20)) << "golden";
