@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "driver.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -172,6 +174,14 @@ class BoardSteps : public ::testing::Test {
                                         from.second + (to.second - from.second) * (frame + 1) / 8});
     });
   }
+  /// Whether a looping sound whose clip is named with `name` plays in the scene.
+  static bool LoopSounds(const std::string& name) {
+    for (auto* source : clay::Object::FindObjectsOfType<clay::AudioSource>())
+      if (source->IsPlaying() && source->Loop() && source->Clip() &&
+          source->Clip()->SoundName().find(name) != std::string::npos)
+        return true;
+    return false;
+  }
   /// Presses the bar's Done and returns the step's score.
   std::optional<float> Done() {
     auto done = Target("DoneBody/Done");
@@ -304,10 +314,11 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
          ASSERT_TRUE(egg.IsReadyToStir()) << "the whisk has come down";
          auto whisk = f.ScreenOf(egg.Whisk->Position());
          f.Hold(whisk, [&](int frame) {
-           // Round the bowl, one turn a second, for four and a half seconds.
+           // Round the bowl, one turn a second, for five and a half seconds: the whisking stops counting at
+           // four.
            float a = float(frame) * 6.2832f / 60.f;
            if (frame == 120) f.Shot("board_打蛋_1");
-           return frame < 270 ? std::optional<Point>(Point{whisk.first + int(40 * std::cos(a)) - 40,
+           return frame < 330 ? std::optional<Point>(Point{whisk.first + int(40 * std::cos(a)) - 40,
                                                            whisk.second + int(25 * std::sin(a))})
                               : std::nullopt;
          });
@@ -420,6 +431,31 @@ TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResu
   EXPECT_TRUE(fold->Bar() && fold->Bar()->IsShow) << "and its bar";
   Swipe(*at, 120, 0, 40);
   EXPECT_EQ(fold->FoldTime(), 1);
+}
+
+TEST_F(BoardSteps, ALoopSoundOfAStepEndsWhenTheKitchenDestroysTheStep) {
+  struct Case {
+    const char* step;
+    const char* id;
+    ProgressBarDirection bar;
+    const char* loop;
+    bool swipeFirst;  // the blender's motor runs only once swiped
+  };
+  for (const Case& c : {Case{"融巧克力", "C10", ProgressBarDirection::横, "ctxs01031", false},
+                        Case{"打土豆泥", "C08", ProgressBarDirection::竖, "ctxs01023", true}}) {
+    SCOPED_TRACE(c.step);
+    CookStepControlBase* control = Open(c.step, c.id, c.bar);
+    ASSERT_TRUE(control);
+    if (c.swipeFirst) {
+      auto at = Target(std::string(c.step) + "(Clone)");
+      ASSERT_TRUE(at);
+      Swipe(*at, 0, 120, 60);
+    }
+    EXPECT_TRUE(LoopSounds(c.loop)) << "the step's loop sound plays";
+    control->DestroyStep();
+    Step(60);
+    EXPECT_FALSE(LoopSounds(c.loop)) << "and ends with the step";
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ for i = 1, 5 do
   slots[i] = T.object { "Slot" .. i, at = { -.012 * i + .01, .004 * (i % 2), .008 * ((i % 3) - 1) } }
 end
 
-return T.template(T.object { "填烤鸡",
+return T.template(T.object { "填烤鸡", scale = { 1.3, 1.3, 1.3 },
   C.StuffChickenControl { ChickenFlap = "Chicken/Flap", FillingsList = list, Chicken = "Chicken", StuffPoint = "Chicken/Opening",
                           DragAreaObj = "Bowl", DragCount = 5, _shakeHint = "Bowl" },
   T.object { "Chicken", at = { -.07, .026, 0 },

@@ -4,7 +4,7 @@ local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 local F = require "food.steps"
 
-return T.template(T.object { "打蛋",
+return T.template(T.object { "打蛋", scale = { 1.3, 1.3, 1.3 },
   C.BeatEggControl { EggAnim = "Holder/Egg", EggShell = "Holder/Egg/Shell", Egg = "Holder/Egg/Yolk", FryEggPoint = "Bowl/Drop",
                      ShakeEggPoint = "Holder", EggCollider = "Holder/Egg", RawEggRenderer = "Bowl/Contents/Raw",
                      EggJuice = "Bowl/Contents/Beaten", EggJuiceRenderer = "Bowl/Contents/Beaten", JuiceRange = { .002, .014 },

@@ -16,7 +16,7 @@ local function pastry(name, t)
   }
 end
 
-return T.template(T.object { "折酥皮",
+return T.template(T.object { "折酥皮", scale = { 1.3, 1.3, 1.3 },
   C.FoldPastryControl { PastryAnim = "Pastry", OtherOne = "Second", InteractiveAreaObj = "Touch", SwitchDelay = .4,
                         FoldEffect = "Flour", HintOffset = { .05, .05, .1, .1 } },
   pastry("Pastry"), pastry("Second", { active = false }),

@@ -10,7 +10,7 @@ for i = 1, 9 do
                                                      materials = { "food/mash_fade" } })
 end
 
-return T.template(T.object { "拌土豆泥",
+return T.template(T.object { "拌土豆泥", scale = { 1.3, 1.3, 1.3 },
   C.MixMashedPotatoControl { InteractObj = "Touch", MixParent = "Bowl/Contents", BeforeMixParent = "Bowl/Contents/Chunks",
                              AfterMixParent = "Bowl/Contents/Mash" },
   T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },

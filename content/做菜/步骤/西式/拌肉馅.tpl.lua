@@ -4,7 +4,7 @@ local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 local F = require "food.steps"
 
-return T.template(T.object { "拌肉馅",
+return T.template(T.object { "拌肉馅", scale = { 1.3, 1.3, 1.3 },
   C.MixMeatStuffingControl { InteractObj = "Touch", MixParent = "Bowl/Contents", Effect = "Bowl/Bits",
                              MixMaterials = "Bowl/Contents/MixIns", MixedMeatStuffing = "Bowl/Contents/Mince", MatRange = { 0, 1 } },
   T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },

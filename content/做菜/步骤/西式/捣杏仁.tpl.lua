@@ -14,7 +14,7 @@ for i = 1, 14 do
   crumbs[i] = F.prop("碎" .. i, "food/crushed_almond", { at = { r * math.cos(a), .016 + (i % 4) * .002, r * math.sin(a) }, rot = { 0, i * 71, 0 } })
 end
 
-return T.template(T.object { "捣杏仁",
+return T.template(T.object { "捣杏仁", scale = { 1.3, 1.3, 1.3 },
   C.CrushAlmondsControl { InteractableAreaObj = "Touch", Mortar = "Pestle", AlmondsParent = "Mortar/Almonds",
                           CrushedAlmondParent = "Mortar/Crumbs", MoveDistance = .035, CrushEffect = "Dust" },
   T.object { "Mortar", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/mortar" },

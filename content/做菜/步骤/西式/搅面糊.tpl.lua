@@ -4,7 +4,7 @@ local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 local F = require "food.steps"
 
-return T.template(T.object { "搅面糊",
+return T.template(T.object { "搅面糊", scale = { 1.3, 1.3, 1.3 },
   C.MixPasteControl { InteractObj = "Touch", MixParent = "Bowl/Contents", Effect = "Bowl/Drops", Paste = "Bowl/Contents/Batter",
                       Flour = "Bowl/Contents/Flour", Milk = "Bowl/Contents/Milk", IsDoScale = false, PasteRange = { .002, .02 } },
   T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },

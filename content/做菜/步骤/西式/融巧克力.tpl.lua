@@ -10,7 +10,7 @@ for i = 1, 9 do
   pieces[i] = F.prop("块" .. i, "food/chocolate_piece", { at = { r * math.cos(a), (i % 3) * .005, r * math.sin(a) }, rot = { (i % 2) * 15, i * 41, 0 } })
 end
 
-return T.template(T.object { "融巧克力",
+return T.template(T.object { "融巧克力", scale = { 1.3, 1.3, 1.3 },
   C.MilkChocolatesControl { Bow = "Pan/Bowl", Chocolates = "Pan/Bowl/Pieces", MilkChocolate = "Pan/Bowl/Melted",
                             MilkChocolateYRange = { .0, .012 }, InteractObj = "Touch" },
   T.object { "Pan", at = { 0, .026, 0 }, F.prop("Water", "food/water_pan"),

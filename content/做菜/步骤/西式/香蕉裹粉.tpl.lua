@@ -7,7 +7,7 @@ local F = require "food.steps"
 local puff = { name = "Puff", at = { 0, .04, 0 }, play = false, startColor = { 1, 1, 1, .95 }, endColor = { 1, .98, .94, 0 }, speed = { .12, .3 },
                size = { .012, .028 }, gravity = { 0, -.6, 0 }, radius = .05, angle = 60, bursts = { { time = 0, count = 30 } } }
 
-return T.template(T.object { "香蕉裹粉",
+return T.template(T.object { "香蕉裹粉", scale = { 1.3, 1.3, 1.3 },
   C.CoverFlourControl { InteractableObj = "Food", InteractiveAreaObj = "Touch", TransitionStart = 0, FlourEffect = "Puff",
                         RotateDelta = 180, MoveDelta = -.03 },
   F.prop("Tray", "food/flour_tray", { at = { 0, .026, 0 } }),
