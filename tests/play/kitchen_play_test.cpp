@@ -27,10 +27,12 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -240,6 +242,56 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+// A restaurant with a star offers the free assistant for an order of two dishes: it cooks one in its
+// window, and a tap on the window puts the dish on the pass, done with a score of 10.
+TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  EnterKitchen();
+  auto record = PlayerStorageData::WesternRestaurantData();
+  ASSERT_TRUE(record);
+  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  Order({"汉堡薯条", "三明治"});
+  TapSlip("三明治");
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board->CurentOrder && board->CurentOrder->Order);
+  auto* line = board->CurentOrder->Order.Get();
+  EXPECT_EQ(line->CurrentAssistantType(), Pantrovia::AssistantType::铁板助手)
+      << "one star: the iron-plate assistant";
+  EXPECT_FALSE(board->CurentOrder->IsCountingDown()) << "no clock while the player chooses";
+  Shot("assistant_0_choice");
+  auto button = Target("Background/Assistant");
+  ASSERT_TRUE(button) << "the assistant's button is a touch target";
+  Tap(*button);
+  Run("step 60");
+  ASSERT_TRUE(line->IsCookByAssistant());
+  ASSERT_TRUE(line->_assistantCookControl && line->_assistantCookControl->Assistant());
+  EXPECT_EQ(line->_assistantCookControl->Assistant()->State(), 1) << "the assistant cooks";
+  Shot("assistant_1_cooking");
+  Run("step 120");
+  EXPECT_TRUE(line->_assistantCookControl->IsAssistantDoneCook()) << "it holds up the dish";
+  Shot("assistant_2_done");
+  auto window = Target("Assistant");
+  ASSERT_TRUE(window) << "the assistant's window is a touch target";
+  Tap(*window);
+  Run("step 90");
+  Pantrovia::Cook::OrderItem* slip = nullptr;
+  for (auto& s : board->OrderItemList)
+    if (s && s->DishName() == "三明治") slip = s.Get();
+  ASSERT_TRUE(slip);
+  EXPECT_EQ(slip->ItemState, Pantrovia::Cook::OrderItemState::制作完成);
+  EXPECT_EQ(slip->FinalScore, 10);
+  EXPECT_TRUE(slip->IsDoneByAssistant());
+  EXPECT_FALSE(slip->Order) << "its step line is gone";
+  auto* pass = clay::Object::FindObjectOfType<Pantrovia::Cook::FinishedDishManager>();
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->Dishes().size(), 1u);
+  EXPECT_EQ(pass->Dishes()[0]->DishName, "三明治");
+  Shot("assistant_3_row");
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
 }
 
 // One row a dish: cooked by touches alone, step by step as its line opens them, to a score of 10.

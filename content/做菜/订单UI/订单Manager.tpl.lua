@@ -41,7 +41,7 @@ local function assistantPanel()
     children = {
       T.object { "Window", W.rect(centre, { 0, 30 }, { 250, 250 }), C.Mask {}, C.Image { color = { 1, 1, 1, 0 } },
         T.object { "Picture", W.rect(centre, { 0, 0 }, { 250, 250 }), C.RawImage { raycastTarget = false } } },
-      W.image("Done", art .. "circling", centre, { 0, 30 }, { 270, 270 }, { active = false, color = { 1, .85, .3, .8 } }),
+      W.image("Done", "kitchen/ui/button_done", centre, { 105, -70 }, { 80, 80 }, { active = false }),
       W.image("Dish", "kitchen/icons/burger", centre, { 100, 120 }, { 90, 90 }, { preserveAspect = true }),
       W.image("Bar", art .. "wave_track", centre, { 0, -130 }, { 248, 26 }, { type = "Sliced", children = {
         T.object { "Green", W.rect({ 0, .5 }, { 6, 0 }, { 0, 20 }, { pivot = { 0, .5 } }),
@@ -69,8 +69,8 @@ return T.template(T.object { "订单Manager",
   -- Far off to the side of the screen's plane, where nothing else is: the assistant cooks here.
   T.object { "Stage", at = { 6000, 0, 0 },
     T.object { "Point", rot = { 0, 0, 0 } },
-    T.object { "Camera", at = { 0, .62, 2.3 }, rot = { 6, 180, 0 },
-      C.Camera { fieldOfView = 26, nearClip = .3, farClip = 6, background = { .66, .9, .86, 1 }, depth = -5,
+    T.object { "Camera", at = { 0, .62, 3.4 }, rot = { 3, 180, 0 },
+      C.Camera { fieldOfView = 24, nearClip = .3, farClip = 6, background = { .66, .9, .86, 1 }, depth = -5,
                  cullingMask = 1 << FILMED } },
   },
 })

@@ -41,7 +41,7 @@ return function(name, mesh, tool)
     head = { T.object { "Hat", at = { 0, .44, -.03 }, rot = { -10, 0, 0 }, C.MeshRenderer { mesh = "做菜/订单UI/助手/hat" } } },
     armR = { T.object { "Tool", at = HAND, C.Animator { controller = "做菜/订单UI/助手/tool" },
       T.object { "Piece", rot = { -60, 0, 0 }, C.MeshRenderer { mesh = tool } } } },
-    body = { T.object { "DishPoint", at = { 0, .12, .3 }, scale = .8 } },
+    body = { T.object { "DishPoint", at = { 0, .16, .32 }, scale = 1.6 } },
   }
   return T.template(T.object { name,
     C.AssitantAnimControl { Type = name, AssistantAnim = "Model", ToolAnim = "Model/root/body/armR/Tool",

@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -192,6 +193,7 @@ void ChooseAssistantControl::OnSelf() {
 void AssistantCookControl::OnDestroy() {
   _barTween.Kill();
   ReleaseRenderTexture();
+  if (_stage) clay::Object::Destroy(_stage.Get());
 }
 
 void AssistantCookControl::ReleaseRenderTexture() {
@@ -222,6 +224,13 @@ void AssistantCookControl::Init(AssistantType type, std::shared_ptr<const clay::
   _isShaked = false;
   if (DoneEffect) DoneEffect->SetActive(false);
   if (ProgressBar) ProgressBar->SetActive(true);
+  // The stage is authored beside the panel; a canvas draws the models below it as part of itself, so the
+  // stage stands on its own in the scene (and goes with the panel).
+  if (!_stage && AssistantParent)
+    if (clay::Object* stage = AssistantParent->GetObject().Parent(); stage && clay::Canvas::Of(*stage)) {
+      stage->SetParent(nullptr, true);
+      _stage = stage;
+    }
   if (!_renderTexture && AssistantCamera && RawImg && clay::Graphics::Attached()) {
     _renderTexture = clay::render::RenderTexture::Create(kPictureSize, kPictureSize, true);
     AssistantCamera->targetTexture = _renderTexture;

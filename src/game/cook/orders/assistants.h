@@ -132,6 +132,7 @@ class AssistantCookControl : public clay::Component {
   clay::Ref<ShakeHint> _shakeHint;
   std::function<void()> _clickCallback;
   clay::Tween _barTween;
+  clay::Ref<clay::Object> _stage;
 
  public:
   BOOST_DESCRIBE_CLASS(AssistantCookControl, (clay::Component),
