@@ -164,6 +164,7 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     auto* bake = dynamic_cast<Pantrovia::Cook::BakeControl*>(step);
     ASSERT_TRUE(bake);
     EXPECT_TRUE(bake->IsWaitingForSwipe()) << "the tray waits at the oven's door";
+    EXPECT_TRUE(bake->IsHintShown()) << "the hand shows the swipe up";
     EXPECT_FALSE(bake->IsStartBaking());
     Shot(fmt::format("heat_{}_door", row.step));
     auto body = Target("/Body");
@@ -283,9 +284,13 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   Run("step 20");
   float slow = percent() - from;
   EXPECT_GT(slow, 0) << "the dial runs by itself";
+  if (row.act == Act::PressSoup) {
+    EXPECT_TRUE(step->IsHintShown()) << "the hand shows the stirring";
+  }
   Run(fmt::format("down 1 {} {}", at->first, at->second));
   Run("step 3");
   EXPECT_TRUE(step->IsSpeeding()) << "pressing speeds the dial";
+  EXPECT_FALSE(step->IsHintShown()) << "a touch takes the hint away";
   from = percent();
   Run("step 20");
   float fast = percent() - from;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/graphics/camera.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"

@@ -48,6 +48,8 @@ class HeatStepControl : public CookStepControlBase {
   /// The looks follow the needle now.
   bool IsFollowing() const { return _isNeedUpdate; }
   bool IsSpeeding() const { return _isSpeeding; }
+  /// The hand hint shows this step's gesture.
+  bool IsHintShown() const { return _hintShown; }
   HorizontalProgressBar* HBar() const;
   const std::vector<std::shared_ptr<clay::render::Material>>& DrivenMaterials() const {
     return _drivenMaterials;
@@ -95,7 +97,6 @@ class HeatStepControl : public CookStepControlBase {
   void ShowRotateHint(clay::Transform* at);
   void ShowDirectionHint(glm::vec3 direction, clay::Transform* at);
   void HideHint();
-  bool IsHintShown() const { return _hintShown; }
 
   /// Plays the next of two interaction clips unless one still sounds; they alternate, `first` first.
   /// Returns whether a clip started.
