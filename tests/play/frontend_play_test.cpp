@@ -27,6 +27,7 @@ using Pantrovia::Customization::CustomizationCharacterUIEditCharacterContentItem
 
 constexpr const char* kWelcome = "欢迎场景";
 constexpr const char* kMap = "Pantrovia欢迎场景";
+constexpr const char* kRestaurant = "西式餐厅内景";
 constexpr const char* kGirl = "Welcome/Chefs/Girl/Chef";
 
 class FrontendPlay : public ::testing::Test {
@@ -141,7 +142,8 @@ TEST_F(FrontendPlay, ANewChefIsDressedByTouchAndOpensTheMapInItsLook) {
   EXPECT_EQ(int(look.SkinColor), 4);
 
   Tap(Target("Edit/Confirm"));
-  ASSERT_TRUE(StepUntil(kMap, 1800)) << "the confirmed chef never reached the map";
+  // A new restaurant (no star yet) opens at once for the first day.
+  ASSERT_TRUE(StepUntil(kRestaurant, 1800)) << "the confirmed chef never reached the restaurant";
   json save = Run("save")["save"];
   json stored = json::parse(save["PlayerCharacterData"].get<std::string>());
   EXPECT_EQ(stored["Sex"], 1) << "the girl";
