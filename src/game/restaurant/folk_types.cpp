@@ -10,6 +10,7 @@
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/economy/order_customer_pay_control.h"
 #include "game/restaurant/economy/order_pay_money_manager.h"
+#include "game/restaurant/settlement/settlement_manager.h"
 #include "game/restaurant/waiter/order_waiter_control.h"
 #include "game/restaurant/waiter/waiter_animator.h"
 
@@ -35,6 +36,10 @@ void RegisterRestaurantFolkTypes(clay::ModuleInfo& m) {
       .Message("InitCoinTemplate_Normal", &OrderCustomerPayControl::InitCoinTemplate_Normal)
       .Message("InitCoinTemplate_Unpalatable", &OrderCustomerPayControl::InitCoinTemplate_Unpalatable)
       .Message("InitCoinTemplate_Angry", &OrderCustomerPayControl::InitCoinTemplate_Angry);
+  clay::RegisterComponent<SettlementProgressControl>(m, "Pantrovia.SettlementProgressControl");
+  clay::RegisterComponent<SettlementStarControl>(m, "Pantrovia.SettlementStarControl");
+  clay::RegisterComponent<SettlementCoinControl>(m, "Pantrovia.SettlementCoinControl");
+  clay::RegisterComponent<SettlementManager>(m, "Pantrovia.SettlementManager");
   clay::RegisterComponent<WaiterAnimatorBase>(m, "Pantrovia.WaiterAnimatorBase");
   clay::RegisterComponent<WaiterAnimator>(m, "Pantrovia.WaiterAnimator");
   clay::RegisterComponent<JapaneseWaiterAnimator>(m, "Pantrovia.JapaneseWaiterAnimator");

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia {
@@ -55,6 +56,10 @@ OrderThinkControl* OrderThinkManager::OnCreatThinkCtrlFood() { return Create(Thi
 
 void OrderThinkManager::SetFaceCtrlState(OrderThinkControl* faceCtrl, ThinkFaceState state) {
   if (!faceCtrl) return;
+  auto& sprite = state == ThinkFaceState::大笑   ? VeryHappySprite
+                 : state == ThinkFaceState::不笑 ? NormalSprite
+                                                 : AngrySprite;
+  if (!sprite && int(state) >= 0 && int(state) < 3) sprite = clay::LoadSprite(kFaceSprites[int(state)]);
   switch (state) {
     case ThinkFaceState::大笑:
       faceCtrl->SetFaceImage(VeryHappySprite);

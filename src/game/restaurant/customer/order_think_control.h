@@ -49,8 +49,11 @@ class OrderThinkManager : public clay::Component {
   std::shared_ptr<const clay::Sprite> NormalSprite;
   std::shared_ptr<const clay::Sprite> AngrySprite;
   /// Template asset paths of the face bubble and the order bubble.
-  std::string ThinkCtrlFace;
-  std::string ThinkCtrlFood;
+  std::string ThinkCtrlFace = "气泡/表情气泡";
+  std::string ThinkCtrlFood = "气泡/点单气泡";
+  /// The faces a manager without its own pictures shows.
+  static constexpr const char* kFaceSprites[3] = {"气泡/ui/face_laugh", "气泡/ui/face_plain",
+                                                  "气泡/ui/face_angry"};
 
   OrderThinkControl* OnCreatThinkCtrlFace();
   OrderThinkControl* OnCreatThinkCtrlFood();

@@ -34,7 +34,7 @@ class OrderPayMoneyControl : public clay::Component {
 class OrderPayMoneyManager : public clay::Component {
  public:
   /// The label template's asset path.
-  std::string payControl;
+  std::string payControl = "金币/付钱标签";
 
   /// Registers one payment. `deskCustomerCount` is how many customers of the desk will pay: the end
   /// action waits for all of them even when a slow eater registers after the others' coins have landed.

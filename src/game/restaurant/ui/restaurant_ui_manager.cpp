@@ -1,7 +1,10 @@
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
+#include "engine/assets/resources.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/settlement/settlement_manager.h"
 
 namespace Pantrovia {
 
@@ -100,9 +103,14 @@ void RestaurantUIManager::StartCooker() {
 }
 
 void RestaurantUIManager::StartSettlement(bool isForceEnd) {
+  // A shell without its own settlement panel makes the standard one on its canvas.
+  if (!SettlementObj && ShellCanvas)
+    if (auto tpl = clay::Resources::Load<clay::Object>(kSettlementPanel))
+      SettlementObj = Utility::InstantiateGO(tpl.get(), &ShellCanvas->GetObject().GetTransform(), true, true);
   if (!SettlementObj) return;
   SettlementObj->SetActive(true);
-  (void)isForceEnd;
+  if (auto* settlement = SettlementObj->GetComponentInChildren<SettlementManager>(true))
+    settlement->StartSettlement(isForceEnd);
 }
 
 void RestaurantUIManager::StartOrderCustomer() {

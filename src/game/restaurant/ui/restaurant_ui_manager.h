@@ -55,6 +55,8 @@ class RestaurantUIManager : public clay::Component {
   void StartOrderCustomer();
   void StartCooker();
   void StartServeFood();
+  /// The settlement panel made when SettlementObj is unset.
+  static constexpr const char* kSettlementPanel = "结算/结算界面";
   void StartSettlement(bool isForceEnd);
 
   void OnSetScreenButtonClickCallback(std::function<void()> action);

@@ -1,0 +1,76 @@
+-- The day's settlement panel: the star row at the top, the cleaning and customer bars under it, the
+-- presenter chef on the left (a 3D chef standing among the widgets), the live tiles of the day's
+-- cleaning, and what a star rise needs (the flying star, the medal's flight points, the dark mask).
+local T, W = require "kit.template", require "frontend.widgets"
+local fx = require "kit.fx"
+local C = T.C
+local theme = function(name) return "ui/theme/" .. name end
+local P = ""
+
+local function bar(name, icon, x, kind)
+  return W.image(name, theme("bar_track"), { .5, 1 }, { x, -210 }, { 380, 58 }, { type = "Sliced",
+    components = { C.SettlementProgressControl { Type = kind, OldProgressImage = P .. "Bars/" .. name .. "/Old",
+                                                 ProgressImage = P .. "Bars/" .. name .. "/New",
+                                                 ProgressText = P .. "Bars/" .. name .. "/Count",
+                                                 ShowEffect = P .. "Bars/" .. name .. "/Full" } },
+    children = {
+      W.image("Old", theme("bar_fill"), { .5, .5 }, { 0, 0 }, { 364, 42 },
+              { type = "Filled", fillMethod = "Horizontal", fillAmount = 0, color = { .72, .9, .62, 1 } }),
+      W.image("New", theme("bar_fill"), { .5, .5 }, { 0, 0 }, { 364, 42 },
+              { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 }),
+      W.image("Icon", "结算/ui/" .. icon, { 0, .5 }, { -10, 4 }, { 92, 92 }),
+      W.text("Count", "0/1", { .5, .5 }, { 20, 2 }, { 300, 56 }, { fontSize = 38 }),
+      fx.sparkles { name = "Full", at = { 0, 0, -10 }, scale = 200, active = false, rate = 30, radius = .9 },
+    } })
+end
+
+local function stars()
+  local slots, lit, slotPaths, litPaths = {}, {}, {}, {}
+  for i = 1, 5 do
+    local x = (i - 3) * 96
+    slots[i] = W.image("Slot" .. i, theme("star_empty"), { .5, .5 }, { x, 0 }, { 84, 84 })
+    lit[i] = W.image("Star" .. i, theme("star"), { .5, .5 }, { x, 0 }, { 84, 84 }, { active = false })
+    slotPaths[i], litPaths[i] = P .. "Stars/Slot" .. i, P .. "Stars/Star" .. i
+  end
+  local effect = fx.sparkles { name = "StarEffect", at = { 0, 0, -10 }, scale = 120, active = false, rate = 40, radius = .5 }
+  return W.group("Stars", { slots, lit, effect }, { anchor = { .5, 1 }, pos = { 0, -90 }, size = { 500, 100 },
+    components = { C.SettlementStarControl { LockStartImage = slotPaths, UnLockStartImage = litPaths,
+                                             ShowEffect = P .. "Stars/StarEffect" } },
+  }), litPaths
+end
+
+local function tile(i, x, y)
+  return W.group("Tile" .. i, {
+    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 300, 200 }), C.RawImage { raycastTarget = false } },
+    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 300, 200 }) },
+  }, { pos = { x, y }, size = { 300, 200 } })
+end
+
+return function()
+  local starRow = stars()
+  return T.object { "Settlement", active = false, W.rect({ .5, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
+    C.SettlementManager {
+      CustomerProgressCtrl = P .. "Bars/Customers", ClearningProgressCtrl = P .. "Bars/Cleaning", StarControl = P .. "Stars",
+      StarMoveEffect = P .. "FlyingStar", MedalMoveEffect = P .. "MedalFlight/Sparkles",
+      CleanSettlementPanel = P .. "CleanTiles", CharacterShowPoint = P .. "Presenter", ProgreeeShowPoint = P .. "BarShow",
+      MedalShowPoint = P .. "MedalShow", MedalMovePoint = P .. "MedalFlight", MaskImage = P .. "Mask",
+    },
+    W.group("CleanTiles", {
+      W.group("Two", { tile(0, -170, -60), tile(1, 170, -60) }, { fill = true, active = false }),
+      W.group("Three", { tile(0, 0, 40), tile(1, -170, -180), tile(2, 170, -180) }, { fill = true, active = false }),
+      W.group("Five", { tile(0, -170, 60), tile(1, 170, 60), tile(2, -340, -170), tile(3, 0, -170), tile(4, 340, -170) },
+              { fill = true, active = false }),
+      W.group("One", { tile(0, 0, -60) }, { fill = true, active = false }),
+    }, { fill = true, active = false, components = { C.CleanSettlementPanelControl {
+      ParentTransform = { P .. "CleanTiles/Two", P .. "CleanTiles/Three", P .. "CleanTiles/Five", P .. "CleanTiles/One" },
+      SplitScreenCamsCtrlObj = "清洁/结算镜头" } } }),
+    W.group("Bars", { bar("Cleaning", "broom", -230, "清洁"), bar("Customers", "guest", 230, "服务客人") }, { fill = true }),
+    starRow,
+    W.group("BarShow", {}, { pos = { 120, 40 }, scale = 1.5 }),
+    T.object { "Presenter", at = { -470, -370, -60 }, rot = { 0, 180, 0 }, scale = 330 },
+    W.group("MedalShow", {}, { pos = { 0, 40 } }),
+    W.group("MedalFlight", { fx.sparkles { name = "Sparkles", active = false, scale = .01, rate = 40 } }, { pos = { 0, 0 } }),
+    W.image("FlyingStar", "结算/ui/star_big", { .5, .5 }, { 300, 500 }, { 120, 120 }, { active = false }),
+    W.full("Mask", nil, { color = { 0, 0, 0, .55 }, active = false }),
+  }
+end

@@ -1,0 +1,345 @@
+#include "game/restaurant/settlement/settlement_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/flow/tween.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/object.h"
+#include "framework/core/time/date_time.h"
+#include "game/clean/cleaner_split_screen_control.h"
+#include "game/decorate/decorate_pos_control.h"
+#include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
+#include "game/frontend/loading/scene_loading_manager.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/waiter/order_waiter_control.h"
+
+namespace Pantrovia {
+
+using Data::StorageData::PlayerStorageData;
+using Sound = CharacterSoundControl;
+
+namespace {
+constexpr int kUILayer = 5;
+constexpr const char* kStarRise = "am://pantrovia/Effect/ctxs13037";
+constexpr const char* kMedalLands = "am://pantrovia/Effect/ctxs13038";
+}  // namespace
+
+void SettlementManager::SetStage(const char* stage) {
+  _stage = stage;
+  clay::LogInfo("结算: {}", stage);
+}
+
+Configs::Character::CharacterSex SettlementManager::Sex() const {
+  return PlayerStorageData::PlayerCharacterData()->Sex;
+}
+
+Character::CharacterControl* SettlementManager::SceneChef() const {
+  auto* day = RestaurantManager::Instance();
+  return day ? day->CharacterControl.Get() : nullptr;
+}
+
+void SettlementManager::StartSettlement(bool isForceEnd) {
+  SetStage("开始");
+  AudioPlayManager::PlayBackGround(kMusic);
+  _isForceEnd = isForceEnd;
+  if (auto* cam = RestaurantCameraControl::Instance()) cam->OnChangeToCountCamera();
+  if (auto* bar = EconomyManager::Instance()) bar->HideEconomy(true);
+  auto* day = RestaurantManager::Instance();
+  if (day) {
+    _restaurantType = day->RestaurantType;
+    _currentRestaurantLevel = day->RestaurantLevel;
+  }
+  int dayCount = day && day->RestaurantData ? day->RestaurantData->DayCount : 0;
+  CollectingManager::SendEvent(EventCollectType::餐厅单天营业结算,
+                               CollectingManager::GetRestaurantLabel1(_restaurantType) +
+                                   CollectingManager::GetRestaurantLevelLabel1(_currentRestaurantLevel),
+                               std::to_string(dayCount));
+  if (_currentRestaurantLevel == RestaurantLevel::零星) {
+    _currentTarget = 2;
+    ShowUI();
+  } else if (_currentRestaurantLevel == RestaurantLevel::五星) {
+    PlayNormalEnd();
+  } else {
+    ShowUI();
+  }
+  _endCameraMoveDeltaZ = _restaurantType == RestaurantType::西式   ? -.15f
+                         : _restaurantType == RestaurantType::日式 ? -.29f
+                                                                   : 0.f;
+}
+
+void SettlementManager::ShowUI() { StartCoroutine(Presentation(), "Presentation"); }
+
+clay::Routine SettlementManager::Presentation() {
+  SetStage("展示");
+  auto sex = Sex();
+  auto* day = RestaurantManager::Instance();
+  auto* cam = RestaurantCameraControl::Instance();
+
+  // The presenter: a copy of the player's chef standing on the panel.
+  if (auto tpl = ResourcesLoader::LoadCharacter(sex); tpl && CharacterShowPoint) {
+    clay::Object* chef = Utility::InstantiateGO(tpl.get(), CharacterShowPoint.Get(), true, false);
+    _presenter = chef->GetComponent<Character::CharacterControl>();
+    if (_presenter) _presenter->Init(PlayerStorageData::PlayerCharacterData(), false);
+    chef->GetTransform().SetPosition(CharacterShowPoint->Position());
+    chef->GetTransform().SetLocalEulerAngles(glm::vec3(0));
+    Utility::ChangeLayer(chef, kUILayer, true);
+    chef->SetActive(false);
+  }
+  if (auto* chef = SceneChef()) chef->PlaySpeakHappy();
+  co_await clay::Seconds(Sound::PlaySettlementEnd(sex, _isForceEnd));
+
+  if (auto* chef = SceneChef()) {
+    chef->PlayIdle();
+    chef->GetObject().SetActive(false);
+  }
+  if (day && day->OrderCustomerManager)
+    if (auto* waiter = day->OrderCustomerManager->Waiter()) waiter->GetObject().SetActive(false);
+  if (day && day->DecoratePosControl) day->DecoratePosControl->GetObject().SetActive(false);
+  if (_presenter) {
+    _presenter->GetObject().SetActive(true);
+    _presenter->PlayIdle();
+  }
+  bool western = _restaurantType == RestaurantType::西式;
+  if (western && day) day->ChangeWindowMat();
+  if (CleanSettlementPanel) CleanSettlementPanel->Show(kCleanTasks, day ? day->FinishCleanCount : 0);
+  if (cam) cam->OnChangeToSettlementCamera("打扫展示区域");
+
+  // The cleaning bar, then the customers' bar: each shown large, commented on, put away.
+  for (auto [bar, clean] :
+       {std::pair{ClearningProgressCtrl.Get(), true}, {CustomerProgressCtrl.Get(), false}}) {
+    if (!clean) {
+      if (western && day) day->ReturnWindowMat();
+      if (ClearningProgressCtrl) ClearningProgressCtrl->SetNormanHide();
+      if (CleanSettlementPanel) CleanSettlementPanel->Hide();
+      if (day && day->OrderCustomerManager && day->OrderCustomerManager->CustomerShowPointAll)
+        day->OrderCustomerManager->CustomerShowPointAll->GetObject().SetActive(true);
+      if (cam) cam->OnChangeToSettlementCamera("客人展示区域");
+    }
+    if (!bar) continue;
+    bool full = false, added = false;
+    co_await clay::Seconds(bar->Show(ProgreeeShowPoint.Get(), full, added));
+    if (_presenter) _presenter->PlaySpeakHappy();
+    if (full)
+      ++_CompleteCount;
+    else
+      _tempSettlementProgressControl = bar;
+    co_await clay::Seconds(clean ? Sound::PlaySettlementClean(sex, added)
+                                 : Sound::PlaySettlementCustomer(sex, added));
+    if (_presenter) _presenter->PlayIdle();
+    co_await clay::Seconds(.5f);
+  }
+
+  if (CustomerProgressCtrl) CustomerProgressCtrl->SetNormanHide();
+  if (day && day->OrderCustomerManager && day->OrderCustomerManager->CustomerShowPointAll)
+    day->OrderCustomerManager->CustomerShowPointAll->GetObject().SetActive(false);
+  if (_presenter) _presenter->GetObject().SetActive(false);
+  if (auto* chef = SceneChef()) chef->GetObject().SetActive(true);
+  if (cam) {
+    cam->OnChangeToCountCamera();
+    clay::Tween::LocalMoveZ(cam->GetObject().GetTransform(), _endCameraMoveDeltaZ, .5f).SetRelative();
+  }
+  co_await clay::Seconds(.5f);
+  if (CustomerProgressCtrl) CustomerProgressCtrl->SetNormalEndShow();
+  if (ClearningProgressCtrl) ClearningProgressCtrl->SetNormalEndShow();
+  co_await clay::Seconds(.3f);
+  SetStage("星星");
+  if (StarControl)
+    StarControl->ShowStar(_currentRestaurantLevel, [this] { OnSettlementCallback(); });
+  else
+    OnSettlementCallback();
+}
+
+void SettlementManager::OnSettlementCallback() {
+  clay::LogInfo("结算完成！");
+  if (_CompleteCount != _currentTarget) {
+    StartCoroutine(NightClose(), "NightClose");
+    return;
+  }
+  AudioPlayManager::PlayEffectSound(kStarRise);
+  clay::LogInfo("进行升星表现");
+  for (auto* bar : {ClearningProgressCtrl.Get(), CustomerProgressCtrl.Get()}) {
+    if (!bar) {
+      ++_tempCount;
+      continue;
+    }
+    clay::Ref<SettlementProgressControl> b(bar);
+    clay::Transform& t = bar->GetObject().GetTransform();
+    clay::Tween::Scale(t, 1.2f, .3f).SetOwner(this).OnComplete([this, b] {
+      if (!b) return;
+      clay::Tween::Scale(b->GetObject().GetTransform(), 1, .3f).SetOwner(this).OnComplete([this, b] {
+        if (b && b->ShowEffect) b->ShowEffect->SetActive(true);
+        if (++_tempCount == _currentTarget) StarRise();
+      });
+    });
+  }
+  if (_tempCount == _currentTarget) StarRise();
+}
+
+void SettlementManager::StarRise() {
+  SetStage("升星");
+  auto afterFlight = [this] {
+    auto* day = RestaurantManager::Instance();
+    auto record = day ? day->RestaurantData : nullptr;
+    int daysAtLevel = record ? record->CurrentLevelDayCount : 0;
+    RestaurantCommonData::AddRestaurantLevel();
+    if (day) _currentRestaurantLevel = day->RestaurantLevel;
+    if (record) _currentRestaurantLevel = record->RestaurantLevel;
+
+    // A Western restaurant's first star brings the building material for the Japanese one.
+    auto japanese = PlayerStorageData::JapaneseRestaurantData();
+    if (_restaurantType == RestaurantType::西式 && record &&
+        japanese->BuildingState != BuildingState::已解锁 &&
+        PlayerStorageData::MaterialCount() + japanese->MaterialCount <
+            RestaurantCommonData::TarggetJapanMatCount &&
+        _currentRestaurantLevel == RestaurantLevel::一星) {
+      record->TempAddMaterialCount = RestaurantCommonData::TarggetJapanMatCount;
+      if (day) day->SaveData(false);
+      PlayerStorageData::SetMaterialCount(RestaurantCommonData::TarggetJapanMatCount);
+    }
+    if (day) day->SendCollection("结算完成");
+    if (_restaurantType == RestaurantType::西式 || _restaurantType == RestaurantType::日式) {
+      CollectingManager::SendEvent(
+          _restaurantType == RestaurantType::西式 ? EventCollectType::西餐升级所需天数
+                                                  : EventCollectType::日式升级所需天数,
+          CollectingManager::GetRestaurantLevelLabel1(_currentRestaurantLevel), std::to_string(daysAtLevel));
+      if (_restaurantType == RestaurantType::西式 && _currentRestaurantLevel == RestaurantLevel::二星)
+        PlayerStorageData::SetIsNeedToGuidInLevel2(true);
+    }
+    auto guide = PlayerStorageData::RestaurantProgressGuidData();
+    if (guide->GuidStep == RestaurantGuidStep::第二天引导) {
+      guide->GuidStep = RestaurantGuidStep::结束引导;
+      guide->IsInProgressGuid = false;
+      PlayerStorageData::SetRestaurantProgressGuidData(guide);
+    }
+    if (StarControl) StarControl->ShowStarEffect();
+    clay::DelayedCall(this, 0, [this] { StartCoroutine(MedalFlight(), "MedalFlight"); });
+  };
+  if (!StarMoveEffect || !StarControl) {
+    afterFlight();
+    return;
+  }
+  if (_currentRestaurantLevel == RestaurantLevel::零星)
+    if (auto* rect = StarMoveEffect->GetComponent<clay::RectTransform>())
+      rect->SetAnchoredPosition({300, 500});
+  StarMoveEffect->SetActive(true);
+  clay::Tween::Move(StarMoveEffect->GetTransform(), StarControl->OnGetAddStarPos(), 1)
+      .SetOwner(this)
+      .OnComplete(afterFlight);
+}
+
+clay::Routine SettlementManager::MedalFlight() {
+  auto sex = Sex();
+  auto* scene = DecorateSceneManager::Instance();
+  clay::Object* medal = scene ? scene->OnChangeMedal(_currentRestaurantLevel) : nullptr;
+  auto* cam = RestaurantCameraControl::Instance();
+  clay::Camera* main = cam && cam->MainCamera ? cam->MainCamera.Get() : clay::Camera::Main();
+  clay::Camera* ui = cam ? cam->UICamera.Get() : nullptr;
+  glm::vec3 landing(0);
+  if (medal && main && ui) {
+    glm::vec3 screen = main->WorldToScreenPoint(medal->GetTransform().Position());
+    landing = ui->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0));
+  }
+  if (medal && MedalMovePoint) {
+    Utility::ChangeLayer(medal, kUILayer, true);
+    medal->SetParent(&MedalMovePoint->GetObject(), false);
+    medal->GetTransform().SetLocalPosition(glm::vec3(0));
+    medal->GetTransform().SetLocalEulerAngles(glm::vec3(0));
+    medal->GetTransform().SetLocalScale(glm::vec3(1));
+    landing.z = medal->GetTransform().Position().z;
+  }
+  if (MedalMoveEffect && MedalMovePoint) {
+    MedalMoveEffect->SetParent(&MedalMovePoint->GetObject(), false);
+    MedalMoveEffect->GetTransform().SetLocalPosition({0, 0, -.08f});
+    MedalMoveEffect->SetActive(true);
+  }
+  if (auto* chef = SceneChef()) chef->PlayIdle();
+  if (MedalMovePoint && StarControl) {
+    clay::Transform& point = MedalMovePoint->GetObject().GetTransform();
+    point.SetLocalScale(glm::vec3(200));
+    glm::vec3 p0 = StarControl->OnGetAddStarPos() + glm::vec3(0, -20, 0);
+    glm::vec3 p2 = MedalShowPoint ? MedalShowPoint->Position() : p0;
+    point.SetPosition(p0);
+    auto ease = [this](float t) { return Curve.Evaluate(t); };
+    if (medal)
+      clay::Tween::LocalRotate(medal->GetTransform(), {0, -1080, 0}, 1.5f, clay::RotateMode::LocalAxisAdd)
+          .SetEase(ease);
+    clay::Tween::Scale(point, 1500, 1.5f).SetEase(ease);
+    clay::Tween::Path(point, {p0, {(p0.x + p2.x) / 2, p0.y * 1.6f, p0.z}, p2}, 1.5f).SetEase(ease);
+    co_await clay::Seconds(1.5f);
+  }
+  if (MaskImage) MaskImage->SetActive(true);
+  co_await clay::Seconds(Sound::PlayStarEndAndShowMedal(sex));
+  AudioPlayManager::PlayEffectSound(kMedalLands);
+  if (MaskImage) MaskImage->SetActive(false);
+  if (MedalMovePoint) {
+    clay::Transform& point = MedalMovePoint->GetObject().GetTransform();
+    clay::Tween::Scale(point, 850, .5f);
+    clay::Tween::Move(point, landing, .5f).SetOwner(this).OnComplete([this, scene] {
+      if (scene) scene->ResetMedal();
+      if (MedalMoveEffect) MedalMoveEffect->SetActive(false);
+    });
+  }
+  co_await clay::Seconds(1.5f);
+  if (auto* chef = SceneChef()) chef->PlaySpeakHappy();
+  co_await clay::Seconds(Sound::PlayStartEnd(sex, _currentRestaurantLevel, true));
+  float last = Sound::PlayStarEndAndChangeScene(sex);
+  clay::DelayedCall(
+      this, last,
+      [this] {
+        if (auto* chef = SceneChef()) chef->PlayIdle();
+        clay::DelayedCall(
+            this, .8f, [this] { ChangeScene(true); }, true);
+      },
+      true);
+}
+
+clay::Routine SettlementManager::NightClose() {
+  SetStage("歇业");
+  clay::LogInfo("不够升星！夜晚歇业！");
+  if (auto* day = RestaurantManager::Instance()) day->SendCollection("结算完成");
+  auto sex = Sex();
+  if (auto* chef = SceneChef()) chef->PlaySpeakHappy();
+  co_await clay::Seconds(Sound::PlayStartEnd(sex, _currentRestaurantLevel, false));
+  if (_currentTarget == _CompleteCount + 1 && _tempSettlementProgressControl) {
+    clay::LogInfo("特殊  仅剩下一个条件未满足!!!{}", Utility::EnumName(_tempSettlementProgressControl->Type));
+    _tempSettlementProgressControl->SetProgressBreath(0);
+    co_await clay::Seconds(Sound::PlayStartEnd_OneProgress(sex, _tempSettlementProgressControl->Type));
+    if (_tempSettlementProgressControl) _tempSettlementProgressControl->StoptProgressBreath();
+  }
+  co_await clay::Seconds(Sound::PlayRestauranEnd(sex));
+  ChangeScene(false);
+}
+
+void SettlementManager::PlayNormalEnd() {
+  float length = Sound::PlayRestauranEnd(Sex());
+  clay::DelayedCall(this, length, [this] { ChangeScene(false); });
+}
+
+void SettlementManager::ChangeScene(bool isAscend) {
+  SetStage("离开");
+  auto* day = RestaurantManager::Instance();
+  RestaurantLevel level =
+      isAscend ? RestaurantLevel(std::max(0, int(_currentRestaurantLevel) - 1)) : _currentRestaurantLevel;
+  float duration =
+      day ? float(RestaurantCommonData::GetTimeDelta(day->CurrentDateTime, Tovaro::DateTime::Now())) : 0.f;
+  CollectingManager::SendLevelEvent(_restaurantType, level,
+                                    PlayerStorageData::LittleGameData()->TempCharacterLevel,
+                                    isAscend ? LevelStatus::完成 : LevelStatus::失败, duration);
+  if (_restaurantType == RestaurantType::西式)
+    _leftFor = ProjectSceneNames::西式餐厅外景;
+  else if (_restaurantType == RestaurantType::日式)
+    _leftFor = ProjectSceneNames::日式餐厅外景;
+  if (!_leftFor.empty()) SceneLoadingManager::LoadScene(_leftFor);
+}
+
+}  // namespace Pantrovia
