@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/object.h"
 #include "game/cook/steps/board_step_control.h"
+#include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fill_controls.h"
+#include "game/cook/steps/steps_types.h"
+#include "game/cook/steps/swipe_controls.h"
 #include "kitchen_fixture.h"
 
 using namespace Pantrovia::Cook;
@@ -63,4 +68,24 @@ TEST_F(KitchenTest, APointerTheTutorialHoldsAtHalfGreenIsNeverRestartedIntoRed) 
   bar->DoneButton->Press();
   Frames(1);
   EXPECT_EQ(score, 10) << "and Done is taken";
+}
+
+TEST(BoardStepCounts, TheBakeRefusesAnEvenCountForTheStepsSizedByFormB) {
+  struct Case {
+    int cutPoints, shredCount, dragCount;
+    bool refused;
+  };
+  for (const Case& c : {Case{5, 5, 5, false}, Case{4, 5, 5, true}, Case{5, 6, 5, true}, Case{5, 5, 4, true},
+                        Case{0, 5, 5, true}, Case{3, 7, 3, false}}) {
+    auto root = clay::Object::CreateTemplate("步骤");
+    auto* onion = root->AddComponent<ChopOnionControl>();
+    clay::Object* points = clay::Object::Create("CutPoints", root.get());
+    for (int i = 0; i < c.cutPoints; ++i) clay::Object::Create("Cut", points);
+    onion->CutPointsParet = &points->GetTransform();
+    root->AddComponent<ShredControl>()->ShredCount = c.shredCount;
+    root->AddComponent<StuffChickenControl>()->DragCount = c.dragCount;
+    auto fault = CheckBoardCounts(*root);
+    EXPECT_EQ(fault.has_value(), c.refused)
+        << c.cutPoints << " " << c.shredCount << " " << c.dragCount << ": " << fault.value_or("accepted");
+  }
 }

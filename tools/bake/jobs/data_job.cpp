@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_checks.h"
 #include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -226,6 +227,7 @@ JobKind TemplateJobKind() {
     AssetReads reads(job);
     try {
       auto t = clay::ReadTemplate(json, "template");
+      if (auto fault = clay::CheckTemplate(*t)) throw ContentError(job.Source().string() + ": " + *fault);
       reads.Check(ordered_json::parse(json));
       job.Note(fmt::format("{} objects", t->GetComponentsInChildren<clay::Transform>(true).size()));
     } catch (const ContentError&) {
