@@ -214,7 +214,8 @@ end
 --     moves = { { "Move", "Sit", when = "Seated" } },   -- from "" is any state; exit = normalised time
 --     triggers = { { "Cheer", "Cheer", back = "Move", when = "!Seated" } },
 --   }
--- A trigger plays its state from any state once, then goes `back` (fading over `fade`).
+-- A trigger plays its state from any state once (its own too: `self = false` keeps it from restarting),
+-- then goes `back` (fading over `fade`).
 function A.controller(spec)
   local T = require "kit.template"
   local parameters, names = {}, {}
@@ -246,7 +247,8 @@ function A.controller(spec)
     local trigger, state = t[1], t[2]
     local when = conditions(t.when)
     table.insert(when, 1, { trigger, "If" })
-    transitions[#transitions + 1] = { "", state, when = when, fade = t.fadeIn or .12 }
+    -- Set while its state already plays, a trigger plays it again rather than waiting for the next state.
+    transitions[#transitions + 1] = { "", state, when = when, fade = t.fadeIn or .12, self = t.self ~= false }
     transitions[#transitions + 1] = { state, t.back, exit = t.exit or .94, fade = t.fade or .25 }
   end
   for _, m in ipairs(spec.moves or {}) do

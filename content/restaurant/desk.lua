@@ -31,7 +31,7 @@ return function(t)
                             WaiterOrderPoint = "WaiterOrder", DeskInitEffect = "Appear" },
     T.object { "餐厅桌子", C.MeshRenderer { mesh = t.table or "room/table", staticShadow = true } },
     chairs, anchors,
-    T.object { "WaiterOrder", at = { .78, 0, -.82 }, rot = { 0, -45, 0 } },
+    T.object { "WaiterOrder", at = { .95, 0, -.95 }, rot = { 0, -45, 0 } },
     T.object { "Appear", active = false, require("kit.fx").sparkles { at = { 0, .6, 0 }, rate = 12 } },
   })
 end

@@ -21,7 +21,7 @@ end
 -- room is drawn; the kitchen poses look along the kitchen row.
 local function seatPose(i)
   local s = L.seats[i]
-  return P.look("座位" .. i, { s[1] + .25, .75, s[2] + .1 }, { 24, -14 }, 6.2, 22)
+  return P.look("座位" .. i, { s[1] + .15, .7, s[2] + .05 }, { 30, 30 }, 6.4, 22)
 end
 local function ascendPose(i, near)
   local s = L.seats[i]

@@ -10,11 +10,18 @@
 #include <iostream>
 
 #include "driver.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "framework/core/util/animation_helpers.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -75,10 +82,24 @@ class RestaurantPlay : public ::testing::Test {
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
     ASSERT_EQ(Run("step 2")["scene"], "西式餐厅内景");
   }
+  std::optional<std::pair<int, int>> Target(const std::string& part) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().find(part) != std::string::npos)
+        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  void Tap(std::pair<int, int> at) {
+    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    Run("step 2");
+  }
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
-TEST_F(RestaurantPlay, TheDayOpensWithTheChefsTalkAndReachesTheMenu) {
+TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EnterRestaurant();
   ASSERT_TRUE(StepToStage("开场", 120));
   Run("step 60");
@@ -89,7 +110,65 @@ TEST_F(RestaurantPlay, TheDayOpensWithTheChefsTalkAndReachesTheMenu) {
   ASSERT_TRUE(StepToStage("菜单", 60 * 30)) << "the talk ends and the menu opens; stage " << day->Stage();
   Run("step 60");
   Shot("1_menu");
-  std::cout << "events: " << Run("events").dump().substr(0, 4000) << "\n";
+
+  // The menu hands over the day's dishes; the first group is seated at the open table.
+  Pantrovia::FoodItem burger;
+  burger.ItemName = "汉堡薯条";
+  burger.ContainerType = "盘子";
+  burger.ItemSailPrice = 12;
+  day->OnDoneSelectFoods({burger});
+  ASSERT_TRUE(StepToStage("营业", 120));
+  Run("step 240");
+  Shot("2_seated");
+  auto* flow = day->OrderCustomerManager.Get();
+  ASSERT_TRUE(flow);
+  auto* desk = flow->DeskOf(Pantrovia::DeskIndex::第一桌);
+  ASSERT_TRUE(desk) << "the first wave sits at the first table";
+  for (int i = 0; i < 60 && !desk->Deskcontrol->IsColliderOpen(); ++i) Run("step 10");
+  EXPECT_TRUE(desk->Deskcontrol->IsColliderOpen()) << "the group sat down and waits for a tap";
+  EXPECT_FALSE(desk->IsPatienceRunning()) << "on the first tutorial day the first table waits without limit";
+  Run("step 120");
+  Shot("3_waiting");
+
+  // A tap on the table sends the waiter; a tap on the screen takes the order at once.
+  auto table = Target("桌椅1");
+  ASSERT_TRUE(table) << Run("targets")["targets"].dump();
+  Tap(*table);
+  EXPECT_TRUE(desk->IsStartOrder());
+  Run("step 60");
+  Shot("4_ordering");
+  auto skip = Target("Canvas/Skip");
+  ASSERT_TRUE(skip) << "the skip button is up while the waiter writes";
+  Tap(*skip);
+  Run("step 60");
+  EXPECT_TRUE(desk->GetCurrentDeskState()) << "the order is taken";
+  EXPECT_EQ(day->CurrentServeDeskIndex, Pantrovia::DeskIndex::第一桌);
+  EXPECT_EQ(flow->CurrentWaitToServeCount, flow->MaxCustomerNum) << "the first group's order counts as taken";
+  Shot("5_order_taken");
+  Run("step 300");
+
+  // The kitchen hands back the finished dish (its order board is not in this scene yet): the pass bell
+  // rings, the waiter carries it to the table and the customer eats and reacts.
+  clay::Object* plate = clay::Object::Create("汉堡薯条");
+  plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+  auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+  dish->DishName = "汉堡薯条";
+  dish->Score = 9;
+  day->SetStartServeFood(false, {dish});
+  Run("step 30");
+  Shot("6_bell");
+  for (int i = 0; i < 120 && desk->Deskcontrol->State != Pantrovia::DeskState::就餐; ++i) Run("step 10");
+  EXPECT_EQ(desk->Deskcontrol->State, Pantrovia::DeskState::就餐) << "served";
+  for (int i = 0; i < 200 && desk->CurrentCustomerLists[0]->CurrentFinishDish.Get() != dish; ++i)
+    Run("step 10");
+  EXPECT_EQ(desk->CurrentCustomerLists[0]->CurrentFinishDish.Get(), dish)
+      << "the dish is in front of its customer";
+  Run("step 90");
+  Shot("7_eating");
+  for (int i = 0; i < 120 && !desk->HasReacted(); ++i) Run("step 10");
+  EXPECT_TRUE(desk->HasReacted()) << "the customer ate it up and reacted";
+  EXPECT_EQ(desk->CustomerReaction, Pantrovia::CustomerReaction::满意) << "a dish of 9 pleases the table";
+  Shot("8_reacted");
 }
 
 }  // namespace

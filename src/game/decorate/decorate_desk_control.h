@@ -52,7 +52,8 @@ class DecorateDeskControl : public clay::Component, public clay::IPointerClickHa
   std::vector<clay::Ref<clay::Transform>> FoodPoint;
   std::vector<clay::Ref<clay::Transform>> DrinkPoint;
   std::vector<clay::Ref<clay::Transform>> CoinPoint;
-  std::vector<clay::Ref<clay::Transform>> CustomerPoint{4};
+  /// Four anchors, one a seat, from the set's template.
+  std::vector<clay::Ref<clay::Transform>> CustomerPoint;
   clay::Ref<clay::Transform> WaiterOrderPoint;
 
   /// Collects the box collider and, once in the set's life, the mesh parts named with "餐厅" two levels

@@ -1,5 +1,7 @@
 #include "game/restaurant/day/restaurant_manager.h"
 
+#include "game/restaurant/economy/economy_manager.h"
+
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -118,6 +120,7 @@ void RestaurantManager::InitData() {
   if (guide->GuidStep == RestaurantGuidStep::第一天引导) RestaurantData->CookerData.SetResetGuidState();
   RestaurantLevel = RestaurantData->RestaurantLevel;
   CurrentDateTime = Tovaro::DateTime::Now();
+  if (auto* coins = EconomyManager::Instance()) coins->InitEconomyData(PlayerStorageData::CoinCount(), true);
   RestaurantData->CookerData.SortOutUnlockSeniorCookerList();
   bool fromChallenge = PlayerStorageData::LastProjectSceneName().find("厨师挑战") != std::string::npos;
   if (guide->IsInProgressGuid) {

@@ -573,6 +573,7 @@ void OrderCustomerInDesk::OnJudgeAllCustomerReaction(float score) {
 }
 
 void OrderCustomerInDesk::CustomerVerdict(OrderCustomerControl* c) {
+  ++_verdicts;
   if (c->CurrentAnimator) c->CurrentAnimator->OnRemoveEatEndCallback();
   PlayReactionVoice();
   StopEatSoundEffect();

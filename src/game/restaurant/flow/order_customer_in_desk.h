@@ -92,6 +92,8 @@ class OrderCustomerInDesk : public clay::Component {
   ThinkFaceState PatienceFace() const { return _face; }
   int FreedCount() const { return _freedCount; }
   int RoundEndsReported() const { return _roundEnds; }
+  /// Some customer has finished eating and shown what it thought.
+  bool HasReacted() const { return _verdicts > 0; }
   DeskIndex Index() const;
 
  private:
@@ -135,6 +137,7 @@ class OrderCustomerInDesk : public clay::Component {
   bool _isPlayEatSoundEffect = false;
   int _freedCount = 0;
   int _roundEnds = 0;
+  int _verdicts = 0;
   std::function<void()> _onCompleteThisRoundCallback;
   clay::Tween _shakeCall;
   clay::Tween _cookStartCall;

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -335,6 +336,14 @@ void OrderCustomerManager::SeatGroup(DecorateDeskControl& desk, int size, bool i
     auto* c = o ? o->GetComponent<OrderCustomerControl>() : nullptr;
     if (!c) continue;
     if (isBeside) o->SetName(o->Name() + "出现过啊");
+    // A body the entrance's trigger can feel as the customer walks through the door.
+    if (!o->GetComponent<clay::Collider>()) {
+      auto* body = o->AddComponent<clay::CapsuleCollider>();
+      body->isTrigger = true;
+      body->radius = 0.2f;
+      body->height = 1.1f;
+      body->center = {0, 0.55f, 0};
+    }
     glm::vec3 born = CustomerBornPoint ? CustomerBornPoint->Position() : glm::vec3(0);
     c->OnSetObjPos(born + glm::vec3(0, 0, 0.2f * float(i)), isBeside);
     c->InitCustomerData(_currentRestaurantType);

@@ -1,6 +1,8 @@
 #include "game/restaurant/ui/restaurant_common_ui_manager.h"
 
 #include "engine/ui/canvas.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/restaurant/economy/economy_manager.h"
 
 namespace Pantrovia {
 
