@@ -7,6 +7,7 @@
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/customer/order_think_control.h"
 #include "game/restaurant/economy/coin_control.h"
+#include "game/restaurant/economy/coin_generator.h"
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/economy/order_customer_pay_control.h"
 #include "game/restaurant/economy/order_pay_money_manager.h"
@@ -31,6 +32,8 @@ void RegisterRestaurantFolkTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<OrderPayMoneyControl>(m, "Pantrovia.OrderPayMoneyControl");
   clay::RegisterComponent<OrderPayMoneyManager>(m, "Pantrovia.OrderPayMoneyManager");
   clay::RegisterComponent<CoinControl>(m, "Pantrovia.CoinControl");
+  clay::RegisterComponent<CoinItem>(m, "Pantrovia.CoinItem");
+  clay::RegisterComponent<CoinGenerator>(m, "Pantrovia.CoinGenerator");
   clay::RegisterComponent<OrderCustomerPayControl>(m, "Pantrovia.OrderCustomerPayControl")
       .Message("InitCoinTemplate_Happy", &OrderCustomerPayControl::InitCoinTemplate_Happy)
       .Message("InitCoinTemplate_Normal", &OrderCustomerPayControl::InitCoinTemplate_Normal)
