@@ -29,6 +29,8 @@ for letter, time in pairs(grades) do
     row("KX" .. letter .. suffix, "黄绿红", time + extra + 2, heat)
     -- Iron-plate food is turned over: the second pointer cooks the other side.
     row("TB" .. letter .. suffix, "黄绿红", time + extra, heat, "上下游标")
+    -- Food that is tossed in the pan rather than turned has one needle.
+    row("JB" .. letter .. suffix, "黄绿红", time + extra, heat)
   end
   for variant = 1, 2 do
     row("GZ" .. letter .. variant, "黄绿红", time + variant, heat)

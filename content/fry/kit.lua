@@ -62,4 +62,24 @@ function fry.fillet(t)
   return sized(t, .11, kit.clay { shape = body, color = 0xf4e2b0, gloss = .2, cells = 56 })
 end
 
+-- A raw chicken drumstick, 10 cm long, its bone end pale.
+function fry.drumstick(t)
+  t = t or {}
+  local meat = S.capsule({ -.22, .2, 0 }, { .18, .2, 0 }, .2, .12):noise(10, .02)
+  local bone = S.capsule({ .18, .2, 0 }, { .42, .2, 0 }, .05, .05) + S.sphere(.08):at(.44, .2, .04) + S.sphere(.08):at(.44, .2, -.04)
+  return sized(t, .1, {
+    kit.clay { shape = meat, color = 0xf2c4ae, gloss = .3, cells = 56 },
+    kit.clay { shape = bone, color = 0xfff4e4, gloss = .3, cells = 40 },
+  })
+end
+
+-- A raw prawn, curled, 5 cm long, grey with a pink tail.
+function fry.prawn(t)
+  t = t or {}
+  local body = S.worm { { -.45, .18, 0, .16 }, { -.2, .22, .18, .17 }, { .1, .2, .25, .15 }, { .32, .17, .12, .11 }, { .4, .14, -.08, .07 } }
+  local tail = S.ellipsoid(.12, .04, .1):at(.42, .14, -.2)
+  return sized(t, .05, kit.clay { shape = body + tail, color = 0xc9bcb4, gloss = .5, cells = 48,
+                                  paints = { { S.sphere(.16):at(.42, .14, -.2), 0xf2a08a, soft = .03 } } })
+end
+
 return fry

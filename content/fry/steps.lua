@@ -23,4 +23,32 @@ function steps.deepFry(t)
   })
 end
 
+-- panFry { name, mesh =, material =, size =, floor = y, radius =, pieces = {{x, z, ry}, ...} }: pieces that
+-- jump in a pan's oil. The template brings the pan's floor and rim as colliders, at `floor` above the
+-- step's point, so the pieces tumble inside whatever pan the station has.
+function steps.panFry(t)
+  local y, r = t.floor or 0, t.radius or .1
+  local pieces = {}
+  for i, p in ipairs(t.pieces) do
+    pieces[i] = T.object { "Piece" .. i, at = { p[1], y + .01, p[2] }, rot = { 0, p[3] or 0, 0 },
+      C.MeshRenderer { mesh = t.mesh, materials = { t.material } },
+      C.BoxCollider { center = { 0, t.size[2] / 2, 0 }, size = t.size },
+      C.Rigidbody { mass = t.mass or .03, drag = 1, angularDrag = 1 },
+    }
+  end
+  local wall = function(name, at, size) return T.object { name, at = at, C.BoxCollider { size = size } } end
+  return T.template(T.object { t[1],
+    C.FryControl { IngredientsParent = "Food", InteractableAreaObj = "Touch", FryForceLimet = t.limit or .04,
+                   BoilForce = t.jump or .012 },
+    T.object { "Food", pieces },
+    T.object { "Pan",
+      wall("Floor", { 0, y - .005, 0 }, { 2 * r, .01, 2 * r }),
+      wall("Front", { 0, y + .03, r }, { 2 * r, .08, .01 }), wall("Back", { 0, y + .03, -r }, { 2 * r, .08, .01 }),
+      wall("Left", { r, y + .03, 0 }, { .01, .08, 2 * r }), wall("Right", { -r, y + .03, 0 }, { .01, .08, 2 * r }),
+    },
+    -- Presses and drags anywhere over the pan.
+    T.object { "Touch", at = { 0, y + .03, 0 }, C.BoxCollider { size = { 2 * r + .04, .08, 2 * r + .04 }, isTrigger = true } },
+  })
+end
+
 return steps

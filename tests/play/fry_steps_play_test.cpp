@@ -22,6 +22,7 @@
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "host/runtime.h"
 
@@ -297,6 +298,58 @@ INSTANTIATE_TEST_SUITE_P(Steps, DeepFryPlay,
                          ::testing::Values(PlateRow{"汉堡薯条", "炸薯条"},
                                            PlateRow{"炸香蕉配土豆泥", "炸香蕉"},
                                            PlateRow{"甜甜圈", "炸甜甜圈"}, PlateRow{"炸鱼薯条", "炸鱼"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// ---- the pan ----
+
+class PanFryPlay : public FryPlay, public ::testing::WithParamInterface<PlateRow> {};
+
+TEST_P(PanFryPlay, PiecesJumpAndTossInTheOilAndTurnDoneOrBurnWhenLeft) {
+  const PlateRow& row = GetParam();
+  for (bool careful : {true, false}) {
+    SCOPED_TRACE(careful ? "fried with care" : "left alone");
+    if (!careful) {
+      TearDown();
+      SetUp();
+    }
+    OpenKitchen(row.dish);
+    auto* step = dynamic_cast<Pantrovia::Cook::FryControl*>(StartStep(row.step));
+    ASSERT_TRUE(step) << row.step << " runs as a pan step";
+    ASSERT_TRUE(StepUntil([&] { return step->IsJumping(); }, 120)) << "the pieces start to jump in the oil";
+    auto pan = Target(std::string(row.step) + "(Clone)/Touch");
+    ASSERT_TRUE(pan) << "the pan takes touches";
+    auto* bar = step->HBar();
+    ASSERT_TRUE(bar);
+    std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
+
+    if (!careful) {
+      ASSERT_TRUE(StepUntil([&] { return step->IsBurning(); }, 60 * 30)) << "the pieces burn through";
+      for (auto& m : step->DrivenMaterials()) EXPECT_EQ(m->GetFloat("_A", 1), 0) << "the pieces are black";
+      Shot(name + "_burnt");
+      PressDone();
+      EXPECT_EQ(Score(), 0) << "burnt food scores red";
+      ExpectNoFaults();
+      continue;
+    }
+
+    // Dragging across the pieces tosses them.
+    for (int dy = -60; dy <= 40 && step->Tosses() == 0; dy += 20)
+      Stroke({pan->first - 60, pan->second + dy}, 120, 4, 12);
+    EXPECT_GT(step->Tosses(), 0) << "a drag over the pieces tosses them";
+    Shot(name + "_tossing");
+    ASSERT_TRUE(StepUntil([&] { return step->IsRipe; }, 60 * 20)) << "the pieces look done";
+    ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20));
+    Run("step 10");
+    Shot(name + "_done");
+    PressDone();
+    EXPECT_EQ(Score(), 10);
+    ExpectNoFaults();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PanFryPlay,
+                         ::testing::Values(PlateRow{"土豆饼配鸡腿", "煎鸡腿"},
+                                           PlateRow{"虾仁意面", "炒虾仁"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

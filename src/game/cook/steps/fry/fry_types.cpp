@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "game/cook/steps/fry/two_sided_fry_control.h"
 
@@ -9,6 +10,7 @@ namespace Pantrovia::Cook {
 
 void RegisterFryTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DeepFryControl>(m, "Pantrovia.Cook.DeepFryControl");
+  clay::RegisterComponent<FryControl>(m, "Pantrovia.Cook.FryControl");
   clay::RegisterComponent<TwoSidedFryControl>(m, "Pantrovia.Cook.TwoSidedFryControl");
   clay::RegisterComponent<IronPlateFryControl>(m, "Pantrovia.Cook.IronPlateFryControl");
   clay::RegisterComponent<IronPlateFrySkewerControl>(m, "Pantrovia.Cook.IronPlateFrySkewerControl");
