@@ -122,7 +122,7 @@ return T.scene {
       C.RestaurantManager {
         RestaurantType = "西式", RestaurantUIObj = "restaurant/餐厅界面", CharacterPosObj = "restaurant/角色站位",
         DecoratePosObj = "restaurant/桌椅位置", OrderCustomerManagerObj = "restaurant/客人流程",
-        CleanManagerObj = "" } },
+        CleanManagerObj = "清洁/清洁管理" } },
 
     T.object { "CommonUI", C.RectTransform {},
       C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 20 },

@@ -1,18 +1,36 @@
 #include "game/clean/clean_day.h"
 
+#include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/gesture/drag_tool_base.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/restaurant_record.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Clean {
 
 using Data::StorageData::PlayerStorageData;
 
-RestaurantType CleanDay::Restaurant() { return RestaurantType::西式; }
+namespace {
 
-int CleanDay::Level() { return int(Progression::RestaurantRecord(Restaurant())->RestaurantLevel); }
+// Found without the singletons' complaint: a cleaning opened on its own has no restaurant day.
+RestaurantManager* Day() { return clay::Object::FindObjectOfType<RestaurantManager>(); }
+RestaurantCameraControl* Rig() { return clay::Object::FindObjectOfType<RestaurantCameraControl>(); }
+
+}  // namespace
+
+RestaurantType CleanDay::Restaurant() {
+  auto* day = Day();
+  return day ? day->RestaurantType : RestaurantType::西式;
+}
+
+int CleanDay::Level() {
+  auto* day = Day();
+  return day ? int(day->RestaurantLevel) : int(Progression::RestaurantRecord(Restaurant())->RestaurantLevel);
+}
 
 Configs::Character::CharacterSex CleanDay::ChefSex() {
   auto chef = PlayerStorageData::PlayerCharacterData();
@@ -24,45 +42,87 @@ bool CleanDay::IsTutorialDay() {
   return guide && guide->GuidStep == RestaurantGuidStep::第一天引导;
 }
 
-clay::Camera* CleanDay::MainCamera() { return DragToolBase::Cameras().main; }
+clay::Camera* CleanDay::MainCamera() {
+  if (auto* rig = Rig(); rig && rig->MainCamera) return rig->MainCamera.Get();
+  return DragToolBase::Cameras().main;
+}
 
 clay::Camera* CleanDay::PropCamera() { return DragToolBase::Cameras().prop; }
 
-bool CleanDay::HasPose(const std::string&) { return false; }
+bool CleanDay::HasPose(const std::string& pose) {
+  auto* rig = Rig();
+  return rig && rig->GetTransformInformation(pose);
+}
 
-void CleanDay::SetCameraInfo(const std::string&) {}
+void CleanDay::SetCameraInfo(const std::string& pose) {
+  if (HasPose(pose)) Rig()->SetCameraInfo(pose);
+}
 
-float CleanDay::PoseFieldOfView(const std::string&, float fallback) { return fallback; }
+float CleanDay::PoseFieldOfView(const std::string& pose, float fallback) {
+  auto* rig = Rig();
+  const TransformInformation* info = rig ? rig->GetTransformInformation(pose) : nullptr;
+  return info ? info->_fieldofView : fallback;
+}
 
-void CleanDay::OpenPropCamera(bool) {}
+void CleanDay::OpenPropCamera(bool isShowMask) {
+  if (auto* rig = Rig()) rig->OpenPropCamera(isShowMask);
+}
 
-void CleanDay::ShutPropCamera() {}
+void CleanDay::ShutPropCamera() {
+  if (auto* rig = Rig()) rig->ShutPropCamera();
+}
 
 void CleanDay::HideEconomy(bool isSnap) {
   if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->HideEconomy(isSnap);
 }
 
-void CleanDay::ChangeWindowMat() {}
+void CleanDay::ChangeWindowMat() {
+  if (auto* day = Day()) day->ChangeWindowMat();
+}
 
-void CleanDay::ReturnWindowMat() {}
+void CleanDay::ReturnWindowMat() {
+  if (auto* day = Day()) day->ReturnWindowMat();
+}
 
-void CleanDay::SaveData() { Progression::SaveRestaurantRecord(Restaurant()); }
+void CleanDay::SaveData() {
+  if (auto* day = Day()) {
+    day->SaveData(false);
+    return;
+  }
+  Progression::SaveRestaurantRecord(Restaurant());
+}
 
 void CleanDay::SetLastGuideCleanCount(int count) {
-  Progression::RestaurantRecord(Restaurant())->LastGuideCleanCount = count;
+  auto* day = Day();
+  auto record =
+      day && day->RestaurantData ? day->RestaurantData : Progression::RestaurantRecord(Restaurant());
+  record->LastGuideCleanCount = count;
   SaveData();
 }
 
-void CleanDay::DoneClean(int, bool, bool) {}
+void CleanDay::DoneClean(int finishCount, bool isClean, bool isForceEnd) {
+  if (auto* day = Day()) day->DoneClean(finishCount, isClean, isForceEnd);
+}
 
-void CleanDay::SetGuideMask(glm::vec2, float, float) {}
+void CleanDay::SetGuideMask(glm::vec2 screenPos, float width, float height) {
+  GuideManager::SetMask(screenPos, width, height, GuideMaskScaleType::中间, true, GuideMaskType::虚边);
+  GuideManager::SetMaskClickable(false);
+}
 
-void CleanDay::HideGuideMask() {}
+void CleanDay::HideGuideMask() { GuideManager::HideMask(); }
 
-void CleanDay::OpenDoor() {}
+void CleanDay::OpenDoor() {
+  if (auto* dressing = clay::Object::FindObjectOfType<DecorateSceneManager>()) dressing->OpenDoor();
+}
 
-void CleanDay::ShowOrderSceneObjects() {}
+void CleanDay::ShowOrderSceneObjects() {
+  if (auto* dressing = clay::Object::FindObjectOfType<DecorateSceneManager>())
+    dressing->OnOrderSceneShowObj();
+}
 
-void CleanDay::HideOrderSceneObjects() {}
+void CleanDay::HideOrderSceneObjects() {
+  if (auto* dressing = clay::Object::FindObjectOfType<DecorateSceneManager>())
+    dressing->OnOrderSceneHideObj();
+}
 
 }  // namespace Pantrovia::Clean

@@ -1,34 +1,81 @@
 #include "game/progression/menu/menu_day.h"
 
 #include "engine/flow/tween.h"
+#include "engine/scene/transform.h"
 #include "game/progression/restaurant_record.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
 
 namespace Pantrovia::Menu {
 
-RestaurantType MenuDay::Restaurant(RestaurantType fallback) { return fallback; }
+namespace {
 
-int MenuDay::Level(RestaurantType type) { return int(Progression::RestaurantRecord(type)->RestaurantLevel); }
+// Found without the singleton's complaint: a menu opened on its own has no restaurant day.
+RestaurantManager* Day() { return clay::Object::FindObjectOfType<RestaurantManager>(); }
 
-void MenuDay::SaveData(RestaurantType type) { Progression::SaveRestaurantRecord(type); }
+}  // namespace
 
-void MenuDay::SendCollection(const std::string&) {}
-
-void MenuDay::InitCookerData() {}
-
-void MenuDay::OnDoneSelectFoods(const std::vector<FoodItem>&) {}
-
-void MenuDay::StartDecorate() {}
-
-void MenuDay::ShowUnclickPanel() {}
-
-void MenuDay::SetGuideMask(clay::Transform*, float, float, int) {}
-
-void MenuDay::ScaleGuideMask(float, float, float, std::function<void()> done) {
-  if (done) done();
+RestaurantType MenuDay::Restaurant(RestaurantType fallback) {
+  auto* day = Day();
+  return day ? day->RestaurantType : fallback;
 }
 
-void MenuDay::ShowSecondGuideMask() {}
+int MenuDay::Level(RestaurantType type) {
+  auto* day = Day();
+  return day ? int(day->RestaurantLevel) : int(Progression::RestaurantRecord(type)->RestaurantLevel);
+}
 
-void MenuDay::HideGuideMasks() {}
+void MenuDay::SaveData(RestaurantType type) {
+  if (auto* day = Day()) {
+    day->SaveData(false);
+    return;
+  }
+  Progression::SaveRestaurantRecord(type);
+}
+
+void MenuDay::SendCollection(const std::string& step) {
+  if (auto* day = Day()) day->SendCollection(step);
+}
+
+void MenuDay::InitCookerData() {
+  if (auto* day = Day()) day->InitCookerData();
+}
+
+void MenuDay::OnDoneSelectFoods(const std::vector<FoodItem>& foods) {
+  if (auto* day = Day()) day->OnDoneSelectFoods(foods);
+}
+
+void MenuDay::StartDecorate() {
+  if (auto* day = Day()) day->StartDecorate();
+}
+
+void MenuDay::ShowUnclickPanel() {
+  if (auto* day = Day(); day && day->RestaurantUIManager) day->RestaurantUIManager->ShowUnclockPanel();
+}
+
+void MenuDay::SetGuideMask(clay::Transform* target, float width, float height, int scaleType) {
+  auto* day = Day();
+  clay::Camera* ui = day && day->RestaurantUIManager ? day->RestaurantUIManager->UICamera.Get() : nullptr;
+  if (!target) return;
+  glm::vec2 screen =
+      ui ? glm::vec2(ui->WorldToScreenPoint(target->Position())) : glm::vec2(target->Position());
+  GuideManager::SetMask(screen, width, height, GuideMaskScaleType(scaleType), true, GuideMaskType::实边);
+}
+
+void MenuDay::ScaleGuideMask(float width, float height, float duration, std::function<void()> done) {
+  if (!GuideManager::Current()) {
+    if (done) done();
+    return;
+  }
+  GuideManager::Scale2Size({width, height}, duration, std::move(done));
+}
+
+void MenuDay::ShowSecondGuideMask() { GuideManager::ShowSecondMask(); }
+
+void MenuDay::HideGuideMasks() {
+  GuideManager::HideMask();
+  GuideManager::HideSecondMask();
+}
 
 }  // namespace Pantrovia::Menu

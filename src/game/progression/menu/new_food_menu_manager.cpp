@@ -134,6 +134,8 @@ void NewFoodMenuManager::InitFoodData() {
 }
 
 void NewFoodMenuManager::InitFoodMenuData() {
+  // The dish record is set up on the first day (and gains the dishes the catalogue has since added).
+  InitFoodData();
   SetMedalButton();
   SetDecorateButton();
   if (ConfirmButton) ConfirmButton->SetOriginalScale(glm::vec3(1));

@@ -1,6 +1,8 @@
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
 #include "engine/assets/resources.h"
+#include "game/progression/menu/new_food_menu_manager.h"
+
 #include "game/decorate/decorate_manager.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -86,7 +88,13 @@ void RestaurantUIManager::StartDecorate() {
 void RestaurantUIManager::StartFoodMenu(bool isTopLevel) {
   if (!FoodMenuObj) return;
   FoodMenuObj->SetActive(true);
-  (void)isTopLevel;
+  // A new day plans its menu; back from the editor the menu shows again with its picks.
+  if (auto* menu = FoodMenuObj->GetComponent<Menu::NewFoodMenuManager>()) {
+    if (isTopLevel)
+      menu->ShowFoodMenu();
+    else
+      menu->InitFoodMenuData();
+  }
 }
 
 void RestaurantUIManager::HideFoodMenu() {

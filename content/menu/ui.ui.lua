@@ -1,0 +1,21 @@
+-- The daily menu's flat art: the board, the dish cards, price tags, the buttons and the coin.
+local ui = require "kit.ui"
+return ui.atlas {
+  density = 2,
+  ui.panel { name = "board", color = "cream", radius = 34 },
+  ui.panel { name = "card", color = "white", radius = 22 },
+  ui.panel { name = "card_reward", color = "yellow", radius = 22 },
+  ui.pill { name = "tag", color = "yellow", height = 34 },
+  ui.pill { name = "total", color = "white", height = 56 },
+  ui.round_button { name = "confirm", color = "green", icon = "check", size = 120 },
+  ui.round_button { name = "decorate", color = "pink", icon = "plus", size = 96 },
+  ui.round_button { name = "medal", color = "yellow", icon = "star", size = 96 },
+  ui.round_button { name = "close", color = "coral", icon = "close", size = 80 },
+  ui.round_button { name = "picked", color = "green", icon = "check", size = 72 },
+  ui.coin { name = "coin", size = 76 },
+  ui.coin { name = "coin_big", size = 200 },
+  ui.star { name = "star", size = 56 },
+  ui.star { name = "hand", size = 30, color = "coral" },
+  ui.ring { name = "ring", size = 120, width = 14, color = "yellow", rim = 0xffffff },
+  ui.panel { name = "slot", color = "white", radius = 60 },
+}

@@ -1,0 +1,4 @@
+-- The medal won at star 4, as the medal panel shows it.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "勋章3", C.MeshRenderer { mesh = "menu/medal4" } })
