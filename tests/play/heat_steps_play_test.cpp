@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/cookers/oven_cooker.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
@@ -134,26 +135,34 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
         place->PutCooker(cooker, nullptr);
       }
     Run("step 30");
-    if (!station || !station->Cooker || !tryOut->Slip()) return nullptr;
-    // The sub-steps of the row's step are taken as done, so its card is offered.
+    if (!station || !station->Cooker) return nullptr;
+    return StartFromCard<Step>(row.step);
+  }
+
+  /// Takes the sub-steps of `stepName` on the open slip as done, so its card is offered, and starts it
+  /// from its card.
+  template <typename Step = Pantrovia::Cook::HeatStepControl>
+  Step* StartFromCard(const std::string& stepName) {
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    if (!tryOut || !tryOut->Slip()) return nullptr;
     Pantrovia::Cook::OrderManager* line = tryOut->Slip()->Order.Get();
     if (!line) return nullptr;
     std::function<void(const Pantrovia::Cook::CookStep&, bool)> doneBelow = [&](const auto& s, bool below) {
-      for (auto& sub : s.StepList) doneBelow(sub, below || s.StepName == row.step);  // the deepest first
+      for (auto& sub : s.StepList) doneBelow(sub, below || s.StepName == stepName);  // the deepest first
       if (below)
         for (auto& item : line->Items())
           if (item && item->Step() && item->Step()->StepName == s.StepName) line->DoneStep(item.Get(), 10);
     };
     for (auto& item : line->Items())
-      if (item && item->Step() && item->Step()->StepName == row.step) doneBelow(*item->Step(), false);
+      if (item && item->Step() && item->Step()->StepName == stepName) doneBelow(*item->Step(), false);
     Run("step 10");
-    auto card = Target(std::string("Steps/") + row.step);
+    auto card = Target("Steps/" + stepName);
     if (!card) return nullptr;
     Tap(*card);
     Run("step 90");
     for (auto& info : kitchen->StepInfos())
       if (auto* s = dynamic_cast<Step*>(info->CookStepControl.Get()))
-        if (s->StepName() == row.step) return s;
+        if (s->StepName() == stepName && !s->IsDone()) return s;
     return nullptr;
   }
 
@@ -420,5 +429,51 @@ TEST_P(DrinkStepPlay, HeldOnTheCupOverflowsInRedAndScoresZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DrinkStepPlay, ::testing::ValuesIn(kDrinks));
+
+}  // namespace
+
+namespace {
+
+// The oven bakes a second dish after the first: its colliders went off with the first swipe and come
+// back with the next bake. Its button no longer reaches a finished bake.
+class OvenTwicePlay : public HeatStepsPlay {};
+
+const Row kOven[] = {{"披萨薯条", "烤披萨", Pantrovia::CookType::烤箱, "B级烤箱", Act::Oven}};
+
+TEST_P(OvenTwicePlay, ASecondBakeStartsInTheSameOven) {
+  const Row& row = GetParam();
+  auto* first = OpenStep(row);
+  ASSERT_TRUE(first);
+  Prepare(row, first);
+  if (HasFatalFailure()) return;
+  auto button = Target("/Button");
+  ASSERT_TRUE(button);
+  Run(fmt::format("down 1 {} {}", button->first, button->second));
+  for (int i = 0; i < 1200 && first->Bar()->CurrentColor() != BarBlockColor::绿; ++i) Run("step 1");
+  Run("step 6");
+  Run(fmt::format("up 1 {} {}", button->first, button->second));
+  EXPECT_EQ(ScoreByDone(row.step), 10);
+  auto* oven = dynamic_cast<Pantrovia::Cook::OvenCooker*>(station->Cooker.Get());
+  ASSERT_TRUE(oven);
+  EXPECT_FALSE(oven->IsWorking) << "the finished bake left the oven idle";
+  Run(fmt::format("down 1 {} {}", button->first, button->second));
+  Run("step 3");
+  EXPECT_FALSE(oven->IsPressing()) << "the idle oven's button does nothing";
+  Run(fmt::format("up 1 {} {}", button->first, button->second));
+
+  auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+  ASSERT_TRUE(tryOut);
+  tryOut->Order({"千层肉卷"});
+  Run("step 120");
+  auto* second = StartFromCard<Pantrovia::Cook::BakeControl>("烤肉卷");
+  ASSERT_TRUE(second) << "the meat roll starts at the same oven";
+  Row again = row;
+  again.step = "烤肉卷";
+  Prepare(again, second);
+  EXPECT_TRUE(second->IsStartBaking()) << "the second tray went in and bakes";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OvenTwicePlay, ::testing::ValuesIn(kOven));
 
 }  // namespace
