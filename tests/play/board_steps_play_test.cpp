@@ -458,4 +458,45 @@ TEST_F(BoardSteps, ALoopSoundOfAStepEndsWhenTheKitchenDestroysTheStep) {
   }
 }
 
+TEST_F(BoardSteps, AStepWhoseBarRunsByTimeHoldsStillWhileSuspendedAndRunsOnWhenResumed) {
+  struct Case {
+    const char* step;
+    const char* id;
+    ProgressBarDirection bar;
+    const char* loop;  // the blender's motor falls silent while suspended
+  };
+  for (const Case& c : {Case{"打土豆泥", "C08", ProgressBarDirection::竖, "ctxs01023"},
+                        Case{"融巧克力", "C10", ProgressBarDirection::横, nullptr}}) {
+    SCOPED_TRACE(c.step);
+    CookStepControlBase* control = Open(c.step, c.id, c.bar);
+    ASSERT_TRUE(control);
+    auto* blender = dynamic_cast<StirPotatoControl*>(control);
+    if (blender) {
+      auto at = Target(std::string(c.step) + "(Clone)");
+      ASSERT_TRUE(at);
+      Swipe(*at, 0, 120, 60);
+      ASSERT_TRUE(blender->IsStirring());
+    }
+    auto pointer = [&] { return control->Bar()->RegularPoinoter->GetPointerPlace(); };
+    auto mash = [&] { return blender ? blender->MashedPotato->LocalScale() : glm::vec3(0); };
+    control->Suspend();
+    Step(2);
+    float mark = pointer();
+    glm::vec3 scale = mash();
+    Step(60);
+    EXPECT_EQ(pointer(), mark) << "the marker holds still while suspended";
+    if (blender) {
+      EXPECT_EQ(mash(), scale) << "and so does the purée";
+      EXPECT_FALSE(LoopSounds(c.loop)) << "the motor falls silent";
+    }
+    control->GoOn();
+    Step(60);
+    EXPECT_NE(pointer(), mark) << "resumed, the marker runs on";
+    if (blender) {
+      EXPECT_NE(mash(), scale) << "and the purée forms on";
+      EXPECT_TRUE(LoopSounds(c.loop));
+    }
+  }
+}
+
 }  // namespace

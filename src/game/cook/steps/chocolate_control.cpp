@@ -111,6 +111,14 @@ void MilkChocolatesControl::ShowGestureHint() {
   ShowRotateHint(Chocolates.Get());
 }
 
+void MilkChocolatesControl::GoOn() {
+  bool wasSuspended = IsSuspend;
+  HeatStepControl::GoOn();
+  // The bowl is on the board, not on a cooker: the kitchen restarts only cookers' dials, so this one
+  // restarts its own.
+  if (wasSuspended && _isInited && !_isDone) StartProgress();
+}
+
 void MilkChocolatesControl::GetFocus() {
   HeatStepControl::GetFocus();
   if (_isInited && !_isDone && _isNeedHint && !_isInteracting) ShowGestureHint();

@@ -30,6 +30,7 @@ class MilkChocolatesControl : public HeatStepControl {
             CookStepItemBarControl* uiBar) override;
   void OnBaseDown(clay::PointerEventData* eventData) override;
   void OnBaseUp(clay::PointerEventData* eventData) override;
+  void GoOn() override;
   void GetFocus() override;
   void LoseFocus() override;
   void OnStartColor(BarBlockColor color) override;

@@ -327,11 +327,11 @@ void FoldPastryControl::OnDragDesignatedDir() {
   } else if (_foldPastryCount == 1) {
     _foldPastryCount = 2;
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01006);
-    // The folded pastry goes to the back; the second one comes down in its place.
+    // The folded pastry slides off along its own z towards the front; the second comes down in its place.
     Later(SwitchDelay, [this] {
       if (!PastryAnim) return;
       clay::Ref<clay::Transform> folded(PastryAnim.Get());
-      clay::Tween::Move(*PastryAnim, PastryAnim->Position() - PastryAnim->Forward() * 0.4f, 0.3f)
+      clay::Tween::Move(*PastryAnim, PastryAnim->Position() + PastryAnim->Forward() * 0.4f, 0.3f)
           .SetOwner(this)
           .OnComplete([folded] {
             if (folded) clay::Object::Destroy(&folded->GetObject());

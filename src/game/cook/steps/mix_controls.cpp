@@ -612,6 +612,8 @@ void StirPotatoControl::GoOn() {
   CookStepControlBase::GoOn();
   if (_isFoodReady && !_isDown) SetGesturesEnabled(true);
   if (!wasStirring || _isDone) return;
+  // The kitchen restarts the bars of heat steps only; this one runs by time too.
+  StartProgress();
   if (BlenderAnim) BlenderAnim->SetEnabled(true);
   _potatoTween.Play();
   _rotateTweem.Play();
