@@ -378,20 +378,20 @@ glm::vec4 OrderCustomerControl::HeadColor() const {
 }
 
 void OrderCustomerControl::ShowHeadAngry(float duraTime) {
-  if (!_isHeadAngry) {
-    _isHeadAngry = true;
-    if (HeadMeshRender) {
-      for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) {
-        auto shared = HeadMeshRender->SharedMaterial(i);
-        if (!shared) continue;
-        const std::string& name = shared->Name();
-        bool face = name.find("脸") != std::string::npos;
-        bool head = name.find("头") != std::string::npos && name.find("头发") == std::string::npos;
-        if (face || head) _headMaterial = i;  // the last match wins
-      }
-      // Reading each material makes it this customer's own copy.
-      for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) HeadMeshRender->GetMaterial(i);
+  // A customer flushes at most once: later calls leave the head as it is.
+  if (_isHeadAngry) return;
+  _isHeadAngry = true;
+  if (HeadMeshRender) {
+    for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) {
+      auto shared = HeadMeshRender->SharedMaterial(i);
+      if (!shared) continue;
+      const std::string& name = shared->Name();
+      bool face = name.find("脸") != std::string::npos;
+      bool head = name.find("头") != std::string::npos && name.find("头发") == std::string::npos;
+      if (face || head) _headMaterial = i;  // the last match wins
     }
+    // Reading each material makes it this customer's own copy.
+    for (int i = 0; i < HeadMeshRender->MaterialCount(); ++i) HeadMeshRender->GetMaterial(i);
   }
   if (_headMaterial < 0) {
     clay::LogError("头材质出错!!!!");
