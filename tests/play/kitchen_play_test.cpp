@@ -244,6 +244,39 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
 }
 
+// The first day's guided dish: the chef asks for the first card, the tomato, and only it takes a tap
+// until it has been tapped; no cook time is counted.
+TEST_F(KitchenPlay, TheFirstDaysTutorialStartsWithTheTomatoAndCountsNoTime) {
+  EnterKitchen();
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  kitchen->SetNeedGuide(true);
+  Order({"汉堡薯条"});
+  TapSlip("汉堡薯条");
+  Run("step 400");  // the slip lands and the chef speaks
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board->IsNeedGuide);
+  EXPECT_TRUE(board->IsStopOtherStepItemClick());
+  EXPECT_FALSE(board->CurentOrder->IsCountingDown()) << "the tutorial's slip keeps still";
+  auto* line = board->CurentOrder->Order.Get();
+  ASSERT_EQ(line->Items().front()->Step()->StepName, "切番茄") << "the tomato comes first";
+  for (const char* other : {"剥生菜", "煎汉堡肉"}) {
+    auto card = Target(std::string("Steps/") + other);
+    if (!card) continue;  // not a touch target at all while blocked
+    Tap(*card);
+    Run("step 30");
+    EXPECT_TRUE(kitchen->StepInfos().empty()) << other << " must wait for the tomato";
+  }
+  auto tomato = Target("Steps/切番茄");
+  ASSERT_TRUE(tomato);
+  Tap(*tomato);
+  Run("step 60");
+  ASSERT_EQ(kitchen->StepInfos().size(), 1u);
+  EXPECT_EQ(kitchen->StepInfos()[0]->StepItem->Step()->StepName, "切番茄");
+  EXPECT_FALSE(board->IsStopOtherStepItemClick()) << "the other cards take taps again";
+  Run("step 300");
+  EXPECT_EQ(kitchen->CookTime, 0);
+}
+
 // A restaurant with a star offers the free assistant for an order of two dishes: it cooks one in its
 // window, and a tap on the window puts the dish on the pass, done with a score of 10.
 TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {

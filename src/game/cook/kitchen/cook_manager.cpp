@@ -268,6 +268,7 @@ void CookManager::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) {
       return;
     }
 
+  if (IsWaitToClickStepItem) FinishMultiOperatio();
   const CookStep& step = *cookStepItem->Step();
   CookPlaceBase* place = _areaControl ? _areaControl->FindAvailableCookPlace(step.StepCookType) : nullptr;
   if (place) {
@@ -312,6 +313,7 @@ void CookManager::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) {
           });
           // The camera arrived at the station: the step there has its focus.
           if (placeRef->IsCameraFocus()) stepRef->GetFocus();
+          self->CountStartedStep();
         },
         !guided);
   } else if (_areaControl && _areaControl->FindEmptyCookPlace(step.StepCookType).empty()) {
@@ -348,6 +350,7 @@ void CookManager::OnCookStepDone(CookStepControlBase* step) {
       CookStepResult{step->StepName(), step->StepScore, step->GetFinalMaterial()});
   if (_areaControl) _areaControl->DoneUsingCookPlace(info->CookPlace.Get());
   info->IsStepDone = true;
+  CountDoneStep();
   if (OrderManager* line = info->Order ? info->Order->Order.Get() : nullptr) {
     line->DoneStep(info->StepItem.Get(), step->StepScore);
     line->ShakeItems(false);
@@ -400,6 +403,8 @@ void CookManager::GoOnCook(bool isDoneOneDish) {
 void CookManager::DoneDish(OrderItem* order, bool) {
   if (!order) return;
   order->StopCountDown();
+  EndGuidedDish();
+  ResetStepCount();
   clay::LogInfo("==============================IsThisOrderLastStepDone");
   IsThisOrderLastStepDone = true;
   std::vector<CookStepResult> results;

@@ -76,12 +76,16 @@ class CookManager : public Singleton<CookManager> {
   int32_t LearnIronPlateCountTimes = 1;
   int32_t LearnShakeBasketTimes = 1;
   bool IsLearnPressOvenBtn = false;
+  /// The multi-line lesson waits for the guided step card's tap.
+  bool IsWaitToClickStepItem = false;
 
   /// The scene's kitchen, or null without complaint (a step or a bar played on its own).
   static CookManager* Current();
 
   void Awake() override;
   void Start() override;
+  /// The cut-step hint's clock and the developer's key M.
+  void Update() override;
 
   bool IsNeedGuide() const { return _isNeedGuide; }
   void SetNeedGuide(bool on) { _isNeedGuide = on; }
@@ -179,6 +183,20 @@ class CookManager : public Singleton<CookManager> {
 
   // ---- what the steps and the tutorial hooks ask ----
   void OnCutStepDoneButNotGet(bool isDone);
+  // Lessons the steps count, each stored in the tutorial record at once.
+  void AddLearnIronPlateTimes();
+  void AddShakeBasketTimes();
+  void LearnPressOvenBtn();
+  void StopGuideChooseCooker();
+  /// The multi-line lesson: the kitchen holds and points at another step's card; its tap ends it.
+  void GuideMultiOperation();
+  void FinishMultiOperatio();
+  void StartHintCutStep();
+  void StopHintCutStep();
+  /// Sends the camera to the cutting board, where a cut step waits in the green, and says so.
+  void HintCutStep();
+  int CurrentStepCount() const { return _currentStepCount; }
+  bool IsNeedHintCutStep() const { return _isNeedHintCutStep; }
   /// The step line's report after each step: only a cut step is left to do.
   void OnIsGotNothingToDoButCutStep(bool isTrue);
   void FocusToCookPlaceWaitToOperate(CookStepControlBase* step);
@@ -195,6 +213,15 @@ class CookManager : public Singleton<CookManager> {
   void ShowDish(OrderItem* order, std::vector<CookStepResult> results);
   void HandBack(bool byAssistant);
   bool CanRemindNow() const;
+  // The multi-line lesson's count of steps cooking at once, and the end of the second day's guided dish.
+  void CountStartedStep();
+  void CountDoneStep();
+  void ResetStepCount();
+  void FinishSelfLearnToMultiLineOperation();
+  void EndGuidedDish();
+  clay::Routine WaitToShowClickStepGuide();
+  int32_t _currentStepCount = 0;
+  clay::Ref<CookStepItem> _guideStepItem;
 
   bool _isNeedGuide = false;
   bool _isInit = false;

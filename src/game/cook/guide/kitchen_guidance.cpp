@@ -1,0 +1,209 @@
+// The kitchen's lessons that run alongside cooking: the counters the steps keep, cooking two steps at
+// once (learnt alone, or guided to a second step's card), the end of the second day's guided dish, the
+// hint that sends the player back to a cut step waiting in the green, and the key that ends the
+// choose-a-cooker lesson. The first day's guided dish and the fire lesson run in the kitchen's own flow.
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/storage/player_storage_data.h"
+
+namespace Pantrovia::Cook {
+namespace {
+using Data::StorageData::PlayerStorageData;
+constexpr const char* kClickStepGuide = "WaitToShowClickStepGuide";
+constexpr float kCutHintEvery = 2;
+constexpr int kBoardStation = 1;
+
+// Writes the tutorial record back with one change.
+template <typename F>
+void StoreGuide(F change) {
+  if (auto guide = PlayerStorageData::RestaurantProgressGuidData()) {
+    change(*guide);
+    PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  }
+}
+
+// A record still worth a call: its step object lives and is not done.
+bool Running(const CookManager::CookStepInfo& info) { return !info.IsStepDone && info.CookStepControl; }
+}  // namespace
+
+// ---- lessons the steps count ----
+
+void CookManager::AddLearnIronPlateTimes() {
+  int n = ++LearnIronPlateCountTimes;
+  StoreGuide([n](auto& g) { g.LearnIronPlateCountTimes = n; });
+}
+
+void CookManager::AddShakeBasketTimes() {
+  int n = ++LearnShakeBasketTimes;
+  StoreGuide([n](auto& g) { g.LearnShakeBasketTimes = n; });
+}
+
+void CookManager::LearnPressOvenBtn() {
+  IsLearnPressOvenBtn = true;
+  StoreGuide([](auto& g) { g.IsLearnPressOvenBtn = true; });
+}
+
+void CookManager::StopGuideChooseCooker() {
+  IsNeedChooseCookerGuide = false;
+  clay::LogInfo("选择厨具引导结束");
+}
+
+// ---- the second day's guided dish ----
+
+void CookManager::EndGuidedDish() {
+  if (!IsGuideSecondDayFirstDish) return;
+  IsGuideSecondDayFirstDish = false;
+  StoreGuide([](auto& g) { g.IsNeedGuideAnotherDish = false; });
+}
+
+// ---- cooking two steps at once ----
+
+void CookManager::CountStartedStep() {
+  if (!IsSelfLearnMultiLineOperation) return;
+  ++_currentStepCount;
+  clay::LogInfo("当前步骤数量 {}", _currentStepCount);
+  if (_currentStepCount > 1) {
+    FinishSelfLearnToMultiLineOperation();
+    return;
+  }
+  if (_currentStepCount != 1 || !IsNeedLearnToMultiLineOperation || !_currentCookStepInfo ||
+      !_currentCookStepInfo->StepItem || !_currentCookStepInfo->StepItem->Step())
+    return;
+  auto type = _currentCookStepInfo->StepItem->Step()->StepCookType;
+  std::vector<CookStepItem*> others;
+  if (auto* board = AllOrderManager::Current())
+    for (CookStepItem* item : board->GetCookableSteps())
+      if (item->Step() && item->Step()->StepCookType != type) others.push_back(item);
+  // Every step left is of the running step's kind: a later step may offer another.
+  if (others.empty()) return;
+  _guideStepItem = others[size_t(clay::Random::Range(0, int(others.size())))];
+  GuideMultiOperation();
+}
+
+void CookManager::CountDoneStep() {
+  if (IsSelfLearnMultiLineOperation) --_currentStepCount;
+}
+
+void CookManager::ResetStepCount() {
+  if (IsSelfLearnMultiLineOperation) _currentStepCount = 0;
+}
+
+void CookManager::FinishSelfLearnToMultiLineOperation() {
+  StoreGuide([](auto& g) { g.IsLearnToMultiLineOperationGuided = true; });
+  PlayerStorageData::SetIsNeedToGuidInLevel2(false);
+  IsNeedLearnToMultiLineOperation = false;
+  IsSelfLearnMultiLineOperation = false;
+  clay::LogInfo("自己学会多步骤啦!!!");
+}
+
+void CookManager::GuideMultiOperation() {
+  IsWaitToClickStepItem = true;
+  StopCoroutine(kClickStepGuide);
+  StartCoroutine(WaitToShowClickStepGuide(), kClickStepGuide);
+}
+
+clay::Routine CookManager::WaitToShowClickStepGuide() {
+  _isPause = true;
+  CharacterSoundControl::PlayClickOtherStepGuide(ChefSex);
+  for (auto& info : _cookStepInfoList) {
+    // Records of finished steps have no object left to hold.
+    if (Running(*info)) info->CookStepControl->Suspend();
+    if (info->Order && info->Order->Order) info->Order->Order->BlockUsedStepItem();
+  }
+  if (_areaControl) _areaControl->StopWork(false);
+  AllOrderManager* board = AllOrderManager::Current();
+  if (board && board->BlockPanel) board->BlockPanel->SetActive(true);
+  if (board && board->CurentOrder) board->CurentOrder->StopCountDown();
+  co_await clay::Seconds(0.3f);
+  board = AllOrderManager::Current();
+  OrderManager* line = board && board->CurentOrder ? board->CurentOrder->Order.Get() : nullptr;
+  if (line && _guideStepItem) {
+    line->StopShakeItems();
+    line->ShakeItem(_guideStepItem.Get());
+    line->SetStepItemClickable(false);
+    line->SetStepItemClickable(true, _guideStepItem.Get());
+  }
+  if (board && board->BlockPanel) board->BlockPanel->SetActive(false);
+  if (auto* hint = GestureHintControl::Current()) hint->HidePanel();
+  co_await clay::Seconds(0.4f);
+}
+
+void CookManager::FinishMultiOperatio() {
+  StopCoroutine(kClickStepGuide);
+  for (auto& info : _cookStepInfoList) {
+    if (Running(*info)) info->CookStepControl->GoOn();
+    if (info->Order && info->Order->Order) info->Order->Order->StopBlockUsedStepItem();
+  }
+  IsWaitToClickStepItem = false;
+  CharacterSoundControl::StopHumanVoiceLoop();
+  _isPause = false;
+  if (_areaControl) _areaControl->StartWork(false);
+  if (auto* hint = GestureHintControl::Current()) hint->ShowPanel();
+  if (auto* board = AllOrderManager::Current(); board && board->CurentOrder) {
+    if (board->CurentOrder->Order) board->CurentOrder->Order->SetStepItemClickable(true);
+    board->CurentOrder->StartCountDown();
+  }
+  if (_guideStepItem) _guideStepItem->StopShakeLoop();
+  _guideStepItem = nullptr;
+  clay::LogInfo("引导学会多步骤啦!!!");
+}
+
+// ---- back to the cut step ----
+
+void CookManager::StartHintCutStep() {
+  _waitTime = 0;
+  _isNeedHintCutStep = true;
+}
+
+void CookManager::StopHintCutStep() {
+  _waitTime = 0;
+  _isNeedHintCutStep = false;
+}
+
+void CookManager::HintCutStep() {
+  if (!_areaControl || _areaControl->CookPlaceList.size() <= size_t(kBoardStation)) return;
+  CookPlaceBase* board = _areaControl->CookPlaceList[kBoardStation].Get();
+  if (!board) return;
+  _areaControl->StopWork(false);
+  clay::Ref<CookManager> self(this);
+  auto sex = ChefSex;
+  _areaControl->FocusOnCookPlace(
+      board, false,
+      [self, sex] {
+        if (!self) return;
+        AudioPlayManager::PlayHumanVoiceSound(
+            sex == Configs::Character::CharacterSex::女 ? AudioKeys::Voice::v03092 : AudioKeys::Voice::v03083,
+            true);
+        clay::DelayedCall(self.Get(), 0.1f, [self] {
+          if (self && self->_areaControl) self->_areaControl->StartWork(true);
+        });
+      },
+      true);
+}
+
+void CookManager::Update() {
+  // The developer's key: the cooker drawer's tabs show and the choose-a-cooker lesson ends.
+  if (clay::Input::GetKeyDown("m")) {
+    if (_drawer) _drawer->ShowContainerInGuid();
+    StopGuideChooseCooker();
+  }
+  if (!_isNeedHintCutStep) return;
+  _waitTime += clay::Clock::DeltaTime();
+  if (_waitTime >= kCutHintEvery && !_isChoosingCooker) {
+    _waitTime = 0;
+    HintCutStep();
+  }
+}
+
+}  // namespace Pantrovia::Cook
