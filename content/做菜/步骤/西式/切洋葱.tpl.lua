@@ -17,6 +17,6 @@ return T.template(T.object { "切洋葱",
   T.object { "Halves", at = { 0, .026, 0 },
     T.object { "Left", at = { -.075, 0, .01 }, rot = { 0, 90, 0 } },
     T.object { "Right", at = { .03, 0, -.005 }, rot = { 0, -90, 0 } } },
-  F.points("CutPoints", .07, { 0, .058, .048, .038, .028 }),
+  F.points("CutPoints", .07, { 0, .064, .055, .046, .037 }),
   F.touch(),
 })
