@@ -82,4 +82,32 @@ function fry.prawn(t)
                                   paints = { { S.sphere(.16):at(.42, .14, -.2), 0xf2a08a, soft = .03 } } })
 end
 
+-- The omelette's sheet of egg, 17 cm across and 1.2 cm thick, standing on y = 0.
+function fry.omeletteSheet()
+  return { kit.clay { shape = S.cylinder(.085, .006, .005):noise(16, .002):at(0, .006, 0), color = 0xffdc62, gloss = .35, cells = 64 } }
+end
+
+-- A cube of boiled potato for the filling, 1.6 cm.
+function fry.potatoCube()
+  return { kit.box { size = { .016, .014, .016 }, round = .004, color = 0xf6e2a6, gloss = .2 } }
+end
+
+-- A little mixing bowl with a blue rim, 11 cm across.
+function fry.bowl()
+  return { kit.lathe { profile = { { 0, 0 }, { .03, 0, .006 }, { .055, .035, .01 }, { .057, .045, .003, color = 0x4a9be8 },
+                                   { .052, .046, .002 }, { .048, .036, .01, color = "white" }, { .026, .008, .006 }, { 0, .008 } },
+                       color = "white", segments = 36, gloss = .6 } }
+end
+
+-- Beaten egg in the bowl: a yellow pool.
+function fry.eggPool()
+  return { kit.clay { shape = S.cylinder(.044, .004, .003):at(0, .004, 0), color = 0xffd24a, gloss = .7, cells = 40 } }
+end
+
+-- A film of oil in the pan.
+function fry.panOil()
+  return { kit.lathe { profile = { { 0, 0 }, { .09, 0, .001 }, { .088, .002, .001 }, { 0, .002 } }, color = 0xf8d070,
+                       gloss = .95, segments = 32 } }
+end
+
 return fry

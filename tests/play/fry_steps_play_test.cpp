@@ -24,6 +24,7 @@
 #include "game/cook/steps/fry/deep_fry_control.h"
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
+#include "game/cook/steps/fry/make_omelette_control.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -351,5 +352,53 @@ INSTANTIATE_TEST_SUITE_P(Steps, PanFryPlay,
                          ::testing::Values(PlateRow{"土豆饼配鸡腿", "煎鸡腿"},
                                            PlateRow{"虾仁意面", "炒虾仁"}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// ---- the omelette ----
+
+TEST_F(FryPlay, TheOmeletteIsPouredTossedAndFriedGoldenOrBurnsWhenLeft) {
+  for (bool careful : {true, false}) {
+    SCOPED_TRACE(careful ? "fried with care" : "left alone");
+    if (!careful) {
+      TearDown();
+      SetUp();
+    }
+    OpenKitchen("土豆饼配鸡腿");
+    auto* step = dynamic_cast<Pantrovia::Cook::MakeOmeletteControl*>(StartStep("煎土豆蛋饼"));
+    ASSERT_TRUE(step) << "the omelette runs as its own step";
+    Run("step 40");
+    Shot(std::string("fry_煎土豆蛋饼_pouring_") + (careful ? "care" : "alone"));
+    auto pan = Target("煎土豆蛋饼(Clone)/Touch");
+    ASSERT_TRUE(pan);
+    Stroke(*pan, 0, -40);
+    EXPECT_EQ(step->Tosses(), 0) << "a swipe before the pour has ended does nothing";
+    ASSERT_TRUE(StepUntil([&] { return step->IsReady(); }, 240)) << "the pour ends and the omelette cooks";
+    auto* bar = step->HBar();
+    ASSERT_TRUE(bar);
+    if (!careful) {
+      ASSERT_TRUE(StepUntil([&] { return step->IsBurning(); }, 60 * 30)) << "the omelette burns through";
+      for (auto& m : step->DrivenMaterials()) EXPECT_EQ(m->GetFloat("_A", 1), 0);
+      Shot("fry_煎土豆蛋饼_alone_burnt");
+      PressDone();
+      EXPECT_EQ(Score(), 0);
+      ExpectNoFaults();
+      continue;
+    }
+    Stroke(*pan, 0, -40);
+    EXPECT_EQ(step->Tosses(), 1) << "an upward swipe tosses the omelette";
+    Run("step 12");
+    Shot("fry_煎土豆蛋饼_care_tossing");
+    Stroke(*pan, 0, -40);
+    EXPECT_EQ(step->Tosses(), 1) << "a toss during a toss is ignored";
+    ASSERT_TRUE(StepUntil([&] { return !step->IsFlipping(); }, 120));
+    Stroke(*pan, 0, -40);
+    EXPECT_EQ(step->Tosses(), 2) << "after it the next swipe tosses again";
+    ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20));
+    Run("step 10");
+    Shot("fry_煎土豆蛋饼_care_golden");
+    PressDone();
+    EXPECT_EQ(Score(), 10);
+    ExpectNoFaults();
+  }
+}
 
 }  // namespace

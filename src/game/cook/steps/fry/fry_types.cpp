@@ -4,6 +4,7 @@
 #include "game/cook/steps/fry/deep_fry_control.h"
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
+#include "game/cook/steps/fry/make_omelette_control.h"
 #include "game/cook/steps/fry/two_sided_fry_control.h"
 
 namespace Pantrovia::Cook {
@@ -11,6 +12,7 @@ namespace Pantrovia::Cook {
 void RegisterFryTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DeepFryControl>(m, "Pantrovia.Cook.DeepFryControl");
   clay::RegisterComponent<FryControl>(m, "Pantrovia.Cook.FryControl");
+  clay::RegisterComponent<MakeOmeletteControl>(m, "Pantrovia.Cook.MakeOmeletteControl");
   clay::RegisterComponent<TwoSidedFryControl>(m, "Pantrovia.Cook.TwoSidedFryControl");
   clay::RegisterComponent<IronPlateFryControl>(m, "Pantrovia.Cook.IronPlateFryControl");
   clay::RegisterComponent<IronPlateFrySkewerControl>(m, "Pantrovia.Cook.IronPlateFrySkewerControl");
