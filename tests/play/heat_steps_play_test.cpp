@@ -477,3 +477,60 @@ TEST_P(OvenTwicePlay, ASecondBakeStartsInTheSameOven) {
 INSTANTIATE_TEST_SUITE_P(Steps, OvenTwicePlay, ::testing::ValuesIn(kOven));
 
 }  // namespace
+
+namespace {
+
+// A step the kitchen stops mid-way (a fire at its station, the end of a service) ends without a score,
+// and what it started ends with it: the pot's wobble, the oven's tray, door effects and button.
+class HeatAbortPlay : public HeatStepsPlay {};
+
+const Row kAbort[] = {
+    {"披萨薯条", "煮肉酱", Pantrovia::CookType::煮, "B级锅", Act::PressSoup},
+    {"千层肉卷", "烤肉卷", Pantrovia::CookType::烤箱, "D级烤箱", Act::Oven},
+};
+
+TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle) {
+  const Row& row = GetParam();
+  clay::Ref<Pantrovia::Cook::HeatStepControl> step(OpenStep(row));
+  ASSERT_TRUE(step);
+  Prepare(row, step.Get());
+  if (HasFatalFailure()) return;
+  auto* pot = dynamic_cast<Pantrovia::Cook::PotCooker*>(station->Cooker.Get());
+  auto* oven = dynamic_cast<Pantrovia::Cook::OvenCooker*>(station->Cooker.Get());
+  if (pot) {
+    EXPECT_TRUE(pot->IsShaking()) << "the pot wobbles while it simmers";
+  }
+  if (oven) {
+    EXPECT_TRUE(oven->IsWorking) << "the oven bakes";
+  }
+  Run("step 60");
+  Run("events");
+  kitchen->StopCook(true);
+  Run("step 10");
+  EXPECT_FALSE(step) << "the step is gone";
+  if (pot) {
+    EXPECT_FALSE(pot->IsShaking()) << "the pot stands still";
+  }
+  if (oven) {
+    EXPECT_FALSE(oven->IsWorking) << "the oven is idle";
+    EXPECT_FALSE(oven->BakingTrayParent->GetObject().ActiveSelf()) << "the tray holder is empty and hidden";
+    EXPECT_FALSE(oven->WorkEffect->ActiveSelf());
+    auto button = Target("/Button");
+    ASSERT_TRUE(button);
+    Run(fmt::format("down 1 {} {}", button->first, button->second));
+    Run("step 3");
+    EXPECT_FALSE(oven->IsPressing()) << "the button no longer works";
+    Run(fmt::format("up 1 {} {}", button->first, button->second));
+  }
+  json all = Run("events");
+  for (auto& e : all["events"]) {
+    if (e["kind"] != "log") continue;
+    EXPECT_FALSE(e["text"].get<std::string>().starts_with("步骤: " + std::string(row.step)))
+        << "no score: " << e["text"];
+  }
+  EXPECT_EQ(all["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeatAbortPlay, ::testing::ValuesIn(kAbort));
+
+}  // namespace
