@@ -50,4 +50,38 @@ function M.stainPlane(name, material, at, size, t)
   }
 end
 
+--- A skinned cleaner named `name` with the state machine `controller`: the skeleton's bones under it,
+--- then (at child 3) what she works with.
+function M.cleaner(name, controller, t)
+  t = t or {}
+  local cast = require "kit.cast"
+  local bones, byName, paths = cast.skeleton(), {}, {}
+  for _, b in ipairs(bones) do byName[b.name] = b end
+  local function path(b)
+    local p, parent = b.name, byName[b.parent or ""]
+    while parent do
+      p = parent.name .. "/" .. p
+      parent = byName[parent.parent or ""]
+    end
+    return p
+  end
+  local function object(b)
+    local parent = byName[b.parent or ""]
+    local at = parent and { b.pivot[1] - parent.pivot[1], b.pivot[2] - parent.pivot[2], b.pivot[3] - parent.pivot[3] } or b.pivot
+    local children = {}
+    for _, c in ipairs(bones) do
+      if c.parent == b.name then children[#children + 1] = object(c) end
+    end
+    return T.object { b.name, at = at, children }
+  end
+  for _, b in ipairs(bones) do paths[#paths + 1] = t.prefix .. path(b) end
+  return T.object { name, at = t.at, rot = t.rot, active = t.active,
+    C.Animator { controller = controller },
+    C.SkinnedMeshRenderer { mesh = "clean/cleaner", bones = paths },
+    object(bones[1]),
+    T.object { "Shadow" }, T.object { "Hand" },
+    T.object { "Bucket", at = t.bucket or { .35, 0, .15 }, C.MeshRenderer { mesh = "clean/bucket" } },
+  }
+end
+
 return M

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "driver.h"
 #include "engine/graphics/camera.h"
@@ -20,6 +21,10 @@
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
 #include "game/clean/clean_tool.h"
+#include "game/clean/cleaner_anim_control.h"
+#include "game/clean/cleaner_split_screen_control.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -69,6 +74,14 @@ class CleanPlay : public ::testing::Test {
   static glm::ivec2 Screen(glm::vec3 world) {
     glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
     return {int(std::lround(p.x)), int(std::lround(clay::Screen::Height() - p.y))};
+  }
+  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().ends_with(suffix))
+        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
   }
   void Enter() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -216,6 +229,42 @@ TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSp
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+TEST_F(CleanPlay, TheHiredCleanerDoesAllFiveTasksInLiveTilesAndTheActivityEnds) {
+  auto guide = Pantrovia::Data::StorageData::PlayerStorageData::RestaurantProgressGuidData();
+  guide->GuidStep = Pantrovia::RestaurantGuidStep::第二天引导;
+  Pantrovia::Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  Enter();
+  auto* manager = clay::Object::FindObjectOfType<CleanManager>();
+  ASSERT_TRUE(manager);
+  EXPECT_TRUE(manager->IsNeedCountTime()) << "after the first day the cleaning runs against the clock";
+  Run("step 20");
+  Shot("6_choose");
+  auto cleaner = Target("Choose/Cleaner");
+  ASSERT_TRUE(cleaner) << "the choice panel offers the hired cleaner";
+  Run(fmt::format("down 1 {} {}", cleaner->first, cleaner->second));
+  Run("step 2");
+  Run(fmt::format("up 1 {} {}", cleaner->first, cleaner->second));
+  Run("step 30");
+  Shot("7_arrival");
+  auto* tiles = clay::Object::FindObjectOfType<CleanerSplitScreenControl>();
+  for (int i = 0; i < 600 && !(tiles && tiles->GetObject().ActiveInHierarchy()); ++i) {
+    Run("step 1");
+    tiles = clay::Object::FindObjectOfType<CleanerSplitScreenControl>();
+  }
+  ASSERT_TRUE(tiles) << "the split screen shows";
+  EXPECT_EQ(tiles->ShowCount(), 5);
+  Run("step 300");
+  Shot("8_tiles");
+  // Each tile shows its spot's camera, drawing into a texture of the tile's size.
+  auto* crew = clay::Object::FindObjectOfType<CleanerAnimControl>();
+  ASSERT_TRUE(crew);
+  EXPECT_EQ(crew->CleanerRTList().size(), 5u);
+  for (int i = 0; i < 900 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
+  EXPECT_FALSE(clay::Object::FindObjectOfType<CleanManager>()) << "the activity hands over and ends";
+  EXPECT_FALSE(clay::Object::FindObjectOfType<CleanerAnimControl>()) << "the cleaner leaves with it";
+  EXPECT_EQ(Run("events")["faults"], 0);
 }
 
 }  // namespace

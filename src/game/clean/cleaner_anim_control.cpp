@@ -61,7 +61,14 @@ void CleanerAnimControl::ShowCleaner(std::function<void()> callback) {
     CleanerAtTheDoor->GetObject().SetActive(true);
     CleanerAtTheDoor->SetTrigger("Idle");
   }
-  CleanDay::SetCameraInfo("清洁工进门");
+  if (CleanDay::HasPose("清洁工进门")) {
+    CleanDay::SetCameraInfo("清洁工进门");
+  } else if (clay::Camera* camera = CleanDay::MainCamera(); camera && DoorCameraPoint) {
+    auto& cam = camera->GetObject().GetTransform();
+    clay::Tweens::Kill(&cam);
+    cam.SetPosition(DoorCameraPoint->Position());
+    cam.SetRotation(DoorCameraPoint->Rotation());
+  }
   CleanDay::OpenDoor();
   clay::DelayedCall(this, 0.5f, [this, callback = std::move(callback)] {
     if (CleanerAtTheDoor) CleanerAtTheDoor->SetTrigger("Show");

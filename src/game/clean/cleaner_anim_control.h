@@ -28,6 +28,8 @@ class CleanerAnimControl : public Singleton<CleanerAnimControl> {
  public:
   std::vector<clay::Ref<clay::Transform>> CleanAnimItemList2, CleanAnimItemList3, CleanAnimItemList5;
   clay::Ref<clay::Animator> CleanerAtTheDoor;
+  /// Where the restaurant camera watches the arrival from when its pose store has no door pose.
+  clay::Ref<clay::Transform> DoorCameraPoint;
 
   void Start() override;
 
@@ -50,8 +52,9 @@ class CleanerAnimControl : public Singleton<CleanerAnimControl> {
 
  public:
   BOOST_DESCRIBE_CLASS(CleanerAnimControl, (clay::Component),
-                       (CleanAnimItemList2, CleanAnimItemList3, CleanAnimItemList5, CleanerAtTheDoor), (),
-                       (_showCount, _isInit))
+                       (CleanAnimItemList2, CleanAnimItemList3, CleanAnimItemList5, CleanerAtTheDoor,
+                        DoorCameraPoint),
+                       (), (_showCount, _isInit))
 };
 
 }  // namespace Pantrovia::Clean
