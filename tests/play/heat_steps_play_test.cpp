@@ -534,3 +534,57 @@ TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle)
 INSTANTIATE_TEST_SUITE_P(Steps, HeatAbortPlay, ::testing::ValuesIn(kAbort));
 
 }  // namespace
+
+namespace {
+
+// While the kitchen suspends a step (another station burns, a guide speaks) its dial stands hidden, the
+// oven's tray and its clock freeze and the pot takes no presses; all goes on where it stood on resume.
+class HeatSuspendPlay : public HeatStepsPlay {};
+
+const Row kSuspend[] = {{"披萨薯条", "烤披萨", Pantrovia::CookType::烤箱, "A级烤箱", Act::Oven}};
+
+TEST_P(HeatSuspendPlay, ASuspendedBakeFreezesItsTrayAndStartsBakingOnlyOnResume) {
+  auto* bake = OpenStep<Pantrovia::Cook::BakeControl>(GetParam());
+  ASSERT_TRUE(bake && bake->Oven());
+  auto body = Target("/Body");
+  ASSERT_TRUE(body);
+  Run(fmt::format("down 1 {} {}", body->first, body->second + 40));
+  Run("step 1");
+  for (int i = 1; i <= 4; ++i) {
+    Run(fmt::format("move 1 {} {}", body->first, body->second + 40 - i * 30));
+    Run("step 1");
+  }
+  Run(fmt::format("up 1 {} {}", body->first, body->second - 80));
+  Run("step 20");
+  ASSERT_TRUE(bake->IsOvenPlaying()) << "the tray is sliding in";
+  kitchen->SuspendCook();
+  float z = bake->Oven()->BakingTrayParent->LocalPosition().z;
+  Run("step 240");
+  EXPECT_FLOAT_EQ(bake->Oven()->BakingTrayParent->LocalPosition().z, z) << "the tray stands still";
+  EXPECT_FALSE(bake->IsStartBaking()) << "no baking while suspended";
+  EXPECT_FALSE(bake->Bar()->IsShow);
+  kitchen->GoOnCook(false);
+  Run("step 30");
+  EXPECT_LT(bake->Oven()->BakingTrayParent->LocalPosition().z, z) << "the tray slides on";
+  EXPECT_FALSE(bake->IsStartBaking()) << "the door still has to shut";
+  Run("step 90");
+  EXPECT_TRUE(bake->IsStartBaking()) << "the oven bakes after the rest of the slide";
+  EXPECT_TRUE(bake->Bar()->IsShow);
+  kitchen->SuspendCook();
+  float p = bake->HBar()->CurrentPointer()->CurrentPercent;
+  auto button = Target("/Button");
+  ASSERT_TRUE(button);
+  Run(fmt::format("down 1 {} {}", button->first, button->second));
+  Run("step 60");
+  EXPECT_FALSE(bake->Oven()->IsPressing()) << "the suspended oven's button does nothing";
+  Run(fmt::format("up 1 {} {}", button->first, button->second));
+  EXPECT_FLOAT_EQ(bake->HBar()->CurrentPointer()->CurrentPercent, p) << "the dial waits";
+  kitchen->GoOnCook(false);
+  Run("step 30");
+  EXPECT_GT(bake->HBar()->CurrentPointer()->CurrentPercent, p) << "the dial runs on";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeatSuspendPlay, ::testing::ValuesIn(kSuspend));
+
+}  // namespace
