@@ -20,6 +20,7 @@
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "host/runtime.h"
@@ -136,6 +137,13 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Tap(*table);
   EXPECT_TRUE(desk->IsStartOrder());
   Run("step 60");
+  std::cout << "ui camera " << (day->RestaurantUIManager->UICamera ? "yes" : "no") << "\n";
+  for (auto& c : desk->CurrentCustomerLists)
+    if (c && c->FoodThinkControl) {
+      auto p = c->FoodThinkControl->GetTransform().Position();
+      auto sc = c->FoodThinkControl->GetTransform().LocalScale();
+      std::cout << "bubble " << c->FoodThinkControl->GetObject().Path() << " active " << c->FoodThinkControl->GetObject().ActiveInHierarchy() << " at " << p.x << " " << p.y << " " << p.z << " scale " << sc.x << "\n";
+    }
   Shot("4_ordering");
   auto skip = Target("Canvas/Skip");
   ASSERT_TRUE(skip) << "the skip button is up while the waiter writes";
