@@ -167,6 +167,22 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
     player.work(*this, *control);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(player.finished(*control)) << "the work is done";
+    // The food shows the work: a full coat, one even filling, smooth mash, chocolate all melted.
+    if (auto* flour = dynamic_cast<CoverFlourControl*>(control)) {
+      ASSERT_TRUE(flour->CoatMaterial());
+      EXPECT_FLOAT_EQ(flour->CoatMaterial()->GetFloat("_Transition"), 1);
+    }
+    if (auto* meat = dynamic_cast<MixMeatStuffingControl*>(control)) {
+      ASSERT_TRUE(meat->MixMaterial());
+      EXPECT_FLOAT_EQ(meat->MixMaterial()->GetFloat("_Transition"), meat->MatRange.y);
+    }
+    if (auto* mash = dynamic_cast<MixMashedPotatoControl*>(control)) {
+      EXPECT_EQ(mash->BeforeAlpha(), 0);
+    }
+    if (auto* choc = dynamic_cast<MilkChocolatesControl*>(control)) {
+      EXPECT_NEAR(choc->Chocolates->LocalScale().x, 0, 0.02f) << "the pieces have melted away";
+      EXPECT_NEAR(choc->MilkChocolate->LocalPosition().y, choc->MilkChocolateYRange.y, 1e-3f);
+    }
     if (auto* board = dynamic_cast<BoardStepControl*>(control)) {
       EXPECT_FALSE(board->IsHintShown()) << "no hint once the work is done";
     }
