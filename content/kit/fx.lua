@@ -85,4 +85,28 @@ function fx.coins(t)
   }, t)
 end
 
+-- Flames: bright yellow tongues that rise, redden and shrink as they go.
+function fx.flame(t)
+  return effect("Flame", {
+    rate = 50, lifetime = { .4, .65 }, speed = { .25, .45 }, size = { .1, .15 }, endSize = .35, angle = 12, radius = .08,
+    startColor = rgba(0xffd23a), endColor = rgba(0xf0483e, 0), gravity = { 0, .5, 0 }, spin = { -60, 60 }, maxParticles = 80,
+  }, t)
+end
+
+-- Embers: little sparks thrown up from a fire.
+function fx.embers(t)
+  return effect("Embers", {
+    rate = 10, lifetime = { .6, 1.0 }, speed = { .4, .7 }, size = { .012, .02 }, endSize = .4, angle = 30, radius = .08,
+    startColor = rgba(0xfff4b0), endColor = rgba(0xf2604c, 0), gravity = { 0, -.4, 0 }, maxParticles = 40,
+  }, t)
+end
+
+-- Foam from an extinguisher: white puffs that fly out and swell.
+function fx.foam(t)
+  return effect("Foam", {
+    rate = 40, lifetime = { .4, .7 }, speed = { 1.2, 1.8 }, size = { .03, .05 }, endSize = 4, angle = 8, radius = .01,
+    startColor = { 1, 1, 1, .95 }, endColor = { .9, .95, 1, 0 }, drag = 1.5, spin = { -90, 90 }, maxParticles = 120,
+  }, t)
+end
+
 return fx

@@ -38,7 +38,7 @@ local function station(k, extra)
   local up, out = back(NEAR)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
-                   CookPutOutFirePoint = name .. "/PutOutFirePoint" }
+                   CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
   local own = {}
   local cooker = kind ~= "切" and kind ~= "饮料机"
   if cooker then
@@ -83,7 +83,10 @@ local function station(k, extra)
     T.object { "VBar", at = { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },
-    T.object { "PutOutFirePoint", at = { 0, .1, .25 } },
+    -- What the extinguisher's spray finds while the station burns (switched on with the fire).
+    T.object { "FireTest", C.BoxCollider { enabled = false, center = { 0, .2, -.15 }, size = { .62, .5, .3 } } },
+    -- Where the chef stands to put the station's fire out: on the floor in front of it, facing it.
+    T.object { "PutOutFirePoint", at = { 0, -.9, .8 }, rot = { 0, 180, 0 } },
     stand and put("Stand", stand) or {},
     own,
     extra or {},
@@ -100,7 +103,8 @@ local kitchen = T.object { "Kitchen",
   C.CookAreaDragController { CameraPointsParent = "CameraPoints" },
   C.CookAreaController { CookPlaceList = { "Drink", "Board", "Pot", "IronPlate", "Fryer", "Oven" } },
   C.CookManager { RestaurantType = "西式", OrderPanel = "做菜/订单UI/订单面板", GestureHint = "做菜/订单UI/手势提示",
-                  ShowFinishedDishPanel = "做菜/成品展示" },
+                  ShowFinishedDishPanel = "做菜/成品展示", FireControlObj = "做菜/着火/着火控制",
+                  FireManControlObj = "FireMen" },
   T.object { "CameraPoints", points },
   T.object { "Room",
     put("Worktop", "kitchen/counter", { -1.2, -.9, -.4 }),
@@ -128,6 +132,7 @@ local kitchen = T.object { "Kitchen",
     T.object { "P1", at = { -.3, .012, .1 } }, T.object { "P2", at = { 0, .012, .1 } }, T.object { "P3", at = { .3, .012, .1 } },
     T.object { "P4", at = { -.3, .012, -.2 } }, T.object { "P5", at = { 0, .012, -.2 } }, T.object { "P6", at = { .3, .012, -.2 } },
   },
+  require "kitchen.firemen",
 }
 
 return kitchen

@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "game/clean/clean_types.h"
 #include "game/cook/cook_types.h"
+#include "game/cook/fire/fire_types.h"
 #include "game/decorate/decorate_types.h"
 #include "game/foundation/analytics/analytics_types.h"
 #include "game/foundation/app/dont_destory_manager.h"
@@ -18,6 +19,7 @@
 #include "game/restaurant/folk_types.h"
 #include "game/restaurant/restaurant_types.h"
 #include "game/showcase/cheer_button.h"
+#include "ui/components/visual_components.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
 
@@ -32,6 +34,8 @@ void RegisterGameTypes() {
   Character::RegisterCharacterTypes(m);
   RegisterMeshSplitTypes(m);
   Cook::RegisterCookTypes(m);
+  Cook::RegisterFireTypes(m);
+  RegisterVisualComponentTypes(m);
   RegisterGestureTypes(m);
   RegisterFoundationUITypes(m);
   Tovaro::Orn::RegisterMathValidationTypes(m);

@@ -60,6 +60,25 @@ function icons.star(fill)
   return polygon(pts, fill, 0.1)
 end
 
+-- A chef's hat: three puffs over a band.
+function icons.hat(fill)
+  return string.format('<circle cx="-0.2" cy="-0.08" r="0.2" fill="%s"/><circle cx="0.2" cy="-0.08" r="0.2" fill="%s"/>', fill, fill)
+    .. string.format('<circle cx="0" cy="-0.2" r="0.24" fill="%s"/>', fill)
+    .. string.format('<rect x="-0.26" y="0" width="0.52" height="0.34" rx="0.06" fill="%s"/>', fill)
+end
+
+-- A fire extinguisher: a round-topped body, its handle and the hose curling out.
+function icons.extinguisher(fill)
+  return string.format('<rect x="-0.2" y="-0.2" width="0.34" height="0.6" rx="0.12" fill="%s"/>', fill)
+    .. string.format('<rect x="-0.12" y="-0.34" width="0.18" height="0.16" rx="0.04" fill="%s"/>', fill)
+    .. string.format('<path d="M0.04,-0.3 Q0.3,-0.4 0.36,-0.12" fill="none" stroke="%s" stroke-width="0.09" stroke-linecap="round"/>', fill)
+end
+
+-- A flame: a teardrop with a notch.
+function icons.flame(fill)
+  return string.format('<path d="M0,-0.42 C0.18,-0.2 0.34,-0.02 0.3,0.16 C0.26,0.36 0.12,0.42 0,0.42 C-0.12,0.42 -0.28,0.34 -0.3,0.14 C-0.32,-0.04 -0.14,-0.12 -0.06,-0.3 C-0.02,-0.14 0.06,-0.1 0.1,-0.02 C0.12,-0.16 0.06,-0.3 0,-0.42 Z" fill="%s"/>', fill)
+end
+
 function icons.polygon(points, fill, round) return polygon(points, fill, round) end
 
 return icons

@@ -47,6 +47,8 @@ class CookManager : public Singleton<CookManager> {
   std::vector<std::string> TestDishNameList;
   /// Templates (asset paths) the kitchen makes on its first order.
   std::string OrderPanel, FireControlObj, GestureHint, ShowFinishedDishPanel, FinishedDishPutPoints;
+  /// The firemen's crew of the restaurant scene, shown when every station burns.
+  clay::Ref<clay::Object> FireManControlObj;
   clay::Ref<CookAreaController> _areaControl;
   /// The kitchen's restaurant (the challenge sets it; a restaurant scene names its own).
   Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
@@ -178,6 +180,8 @@ class CookManager : public Singleton<CookManager> {
   void PutOutAllFire();
   /// The number of stations whose fire alarm is on.
   int FireHintCount() const { return _fireHintCount; }
+  /// The order board back after a fire.
+  void ShowOrder();
   /// A station that would catch fire during the fire lesson holds its step instead.
   void GuideFireHint(CookPlaceBase* cp);
 
@@ -267,10 +271,11 @@ class CookManager : public Singleton<CookManager> {
 
  public:
   BOOST_DESCRIBE_CLASS(CookManager, (clay::Component),
-                       (IsTestDish, TestDishNameList, OrderPanel, FireControlObj, GestureHint,
-                        ShowFinishedDishPanel, FinishedDishPutPoints, _areaControl, RestaurantType,
-                        HasDrinkMachine, IsCookChalengeMode, ChefSex, CookTime, AllDishOprimumDuration,
-                        AssistantCookDuraiton, RemindLimitTime, IsThisOrderLastStepDone, IsOnFire),
+                       (IsTestDish, TestDishNameList, OrderPanel, FireControlObj, FireManControlObj,
+                        GestureHint, ShowFinishedDishPanel, FinishedDishPutPoints, _areaControl,
+                        RestaurantType, HasDrinkMachine, IsCookChalengeMode, ChefSex, CookTime,
+                        AllDishOprimumDuration, AssistantCookDuraiton, RemindLimitTime,
+                        IsThisOrderLastStepDone, IsOnFire),
                        (), ())
 };
 

@@ -9,6 +9,7 @@
 #include "engine/input/pointer_event_data.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/fire/fire_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cooker_card.h"
 #include "game/cook/kitchen/put_cooker_mark.h"
@@ -290,6 +291,7 @@ void CookPlaceBase::BecomeUsable() {
 
 void CookPlaceBase::SetDone() {
   if (CookEffect) CookEffect->SetActive(false);
+  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->StopCheckCookPlace(this);
   // The card counts the use in the restaurant's record.
   if (!IsCookChallengeMode && Cooker && _currentItemBase) Cooker->LifeTime = _currentItemBase->OnSetUseOnce();
   switch (CookPlaceCookType) {
@@ -349,11 +351,13 @@ clay::Routine CookPlaceBase::CountFireUrgent() {
 void CookPlaceBase::AlmostGetOnFire() {
   StopCoroutine(kCountFireUrgent);
   StartCoroutine(CountFireUrgent(), kCountFireUrgent);
+  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->StartFireAlarm(this);
 }
 
 void CookPlaceBase::AllClear() {
   StopCoroutine(kCountFireUrgent);
   IsFireUrgent = false;
+  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->AllClear(this);
 }
 
 void CookPlaceBase::GetOnFire() {
@@ -368,6 +372,7 @@ void CookPlaceBase::GetOnFire() {
   clay::LogInfo("着火: station '{}' is on fire", GetObject().Name());
   SetCollider(true, false);
   if (FireTestColl) FireTestColl->SetEnabled(true);
+  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->GetOnFire(this);
 }
 
 void CookPlaceBase::SetInfectTarget(int target) {

@@ -121,7 +121,8 @@ class CookPlaceBase : public clay::Component,
   /// While burning: after the spread time the fire reaches station `target` (-1: nowhere).
   void SetInfectTarget(int target);
   /// Seconds a burning station waits before its fire spreads.
-  float _overTime = 0.2f;
+  /// Seconds a burning station takes to set its neighbour alight: long enough for a child to win.
+  float _overTime = 8;
 
  protected:
   /// Shows one use of the cooker spent, then frees the station.

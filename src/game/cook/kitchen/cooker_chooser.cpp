@@ -7,6 +7,7 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -121,6 +122,10 @@ void CookManager::CookPlaceStopFireAlarm(CookPlaceBase* cp) {
       if ((*it)->StepItem) (*it)->StepItem->FreeFromFire();
       return;
     }
+}
+
+void CookManager::ShowOrder() {
+  if (auto* board = AllOrderManager::Current()) board->Show(false);
 }
 
 void CookManager::BeforeVeryGetFire() {

@@ -1,5 +1,4 @@
 #include "game/restaurant/day/restaurant_manager.h"
-#include "game/progression/ascend_star_progress_control.h"
 
 #include "game/restaurant/economy/economy_manager.h"
 
@@ -222,12 +221,6 @@ void RestaurantManager::OnChooseOpenRestaurantType() {
 
 void RestaurantManager::StarOpenResraurantAfterAscendStar() {
   SetStage("升星");
-  // The star row lights the star just won.
-  if (RestaurantUIManager && RestaurantUIManager->StarProgressObj) {
-    RestaurantUIManager->StarProgressObj->SetActive(true);
-    if (auto* row = RestaurantUIManager->StarProgressObj->GetComponent<AscendStarProgressControl>())
-      row->SetProgress(RestaurantLevel, nullptr);
-  }
   auto* editor = Editor(RestaurantUIManager.Get());
   int seat = DecoratePosControl ? DecoratePosControl->tempIndex : 0;
   if (editor) editor->HideDeskByIndex(seat);

@@ -1,0 +1,7 @@
+#pragma once
+namespace clay {
+class ModuleInfo;
+}
+namespace Pantrovia::Cook {
+void RegisterFireTypes(clay::ModuleInfo& m);
+}

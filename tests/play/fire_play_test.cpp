@@ -1,0 +1,270 @@
+// The kitchen fire played through the driver: a pot of spaghetti left alone on a grade-B pot raises the
+// alarm and catches fire, the kitchen stops and the fire panel asks who puts it out. Each way a fire can
+// end is one test: the guided first fire, the chef on the normal panel, the player's extinguisher, and
+// the firemen when every station burns.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/fire/fire_control.h"
+#include "game/cook/fire/fire_extinguisher.h"
+#include "game/cook/fire/fire_progress_bar.h"
+#include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/foundation/storage/player_storage_data.h"
+
+using nlohmann::json;
+using Pantrovia::Cook::CookPlaceBase;
+using Pantrovia::Cook::FireControl;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
+  return {};
+}
+
+using Point = std::pair<int, int>;
+
+class FirePlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() /
+                fmt::format("pantrovia-fire-play-{}",
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  std::optional<Point> Target(const std::string& suffix) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().ends_with(suffix))
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  void Tap(Point at) {
+    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    Run("step 2");
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+  }
+  static Point OnScreen(glm::vec3 world) {
+    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
+    return {int(p.x), clay::Screen::Height() - int(p.y)};
+  }
+  /// Steps until `done` holds, at most `frames` frames; whether it held.
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; i += 2) {
+      if (done()) return true;
+      Run("step 2");
+    }
+    return done();
+  }
+
+  /// The stand-alone kitchen on the spaghetti dish, with a grade-B pot on the pot station, the pasta's
+  /// card tapped; the pot then runs on by itself towards red.
+  void OpenBoilingPasta(bool firstFireSeen) {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    if (firstFireSeen) {
+      using Pantrovia::Data::StorageData::PlayerStorageData;
+      auto guide = PlayerStorageData::RestaurantProgressGuidData();
+      guide->IsUseFirstFreeFirePutOut = true;
+      PlayerStorageData::SetRestaurantProgressGuidData(guide);
+    }
+    clay::SceneManager::LoadScene("Kitchen");
+    for (int i = 0; i < 120 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    ASSERT_TRUE(tryOut);
+    tryOut->DishName = "虾仁意面";
+    kitchen = Pantrovia::Cook::CookManager::Current();
+    Run("step 30");  // the kitchen has put the saved cookers on their stations
+    for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
+      if (place->CookPlaceCookType == Pantrovia::CookType::煮) {
+        pot = place;
+        place->PutCooker("B级锅", nullptr);
+      }
+    Run("step 2");
+    ASSERT_TRUE(pot && pot->Cooker);
+    ASSERT_EQ(pot->Cooker->CookerLevel, Pantrovia::CookerLevel::B) << "a pot that can catch fire";
+    auto card = Target("Steps/煮意面");
+    ASSERT_TRUE(card) << "the pasta's card is offered";
+    Tap(*card);
+    Run("step 90");
+    fire = FireControl::Instance();
+    ASSERT_TRUE(fire) << "the kitchen made its fire control with its first order";
+  }
+
+  /// Waits for the alarm, then the fire, then the panel.
+  void LetItBurn() {
+    ASSERT_TRUE(StepUntil([&] { return fire->FireHintCount() > 0; }, 6000))
+        << "the pot never raised the alarm";
+    EXPECT_TRUE(fire->ShineRedEffect->ActiveSelf()) << "the screen shines red";
+    Shot("fire_alarm");
+    ASSERT_TRUE(StepUntil([&] { return pot->IsOnFire; }, 3000)) << "the pot never caught fire";
+    EXPECT_TRUE(fire->IsCaughtFire());
+    EXPECT_TRUE(kitchen->IsOnFire);
+    EXPECT_FALSE(fire->ShineRedEffect->ActiveSelf()) << "the fire hides the alarm's shine";
+    EXPECT_TRUE(kitchen->StepInfos().empty()) << "the burning station's step is lost";
+    ASSERT_TRUE(StepUntil([&] { return fire->CaughtFireHintPanel->ActiveSelf(); }, 200)) << "no panel";
+    Run("step 40");  // the panel scales in; its buttons answer after that
+    Shot("fire_panel");
+  }
+
+  void ExpectKitchenBack() {
+    EXPECT_FALSE(pot->IsOnFire);
+    EXPECT_FALSE(fire->IsCaughtFire());
+    EXPECT_FALSE(kitchen->IsOnFire) << "the kitchen works again";
+    EXPECT_FALSE(kitchen->_areaControl->IsOnFire);
+    auto card = Target("Steps/煮意面");
+    EXPECT_TRUE(card) << "the lost step can be cooked again";
+    EXPECT_EQ(Run("events")["faults"], 0);
+  }
+
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  Pantrovia::Cook::CookManager* kitchen = nullptr;
+  CookPlaceBase* pot = nullptr;
+  FireControl* fire = nullptr;
+};
+
+TEST_F(FirePlay, TheFirstFireEverOffersOnlyTheChefWhoPutsItOut) {
+  OpenBoilingPasta(false);
+  if (HasFatalFailure()) return;
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(fire->PutOutFireForFreeGuideBtn->GetObject().ActiveSelf()) << "the guided button";
+  EXPECT_FALSE(fire->SkipFreeBtn->GetObject().ActiveSelf()) << "no fighting it oneself the first time";
+  auto guide = Target("Panel/Guide");
+  ASSERT_TRUE(guide);
+  Tap(*guide);
+  EXPECT_FALSE(fire->CaughtFireHintPanel->ActiveSelf());
+  Run("step 300");
+  Shot("fire_chef");
+  ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 1200)) << "the chef's scene never ended";
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsUseFirstFreeFirePutOut) << "saved";
+  ExpectKitchenBack();
+  EXPECT_TRUE(pot->IsFireFree) << "the station cannot catch fire again at once";
+}
+
+TEST_F(FirePlay, TheChefPutsOutALaterFireFromTheNormalPanel) {
+  OpenBoilingPasta(true);
+  if (HasFatalFailure()) return;
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(fire->PutOutFireForFreeGuideBtn->GetObject().ActiveSelf());
+  EXPECT_TRUE(fire->SkipFreeBtn->GetObject().ActiveSelf()) << "both choices";
+  auto chef = Target("Panel/Chef");
+  ASSERT_TRUE(chef);
+  Tap(*chef);
+  ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 1500)) << "the chef's scene never ended";
+  ExpectKitchenBack();
+}
+
+TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
+  OpenBoilingPasta(true);
+  if (HasFatalFailure()) return;
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  auto self = Target("Panel/Self");
+  ASSERT_TRUE(self);
+  Tap(*self);
+  EXPECT_TRUE(fire->IsPutOutBySelf());
+  ASSERT_EQ(fire->BurningStations().size(), 1u) << "the pot has its fire-out bar";
+  Run("step 40");  // the extinguisher slides in
+  auto* tool = fire->Extinguisher();
+  ASSERT_TRUE(tool) << "the extinguisher is handed out";
+  auto* bar = fire->BurningStations().begin()->second.Get();
+  ASSERT_TRUE(bar);
+
+  // Take the extinguisher by its body and bring its nozzle over the burning pot.
+  clay::Object* body = tool->GetObject().FindChild("Model");
+  ASSERT_TRUE(body);
+  Point grip = OnScreen(body->GetTransform().Position() + glm::vec3(0, .05f, 0));
+  Point nozzle = OnScreen(tool->RayPoint->Position());
+  Point aim = OnScreen(pot->FirePoint->Position());
+  Point to{grip.first + aim.first - nozzle.first, grip.second + aim.second - nozzle.second};
+  Run(fmt::format("down 1 {} {}", grip.first, grip.second));
+  Run("step 2");
+  for (int i = 1; i <= 8; ++i) {
+    Run(fmt::format("move 1 {} {}", grip.first + (to.first - grip.first) * i / 8,
+                    grip.second + (to.second - grip.second) * i / 8));
+    Run("step 2");
+  }
+  EXPECT_EQ(tool->StationInFront(), pot) << "the nozzle points at the pot";
+  Run("step 30");
+  EXPECT_TRUE(bar->IsPuttingOut()) << "the spray drains the bar";
+  Shot("fire_extinguisher");
+  ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().empty(); }, 400)) << "three seconds of spray";
+  EXPECT_FALSE(pot->IsOnFire);
+  Run(fmt::format("up 1 {} {}", to.first, to.second));
+  ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 900))
+      << "the chef's closing words never ended";
+  EXPECT_FALSE(fire->Extinguisher()) << "the extinguisher has gone";
+  ExpectKitchenBack();
+}
+
+TEST_F(FirePlay, WhenEveryStationBurnsTheFiremenComeAndTheKitchenCloses) {
+  OpenBoilingPasta(true);
+  if (HasFatalFailure()) return;
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  auto self = Target("Panel/Self");
+  ASSERT_TRUE(self);
+  Tap(*self);
+  size_t stations = kitchen->_areaControl->CookPlaceList.size();
+  ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().size() >= stations; }, 60 * 60 * 2))
+      << "the fire spread over the row, one station at a time";
+  clay::Ref<clay::Object> crew = kitchen->FireManControlObj;
+  ASSERT_TRUE(crew);
+  ASSERT_TRUE(StepUntil([&] { return crew->ActiveSelf(); }, 600)) << "the firemen came";
+  Run("step 120");
+  Shot("fire_firemen");
+  ASSERT_TRUE(StepUntil([&] { return !crew; }, 60 * 20)) << "the firemen's show ended";
+  EXPECT_TRUE(fire->BurningStations().empty());
+  for (auto& place : kitchen->_areaControl->CookPlaceList) EXPECT_FALSE(place->IsOnFire);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
