@@ -12,5 +12,5 @@ return T.template(T.object { "B级油炸沙漏",
     T.object { "Back", C.BoxCollider { center = { 0, .05, -.092 }, size = { .2, .1, .004 } } },
     T.object { "Left", C.BoxCollider { center = { .102, .05, 0 }, size = { .004, .1, .18 } } },
     T.object { "Right", C.BoxCollider { center = { -.102, .05, 0 }, size = { .004, .1, .18 } } },
-    C.MeshRenderer { mesh = "kitchen/cookers/basket_b" } },
+    C.MeshRenderer { mesh = "kitchen/cookers/basket_b", materials = { "kitchen/cooker_wear" } } },
 })

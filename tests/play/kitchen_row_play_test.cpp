@@ -19,7 +19,9 @@
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/order_item.h"
+#include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -49,6 +51,7 @@ class KitchenRow : public ::testing::Test {
     ASSERT_TRUE(driver->Start(error)) << error;
     // The start-up runs to its end first, so the phone's splash is gone.
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    PrepareSave();
     clay::SceneManager::LoadScene("Kitchen");
     for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
     ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
@@ -57,6 +60,8 @@ class KitchenRow : public ::testing::Test {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
+  /// Changes the save before the kitchen opens.
+  virtual void PrepareSave() {}
   json Run(const std::string& line) {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
@@ -171,6 +176,53 @@ TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) {
   EXPECT_EQ(pass->Dishes()[0]->GetObject().Parent(), &pass->FinishedDishParentList[0]->GetObject());
   EXPECT_TRUE(pass->Dishes()[0]->Shadow->ActiveSelf());
   Shot("dish_pass");
+}
+
+/// A save whose cookers were bought with few uses left: grade D pot with 2, grade C iron plate with 1,
+/// a grade-B basket with 5, and the oven of grade A owned for good.
+class KitchenRowWorn : public KitchenRow {
+ protected:
+  void PrepareSave() override {
+    using Pantrovia::Data::StorageData::PlayerStorageData;
+    auto record = PlayerStorageData::WesternRestaurantData();
+    auto& c = record->CookerData;
+    c.Guo = Pantrovia::GuoType::D级锅;
+    c.TieBanGuo = Pantrovia::TieBanGuoType::C级铁板锅;
+    c.YouZhaShaLo = Pantrovia::YouZhaShaLouType::B级油炸沙漏;
+    c.KaoXiang = Pantrovia::KaoXiangType::A级烤箱;
+    c.UnLockCookers = {{"D级锅", 2}, {"C级铁板锅", 1}, {"B级油炸沙漏", 5}};
+    c.UnLockUseForeverCookerNameList = {"A级烤箱"};
+    PlayerStorageData::SetWesternRestaurantData(record);
+  }
+};
+
+TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
+  auto* area = clay::Object::FindObjectOfType<CookAreaController>();
+  ASSERT_TRUE(area);
+  struct Case {
+    int station;
+    const char* name;
+    Pantrovia::CookerLevel level;
+    int uses;
+    float rust;
+  };
+  const Case cases[] = {{2, "D级锅", Pantrovia::CookerLevel::D, 2, .5f},
+                        {3, "C级铁板锅", Pantrovia::CookerLevel::C, 1, 1.f},
+                        {4, "B级油炸沙漏", Pantrovia::CookerLevel::B, 5, 0.f},
+                        {5, "A级烤箱", Pantrovia::CookerLevel::A, -1, 0.f}};
+  for (const Case& c : cases) {
+    CookerBase* cooker = area->CookPlaceList[size_t(c.station)]->Cooker.Get();
+    ASSERT_TRUE(cooker) << c.name;
+    EXPECT_TRUE(cooker->GetObject().Name().starts_with(c.name)) << cooker->GetObject().Name();
+    EXPECT_EQ(cooker->CookerLevel, c.level) << c.name;
+    EXPECT_EQ(cooker->LifeTime, c.uses) << c.name;
+    EXPECT_FLOAT_EQ(cooker->RustValue(), c.rust) << c.name;
+  }
+  // A step goes to the station whose cooker has the best grade; here each kind has one station.
+  Swipe(40);
+  Shot("worn_3_iron");
+  Swipe(40);
+  Shot("worn_2_pot");
 }
 
 }  // namespace

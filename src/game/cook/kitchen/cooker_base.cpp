@@ -4,7 +4,8 @@
 
 namespace Pantrovia::Cook {
 namespace {
-constexpr const char* kRustKey = "_Transitions";
+// The worn material's blend from new (0) to fully rusted (1).
+constexpr const char* kRustKey = "_Transition";
 constexpr float kRustTween = 0.5f;
 }  // namespace
 
