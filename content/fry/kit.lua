@@ -110,4 +110,35 @@ function fry.panOil()
                        gloss = .95, segments = 32 } }
 end
 
+-- A whole egg, 6 cm tall, with a few freckles.
+function fry.wholeEgg()
+  local freckles = kit.many(0, 6, function(i) local a = i * 1.9; return S.sphere(.004):at(math.cos(a) * .022, .02 + i * .006, math.sin(a) * .022) end)
+  return { kit.clay { shape = S.ellipsoid(.022, .03, .022):at(0, .03, 0), color = 0xfff4e2, gloss = .5, cells = 40,
+                      paints = { { freckles, 0xe8d2b4, soft = .002 } } } }
+end
+
+-- A fried egg, 10 cm across: the white spread thin round a domed yolk, standing on y = 0.
+function fry.friedEgg()
+  local white = S.cylinder(.05, .003, .003):noise(7, .006):at(0, .003, 0)
+  local yolk = S.ellipsoid(.017, .009, .017):at(.006, .007, -.004)
+  return {
+    kit.clay { shape = white, color = 0xfffaf0, gloss = .5, cells = 64 },
+    kit.clay { shape = yolk, color = 0xffb624, gloss = .8, cells = 32 },
+  }
+end
+
+-- A muffin of batter, 10 cm across and 2 cm thick, standing on y = 0.
+function fry.muffin()
+  return { kit.clay { shape = S.cylinder(.05, .01, .008):noise(9, .002):at(0, .01, 0), color = 0xf8e6b6, gloss = .25, cells = 56 } }
+end
+
+-- The batter gun: a squeezy bottle hung nozzle down.
+function fry.batterGun()
+  return {
+    kit.lathe { profile = { { 0, .03 }, { .03, .03, .006 }, { .032, .12, .01 }, { 0, .125 } }, color = 0xf2604c, gloss = .5, segments = 28 },
+    kit.lathe { profile = { { 0, 0 }, { .006, 0, .002 }, { .016, .03 }, { 0, .03 } }, color = "white", gloss = .6, segments = 20 },
+    kit.box { size = { .066, .01, .02 }, round = .004, color = "yellow", place = { 0, .09, .031 } },
+  }
+end
+
 return fry

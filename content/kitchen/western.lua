@@ -20,7 +20,7 @@ local kinds = {
   { "Drink", "饮料机", .8, nil, BESIDE },
   { "Board", "切", 0, nil, BESIDE },
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE },
-  { "IronPlate", "铁板", -1.6, "kitchen/stove", { 0, .2, 0 } },
+  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 } },
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE },
   { "Oven", "烤箱", -3.2, nil, BESIDE },
 }

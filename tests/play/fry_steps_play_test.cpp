@@ -22,6 +22,7 @@
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/egg_muffin_controls.h"
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "game/cook/steps/fry/make_omelette_control.h"
@@ -142,13 +143,13 @@ class FryPlay : public ::testing::Test {
     Run("step 60");
     auto* kitchen = Pantrovia::Cook::CookManager::Current();
     if (!kitchen || kitchen->StepInfos().empty()) return nullptr;
-    return kitchen->StepInfos().back()->CookStepControl.Get();
+    info = kitchen->StepInfos().back();
+    return info->CookStepControl.Get();
   }
+  /// The started step's score; its record is kept, since a finished dish leaves the kitchen's list.
   float Score() {
-    auto* kitchen = Pantrovia::Cook::CookManager::Current();
-    auto& info = kitchen->StepInfos().back();
-    EXPECT_TRUE(info->result) << "the step reported its score";
-    return info->result ? info->result->Score : -1;
+    EXPECT_TRUE(info && info->result) << "the step reported its score";
+    return info && info->result ? info->result->Score : -1;
   }
   void PressDone() {
     auto done = Target("DoneBody/Done");
@@ -162,6 +163,7 @@ class FryPlay : public ::testing::Test {
     for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
   }
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  std::shared_ptr<Pantrovia::Cook::CookManager::CookStepInfo> info;
 };
 
 // ---- the iron plate ----
@@ -169,6 +171,8 @@ class FryPlay : public ::testing::Test {
 struct PlateRow {
   const char* dish;
   const char* step;
+  /// The piece the player drags: its object's path inside the step.
+  const char* food = "Food";
 };
 void PrintTo(const PlateRow& row, std::ostream* os) { *os << row.step; }
 
@@ -183,14 +187,29 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
       SetUp();
     }
     OpenKitchen(row.dish);
-    auto* step = dynamic_cast<Pantrovia::Cook::IronPlateFryControl*>(StartStep(row.step));
+    auto* step = dynamic_cast<Pantrovia::Cook::TwoSidedFryControl*>(StartStep(row.step));
     ASSERT_TRUE(step) << row.step << " runs as an iron-plate step";
-    ASSERT_TRUE(StepUntil([&] { return step->IsStartFry(); }, 120)) << "the food lands and starts to fry";
+    if (auto* egg = dynamic_cast<Pantrovia::Cook::IronPlateFryEggControl*>(step)) {
+      // The egg shakes over the pan until it is tapped; a second tap cracks nothing more.
+      Run("step 40");
+      EXPECT_FALSE(egg->IsStartFry()) << "the egg waits for its tap";
+      Shot(fmt::format("fry_{}_{}_shaking", row.step, careful ? "care" : "alone"));
+      auto shell = Target("Holder/WholeEgg");
+      ASSERT_TRUE(shell) << "the egg takes a tap";
+      Tap(*shell);
+      Tap(*shell);
+      EXPECT_EQ(egg->Cracks(), 1);
+      Run("step 50");
+      Shot(fmt::format("fry_{}_{}_landing", row.step, careful ? "care" : "alone"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return step->IsStartFry(); }, 240)) << "the food lands and starts to fry";
     auto* bar = dynamic_cast<Pantrovia::Cook::HorizontalProgressBar*>(step->Bar());
     ASSERT_TRUE(bar);
     auto plate = Target("CookerPoint/A级铁板锅");
-    auto food = Target(std::string(row.step) + "(Clone)/Food");
-    ASSERT_TRUE(plate && food) << "the plate and the food take touches";
+    // The food lies in the middle of the pan when it is not a touch target of its own.
+    auto food = Target(std::string(row.step) + "(Clone)/" + row.food);
+    if (!food) food = plate;
+    ASSERT_TRUE(plate) << "the plate takes touches";
     std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
 
     if (!careful) {
@@ -214,7 +233,7 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
     Run("step 20");
     Shot(name + "_side_b");
     float browned = step->SideCooking(false);
-    Stroke(*plate, 0, -60);
+    Stroke(*plate, 0, -120, 6);
     EXPECT_TRUE(step->IsFlipping()) << "an upward swipe turns the food over";
     ASSERT_TRUE(StepUntil([&] { return step->IsCurrentSideA(); }, 120)) << "the turn ends with side A down";
     Shot(name + "_flipped");
@@ -230,7 +249,9 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, IronPlatePlay,
                          ::testing::Values(PlateRow{"汉堡薯条", "煎汉堡肉"},
-                                           PlateRow{"培根土豆浓汤", "煎培根"}),
+                                           PlateRow{"培根土豆浓汤", "煎培根"},
+                                           PlateRow{"三明治", "煎蛋", "Egg"},
+                                           PlateRow{"草莓松饼", "煎松饼", "Muffin"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 // ---- the deep fryer ----

@@ -266,7 +266,7 @@ void DeepFryControl::SetDone(float score) {
     if (KitchenGuide::IsNeedGuide()) KitchenGuide::StopWaitToOperate();
   }
   if (!KitchenGuide::IsNeedGuide() && _isLearnetToShake && ShakeLessons() <= kShakeLessons && kitchen)
-    ++kitchen->LearnShakeBasketTimes;
+    kitchen->AddShakeBasketTimes();
   AudioPlayManager::StopHuamnVoice();
   _isDone = true;
   StopFocusLoop();

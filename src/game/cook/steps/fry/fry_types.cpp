@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/egg_muffin_controls.h"
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "game/cook/steps/fry/make_omelette_control.h"
@@ -16,6 +17,9 @@ void RegisterFryTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<TwoSidedFryControl>(m, "Pantrovia.Cook.TwoSidedFryControl");
   clay::RegisterComponent<IronPlateFryControl>(m, "Pantrovia.Cook.IronPlateFryControl");
   clay::RegisterComponent<IronPlateFrySkewerControl>(m, "Pantrovia.Cook.IronPlateFrySkewerControl");
+  clay::RegisterComponent<LandedFryControl>(m, "Pantrovia.Cook.LandedFryControl");
+  clay::RegisterComponent<IronPlateFryEggControl>(m, "Pantrovia.Cook.IronPlateFryEggControl");
+  clay::RegisterComponent<IronPlateFryMuffinControl>(m, "Pantrovia.Cook.IronPlateFryMuffinControl");
 }
 
 }  // namespace Pantrovia::Cook

@@ -335,7 +335,7 @@ void TwoSidedFryControl::OnPointHalfGreen() {
 void TwoSidedFryControl::SetDone(float score) {
   if (_isDone || IsEnded()) return;
   if (!KitchenGuide::IsNeedGuide() && LessonsLearnt() <= kLessonsWithHints && _islearnToDrag && _isFlipOnce)
-    if (auto* kitchen = CookManager::Current()) ++kitchen->LearnIronPlateCountTimes;
+    if (auto* kitchen = CookManager::Current()) kitchen->AddLearnIronPlateTimes();
   StopFryLoops();
   if (_cooker) SetLayerTree(*_cooker, 0);
   if (_directionGesture) clay::Object::Destroy(_directionGesture.Get());

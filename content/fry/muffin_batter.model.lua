@@ -1,0 +1,4 @@
+-- A muffin of batter on the iron plate.
+local fry = require "fry.kit"
+local kit = require "kit"
+return kit.model { fry.muffin {} }
