@@ -3,7 +3,8 @@ local kit = require "kit.base"
 
 local kitchen = {}
 
--- pot{width = .28, color = ..., lid = true}: a round pot with a rolled rim, two handles and a lid.
+-- pot{width = .28, color = ..., base = ..., lid = true}: a round pot with a rolled rim, two handles and a lid;
+-- `base` colours its bottom.
 function kitchen.pot(t)
   t = t or {}
   local w = t.width or .28
@@ -16,7 +17,7 @@ function kitchen.pot(t)
         { r, h * .62, color = "cream" }, { r, h * .72, color = color }, { r, h - .012, .008 }, { r + .008, h, .006 }, { r - .006, h + .002, .004 }, { r - .008, h - .02 },
         { r - .008, .03, .02 }, { 0, .03 },
       },
-      color = 0xc23a32, segments = 36, gloss = .55,
+      color = t.base or 0xc23a32, segments = 36, gloss = .55,
     },
     kit.both(function()
       return kit.tube {

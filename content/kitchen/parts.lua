@@ -69,7 +69,7 @@ end
 -- The pot of a grade.
 function parts.pot(g)
   local c = grade(g)
-  local p = { kit.kitchen.pot { width = .27, color = c.body, lid = false } }
+  local p = { kit.kitchen.pot { width = .27, color = c.body, base = c.dark, lid = false } }
   if g == "A" then
     p[#p + 1] = kit.lathe { profile = { { .112, .145 }, { .117, .146, .002 }, { .117, .152, .002 }, { .112, .153 } },
                             color = c.trim, segments = 36, gloss = .9 }

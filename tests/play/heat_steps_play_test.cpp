@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -307,7 +308,29 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   Shot(fmt::format("heat_{}_cooking", row.step));
   EXPECT_FALSE(step->IsRipe);
   int frames = 0;
-  for (; frames < 1200 && bar->CurrentColor() != BarBlockColor::绿; ++frames) Run("step 1");
+  // A pot is stirred on the way: the finger goes round the soup, pushing the floating pieces.
+  auto* boil = dynamic_cast<Pantrovia::Cook::BoilControl*>(step);
+  std::vector<std::pair<clay::Transform*, glm::vec3>> pieces;
+  if (boil && boil->IngredientParent)
+    for (size_t i = 0; i < boil->IngredientParent->GetObject().ChildCount(); ++i) {
+      clay::Transform& t = boil->IngredientParent->GetObject().Child(i).GetTransform();
+      pieces.emplace_back(&t, t.Position());
+    }
+  for (; frames < 1200 && bar->CurrentColor() != BarBlockColor::绿; ++frames) {
+    if (boil) {
+      float a = frames * 0.25f;
+      Run(fmt::format("move 1 {} {}", at->first + int(60 * std::cos(a)), at->second + int(30 * std::sin(a))));
+    }
+    Run("step 1");
+  }
+  if (boil) {
+    EXPECT_GE(boil->StirSoundsPlayed(), 1) << "the stirring clips play";
+    float moved = 0;
+    for (auto& [t, from] : pieces) moved = std::max(moved, glm::distance(t->Position(), from));
+    if (!pieces.empty()) {
+      EXPECT_GT(moved, 0.01f) << "a stir pushes the floating pieces";
+    }
+  }
   Run("step 6");  // the block's edge counts as green a hair early; the food is ripe just past it
   Run(fmt::format("up 1 {} {}", at->first, at->second));
   ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿) << "held to green after " << frames << " frames";

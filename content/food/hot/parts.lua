@@ -150,7 +150,7 @@ function hot.bakingDish()
   return {
     kit.clay { shape = S.box(.12, .022, .085, .02):at(0, .022, 0):cut(S.box(.108, .03, .073, .016):at(0, .05, 0), .004),
                color = "white", gloss = .7, cells = 80 },
-    kit.box { size = { .24, .004, .17 }, round = .002, color = 0x4a9be8, place = { 0, .03, .086 } },
+    kit.box { size = { .2, .012, .004 }, round = .002, color = 0x4a9be8, place = { 0, .026, .086 } },
   }
 end
 

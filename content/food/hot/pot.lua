@@ -14,7 +14,7 @@ function pot.piece(name, mesh, mat, at, ry)
   return T.object { name, at = { at[1], pot.SURFACE + .002, at[2] }, rot = { 0, ry or 0, 0 },
     C.MeshRenderer { mesh = mesh, materials = { mat } },
     C.SphereCollider { radius = .012, center = { 0, .006, 0 } },
-    C.Rigidbody { mass = .02, useGravity = false, drag = 5, angularDrag = 5, constraints = 4 + 16 + 64 },
+    C.Rigidbody { mass = .004, useGravity = false, drag = 3, angularDrag = 3, constraints = 4 + 16 + 64 },
     C.MoveWithWater {},
   }
 end
