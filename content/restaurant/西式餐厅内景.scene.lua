@@ -44,12 +44,8 @@ local poses = {
   P.look("普通装饰相机", { .6, .4, -1 }, { 34, -18 }, 13.8, 24),
   P.look("装饰品相机", { .2, 1.3, .9 }, { 22, -22 }, 11.4, 24),
   P.look("客人展示区域", { L.showArea[1], .7, L.showArea[3] }, { 10, -8 }, 5.2, 22),
+  -- The cleaning tasks are seen from their own camera points in the back room.
   P.look("清洁工进门", { L.door[1] + 1, .85, L.door[3] }, { 14, -60 }, 6, 22),
-  P.look("清洁0", { L.seats[1][1], .5, L.seats[1][2] }, { 48, -10 }, 3.4, 24),
-  P.look("清洁1", { .2, 0, -1.6 }, { 52, -8 }, 5.2, 24),
-  P.look("清洁2", { L.seats[2][1], .5, L.seats[2][2] }, { 48, -10 }, 3.4, 24),
-  P.look("清洁3", { .4, 0, -.8 }, { 40, -14 }, 7.6, 24),
-  P.look("清洁4", { -2.0, 1.6, 2.2 }, { 6, -8 }, 3.6, 26),
   kitchenPose("开始做菜"), kitchenPose("着火结束"), kitchenPose("厨师灭火", 1.2),
 }
 for i = 1, 6 do poses[#poses + 1] = seatPose(i) end

@@ -10,5 +10,5 @@ return T.template(T.object { "CharacterPos",
                           SettlementPoint_girl = "Counter", BornOutDoorPoint = "Out", OpenRestaurantPoint = "Counter" },
   T.object { "Out", at = L.outside, rot = { 0, 90, 0 } },
   T.object { "Counter", at = behind, rot = { 0, 166, 0 } },
-  T.object { "SeeOff", at = { L.door[1] + 1.1, 0, L.door[3] - .9 }, rot = { 0, -120, 0 } },
+  T.object { "SeeOff", at = { L.door[1] + 1.0, 0, L.door[3] - .7 }, rot = { 0, 128, 0 } },
 })

@@ -22,6 +22,8 @@
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -111,13 +113,20 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Run("step 60");
   Shot("1_menu");
 
-  // The menu hands over the day's dishes; the first group is seated at the open table.
-  Pantrovia::FoodItem burger;
-  burger.ItemName = "汉堡薯条";
-  burger.ContainerType = "盘子";
-  burger.ItemSailPrice = 12;
-  day->OnDoneSelectFoods({burger});
-  ASSERT_TRUE(StepToStage("营业", 120));
+  // The guided menu: the first dish, then the second, then confirm; the first group sits at the open table.
+  for (const char* card : {"Cards/Dish1", "Cards/Dish2", "Show/Confirm"}) {
+    auto at = Target(card);
+    for (int i = 0; i < 60 && !at; ++i) {
+      Run("step 10");
+      at = Target(card);
+    }
+    Run("step 30");
+    at = Target(card);  // where it has come to rest
+    ASSERT_TRUE(at) << "no " << card << " among " << Run("targets")["targets"].dump();
+    Tap(*at);
+  }
+  ASSERT_TRUE(StepToStage("营业", 240)) << "the confirmed menu opens the service";
+  ASSERT_EQ(day->FoodItemList().size(), 2u);
   Run("step 240");
   Shot("2_seated");
   auto* flow = day->OrderCustomerManager.Get();
@@ -149,10 +158,13 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
 
   // The kitchen hands back the finished dish (its order board is not in this scene yet): the pass bell
   // rings, the waiter carries it to the table and the customer eats and reacts.
-  clay::Object* plate = clay::Object::Create("汉堡薯条");
+  const std::string ordered = desk->CurrentCustomerLists[0]->CurrentFoodItem->ItemName;
+  EXPECT_EQ(ordered, "汉堡薯条")
+      << "on the first tutorial day the first customer orders the menu's first dish";
+  clay::Object* plate = clay::Object::Create(ordered);
   plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
   auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
-  dish->DishName = "汉堡薯条";
+  dish->DishName = ordered;
   dish->Score = 9;
   day->SetStartServeFood(false, {dish});
   Run("step 30");
@@ -169,6 +181,52 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_TRUE(desk->HasReacted()) << "the customer ate it up and reacted";
   EXPECT_EQ(desk->CustomerReaction, Pantrovia::CustomerReaction::满意) << "a dish of 9 pleases the table";
   Shot("8_reacted");
+
+  // The coins fly to the bar; the group lingers while the second group walks in from the door.
+  int coins = Pantrovia::Data::StorageData::PlayerStorageData::CoinCount();
+  for (int i = 0; i < 300 && Pantrovia::Data::StorageData::PlayerStorageData::CoinCount() == coins; ++i)
+    Run("step 10");
+  EXPECT_GT(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins) << "the group paid";
+  Shot("9_paid");
+
+  // The quota of a day without a star is two: the second customer walks in through the door, and the
+  // first, who lingered over the dish, gives up the table to him.
+  Pantrovia::OrderCustomerInDesk* second = nullptr;
+  for (int i = 0; i < 300 && !second; ++i) {
+    Run("step 10");
+    auto* d = flow->DeskOf(Pantrovia::DeskIndex::第一桌);
+    if (d && d != desk) second = d;
+  }
+  ASSERT_TRUE(second) << "the next group is seated at the freed table";
+  clay::Ref<Pantrovia::DecorateDeskControl> table1 = second->Deskcontrol;
+  EXPECT_EQ(flow->MaxCustomerNum, 0) << "the day's two customers have come";
+  for (int i = 0; i < 200 && !second->Deskcontrol->IsColliderOpen(); ++i) Run("step 10");
+  Shot("10_second_seated");
+  ASSERT_TRUE(second->Deskcontrol->IsColliderOpen()) << "the second group walked to its seat and waits";
+  Tap(*Target("桌椅1"));
+  Run("step 60");
+  Tap(*Target("Canvas/Skip"));
+  Run("step 300");
+  ASSERT_TRUE(second->GetCurrentDeskState());
+  EXPECT_EQ(flow->CurrentWaitToServeCount, 0) << "nobody is left to take an order from";
+  const std::string second_order = second->CurrentCustomerLists[0]->CurrentFoodItem->ItemName;
+  clay::Object* plate2 = clay::Object::Create(second_order);
+  plate2->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+  auto* dish2 = plate2->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+  dish2->DishName = second_order;
+  dish2->Score = 4;
+  day->SetStartServeFood(false, {dish2});
+
+  // The last group pays and walks out while the day closes: the see-off, then the cleaning.
+  ASSERT_TRUE(StepToStage("送客", 60 * 60))
+      << "the last group's payment closes the day; stage " << day->Stage();
+  EXPECT_EQ(table1->State, Pantrovia::DeskState::空闲) << "the last table is free again";
+  Run("step 30");
+  Shot("11_see_off");
+  ASSERT_TRUE(StepToStage("打扫", 60 * 30)) << "the chef's see-off ends in the cleaning";
+  Run("step 60");
+  Shot("12_cleaning");
+  EXPECT_EQ(day->RestaurantData->TempCustomerCount, 2) << "both customers counted as served";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class CharacterAnimator : public clay::Component {
   void Awake() override;
   /// Hooks the animator's state callbacks (each AnimationStateMachine behaviour) to this component.
   void OnEnable() override;
+  /// Hooks again once every object of the template is awake: the body's animator may wake after this.
+  void Start() override { OnEnable(); }
 
   void SetCurrentAnimationState(int hash) { _currentState = hash; }
   /// Runs the action registered for the state left, every time it is left, until replaced.
