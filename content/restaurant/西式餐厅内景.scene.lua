@@ -76,9 +76,9 @@ return T.scene {
       C.RestaurantCameraControl { MainCamera = CAM } },
     T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {} },
     -- The UI camera stands far below the room, where no scene camera looks, so the canvases it draws are
-    -- seen by it alone.
-    T.object { "UICamera", at = { 0, -200, -1 },
-      C.Camera { orthographic = true, orthographicSize = 5, nearClip = .1, farClip = 10, depth = 3, clear = "Depth" } },
+    -- seen by it alone. Half its view is 384 high, so a canvas unit is a unit of its world.
+    T.object { "UICamera", at = { 0, -5000, -1 },
+      C.Camera { orthographic = true, orthographicSize = 384, nearClip = .1, farClip = 10, depth = 3, clear = "Depth" } },
 
     T.object { "Room",
       piece("Shell", "room/shell", 0, 0, 0, { shadows = false }),

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/progression/ascend_star_progress_control.h"
 #include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/menu_try_out.h"
 #include "game/progression/menu/new_food_menu_coin_control.h"
@@ -21,6 +22,7 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Menu::MedalRoundItem>(m, "Pantrovia.MedalRoundItem");
   clay::RegisterComponent<Menu::MedalPanalControl>(m, "Pantrovia.MedalPanalControl");
   clay::RegisterComponent<Menu::MenuTryOut>(m, "Pantrovia.MenuTryOut");
+  clay::RegisterComponent<AscendStarProgressControl>(m, "Pantrovia.AscendStarProgressControl");
 }
 
 }  // namespace Pantrovia

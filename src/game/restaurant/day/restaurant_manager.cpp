@@ -1,4 +1,5 @@
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/progression/ascend_star_progress_control.h"
 
 #include "game/restaurant/economy/economy_manager.h"
 
@@ -221,6 +222,12 @@ void RestaurantManager::OnChooseOpenRestaurantType() {
 
 void RestaurantManager::StarOpenResraurantAfterAscendStar() {
   SetStage("升星");
+  // The star row lights the star just won.
+  if (RestaurantUIManager && RestaurantUIManager->StarProgressObj) {
+    RestaurantUIManager->StarProgressObj->SetActive(true);
+    if (auto* row = RestaurantUIManager->StarProgressObj->GetComponent<AscendStarProgressControl>())
+      row->SetProgress(RestaurantLevel, nullptr);
+  }
   auto* editor = Editor(RestaurantUIManager.Get());
   int seat = DecoratePosControl ? DecoratePosControl->tempIndex : 0;
   if (editor) editor->HideDeskByIndex(seat);

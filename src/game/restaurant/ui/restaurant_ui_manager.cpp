@@ -115,6 +115,8 @@ void RestaurantUIManager::StartSettlement(bool isForceEnd) {
   if (!SettlementObj && ShellCanvas)
     if (auto tpl = clay::Resources::Load<clay::Object>(kSettlementPanel))
       SettlementObj = Utility::InstantiateGO(tpl.get(), &ShellCanvas->GetObject().GetTransform(), true, true);
+  // The fade stays on top, so the panel shows as the screen clears.
+  if (MaskImage) MaskImage->GetObject().SetAsLastSibling();
   if (!SettlementObj) return;
   SettlementObj->SetActive(true);
   if (auto* settlement = SettlementObj->GetComponentInChildren<SettlementManager>(true))
