@@ -271,15 +271,24 @@ function board.filling(color)
   return kit.clay { shape = S.sphere(.011):noise(40, .0012):at(0, .011, 0), color = color or 0xb8884a, gloss = .3, cells = 28 }
 end
 
--- pastry: a square of dough and a flap of it, hinged on its inner edge.
+-- pastry: a square of puff dough with a golden rim and a few fork pricks, and its flaps, each hinged on
+-- its inner edge; a flap's top is a shade paler, so a folded flap shows against the middle.
+local function prick(w, d)
+  return kit.many(0, 6, function(i)
+    return S.sphere(.0016):at((i % 3 - 1) * w * .5, .0055, (i // 3 - .5) * d * .6)
+  end)
+end
 function board.pastry()
-  return kit.box { size = { .09, .006, .09 }, round = .002, color = 0xffe6b0, gloss = .25, place = { 0, .003, 0 } }
+  return kit.clay { shape = S.box(.055, .003, .055, .0025):at(0, .003, 0), color = 0xffe6b0, gloss = .3, cells = 72,
+                    paints = { { S.box(.06, .01, .06):cut(S.box(.05, .02, .05), 0), 0xf6c878, soft = .004 }, { prick(.06, .06), 0xe8b060 } } }
 end
 function board.pastryFlap()
-  return kit.box { size = { .04, .005, .09 }, round = .002, color = 0xffdc9c, gloss = .25, place = { .02, .0025, 0 } }
+  return kit.clay { shape = S.box(.026, .0026, .055, .0022):at(.026, .0026, 0), color = 0xfff0c8, gloss = .3, cells = 64,
+                    paints = { { S.box(.01, .01, .06):at(.05, 0, 0), 0xf6c878, soft = .004 } } }
 end
 function board.pastryFlapSide()
-  return kit.box { size = { .09, .005, .04 }, round = .002, color = 0xffdc9c, gloss = .25, place = { 0, .0025, .02 } }
+  return kit.clay { shape = S.box(.055, .0026, .026, .0022):at(0, .0026, .026), color = 0xfff0c8, gloss = .3, cells = 64,
+                    paints = { { S.box(.06, .01, .01):at(0, 0, .05), 0xf6c878, soft = .004 } } }
 end
 
 -- chocolate: a steel bowl over a pan of water, pieces of chocolate and the melted chocolate.

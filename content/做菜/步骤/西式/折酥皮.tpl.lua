@@ -9,10 +9,10 @@ local F = require "food.steps"
 local function pastry(name, t)
   return T.object { name, at = { 0, .026, 0 }, active = t and t.active,
     F.prop("Middle", "food/pastry"),
-    T.object { "Fold0", at = { .045, .001, 0 }, F.prop("Flap", "food/pastry_flap") },
-    T.object { "Fold1", at = { -.045, .0015, 0 }, F.prop("Flap", "food/pastry_flap", { rot = { 0, 180, 0 } }) },
-    T.object { "Fold2", at = { 0, .002, .045 }, F.prop("Flap", "food/pastry_flap_side") },
-    T.object { "Fold3", at = { 0, .0025, -.045 }, F.prop("Flap", "food/pastry_flap_side", { rot = { 0, 180, 0 } }) },
+    T.object { "Fold0", at = { .055, .001, 0 }, F.prop("Flap", "food/pastry_flap") },
+    T.object { "Fold1", at = { -.055, .0015, 0 }, F.prop("Flap", "food/pastry_flap", { rot = { 0, 180, 0 } }) },
+    T.object { "Fold2", at = { 0, .002, .055 }, F.prop("Flap", "food/pastry_flap_side") },
+    T.object { "Fold3", at = { 0, .0025, -.055 }, F.prop("Flap", "food/pastry_flap_side", { rot = { 0, 180, 0 } }) },
   }
 end
 
