@@ -262,7 +262,9 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     if (!done) return -1;
     Run("events");
     Tap(*done);
-    Run("step 240");
+    Run("step 100");
+    Shot(fmt::format("heat_{}_done_{}", stepName, shotCount++));  // an oven's tray is out at its door
+    Run("step 140");
     const std::string line = "步骤: " + stepName + " 得分: ";
     json all = Run("events");
     for (auto& e : all["events"])
@@ -272,6 +274,7 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
   }
 
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  int shotCount = 0;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
   Pantrovia::Cook::CookPlaceBase* station = nullptr;
 };

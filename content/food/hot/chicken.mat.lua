@@ -1,2 +1,2 @@
 -- Chicken skin: pale, roasted golden.
-return { shader = "Food/Blend", colors = { _Color2 = { .96, .62, .34, 1 } } }
+return { shader = "Food/Blend", colors = { _Color2 = { .9, .64, .44, 1 } } }
