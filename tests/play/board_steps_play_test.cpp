@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 
 #include "board_step_hands.h"
 #include "driver.h"
@@ -20,7 +21,9 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -299,6 +302,36 @@ TEST_F(BoardSteps, AStepWhoseBarRunsByTimeHoldsStillWhileSuspendedAndRunsOnWhenR
       EXPECT_TRUE(LoopSounds(c.loop));
     }
   }
+}
+
+TEST_F(BoardSteps, EveryBoardStepOfTheWesternMenuHasItsTemplateAndItsPlayer) {
+  const char* dishes[] = {"汉堡薯条",     "披萨薯条",     "千层肉卷",   "三明治",    "炸香蕉配土豆泥",
+                          "甜甜圈",       "虾仁意面",     "烤鸡",       "炸鱼薯条",  "草莓松饼",
+                          "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"};
+  std::set<std::string> seen;
+  std::function<void(const std::vector<CookStep>&)> walk = [&](const std::vector<CookStep>& steps) {
+    for (const CookStep& step : steps) {
+      walk(step.StepList);
+      if (step.StepCookType != Pantrovia::CookType::切 || !seen.insert(step.StepName).second) continue;
+      SCOPED_TRACE(step.StepName);
+      auto tmpl = CookResources::LoadCookStep(Pantrovia::RestaurantType::西式, step.StepName);
+      ASSERT_TRUE(tmpl) << "the step has its template";
+      auto* control = tmpl->GetComponent<CookStepControlBase>();
+      ASSERT_TRUE(control) << "its root carries the step's control";
+      if (step.StepName == "切番茄") continue;  // the kitchen's own play cuts the tomato
+      EXPECT_TRUE(BoardStepHands::Players().count(step.StepName)) << "the board's plays work it";
+      // A step whose bar runs by itself on the board needs the dial.
+      if (dynamic_cast<HeatStepControl*>(control)) {
+        EXPECT_EQ(step.BarDirection, ProgressBarDirection::横);
+      }
+    }
+  };
+  for (const char* name : dishes) {
+    auto dish = CookResources::LoadDishData("西式菜品", name);
+    ASSERT_TRUE(dish) << name;
+    walk(dish->StepList);
+  }
+  EXPECT_EQ(seen.size(), BoardStepHands::Players().size() + 1) << "every board step is on the menu";
 }
 
 }  // namespace
