@@ -39,11 +39,12 @@ local function stars()
   }), litPaths
 end
 
+-- A cleaning tile: a framed view (the first child films, the second gives the film's size).
 local function tile(i, x, y)
-  return W.group("Tile" .. i, {
-    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 300, 200 }), C.RawImage { raycastTarget = false } },
-    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 300, 200 }) },
-  }, { pos = { x, y }, size = { 300, 200 } })
+  return W.image("Tile" .. i, theme("panel"), { .5, .5 }, { x, y }, { 256, 166 }, { type = "Sliced", children = {
+    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 226, 136 }), C.RawImage { raycastTarget = false } },
+    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 226, 136 }) },
+  } })
 end
 
 return function()
@@ -52,22 +53,28 @@ return function()
     C.SettlementManager {
       CustomerProgressCtrl = P .. "Bars/Customers", ClearningProgressCtrl = P .. "Bars/Cleaning", StarControl = P .. "Stars",
       StarMoveEffect = P .. "FlyingStar", MedalMoveEffect = P .. "MedalFlight/Sparkles",
-      CleanSettlementPanel = P .. "CleanTiles", CharacterShowPoint = P .. "Presenter", ProgreeeShowPoint = P .. "BarShow",
+      CleanSettlementPanel = P .. "CleanTiles", CharacterShowPoint = P .. "PresenterStage/ChefPoint", PresenterStage = "PresenterStage", PresenterView = "PresenterView", ProgreeeShowPoint = P .. "BarShow",
       MedalShowPoint = P .. "MedalShow", MedalMovePoint = P .. "MedalFlight", MaskImage = P .. "Mask",
     },
     W.group("CleanTiles", {
-      W.group("Two", { tile(0, -170, -60), tile(1, 170, -60) }, { fill = true, active = false }),
-      W.group("Three", { tile(0, 0, 40), tile(1, -170, -180), tile(2, 170, -180) }, { fill = true, active = false }),
-      W.group("Five", { tile(0, -170, 60), tile(1, 170, 60), tile(2, -340, -170), tile(3, 0, -170), tile(4, 340, -170) },
+      W.group("Two", { tile(0, -150, -160), tile(1, 150, -160) }, { fill = true, active = false }),
+      W.group("Three", { tile(0, -300, -160), tile(1, 0, -160), tile(2, 300, -160) }, { fill = true, active = false }),
+      W.group("Five", { tile(0, -150, -100), tile(1, 150, -100), tile(2, -300, -280), tile(3, 0, -280), tile(4, 300, -280) },
               { fill = true, active = false }),
-      W.group("One", { tile(0, 0, -60) }, { fill = true, active = false }),
+      W.group("One", { tile(0, 0, -160) }, { fill = true, active = false }),
     }, { fill = true, active = false, components = { C.CleanSettlementPanelControl {
       ParentTransform = { P .. "CleanTiles/Two", P .. "CleanTiles/Three", P .. "CleanTiles/Five", P .. "CleanTiles/One" },
-      SplitScreenCamsCtrlObj = "清洁/结算镜头" } } }),
+      SplitScreenCamsCtrlObj = "结算/清洁镜头" } } }),
     W.group("Bars", { bar("Cleaning", "broom", -230, "清洁"), bar("Customers", "guest", 230, "服务客人") }, { fill = true }),
     starRow,
-    W.group("BarShow", {}, { pos = { 120, 40 }, scale = 1.5 }),
-    T.object { "Presenter", at = { -470, -370, -60 }, rot = { 0, 180, 0 }, scale = 330 },
+    W.group("BarShow", {}, { pos = { 60, 70 }, scale = 1.5 }),
+    -- The presenter stands on a stage of its own, which the settlement moves out of the canvas and far
+    -- away; its camera draws the chef into the picture at the lower left.
+    T.object { "PresenterStage",
+      T.object { "Camera", at = { 0, .8, 3.6 }, rot = { 3, 180, 0 },
+        C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+      T.object { "ChefPoint", rot = { 0, 10, 0 } } },
+    T.object { "PresenterView", W.rect({ 0, 0 }, { 230, 250 }, { 440, 440 }), C.RawImage { raycastTarget = false } },
     W.group("MedalShow", {}, { pos = { 0, 40 } }),
     W.group("MedalFlight", { fx.sparkles { name = "Sparkles", active = false, scale = .01, rate = 40 } }, { pos = { 0, 0 } }),
     W.image("FlyingStar", "结算/ui/star_big", { .5, .5 }, { 300, 500 }, { 120, 120 }, { active = false }),

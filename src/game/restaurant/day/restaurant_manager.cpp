@@ -61,7 +61,15 @@ void DebugLine(const std::string& line) {
 
 }  // namespace
 
-void RestaurantManager::Awake() { Singleton::Awake(); }
+void RestaurantManager::Awake() {
+  Singleton::Awake();
+  // The game-wide rules (a new medal, the dish and cooker checks) act on this day's record.
+  clay::Ref<RestaurantManager> self(this);
+  RestaurantCommonData::SetRunningRestaurant({[self] { return self ? self->RestaurantData : nullptr; },
+                                              [self](bool isAddStar) {
+                                                if (self) self->SaveData(isAddStar);
+                                              }});
+}
 
 void RestaurantManager::OnDestroy() {
   if (clay::Clock::TimeScale() == 0) clay::Clock::SetTimeScale(1);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "framework/core/time/date_time.h"
 #include "game/clean/cleaner_split_screen_control.h"
@@ -30,9 +31,25 @@ using Sound = CharacterSoundControl;
 
 namespace {
 constexpr int kUILayer = 5;
+constexpr glm::vec3 kStageAt{0, -300, 200};
+constexpr int kStagePixels = 440;
 constexpr const char* kStarRise = "am://pantrovia/Effect/ctxs13037";
 constexpr const char* kMedalLands = "am://pantrovia/Effect/ctxs13038";
 }  // namespace
+
+void SettlementManager::Awake() {
+  if (!PresenterStage) return;
+  // Under a canvas a model would be drawn as a widget; on its own it is filmed like any scene.
+  PresenterStage->SetParent(nullptr, false);
+  PresenterStage->GetTransform().SetPosition(kStageAt);
+  Utility::ChangeLayer(PresenterStage.Get(), 0, true);
+  auto* camera = PresenterStage->GetComponentInChildren<clay::Camera>(true);
+  if (camera && PresenterView) {
+    auto target = clay::render::RenderTexture::Create(kStagePixels, kStagePixels, true);
+    camera->targetTexture = target;
+    PresenterView->texture = target;
+  }
+}
 
 void SettlementManager::SetStage(const char* stage) {
   _stage = stage;
@@ -90,9 +107,9 @@ clay::Routine SettlementManager::Presentation() {
     clay::Object* chef = Utility::InstantiateGO(tpl.get(), CharacterShowPoint.Get(), true, false);
     _presenter = chef->GetComponent<Character::CharacterControl>();
     if (_presenter) _presenter->Init(PlayerStorageData::PlayerCharacterData(), false);
-    chef->GetTransform().SetPosition(CharacterShowPoint->Position());
+    chef->GetTransform().SetLocalPosition(glm::vec3(0));
     chef->GetTransform().SetLocalEulerAngles(glm::vec3(0));
-    Utility::ChangeLayer(chef, kUILayer, true);
+    Utility::ChangeLayer(chef, 0, true);  // filmed by the stage's camera, not drawn among the widgets
     chef->SetActive(false);
   }
   if (auto* chef = SceneChef()) chef->PlaySpeakHappy();

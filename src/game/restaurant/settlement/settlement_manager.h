@@ -10,6 +10,7 @@
 #include "engine/flow/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/raw_image.h"
 #include "game/clean/cleaner_split_screen_control.h"
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/data/restaurant_type.h"
@@ -32,6 +33,10 @@ class SettlementManager : public clay::Component {
   clay::Ref<clay::Object> MedalMoveEffect;
   clay::Ref<Clean::CleanSettlementPanelControl> CleanSettlementPanel;
   clay::Ref<clay::Transform> CharacterShowPoint;
+  /// The presenter's stage, taken out of the canvas and far from the room when the panel wakes.
+  clay::Ref<clay::Object> PresenterStage;
+  /// The picture the stage's camera films the presenter into.
+  clay::Ref<clay::RawImage> PresenterView;
   clay::Ref<clay::Transform> ProgreeeShowPoint;
   clay::Ref<clay::Transform> MedalShowPoint;
   clay::Ref<clay::Transform> MedalMovePoint;
@@ -42,6 +47,8 @@ class SettlementManager : public clay::Component {
   void StartSettlement(bool isForceEnd);
   void ShowUI();
   void PlayNormalEnd();
+
+  void Awake() override;
 
   /// What the run reached, for tests and the driver: "开始", "展示", "星星", "升星", "歇业", "离开".
   const std::string& Stage() const { return _stage; }
@@ -76,8 +83,8 @@ class SettlementManager : public clay::Component {
  public:
   BOOST_DESCRIBE_CLASS(SettlementManager, (clay::Component),
                        (CustomerProgressCtrl, ClearningProgressCtrl, StarControl, CoinControl, StarMoveEffect,
-                        MedalMoveEffect, CleanSettlementPanel, CharacterShowPoint, ProgreeeShowPoint,
-                        MedalShowPoint, MedalMovePoint, MaskImage, Curve),
+                        MedalMoveEffect, CleanSettlementPanel, CharacterShowPoint, PresenterStage,
+                        PresenterView, ProgreeeShowPoint, MedalShowPoint, MedalMovePoint, MaskImage, Curve),
                        (), ())
 };
 

@@ -1,0 +1,156 @@
+// The day's settlement played in the Western interior: a first day whose counts reach both targets of
+// no star (three customers served, one cleaned day) rises to one star, with the presenter chef, both
+// bars, the star row and the medal's flight, then leaves for the street; a day that falls short closes
+// for the night. With PANTROVIA_SHOTS set, its stages are photographed there.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/settlement/settlement_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
+
+using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/结算/结算界面.tpl")) return r / "build/baked";
+  return {};
+}
+
+class SettlementPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked settlement: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() /
+                ("pantrovia-settlement-play-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+      Run(fmt::format("shot {}/settlement_{}.png", shots, name));
+  }
+  Pantrovia::SettlementManager* Settlement() {
+    return clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+  }
+  bool StepToSettlementStage(const std::string& stage, float seconds) {
+    for (int i = 0; i < int(seconds * 6); ++i) {
+      if (Settlement() && Settlement()->Stage() == stage) return true;
+      Run("step 10");
+    }
+    return Settlement() && Settlement()->Stage() == stage;
+  }
+  /// Steps until the room is left, at most `seconds`; gives every log line meanwhile.
+  std::vector<std::string> LeaveRoom(float seconds) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < int(seconds * 6); ++i) {
+      json a = Run("step 10");
+      json events = Run("events")["events"];
+      for (auto& e : events)
+        if (e["kind"] == "log") lines.push_back(e["text"]);
+      if (a["scene"] != "西式餐厅内景") break;
+    }
+    return lines;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    for (auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  /// Opens the interior on a new save and waits for the day's menu, the service's start.
+  void OpenDay() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
+    for (int i = 0; i < 3600; i += 10) {
+      auto* day = Pantrovia::RestaurantManager::Instance();
+      // The menu is put away, as the day does once it is chosen.
+      if (day && day->Stage() == "菜单") {
+        if (day->RestaurantUIManager && day->RestaurantUIManager->FoodMenuObj)
+          day->RestaurantUIManager->FoodMenuObj->SetActive(false);
+        return;
+      }
+      Run("step 10");
+    }
+    FAIL() << "the day never reached its menu";
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
+  OpenDay();
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  ASSERT_TRUE(day && day->RestaurantData);
+  day->RestaurantData->TempCustomerCount = 3;  // three customers served today
+  day->StartSettlement(true, false);           // and the room cleaned
+  ASSERT_TRUE(StepToSettlementStage("展示", 5)) << "the settlement never started";
+  Run("step 200");
+  Shot("0_cleaning");
+  Run("step 240");
+  Shot("1_customers");
+  ASSERT_TRUE(StepToSettlementStage("星星", 30));
+  EXPECT_EQ(Settlement()->CompleteCount(), 2);
+  auto record = PlayerStorageData::WesternRestaurantData();
+  EXPECT_EQ(record->CustomerCount, 3) << "the counts are committed and saved as the bars show";
+  EXPECT_EQ(record->ClearningDataCount, 1);
+  EXPECT_EQ(record->TempCustomerCount, 0);
+  Run("step 40");
+  Shot("2_stars");
+  ASSERT_TRUE(StepToSettlementStage("升星", 10));
+  Run("step 100");
+  Shot("3_medal");
+  auto lines = LeaveRoom(40);
+  EXPECT_TRUE(Has(lines, "结算: 离开")) << "the settlement never left";
+  EXPECT_TRUE(Has(lines, "西式餐厅外景白天")) << "it leaves for the street";
+  EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), 1);
+  EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->isAscendStar);
+}
+
+TEST_F(SettlementPlay, ADayShortOfItsTargetsClosesForTheNight) {
+  OpenDay();
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  ASSERT_TRUE(day && day->RestaurantData);
+  day->RestaurantData->TempCustomerCount = 1;  // one customer, and no cleaning
+  day->StartSettlement(false, false);
+  ASSERT_TRUE(StepToSettlementStage("歇业", 40));
+  EXPECT_EQ(Settlement()->CompleteCount(), 0);
+  Shot("4_night");
+  auto lines = LeaveRoom(40);
+  EXPECT_TRUE(Has(lines, "结算: 离开"));
+  EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), 0);
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CustomerCount, 1);
+}
+
+}  // namespace
