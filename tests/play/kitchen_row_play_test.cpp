@@ -40,7 +40,10 @@ class KitchenRow : public ::testing::Test {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-kitchen-row-play";
+    // A data folder of each test's own, so tests run side by side.
+    auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    auto data = std::filesystem::temp_directory_path() /
+                fmt::format("pantrovia-kitchen-row-{}-{}", info->test_suite_name(), info->name());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;

@@ -94,6 +94,18 @@ TEST_F(CookerWearTest, ABoughtPotSpendsItsUsesInTheRecordAndVanishesOnItsLast) {
   EXPECT_TRUE(area->FindEmptyCookPlace(CookType::煮).size() == 1u) << "a boil step now waits for a pot";
 }
 
+TEST_F(CookerWearTest, AnOrderInAKitchenWhoseCookersWereNeverInstalledPutsTheRecordsOnes) {
+  SavePot("B级锅", 3);
+  cook->AddOrder({"番茄"});
+  ASSERT_TRUE(Pot()->Cooker);
+  EXPECT_TRUE(Pot()->Cooker->GetObject().Name().starts_with("B级锅"));
+  EXPECT_EQ(Pot()->Cooker->LifeTime, 3);
+  // Installed once: a later order keeps the cookers as they stand.
+  clay::Ref<CookerBase> pot = Pot()->Cooker;
+  cook->AddOrder({"番茄"});
+  EXPECT_EQ(Pot()->Cooker.Get(), pot.Get());
+}
+
 TEST_F(CookerWearTest, AGradeAPotOwnedForGoodNeverWearsAndAWorkingStationRefusesADroppedCooker) {
   SavePot("A级锅", -1);
   cook->InitCookerFromRecord();

@@ -150,6 +150,11 @@ void CookManager::InitCookerFromRecord() {
 // ---- orders ----
 
 void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
+  // A restaurant day whose cooker drawer has not installed the day's cookers yet cooks with the record's.
+  if (!_isInitCooker && !IsCookChalengeMode) {
+    clay::LogInfo("厨具未安装: the kitchen puts the cookers in use in the record on their stations");
+    InitCookerFromRecord();
+  }
   if (!_isInit) {
     MakeFromTemplate(OrderPanel);
     if (!IsCookChalengeMode) {
