@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -313,6 +315,8 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   int frames = 0;
   // A pot is stirred on the way: the finger goes round the soup, pushing the floating pieces.
   auto* boil = dynamic_cast<Pantrovia::Cook::BoilControl*>(step);
+  glm::quat turnFrom =
+      boil && boil->DoCircleIngredientParent ? boil->DoCircleIngredientParent->Rotation() : glm::quat();
   std::vector<std::pair<clay::Transform*, glm::vec3>> pieces;
   if (boil && boil->IngredientParent)
     for (size_t i = 0; i < boil->IngredientParent->GetObject().ChildCount(); ++i) {
@@ -332,6 +336,11 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
     for (auto& [t, from] : pieces) moved = std::max(moved, glm::distance(t->Position(), from));
     if (!pieces.empty()) {
       EXPECT_GT(moved, 0.01f) << "a stir pushes the floating pieces";
+    }
+    if (boil->DoCircleIngredientParent) {
+      float turned =
+          glm::degrees(glm::angle(boil->DoCircleIngredientParent->Rotation() * glm::inverse(turnFrom)));
+      EXPECT_GT(turned, 20) << "circling turns the pasta in the pot";
     }
   }
   Run("step 6");  // the block's edge counts as green a hair early; the food is ripe just past it
