@@ -692,6 +692,7 @@ void OrderCustomerInDesk::FreeDesk(bool reportRound) {
     ++_freedCount;
     if (Deskcontrol) Deskcontrol->State = DeskState::空闲;
     if (OrderCustomerManager* flow = Flow()) {
+      flow->NoteDeskFreed(Index());
       std::erase(flow->CurrentInDeskLists, Index());
       if (auto it = flow->CustomerControlsDic.find(Index());
           it != flow->CustomerControlsDic.end() && it->second.Get() == this)

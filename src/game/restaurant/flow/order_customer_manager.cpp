@@ -424,6 +424,7 @@ void OrderCustomerManager::CloseTheDay() {
 }
 
 void OrderCustomerManager::OnCompleteOndeDesk() {
+  ++_roundEnds;
   if (_isClosing) return;
   if (CurrentWaitToServeCount <= 0) {
     CloseTheDay();

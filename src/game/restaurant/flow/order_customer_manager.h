@@ -96,6 +96,10 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   const std::vector<CustomerName>& NamePool() const { return _customerNamesAllLists; }
   bool IsAllCustomerDownload() const { return _isAllCustomerDownload; }
   static CustomerName NameOf(const OrderCustomerControl& customer);
+  /// Every freeing of a table by the group on it, in order (one entry a group), and the rounds ended.
+  const std::vector<DeskIndex>& FreedLog() const { return _freedLog; }
+  int RoundEnds() const { return _roundEnds; }
+  void NoteDeskFreed(DeskIndex index) { _freedLog.push_back(index); }
 
   // ---- the rules, for tests ----
   static int QuotaMin(RestaurantLevel level);
@@ -128,6 +132,8 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   bool _isStarShake = false;
   bool _isPlayGuidSound = false;
   bool _isClosing = false;
+  std::vector<DeskIndex> _freedLog;
+  int _roundEnds = 0;
   clay::Tween _runTween;
   std::function<void()> _runAwayCallback;
   std::vector<clay::Ref<OrderCustomerControl>> _currentRunCustomerLists;

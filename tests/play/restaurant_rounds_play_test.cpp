@@ -1,0 +1,246 @@
+// Every way a table's round ends frees the table exactly once: served and then sent away for the next
+// group, served late, walked out, walked out while another order cooks, and the kitchen fire's run. A
+// one-star day seats two groups at once, and each case ends one of them.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "driver.h"
+#include "engine/base/clock.h"
+#include "engine/graphics/renderers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/customer/order_customer_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using Pantrovia::DeskIndex;
+using Pantrovia::OrderCustomerInDesk;
+using Pantrovia::OrderCustomerManager;
+using Pantrovia::RestaurantManager;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
+  return {};
+}
+
+struct Ending {
+  const char* name;
+  /// Ends the round of the group at `a` (the other first-wave group sits at `b`).
+  std::function<void(class RoundsPlay&, DeskIndex a, DeskIndex b)> act;
+  /// The group whose table must be freed once (0 the first table, 1 the second, -1 whichever went
+  /// first), and the round ends the flow must have heard (-1: one for each table freed).
+  int ends;
+  int roundEnds;
+};
+
+class RoundsPlay : public ::testing::TestWithParam<Ending> {
+ public:
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  std::optional<std::pair<int, int>> Target(const std::string& part) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().find(part) != std::string::npos)
+        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  bool Tap(const std::string& part, int waitFrames = 300) {
+    auto at = Target(part);
+    for (int i = 0; i < waitFrames / 10 && !at; ++i) {
+      Run("step 10");
+      at = Target(part);
+    }
+    if (!at) return false;
+    Run("step 30");
+    at = Target(part);  // where it has come to rest
+    if (!at) return false;
+    Run(fmt::format("down 1 {} {}", at->first, at->second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at->first, at->second));
+    Run("step 2");
+    return true;
+  }
+  template <typename F>
+  bool StepUntil(F done, int frames) {
+    for (int i = 0; i < frames; i += 10) {
+      if (done()) return true;
+      Run("step 10");
+    }
+    return done();
+  }
+  /// Takes the order of the group at `index` by touches.
+  void Order(DeskIndex index) {
+    OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(Tap(group->Deskcontrol->GetObject().Name()));
+    ASSERT_TRUE(Tap("Canvas/Skip"));
+    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
+  }
+  /// The kitchen's hand-back of the group's dishes, scored `score`.
+  void Serve(DeskIndex index, float score, bool late) {
+    OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
+    for (auto& c : group->CurrentCustomerLists) {
+      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
+      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+      dish->DishName = c->CurrentFoodItem->ItemName;
+      dish->Score = score;
+      dishes.push_back(dish);
+    }
+    day->SetStartServeFood(late, dishes);
+  }
+  /// Game time runs fast while patience runs out.
+  void FastForward(std::function<bool()> done, int frames) {
+    clay::Clock::SetTimeScale(60);
+    StepUntil(std::move(done), frames);
+    clay::Clock::SetTimeScale(1);
+  }
+  int Freed(DeskIndex index) const {
+    auto& log = flow->FreedLog();
+    return int(std::count(log.begin(), log.end(), index));
+  }
+
+  RestaurantManager* day = nullptr;
+  OrderCustomerManager* flow = nullptr;
+
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
+    auto data = std::filesystem::temp_directory_path() / "pantrovia-restaurant-rounds";
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    // A player past the tutorial at one star: two tables, both filled at once.
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+    PlayerStorageData::SetWesternRestaurantData(record);
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    ASSERT_TRUE(StepUntil(
+        [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
+        120));
+    day = RestaurantManager::Instance();
+    Tap("Canvas/Skip");  // the opening talk
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
+    ASSERT_TRUE(Tap("Cards/Dish1"));
+    Run("step 20");
+    ASSERT_TRUE(Tap("Show/Confirm"));
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
+    flow = day->OrderCustomerManager.Get();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto* a = flow->DeskOf(DeskIndex::第一桌);
+          auto* b = flow->DeskOf(DeskIndex::第二桌);
+          return a && b && a->Deskcontrol->IsColliderOpen() && b->Deskcontrol->IsColliderOpen();
+        },
+        1200))
+        << "both first-wave groups sit down and wait";
+  }
+  void TearDown() override {
+    clay::Clock::SetTimeScale(1);
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_P(RoundsPlay, TheTableIsFreedExactlyOnce) {
+  const Ending& e = GetParam();
+  DeskIndex a = DeskIndex::第一桌, b = DeskIndex::第二桌;
+  ASSERT_EQ(flow->FreedLog().size(), 0u);
+  e.act(*this, a, b);
+  ASSERT_FALSE(flow->FreedLog().empty()) << e.name << ": no table was freed";
+  DeskIndex ended = e.ends < 0 ? flow->FreedLog().front() : e.ends == 1 ? b : a;
+  EXPECT_EQ(Freed(ended), 1) << e.name << ": the ended group's table is freed once";
+  EXPECT_EQ(flow->RoundEnds(), e.roundEnds < 0 ? int(flow->FreedLog().size()) : e.roundEnds) << e.name;
+  Run("step 120");
+  EXPECT_EQ(Freed(ended), 1) << e.name << ": and never again";
+  EXPECT_EQ(Run("events")["faults"], 0) << e.name;
+}
+
+void WaitPaidAndGone(RoundsPlay& t, DeskIndex a) {
+  t.StepUntil([&] { return t.Freed(a) > 0; }, 60 * 40);
+}
+
+const Ending kEndings[] = {
+    {"served, then sent away for the next group",
+     [](RoundsPlay& t, DeskIndex a, DeskIndex) {
+       t.Order(a);
+       t.Serve(a, 9, false);
+       WaitPaidAndGone(t, a);
+     },
+     0, 1},
+    {"served late",
+     [](RoundsPlay& t, DeskIndex a, DeskIndex) {
+       t.Order(a);
+       t.Serve(a, 9, true);
+       WaitPaidAndGone(t, a);
+     },
+     0, 1},
+    {"walked out",
+     [](RoundsPlay& t, DeskIndex, DeskIndex) {
+       t.FastForward([&] { return !t.flow->FreedLog().empty(); }, 60 * 60);
+     },
+     -1, -1},
+    {"walked out while another order cooks",
+     [](RoundsPlay& t, DeskIndex a, DeskIndex b) {
+       t.Order(a);
+       t.FastForward([&] { return t.Freed(b) > 0; }, 60 * 60);
+     },
+     1, 0},
+    {"ran from the kitchen fire",
+     [](RoundsPlay& t, DeskIndex, DeskIndex) {
+       int calls = 0;
+       t.flow->SetAllCustomerRunAway([&calls] { ++calls; });
+       t.Run("step 420");
+       EXPECT_EQ(calls, 1) << "the run-away ends once";
+       EXPECT_EQ(t.Freed(DeskIndex::第二桌), 1) << "every seated group ran";
+     },
+     0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endings, RoundsPlay, ::testing::ValuesIn(kEndings), [](const auto& info) {
+  std::string n;
+  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return n;
+});
+
+}  // namespace
