@@ -126,9 +126,11 @@ end
 -- The oven body of a grade (the door is a part of its own, see parts.ovenDoor).
 function parts.oven(g)
   local c = grade(g)
+  -- The body is hollow: the baking chamber opens at the front, behind the door, dark inside.
+  local chamber = S.box(.15, .09, .15, .012):at(-.025, .13, .02)
   local p = {
-    kit.box { size = { .4, .28, .32 }, round = .03, color = c.body, gloss = c.gloss, place = { 0, .14, 0 } },
-    kit.box { size = { .32, .2, .01 }, round = .01, color = c.dark, gloss = .3, place = { -.025, .13, .158 } },
+    kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004), color = c.body, gloss = c.gloss,
+               paints = { { chamber:grow(.006), c.dark } }, cells = 96 },
     kit.box { size = { .06, .22, .01 }, round = .01, color = 0xfff6e8, place = { .16, .14, .158 } },
   }
   for i = 0, 1 do
@@ -145,12 +147,12 @@ function parts.oven(g)
   return p
 end
 
--- The oven door: a frame round a window, hinged at its bottom edge (y = 0).
+-- The oven door: a frame round a window (the glass is a part of its own), hinged at its bottom edge (y = 0).
 function parts.ovenDoor(g)
   local c = grade(g)
   return {
-    kit.box { size = { .3, .19, .016 }, round = .012, color = c.body, gloss = c.gloss, place = { 0, .095, 0 } },
-    kit.box { size = { .22, .11, .006 }, round = .01, color = 0x3a3040, gloss = .9, emit = .05, place = { 0, .09, .008 } },
+    kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.11, .055, .02, .008):at(0, .09, 0), .002),
+               color = c.body, gloss = c.gloss, cells = 72 },
     kit.box { size = { .14, .012, .012 }, round = .006, color = c.trim, gloss = .9, place = { 0, .168, .02 } },
   }
 end
@@ -254,6 +256,11 @@ function parts.flames()
     })
   end
   return p
+end
+
+-- The oven's window pane, seen through.
+function parts.ovenWindow()
+  return { kit.box { size = { .224, .114, .004 }, round = .008, color = 0xc8e8ff, gloss = .9 } }
 end
 
 return parts
