@@ -101,7 +101,7 @@ return T.scene {
       (function()
         local blocks = {}
         for i, seat in ipairs(L.seats) do
-          blocks[i] = T.object { "TableBlock" .. i, at = { seat[1], .25, seat[2] }, C.BoxCollider { size = { 1.05, .5, 1.05 } } }
+          blocks[i] = T.object { "TableBlock" .. i, at = { seat[1], .25, seat[2] }, C.BoxCollider { size = { .9, .5, .9 } } }
         end
         return blocks
       end)(),

@@ -237,6 +237,20 @@ const Ending kEndings[] = {
      0, 0},
 };
 
+// A player who never taps a table: every group grows angry and walks out, new ones walk in, and when the
+// day's last customer has gone the day closes by itself.
+TEST_F(RoundsPlay, ADayNobodyServesStillEndsWithTheWalkOuts) {
+  int quota = flow->CurrentWaitToServeCount;
+  FastForward([&] { return day->Stage() == "送客"; }, 60 * 400);
+  EXPECT_EQ(day->Stage(), "送客") << "the day closes after the last walk-out";
+  EXPECT_EQ(flow->CurrentWaitToServeCount, 0);
+  EXPECT_EQ(flow->MaxCustomerNum, 0) << "every customer of the day came";
+  EXPECT_TRUE(flow->IsOverTimeOut);
+  EXPECT_GE(int(flow->FreedLog().size()), 2) << "each group walked out and freed its table; quota " << quota;
+  EXPECT_EQ(day->RestaurantData->TempCustomerCount, 0) << "nobody was served";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, RoundsPlay, ::testing::ValuesIn(kEndings), [](const auto& info) {
   std::string n;
   for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
