@@ -2,6 +2,7 @@
 
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/progression/restaurant_record.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
@@ -58,8 +59,12 @@ void MenuDay::SetGuideMask(clay::Transform* target, float width, float height, i
   auto* day = Day();
   clay::Camera* ui = day && day->RestaurantUIManager ? day->RestaurantUIManager->UICamera.Get() : nullptr;
   if (!target) return;
-  glm::vec2 screen =
-      ui ? glm::vec2(ui->WorldToScreenPoint(target->Position())) : glm::vec2(target->Position());
+  // A widget's place on the screen is its own canvas's business (an overlay has no camera).
+  glm::vec2 screen;
+  if (auto* canvas = clay::Canvas::Of(target->GetObject()))
+    screen = canvas->WorldToScreen(target->Position());
+  else
+    screen = ui ? glm::vec2(ui->WorldToScreenPoint(target->Position())) : glm::vec2(target->Position());
   GuideManager::SetMask(screen, width, height, GuideMaskScaleType(scaleType), true, GuideMaskType::实边);
 }
 

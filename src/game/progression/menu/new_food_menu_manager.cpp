@@ -201,7 +201,9 @@ void NewFoodMenuManager::ShowFoodMenuInGuid() {
       food[i]->SetGuidClickCallback([this](NewFoodMenuItem& card) { OnClickItemCallbackInGuid(card); });
   }
   if (ShowPoint) clay::Tween::Scale(*ShowPoint, 1.f, 0.5f).SetEase(clay::Ease::OutElastic);
-  clay::DelayedCall(this, 0.f, [this] {
+  // The hole goes round the first card once the menu has grown to its size, or it would circle the
+  // card where it stood while the menu was still small.
+  clay::DelayedCall(this, ShowPoint ? 0.55f : 0.f, [this] {
     CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 1);
     auto food = ItemContainer ? ItemContainer->FoodCards() : std::vector<NewFoodMenuItem*>{};
     if (!food.empty()) {

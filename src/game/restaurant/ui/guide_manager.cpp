@@ -4,6 +4,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/loading/resources_loader.h"
 
 namespace Pantrovia {
@@ -89,6 +90,15 @@ void GuideMaskController::SetMask(glm::vec2 screenPos, float width, float height
 void GuideMaskController::SetMaskPos(glm::vec2 screenPos) {
   _screenPos = screenPos;
   if (!MaskTransform) return;
+  // The hole is placed in its parent's space through its own canvas, whatever that canvas's mode.
+  auto* rect = dynamic_cast<clay::RectTransform*>(MaskTransform->Parent());
+  auto* canvas = clay::Canvas::Of(MaskTransform->GetObject());
+  if (rect && canvas)
+    if (auto local = canvas->ScreenToLocal(*rect, screenPos)) {
+      glm::vec3 p = MaskTransform->LocalPosition();
+      MaskTransform->SetLocalPosition({local->x, local->y, p.z});
+      return;
+    }
   if (!GuideUICamera) {
     MaskTransform->SetPosition({screenPos.x, screenPos.y, 0});
     return;
