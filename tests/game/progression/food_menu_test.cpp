@@ -200,8 +200,10 @@ TEST_F(FoodMenuTest, TheRewardCoolDownReadsTheSavedStartAndNeverExceeds600Second
     auto& reward = *menu.ItemContainer->Items[1];
     EXPECT_EQ(reward.GetIsInCdState(), c.cooling) << c.startOffset;
     if (c.cooling) {
-      // One frame of the countdown has run since the card opened.
-      EXPECT_NEAR(reward.DeltaTime(), c.left, 0.05f) << c.startOffset;
+      // One frame of the countdown has run since the card opened; the saved start is whole seconds of the
+      // wall clock, which may tick on between reading it here and the card reading it.
+      EXPECT_NEAR(reward.DeltaTime(), c.left, 1.05f) << c.startOffset;
+      EXPECT_LE(reward.DeltaTime(), c.left + 0.05f) << c.startOffset;
     } else {
       EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->FoodMenuTimeADCount, 0) << "cleared";
     }
