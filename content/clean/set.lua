@@ -51,7 +51,7 @@ function M.stainPlane(name, material, at, size, t)
 end
 
 --- A skinned cleaner named `name` with the state machine `controller`: the skeleton's bones under it,
---- then (at child 3) what she works with.
+--- then (at child 3) what she works with. `t.mesh` puts another member of the cast in her place.
 function M.cleaner(name, controller, t)
   t = t or {}
   local cast = require "kit.cast"
@@ -77,10 +77,10 @@ function M.cleaner(name, controller, t)
   for _, b in ipairs(bones) do paths[#paths + 1] = t.prefix .. path(b) end
   return T.object { name, at = t.at, rot = t.rot, active = t.active,
     C.Animator { controller = controller },
-    C.SkinnedMeshRenderer { mesh = "clean/cleaner", bones = paths },
+    C.SkinnedMeshRenderer { mesh = t.mesh or "clean/cleaner", bones = paths },
     object(bones[1]),
     T.object { "Shadow" }, T.object { "Hand" },
-    T.object { "Bucket", at = t.bucket or { .35, 0, .15 }, C.MeshRenderer { mesh = "clean/bucket" } },
+    T.object { "Bucket", at = t.bucket or { .35, 0, .15 }, active = not t.noBucket, C.MeshRenderer { mesh = "clean/bucket" } },
   }
 end
 

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/progression/ascend/ascend_satr_manager.h"
+#include "game/progression/ascend/ascend_satr_ui_control.h"
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/menu_try_out.h"
@@ -23,6 +25,9 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Menu::MedalPanalControl>(m, "Pantrovia.MedalPanalControl");
   clay::RegisterComponent<Menu::MenuTryOut>(m, "Pantrovia.MenuTryOut");
   clay::RegisterComponent<AscendStarProgressControl>(m, "Pantrovia.AscendStarProgressControl");
+  clay::RegisterComponent<Ascend::AscendSatrManager>(m, "Pantrovia.AscendSatrManager");
+  clay::RegisterComponent<Ascend::AscendSatrUIControl>(m, "Pantrovia.AscendSatrUIControl");
+  clay::RegisterComponent<Ascend::AscendSatrCameraControl>(m, "Pantrovia.AscendSatrCameraControl");
 }
 
 }  // namespace Pantrovia

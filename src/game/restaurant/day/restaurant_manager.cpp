@@ -1,6 +1,7 @@
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/progression/ascend_star_progress_control.h"
 
+#include "game/progression/ascend_star_progress_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 #include "engine/assets/resources.h"

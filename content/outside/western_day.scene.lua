@@ -1,0 +1,91 @@
+-- The Western restaurant's outside by day: the street, the building at its six star looks on the lawn,
+-- the stage and lights of a star-up, the crowd that comes out to applaud, the ceremony's camera with its
+-- named shots, the wake-up camera, and the screen with its fade, night sky, material counter and return
+-- button. The manager plays the star-up ceremony or a plain morning, then opens the interior.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local P = require "restaurant.poses"
+local set = require "clean.set"
+local fx = require "kit.fx"
+local C = T.C
+
+local centre = { 0, 3.2, 0 }
+local poses = {
+  P.look("升星环绕", centre, { 14, 200 }, 17, 40),
+  P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42),
+  P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36),
+}
+for level = 2, 5 do poses[#poses + 1] = P.look("升" .. level .. "星初始", centre, { 8 + level, 180 - (level - 3) * 8 }, 22, 40) end
+
+local buildings, effects = {}, {}
+for level = 0, 5 do
+  buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
+    C.MeshRenderer { mesh = "map/western" .. level, staticShadow = true } }
+end
+for level = 1, 5 do
+  effects[#effects + 1] = fx.sparkles { name = "Light" .. level, at = { 0, 4, 1 }, scale = 4, rate = 30 + level * 10, active = false }
+end
+
+local crowd = {
+  { "Bear", "cast/bear", { -3.2, 0, 5.2 }, 20 }, { "Bunny", "cast/bunny", { -1.9, 0, 6.4 }, 10 },
+  { "Cat", "cast/cat", { 2, 0, 6.3 }, -10 }, { "Dog", "cast/dog", { 3.3, 0, 5.1 }, -20 },
+}
+local crowdObjects, crowdPaths = {}, {}
+for _, c in ipairs(crowd) do
+  crowdObjects[#crowdObjects + 1] = set.cleaner(c[1], "outside/crowd",
+    { prefix = "Crowd/" .. c[1] .. "/", mesh = c[2], at = c[3], rot = { 0, c[4], 0 }, noBucket = true })
+  crowdPaths[#crowdPaths + 1] = "Crowd/" .. c[1]
+end
+
+local paths = {}
+for i = 0, 5 do paths[#paths + 1] = "Outside/Building" .. i end -- from the scene's one root
+local lights = {}
+for i = 1, 5 do lights[#lights + 1] = "Outside/Lights/Light" .. i end
+
+return T.scene { name = "西式餐厅外景白天", T.object { "外景",
+  T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
+  T.object { "Ceremony Camera", at = { 0, 5.5, 21 }, rot = { 7, 180, 0 }, tag = "MainCamera",
+    C.Camera { fieldOfView = 40, nearClip = .3, farClip = 90, background = { .62, .84, 1, 1 } },
+    C.AscendSatrCameraControl { MainCamera = "Ceremony Camera", Gop = "Ceremony Camera", OpenCameraAanima = "Wake Camera" },
+    C.ObjectPosition { _list = poses } },
+  T.object { "Wake Camera", at = { 2.6, 1.8, 10.5 }, rot = { 14, 200, 0 }, tag = "MainCamera", active = false,
+    C.Camera { fieldOfView = 38, nearClip = .2, farClip = 90, background = { .62, .84, 1, 1 } }, C.Animator {} },
+  T.object { "Outside",
+    C.AscendSatrManager { RestaurantType = "西式", CameraControl = "Ceremony Camera", UIControl = "Screen",
+      DayPass = "Screen/Night", AscendFloor = "Outside/Stage", Buildings = paths, AscendEffect = lights,
+      EndEffect = "Outside/Confetti", CustomersAll = "Crowd", CustomerAnima = crowdPaths,
+      CharacterBornPoint = "Marks/ClapPoint", CharacterEnterRestaurantPoint = "Marks/DoorPoint",
+      CharacterLiePoint = "Marks/LiePoint" },
+    T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+    T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", staticShadow = true } },
+    fx.confetti { name = "Confetti", at = { 0, 7, 3 }, active = false },
+    T.object { "Lights", table.unpack(effects) },
+    table.unpack(buildings),
+  },
+  T.object { "Crowd", at = { 0, -2, 0 }, table.unpack(crowdObjects) },
+  T.object { "Marks",
+    T.object { "ClapPoint", at = { 0, 0, 6 } },
+    T.object { "DoorPoint", at = { 0, 0, 5 } },
+    T.object { "LiePoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
+  },
+  T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
+    C.AscendSatrUIControl { ReturnButton = "Screen/Return", MaterialCountText = "Screen/Material/Count",
+      MaterialShowPoint = "Screen/Show", MaterialPoint = "Screen/Material/Icon", MoveEndEffect = "Screen/Material/Burst",
+      MoveEffect = "Screen/Trail", ShowEffect = "Screen/Glow", MaskImage = "Screen/Mask" },
+    W.group("Night", {
+      W.full("Sky", nil, { color = { .12, .14, .36, 1 } }),
+      W.image("Moon", "frontend/ui/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }),
+    }, { fill = true, active = false }),
+    W.group("Material", {
+      W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
+      W.image("Icon", "menu/ui/coin", { 0, 1 }, { 170, -70 }, { 64, 64 }, { color = { 1, .6, .4, 1 } }),
+      W.text("Count", "0", { 0, 1 }, { 270, -70 }, { 140, 60 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
+      W.group("Burst", {}, { active = false }),
+    }, { fill = true }),
+    W.group("Show", {}, {}),
+    W.group("Trail", {}, { active = false }),
+    W.group("Glow", {}, { active = false }),
+    W.button("Return", "frontend/ui/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 }, { components = { C.CommonUIButtonBase {} } }),
+    W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
+  },
+} }

@@ -1,0 +1,354 @@
+#include "game/progression/ascend/ascend_satr_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/transform.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
+
+namespace Pantrovia::Ascend {
+
+using Data::StorageData::PlayerStorageData;
+
+namespace {
+
+void SetActive(const clay::Ref<clay::Object>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+template <typename T>
+T* At(const std::vector<clay::Ref<T>>& list, int index) {
+  return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].Get() : nullptr;
+}
+
+Configs::Character::CharacterSex ChefSex() {
+  auto chef = PlayerStorageData::PlayerCharacterData();
+  return chef ? chef->Sex : Configs::Character::CharacterSex::男;
+}
+
+}  // namespace
+
+// Seconds from the start of the ceremony to the crowd, and to the applause camera, by level.
+float AscendSatrManager::CrowdTime(RestaurantLevel level) {
+  static const float kTimes[] = {10.09f, 10.09f, 15.13f, 16.28f, 12.21f, 16.08f};
+  return kTimes[std::clamp(int(level), 0, 5)];
+}
+
+float AscendSatrManager::ApplauseTime(RestaurantLevel level) {
+  static const float kTimes[] = {13.333f, 11.333f, 17.533f, 22.f, 16.1f, 20.5f};
+  return kTimes[std::clamp(int(level), 0, 5)];
+}
+
+void AscendSatrManager::OnEnable() {
+  if (RestaurantType == RestaurantType::西式) {
+    auto record = PlayerStorageData::WesternRestaurantData();
+    _restaurantLevel = record->RestaurantLevel;
+    _isAscendStar = record->isAscendStar && int(_restaurantLevel) >= 1;
+  }
+  _materialGuidData = PlayerStorageData::MaterialGuidData();
+  CreateChef();
+  if (UIControl) UIControl->InitData(_isAscendStar, RestaurantType, _restaurantLevel);
+  if (!_isAscendStar && CameraControl) {
+    if (CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
+    if (CameraControl->OpenCameraAanima) CameraControl->OpenCameraAanima->GetObject().SetActive(true);
+  }
+  OnJudegeIsAscendStar();
+}
+
+void AscendSatrManager::OnDisable() { _changeSceneTween.Kill(); }
+
+void AscendSatrManager::CreateChef() {
+  if (CharacterControl) return;
+  auto look = PlayerStorageData::PlayerCharacterData();
+  if (!look) return;
+  auto tpl = ResourcesLoader::LoadCharacter(look->Sex);
+  if (!tpl) return;
+  clay::Object* chef = Utility::InstantiateGO(
+      tpl.get(), GetObject().Parent() ? &GetObject().Parent()->GetTransform() : nullptr, glm::vec3(0), true,
+      false);
+  CharacterControl = chef ? chef->GetComponent<Character::CharacterControl>() : nullptr;
+  if (CharacterControl)
+    CharacterControl->Init(std::make_shared<Data::Character::CharacterData>(*look), false);
+}
+
+void AscendSatrManager::PlaceChef(clay::Transform* point) {
+  if (!CharacterControl || !point) return;
+  auto& t = CharacterControl->GetObject().GetTransform();
+  t.SetPosition(point->Position());
+  t.SetRotation(point->Rotation());
+}
+
+void AscendSatrManager::OnJudegeIsAscendStar() {
+  auto step3 = [this] {
+    if (!_isAscendStar) {
+      SetBuildingStateInNormal();
+      NormalOpenRestaurant();
+      return;
+    }
+    _stage = "仪式";
+    AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM22);
+    if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(true);
+    if (CameraControl && CameraControl->OpenCameraAanima)
+      CameraControl->OpenCameraAanima->GetObject().SetActive(false);
+    SetBuildingStateInAscendStar();
+    // The ceremony's own start (behind the black) and its fade out.
+    if (CameraControl) CameraControl->SetNormalCameraState(_restaurantLevel);
+    StartAscendStar();
+  };
+  if (UIControl)
+    UIControl->OnMaskPass(step3, 0.1f, 0);
+  else
+    step3();
+}
+
+void AscendSatrManager::SetBuildingStateInNormal() {
+  for (size_t i = 0; i < Buildings.size(); ++i) SetActive(Buildings[i], int(i) == int(_restaurantLevel));
+}
+
+void AscendSatrManager::SetBuildingStateInAscendStar() {
+  int level = int(_restaurantLevel);
+  _animaTrigger = fmt::format("升{}星", level);
+  _currentBuildingAnima = At(BuildingAnimator, level - 1);
+  SetActive(AscendFloor, true);
+  if (auto* effect = At(AscendEffect, level - 1)) effect->SetActive(true);
+  // The building of the level before stands until it grows into the new one.
+  for (size_t i = 0; i < Buildings.size(); ++i) SetActive(Buildings[i], int(i) == level - 1);
+  if (_currentBuildingAnima) {
+    _currentBuildingAnima->GetObject().SetActive(true);
+    _currentBuildingAnima->SetTrigger(_animaTrigger);
+  }
+}
+
+void AscendSatrManager::PlayAscendEffect() {
+  static const char* const kSounds[] = {AudioKeys::Effect::CTXS21004, AudioKeys::Effect::CTXS21005,
+                                        AudioKeys::Effect::CTXS21006, AudioKeys::Effect::CTXS21007,
+                                        AudioKeys::Effect::CTXS21008};
+  int level = int(_restaurantLevel);
+  if (level >= 1 && level <= 5) AudioPlayManager::PlayEffectSound(kSounds[level - 1]);
+}
+
+void AscendSatrManager::GrowBuilding(int level) {
+  // Without an authored growth, the old building sinks away and the new one springs up in its place.
+  clay::Object* from = At(Buildings, level - 1);
+  clay::Object* to = At(Buildings, level);
+  if (!to) return;
+  glm::vec3 full = to->GetTransform().LocalScale();
+  clay::DelayedCall(this, 1.5f, [this, from, to, full] {
+    if (from)
+      clay::Tween::Scale(from->GetTransform(), glm::vec3(full.x * 1.05f, 0.01f, full.z * 1.05f), 0.6f)
+          .SetEase(clay::Ease::InBack);
+    clay::DelayedCall(this, 0.6f, [from, to, full] {
+      if (from) from->SetActive(false);
+      to->GetTransform().SetLocalScale({full.x * 0.6f, 0.01f, full.z * 0.6f});
+      to->SetActive(true);
+      clay::Tween::Scale(to->GetTransform(), full, 1.6f).SetEase(clay::Ease::OutElastic, 1.1f, .45f);
+    });
+  });
+}
+
+void AscendSatrManager::StartAscendStar() {
+  PlayAscendEffect();
+  if (_currentBuildingAnima)
+    _currentBuildingAnima->SetTrigger("开始升星");
+  else
+    GrowBuilding(int(_restaurantLevel));
+  if (CameraControl && CameraControl->CameraAnimator) {
+    CameraControl->CameraAnimator->SetTrigger(_animaTrigger);
+  } else if (CameraControl) {
+    // The camera circles in toward the growing building.
+    CameraControl->MoveToPoint("升星环绕", ApplauseTime(_restaurantLevel) - 0.5f, nullptr, 0.5f);
+  }
+  StartCoroutine(WaitSomeTimeToDoSomething(CrowdTime(_restaurantLevel), [this] { ShowCharacter(); }),
+                 "Crowd");
+  StartCoroutine(
+      WaitSomeTimeToDoSomething(ApplauseTime(_restaurantLevel), [this] { ChangeCameraToPaiShou(); }),
+      "Applause");
+}
+
+void AscendSatrManager::ShowCharacter() {
+  if (CustomersAll) CustomersAll->SetLocalPosition(CustomerAllInPos);
+  for (auto& a : CustomerAnima)
+    if (a) a->SetBool("拍手", true);
+  PlaceChef(CharacterBornPoint.Get());
+  if (CharacterControl) CharacterControl->PlaySlapHand();
+}
+
+void AscendSatrManager::ChangeCameraToPaiShou() {
+  if (CameraControl && CameraControl->CameraAnimator) CameraControl->CameraAnimator->SetEnabled(false);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21016);
+  SetActive(EndEffect, true);
+  if (CameraControl) CameraControl->MoveToPoint("升级鼓掌", 0, nullptr, 2);
+  StartCoroutine(WaitSomeTimeToDoSomething(3.5f, [this] { ChanegeToPaiShowNear(); }), "Near");
+}
+
+void AscendSatrManager::ChanegeToPaiShowNear() {
+  for (auto& a : CustomerAnima)
+    if (a) a->SetBool("拍手", false);
+  if (CharacterControl) CharacterControl->StopSlapHand();
+  auto arrived = [this] {
+    if (CharacterControl) CharacterControl->PlaySpeakHappy();
+    if (_restaurantLevel == RestaurantLevel::一星) {
+      if (_materialGuidData) _materialGuidData->GuidStep = MaterialGuidStep::日式餐厅解锁引导;
+      float d = CharacterSoundControl::PlayAscendStarMaterial(ChefSex());
+      StartCoroutine(WaitSomeTimeToDoSomething(d,
+                                               [this] {
+                                                 if (CharacterControl) CharacterControl->PlayIdle();
+                                                 OnSetMaterialFly();
+                                               }),
+                     "Material");
+      return;
+    }
+    float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
+    _changeSceneTween = clay::DelayedCall(this, d, [this] { ChangeToAnotherDay(); });
+  };
+  if (CameraControl)
+    CameraControl->MoveToPoint("升级奖励镜头", 0.5f, arrived, 0);
+  else
+    arrived();
+}
+
+void AscendSatrManager::OnSetMaterialFly() {
+  auto tpl = ResourcesLoader::LoadBuildingMaterial();
+  clay::Transform* hands =
+      CharacterControl && CharacterControl->MaterialPoint ? CharacterControl->MaterialPoint.Get() : nullptr;
+  clay::Object* material =
+      tpl ? Utility::InstantiateGO(tpl.get(), hands, glm::vec3(0), true, false) : nullptr;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21014);
+  if (CharacterControl) CharacterControl->PlaySendMaterial();
+  if (material) material->SetActive(false);
+  float wait = ChefSex() == Configs::Character::CharacterSex::男 ? 1.41f : 1.37f;
+  clay::Ref<clay::Object> item = material;
+  clay::DelayedCall(this, wait, [this, item] {
+    if (item) item->SetActive(true);
+    clay::DelayedCall(this, 0.5f, [this, item] {
+      auto finish = [this, item] {
+        if (item) clay::Object::Destroy(item.Get());
+        if (UIControl) {
+          SetActive(UIControl->MoveEndEffect, true);
+          UIControl->SetMaterialCountAdd();
+          UIControl->HideBgMask();
+        }
+        if (CharacterControl) CharacterControl->PlaySpeakHappy();
+        bool inGuide = _materialGuidData && _materialGuidData->IsInMaterialGuid;
+        auto japanese = PlayerStorageData::JapaneseRestaurantData();
+        int poured = japanese ? japanese->MaterialCount : 0;
+        if (inGuide &&
+            PlayerStorageData::MaterialCount() + poured >= RestaurantCommonData::TarggetJapanMatCount) {
+          float d =
+              CharacterSoundControl::PlayStarMaterialGuid(ChefSex(), MaterialGuidStep::足够解锁日式餐厅);
+          _changeSceneTween = clay::DelayedCall(this, d, [] {
+            CollectingManager::SendEventEnd(EventCollectType::西餐厅);
+            RestaurantCommonData::ChangeSceneToMaoChoice();
+          });
+          return;
+        }
+        float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
+        _changeSceneTween = clay::DelayedCall(this, d, [this] { ChangeToAnotherDay(); });
+      };
+      if (!item || !UIControl || !UIControl->MaterialShowPoint || !UIControl->MaterialPoint) {
+        finish();
+        return;
+      }
+      // The material rises to the middle of the screen, spins, and shrinks into the counter.
+      UIControl->ShowBgMask();
+      auto& t = item->GetTransform();
+      item->SetParent(nullptr, true);
+      clay::Camera* cam =
+          CameraControl && CameraControl->MainCamera ? CameraControl->MainCamera.Get() : nullptr;
+      glm::vec3 front =
+          cam ? cam->GetTransform().Position() + cam->GetTransform().Forward() * 2.2f : t.Position();
+      clay::Tween::Move(t, front, 1.f);
+      clay::Tween::Scale(t, t.LocalScale() * 2.5f, 1.f).OnComplete([this, item, finish, cam] {
+        if (!item) return finish();
+        SetActive(UIControl->ShowEffect, true);
+        auto& t = item->GetTransform();
+        clay::Tween::LocalRotate(t, {0, -720, 0}, 3.f, clay::RotateMode::FastBeyond360)
+            .SetEase(clay::Ease::Linear)
+            .OnComplete([this, item, finish, cam] {
+              if (!item) return finish();
+              SetActive(UIControl->ShowEffect, false);
+              SetActive(UIControl->MoveEffect, true);
+              auto& t = item->GetTransform();
+              glm::vec3 target = t.Position();
+              if (cam && UIControl->UICamera) {
+                glm::vec3 s = UIControl->UICamera->WorldToScreenPoint(UIControl->MaterialPoint->Position());
+                target = cam->ScreenToWorldPoint({s.x, s.y, 1.5f});
+              }
+              clay::Tween::Move(t, target, 1.f).SetDelay(0.5f);
+              clay::Tween::Scale(t, 0.f, 1.f).SetDelay(0.5f).OnComplete(finish);
+            });
+      });
+    });
+  });
+}
+
+void AscendSatrManager::ChangeToAnotherDay() {
+  auto night = [this] {
+    _stage = "夜晚";
+    CreateChef();
+    if (CharacterControl) CharacterControl->PlayIdle();
+    if (UIControl) UIControl->HideBgMask();
+    if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
+    if (CameraControl && CameraControl->OpenCameraAanima)
+      CameraControl->OpenCameraAanima->GetObject().SetActive(true);
+    SetActive(DayPass, true);
+    if (DayPassAnimator) DayPassAnimator->SetTrigger("白黑白");
+    if (CustomersAll) CustomersAll->SetLocalPosition(CustomerAllOutPos);
+    PlaceChef(CharacterLiePoint.Get());
+    if (CharacterControl) CharacterControl->PlayLyingDownForce();
+    if (_isAscendStar) AudioPlayManager::StopBackGround(AudioKeys::BGM::BGM22, true);
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21002);
+    StartCoroutine(WaitSomeTimeToDoSomething(6,
+                                             [this] {
+                                               _stage = "早晨";
+                                               AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM23);
+                                               SetActive(DayPass, false);
+                                               if (CameraControl && CameraControl->OpenCameraAanima)
+                                                 CameraControl->OpenCameraAanima->SetEnabled(true);
+                                               if (CharacterControl) CharacterControl->PlayWakeUp();
+                                               StartCoroutine(
+                                                   WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }),
+                                                   "Interior");
+                                             }),
+                   "Morning");
+  };
+  if (UIControl)
+    UIControl->OnMaskPass(night, 0, 0.3f);
+  else
+    night();
+}
+
+void AscendSatrManager::NormalOpenRestaurant() {
+  _stage = "早晨";
+  CreateChef();
+  PlaceChef(CharacterLiePoint.Get());
+  if (CharacterControl) CharacterControl->PlayLyingDownForce();
+  auto morning = [this] {
+    if (UIControl) UIControl->HideBgMask();
+    if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
+    if (CameraControl && CameraControl->OpenCameraAanima)
+      CameraControl->OpenCameraAanima->GetObject().SetActive(true);
+    AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM23);
+    if (CharacterControl) CharacterControl->PlayWakeUp();
+    StartCoroutine(WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }), "Interior");
+  };
+  if (UIControl)
+    UIControl->OnMaskPass(morning, 0, 0.3f);
+  else
+    morning();
+}
+
+void AscendSatrManager::LoadInterior() { RestaurantCommonData::ChangeSceneToWesternInside(); }
+
+clay::Routine AscendSatrManager::WaitSomeTimeToDoSomething(float time, std::function<void()> action) {
+  co_await clay::Seconds(time);
+  if (action) action();
+}
+
+}  // namespace Pantrovia::Ascend

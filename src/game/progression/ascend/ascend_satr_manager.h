@@ -1,0 +1,98 @@
+#pragma once
+// The Western restaurant's outside scene by day. After a day with a star-up the building grows into its
+// look for the new level with sound, light and a camera move; the crowd comes out and applauds, the chef
+// claps and speaks (at the first star the building material for the other restaurant flies into the
+// counter); then night passes, the chef wakes up and the next day begins in the interior. After an
+// ordinary day it is a plain morning: the building as it stands, the chef waking on the grass.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/character/character_control.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/data/restaurant_type.h"
+#include "game/progression/ascend/ascend_satr_ui_control.h"
+
+namespace Pantrovia::Ascend {
+
+class AscendSatrManager : public clay::Component {
+ public:
+  Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
+  clay::Ref<AscendSatrCameraControl> CameraControl;
+  clay::Ref<AscendSatrUIControl> UIControl;
+  clay::Ref<clay::Animator> DayPassAnimator;
+  clay::Ref<clay::Object> DayPass;
+  /// The star-up animation of each level 1 to 5 (index level - 1), when the building has one.
+  std::vector<clay::Ref<clay::Animator>> BuildingAnimator;
+  clay::Ref<clay::Object> AscendFloor;
+  /// The building at levels 0 to 5.
+  std::vector<clay::Ref<clay::Object>> Buildings;
+  std::vector<clay::Ref<clay::Object>> AscendEffect;
+  clay::Ref<clay::Object> EndEffect;
+  clay::Ref<clay::Transform> CustomersAll;
+  std::vector<clay::Ref<clay::Animator>> CustomerAnima;
+  clay::Ref<clay::Transform> CharacterBornPoint;
+  clay::Ref<clay::Transform> CharacterEnterRestaurantPoint;
+  clay::Ref<clay::Transform> CharacterLiePoint;
+
+  static float CrowdTime(RestaurantLevel level);
+  static float ApplauseTime(RestaurantLevel level);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnJudegeIsAscendStar();
+  void SetBuildingStateInAscendStar();
+  void SetBuildingStateInNormal();
+  void PlayAscendEffect();
+  void StartAscendStar();
+  void ShowCharacter();
+  void ChangeCameraToPaiShou();
+  void ChanegeToPaiShowNear();
+  void OnSetMaterialFly();
+  void ChangeToAnotherDay();
+  void NormalOpenRestaurant();
+
+  bool IsAscendStar() const { return _isAscendStar; }
+  RestaurantLevel Level() const { return _restaurantLevel; }
+  Character::CharacterControl* Chef() const { return CharacterControl.Get(); }
+  /// The stage of the visit ("仪式", "夜晚", "早晨"), for tests and the driver.
+  const std::string& Stage() const { return _stage; }
+
+  clay::Ref<Character::CharacterControl> CharacterControl;
+
+ private:
+  void CreateChef();
+  void PlaceChef(clay::Transform* point);
+  void GrowBuilding(int level);
+  void LoadInterior();
+  clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
+
+  RestaurantLevel _restaurantLevel = RestaurantLevel::零星;
+  bool _isAscendStar = false;
+  std::string _animaTrigger;
+  clay::Ref<clay::Animator> _currentBuildingAnima;
+  std::shared_ptr<Data::Guid::MaterialGuidData> _materialGuidData;
+  clay::Tween _changeSceneTween;
+  std::string _stage;
+  glm::vec3 CustomerAllInPos{0, 0, 0};
+  glm::vec3 CustomerAllOutPos{0, -2, 0};
+
+ public:
+  BOOST_DESCRIBE_CLASS(AscendSatrManager, (clay::Component),
+                       (RestaurantType, CameraControl, UIControl, DayPassAnimator, DayPass, BuildingAnimator,
+                        AscendFloor, Buildings, AscendEffect, EndEffect, CustomersAll, CustomerAnima,
+                        CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint),
+                       (), (_isAscendStar, _stage))
+};
+
+}  // namespace Pantrovia::Ascend
