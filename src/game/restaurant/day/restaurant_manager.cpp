@@ -1,5 +1,4 @@
 #include "game/restaurant/day/restaurant_manager.h"
-#include "game/progression/ascend_star_progress_control.h"
 
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/restaurant/economy/economy_manager.h"
