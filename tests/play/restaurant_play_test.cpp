@@ -14,6 +14,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/core/util/animation_helpers.h"
+#include "game/clean/clean_manager.h"
+#include "game/clean/clean_step_control_base.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -227,6 +229,23 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Run("step 60");
   Shot("12_cleaning");
   EXPECT_EQ(day->RestaurantData->TempCustomerCount, 2) << "both customers counted as served";
+
+  // The cleaning's five tasks (played by hand in its own test) report done one after the other; the
+  // day's settlement follows and counts the cleaned day.
+  auto* clean = clay::Object::FindObjectOfType<Pantrovia::Clean::CleanManager>();
+  ASSERT_TRUE(clean) << "the cleaning runs";
+  for (auto type : {Pantrovia::CleanType::擦盘子, Pantrovia::CleanType::擦水渍, Pantrovia::CleanType::擦油渍,
+                    Pantrovia::CleanType::扫地, Pantrovia::CleanType::擦窗户}) {
+    if (auto* c = clay::Object::FindObjectOfType<Pantrovia::Clean::CleanManager>()) c->OnCleanStepDone(type);
+    Run("step 240");
+  }
+  ASSERT_TRUE(StepToStage("结算", 60 * 60))
+      << "the cleaning hands over to the settlement; stage " << day->Stage();
+  Run("step 240");
+  Shot("13_settlement");
+  EXPECT_EQ(day->FinishCleanCount, 5);
+  Run("step 600");
+  Shot("14_settlement_end");
 }
 
 }  // namespace
