@@ -220,7 +220,9 @@ inline const std::map<std::string, Player>& Players() {
           ASSERT_TRUE(shell) << "the egg takes the tap";
           f.Tap(*shell);
           EXPECT_TRUE(egg.IsEggCracked());
-          f.Step(150);
+          f.Step(50);
+          f.Shot("board_打蛋_crack");
+          f.Step(100);
           ASSERT_TRUE(egg.IsReadyToStir()) << "the whisk has come down";
           auto whisk = f.ScreenOf(egg.Whisk->Position());
           f.Hold(whisk, [&](int frame) {

@@ -7,15 +7,9 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/gesture/swipe_gestures.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
-namespace {
-void SetLayerTree(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
-}
-}  // namespace
-
 glm::vec4 BoardStepControl::WeightsFormA(int n) {
   if (n <= 0) return glm::vec4(0);
   return glm::vec4(0, float(n / 2), float((n - 1) / 2), 1) / float(n);
@@ -28,7 +22,7 @@ glm::vec4 BoardStepControl::WeightsFormB(int n) {
 
 void BoardStepControl::WireGesture(GestureEvent& gesture, std::function<void()> action,
                                    bool releaseOffersHint) {
-  SetLayerTree(gesture.GetObject(), kCookingLayer);
+  Utility::ChangeLayer(&gesture.GetObject(), kCookingLayer, true);
   gesture.AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }), {},
                       releaseOffersHint
                           ? GestureEvent::VoidDelegate(Gate([this](clay::PointerEventData& e) { OnUp(e); }))

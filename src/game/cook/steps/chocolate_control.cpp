@@ -6,15 +6,9 @@
 #include "engine/scene/object.h"
 #include "game/cook/steps/board_step_control.h"
 #include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
-namespace {
-void SetLayerTree(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
-}
-}  // namespace
-
 void MilkChocolatesControl::Awake() {
   // The water simmers as soon as the bowl is on the board, seen or not.
   PlayLoop(AudioKeys::Effect::CTXS01031, 0.5f, 0.5f);
@@ -30,7 +24,7 @@ void MilkChocolatesControl::Init(std::shared_ptr<const CookStep> cookStep, CookP
       _milkChocolateMat = Drive(*r);
   if (InteractObj) {
     _circleGesture = InteractObj->GetOrAddComponent<CircleGesture>();
-    SetLayerTree(*InteractObj, kCookingLayer);
+    Utility::ChangeLayer(InteractObj.Get(), kCookingLayer, true);
     _circleGesture->SetEventCamera(BoardStepControl::EventCamera());
     _circleGesture->SetCircleCallback(Gate([this](float delta) { OnDragCircle(delta); }));
     _circleGesture->AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }),

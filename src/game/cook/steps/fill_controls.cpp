@@ -8,15 +8,11 @@
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
 namespace {
 constexpr int kDragLayer = 4;
-
-void SetLayerTree(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
-}
 
 bool IsUnder(const clay::Object* o, const clay::Object* root) {
   for (; o; o = o->Parent())
@@ -42,7 +38,7 @@ void StuffChickenControl::Init(std::shared_ptr<const CookStep> cookStep, CookPla
                                CookStepItemBarControl* uiBar) {
   if (DragAreaObj) {
     _dragObjGesture = DragAreaObj->GetOrAddComponent<DragObjectGesture>();
-    SetLayerTree(*DragAreaObj, kCookingLayer);
+    Utility::ChangeLayer(DragAreaObj.Get(), kCookingLayer, true);
     _dragObjGesture->SetEventCamera(EventCamera());
     _dragObjGesture->DragLayer = kDragLayer;
     _dragObjGesture->SetIsChangeLayer(true);
@@ -124,11 +120,11 @@ void StuffChickenControl::OnDropFillings(glm::vec2 screen) {
     // Beside the chicken: the filling goes back to the bowl and the bowl shakes again.
     if (ChickenAnim) ChickenAnim->SetBool("IsClose", true);
     SetFlapOpen(false);
-    SetLayerTree(filling.GetObject(), kDragLayer);
+    Utility::ChangeLayer(&filling.GetObject(), kDragLayer, true);
     clay::Ref<clay::Transform> ref(&filling);
     clay::Tween::Move(filling, _currentDragFillingsOriPos, 0.3f).SetOwner(this).OnComplete([this, ref] {
       if (IsEnded()) return;
-      if (ref) SetLayerTree(ref->GetObject(), kCookingLayer);
+      if (ref) Utility::ChangeLayer(&ref->GetObject(), kCookingLayer, true);
       if (_dragObjGesture && !IsSuspend) _dragObjGesture->SetEnabled(true);
       ShakeBowl();
     });

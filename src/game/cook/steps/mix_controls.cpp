@@ -8,14 +8,10 @@
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
 namespace {
-void SetLayerTree(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
-}
-
 /// One frame's time: the span of the tweens that follow the finger.
 float FrameSeconds() { return std::max(clay::Clock::DeltaTime(), 1e-3f); }
 
@@ -42,7 +38,7 @@ void SetFoodAlpha(clay::render::Material& material, float alpha) {
 void MixStepControl::Awake() {
   if (InteractObj) {
     _circleGesture = InteractObj->GetOrAddComponent<CircleGesture>();
-    SetLayerTree(*InteractObj, kCookingLayer);
+    Utility::ChangeLayer(InteractObj.Get(), kCookingLayer, true);
     _circleGesture->SetEventCamera(EventCamera());
     _circleGesture->SetCircleCallback(Gate([this](float delta) { OnDragCircle(delta); }));
     _circleGesture->AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }), {},
@@ -234,7 +230,7 @@ void BeatEggControl::Awake() {
                                 Gate([this](clay::PointerEventData&) { PlayStirSound(); }),
                                 Gate([this](clay::PointerEventData& e) { OnBaseUp(&e); }));
       _dragGesture->SetEnabled(false);
-      SetLayerTree(Whisk->GetObject(), kCookingLayer);
+      Utility::ChangeLayer(&Whisk->GetObject(), kCookingLayer, true);
     }
     _yLimit = Whisk->LocalPosition().y;
     _oriScale = Whisk->LocalScale();
@@ -259,7 +255,7 @@ void BeatEggControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBas
   if (auto* bar = Bar()) bar->Hide();
   if (EggAnim) {
     _clickGesture = EggAnim->GetOrAddComponent<DirectionGesture>();
-    SetLayerTree(*EggAnim, kCookingLayer);
+    Utility::ChangeLayer(EggAnim.Get(), kCookingLayer, true);
     _clickGesture->AddCallback({}, {}, {}, Gate([this](clay::PointerEventData&) { OnClickEgg(); }));
     _clickGesture->SetEnabled(false);
   }
@@ -483,7 +479,7 @@ void StirPotatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
   _dirDragGesture->AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }));
   _dirDragGesture->SetEnabled(false);
   _gestures.emplace_back(_dirDragGesture.Get());
-  SetLayerTree(GetObject(), kCookingLayer);
+  Utility::ChangeLayer(&GetObject(), kCookingLayer, true);
   Later(
       0.8f,
       [this] {

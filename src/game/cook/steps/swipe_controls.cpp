@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/util/utility.h"
 #include "ui/meshsplit/shatter_tool.h"
 
 namespace Pantrovia::Cook {
@@ -16,12 +17,6 @@ namespace {
 constexpr const char* kEffectRoot = "am://pantrovia/Effect/";
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
-
-/// Puts the object's subtree on `layer` (the board a grater stands on must not take touches).
-void SetLayerTree(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerTree(o.Child(i), layer);
-}
 
 template <typename G>
 G* SwipeOn(clay::Object& o, GestureEvent::DragDirection dir, float minDistance) {
@@ -335,7 +330,7 @@ void ShredControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase*
         *_directionGesture, [this] { OnDragDirection(); }, true);
     _directionGesture->SetEnabled(true);
   }
-  if (ChoppingBlock) SetLayerTree(*ChoppingBlock, 0);
+  if (ChoppingBlock) Utility::ChangeLayer(ChoppingBlock.Get(), 0, true);
   if (auto* bar = Bar()) bar->Hide();
   if (IngredientParent)
     SlideBy(*IngredientParent, {0, -1 - 0.0f, 0}, 0.4f, [this] {
