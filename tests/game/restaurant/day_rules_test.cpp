@@ -1,0 +1,135 @@
+// The service floor's rules that need no running day: which parts of a table keep their materials, the
+// seat anchors, the entrance door's states and its count of fleeing customers, the floor names, the
+// table's verdict and patience, and the customer names a day draws from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "folk_fixture.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_scene_manager.h"
+#include "game/decorate/decorate_types.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/restaurant_types.h"
+
+using namespace Pantrovia;
+
+class DayRulesTest : public FolkTest {
+ protected:
+  void SetUp() override {
+    FolkTest::SetUp();
+    RegisterRestaurantDayTypes(clay::TypeRegistry::Module("app-main"));
+    RegisterDecorateTypes(clay::TypeRegistry::Module("app-main"));
+  }
+  static clay::Object* Part(const char* name, clay::Object* parent) {
+    clay::Object* o = clay::Object::Create(name, parent);
+    o->AddComponent<clay::MeshRenderer>();
+    return o;
+  }
+};
+
+TEST_F(DayRulesTest, ATableKeepsTheMaterialsOfItsNamedPartsTwoLevelsDownAndCollectsThemOnce) {
+  clay::Object* set = clay::Object::Create("桌椅1");
+  set->SetActive(false);
+  Part("餐厅桌子", set);
+  clay::Object* chair = Part("餐厅椅子", set);
+  clay::Object* cushion = Part("餐厅坐垫", chair);
+  Part("餐厅钉子", cushion);  // three levels down: never
+  clay::Object* other = Part("Leg", set);
+  Part("餐厅腿套", other);  // below a part without the word: never
+  for (int i = 0; i < 4; ++i) {
+    auto* anchor = clay::Object::Create("Food" + std::to_string(i), set);
+    if (i == 0) set->AddComponent<DecorateDeskControl>();
+    set->GetComponent<DecorateDeskControl>()->FoodPoint.push_back(&anchor->GetTransform());
+  }
+  auto* desk = set->GetComponent<DecorateDeskControl>();
+  set->SetActive(true);
+  EXPECT_EQ(desk->KeptPartCount(), 3u);
+  set->SetActive(false);
+  set->SetActive(true);
+  EXPECT_EQ(desk->KeptPartCount(), 3u) << "enabling again keeps the set's own materials, once";
+
+  struct Case {
+    int seat;
+    size_t anchor;
+  };
+  for (Case c : {Case{0, 0}, {1, 1}, {2, 2}, {3, 3}, {7, 3}, {-1, 3}})
+    EXPECT_EQ(desk->OnGetFoodPoint(CustomerSitIndex(c.seat)), desk->FoodPoint[c.anchor].Get())
+        << "seat " << c.seat;
+}
+
+TEST_F(DayRulesTest, TheDoorClosesOnlyWhenNobodyStandsInItAndCountsFleeingCustomersOnlyWhileHeldOpen) {
+  auto* door = clay::Object::Create("Dressing")->AddComponent<DecorateSceneManager>();
+  door->OpenDoor();
+  door->OpenDoor();
+  EXPECT_TRUE(door->IsDoorOpen());
+  door->IsCustomerInDoor = true;
+  door->CloseDoor();
+  EXPECT_TRUE(door->IsDoorOpen()) << "a customer stands in the doorway";
+  door->IsCustomerInDoor = false;
+  door->CloseDoor();
+  EXPECT_FALSE(door->IsDoorOpen());
+
+  door->RunCsutomerCount = 2;
+  door->CustomerForceRunCount();
+  EXPECT_EQ(door->CurrentCustomerCount, 0) << "not held open: nobody is counted";
+  door->IsFoeceOpen = true;
+  door->OpenDoor();
+  door->CloseDoor();
+  EXPECT_TRUE(door->IsDoorOpen()) << "held open for the rest of the day";
+  door->CustomerForceRunCount();
+  door->CustomerForceRunCount();
+  EXPECT_EQ(door->CurrentCustomerCount, 2);
+
+  for (auto [name, index] :
+       {std::pair{"地板1", 0}, {"墙纸2", 1}, {"地板3", 2}, {"墙纸4", 3}, {"地板5", 4}, {"地板21", 0}})
+    EXPECT_EQ(DecorateSceneManager::OnJudgeWesternFloorIndex(name), index) << name;
+}
+
+TEST_F(DayRulesTest, ATablesVerdictFollowsItsDishScores) {
+  struct Case {
+    std::vector<float> scores;
+    CustomerReaction verdict;
+  };
+  for (const Case& c : {Case{{9, 9, 3, 2}, CustomerReaction::一般}, Case{{8, 9.5f}, CustomerReaction::满意},
+                        Case{{1, 2}, CustomerReaction::不满意}, Case{{2.5f}, CustomerReaction::一般}}) {
+    int sum = 0;
+    for (float s : c.scores) sum += OrderCustomerInDesk::VerdictStep(s);
+    EXPECT_EQ(OrderCustomerInDesk::VerdictOf(sum, int(c.scores.size())), c.verdict) << c.scores.size();
+  }
+  EXPECT_EQ(OrderCustomerInDesk::FaceOf(9), ThinkFaceState::大笑);
+  EXPECT_EQ(OrderCustomerInDesk::FaceOf(3), ThinkFaceState::不笑);
+  EXPECT_EQ(OrderCustomerInDesk::FaceOf(2.5f), ThinkFaceState::生气) << "angry, though its verdict counts 0";
+  for (int i = 0; i < 50; ++i) {
+    float t = OrderCustomerInDesk::OnTakeWaitTime(RestaurantLevel::二星, ThinkFaceState::不笑);
+    EXPECT_GE(t, 360);
+    EXPECT_LE(t, 369);
+  }
+}
+
+TEST_F(DayRulesTest, TheDaysNamePoolHoldsOneOfEachPairAndTheQuotaFollowsTheStars) {
+  auto* flow = clay::Object::Create("Flow")->AddComponent<OrderCustomerManager>();
+  for (auto [package, size] : {std::pair{false, 4u}, {true, 8u}}) {
+    for (int i = 0; i < 20; ++i) {
+      flow->BuildNamePool(package);
+      auto& pool = flow->NamePool();
+      EXPECT_EQ(pool.size(), size);
+      auto has = [&](CustomerName n) { return std::find(pool.begin(), pool.end(), n) != pool.end(); };
+      EXPECT_NE(has(CustomerName::客人2女), has(CustomerName::客人4女));
+      EXPECT_NE(has(CustomerName::客人7男), has(CustomerName::客人9男));
+      EXPECT_EQ(has(CustomerName::客人1男), package);
+    }
+  }
+  for (int level = 0; level <= 5; ++level) {
+    flow->OnInitCustomerData(RestaurantType::西式, RestaurantLevel(level));
+    EXPECT_GE(flow->MaxCustomerNum, OrderCustomerManager::QuotaMin(RestaurantLevel(level)));
+    EXPECT_LE(flow->MaxCustomerNum, OrderCustomerManager::QuotaMax(RestaurantLevel(level)));
+    EXPECT_EQ(flow->FirstInitCustomerDesk, std::min(level + 1, 6));
+    if (level >= 2) {
+      int sum = 0;
+      for (int s : flow->FirstInitCustomerCountEachDeskList) sum += s;
+      EXPECT_LE(sum, flow->MaxCustomerNum) << "the first wave never seats more than the day's quota";
+    }
+  }
+}
