@@ -429,12 +429,15 @@ TEST_P(DrinkStepPlay, TheCupFillsWhileTheLeverIsHeldAndGreenScoresTen) {
   EXPECT_FALSE(drink->IsPouring());
   EXPECT_FALSE(drink->IsProgressing()) << "the dial stops with the portion";
   EXPECT_NEAR(drink->Emptiness(), 90, 1.5f) << "one portion of ten";
+  ASSERT_TRUE(drink->Machine());
+  EXPECT_TRUE(drink->Machine()->IsHintShown()) << "the press-here sparkle comes back after a release";
 
   HoldLever(*lever, [&] { return bar->CurrentColor() == BarBlockColor::绿; });
   Shot("heat_接可乐_pouring");
   Run("step 10");
   ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿);
   EXPECT_LT(drink->Emptiness(), 40) << "the cup is well filled in green";
+  EXPECT_FALSE(drink->Machine()->IsHintShown()) << "no sparkle once the drink has been green";
   EXPECT_EQ(ScoreByDone("接可乐"), 10);
   EXPECT_EQ(Run("events")["faults"], 0);
 }

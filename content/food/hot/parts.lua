@@ -18,7 +18,13 @@ end
 function hot.mince(color)
   local crumbs = S.union(.003, S.sphere(.007):at(0, .006, 0), S.sphere(.006):at(.007, .005, .003),
     S.sphere(.005):at(-.006, .005, .004), S.sphere(.0055):at(.002, .005, -.007))
-  return { kit.clay { shape = crumbs:noise(120, .0012), color = color or 0xe8867e, gloss = .3, cells = 28 } }
+  -- Flecks of fat and darker crumbs over the pink.
+  local flecks = S.union(0, S.sphere(.0028):at(.004, .011, .002), S.sphere(.0024):at(-.005, .009, .006),
+    S.sphere(.0026):at(.009, .008, -.002), S.sphere(.0022):at(-.002, .009, -.008))
+  local crumbs2 = S.union(0, S.sphere(.0026):at(-.007, .008, -.002), S.sphere(.0024):at(.002, .011, .006),
+    S.sphere(.0022):at(.006, .006, .007))
+  return { kit.clay { shape = crumbs:noise(160, .0016), color = color or 0xe8867e, gloss = .3, cells = 40,
+                      paints = { { flecks, 0xffd8cc, soft = .001 }, { crumbs2, 0xc85a58, soft = .001 } } } }
 end
 
 -- A cube of potato, its edges softened.
@@ -29,7 +35,7 @@ end
 
 -- A chunk of beef: a rounded, slightly twisted block.
 function hot.chunk(color)
-  return { kit.clay { shape = S.box(.016, .012, .013, .006):noise(50, .0018):at(0, .012, 0), color = color, gloss = .35,
+  return { kit.clay { shape = S.box(.012, .009, .01, .005):noise(60, .0016):at(0, .009, 0), color = color, gloss = .35,
                       cells = 32 } }
 end
 
