@@ -132,13 +132,16 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     if (!tryOut) return nullptr;
     tryOut->DishName = row.dish;  // read at its first frame, which is still to come
     kitchen = Pantrovia::Cook::CookManager::Current();
+    Run("step 30");  // the kitchen has started and dealt the record's cookers
+    // The row's cooker replaces the one the record put on its station.
     for (auto* place : clay::Object::FindObjectsOfType<Pantrovia::Cook::CookPlaceBase>())
       if (place->CookPlaceCookType == row.station) {
         station = place;
         place->PutCooker(cooker, nullptr);
       }
-    Run("step 30");
-    if (!station || !station->Cooker) return nullptr;
+    Run("step 10");
+    if (!station || !station->Cooker || !station->Cooker->GetObject().Name().starts_with(cooker))
+      return nullptr;
     return StartFromCard<Step>(row.step);
   }
 
@@ -570,5 +573,40 @@ TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HeatAbortPlay, ::testing::ValuesIn(kAbort));
+
+}  // namespace
+
+namespace {
+
+// Once the fire lesson is behind the player, a step left to burn on a cooker below grade A sets its
+// station on fire at the end of the dial; the kitchen removes the step without a score.
+class HeatFirePlay : public HeatStepsPlay {};
+
+const Row kFire[] = {{"披萨薯条", "煮肉酱", Pantrovia::CookType::煮, "C级锅", Act::PressSoup}};
+
+TEST_P(HeatFirePlay, ANeglectedPotOnAWornCookerCatchesFireAndTheStepIsRemovedWithoutAScore) {
+  const Row& row = GetParam();
+  clay::Ref<Pantrovia::Cook::HeatStepControl> step(OpenStep(row));
+  ASSERT_TRUE(step);
+  kitchen->IsNeedGuideFire = false;  // as in a save whose fire lesson is done
+  ASSERT_EQ(station->Cooker->CookerLevel, Pantrovia::CookerLevel::C) << "the row's pot is on the station";
+  auto* pot = dynamic_cast<Pantrovia::Cook::PotCooker*>(station->Cooker.Get());
+  ASSERT_TRUE(pot);
+  Run("events");
+  for (int i = 0; i < 3000 && step; ++i) Run("step 2");
+  EXPECT_FALSE(step) << "the burning step is removed";
+  EXPECT_TRUE(station->IsOnFire) << "the station is on fire";
+  EXPECT_FALSE(pot->IsShaking()) << "the pot stands still";
+  json all = Run("events");
+  for (auto& e : all["events"]) {
+    if (e["kind"] != "log") continue;
+    EXPECT_FALSE(e["text"].get<std::string>().starts_with("步骤: " + std::string(row.step)))
+        << "no score: " << e["text"];
+  }
+  Shot("heat_煮肉酱_fire");
+  EXPECT_EQ(all["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeatFirePlay, ::testing::ValuesIn(kFire));
 
 }  // namespace
