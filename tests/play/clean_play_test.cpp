@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
 #include "game/clean/clean_tool.h"
@@ -264,6 +265,62 @@ TEST_F(CleanPlay, TheHiredCleanerDoesAllFiveTasksInLiveTilesAndTheActivityEnds) 
   for (int i = 0; i < 900 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
   EXPECT_FALSE(clay::Object::FindObjectOfType<CleanManager>()) << "the activity hands over and ends";
   EXPECT_FALSE(clay::Object::FindObjectOfType<CleanerAnimControl>()) << "the cleaner leaves with it";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(CleanPlay, TheClockRunsOutIntoTheResultPanelAndTheHelperCallsTheCleanerForTheRest) {
+  auto guide = Pantrovia::Data::StorageData::PlayerStorageData::RestaurantProgressGuidData();
+  guide->GuidStep = Pantrovia::RestaurantGuidStep::第二天引导;
+  Pantrovia::Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  for (int round = 0; round < 2; ++round) {
+    // Round 0 at no star: the clock runs out; round 1 at one star: the helper button calls the cleaner.
+    auto record = Pantrovia::Data::StorageData::PlayerStorageData::WesternRestaurantData();
+    record->RestaurantLevel =
+        round == 0 ? Pantrovia::RestaurantLevel::零星 : Pantrovia::RestaurantLevel::一星;
+    Pantrovia::Data::StorageData::PlayerStorageData::SetWesternRestaurantData(record);
+    if (round == 0) {
+      Enter();
+    } else {
+      clay::SceneManager::LoadScene("Cleaning");
+      Run("step 2");
+    }
+    auto* manager = clay::Object::FindObjectOfType<CleanManager>();
+    ASSERT_TRUE(manager);
+    Run("step 20");
+    auto self = Target("Choose/Self");
+    ASSERT_TRUE(self) << "round " << round;
+    Run(fmt::format("down 1 {} {}", self->first, self->second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", self->first, self->second));
+    Run("step 30");
+    auto helper = Target("SelfClean/Helper");
+    EXPECT_EQ(helper.has_value(), round == 1) << "the helper button comes from one star on";
+    if (round == 0) {
+      clay::Text* counter =
+          clay::Object::Find("清洁管理/Canvas/SelfClean/Clock/Seconds")->GetComponent<clay::Text>();
+      EXPECT_EQ(counter->text, "299s") << "the bare 300 gives way to whole seconds left";
+      Run("step 60");
+      EXPECT_EQ(counter->text, "298s");
+      Run(fmt::format("step {}", 60 * 285));
+      Shot("9_last_seconds");
+      EXPECT_TRUE(clay::Object::Find("清洁管理/Canvas/SelfClean/Clock/Red"))
+          << "the last 15 seconds glow red";
+      for (int i = 0; i < 60 * 30 && !manager->IsTimeOut(); ++i) Run("step 1");
+      EXPECT_TRUE(manager->IsTimeOut());
+      EXPECT_EQ(manager->FinishCount(), 0);
+      Run("step 150");
+      Shot("10_result");
+    } else {
+      ASSERT_TRUE(helper);
+      Run(fmt::format("down 1 {} {}", helper->first, helper->second));
+      Run("step 2");
+      Run(fmt::format("up 1 {} {}", helper->first, helper->second));
+      for (int i = 0; i < 60 * 30 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
+    }
+    for (int i = 0; i < 60 * 30 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
+    EXPECT_FALSE(clay::Object::FindObjectOfType<CleanManager>())
+        << "round " << round << ": the activity hands over and ends";
+  }
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
