@@ -28,12 +28,16 @@ function fry.rawPatty(t)
                                   color = 0xe07a70, gloss = .3, cells = 56, paints = { { flecks, 0xf4c0b4, soft = .02 } } })
 end
 
--- A raw bacon rasher: a wavy strip with white fat stripes, 15 cm long.
+-- A raw bacon rasher: a wavy strip, pink with white bands of fat, 15 cm long.
 function fry.rawBacon(t)
   t = t or {}
-  local strip = S.box(.5, .03, .12, .02):ripple(3, .03):at(0, .05, 0)
-  local fat = S.box(.6, .1, .025):at(0, .05, .045) + S.box(.6, .1, .02):at(0, .05, -.06)
-  return sized(t, .15, kit.clay { shape = strip, color = 0xe86a6a, gloss = .35, cells = 72, paints = { { fat, 0xfbe6dc, soft = .01 } } })
+  local path = {}
+  for i = 0, 8 do path[#path + 1] = { -.5 + i * .125, (i % 2 == 0) and .0 or .05, 0, .12 } end
+  local strip = S.worm(path)
+  local fat = S.box(.7, .3, .025):at(0, 0, .07) + S.box(.7, .3, .018):at(0, 0, -.04)
+  local flat = kit.place({ 0, .02, 0, s = { 1, .3, 1 } },
+    kit.clay { shape = strip, color = 0xe8706e, gloss = .35, cells = 96, paints = { { fat, 0xfbe8de, soft = .008 } } })
+  return sized(t, .15, flat)
 end
 
 -- A potato stick for the fryer, 7 cm long.

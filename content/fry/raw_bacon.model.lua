@@ -1,4 +1,4 @@
 -- A raw rasher of bacon for the iron plate, 15 cm long.
 local fry = require "fry.kit"
 local kit = require "kit"
-return kit.model { fry.rawBacon {}, quality = .6 }
+return kit.model { fry.rawBacon {} }

@@ -422,4 +422,47 @@ TEST_F(FryPlay, TheOmeletteIsPouredTossedAndFriedGoldenOrBurnsWhenLeft) {
   }
 }
 
+// ---- a step the kitchen withdraws ----
+
+TEST_F(FryPlay, AWithdrawnStepLeavesItsCookerAsItFoundIt) {
+  // The fryer's basket: dipped and shaking when the kitchen takes the step away.
+  OpenKitchen("汉堡薯条");
+  auto* fry = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep("炸薯条"));
+  ASSERT_TRUE(fry);
+  ASSERT_TRUE(StepUntil([&] { return fry->IsIngredientsReady(); }, 120));
+  auto at = Target("CookerPoint/A级油炸沙漏");
+  ASSERT_TRUE(at);
+  Stroke({at->first, at->second + 40}, 0, 50);
+  Run("step 40");
+  ASSERT_TRUE(fry->IsDropBasket());
+  clay::Ref<clay::Transform> basket(fry->Basket());
+  clay::Ref<clay::Object> food(&fry->IngredientsParent->GetObject());
+  fry->DestroyStep();
+  Run("step 30");
+  ASSERT_TRUE(basket);
+  EXPECT_EQ(basket->LocalPosition(), glm::vec3(0)) << "the basket is back at its station's zero pose";
+  EXPECT_EQ(basket->GetObject().Layer(), 0);
+  EXPECT_FALSE(basket->GetObject().GetComponent<Pantrovia::DragAllDirectionGesture>())
+      << "its gestures are gone";
+  EXPECT_FALSE(food) << "the food in the basket is gone";
+
+  // The plate: turned once, then withdrawn mid-turn.
+  auto* plate = dynamic_cast<Pantrovia::Cook::TwoSidedFryControl*>(StartStep("煎汉堡肉"));
+  ASSERT_TRUE(plate);
+  ASSERT_TRUE(StepUntil([&] { return plate->IsStartFry(); }, 120));
+  auto pan = Target("CookerPoint/A级铁板锅");
+  ASSERT_TRUE(pan);
+  Stroke(*pan, 0, -120, 6);
+  ASSERT_TRUE(plate->IsFlipping());
+  clay::Ref<clay::Object> cooker(&plate->Place()->Cooker->GetObject());
+  clay::Ref<Pantrovia::Cook::CookStepControlBase> stepRef(plate);
+  plate->DestroyStep();
+  Run("step 80");
+  EXPECT_FALSE(stepRef) << "the step's objects are gone";
+  ASSERT_TRUE(cooker);
+  EXPECT_EQ(cooker->Layer(), 0);
+  EXPECT_FALSE(cooker->GetComponent<Pantrovia::DirectionGesture>()) << "the flip gesture is gone";
+  ExpectNoFaults();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr float kStartDelay = 0.4f;
 // The first lesson moves the needles to just inside green and back while the chef explains.
 constexpr float kShowGreenPast = 0.05f, kShowMoveSeconds = 0.3f;
+constexpr float kMaskRaise = 0.02f, kMaskWidth = 560, kMaskHeight = 165;
 
 clay::MeshRenderer* PieceRenderer(clay::Transform& piece) {
   clay::Object& o = piece.GetObject();
@@ -105,6 +107,13 @@ clay::Routine IronPlateFryControl::IntroduceBar() {
   if (bar) {
     bar->PauseProgress();
     bar->StopShineColor();
+    // The lesson's mask opens over the dial and lets no touch through.
+    if (clay::Camera* camera = clay::Camera::Main()) {
+      glm::vec3 at = camera->WorldToScreenPoint(bar->GetTransform().Position() + glm::vec3(0, kMaskRaise, 0));
+      GuideManager::SetMask({at.x, at.y}, kMaskWidth, kMaskHeight, GuideMaskScaleType::中间, true,
+                            GuideMaskType::实边);
+      GuideManager::SetMaskClickable(false);
+    }
     bar->ScalePointer();
   }
   _isPointerMoveFaster = false;
@@ -125,6 +134,7 @@ clay::Routine IronPlateFryControl::IntroduceBar() {
   }
   co_await clay::Seconds(kShowMoveSeconds);
   if (bar) bar->ShineColor(1);
+  GuideManager::HideMask();
   if (auto* area = CookAreaController::Instance()) area->StartWork(false);
   StartFrying();
   PlayLoop(AudioKeys::Effect::CTXS16008, 0.5f, 1);
