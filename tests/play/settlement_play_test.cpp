@@ -129,8 +129,10 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
   Run("step 40");
   Shot("2_stars");
   ASSERT_TRUE(StepToSettlementStage("升星", 10));
-  Run("step 100");
-  Shot("3_medal");
+  for (int i = 0; i < 6; ++i) {
+    Run("step 30");
+    Shot("3_medal_" + std::to_string(i));
+  }
   auto lines = LeaveRoom(40);
   EXPECT_TRUE(Has(lines, "结算: 离开")) << "the settlement never left";
   EXPECT_TRUE(Has(lines, "西式餐厅外景白天")) << "it leaves for the street";

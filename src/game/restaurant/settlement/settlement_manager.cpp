@@ -270,7 +270,8 @@ clay::Routine SettlementManager::MedalFlight() {
     Utility::ChangeLayer(medal, kUILayer, true);
     medal->SetParent(&MedalMovePoint->GetObject(), false);
     medal->GetTransform().SetLocalPosition(glm::vec3(0));
-    medal->GetTransform().SetLocalEulerAngles(glm::vec3(0));
+    // The medal models face the room (+z); the UI camera looks the other way.
+    medal->GetTransform().SetLocalEulerAngles({0, 180, 0});
     medal->GetTransform().SetLocalScale(glm::vec3(1));
     landing.z = medal->GetTransform().Position().z;
   }
@@ -281,17 +282,22 @@ clay::Routine SettlementManager::MedalFlight() {
   }
   if (auto* chef = SceneChef()) chef->PlayIdle();
   if (MedalMovePoint && StarControl) {
+    // The flight is laid out in the panel's units (the canvas's), from just below the star.
     clay::Transform& point = MedalMovePoint->GetObject().GetTransform();
-    point.SetLocalScale(glm::vec3(200));
-    glm::vec3 p0 = StarControl->OnGetAddStarPos() + glm::vec3(0, -20, 0);
-    glm::vec3 p2 = MedalShowPoint ? MedalShowPoint->Position() : p0;
-    point.SetPosition(p0);
+    clay::Transform* panel = point.Parent();
+    auto local = [panel](glm::vec3 world) { return panel ? panel->InverseTransformPoint(world) : world; };
+    point.SetLocalScale(glm::vec3(200 * MedalScale));
+    glm::vec3 p0 = local(StarControl->OnGetAddStarPos()) + glm::vec3(0, -20, 0);
+    glm::vec3 p2 = MedalShowPoint ? local(MedalShowPoint->Position()) : p0;
+    point.SetLocalPosition(p0);
     auto ease = [this](float t) { return Curve.Evaluate(t); };
     if (medal)
       clay::Tween::LocalRotate(medal->GetTransform(), {0, -1080, 0}, 1.5f, clay::RotateMode::LocalAxisAdd)
           .SetEase(ease);
-    clay::Tween::Scale(point, 1500, 1.5f).SetEase(ease);
-    clay::Tween::Path(point, {p0, {(p0.x + p2.x) / 2, p0.y * 1.6f, p0.z}, p2}, 1.5f).SetEase(ease);
+    clay::Tween::Scale(point, 1500 * MedalScale, 1.5f).SetEase(ease);
+    clay::Tween::Path(point, {p0, {(p0.x + p2.x) / 2, p0.y * 1.6f, p0.z}, p2}, 1.5f,
+                      clay::PathType::CatmullRom, true)
+        .SetEase(ease);
     co_await clay::Seconds(1.5f);
   }
   if (MaskImage) MaskImage->SetActive(true);
@@ -300,7 +306,7 @@ clay::Routine SettlementManager::MedalFlight() {
   if (MaskImage) MaskImage->SetActive(false);
   if (MedalMovePoint) {
     clay::Transform& point = MedalMovePoint->GetObject().GetTransform();
-    clay::Tween::Scale(point, 850, .5f);
+    clay::Tween::Scale(point, 850 * MedalScale, .5f);
     clay::Tween::Move(point, landing, .5f).SetOwner(this).OnComplete([this, scene] {
       if (scene) scene->ResetMedal();
       if (MedalMoveEffect) MedalMoveEffect->SetActive(false);

@@ -41,6 +41,9 @@ class SettlementManager : public clay::Component {
   clay::Ref<clay::Transform> MedalShowPoint;
   clay::Ref<clay::Transform> MedalMovePoint;
   clay::Ref<clay::Object> MaskImage;
+  /// The medal's flight scales (200 at the star, 1500 at the top, 850 on landing) are for a medal a
+  /// tenth of a metre across; this scales them to the medal models'.
+  float MedalScale = .25f;
   clay::AnimationCurve Curve{"", "", {{0, 0, 0, 0}, {1, 1, 0, 0}}};
 
   /// Runs the whole settlement once; `isForceEnd` when a kitchen fire ended the day.
@@ -84,7 +87,8 @@ class SettlementManager : public clay::Component {
   BOOST_DESCRIBE_CLASS(SettlementManager, (clay::Component),
                        (CustomerProgressCtrl, ClearningProgressCtrl, StarControl, CoinControl, StarMoveEffect,
                         MedalMoveEffect, CleanSettlementPanel, CharacterShowPoint, PresenterStage,
-                        PresenterView, ProgreeeShowPoint, MedalShowPoint, MedalMovePoint, MaskImage, Curve),
+                        PresenterView, ProgreeeShowPoint, MedalShowPoint, MedalMovePoint, MaskImage,
+                        MedalScale, Curve),
                        (), ())
 };
 

@@ -28,7 +28,8 @@ float SettlementProgressControl::Show(clay::Transform* showPoint, Data::Restaura
                                       RestaurantLevel level, const std::function<void()>& save, bool& isADD,
                                       bool& isAddSpeak) {
   clay::Transform& t = GetObject().GetTransform();
-  _oriPos = t.Position();
+  // Its place in the panel, kept in the panel's own units: the canvas itself may move meanwhile.
+  _oriPos = t.LocalPosition();
   _oriParent = t.Parent();
   if (showPoint) {
     GetObject().SetParent(&showPoint->GetObject(), false);
@@ -100,8 +101,8 @@ void SettlementProgressControl::SetNormanHide() {
 void SettlementProgressControl::SetNormalEndShow() {
   clay::Transform& t = GetObject().GetTransform();
   t.SetLocalScale(glm::vec3(1));
-  if (_oriParent) GetObject().SetParent(&_oriParent->GetObject(), true);
-  t.SetPosition(_oriPos);
+  if (_oriParent) GetObject().SetParent(&_oriParent->GetObject(), false);
+  t.SetLocalPosition(_oriPos);
   GetObject().SetActive(true);
   clay::Tween::LocalRotate(t, glm::vec3(0), .3f).SetEase(clay::Ease::OutBounce);
 }
