@@ -20,7 +20,7 @@ local function bar(name, icon, x, kind)
               { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 }),
       W.image("Icon", "结算/ui/" .. icon, { 0, .5 }, { -10, 4 }, { 92, 92 }),
       W.text("Count", "0/1", { .5, .5 }, { 20, 2 }, { 300, 56 }, { fontSize = 38 }),
-      fx.sparkles { name = "Full", at = { 0, 0, -10 }, scale = 200, active = false, rate = 30, radius = .9 },
+      W.image("Full", "结算/ui/star_big", { 1, .5 }, { 10, 4 }, { 96, 96 }, { active = false }),
     } })
 end
 
@@ -32,7 +32,7 @@ local function stars()
     lit[i] = W.image("Star" .. i, theme("star"), { .5, .5 }, { x, 0 }, { 84, 84 }, { active = false })
     slotPaths[i], litPaths[i] = P .. "Stars/Slot" .. i, P .. "Stars/Star" .. i
   end
-  local effect = fx.sparkles { name = "StarEffect", at = { 0, 0, -10 }, scale = 120, active = false, rate = 40, radius = .5 }
+  local effect = W.image("StarEffect", "结算/ui/star_big", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false })
   return W.group("Stars", { slots, lit, effect }, { anchor = { .5, 1 }, pos = { 0, -90 }, size = { 500, 100 },
     components = { C.SettlementStarControl { LockStartImage = slotPaths, UnLockStartImage = litPaths,
                                              ShowEffect = P .. "Stars/StarEffect" } },
