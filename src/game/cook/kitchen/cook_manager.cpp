@@ -232,6 +232,18 @@ void CookManager::StartCook() {
 
 void CookManager::EnterCookDish() {
   if (_areaControl) _areaControl->StartWork(true);
+  if (!IsCookChalengeMode && _drawer) _drawer->ShowCooker();
+}
+
+void CookManager::SetPutMarksEnabled(bool enable) {
+  if (!_areaControl) return;
+  for (auto& place : _areaControl->CookPlaceList)
+    if (place && place->PutMark) {
+      if (enable)
+        place->PutMark->ResetEnable();
+      else
+        place->PutMark->SetEnable(false);
+    }
 }
 
 void CookManager::StartCookFromOrder() {
@@ -401,6 +413,7 @@ void CookManager::GoOnCook(bool isDoneOneDish) {
     if (auto* board = AllOrderManager::Current()) board->ShowOrderPanel();
   for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
     if (!(*it)->IsStepDone && (*it)->CookStepControl) (*it)->CookStepControl->GoOn();
+  if (!IsCookChalengeMode) SetPutMarksEnabled(true);
 }
 
 // ---- dishes ----
@@ -461,6 +474,9 @@ void CookManager::ShowDish(OrderItem* order, std::vector<CookStepResult> results
       board->ShowFinishDishPanel();
     }
   }
+  // The drawer and the put marks answer again once a dish is out.
+  if (_drawer) _drawer->SetWorkable(true);
+  SetPutMarksEnabled(true);
   clay::Ref<CookManager> self(this);
   if (show) {
     show->ShowFinalDish(dish, burnt, [self](FinishedDishBase* d) {
@@ -580,13 +596,21 @@ void CookManager::HideOrder() {
 
 void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
   _isShowingCookerLifeTimeCircle = true;
+  clay::LogInfo("设置=============是否为最后一步=======IsThisOrderLastStepDone {}================",
+                IsThisOrderLastStepDone);
+  // While the circle shows, no put mark answers, and on a last use the drawer waits too.
+  SetPutMarksEnabled(false);
+  if (isLastTime && !IsCookChalengeMode && _drawer) _drawer->SetWorkable(false);
   clay::Ref<CookManager> self(this);
-  clay::DelayedCall(this, isLastTime ? 2.f : 1.5f, [self] {
+  clay::DelayedCall(this, isLastTime ? 2.f : 1.5f, [self, isLastTime] {
     self->_isShowingCookerLifeTimeCircle = false;
     if (auto wait = std::move(self->_waitForCircleCallback)) {
       self->_waitForCircleCallback = nullptr;
       wait();
     }
+    if (self->IsCookChalengeMode) return;
+    if (isLastTime && self->_drawer) self->_drawer->SetWorkable(true);
+    self->SetPutMarksEnabled(true);
   });
 }
 

@@ -210,6 +210,8 @@ class CookManager : public Singleton<CookManager> {
  private:
   void OnCookStepDone(CookStepControlBase* step);
   void OnPutCooker(CookPlaceBase* cookPlace);
+  /// Every station's put mark answers again (where it shows), or none does.
+  void SetPutMarksEnabled(bool enable);
   void OnInteractStep(CookStepControlBase* step);
   std::shared_ptr<CookStepInfo> FindInfo(const CookStepControlBase* step) const;
   clay::Routine CountCookTime();
