@@ -15,6 +15,7 @@
 #include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cooker_progress_control.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
@@ -226,6 +227,22 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   Shot("worn_3_iron");
   Swipe(40);
   Shot("worn_2_pot");
+
+  // A step ends on the worn pot: one of its two uses is spent and the bar over it counts down.
+  CookPlaceBase* pot = area->CookPlaceList[2].Get();
+  pot->SetUsing();
+  pot->SetDone();
+  Run("step 20");
+  auto* bar = clay::Object::FindObjectOfType<CookerProgressControl>();
+  ASSERT_TRUE(bar) << "the use bar shows over the pot";
+  EXPECT_EQ(bar->Current(), 1);
+  Shot("worn_2_pot_use");
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers.at(0).lifeTime, 1);
+  Run("step 90");
+  EXPECT_FLOAT_EQ(pot->Cooker->RustValue(), 1) << "one use left: fully rusted";
+  EXPECT_FALSE(clay::Object::FindObjectOfType<CookerProgressControl>()) << "the bar shrinks away";
+  EXPECT_EQ(pot->CurrentState, CookPlaceState::可用);
 }
 
 }  // namespace

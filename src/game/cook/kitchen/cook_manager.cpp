@@ -11,6 +11,7 @@
 #include "game/cook/dish/face_tool.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cooker_card.h"
+#include "game/cook/kitchen/cooker_progress_control.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/orders/all_order_manager.h"
@@ -20,6 +21,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/data/restaurant_data.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Cook {
@@ -33,6 +35,8 @@ constexpr int kRemindEvery = 20;
 constexpr int kRemindMargin = 10;
 constexpr float kFlySeconds = 0.4f, kFlyScale = 300, kOnPassAfter = 2;
 constexpr float kAssistantHandBackDelay = 1;
+// The use-count bar floats above the front of a station's cooker, below the step line across the top.
+constexpr glm::vec3 kUseBarOffset{0, 0.25f, 0.16f};
 
 clay::Object* MakeFromTemplate(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -612,6 +616,20 @@ void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
     if (isLastTime && self->_drawer) self->_drawer->SetWorkable(true);
     self->SetPutMarksEnabled(true);
   });
+}
+
+CookerProgressControl* CookManager::ShowCookerUseReduceCircle(CookPlaceBase* cp) {
+  if (!cp) return nullptr;
+  auto tmpl = ResourcesLoader::LoadCookerTimeCircle();
+  if (!tmpl) {
+    clay::LogError("使用次数提示不存在: no use-count bar template; the station shows no count");
+    return nullptr;
+  }
+  clay::Transform& point = cp->GetCookerPoint();
+  clay::Object* circle = clay::Object::Instantiate(*tmpl, &point.GetObject());
+  circle->GetTransform().SetPosition(point.Position() + kUseBarOffset);
+  circle->GetTransform().SetEulerAngles({0, 0, 0});
+  return circle->GetComponent<CookerProgressControl>();
 }
 
 // ---- end ----

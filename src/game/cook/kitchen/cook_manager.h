@@ -131,6 +131,8 @@ class CookManager : public Singleton<CookManager> {
   void HideOrder();
   const std::vector<DishResult>& GetDishResult() const { return _dishResultList; }
   void ShowingCookerLifeTimeCircle(bool isLastTime);
+  /// A new use-count bar over the station's cooker; null when its template is missing.
+  class CookerProgressControl* ShowCookerUseReduceCircle(CookPlaceBase* cp);
   /// Told the finished dishes with the over-time flag when the order is done (the restaurant day's entry).
   void SetServeFoodCallback(std::function<void(bool, std::vector<FinishedDishBase*>)> callback) {
     _serveFoodCallback = std::move(callback);

@@ -12,6 +12,8 @@
 #include "game/cook/fire/fire_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cooker_card.h"
+#include "game/cook/kitchen/cooker_progress_control.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/put_cooker_mark.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -24,6 +26,7 @@ constexpr float kUseShownSeconds = 1;
 // A used-up cooker vanishes, and the station lacks its cooker a moment later.
 constexpr float kUsedUpVanish = 0.8f, kUsedUpEmpty = 0.2f;
 constexpr float kFireUrgentAfter = 2.5f;
+constexpr float kUseBarShown = 0.8f;
 constexpr float kFireFreeSeconds = 3;
 constexpr const char* kCountFireUrgent = "CountFireUrgent";
 }  // namespace
@@ -313,13 +316,27 @@ void CookPlaceBase::SetDone() {
   _currentCookStepControl = nullptr;
 }
 
-void CookPlaceBase::ShowCookerUseOnce(bool) {
+void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
   if (IsCookChallengeMode || !Cooker) {
     CurrentState = CookPlaceState::可用;
     return;
   }
   int r = Cooker->LifeTime;
-  if (auto* kitchen = CookManager::Current()) kitchen->ShowingCookerLifeTimeCircle(r == 0);
+  auto* kitchen = CookManager::Current();
+  if (kitchen) kitchen->ShowingCookerLifeTimeCircle(r == 0);
+  // The bar counts down from the old number of uses to the new one.
+  if (CookerProgressControl* bar = kitchen ? kitchen->ShowCookerUseReduceCircle(this) : nullptr) {
+    bool unlimitedKind = isDrinkMachine || Cooker->CookerLevel == Pantrovia::CookerLevel::A;
+    int most = unlimitedKind || !_currentItemBase ? 5 : _currentItemBase->CurrentCookerItem.ItemLifeTime;
+    bar->InitLifeTime(std::max(most, r + 1), 0);
+    bar->SetCurrentLifeTime(r + 1);
+    bar->OnDeduceLifeTime();
+    if (clay::Camera* cam = KitchenCamera::Main()) bar->ShowOnWorld(&cam->GetTransform());
+    clay::Ref<CookerProgressControl> barRef(bar);
+    clay::DelayedCall(this, kUseBarShown, [barRef] {
+      if (barRef) barRef->ScaleDestroy();
+    });
+  }
   Cooker->SetRustLevel(r, false);
   clay::Ref<CookPlaceBase> self(this);
   if (r != 0) {
