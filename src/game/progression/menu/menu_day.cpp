@@ -3,9 +3,12 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "game/decorate/decorate_manager.h"
 #include "game/progression/restaurant_record.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_common_ui_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
 namespace Pantrovia::Menu {
@@ -48,7 +51,18 @@ void MenuDay::OnDoneSelectFoods(const std::vector<FoodItem>& foods) {
 }
 
 void MenuDay::StartDecorate() {
-  if (auto* day = Day()) day->StartDecorate();
+  auto* day = Day();
+  if (!day) return;
+  day->StartDecorate();
+  // The pause corner leaves the editor the way its own skip does.
+  auto* corner = clay::Object::FindObjectOfType<RestaurantCommonUIManager>();
+  auto* ui = day->RestaurantUIManager.Get();
+  if (corner && corner->PauseControl && ui && ui->DecorateManager) {
+    clay::Ref<DecorateManager> editor = ui->DecorateManager;
+    corner->PauseControl->SetReturnFromOutSide([editor] {
+      if (editor) editor->SkipDecorateCallback();
+    });
+  }
 }
 
 void MenuDay::ShowUnclickPanel() {
