@@ -17,7 +17,9 @@
 #include "engine/scene/scene.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -462,6 +464,37 @@ TEST_F(FryPlay, AWithdrawnStepLeavesItsCookerAsItFoundIt) {
   ASSERT_TRUE(cooker);
   EXPECT_EQ(cooker->Layer(), 0);
   EXPECT_FALSE(cooker->GetComponent<Pantrovia::DirectionGesture>()) << "the flip gesture is gone";
+  ExpectNoFaults();
+}
+
+// ---- a fire ----
+
+TEST_F(FryPlay, ABasketLeftInTheOilOnAGradeBFryerSetsItOnFireAndTheStepIsWithdrawn) {
+  OpenKitchen("汉堡薯条");
+  auto* area = Pantrovia::Cook::CookAreaController::Instance();
+  ASSERT_TRUE(area && area->CookPlaceList.size() > 4);
+  Pantrovia::Cook::CookPlaceBase* fryer = area->CookPlaceList[4].Get();
+  ASSERT_TRUE(fryer);
+  fryer->PutCooker("B级油炸沙漏", nullptr);
+  ASSERT_TRUE(fryer->Cooker && fryer->Cooker->CookerLevel == Pantrovia::CookerLevel::B);
+  Run("step 5");
+  auto* fry = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep("炸薯条"));
+  ASSERT_TRUE(fry);
+  ASSERT_TRUE(StepUntil([&] { return fry->IsIngredientsReady(); }, 120));
+  auto at = Target("CookerPoint/B级油炸沙漏");
+  ASSERT_TRUE(at);
+  Stroke({at->first, at->second + 40}, 0, 50);
+  ASSERT_TRUE(fry->IsDropBasket());
+  clay::Ref<clay::Transform> basket(fry->Basket());
+  clay::Ref<Pantrovia::Cook::CookStepControlBase> step(fry);
+  ASSERT_TRUE(StepUntil([&] { return !step || fryer->IsOnFire; }, 60 * 40)) << "the fryer catches fire";
+  Run("step 30");
+  Shot("fry_炸薯条_fire");
+  EXPECT_TRUE(fryer->IsOnFire);
+  EXPECT_FALSE(step) << "the burning station's step is withdrawn without a score";
+  EXPECT_FALSE(info->result) << "no score";
+  ASSERT_TRUE(basket);
+  EXPECT_EQ(basket->LocalPosition(), glm::vec3(0)) << "the basket is back at its station";
   ExpectNoFaults();
 }
 
