@@ -173,6 +173,8 @@ class RoundsPlay : public ::testing::TestWithParam<Ending> {
         },
         1200))
         << "both first-wave groups sit down and wait";
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+      Run(fmt::format("shot {}/rounds_seated.png", shots));
   }
   void TearDown() override {
     clay::Clock::SetTimeScale(1);
