@@ -134,7 +134,11 @@ class RoundsPlay : public ::testing::TestWithParam<Ending> {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-restaurant-rounds";
+    // Each case its own save: the cases run side by side under CTest.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    auto data = std::filesystem::temp_directory_path() / ("pantrovia-restaurant-rounds-" + name);
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;
