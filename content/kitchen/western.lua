@@ -41,10 +41,13 @@ local function station(k, extra)
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
   local own = {}
   local cooker = kind ~= "切" and kind ~= "饮料机"
+  if cooker or kind == "饮料机" then
+    fields.DispearEffect, fields.UseTimeHintEffectTemplate = "做菜/厨具消失", "做菜/厨具次数少"
+  end
   if cooker then
     fields.PutMark = name .. "/PutMark"
     -- The ghosts a dragged cooker shows: green where it can be put, red where the station is working.
-    own[#own + 1] = T.object { "PutMark", at = { 0, .42, .05 },
+    own[#own + 1] = T.object { "PutMark", at = { 0, .28, .14 },
       C.MeshRenderer { mesh = "kitchen/put_mark" }, C.SphereCollider { radius = .06 }, C.ObjectButton {},
       C.PutCookerMark {} }
   end

@@ -243,6 +243,19 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   EXPECT_FLOAT_EQ(pot->Cooker->RustValue(), 1) << "one use left: fully rusted";
   EXPECT_FALSE(clay::Object::FindObjectOfType<CookerProgressControl>()) << "the bar shrinks away";
   EXPECT_EQ(pot->CurrentState, CookPlaceState::可用);
+
+  // Its last use: the pot vanishes in a puff, the station lacks a pot and its put mark comes up.
+  pot->SetUsing();
+  pot->SetDone();
+  Run("step 30");
+  Shot("worn_2_pot_vanish");
+  Run("step 60");
+  EXPECT_FALSE(pot->Cooker);
+  EXPECT_EQ(pot->CurrentState, CookPlaceState::缺少厨具);
+  EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->CookerData.Guo == Pantrovia::GuoType::无);
+  ASSERT_TRUE(pot->PutMark);
+  EXPECT_TRUE(pot->IsPutMarkShowing());
+  Shot("worn_2_pot_gone");
 }
 
 }  // namespace

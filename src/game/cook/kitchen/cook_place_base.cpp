@@ -27,6 +27,8 @@ constexpr float kUseShownSeconds = 1;
 constexpr float kUsedUpVanish = 0.8f, kUsedUpEmpty = 0.2f;
 constexpr float kFireUrgentAfter = 2.5f;
 constexpr float kUseBarShown = 0.8f;
+constexpr float kVanishSoundAfter = 0.75f, kVanishEffectLife = 5;
+constexpr float kMarkAfter = 0.4f, kMarkAfterLastStep = 1;
 constexpr float kFireFreeSeconds = 3;
 constexpr const char* kCountFireUrgent = "CountFireUrgent";
 }  // namespace
@@ -339,11 +341,32 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
   }
   Cooker->SetRustLevel(r, false);
   clay::Ref<CookPlaceBase> self(this);
+  clay::Object* shape =
+      Cooker->GetObject().ChildCount() > 0 ? &Cooker->GetObject().Child(0) : &Cooker->GetObject();
   if (r != 0) {
-    clay::DelayedCall(this, kUseShownSeconds, [self] { self->BecomeUsable(); });
+    // Few uses left: the cooker glows a warning for the moment the use is shown.
+    clay::Ref<clay::Object> hint;
+    if (r <= 3 && !UseTimeHintEffectTemplate.empty())
+      if (auto tmpl = clay::Resources::Load<clay::Object>(UseTimeHintEffectTemplate))
+        hint = clay::Object::Instantiate(*tmpl, shape);
+    clay::DelayedCall(this, kUseShownSeconds, [self, hint] {
+      self->BecomeUsable();
+      if (hint) clay::Object::Destroy(hint.Get());
+    });
     return;
   }
-  // Used up: the cooker vanishes and the station waits for a new one.
+  // Used up: the cooker vanishes in a puff and the station waits for a new one.
+  if (!DispearEffect.empty())
+    if (auto tmpl = clay::Resources::Load<clay::Object>(DispearEffect)) {
+      clay::Object* puff = clay::Object::Instantiate(*tmpl, shape);
+      puff->SetParent(&GetObject(), true);
+      clay::Ref<clay::Object> puffRef(puff);
+      clay::DelayedCall(this, kVanishSoundAfter,
+                        [] { AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13039); });
+      clay::DelayedCall(this, kVanishEffectLife, [puffRef] {
+        if (puffRef) clay::Object::Destroy(puffRef.Get());
+      });
+    }
   clay::Ref<CookerBase> cooker = Cooker;
   clay::DelayedCall(this, kUsedUpVanish, [self, cooker] {
     if (cooker) clay::Object::Destroy(&cooker->GetObject());
@@ -355,7 +378,17 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
       if (!guided) self->_currentItemBase = nullptr;
       self->Cooker = nullptr;
       self->CurrentState = CookPlaceState::缺少厨具;
-      self->SetCollider(true, false);
+      // The put mark comes up a moment later, later still while the dish's last step is on its way out.
+      bool lastStep = kitchen && kitchen->IsThisOrderLastStepDone;
+      clay::DelayedCall(self.Get(), lastStep ? kMarkAfterLastStep : kMarkAfter, [self, lastStep] {
+        auto* kitchen = CookManager::Current();
+        if (!self->IsOnFire) {
+          self->ShowPutMark();
+          if (lastStep && self->PutMark) self->PutMark->SetIsCanClick(false);
+          if (kitchen && kitchen->IsWaitForFlipOrDone) self->HidePutMark();
+        }
+        self->SetCollider(true, false);
+      });
     });
   });
 }
