@@ -1,26 +1,2 @@
--- The grade-D oven on the worktop: its door is hinged at the bottom and falls open towards the player,
--- the tray slides in and out on its holder, and the yellow button on its side bakes faster while held.
-local T, fx = require "kit.template", require "kit.fx"
-local C = T.C
-return T.template(T.object { "D级烤箱",
-  C.OvenCooker { CookerLevel = "D", CookerRenderer = "Model", Cooker = "Model", Door = "Model/Door",
-                 BakingTrayParent = "Model/TrayHolder", GestureHintPoint = "Model/HintPoint", OvenColls = { "Body" },
-                 Button = "Model/Button", ButtonCap = "Model/Button/Cap", ButtonHintEffect = "Model/Button/Hint",
-                 WorkEffect = "Model/Glow", BurnEffect = "Model/Smoke", NormalOpenEffect = "Model/Puff",
-                 BurnOpenEffect = "Model/BurntPuff", Mesh = "Model" },
-  T.object { "Body", C.BoxCollider { center = { 0, .14, 0 }, size = { .4, .28, .32 } } },
-  T.object { "Model", C.MeshRenderer { mesh = "kitchen/cookers/oven_d", materials = { "kitchen/cooker_wear" } },
-    T.object { "Door", at = { -.025, .035, .163 }, C.MeshRenderer { mesh = "kitchen/cookers/oven_door_d", materials = { "kitchen/cooker_wear" } },
-      T.object { "Window", at = { 0, .09, .002 }, C.MeshRenderer { mesh = "kitchen/cookers/oven_window", materials = { "food/hot/glass" } } } },
-    T.object { "TrayHolder", at = { -.025, .044, 1 }, scale = .78 },
-    T.object { "HintPoint", at = { -.025, .1, .2 } },
-    T.object { "Glow", at = { -.025, .13, -.128 }, active = false, C.MeshRenderer { mesh = "food/hot/oven_glow" } },
-    T.object { "Button", at = { .16, .06, .163 }, C.SphereCollider { radius = .03 }, C.GestureEvent {},
-      C.MeshRenderer { mesh = "food/hot/oven_button" },
-      T.object { "Cap", C.MeshRenderer { mesh = "food/hot/oven_button_cap" } },
-      fx.sparkles { name = "Hint", at = { 0, 0, .02 }, active = false, rate = 6, radius = .03 } },
-    fx.smoke { at = { -.025, .29, 0 }, active = false, rate = 10 },
-    fx.steam { name = "Puff", at = { -.025, .15, .2 }, active = false, rate = 16, radius = .08 },
-    fx.smoke { name = "BurntPuff", at = { -.025, .15, .2 }, active = false, rate = 18, radius = .08 },
-  },
-})
+-- The grade-D oven on the worktop.
+return require("food.hot.cookers").oven "D"
