@@ -159,15 +159,26 @@ function board.bowl(color)
                      color = color or "white", segments = 48, gloss = .6 }
 end
 
--- bowl contents: a flat disc of something filling the bowl's bottom, `r` across at height `h`.
+-- A spiral of little drops across a disc of radius r at height y: the streak a spoon leaves, which shows
+-- the contents turning.
+local function swirl(r, y)
+  return kit.many(.002, 40, function(i)
+    local a, q = math.rad(i * 22), r * (.1 + .8 * i / 40)
+    return S.ellipsoid(r * .1, .03, r * .045):place { q * math.cos(a), y, q * math.sin(a), ry = -i * 22 + 90 }
+  end)
+end
+
+-- bowl contents: a flat disc of something filling the bowl's bottom, `r` across at height `h`; with
+-- `streak`, a spiral of that colour runs through it.
 function board.fill(color, r, h, t)
   t = t or {}
   return kit.clay { shape = S.cylinder(r, h, h * .8):noise(t.noise or 30, t.bumps or .0015):at(0, h, 0), color = color,
-                    gloss = t.gloss or .5, cells = t.cells or 56 }
+                    gloss = t.gloss or .5, cells = t.cells or 64,
+                    paints = t.streak and { { swirl(r, 2 * h), t.streak } } or nil }
 end
 
 -- batter: a smooth cream disc; flour heap: a soft white mound; milk: a pale pool.
-function board.batter() return board.fill(0xffe2a0, .066, .008, { gloss = .7, bumps = .0006 }) end
+function board.batter() return board.fill(0xffe2a0, .066, .008, { gloss = .7, bumps = .0006, streak = 0xfff6e2 }) end
 function board.flourHeap()
   return kit.clay { shape = S.ellipsoid(.04, .028, .04):noise(18, .002):at(0, .004, 0), color = "white", gloss = .05, cells = 48 }
 end
@@ -216,7 +227,7 @@ function board.rawEgg()
     kit.ball { radii = { .016, .009, .016 }, color = 0xffb02a, gloss = .9, segments = 20, place = { 0, .008, 0 } },
   }
 end
-function board.beatenEgg() return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001 }) end
+function board.beatenEgg() return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001, streak = 0xffe890 }) end
 
 -- whisk: wire loops on a handle, head down.
 function board.whisk()
@@ -306,6 +317,6 @@ end
 function board.chocolatePiece()
   return kit.box { size = { .018, .007, .014 }, round = .0015, color = 0x7a4526, gloss = .45, place = { 0, .0035, 0 } }
 end
-function board.meltedChocolate() return board.fill(0x7a4526, .06, .004, { gloss = .9, bumps = .0004 }) end
+function board.meltedChocolate() return board.fill(0x7a4526, .06, .004, { gloss = .9, bumps = .0004, streak = 0x9a5e38 }) end
 
 return board
