@@ -10,8 +10,8 @@ local function point(name, at, rot) return T.object { name, at = at, rot = rot a
 local ascend, near = {}, {}
 for i = 1, 5 do
   local s = L.seats[i + 1]
-  ascend[i] = point("Ascend" .. i, { s[1] + .9, 0, s[2] - .9 }, -40)
-  near[i] = point("AscendNear" .. i, { s[1] + .7, 0, s[2] - .6 }, -30)
+  ascend[i] = point("Ascend" .. i, { s[1] + .9, 0, s[2] - .9 }, 160)
+  near[i] = point("AscendNear" .. i, { s[1] + .75, 0, s[2] - .75 }, 165)
 end
 local show = {}
 for i = 1, 14 do

@@ -18,6 +18,7 @@
 #include "game/clean/clean_step_control_base.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
@@ -246,6 +247,33 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_EQ(day->FinishCleanCount, 5);
   Run("step 600");
   Shot("14_settlement_end");
+}
+
+}  // namespace
+
+namespace {
+
+// The day after a star rise opens with the star-up show: the new table appears from under its sheet, the
+// waiter changes into the new level's clothes and speaks, and then the ordinary opening follows.
+TEST_F(RestaurantPlay, TheDayAfterAStarRiseShowsTheNewTableAndThenOpens) {
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  Pantrovia::Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  auto record = Pantrovia::Data::StorageData::PlayerStorageData::WesternRestaurantData();
+  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  record->isAscendStar = true;
+  Pantrovia::Data::StorageData::PlayerStorageData::SetWesternRestaurantData(record);
+  clay::SceneManager::LoadScene("西式餐厅内景");
+  for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
+  ASSERT_TRUE(StepToStage("升星", 120)) << "a star gained yesterday opens with the show";
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  EXPECT_FALSE(day->RestaurantData->isAscendStar) << "the show plays once";
+  Run("step 240");
+  Shot("20_star_up");
+  ASSERT_TRUE(StepToStage("开场", 60 * 40))
+      << "the show ends in the ordinary opening; stage " << day->Stage();
+  ASSERT_TRUE(StepToStage("菜单", 60 * 30));
 }
 
 }  // namespace
