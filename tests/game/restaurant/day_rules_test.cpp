@@ -12,6 +12,7 @@
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/restaurant_types.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 
 using namespace Pantrovia;
 
@@ -132,4 +133,32 @@ TEST_F(DayRulesTest, TheDaysNamePoolHoldsOneOfEachPairAndTheQuotaFollowsTheStars
       EXPECT_LE(sum, flow->MaxCustomerNum) << "the first wave never seats more than the day's quota";
     }
   }
+}
+
+TEST_F(DayRulesTest, ThePausePanelIgnoresItsButtonsUntilTheyHavePoppedInAndResumesTheGame) {
+  clay::Object* corner = clay::Object::Create("Pause");
+  corner->SetActive(false);
+  auto* pause = corner->AddComponent<RestaurantPauseControl>();
+  auto button = [&](const char* name) {
+    clay::Object* o = clay::Object::Create(name, corner);
+    o->AddComponent<clay::RectTransform>();
+    return o->AddComponent<CommonUIButtonBase>();
+  };
+  pause->BackButton = button("Corner");
+  pause->PanelObj = clay::Object::Create("Panel", corner);
+  pause->PanelBackButton = button("Leave");
+  pause->PanelPlayButton = button("Resume");
+  corner->SetActive(true);
+  Frames(2);
+  pause->SetPauseState();
+  pause->BackButton->onClick.Emit();
+  EXPECT_EQ(clay::Clock::TimeScale(), 0) << "the game stops";
+  EXPECT_TRUE(pause->PanelObj->ActiveSelf());
+  pause->PanelPlayButton->onClick.Emit();
+  EXPECT_EQ(clay::Clock::TimeScale(), 0) << "a tap before the buttons have popped in does nothing";
+  Seconds(1.5f);
+  EXPECT_TRUE(pause->CanClick());
+  pause->PanelPlayButton->onClick.Emit();
+  EXPECT_EQ(clay::Clock::TimeScale(), 1) << "resumed";
+  EXPECT_FALSE(pause->PanelObj->ActiveSelf());
 }
