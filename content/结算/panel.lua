@@ -53,7 +53,7 @@ return function()
     C.SettlementManager {
       CustomerProgressCtrl = P .. "Bars/Customers", ClearningProgressCtrl = P .. "Bars/Cleaning", StarControl = P .. "Stars",
       StarMoveEffect = P .. "FlyingStar", MedalMoveEffect = P .. "MedalFlight/Sparkles",
-      CleanSettlementPanel = P .. "CleanTiles", CharacterShowPoint = P .. "PresenterStage/ChefPoint", PresenterStage = "PresenterStage", PresenterView = "PresenterView", ProgreeeShowPoint = P .. "BarShow",
+      CleanSettlementPanel = P .. "CleanTiles", PresenterView = "PresenterView", ProgreeeShowPoint = P .. "BarShow",
       MedalShowPoint = P .. "MedalShow", MedalMovePoint = P .. "MedalFlight", MaskImage = P .. "Mask",
     },
     W.group("CleanTiles", {
@@ -68,12 +68,7 @@ return function()
     W.group("Bars", { bar("Cleaning", "broom", -230, "清洁"), bar("Customers", "guest", 230, "服务客人") }, { fill = true }),
     starRow,
     W.group("BarShow", {}, { pos = { 60, 70 }, scale = 1.5 }),
-    -- The presenter stands on a stage of its own, which the settlement moves out of the canvas and far
-    -- away; its camera draws the chef into the picture at the lower left.
-    T.object { "PresenterStage",
-      T.object { "Camera", at = { 0, .8, 3.6 }, rot = { 3, 180, 0 },
-        C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
-      T.object { "ChefPoint", rot = { 0, 10, 0 } } },
+    -- The presenter stands on a stage of its own far from the room, filmed into this picture.
     T.object { "PresenterView", W.rect({ 0, 0 }, { 230, 250 }, { 440, 440 }), C.RawImage { raycastTarget = false } },
     W.group("MedalShow", {}, { pos = { 0, 40 } }),
     W.group("MedalFlight", { fx.sparkles { name = "Sparkles", active = false, scale = .01, rate = 40 } }, { pos = { 0, 0 } }),

@@ -92,6 +92,10 @@ class SettlementPlay : public ::testing::Test {
   /// Opens the interior on a new save and waits for the day's menu, the service's start.
   void OpenDay() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    // A player past the tutorial: no guide covers the settlement.
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
     clay::SceneManager::LoadScene("西式餐厅内景");
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
     for (int i = 0; i < 3600; i += 10) {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "framework/core/time/date_time.h"
@@ -38,21 +39,38 @@ constexpr const char* kMedalLands = "am://pantrovia/Effect/ctxs13038";
 }  // namespace
 
 void SettlementManager::Awake() {
-  if (!PresenterStage) return;
-  // Under a canvas a model would be drawn as a widget; on its own it is filmed like any scene.
-  PresenterStage->SetParent(nullptr, false);
-  PresenterStage->GetTransform().SetPosition(kStageAt);
-  Utility::ChangeLayer(PresenterStage.Get(), 0, true);
-  auto* camera = PresenterStage->GetComponentInChildren<clay::Camera>(true);
-  if (camera && PresenterView) {
-    auto target = clay::render::RenderTexture::Create(kStagePixels, kStagePixels, true);
-    camera->targetTexture = target;
-    PresenterView->texture = target;
-  }
+  if (!PresenterView) return;
+  // Under a canvas a model would be drawn as a widget; on a stage of its own it is filmed like a scene.
+  clay::Object* stage = clay::Object::Create("PresenterStage");
+  stage->GetTransform().SetPosition(kStageAt);
+  clay::Object* point = clay::Object::Create("ChefPoint", stage);
+  point->GetTransform().SetLocalEulerAngles({0, 10, 0});
+  if (!CharacterShowPoint) CharacterShowPoint = &point->GetTransform();
+  clay::Object* eye = clay::Object::Create("Camera", stage);
+  eye->GetTransform().SetLocalPosition({0, .8f, 3.6f});
+  eye->GetTransform().SetLocalEulerAngles({3, 180, 0});
+  auto* camera = eye->AddComponent<clay::Camera>();
+  camera->fieldOfView = 24;
+  camera->nearClip = .5f;
+  camera->farClip = 10;
+  camera->depth = -5;
+  camera->background = glm::vec4(1, 1, 1, 0);
+  auto target = clay::render::RenderTexture::Create(kStagePixels, kStagePixels, true);
+  camera->targetTexture = target;
+  PresenterView->texture = target;
+  // Shown through a material of its own, as the cleaning tiles show theirs.
+  auto material = std::make_shared<clay::render::Material>(clay::render::shader::kUnlit);
+  material->SetTexture("_MainTex", target);
+  PresenterView->material = material;
+  _stage = stage;
+}
+
+void SettlementManager::OnDestroy() {
+  if (_stage) clay::Object::Destroy(_stage.Get());
 }
 
 void SettlementManager::SetStage(const char* stage) {
-  _stage = stage;
+  _stageName = stage;
   clay::LogInfo("结算: {}", stage);
 }
 

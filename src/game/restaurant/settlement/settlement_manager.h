@@ -33,9 +33,8 @@ class SettlementManager : public clay::Component {
   clay::Ref<clay::Object> MedalMoveEffect;
   clay::Ref<Clean::CleanSettlementPanelControl> CleanSettlementPanel;
   clay::Ref<clay::Transform> CharacterShowPoint;
-  /// The presenter's stage, taken out of the canvas and far from the room when the panel wakes.
-  clay::Ref<clay::Object> PresenterStage;
-  /// The picture the stage's camera films the presenter into.
+  /// The picture the presenter's stage is filmed into. The stage (a camera and the CharacterShowPoint,
+  /// when the panel names none) is made far from the room when the panel wakes, outside the canvas.
   clay::Ref<clay::RawImage> PresenterView;
   clay::Ref<clay::Transform> ProgreeeShowPoint;
   clay::Ref<clay::Transform> MedalShowPoint;
@@ -52,9 +51,10 @@ class SettlementManager : public clay::Component {
   void PlayNormalEnd();
 
   void Awake() override;
+  void OnDestroy() override;
 
   /// What the run reached, for tests and the driver: "开始", "展示", "星星", "升星", "歇业", "离开".
-  const std::string& Stage() const { return _stage; }
+  const std::string& Stage() const { return _stageName; }
   int CompleteCount() const { return _CompleteCount; }
   /// The scene the settlement left for ("" before it left, or for a type without an outside scene).
   const std::string& LeftFor() const { return _leftFor; }
@@ -80,15 +80,15 @@ class SettlementManager : public clay::Component {
   int _tempCount = 0;
   clay::Ref<SettlementProgressControl> _tempSettlementProgressControl;
   clay::Ref<Character::CharacterControl> _presenter;
-  std::string _stage;
+  std::string _stageName;
   std::string _leftFor;
+  clay::Ref<clay::Object> _stage;
 
  public:
   BOOST_DESCRIBE_CLASS(SettlementManager, (clay::Component),
                        (CustomerProgressCtrl, ClearningProgressCtrl, StarControl, CoinControl, StarMoveEffect,
-                        MedalMoveEffect, CleanSettlementPanel, CharacterShowPoint, PresenterStage,
-                        PresenterView, ProgreeeShowPoint, MedalShowPoint, MedalMovePoint, MaskImage,
-                        MedalScale, Curve),
+                        MedalMoveEffect, CleanSettlementPanel, CharacterShowPoint, PresenterView,
+                        ProgreeeShowPoint, MedalShowPoint, MedalMovePoint, MaskImage, MedalScale, Curve),
                        (), ())
 };
 
