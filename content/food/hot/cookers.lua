@@ -13,7 +13,7 @@ function cookers.pot(g)
     C.PotCooker { CookerLevel = g, CookerRenderer = "Model", Cooker = "Model", WhiteSmokeEffect = "Steam",
                   BurnSmokeEffect = "Smoke" },
     T.object { "Model", at = { 0, .052, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pot_" .. g:lower(), materials = worn(g) } },
-    fx.steam { at = { 0, .17, 0 }, active = false, rate = 7, radius = .07 },
+    fx.steam { at = { 0, .18, 0 }, active = false, rate = 11, radius = .07, size = { .06, .09 }, startColor = { 1, 1, 1, .7 } },
     fx.smoke { at = { 0, .17, 0 }, active = false, rate = 10, radius = .06 },
   })
 end
