@@ -40,10 +40,10 @@ function fry.rawBacon(t)
   return sized(t, .15, flat)
 end
 
--- A potato stick for the fryer, 7 cm long.
+-- A potato stick for the fryer, 8 cm long and 1.4 cm thick.
 function fry.stick(t)
   t = t or {}
-  return sized(t, .07, kit.clay { shape = S.box(.5, .07, .07, .03):noise(9, .01), color = 0xf6e6a8, gloss = .2, cells = 40 })
+  return sized(t, .08, kit.clay { shape = S.box(.5, .09, .09, .035):noise(9, .01), color = 0xfbefc0, gloss = .2, cells = 40 })
 end
 
 -- A piece of banana in batter, 5 cm long, its batter lumpy.

@@ -58,7 +58,7 @@ function parts.fryer(t)
     kit.box { size = { .36, .05, .34 }, round = .016, color = "coral", gloss = .4, place = { 0, .025, 0 } },
     kit.clay { shape = S.box(.15, .07, .14, .02):cut(S.box(.13, .08, .12, .012):at(0, .03, 0), .006):at(0, .12, -.01),
                color = "steel", gloss = .9, cells = 56 },
-    kit.box { size = { .26, .004, .24 }, color = 0xf6b73a, gloss = .9, emit = .15, place = { 0, .108, -.01 } },
+    kit.box { size = { .26, .004, .24 }, color = 0xc97a22, gloss = .95, emit = .05, place = { 0, .108, -.01 } },
     kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = "red", segments = 20,
                 gloss = .7, place = { .13, .05, .16, rx = 90 } },
   }
