@@ -40,7 +40,10 @@ class AscendPlay : public ::testing::Test {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty())
         << "no baked outside scene: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-ascend-play";
+    // Each test keeps its own data folder, so the tests run side by side.
+    auto data = std::filesystem::temp_directory_path() /
+                (std::string("pantrovia-ascend-play-") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;
@@ -99,7 +102,10 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   EXPECT_EQ(manager->Stage(), "仪式");
   Run("step 120");
   Shot("0_start");
-  Run(fmt::format("step {}", int(AscendSatrManager::CrowdTime(Pantrovia::RestaurantLevel::一星) * 60) - 100));
+  Run(fmt::format("step {}", int(AscendSatrManager::CrowdTime(Pantrovia::RestaurantType::西式,
+                                                              Pantrovia::RestaurantLevel::一星) *
+                                 60) -
+                                 100));
   clay::Object* building = clay::Object::Find("外景/Outside/Building1");
   ASSERT_TRUE(building);
   EXPECT_TRUE(building->ActiveSelf()) << "the building has grown into its one-star look";

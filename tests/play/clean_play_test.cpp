@@ -48,7 +48,10 @@ class CleanPlay : public ::testing::Test {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked cleaning: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-clean-play";
+    // Each test keeps its own data folder, so the tests run side by side.
+    auto data = std::filesystem::temp_directory_path() /
+                (std::string("pantrovia-clean-play-") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;

@@ -39,7 +39,10 @@ class MenuPlay : public ::testing::Test {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked menu: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-menu-play";
+    // Each test keeps its own data folder, so the tests run side by side.
+    auto data =
+        std::filesystem::temp_directory_path() /
+        (std::string("pantrovia-menu-play-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;

@@ -26,6 +26,7 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Menu::MenuTryOut>(m, "Pantrovia.MenuTryOut");
   clay::RegisterComponent<AscendStarProgressControl>(m, "Pantrovia.AscendStarProgressControl");
   clay::RegisterComponent<Ascend::AscendSatrManager>(m, "Pantrovia.AscendSatrManager");
+  clay::RegisterComponent<Ascend::AscendBuildingManagerJap>(m, "Pantrovia.AscendBuildingManagerJap");
   clay::RegisterComponent<Ascend::AscendSatrUIControl>(m, "Pantrovia.AscendSatrUIControl");
   clay::RegisterComponent<Ascend::AscendSatrCameraControl>(m, "Pantrovia.AscendSatrCameraControl");
 }

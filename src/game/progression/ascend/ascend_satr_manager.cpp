@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/transform.h"
+#include "framework/core/log/ulog.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -34,22 +35,37 @@ Configs::Character::CharacterSex ChefSex() {
 
 }  // namespace
 
-// Seconds from the start of the ceremony to the crowd, and to the applause camera, by level.
-float AscendSatrManager::CrowdTime(RestaurantLevel level) {
-  static const float kTimes[] = {10.09f, 10.09f, 15.13f, 16.28f, 12.21f, 16.08f};
-  return kTimes[std::clamp(int(level), 0, 5)];
+float AscendSatrManager::CrowdTime(Pantrovia::RestaurantType type, RestaurantLevel level) {
+  static const float kWestern[] = {10.09f, 10.09f, 15.13f, 16.28f, 12.21f, 16.08f};
+  static const float kJapanese[] = {9.37f, 9.37f, 14.233f, 13.833f, 9.5f, 8.667f};
+  int i = std::clamp(int(level), 0, 5);
+  return type == Pantrovia::RestaurantType::日式 ? kJapanese[i] : kWestern[i];
 }
 
-float AscendSatrManager::ApplauseTime(RestaurantLevel level) {
-  static const float kTimes[] = {13.333f, 11.333f, 17.533f, 22.f, 16.1f, 20.5f};
-  return kTimes[std::clamp(int(level), 0, 5)];
+float AscendSatrManager::ApplauseTime(Pantrovia::RestaurantType type, RestaurantLevel level) {
+  static const float kWestern[] = {13.333f, 11.333f, 17.533f, 22.f, 16.1f, 20.5f};
+  static const float kJapanese[] = {13.333f, 8.633f, 13.833f, 14.f, 10.f, 8.8f};
+  int i = std::clamp(int(level), 0, 5);
+  return type == Pantrovia::RestaurantType::日式 ? kJapanese[i] + 3 : kWestern[i];
+}
+
+void AscendBuildingManagerJap::HideObstacles() {
+  for (auto& o : ObstacleObjects)
+    if (o) o->SetActive(false);
 }
 
 void AscendSatrManager::OnEnable() {
-  if (RestaurantType == RestaurantType::西式) {
-    auto record = PlayerStorageData::WesternRestaurantData();
+  if (IsJapanese()) {
+    CustomerAllInPos = {-1.06f, 1.09f, 0.04f};
+    CustomerAllOutPos = {-1.06f, -1, 0.04f};
+  }
+  if (RestaurantType == OwnRestaurant()) {
+    auto record = IsJapanese() ? PlayerStorageData::JapaneseRestaurantData()
+                               : PlayerStorageData::WesternRestaurantData();
     _restaurantLevel = record->RestaurantLevel;
     _isAscendStar = record->isAscendStar && int(_restaurantLevel) >= 1;
+  } else if (OwnRestaurant() == RestaurantType::日式) {
+    Tovaro::ULog::Error("餐厅类型出错！！！");
   }
   _materialGuidData = PlayerStorageData::MaterialGuidData();
   CreateChef();
@@ -92,7 +108,7 @@ void AscendSatrManager::OnJudegeIsAscendStar() {
       return;
     }
     _stage = "仪式";
-    AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM22);
+    AudioPlayManager::PlayBackGround(IsJapanese() ? AudioKeys::BGM::BGM21 : AudioKeys::BGM::BGM22);
     if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(true);
     if (CameraControl && CameraControl->OpenCameraAanima)
       CameraControl->OpenCameraAanima->GetObject().SetActive(false);
@@ -126,11 +142,15 @@ void AscendSatrManager::SetBuildingStateInAscendStar() {
 }
 
 void AscendSatrManager::PlayAscendEffect() {
-  static const char* const kSounds[] = {AudioKeys::Effect::CTXS21004, AudioKeys::Effect::CTXS21005,
-                                        AudioKeys::Effect::CTXS21006, AudioKeys::Effect::CTXS21007,
-                                        AudioKeys::Effect::CTXS21008};
+  static const char* const kWestern[] = {AudioKeys::Effect::CTXS21004, AudioKeys::Effect::CTXS21005,
+                                         AudioKeys::Effect::CTXS21006, AudioKeys::Effect::CTXS21007,
+                                         AudioKeys::Effect::CTXS21008};
+  static const char* const kJapanese[] = {AudioKeys::Effect::CTXS21009, AudioKeys::Effect::CTXS21010,
+                                          AudioKeys::Effect::CTXS21011, AudioKeys::Effect::CTXS21012,
+                                          AudioKeys::Effect::CTXS21013};
   int level = int(_restaurantLevel);
-  if (level >= 1 && level <= 5) AudioPlayManager::PlayEffectSound(kSounds[level - 1]);
+  if (level >= 1 && level <= 5)
+    AudioPlayManager::PlayEffectSound((IsJapanese() ? kJapanese : kWestern)[level - 1]);
 }
 
 void AscendSatrManager::GrowBuilding(int level) {
@@ -162,16 +182,19 @@ void AscendSatrManager::StartAscendStar() {
     CameraControl->CameraAnimator->SetTrigger(_animaTrigger);
   } else if (CameraControl) {
     // The camera circles in toward the growing building.
-    CameraControl->MoveToPoint("升星环绕", ApplauseTime(_restaurantLevel) - 0.5f, nullptr, 0.5f);
+    CameraControl->MoveToPoint("升星环绕", ApplauseTime(RestaurantType, _restaurantLevel) - 0.5f, nullptr,
+                               0.5f);
   }
-  StartCoroutine(WaitSomeTimeToDoSomething(CrowdTime(_restaurantLevel), [this] { ShowCharacter(); }),
-                 "Crowd");
   StartCoroutine(
-      WaitSomeTimeToDoSomething(ApplauseTime(_restaurantLevel), [this] { ChangeCameraToPaiShou(); }),
-      "Applause");
+      WaitSomeTimeToDoSomething(CrowdTime(RestaurantType, _restaurantLevel), [this] { ShowCharacter(); }),
+      "Crowd");
+  StartCoroutine(WaitSomeTimeToDoSomething(ApplauseTime(RestaurantType, _restaurantLevel),
+                                           [this] { ChangeCameraToPaiShou(); }),
+                 "Applause");
 }
 
 void AscendSatrManager::ShowCharacter() {
+  HideObstacles();
   if (CustomersAll) CustomersAll->SetLocalPosition(CustomerAllInPos);
   for (auto& a : CustomerAnima)
     if (a) a->SetBool("拍手", true);
@@ -193,6 +216,16 @@ void AscendSatrManager::ChanegeToPaiShowNear() {
   if (CharacterControl) CharacterControl->StopSlapHand();
   auto arrived = [this] {
     if (CharacterControl) CharacterControl->PlaySpeakHappy();
+    if (IsJapanese()) {
+      float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
+      StartCoroutine(WaitSomeTimeToDoSomething(d,
+                                               [this] {
+                                                 if (CharacterControl) CharacterControl->PlayIdle();
+                                                 ChangeToAnotherDay();
+                                               }),
+                     "NextDay");
+      return;
+    }
     if (_restaurantLevel == RestaurantLevel::一星) {
       if (_materialGuidData) _materialGuidData->GuidStep = MaterialGuidStep::日式餐厅解锁引导;
       float d = CharacterSoundControl::PlayAscendStarMaterial(ChefSex());
@@ -302,7 +335,8 @@ void AscendSatrManager::ChangeToAnotherDay() {
     if (CustomersAll) CustomersAll->SetLocalPosition(CustomerAllOutPos);
     PlaceChef(CharacterLiePoint.Get());
     if (CharacterControl) CharacterControl->PlayLyingDownForce();
-    if (_isAscendStar) AudioPlayManager::StopBackGround(AudioKeys::BGM::BGM22, true);
+    if (_isAscendStar)
+      AudioPlayManager::StopBackGround(IsJapanese() ? AudioKeys::BGM::BGM21 : AudioKeys::BGM::BGM22, true);
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21002);
     StartCoroutine(WaitSomeTimeToDoSomething(6,
                                              [this] {
@@ -344,7 +378,12 @@ void AscendSatrManager::NormalOpenRestaurant() {
     morning();
 }
 
-void AscendSatrManager::LoadInterior() { RestaurantCommonData::ChangeSceneToWesternInside(); }
+void AscendSatrManager::LoadInterior() {
+  if (IsJapanese())
+    RestaurantCommonData::ChangeSceneToJapternInside();
+  else
+    RestaurantCommonData::ChangeSceneToWesternInside();
+}
 
 clay::Routine AscendSatrManager::WaitSomeTimeToDoSomething(float time, std::function<void()> action) {
   co_await clay::Seconds(time);

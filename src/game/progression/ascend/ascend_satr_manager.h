@@ -44,8 +44,10 @@ class AscendSatrManager : public clay::Component {
   clay::Ref<clay::Transform> CharacterEnterRestaurantPoint;
   clay::Ref<clay::Transform> CharacterLiePoint;
 
-  static float CrowdTime(RestaurantLevel level);
-  static float ApplauseTime(RestaurantLevel level);
+  /// Seconds from the start of the ceremony to the crowd, and to the applause camera (the Japanese
+  /// restaurant's camera then waits 3 s more).
+  static float CrowdTime(Pantrovia::RestaurantType type, RestaurantLevel level);
+  static float ApplauseTime(Pantrovia::RestaurantType type, RestaurantLevel level);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -62,6 +64,7 @@ class AscendSatrManager : public clay::Component {
   void ChangeToAnotherDay();
   void NormalOpenRestaurant();
 
+  bool IsJapanese() const { return RestaurantType == Pantrovia::RestaurantType::日式; }
   bool IsAscendStar() const { return _isAscendStar; }
   RestaurantLevel Level() const { return _restaurantLevel; }
   Character::CharacterControl* Chef() const { return CharacterControl.Get(); }
@@ -69,6 +72,12 @@ class AscendSatrManager : public clay::Component {
   const std::string& Stage() const { return _stage; }
 
   clay::Ref<Character::CharacterControl> CharacterControl;
+
+ protected:
+  /// What stands in the crowd's way, hidden when it comes out (the Japanese street).
+  virtual void HideObstacles() {}
+  /// The restaurant this manager is for: the Western manager's, unless a twin says otherwise.
+  virtual Pantrovia::RestaurantType OwnRestaurant() const { return Pantrovia::RestaurantType::西式; }
 
  private:
   void CreateChef();
@@ -93,6 +102,21 @@ class AscendSatrManager : public clay::Component {
                         AscendFloor, Buildings, AscendEffect, EndEffect, CustomersAll, CustomerAnima,
                         CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint),
                        (), (_isAscendStar, _stage))
+};
+
+/// The Japanese restaurant's twin: the same flow with its own record, music, sounds and timings, the
+/// obstacles cleared for the crowd, no material, and its own interior at the end.
+class AscendBuildingManagerJap : public AscendSatrManager {
+ public:
+  AscendBuildingManagerJap() { RestaurantType = Pantrovia::RestaurantType::日式; }
+  std::vector<clay::Ref<clay::Object>> ObstacleObjects;
+
+ protected:
+  void HideObstacles() override;
+  Pantrovia::RestaurantType OwnRestaurant() const override { return Pantrovia::RestaurantType::日式; }
+
+ public:
+  BOOST_DESCRIBE_CLASS(AscendBuildingManagerJap, (AscendSatrManager), (ObstacleObjects), (), ())
 };
 
 }  // namespace Pantrovia::Ascend
