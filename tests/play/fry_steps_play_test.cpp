@@ -498,4 +498,24 @@ TEST_F(FryPlay, ABasketLeftInTheOilOnAGradeBFryerSetsItOnFireAndTheStepIsWithdra
   ExpectNoFaults();
 }
 
+// ---- a suspend before the food is down ----
+
+TEST_F(FryPlay, ASuspendBeforeFryingStartsHoldsTheStartUntilTheStepGoesOn) {
+  OpenKitchen("草莓松饼");
+  auto* muffin = dynamic_cast<Pantrovia::Cook::IronPlateFryMuffinControl*>(StartStep("煎松饼"));
+  ASSERT_TRUE(muffin);
+  muffin->Suspend();  // while the batter gun is still on its way
+  Run("step 150");
+  EXPECT_TRUE(muffin->IsShot()) << "the gun shoots while the step is suspended";
+  EXPECT_FALSE(muffin->IsStartFry()) << "frying waits for the step to go on";
+  auto* pointer = muffin->Bar()->RegularPoinoter.Get();
+  ASSERT_TRUE(pointer);
+  EXPECT_EQ(pointer->CurrentPercent, 0);
+  muffin->GoOn();
+  Run("step 60");
+  EXPECT_TRUE(muffin->IsStartFry()) << "going on starts the deferred frying";
+  EXPECT_GT(pointer->CurrentPercent, 0) << "and the dial runs";
+  ExpectNoFaults();
+}
+
 }  // namespace
