@@ -9,7 +9,10 @@ local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 
 local PITCH = 38
-local NEAR, ROW = 1.8, 2.3  -- camera distance close to a working station, and along the row
+local NEAR, ROW = 1.8, 2.1  -- camera distance close to a working station, and along the row
+-- Along the row the camera looks a little behind the stations, so they stand low in the picture, clear
+-- of the slips and the step line across its top.
+local ROW_AIM = .16
 local DEPTH = .3            -- a station's middle behind the worktop's front
 local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
 
@@ -99,7 +102,7 @@ end
 local points = {}
 for i, k in ipairs(kinds) do
   local up, out = back(ROW)
-  points[i] = T.object { "Point" .. i, at = { k[3], up, out - DEPTH }, rot = { PITCH, 180, 0 } }
+  points[i] = T.object { "Point" .. i, at = { k[3], up, out - DEPTH - ROW_AIM }, rot = { PITCH, 180, 0 } }
 end
 
 local kitchen = T.object { "Kitchen",
