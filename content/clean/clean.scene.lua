@@ -3,8 +3,8 @@
 local T = require "kit.template"
 local C = T.C
 return T.scene { name = "Cleaning",
-  T.object { "Main Camera", at = { 30, 1.72, .92 }, rot = { 50, 180, 0 }, tag = "MainCamera",
-    C.Camera { fieldOfView = 36, nearClip = .1, farClip = 30, background = { .56, .87, .82, 1 } },
+  T.object { "Main Camera", at = { 30, 2.02, 1.2 }, rot = { 50, 180, 0 }, tag = "MainCamera",
+    C.Camera { fieldOfView = 40, nearClip = .1, farClip = 30, background = { .56, .87, .82, 1 } },
     C.PhysicsRaycaster {} },
   T.object { "Sun", rot = { 55, 150, 0 }, C.Light {} },
   require "clean.manager",

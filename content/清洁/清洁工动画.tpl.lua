@@ -22,7 +22,7 @@ end
 
 return T.template(T.object { "清洁工动画",
   C.CleanerAnimControl { CleanAnimItemList5 = paths, CleanerAtTheDoor = "AtDoor", DoorCameraPoint = "DoorCamera" },
-  set.cleaner("AtDoor", "clean/cleaner", { prefix = "AtDoor/", at = { 38, 0, .9 }, rot = { 0, 180, 0 }, active = false }),
+  set.cleaner("AtDoor", "clean/cleaner", { prefix = "AtDoor/", at = { 38, 0, .9 }, rot = { 0, 0, 0 }, active = false }),
   T.object { "DoorCamera", at = { 38, 1.2, 3.3 }, rot = { 8, 180, 0 } },
   T.object { "Spots", table.unpack(spots) },
 })
