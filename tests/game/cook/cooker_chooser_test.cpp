@@ -1,8 +1,10 @@
-// The kitchen's cooker chooser and fire spread: a picked step whose stations lack their cooker waits
-// while the drawer is open and starts by itself once one is put, unless the player turned to another
-// kind; a fire spreads only to an open neighbour, never to one just put out.
+// The kitchen's cooker chooser, fire spread and challenge end: a picked step whose stations lack their
+// cooker waits while the drawer is open and starts by itself once one is put, unless the player turned
+// to another kind; a fire spreads only to an open neighbour, never to one just put out; a challenge
+// that runs out of time counts every unfinished dish at zero.
 #include <gtest/gtest.h>
 
+#include "game/cook/orders/all_order_manager.h"
 #include "kitchen_fixture.h"
 
 namespace {
@@ -144,6 +146,43 @@ TEST_F(KitchenTest, AFireSpreadsOnlyToAnOpenNeighbour) {
           << "from station " << c.burning << " to " << caught[0];
     }
   }
+}
+
+}  // namespace
+
+namespace {
+using namespace Pantrovia::Cook;
+
+TEST_F(KitchenTest, AChallengeTimeOutCountsEveryUnfinishedDishAtZeroAndEndsTheRunningSteps) {
+  auto* board = clay::Object::Create("Board")->AddComponent<AllOrderManager>();
+  std::vector<OrderItem*> slips;
+  for (const char* name : {"番茄", "汉堡"}) {
+    auto dish = std::make_shared<DishData>();
+    dish->DishName = name;
+    auto* slip = clay::Object::Create(name)->AddComponent<OrderItem>();
+    slip->Init(dish);
+    board->OrderItemList.emplace_back(slip);
+    slips.push_back(slip);
+  }
+  cook->SetCookChallengeMode();
+  cook->InitCookDishInfo(2, 60);
+  area->Init();
+  area->StartWork(true);
+  auto* item = clay::Object::Create("Item")->AddComponent<CookStepItem>();
+  item->Init();
+  item->SetCookStep(Step("切番茄", "C01", CookType::切));
+  item->SetReadyToCook(false);
+  cook->ChooseCookStep(slips[0], item);
+  Frames(30);
+  ASSERT_EQ(cook->StepInfos().size(), 1u);
+  auto* step = static_cast<TestStep*>(cook->StepInfos().front()->CookStepControl.Get());
+  ASSERT_TRUE(step);
+
+  cook->StopCook(true);
+  Frames(2);
+  ASSERT_EQ(cook->GetDishResult().size(), 2u);
+  for (auto& r : cook->GetDishResult()) EXPECT_EQ(r.Score, 0) << r.DishName;
+  EXPECT_TRUE(cook->StepInfos().empty()) << "the running step is ended";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
@@ -649,6 +651,14 @@ void CookManager::StopCook(bool isDestroyAllStep) {
     }
     FixCookerRot();
     _currentCookStepInfo = nullptr;
+    // Every dish of the board not finished by now counts, with a score of 0.
+    if (auto* board = AllOrderManager::Current())
+      for (auto& slip : board->OrderItemList) {
+        if (!slip) continue;
+        bool finished = std::any_of(_dishResultList.begin(), _dishResultList.end(),
+                                    [&](const DishResult& r) { return r.DishName == slip->DishName(); });
+        if (!finished) _dishResultList.emplace_back(slip->DishName(), CookTime, 0);
+      }
     for (size_t i = _cookStepInfoList.size(); i-- > 0;) {
       auto& info = _cookStepInfoList[i];
       if (info->IsStepDone) continue;
