@@ -277,3 +277,25 @@ TEST_F(RestaurantPlay, TheDayAfterAStarRiseShowsTheNewTableAndThenOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built-in player plays a new save's first day by touches alone as far as the kitchen: the talk, the
+// guided menu, the waiting table and its order.
+TEST_F(RestaurantPlay, TheBuiltInPlayerTakesTheFirstOrder) {
+  EnterRestaurant();
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  ASSERT_TRUE(day);
+  for (int i = 0; i < 60 * 90 / 300; ++i) {
+    Run("play 300");
+    auto* flow = day->OrderCustomerManager.Get();
+    auto* desk = flow ? flow->DeskOf(Pantrovia::DeskIndex::第一桌) : nullptr;
+    if (desk && desk->GetCurrentDeskState()) break;
+  }
+  auto* desk = day->OrderCustomerManager->DeskOf(Pantrovia::DeskIndex::第一桌);
+  ASSERT_TRUE(desk) << "stage " << day->Stage();
+  EXPECT_TRUE(desk->GetCurrentDeskState()) << "the first order is taken; stage " << day->Stage();
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace

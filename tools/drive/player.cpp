@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include "restaurant_player.h"
+
 #include <map>
 
 #include "driver.h"
@@ -46,7 +48,11 @@ struct PlayerState {
 };
 
 PlayerState& S() {
-  static PlayerState s;
+  static PlayerState s = [] {
+    PlayerState state;
+    state.strategies.emplace_back("餐厅内景", MakeRestaurantPlayer);
+    return state;
+  }();
   return s;
 }
 
