@@ -2,70 +2,28 @@
 // building grows, the crowd applauds, the chef hands over the building material at the first star, night
 // passes and the interior opens for the next day; after an ordinary day a plain morning opens it.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "driver.h"
+#include "driven_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
-#include "host/runtime.h"
 
-using nlohmann::json;
 using Pantrovia::Ascend::AscendSatrManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/outside/western_day.scene")) return r / "build/baked";
-  return {};
-}
-
-class AscendPlay : public ::testing::Test {
+class AscendPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty())
-        << "no baked outside scene: build and bake with scripts/build release first";
-    // Each test keeps its own data folder, so the tests run side by side.
-    auto data = std::filesystem::temp_directory_path() /
-                (std::string("pantrovia-ascend-play-") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/outside_{}.png", shots, name));
-  }
+  void SetUp() override { Start("outside/western_day.scene", "outside"); }
+
   AscendSatrManager* Enter(Pantrovia::RestaurantLevel level, bool ascend) {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     auto record = PlayerStorageData::WesternRestaurantData();
@@ -87,7 +45,6 @@ class AscendPlay : public ::testing::Test {
     }
     return false;
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextDay) {

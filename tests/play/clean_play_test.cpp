@@ -3,16 +3,14 @@
 // is clean (the clean share is read back from the painted masks), and the next task begins only when
 // every plate is done. The oil task then needs most of its splashes wiped, not one stroke.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
-#include "driver.h"
+#include "driven_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -26,73 +24,21 @@
 #include "game/clean/cleaner_split_screen_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
-#include "host/runtime.h"
 
-using nlohmann::json;
 using namespace Pantrovia::Clean;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/clean/clean.scene")) return r / "build/baked";
-  return {};
-}
-
-class CleanPlay : public ::testing::Test {
+class CleanPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked cleaning: build and bake with scripts/build release first";
-    // Each test keeps its own data folder, so the tests run side by side.
-    auto data = std::filesystem::temp_directory_path() /
-                (std::string("pantrovia-clean-play-") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/clean_{}.png", shots, name));
-  }
+  void SetUp() override { Start("clean/clean.scene", "clean"); }
+
   /// A world point in driver pixels (from the top left).
   static glm::ivec2 Screen(glm::vec3 world) {
     glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
     return {int(std::lround(p.x)), int(std::lround(clay::Screen::Height() - p.y))};
   }
-  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Enter() {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-    clay::SceneManager::LoadScene("Cleaning");
-    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Cleaning";) ++i;
-    ASSERT_EQ(Run("step 1")["scene"], "Cleaning");
-  }
+  void Enter() { LoadScene("Cleaning"); }
   /// Picks the tool up and rubs it in small circles around each of `points`, `rounds` times each.
   void Rub(CleanTool& tool, const std::vector<glm::vec3>& points, int rounds, float radius) {
     glm::ivec2 grab = Screen(tool.GetTransform().Position());
@@ -138,7 +84,6 @@ class CleanPlay : public ::testing::Test {
     }
     return out;
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSplashes) {
