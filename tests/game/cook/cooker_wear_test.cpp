@@ -31,7 +31,7 @@ class CookerWearTest : public KitchenTest {
     // Cooker templates name their grade, a type of the game's foundation.
     clay::RegisterEnum<Pantrovia::CookerLevel>(clay::TypeRegistry::Module("app-main"),
                                                "Pantrovia.CookerLevel");
-    for (const char* name : {"A级锅", "B级锅"}) {
+    for (const char* name : {"A级锅", "B级锅", "可乐机"}) {
       clay::Object* pot = clay::Object::Create(name);
       pot->AddComponent<CookerBase>();
       clay::Object::Create("Model", pot);
@@ -92,6 +92,30 @@ TEST_F(CookerWearTest, ABoughtPotSpendsItsUsesInTheRecordAndVanishesOnItsLast) {
   EXPECT_TRUE(cookers.UnLockCookers.empty());
   EXPECT_EQ(cookers.Guo, Pantrovia::GuoType::无);
   EXPECT_TRUE(area->FindEmptyCookPlace(CookType::煮).size() == 1u) << "a boil step now waits for a pot";
+}
+
+TEST_F(CookerWearTest, ADrinkMachineBoughtByUsesPoursItsLastCupAndTheRestaurantHasNoneAfter) {
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->CookerData.UnlockSeniorCookerList = {{"饮料机", 5}};
+  record->CookerData.CurrentDrinkMachineLifeTime = 2;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  Place* drink = stations[0];
+  cook->InitDrinkerCooker(Pantrovia::RestaurantType::西式, nullptr);
+  ASSERT_TRUE(drink->Cooker);
+  EXPECT_EQ(drink->Cooker->LifeTime, 2) << "the uses left come from the record";
+
+  drink->SetUsing();
+  drink->SetDone();
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.CurrentDrinkMachineLifeTime, 1);
+  Seconds(1.1f);
+  drink->SetUsing();
+  drink->SetDone();
+  Seconds(1.1f);
+  auto cookers = PlayerStorageData::WesternRestaurantData()->CookerData;
+  EXPECT_FALSE(cookers.HasDrinkMachine());
+  EXPECT_EQ(cookers.CurrentDrinkMachineLifeTime, 5) << "ready for the next machine";
+  EXPECT_FALSE(cook->HasDrinkMachine);
+  EXPECT_FALSE(drink->Cooker);
 }
 
 TEST_F(CookerWearTest, AnOrderInAKitchenWhoseCookersWereNeverInstalledPutsTheRecordsOnes) {

@@ -17,6 +17,7 @@
 #include "game/cook/kitchen/put_cooker_mark.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
@@ -234,8 +235,39 @@ void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooke
                    GetObject().Name(), cookerName);
     return;
   }
+  // A drink machine bought by uses counts them in the record.
+  if (CookPlaceCookType == Pantrovia::CookType::饮料机 && !IsCookChallengeMode)
+    if (auto* kitchen = CookManager::Current())
+      if (auto record = CookerScrollItemBase::Record(kitchen->RestaurantType))
+        for (const auto& c : record->CookerData.UnlockSeniorCookerList)
+          if (c.name.find(Data::Restaurant::RestaurantCookerData::kDrinkMachine) != std::string::npos) {
+            Cooker->LifeTime = c.lifeTime;
+            if (Cooker->LifeTime >= 0) Cooker->LifeTime = record->CookerData.CurrentDrinkMachineLifeTime;
+            break;
+          }
   CurrentState = CookPlaceState::可用;
   if (_putCookerCallback) _putCookerCallback(this);
+}
+
+void CookPlaceBase::SpendDrinkMachineUse() {
+  if (!Cooker || Cooker->LifeTime <= 0) return;
+  auto* kitchen = CookManager::Current();
+  if (!kitchen) return;
+  --Cooker->LifeTime;
+  auto record = CookerScrollItemBase::Record(kitchen->RestaurantType);
+  if (!record) return;
+  auto& cookers = record->CookerData;
+  if (Cooker->LifeTime != 0) {
+    cookers.CurrentDrinkMachineLifeTime = Cooker->LifeTime;
+  } else {
+    // Its last cup: the restaurant has no drink machine until it gets a new one.
+    std::erase_if(cookers.UnlockSeniorCookerList, [](const Data::Restaurant::CookerInfo& c) {
+      return c.name.find(Data::Restaurant::RestaurantCookerData::kDrinkMachine) != std::string::npos;
+    });
+    cookers.CurrentDrinkMachineLifeTime = 5;
+    kitchen->HasDrinkMachine = false;
+  }
+  CookerScrollItemBase::Store(kitchen->RestaurantType, record);
 }
 
 CookerScrollItemBase* CookPlaceBase::CurrentCard() const { return _currentItemBase.Get(); }
@@ -297,8 +329,11 @@ void CookPlaceBase::BecomeUsable() {
 void CookPlaceBase::SetDone() {
   if (CookEffect) CookEffect->SetActive(false);
   if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->StopCheckCookPlace(this);
-  // The card counts the use in the restaurant's record.
-  if (!IsCookChallengeMode && Cooker && _currentItemBase) Cooker->LifeTime = _currentItemBase->OnSetUseOnce();
+  // The card counts the use in the restaurant's record; a drink machine counts its own.
+  if (!IsCookChallengeMode && Cooker && _currentItemBase)
+    Cooker->LifeTime = _currentItemBase->OnSetUseOnce();
+  else if (!IsCookChallengeMode && CookPlaceCookType == Pantrovia::CookType::饮料机)
+    SpendDrinkMachineUse();
   switch (CookPlaceCookType) {
     case Pantrovia::CookType::切:
       BecomeUsable();

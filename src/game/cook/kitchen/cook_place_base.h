@@ -129,6 +129,8 @@ class CookPlaceBase : public clay::Component,
   void ShowCookerUseOnce(bool isDrinkMachine);
   void BecomeUsable();
   void OnClickPutCookerMark();
+  /// One cup from a drink machine bought by uses, counted in the record.
+  void SpendDrinkMachineUse();
   clay::Routine CountFireUrgent();
   clay::Routine CountOnFireTime(int target);
   bool _isPutMarkShowing = false;

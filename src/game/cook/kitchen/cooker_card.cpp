@@ -15,18 +15,6 @@ using Data::Restaurant::CookerInfo;
 using Data::Restaurant::RestaurantData;
 using Data::StorageData::PlayerStorageData;
 
-std::shared_ptr<RestaurantData> Record(Pantrovia::RestaurantType type) {
-  return type == Pantrovia::RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                                 : PlayerStorageData::WesternRestaurantData();
-}
-
-void Store(Pantrovia::RestaurantType type, std::shared_ptr<RestaurantData> record) {
-  if (type == Pantrovia::RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(std::move(record));
-  else
-    PlayerStorageData::SetWesternRestaurantData(std::move(record));
-}
-
 /// The counted entry of `name`: a bought cooker first, then a higher-grade one.
 CookerInfo* Counted(RestaurantData& record, const std::string& name) {
   auto& cookers = record.CookerData;
@@ -41,6 +29,18 @@ std::string NameInUse(E value) {
   return value == E::无 ? std::string() : std::string(boost::describe::enum_to_string(value, ""));
 }
 }  // namespace
+
+std::shared_ptr<RestaurantData> CookerScrollItemBase::Record(Pantrovia::RestaurantType type) {
+  return type == Pantrovia::RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
+                                                 : PlayerStorageData::WesternRestaurantData();
+}
+
+void CookerScrollItemBase::Store(Pantrovia::RestaurantType type, std::shared_ptr<RestaurantData> record) {
+  if (type == Pantrovia::RestaurantType::日式)
+    PlayerStorageData::SetJapaneseRestaurantData(std::move(record));
+  else
+    PlayerStorageData::SetWesternRestaurantData(std::move(record));
+}
 
 Pantrovia::CookerLevel CookerScrollItemBase::LevelOf(const std::string& cookerName) {
   if (cookerName.empty()) return Pantrovia::CookerLevel::A;

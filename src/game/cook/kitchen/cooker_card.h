@@ -13,6 +13,10 @@
 #include "game/foundation/data/restaurant_cooker_data.h"
 #include "game/foundation/data/restaurant_type.h"
 
+namespace Pantrovia::Data::Restaurant {
+class RestaurantData;
+}
+
 namespace Pantrovia::Cook {
 
 /// A cooker as a card shows it: its name (the cooker template's), grade and the uses it comes with
@@ -46,6 +50,9 @@ class CookerScrollItemBase : public clay::Component {
   /// The cards of the record's cookers in use, one per cooker kind in `CookerType` order (pot, iron
   /// plate, deep fryer, oven), made under `parent`; an empty entry for a kind with none.
   static std::vector<CookerScrollItemBase*> FromRecord(clay::Object& parent, Pantrovia::RestaurantType type);
+  /// The saved record of a restaurant, and storing it back (the whole save is written).
+  static std::shared_ptr<Data::Restaurant::RestaurantData> Record(Pantrovia::RestaurantType type);
+  static void Store(Pantrovia::RestaurantType type, std::shared_ptr<Data::Restaurant::RestaurantData> record);
   /// The grade a cooker name starts with ("B级锅" is B); A when it names none.
   static Pantrovia::CookerLevel LevelOf(const std::string& cookerName);
 
