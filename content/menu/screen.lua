@@ -112,8 +112,8 @@ return function(root, dishCount)
         W.text("Sum", "0", { .5, .5 }, { 24, 0 }, { 120, 56 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
       } }),
       W.button("Confirm", "menu/ui/confirm", { .5, .5 }, { -470, -255 }, { 144, 144 }, { components = { C.CommonUIButtonBase {} } }),
-      W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { -540, -10 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
-      W.button("Medal", "menu/ui/medal", { .5, .5 }, { -400, -10 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
+      W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { -540, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
+      W.button("Medal", "menu/ui/medal", { .5, .5 }, { -400, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
     }, { fill = true, scale = 0 }),
     W.group("CoinShow", {
       W.full("Shade", nil, { color = { 0, 0, 0, .45 } }),

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -89,6 +90,33 @@ TEST_F(MenuPlay, PicksPayReleasesRefundAndTheRewardCardGivesFiftyCoins) {
   Run("step 60");
   ASSERT_EQ(menu.HandedOver().size(), 1u);
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(MenuPlay, ANewMedalIsPresentedByItselfAndOnlyThenTheDecorateButtonWorks) {
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->RestaurantLevel = Pantrovia::RestaurantLevel::二星;
+  record->MedalCount = 2;
+  record->IsShowNewMedal = true;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  NewFoodMenuManager& menu = Enter();
+  auto* medals = clay::Object::FindObjectOfType<Pantrovia::Menu::MedalPanalControl>();
+  ASSERT_TRUE(medals);
+  EXPECT_TRUE(medals->IsOpen()) << "the new medal's panel opens by itself";
+  EXPECT_EQ(medals->NewIndex(), 1) << "the second medal is the new one";
+  Shot("6_medal");
+  EXPECT_FALSE(PlayerStorageData::WesternRestaurantData()->IsShowNewMedal) << "presented once";
+  auto* decorate =
+      clay::Object::Find("Canvas/FoodMenu/Show/Decorate")->GetComponent<Pantrovia::CommonUIButtonBase>();
+  ASSERT_TRUE(decorate);
+  EXPECT_EQ(decorate->onClick.Count(), 0u) << "the decorate button waits for the medal panel";
+  Run("step 150");
+  EXPECT_FALSE(medals->IsOpen()) << "it closes after 2.2 s";
+  EXPECT_EQ(decorate->onClick.Count(), 1u) << "and then the decorate button works";
+  Shot("7_after_medal");
+  EXPECT_EQ(menu.ChosenFoods().size(), 0u);
 }
 
 }  // namespace
