@@ -56,7 +56,9 @@ class BoardSteps : public ::testing::Test, public BoardStepHands::Hands {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-board-steps-play";
+    auto data = std::filesystem::temp_directory_path() /
+                ("pantrovia-board-steps-play-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;

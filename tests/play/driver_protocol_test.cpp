@@ -18,7 +18,9 @@ namespace {
 class DriverProtocol : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto dir = std::filesystem::temp_directory_path() / "pantrovia-driver-test";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pantrovia-driver-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir);
     clay::SceneManager::ResetRegistry();
     clay::SceneManager::RegisterScene("Boot", 0, [](clay::Scene&) {

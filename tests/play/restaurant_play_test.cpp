@@ -48,7 +48,9 @@ class RestaurantPlay : public ::testing::Test {
   void SetUp() override {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-restaurant-play";
+    auto data = std::filesystem::temp_directory_path() /
+                ("pantrovia-restaurant-play-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;
