@@ -56,26 +56,39 @@ function room.floor(t)
                                uv = { u = { .72, 0, 0, 0 }, v = { 0, .72, 0, 0 } }, place = { 0, 0, 0, rx = -90 } })
 end
 
--- An arched door with a porthole, a brass knob and a mat before it.
-function room.door()
-  local function arch(w, h)
-    local p = kit.arc(0, h, w, w, 0, 180, 14)
-    p[#p + 1] = { -w, -.1 }
-    p[#p + 1] = { w, -.1 }
-    return p
-  end
+-- An arched door with a porthole, a brass knob and a mat before it: the frame and mat, and the leaf, which
+-- a scene may hang on its own hinge (the leaf's left edge, at x = -0.53) to swing it open.
+local function doorArch(w, h)
+  local p = kit.arc(0, h, w, w, 0, 180, 14)
+  p[#p + 1] = { -w, -.1 }
+  p[#p + 1] = { w, -.1 }
+  return p
+end
+
+function room.door_frame()
   return {
-    kit.clay { shape = S.extrude(arch(.6, 1.42), .15, .05):cut(S.extrude(arch(.52, 1.42), 1, 0), .04),
+    kit.clay { shape = S.extrude(doorArch(.6, 1.42), .15, .05):cut(S.extrude(doorArch(.52, 1.42), 1, 0), .04),
                color = "white", error = .004 },
-    kit.clay { shape = S.extrude(arch(.53, 1.42), .11, .01):cut(S.box(.15, .27, .04, .04):at(.21, .48, .125):mirror(), .02),
+    box({ 0, .012, .62 }, 1.15, .03, .66, .015, 0x4fb8a0, { step = .3 }),
+    box({ 0, .018, .62 }, .95, .03, .48, .015, 0x7ad6b8, { step = .3 }),
+  }
+end
+
+function room.door_leaf()
+  return {
+    kit.clay { shape = S.extrude(doorArch(.53, 1.42), .11, .01):cut(S.box(.15, .27, .04, .04):at(.21, .48, .125):mirror(), .02),
                color = "coral", error = .003, gloss = .3, cells = 96 },
     kit.lathe { profile = { { .33, 0 }, { .33, .06, .03 }, { .25, .06, .03 }, { .25, .025, color = 0xa8e4ff }, { 0, .025 } },
                 color = "white", gloss = .7, segments = 28, place = { 0, 1.36, .1, rx = 90 } },
     kit.tube { path = { { -.13, 1.36, .13 }, { .02, 1.51, .13 } }, radius = .018, color = "white", emit = 1 },
     ball({ .4, .9, .17 }, .06, .06, .06, "yellow", { gloss = 1 }),
-    box({ 0, .012, .62 }, 1.15, .03, .66, .015, 0x4fb8a0, { step = .3 }),
-    box({ 0, .018, .62 }, .95, .03, .48, .015, 0x7ad6b8, { step = .3 }),
   }
+end
+
+function room.door()
+  local parts = room.door_frame()
+  for _, p in ipairs(room.door_leaf()) do parts[#parts + 1] = p end
+  return parts
 end
 
 -- A window on the sunny view, with a curtain rod and yellow curtains tied back in red.

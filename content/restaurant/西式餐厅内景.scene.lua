@@ -82,7 +82,10 @@ return T.scene {
 
     T.object { "Room",
       piece("Shell", "room/shell", 0, 0, 0, { shadows = false }),
-      piece("Door", "room/door", L.left / K, 0, 0, { ry = 90, s = 1.15 }),
+      T.object { "Door", at = { L.left, 0, 0 }, rot = { 0, 90, 0 }, scale = 1.15 * K,
+        C.MeshRenderer { mesh = "room/door_frame", staticShadow = true },
+        C.Animator { controller = "restaurant/door/door" },
+        T.object { "Leaf", at = { -.53, 0, 0 }, C.MeshRenderer { mesh = "room/door_leaf" } } },
       piece("Window", "room/window", -2.3, 1, 3, { ry = 180 }),
       piece("Hatch", "room/hatch", 1.35, -.12, 3, { ry = 180 }),
       piece("Counter", "room/counter", 1.35, 0, 1.62, { ry = 180 }),
@@ -112,7 +115,7 @@ return T.scene {
     },
 
     T.object { "Dressing",
-      C.DecorateSceneManager { RestaurantType = "西式", MedalPoint = "Room/Medal" } },
+      C.DecorateSceneManager { RestaurantType = "西式", MedalPoint = "Room/Medal", DoorAnima = "Room/Door" } },
 
     T.object { "Day",
       C.RestaurantManager {

@@ -18,6 +18,7 @@
 #include "game/clean/clean_step_control_base.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -197,12 +198,22 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   // The quota of a day without a star is two: the second customer walks in through the door, and the
   // first, who lingered over the dish, gives up the table to him.
   Pantrovia::OrderCustomerInDesk* second = nullptr;
+  auto* dressing = clay::Object::FindObjectOfType<Pantrovia::DecorateSceneManager>();
+  bool sawDoorOpen = false;
   for (int i = 0; i < 300 && !second; ++i) {
     Run("step 10");
+    sawDoorOpen = sawDoorOpen || (dressing && dressing->IsDoorOpen());
     auto* d = flow->DeskOf(Pantrovia::DeskIndex::第一桌);
     if (d && d != desk) second = d;
   }
   ASSERT_TRUE(second) << "the next group is seated at the freed table";
+  for (int i = 0; i < 60 && !sawDoorOpen; ++i) {
+    Run("step 10");
+    sawDoorOpen = dressing && dressing->IsDoorOpen();
+  }
+  EXPECT_TRUE(sawDoorOpen) << "the door opens for the customer walking in";
+  Run("step 20");
+  Shot("9b_walk_in");
   clay::Ref<Pantrovia::DecorateDeskControl> table1 = second->Deskcontrol;
   EXPECT_EQ(flow->MaxCustomerNum, 0) << "the day's two customers have come";
   for (int i = 0; i < 200 && !second->Deskcontrol->IsColliderOpen(); ++i) Run("step 10");
