@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "driver.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/dish/dish_data.h"
@@ -64,6 +65,7 @@ class KitchenRow : public ::testing::Test {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
+  void FinishTheDish(float score, const std::string& shot);
   /// Changes the save before the kitchen opens.
   virtual void PrepareSave() {}
   json Run(const std::string& line) {
@@ -155,23 +157,32 @@ TEST_F(KitchenRow, EveryWesternDishComesOutNormalOrBurntUnderItsCatalogueNameWit
   }
 }
 
-TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) {
+/// A finished dish of `score`: the show presents it with its effect, then it waits on the pass.
+void KitchenRow::FinishTheDish(float score, const std::string& shot) {
   auto* tryOut = clay::Object::FindObjectOfType<KitchenTryOut>();
   auto* kitchen = CookManager::Current();
   ASSERT_TRUE(tryOut && tryOut->Slip() && kitchen);
-  // The dish's steps are scored elsewhere; here its end: a slip whose dish scored full marks.
-  tryOut->Slip()->FinalScore = 10;
+  bool burnt = score <= 2.5f;
+  // The dish's steps are scored elsewhere; here its end: a slip whose dish scored `score`.
+  tryOut->Slip()->FinalScore = score;
   kitchen->DoneDish(tryOut->Slip(), false);
   Run("step 60");
   auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>();
   ASSERT_TRUE(show) << "the kitchen makes its finished-dish show";
   ASSERT_TRUE(show->ShowPanel && show->ShowPanel->ActiveSelf());
   ASSERT_EQ(show->DishParent->GetObject().ChildCount(), 1u);
-  auto* dish = show->DishParent->GetObject().Child(0).GetComponent<FinishedDishBase>();
+  clay::Object& shown = show->DishParent->GetObject().Child(0);
+  auto* dish = shown.GetComponent<FinishedDishBase>();
   ASSERT_TRUE(dish);
   EXPECT_EQ(dish->DishName, "汉堡薯条");
-  EXPECT_TRUE(show->GoodEffect->ActiveSelf() && !show->BadEffect->ActiveSelf());
-  Shot("dish_show");
+  EXPECT_EQ(dish->Score, score);
+  auto* model = clay::Object::Find(shown.Path() + "/Dish");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->GetComponent<clay::MeshRenderer>()->mesh,
+            burnt ? "成品菜/模型/汉堡薯条_烧焦" : "成品菜/模型/汉堡薯条");
+  EXPECT_EQ(show->GoodEffect->ActiveSelf(), !burnt);
+  EXPECT_EQ(show->BadEffect->ActiveSelf(), burnt);
+  Shot(shot);
   Run("step 360");
   EXPECT_FALSE(show->ShowPanel->ActiveSelf());
   auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
@@ -179,8 +190,11 @@ TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) {
   ASSERT_EQ(pass->Dishes().size(), 1u);
   EXPECT_EQ(pass->Dishes()[0]->GetObject().Parent(), &pass->FinishedDishParentList[0]->GetObject());
   EXPECT_TRUE(pass->Dishes()[0]->Shadow->ActiveSelf());
-  Shot("dish_pass");
 }
+
+TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) { FinishTheDish(10, "dish_show"); }
+
+TEST_F(KitchenRow, ADishScoredTwoAndAHalfComesOutBurntUnderSmoke) { FinishTheDish(2.5f, "dish_show_burnt"); }
 
 /// A save whose cookers were bought with few uses left: grade D pot with 2, grade C iron plate with 1,
 /// a grade-B basket with 5, and the oven of grade A owned for good.
