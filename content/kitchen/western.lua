@@ -114,7 +114,8 @@ local kitchen = T.object { "Kitchen",
   T.object { "CameraPoints", points },
   T.object { "Room",
     put("Worktop", "kitchen/counter", { -1.2, -.9, -.4 }),
-    put("Wall", "kitchen/wall", { -1.2, -.9, -.8 }),
+    -- The wall casts no shadow: a room's light may come from behind it, and the worktop stays clear.
+    T.object { "Wall", at = { -1.2, -.9, -.8 }, C.MeshRenderer { mesh = "kitchen/wall", castShadows = false } },
     -- What stands along the back of the worktop, between the stations so each view shows some.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
     put("TomatoBowl", "kitchen/tomato_bowl", { .38, 0, -.62 }, { 0, 20, 0 }),
