@@ -5,7 +5,6 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_manager.h"
-#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -32,13 +31,6 @@ void ShowFinishedDishControl::ShowFinalDish(FinishedDishBase* dish, bool isBad,
   _currentShowDish = &dish->GetObject();
   SetLayer(dish->GetObject(), kUILayer);
   if (ShowPanel) ShowPanel->SetActive(true);
-  if (clay::Camera* cam = KitchenCamera::Main(); cam && FollowCamera) {
-    clay::Transform& eye = cam->GetTransform();
-    glm::vec3 forward = eye.Rotation() * glm::vec3(0, 0, 1);
-    GetTransform().SetPosition(eye.Position() + forward * CameraDistance);
-    // Upright, its front to the camera, so the camera looks down onto the dish as it turns.
-    GetTransform().SetEulerAngles({0, eye.EulerAngles().y + 180, 0});
-  }
   clay::Object* effect = (isBad ? BadEffect : GoodEffect).Get();
   if (effect) {
     effect->GetTransform().SetLocalPosition(dish->DishContainerType == ContainerType::碗 ? glm::vec3(0)

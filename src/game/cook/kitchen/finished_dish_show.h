@@ -24,10 +24,6 @@ class ShowFinishedDishControl : public Singleton<ShowFinishedDishControl> {
   clay::Ref<clay::Transform> DishParent;
   clay::Ref<clay::Object> GoodEffect;
   clay::Ref<clay::Object> BadEffect;
-  /// Presents the dish this far in front of the main camera, turned to face it (a show made without a
-  /// place of its own in the scene).
-  bool FollowCamera = false;
-  float CameraDistance = 0.9f;
 
   void ShowFinalDish(FinishedDishBase* dish, bool isBad, std::function<void(FinishedDishBase*)> callback);
   void StopShowDish();
@@ -40,7 +36,7 @@ class ShowFinishedDishControl : public Singleton<ShowFinishedDishControl> {
 
  public:
   BOOST_DESCRIBE_CLASS(ShowFinishedDishControl, (clay::Component),
-                       (ShowPanel, DishParent, GoodEffect, BadEffect, FollowCamera, CameraDistance), (), ())
+                       (ShowPanel, DishParent, GoodEffect, BadEffect), (), ())
 };
 
 class FinishedDishManager : public Singleton<FinishedDishManager> {
