@@ -18,20 +18,31 @@
 
 #include "driver.h"
 #include "engine/assets/template_io.h"
+#include "engine/base/clock.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cook/bars/bar_data.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fill_controls.h"
+#include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/two_sided_fry_control.h"
+#include "game/cook/steps/heat/get_drink_control.h"
+#include "game/cook/steps/mix_controls.h"
+#include "game/cook/steps/swipe_controls.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "host/runtime.h"
 
@@ -50,8 +61,7 @@ std::filesystem::path BakedContent() {
 }
 
 class KitchenPlay;
-const std::map<std::string, std::function<void(KitchenPlay&, Pantrovia::Cook::CookStepControlBase*)>>&
-StepPlayers();
+void PlayStep(KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step);
 
 class KitchenPlay : public ::testing::Test {
  public:
@@ -109,21 +119,32 @@ class KitchenPlay : public ::testing::Test {
   void Shot(const std::string& name) {
     if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
   }
-  void EnterKitchen() {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  void EnterKitchen(const std::string& dish = "汉堡薯条") {
+    for (int i = 0; i < 1800;) {
+      std::string scene = Run("step 1")["scene"];
+      if (scene == "欢迎场景" || scene == "Kitchen") break;
+      ++i;
+    }
     clay::SceneManager::LoadScene("Kitchen");
-    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    Run("step 1");  // the scene loads at the end of this frame; its components start in the next
     // The player taps the slips here; the scene's own order waits on the board (read at its first frame).
-    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    auto* tryOut = TryOut();
     ASSERT_TRUE(tryOut);
     tryOut->OpenOrderAtOnce = false;
     ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
+    if (dish != tryOut->DishName) Order({dish});
     Run("step 60");
     Run("events");
   }
+  /// The scene's order source (not one of a scene on its way out).
+  static Pantrovia::Cook::KitchenTryOut* TryOut() {
+    for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
+      if (t && !t->DestroyPending()) return t;
+    return nullptr;
+  }
   /// A new order in the kitchen, as a table would give it.
   void Order(const std::vector<std::string>& dishes) {
-    auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
+    auto* tryOut = TryOut();
     ASSERT_TRUE(tryOut);
     tryOut->Order(dishes);
     Run("step 90");
@@ -133,6 +154,62 @@ class KitchenPlay : public ::testing::Test {
     ASSERT_TRUE(slip) << "no slip for " << dish << " among " << Run("targets")["targets"].dump();
     Tap(*slip);
     Run("step 90");
+  }
+  /// A stroke from `from` by (dx, dy) pixels in four moves.
+  void Stroke(std::pair<int, int> from, int dx, int dy) {
+    Run(fmt::format("down 1 {} {}", from.first, from.second));
+    Run("step 1");
+    for (int i = 1; i <= 4; ++i) {
+      Run(fmt::format("move 1 {} {}", from.first + dx * i / 4, from.second + dy * i / 4));
+      Run("step 1");
+    }
+    Run(fmt::format("up 1 {} {}", from.first + dx, from.second + dy));
+    Run("step 4");
+  }
+  std::pair<int, int> ScreenOf(glm::vec3 world) {
+    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
+    return {int(p.x), clay::Screen::Height() - int(p.y)};
+  }
+  /// `turns` clockwise circles (as the player sees them) of `radius` pixels about `centre`.
+  void Circle(std::pair<int, int> centre, int radius, int turns) {
+    auto on = [&](int k) {
+      float a = float(k) * 6.2832f / 24.f;
+      return std::pair<int, int>{centre.first + int(radius * std::cos(a)),
+                                 centre.second + int(radius * std::sin(a))};
+    };
+    Run(fmt::format("down 1 {} {}", on(0).first, on(0).second));
+    Run("step 1");
+    for (int k = 1; k <= turns * 24; ++k) {
+      Run(fmt::format("move 1 {} {}", on(k).first, on(k).second));
+      Run("step 1");
+    }
+    Run(fmt::format("up 1 {} {}", on(turns * 24).first, on(turns * 24).second));
+    Run("step 10");
+  }
+  /// Does what the kitchen's hand shows, if it shows anything; false when it shows nothing.
+  bool FollowHint() {
+    auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+    if (!hints || !hints->IsShowingHint()) return false;
+    clay::Object* hint = hints->CurrentHint();
+    clay::Canvas* canvas = clay::Canvas::Of(*hint);
+    if (!canvas) return false;
+    glm::vec2 p = canvas->WorldToScreen(hint->GetTransform().Position());
+    std::pair<int, int> at{int(p.x), clay::Screen::Height() - int(p.y)};
+    auto is = [hint](const clay::Ref<clay::Transform>& t) { return t && &t->GetObject() == hint; };
+    if (is(hints->CutGesture)) {
+      Stroke({at.first, at.second - 60}, 0, 120);
+    } else if (is(hints->DirectionGesture)) {
+      // The arrow's up axis on the screen (canvas y runs up, the screen's down).
+      glm::vec3 up = hint->GetTransform().Up();
+      int dx = int(up.x * 120), dy = int(-up.y * 120);
+      Stroke({at.first - dx / 2, at.second - dy / 2}, dx, dy);
+    } else if (is(hints->RotateGesture)) {
+      Circle(at, 70, 2);
+    } else {
+      Stroke({at.first - 60, at.second}, 120, 0);
+      Stroke({at.first + 60, at.second}, -120, 0);
+    }
+    return true;
   }
   void PressDone() {
     auto done = Target("DoneBody/Done");
@@ -156,7 +233,10 @@ class KitchenPlay : public ::testing::Test {
       ASSERT_FALSE(kitchen->StepInfos().empty());
       auto* step = kitchen->StepInfos().back()->CookStepControl.Get();
       ASSERT_TRUE(step) << name << " runs";
-      StepPlayers().at(name)(*this, step);
+      PlayStep(*this, step);
+      // The station is free again once the step has closed.
+      auto info = kitchen->StepInfos().empty() ? nullptr : kitchen->StepInfos().back();
+      for (int i = 0; i < 60 && info && !info->IsStepDone; ++i) Run("step 5");
       Run("step 30");
     }
     Run("step 400");  // the dish is shown, flies to its slip and goes on the pass
@@ -164,26 +244,84 @@ class KitchenPlay : public ::testing::Test {
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
-// How a player's hands cook each step, by step name: a row of the dish table below cooks a dish whose
-// every step has its player here.
-using StepPlayer = std::function<void(KitchenPlay&, Pantrovia::Cook::CookStepControlBase*)>;
-
-const std::map<std::string, StepPlayer>& StepPlayers() {
-  static const std::map<std::string, StepPlayer> players{
-      {"切番茄",
-       [](KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step) {
-         auto* chop = dynamic_cast<Pantrovia::Cook::ChopTomatoControl*>(step);
-         ASSERT_TRUE(chop) << "the tomato step runs";
-         auto area = t.Target("Touch");
-         ASSERT_TRUE(area) << "the board's swipe area is a touch target";
-         for (int cut = 0; cut < chop->ChopCount; ++cut) t.SwipeDown(*area);
-         EXPECT_TRUE(chop->IsFinished());
-         t.Run("step 60");
-         t.Shot("step_切番茄");
-         t.PressDone();
-       }},
+// How a player's hands cook a step: they follow the kitchen's hand hint (a cut down, a swipe along the
+// arrow, a circle), turn the food on the iron plate and dip the fryer's basket when its side is due,
+// hold the cola's button, and press Done once the bar's marker stands in green.
+void PlayStep(KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step) {
+  using Pantrovia::Cook::BarBlockColor;
+  auto green = [step] {
+    return step->Bar() && step->Bar()->IsShow && step->Bar()->CurrentColor() == BarBlockColor::绿;
   };
-  return players;
+  auto* plate = dynamic_cast<Pantrovia::Cook::TwoSidedFryControl*>(step);
+  auto* fryer = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(step);
+  auto* drink = dynamic_cast<Pantrovia::Cook::GetDrinkControl*>(step);
+  bool dipped = false;
+  t.Run("step 30");
+  // Steps whose work is not one hinted gesture: done once, when the food is in place.
+  if (auto* board = dynamic_cast<Pantrovia::Cook::BoardStepControl*>(step)) {
+    for (int i = 0; i < 300 && !board->IsFoodReady(); ++i) t.Run("step 1");
+    t.Run("step 20");
+    if (auto* mix = dynamic_cast<Pantrovia::Cook::MixStepControl*>(step); mix && mix->MixParent) {
+      t.Circle(t.ScreenOf(mix->MixParent->Position()), 70, mix->RoundCount + 1);
+    } else if (auto* shred = dynamic_cast<Pantrovia::Cook::ShredControl*>(step)) {
+      if (auto at = t.Target("Block"))
+        for (int i = 0; i < shred->ShredCount; ++i) t.Stroke({at->first, at->second - 60}, 0, 120);
+    } else if (dynamic_cast<Pantrovia::Cook::FoldPastryControl*>(step)) {
+      const std::pair<int, int> ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
+      if (auto at = t.Target("Touch"))
+        for (int pastry = 0; pastry < 2; ++pastry)
+          for (auto [dx, dy] : ways) {
+            t.Stroke({at->first - dx / 2, at->second - dy / 2}, dx, dy);
+            t.Run(pastry == 0 && dy > 0 ? "step 90" : "step 40");
+          }
+    } else if (dynamic_cast<Pantrovia::Cook::StirPotatoControl*>(step)) {
+      if (auto at = t.Target(step->StepName() + "(Clone)")) t.Stroke({at->first, at->second - 60}, 0, 120);
+    } else if (auto* stuff = dynamic_cast<Pantrovia::Cook::StuffChickenControl*>(step)) {
+      auto bowl = t.Target("Bowl"), chicken = t.Target("Chicken");
+      if (bowl && chicken)
+        for (int i = 0; i < stuff->DragCount; ++i) {
+          t.Stroke(*bowl, chicken->first - bowl->first, chicken->second - bowl->second);
+          t.Run("step 50");
+        }
+    }
+  }
+  if (plate)
+    if (auto food = t.Target(step->StepName() + "(Clone)/Food")) {
+      // A drag across the food hurries the needle.
+      for (int i = 0; i < 120 && !plate->IsStartFry(); ++i) t.Run("step 1");
+      t.Stroke(*food, 40, 0);
+    }
+  // At most a minute of the game's time.
+  for (float start = clay::Clock::UnscaledTime(); clay::Clock::UnscaledTime() - start < 60;) {
+    if (fryer && !dipped && fryer->IsIngredientsReady()) {
+      if (auto basket = t.Target("CookerPoint/")) t.Stroke({basket->first, basket->second + 40}, 0, 50);
+      dipped = true;
+      continue;
+    }
+    if (drink && !green()) {
+      if (auto lever = t.Target("/Button")) {
+        t.Run(fmt::format("down 1 {} {}", lever->first, lever->second));
+        for (int i = 0; i < 1200 && !green(); ++i) t.Run("step 1");
+        t.Run(fmt::format("up 1 {} {}", lever->first, lever->second));
+        t.Run("step 6");
+      }
+    }
+    if (green()) {
+      if (plate && plate->IsCurrentSideA() == false && !plate->IsFlipOnce()) {
+        // The first side is done: the food is turned over with an upward swipe on the plate.
+        if (auto at = t.Target("CookerPoint/")) t.Stroke(*at, 0, -60);
+        t.Run("step 60");
+        continue;
+      }
+      t.Run("step 4");  // just inside the green
+      t.Shot("step_" + step->StepName());
+      t.PressDone();
+      return;
+    }
+    if (t.FollowHint()) continue;
+    t.Run("step 3");
+  }
+  ADD_FAILURE() << step->StepName() << " never reached green";
 }
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
@@ -327,37 +465,79 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   EXPECT_EQ(end["faults"], 0);
 }
 
-// One row a dish: cooked by touches alone, step by step as its line opens them, to a score of 10.
-TEST_F(KitchenPlay, EveryDishWhoseStepsAreBuiltIsCookedByTouchesToAScoreOfTen) {
-  const std::vector<std::string> dishes{
-      "汉堡薯条", "披萨薯条", "千层肉卷", "三明治",       "炸香蕉配土豆泥", "甜甜圈",     "虾仁意面",
-      "烤鸡",     "炸鱼薯条", "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿",   "肉酱焗意面", "红酒炖牛肉"};
-  EnterKitchen();
-  int cooked = 0;
-  for (const std::string& name : dishes) {
-    auto dish = Pantrovia::Cook::CookResources::LoadDishData("西式菜品", name);
-    ASSERT_TRUE(dish) << name;
-    std::vector<std::string> steps;
-    std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& list) {
-      for (auto& s : list) {
-        steps.push_back(s.StepName);
-        walk(s.StepList);
-      }
-    };
-    walk(dish->StepList);
-    bool playable = std::all_of(steps.begin(), steps.end(),
-                                [](const std::string& s) { return s == "接可乐" || StepPlayers().count(s); });
-    if (!playable) continue;  // its steps are not all built yet
-    SCOPED_TRACE(name);
-    Order({name});
-    TapSlip(name);
-    CookLine();
-    auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
-    EXPECT_EQ(slip->FinalScore, 10);
-    ++cooked;
+// A dish whose stations are left to themselves: the onion is cut as it should be, but the spaghetti and
+// the prawns are let run into red, and the cola is poured until it overflows. One step in four is green:
+// the dish scores 2.5 and comes out burnt.
+TEST_F(KitchenPlay, ANeglectedDishComesOutBurnt) {
+  using Pantrovia::Cook::BarBlockColor;
+  EnterKitchen("虾仁意面");
+  TapSlip("虾仁意面");
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board->CurentOrder && board->CurentOrder->Order);
+  auto* line = board->CurentOrder->Order.Get();
+  auto red = [](Pantrovia::Cook::CookStepControlBase* step) {
+    auto* bar = step->Bar();
+    if (!bar || !bar->IsShow) return false;
+    if (auto* dial = dynamic_cast<Pantrovia::Cook::HorizontalProgressBar*>(bar))
+      return dial->GetPointColor() == BarBlockColor::红;
+    return bar->CurrentColor() == BarBlockColor::红;
+  };
+  for (int guard = 0; guard < 10 && !line->GetCookableSteps().empty(); ++guard) {
+    std::string name = line->GetCookableSteps().front()->Step()->StepName;
+    auto card = Target("Steps/" + name);
+    ASSERT_TRUE(card) << name;
+    Tap(*card);
+    Run("step 60");
+    auto* step = kitchen->StepInfos().back()->CookStepControl.Get();
+    ASSERT_TRUE(step) << name;
+    if (dynamic_cast<Pantrovia::Cook::BoardStepControl*>(step)) {
+      PlayStep(*this, step);
+      continue;
+    }
+    auto lever = dynamic_cast<Pantrovia::Cook::GetDrinkControl*>(step) ? Target("/Button") : std::nullopt;
+    if (lever) Run(fmt::format("down 1 {} {}", lever->first, lever->second));
+    for (int i = 0; i < 60 * 60 && !red(step); i += 5) Run("step 5");
+    if (lever) Run(fmt::format("up 1 {} {}", lever->first, lever->second));
+    ASSERT_TRUE(red(step)) << name << " runs into red when left alone";
+    Shot("neglected_" + name);
+    PressDone();
+    Run("step 60");
   }
-  std::cout << "dishes cooked by touch: " << cooked << " of " << dishes.size() << "\n";
+  Run("step 400");
+  auto* slip = board->OrderItemList.front().Get();
+  EXPECT_LE(slip->FinalScore, 2.5f);
+  auto* pass = clay::Object::FindObjectOfType<Pantrovia::Cook::FinishedDishManager>();
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->Dishes().size(), 1u);
+  EXPECT_LE(pass->Dishes()[0]->Score, 2.5f) << "a dish of score 2.5 or less is burnt";
+  Shot("neglected_dish");
 }
+
+// One row a dish: cooked by touches alone, step by step as its line opens them, to a score of 10. A dish
+// joins the table once its steps are in the kitchen and these hands can work each of them.
+class DishPlay : public KitchenPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
+  const std::string name = GetParam();
+  EnterKitchen(name);
+  TapSlip(name);
+  CookLine();
+  auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
+  EXPECT_EQ(slip->ItemState, Pantrovia::Cook::OrderItemState::制作完成);
+  EXPECT_EQ(slip->FinalScore, 10);
+  auto* pass = clay::Object::FindObjectOfType<Pantrovia::Cook::FinishedDishManager>();
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->Dishes().size(), 1u);
+  EXPECT_EQ(pass->Dishes()[0]->DishName, name) << "the dish on the pass";
+  Shot("dish_" + name);
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
+                         ::testing::Values("千层肉卷", "炸香蕉配土豆泥", "虾仁意面", "烤鸡"),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
 
