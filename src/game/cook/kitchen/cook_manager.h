@@ -130,6 +130,13 @@ class CookManager : public Singleton<CookManager> {
   /// The board slides out, stopping the slip's countdown (the fire asks it).
   void HideOrder();
   const std::vector<DishResult>& GetDishResult() const { return _dishResultList; }
+  /// The challenge's finished dishes that still exist, in the order they were finished.
+  std::vector<FinishedDishBase*> GetFinishedDish() const {
+    std::vector<FinishedDishBase*> out;
+    for (const auto& d : _finishedDishList)
+      if (d) out.push_back(d.Get());
+    return out;
+  }
   void ShowingCookerLifeTimeCircle(bool isLastTime);
   /// A new use-count bar over the station's cooker; null when its template is missing.
   class CookerProgressControl* ShowCookerUseReduceCircle(CookPlaceBase* cp);
