@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
@@ -35,6 +36,31 @@ MeshData ToMeshData(const UIMesh& mesh) {
   data.normals.assign(mesh.vertices.size(), glm::vec3(0, 0, -1));
   data.indices = mesh.indices;
   return data;
+}
+
+// Graphics after a model or particles on a canvas come nearer the camera than it (see kCanvasModelGap),
+// which must neither carry them past the camera's near plane nor, through a perspective camera, move
+// them on the screen. Keeps each such vertex on its sight line through the canvas plane, short of the
+// near plane. Only for a camera looking straight at the canvas, as screen canvases' cameras do.
+void KeepInView(UIMesh& mesh, const render::Camera& camera, const glm::mat4& rootToWorld) {
+  glm::mat4 toRoot = glm::inverse(rootToWorld);
+  glm::vec3 eye(toRoot * camera.cameraToWorld[3]);
+  glm::vec3 forward = glm::normalize(glm::vec3(toRoot * camera.cameraToWorld[2]));
+  float scale = glm::length(glm::vec3(rootToWorld[0]));
+  if (eye.z >= 0 || forward.z < 0.9999f || scale <= 0) return;
+  // Half the near distance again in front of the near plane, and never behind the canvas.
+  float nearest = std::min(0.f, eye.z + 1.5f * camera.nearClip / scale);
+  for (UIVertex& v : mesh.vertices) {
+    if (v.position.z >= 0) continue;
+    float z = std::max(v.position.z, nearest);
+    if (camera.orthographic) {
+      v.position.z = z;
+      continue;
+    }
+    float t = (z - eye.z) / -eye.z;  // how far along the sight line from the eye to the canvas plane
+    glm::vec2 onPlane(v.position);
+    v.position = glm::vec3(glm::vec2(eye) + (onPlane - glm::vec2(eye)) * t, z);
+  }
 }
 
 }  // namespace
@@ -82,10 +108,16 @@ void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
       frame.cameras.push_back(camera);
     }
     glm::mat4 slabShift = world * canvas->Root().WorldToLocal();
+    std::optional<render::Camera> viewer;
+    if (mode == RenderMode::ScreenSpaceOverlay)
+      viewer = frame.cameras.back();
+    else if (mode == RenderMode::ScreenSpaceCamera)
+      viewer = canvas->EventCamera();
     int order = 0;
     try {
       for (CanvasStep& step : BuildCanvasSteps(*canvas)) {
         if (step.IsRun()) {
+          if (viewer) KeepInView(step.mesh, *viewer, world);
           Slot& slot = NextSlot();
           if (!slot.mesh)
             slot.mesh = render::Mesh::Upload(ToMeshData(step.mesh));

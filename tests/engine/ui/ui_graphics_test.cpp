@@ -126,3 +126,62 @@ TEST_F(UIGraphicsTest, TargetsListWhatATouchWouldReach) {
   EXPECT_NEAR(targets[0].x, 683 - 200 - 55, 1e-3f);
   EXPECT_NEAR(targets[0].width, 110, 1e-3f);
 }
+
+TEST_F(UIGraphicsTest, AnEffectSwitchedOnInAPanelLeavesThePanelInView) {
+  // A bar on a camera canvas close in front of its camera, with a sparkle effect (sized for the room,
+  // standing in front of the canvas) as a plain-transform child switched on when the bar fills. What is
+  // drawn after the effect comes in front of it, yet must stay where it was on the screen.
+  struct Case {
+    const char* name;
+    bool orthographic;
+  };
+  for (Case c : {Case{"orthographic", true}, Case{"perspective", false}}) {
+    SCOPED_TRACE(c.name);
+    auto* cameraObject = Object::Create("UI Camera");
+    auto* ui = cameraObject->AddComponent<Camera>();
+    ui->orthographic = c.orthographic;
+    ui->orthographicSize = 384;
+    ui->nearClip = 0.1f;
+    ui->farClip = 10;
+    ui->depth = 1;
+    ui->background = {1, 1, 1, 1};
+    cameraObject->GetTransform().SetPosition({0, -50, -1});
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->planeDistance = 1;
+    canvas->worldCamera = Ref<Component>(ui);
+
+    auto* bar = Picture("Bar", canvasObject, {380, 60}, {-200, 0});
+    bar->color = {0, 0, 1, 1};
+    auto* full = Object::Create("Full", &bar->GetObject());
+    full->GetTransform().SetLocalPosition({0, 0, -10});
+    full->GetTransform().SetLocalScale(glm::vec3(200));
+    auto* sparks = full->AddComponent<ParticleSystem>();
+    sparks->rate = 30;
+    sparks->shape = EmitShape::Sphere;
+    sparks->radius = 0.9f;
+    sparks->startColor = sparks->endColor = {1, 1, 1, 0};  // unseen: only where they stand counts here
+    full->SetActive(false);
+    Picture("Icon", &bar->GetObject(), {60, 60}, {0, 0})->color = {1, 1, 0, 1};
+    auto* neighbour = Picture("Neighbour", canvasObject, {200, 200}, {300, 0});
+    neighbour->color = {0, 1, 0, 1};
+    Frames(1);
+    Draw();
+    EXPECT_EQ(At({-350, 0}), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(At({-200, 0}), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(At({300, 0}), glm::u8vec4(0, 255, 0, 255));
+
+    full->SetActive(true);
+    Frames(10);
+    EXPECT_GT(sparks->ParticleCount(), 0);
+    Draw();
+    EXPECT_EQ(At({-350, 0}), glm::u8vec4(0, 0, 255, 255)) << "the bar stays where it was";
+    EXPECT_EQ(At({-200, 0}), glm::u8vec4(255, 255, 0, 255)) << "and so does what comes after the effect";
+    EXPECT_EQ(At({300, 0}), glm::u8vec4(0, 255, 0, 255)) << "and the bar's neighbour";
+    EXPECT_EQ(At({300, 150}), glm::u8vec4(255, 255, 255, 255)) << "which has not grown";
+
+    Object::Destroy(&bar->GetObject());
+    Object::Destroy(&neighbour->GetObject());
+    Object::Destroy(cameraObject);
+    Frames(1);
+  }
+}
