@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/scene/scene_fixture.h"
+#include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -133,4 +135,35 @@ TEST_F(DragToolTest, OutOnAHeldToolFliesUpWithoutARelease) {
   EXPECT_EQ(ups, 0) << "no release";
   EXPECT_FLOAT_EQ(ModelScale(tool), 2.2f) << "it keeps its pressed scale";
   ExpectNear(tool->GetTransform().Position(), held + glm::vec3(0, 5, 0), "5 up along the main camera");
+}
+
+TEST_F(DragToolTest, AHeldToolFollowsItsFingerAndSaysOnceWhenTheFingerIsGone) {
+  clay::Input::Install();
+  clay::Input::Reset();
+  std::vector<std::string> said;
+  int sink = clay::AddLogSink([&](clay::LogLevel level, std::string_view text) {
+    if (level != clay::LogLevel::Info) said.emplace_back(text);
+  });
+  auto* tool = MakeTool();
+  tool->StartDrag();
+  clay::Input::QueueTouch(0, clay::TouchPhase::Began, 600, 400);
+  Frames(1);
+  Press(tool);
+  for (int x = 610; x <= 700; x += 10) {
+    clay::Input::QueueTouch(0, clay::TouchPhase::Moved, float(x), 400);
+    Frames(1);
+  }
+  glm::vec3 held = tool->GetTransform().Position();
+  EXPECT_GT(glm::length(held - glm::vec3(1, 2, 3)), 0.1f) << "it follows the finger";
+  EXPECT_TRUE(said.empty()) << "a hold with its finger says nothing: " << (said.empty() ? "" : said[0]);
+
+  clay::Input::QueueTouch(0, clay::TouchPhase::Canceled, 700, 400);
+  int dragsBefore = drags;
+  Frames(20);
+  ExpectNear(tool->GetTransform().Position(), held, "without its finger it stays put");
+  EXPECT_EQ(said.size(), 1u) << "the lost finger is said once";
+  EXPECT_GT(drags, dragsBefore) << "the owner still hears the held frames";
+  clay::RemoveLogSink(sink);
+  Release(tool);
+  clay::Input::Reset();
 }

@@ -78,6 +78,7 @@ void DragObjectGesture::MoveUnder(glm::vec2 screen) {
 }
 
 void DragObjectGesture::OnDownInteractableObj(clay::PointerEventData& e) {
+  _touchLostLogged = false;
   if (EdgeY < 0) EdgeY = Edge;
   MoveUnder(e.position);
   if (_isChangeLayer && DragObj) ChangeLayer(DragObj->GetObject(), DragLayer);
@@ -96,9 +97,16 @@ void DragObjectGesture::OnUpInteractableObj(clay::PointerEventData& e) {
 void DragObjectGesture::OnDowing() {
   if (!_inputControl) _inputControl = std::make_shared<TwoPlayerInputControl>(0);
   _inputControl->SetPlayerTouch();
+  // Held, but this player's finger is gone (cancelled, or on the other player's half): the object stays
+  // where it was rather than jumping to a finger that is not there. Said once a hold.
+  if (!_inputControl->HasFingerTouch()) {
+    if (!_touchLostLogged)
+      clay::LogWarning("{}: held without a touch of its player; it stays where it was", GetObject().Path());
+    _touchLostLogged = true;
+    if (_onDragCallback) _onDragCallback(_dragEventData);
+    return;
+  }
   glm::vec2 p = _inputControl->PlayerTouch();
-  clay::LogError("{} 鼠标位置 {}", fmt::format("({}, {})", p.x, p.y),
-                 fmt::format("({}, {})", clay::Input::MousePosition().x, clay::Input::MousePosition().y));
   const float w = float(clay::Screen::Width()), h = float(clay::Screen::Height());
   if (p.x < Edge)
     p.x = Edge;

@@ -69,6 +69,7 @@ class DragObjectGesture : public GestureEvent {
   DragPlane _dragPlane;
   float _rayPlaneDistance = 0;
   bool _isChangeLayer = false;
+  bool _touchLostLogged = false;
   int _originalLayer = 0;
   std::function<void()> _onDownCallback, _onUpCallback;
   std::function<void(clay::PointerEventData&)> _onDragCallback;
