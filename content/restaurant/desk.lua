@@ -22,7 +22,7 @@ return function(t)
     anchors[#anchors + 1] = T.object { "Seat" .. i, at = { d[1] * R, 0, d[2] * R }, rot = { 0, yaw, 0 } }
     anchors[#anchors + 1] = T.object { "Food" .. i, at = { d[1] * .27, TOP, d[2] * .27 }, rot = { 0, yaw, 0 } }
     anchors[#anchors + 1] = T.object { "Drink" .. i, at = { d[1] * .25 + side[1] * .17, TOP, d[2] * .25 + side[2] * .17 } }
-    anchors[#anchors + 1] = T.object { "Coin" .. i, at = { d[1] * .45, TOP + .55, d[2] * .45 } }
+    anchors[#anchors + 1] = T.object { "Coin" .. i, at = { d[1] * .45, TOP, d[2] * .45 } }
     customer[i], food[i], drink[i], coin[i] = "Seat" .. i, "Food" .. i, "Drink" .. i, "Coin" .. i
   end
   return T.template(T.object { t.name,

@@ -24,6 +24,7 @@
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/coin_control.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
@@ -139,6 +140,11 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   ASSERT_TRUE(flow);
   auto* desk = flow->DeskOf(Pantrovia::DeskIndex::第一桌);
   ASSERT_TRUE(desk) << "the first wave sits at the first table";
+  const auto& coinPoints = desk->Deskcontrol->CoinPoint;
+  ASSERT_EQ(coinPoints.size(), desk->Deskcontrol->FoodPoint.size());
+  for (size_t i = 0; i < coinPoints.size(); ++i)
+    EXPECT_NEAR(coinPoints[i]->Position().y, desk->Deskcontrol->FoodPoint[i]->Position().y, 1e-3)
+        << "a paid coin lies on the table top, where the dishes stand";
   for (int i = 0; i < 60 && !desk->Deskcontrol->IsColliderOpen(); ++i) Run("step 10");
   EXPECT_TRUE(desk->Deskcontrol->IsColliderOpen()) << "the group sat down and waits for a tap";
   EXPECT_FALSE(desk->IsPatienceRunning()) << "on the first tutorial day the first table waits without limit";
@@ -190,8 +196,14 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
 
   // The coins fly to the bar; the group lingers while the second group walks in from the door.
   int coins = Pantrovia::Data::StorageData::PlayerStorageData::CoinCount();
-  for (int i = 0; i < 300 && Pantrovia::Data::StorageData::PlayerStorageData::CoinCount() == coins; ++i)
+  bool coinsShot = false;
+  for (int i = 0; i < 300 && Pantrovia::Data::StorageData::PlayerStorageData::CoinCount() == coins; ++i) {
     Run("step 10");
+    if (!coinsShot && clay::Object::FindObjectOfType<Pantrovia::CoinControl>()) {
+      Shot("8b_coins");  // the paid heap on the table, before it flies
+      coinsShot = true;
+    }
+  }
   EXPECT_GT(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins) << "the group paid";
   Shot("9_paid");
 
