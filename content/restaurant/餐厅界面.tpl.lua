@@ -11,11 +11,10 @@ end
 
 return T.template(T.object { "RestaurantUI",
   C.RestaurantUIManager {
-    ShellCanvas = "Canvas", DecorateManager = "Decorate", ThinkObj = "Canvas/Think", PayMoneyObj = "Canvas/PayMoney",
+    ShellCanvas = "Canvas", DecorateManager = "Canvas/Decorate", ThinkObj = "Canvas/Think", PayMoneyObj = "Canvas/PayMoney",
     MaskImage = "Canvas/Mask", ScreenButtonPass = "Canvas/Skip", UnclickPanel = "Canvas/Unclick",
     FoodMenuObj = "Canvas/FoodMenu", StarProgressObj = "Canvas/StarProgress",
   },
-  T.object { "Decorate", active = false, C.DecorateManager {} },
   T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 30 },
     layer("Think", { components = { C.OrderThinkManager {
       VeryHappySprite = "气泡/ui/face_laugh", NormalSprite = "气泡/ui/face_plain", AngrySprite = "气泡/ui/face_angry",
@@ -23,6 +22,7 @@ return T.template(T.object { "RestaurantUI",
     layer("PayMoney", { components = { C.OrderPayMoneyManager { payControl = "金币/付钱标签" } } }),
     require "menu.screen" ("Canvas/FoodMenu", 14),
     require "menu.star_row" ("Canvas/StarProgress"),
+    require "餐厅装饰.panel" ("Canvas/Decorate"),
     W.full("Skip", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true,
                           components = { C.CommonUIButtonBase { PressScale = 1 } } }),
     W.full("Unclick", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true }),

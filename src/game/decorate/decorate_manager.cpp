@@ -1,13 +1,17 @@
 #include "game/decorate/decorate_manager.h"
 
 #include "engine/base/log.h"
+#include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/restaurant_common_ui_manager.h"
 
 namespace Pantrovia {
 namespace {
@@ -30,20 +34,168 @@ void DecorateManager::InitData() {
   _isInit = true;
   CurrentDecorateData = &day->RestaurantData->DecorateData;
   _currentRestaurantType = day->RestaurantType;
+  ItemScriptsObjects.clear();
+  for (int i = 0; i < 4; ++i) {
+    auto catalogue = ResourcesLoader::LoadDecorateScriptsObject<DecorateItemScriptsObject>(
+        _currentRestaurantType, DecorateType(i));
+    if (!catalogue) clay::LogError("装饰目录不存在: no catalogue for {}", MemberName(DecorateType(i)));
+    ItemScriptsObjects.push_back(catalogue);
+  }
   _decoratePosCtl = day->DecoratePosControl;
+  if (CompleteButtonTrans && CompleteButtonTrans->GetObject().ChildCount() > 0)
+    if (auto* face = CompleteButtonTrans->GetObject().Child(0).GetComponent<clay::RectTransform>())
+      face->SetSizeDelta({320, 115});
+  if (ButtonManager)
+    ButtonManager->InitDecotateData(ItemScriptsObjects, MemberName(CurrentDecorateData->Floor),
+                                    MemberName(CurrentDecorateData->Wall),
+                                    MemberName(CurrentDecorateData->Chair), CurrentDecorateData->UnlockFloors,
+                                    CurrentDecorateData->UnlockWalls, CurrentDecorateData->UnlockChairs,
+                                    CurrentDecorateData->UnlockDecorations);
+  if (CompleteButton) {
+    clay::Ref<DecorateManager> self = this;
+    CompleteButton->onClick.Add([self] {
+      if (self) self->OnClickCompleteButtonCallback();
+    });
+  }
   SetSitData(CurrentDecorateData->Chair, false);
   SetFloorData(CurrentDecorateData->Floor);
   SetWallData(CurrentDecorateData->Wall);
+  RestoreDecorations();
 }
 
 void DecorateManager::OnStartDecorate() {
-  clay::LogInfo("装饰编辑: the editing panel is not in this build; back to the menu");
-  SkipDecorateCallback();
+  if (UIContainer && _oriUIContainerPos == glm::vec2(0)) _oriUIContainerPos = UIContainer->AnchoredPosition();
+  if (ButtonManager) ButtonManager->ResetStateInTopLevel();
+  ShowUIContainer(0.3f);
+}
+
+void DecorateManager::ShowUIContainer(float delay) {
+  if (_isUIContainerShow) return;
+  if (auto* corner = RestaurantCommonUIManager::Instance()) corner->ShowPauseConatrol();
+  _isUIContainerShow = true;
+  if (CompleteButtonTrans) {
+    _buttonTween.Kill();
+    CompleteButtonTrans->SetAnchoredPosition({CompleteButtonTrans->AnchoredPosition().x, kCompleteHiddenY});
+    _CompleteButtonTween.Kill();
+    _CompleteButtonTween = clay::DelayedCall(
+        this, delay + 1, [] { AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17008"); });
+    _buttonTween = clay::Tween::AnchorPosAxis(*CompleteButtonTrans, 1, kCompleteShownY, kShowSeconds)
+                       .SetDelay(delay + 1)
+                       .SetEase(clay::Ease::OutBack);
+  }
+  AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17001");
+  if (UIContainer) {
+    _panelTween.Kill();
+    if (UIContainer->AnchoredPosition().y != 0)
+      UIContainer->SetAnchoredPosition({UIContainer->AnchoredPosition().x, _oriUIContainerPos.y});
+    _panelTween = clay::Tween::AnchorPosAxis(*UIContainer, 1, 0, kShowSeconds)
+                      .SetDelay(delay)
+                      .SetEase(clay::Ease::OutBack);
+  }
+}
+
+void DecorateManager::HideUIContainer(bool isEndHide) {
+  if (!_isUIContainerShow) return;
+  _isUIContainerShow = false;
+  if (!isEndHide) {
+    _isTakeNew = true;
+    if (auto* corner = RestaurantCommonUIManager::Instance()) corner->HidePauseControl();
+  }
+  if (CompleteButtonTrans) {
+    _buttonTween.Kill();
+    _CompleteButtonTween.Kill();
+    _buttonTween = clay::Tween::AnchorPosAxis(*CompleteButtonTrans, 1, kCompleteHiddenY, kHideButtonSeconds);
+  }
+  if (UIContainer) {
+    _panelTween.Kill();
+    if (UIContainer->AnchoredPosition().y != _oriUIContainerPos.y)
+      UIContainer->SetAnchoredPosition({UIContainer->AnchoredPosition().x, 0});
+    _panelTween = clay::Tween::AnchorPosAxis(*UIContainer, 1, _oriUIContainerPos.y, kHidePanelSeconds);
+  }
+}
+
+void DecorateManager::SaveDecorationData() { SaveDecorateData(); }
+
+void DecorateManager::SaveDecorateData() {
+  auto* day = RestaurantManager::Instance();
+  if (!day || !day->RestaurantData || !CurrentDecorateData) return;
+  if (&day->RestaurantData->DecorateData != CurrentDecorateData)
+    day->RestaurantData->DecorateData = *CurrentDecorateData;
+  day->SaveData(false);
+}
+
+void DecorateManager::StarDecoratetionCanDrag() {}
+void DecorateManager::StopDecoratetionCanDrag() {}
+
+void DecorateManager::ShowDeskMaterial() {
+  _isTakeNew = true;
+  for (auto& desk : _currentDeskControlLists)
+    if (desk) desk->ShowDeskMaterial();
+  if (auto* dressing = DecorateSceneManager::Instance()) dressing->HideCutFloorMeshrender();
+}
+
+int DecorateManager::SetCurrentDecorateData() {
+  int total = 0;
+  if (!CurrentDecorateData) return total;
+  auto levelOf = [](const DecorateItemScriptsObject& c, const std::string& name) {
+    for (const auto& row : c.Items)
+      if (row.ItemName == name) return row.ItemLevel;
+    return 0;
+  };
+  for (const auto& c : ItemScriptsObjects) {
+    if (!c) continue;
+    switch (c->Type) {
+      case DecorateType::地板:
+        total += levelOf(*c, MemberName(CurrentDecorateData->Floor));
+        break;
+      case DecorateType::墙纸:
+        total += levelOf(*c, MemberName(CurrentDecorateData->Wall));
+        break;
+      case DecorateType::桌椅:
+        total += levelOf(*c, MemberName(CurrentDecorateData->Chair));
+        break;
+      case DecorateType::摆件装饰:
+        for (const auto& info : CurrentDecorateData->decorationItemInfos)
+          total += levelOf(*c, MemberName(info.DecorationType));
+        break;
+    }
+  }
+  if (auto* day = RestaurantManager::Instance()) day->SetAddDecorateCount(total);
+  clay::LogInfo("当前分数！！{}", total);
+  return total;
+}
+
+void DecorateManager::LeaveEditor() {
+  SaveDecorationData();
+  SaveDecorateData();
+  StopDecoratetionCanDrag();
+  SetCurrentDecorateData();
+  clay::LogInfo("完成装饰环节");
+  if (_decoratePosCtl) _decoratePosCtl->OnChangeAllDecorationLayer(true);
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->ShutPropCamera();
+  HideUIContainer(true);
+}
+
+void DecorateManager::OnClickCompleteButtonCallback() {
+  LeaveEditor();
+  if (_isTakeNew) {
+    _isTakeNew = false;
+    if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowConpleteDecorateEffect();
+    _handOver.Kill();
+    _handOver = clay::DelayedCall(this, kHandOverDelay, [this] { HandOver(); });
+  } else {
+    HandOver();
+  }
+}
+
+void DecorateManager::HandOver() {
+  if (auto* flow = OrderCustomerManager::Instance()) flow->OnSetDeskControlLists(CurrentDesks());
+  if (auto* day = RestaurantManager::Instance()) day->CompleteDecorate();
 }
 
 void DecorateManager::SkipDecorateCallback() {
-  if (auto* flow = OrderCustomerManager::Instance()) flow->OnSetDeskControlLists(CurrentDesks());
-  if (auto* day = RestaurantManager::Instance()) day->CompleteDecorate();
+  if (_isInit) LeaveEditor();
+  HandOver();
 }
 
 void DecorateManager::SetTopLevelComplete() {
@@ -55,6 +207,12 @@ std::vector<DecorateDeskControl*> DecorateManager::CurrentDesks() const {
   for (auto& d : _currentDeskControlLists)
     if (d) desks.push_back(d.Get());
   return desks;
+}
+
+void DecorateManager::RestoreDecorations() {
+  if (!CurrentDecorateData) return;
+  for (const auto& info : CurrentDecorateData->decorationItemInfos)
+    clay::LogWarning("装饰摆件未恢复: {} at {}", MemberName(info.DecorationType), info.ItemName);
 }
 
 void DecorateManager::ShowDeskByIndex(int index) {

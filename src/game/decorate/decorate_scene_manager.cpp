@@ -63,6 +63,18 @@ void DecorateSceneManager::OnSetFloorSuccess(const std::string& name) {
   if (RestaurantType == RestaurantType::西式) SetWesternFloor(name);
 }
 
+bool DecorateSceneManager::SetPatternTexture(clay::MeshRenderer& renderer, const std::string& material,
+                                             const std::string& texture) {
+  bool found = false;
+  for (int k = 0; k < renderer.MaterialCount(); ++k) {
+    auto shared = renderer.SharedMaterial(k);
+    if (!shared || shared->Name() != material) continue;
+    renderer.GetMaterial(k).SetTexture("_MainTex", clay::Resources::Load<clay::render::Texture>(texture));
+    found = true;
+  }
+  return found;
+}
+
 void DecorateSceneManager::SetWesternFloor(const std::string& name) {
   size_t i = size_t(OnJudgeWesternFloorIndex(name));
   if (_currentFloorObj) _currentFloorObj->SetActive(false);
@@ -70,6 +82,9 @@ void DecorateSceneManager::SetWesternFloor(const std::string& name) {
     _currentFloorObj = FloorTanObjs[i];
     _currentFloorObj->SetActive(true);
   }
+  if (FloorMeshrender && i < FloorTexture2Ds.size() &&
+      SetPatternTexture(*FloorMeshrender, kFloorMaterial, FloorTexture2Ds[i]))
+    return;
   if (FloorMeshrender && i < FloorTexture2Ds.size() && FloorMeshrender->MaterialCount() > 1)
     FloorMeshrender->GetMaterial(1).SetTexture(
         "_MainTex", clay::Resources::Load<clay::render::Texture>(FloorTexture2Ds[i]));
@@ -97,6 +112,14 @@ void DecorateSceneManager::SetWesternWall(const std::string& name, bool isReset)
   wallTween.Kill();
   size_t i = size_t(OnJudgeWesternFloorIndex(name));
   if (i >= WallTexture2Ds.size()) return;
+  // A room papered on the clay look takes the new pattern at once.
+  bool papered = false;
+  for (auto& wall : WallMeshrender)
+    if (wall && SetPatternTexture(*wall, kWallMaterial, WallTexture2Ds[i])) papered = true;
+  if (papered) {
+    OldTexture2D = WallTexture2Ds[i];
+    return;
+  }
   float target = 2, duration = isReset ? 0.f : 1.f;
   if (OldTexture2D.empty()) {
     OldTexture2D = WallTexture2Ds[i];

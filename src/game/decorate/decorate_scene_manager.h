@@ -111,6 +111,12 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
   clay::Object* CurrentMedal() const { return _currentMedal.Get(); }
 
  private:
+  /// The patterned materials of the clay-look room, by name: their picture is the chosen pattern.
+  static constexpr const char* kFloorMaterial = "room/floor";
+  static constexpr const char* kWallMaterial = "room/wallpaper";
+  /// Gives every slot of `renderer` that uses `material` the texture; false when none does.
+  static bool SetPatternTexture(clay::MeshRenderer& renderer, const std::string& material,
+                                const std::string& texture);
   static void SetAll(const std::vector<clay::Ref<clay::Object>>& list, bool active);
   static void SetOne(const clay::Ref<clay::Object>& o, bool active);
   clay::Object* MakeMedal(RestaurantLevel level);

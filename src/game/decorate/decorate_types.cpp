@@ -1,6 +1,8 @@
 #include "game/decorate/decorate_types.h"
 
+#include "engine/assets/template_io.h"
 #include "engine/scene/component_registry.h"
+#include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_pos_control.h"
@@ -16,6 +18,23 @@ void RegisterDecorateTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DecoratePosControl>(m, "Pantrovia.DecoratePosControl");
   clay::RegisterComponent<DecorateSceneManager>(m, "Pantrovia.DecorateSceneManager");
   clay::RegisterComponent<DecorateManager>(m, "Pantrovia.DecorateManager");
+  clay::RegisterComponent<DecorateCompleteButton>(m, "Pantrovia.DecorateCompleteButton");
+  clay::Register<DecorateItem>(m, "Pantrovia.DecorateItem");
+  clay::Register<DecorateItemScriptsObject>(m, "Pantrovia.DecorateItemScriptsObject");
+  clay::RegisterDataAssetType<DecorateItemScriptsObject>();
+  clay::RegisterComponent<DecorateScrollItemBase>(m, "Pantrovia.DecorateScrollItemBase");
+  clay::RegisterComponent<DecorateChoiceScrollItem>(m, "Pantrovia.DecorateChoiceScrollItem");
+  clay::RegisterComponent<DecorateScrollUIBase>(m, "Pantrovia.DecorateScrollUIBase");
+  clay::RegisterComponent<DecorateFloorScrollItem>(m, "Pantrovia.DecorateFloorScrollItem");
+  clay::RegisterComponent<DecorateWallScrollItem>(m, "Pantrovia.DecorateWallScrollItem");
+  clay::RegisterComponent<DecorateChairScrollItem>(m, "Pantrovia.DecorateChairScrollItem");
+  clay::RegisterComponent<DecorateDecorationScrollItem>(m, "Pantrovia.DecorateDecorationScrollItem");
+  clay::RegisterComponent<DecorateFloorScrollUI>(m, "Pantrovia.DecorateFloorScrollUI");
+  clay::RegisterComponent<DecorateWallScrollUI>(m, "Pantrovia.DecorateWallScrollUI");
+  clay::RegisterComponent<DecorateChairScrollUI>(m, "Pantrovia.DecorateChairScrollUI");
+  clay::RegisterComponent<DecorateDecorationlScrollUI>(m, "Pantrovia.DecorateDecorationlScrollUI");
+  clay::RegisterComponent<DecorateChoiceButtonControl>(m, "Pantrovia.DecorateChoiceButtonControl");
+  clay::RegisterComponent<DecorateChoiceButtonManager>(m, "Pantrovia.DecorateChoiceButtonManager");
 }
 
 }  // namespace Pantrovia

@@ -37,7 +37,7 @@ void CommonUIButtonBase::OnDestroy() {
 
 void CommonUIButtonBase::OnPointerDown(clay::PointerEventData& e) {
   clay::Button::OnPointerDown(e);
-  AudioPlayManager::PlayEffectSound(kClickSound);
+  AudioPlayManager::PlayEffectSound(PressSound());
   if (_isClicked) {
     clay::LogError("点击过啦!!!!");
     return;

@@ -46,6 +46,10 @@ class CommonUIButtonBase : public clay::Button {
   glm::vec3 OriginalScale() const { return _oriScale; }
   bool IsClicked() const { return _isClicked; }
 
+ protected:
+  /// What a press sounds like; a button of a screen of its own may have another.
+  virtual const char* PressSound() const { return kClickSound; }
+
  private:
   bool BeingDestroyed() const;
   void BreathStep(float scale);

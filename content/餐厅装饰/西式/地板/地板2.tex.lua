@@ -1,0 +1,2 @@
+-- Floor 2 of the Western room.
+return require "餐厅装饰.西式.patterns".texture("floors", 2)

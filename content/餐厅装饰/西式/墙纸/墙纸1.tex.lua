@@ -1,0 +1,2 @@
+-- Wallpaper 1 of the Western room.
+return require "餐厅装饰.西式.patterns".texture("walls", 1)

@@ -1,0 +1,257 @@
+#pragma once
+// The decoration editor's catalogue: the row of four tabs (floor, wallpaper, table sets, ornaments), each
+// opening a sideways-scrolling list of cards. A card shows one catalogue row's icon and its thumbs-up
+// points; a short tap applies a floor, wallpaper or set at once, a sideways swipe scrolls the list, and
+// the card of the current choice is greyed and cannot be picked again.
+#include <boost/describe.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/flow/tween.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/decorate/decorate_item.h"
+#include "game/foundation/data/decoration_types.h"
+
+namespace Pantrovia {
+
+class DecorateScrollUIBase;
+
+/// One card of a catalogue list.
+class DecorateScrollItemBase : public clay::Component,
+                               public clay::IPointerDownHandler,
+                               public clay::IPointerUpHandler,
+                               public clay::IPointerClickHandler,
+                               public clay::IBeginDragHandler,
+                               public clay::IDragHandler,
+                               public clay::IEndDragHandler {
+ public:
+  static constexpr float kTapSeconds = 0.2f;
+
+  Pantrovia::DecorateItem DecorateItem;
+  clay::Ref<clay::RectTransform> IconTransform;
+  glm::vec2 IconAnsPos{0, -7.5f};
+  int32_t ID = 0;
+  bool IsUsed = false;
+  bool IsBought = false;
+  clay::Ref<clay::Object> Image_Blue;
+  clay::Ref<clay::Object> Image_Gray;
+  clay::Ref<clay::Transform> Image_GrayMask;
+  clay::Ref<clay::Object> Image_HandGood;
+  bool IsUnlockInScene = false;
+
+  void Update() override;
+  /// The list's scroll view takes the gestures that start on the card.
+  void Init(std::function<void(clay::PointerEventData&)> start,
+            std::function<void(clay::PointerEventData&)> dragging,
+            std::function<void(clay::PointerEventData&)> end);
+  void SetPreviewCallback(std::function<void()> tap) { _previrwCallback = std::move(tap); }
+  virtual void OnInitItemScriptsObject(const Pantrovia::DecorateItem& row);
+  virtual void OnInitUIImageState();
+  /// The enumeration value the card stands for (its kind's member index).
+  virtual int Value() const { return -1; }
+
+  void OnPointerDown(clay::PointerEventData& e) override;
+  void OnPointerUp(clay::PointerEventData& e) override;
+  void OnPointerClick(clay::PointerEventData& e) override;
+  void OnBeginDrag(clay::PointerEventData& e) override;
+  void OnDrag(clay::PointerEventData& e) override;
+  void OnEndDrag(clay::PointerEventData& e) override;
+
+ protected:
+  clay::Image* IconImage() const;
+  bool isDown = false;
+  std::function<void(clay::PointerEventData&)> _onDragStart, _onDraging, _onDragEnd;
+  std::function<void()> _previrwCallback;
+  float _clickTime = 0;
+  bool _isClick = false;
+  bool _handsMade = false;
+  clay::Tween _iconTween;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateScrollItemBase, (clay::Component),
+                       (DecorateItem, IconTransform, IconAnsPos, ID, IsUsed, IsBought, Image_Blue, Image_Gray,
+                        Image_GrayMask, Image_HandGood, IsUnlockInScene),
+                       (), ())
+};
+
+/// A floor, wallpaper or set card: a tap applies its value through the list.
+class DecorateChoiceScrollItem : public DecorateScrollItemBase {
+ public:
+  void SetSuccessCallback(std::function<void(int)> success) { _dragSuccessItemCallback = std::move(success); }
+  /// The tap: apply as if dropped, let the panel bounce, then the kind's own after-effect.
+  void OnTap();
+
+ protected:
+  virtual void AfterApply() {}
+  std::function<void(int)> _dragSuccessItemCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateChoiceScrollItem, (DecorateScrollItemBase), (), (), ())
+};
+
+class DecorateFloorScrollItem : public DecorateChoiceScrollItem {
+ public:
+  FloorType floorType = FloorType::地板1;
+  int Value() const override { return int(floorType); }
+
+ protected:
+  void AfterApply() override;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateFloorScrollItem, (DecorateChoiceScrollItem), (floorType), (), ())
+};
+
+class DecorateWallScrollItem : public DecorateChoiceScrollItem {
+ public:
+  WallType wallType = WallType::墙纸1;
+  int Value() const override { return int(wallType); }
+
+ protected:
+  void AfterApply() override;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateWallScrollItem, (DecorateChoiceScrollItem), (wallType), (), ())
+};
+
+class DecorateChairScrollItem : public DecorateChoiceScrollItem {
+ public:
+  ChairType chairType = ChairType::桌椅1;
+  int Value() const override { return int(chairType); }
+
+ protected:
+  void AfterApply() override;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateChairScrollItem, (DecorateChoiceScrollItem), (chairType), (), ())
+};
+
+/// An ornament card: used while its ornament stands in the room; a tap does nothing.
+class DecorateDecorationScrollItem : public DecorateScrollItemBase {
+ public:
+  Pantrovia::DecorationType decorationType = Pantrovia::DecorationType::收藏柜;
+  bool IsResetPos = false;
+  int Value() const override { return int(decorationType); }
+  void OnSetUsed();
+  void OnSetUnUsed();
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateDecorationScrollItem, (DecorateScrollItemBase), (decorationType, IsResetPos),
+                       (), ())
+};
+
+/// One catalogue list: its scroll view and its cards.
+class DecorateScrollUIBase : public clay::Component {
+ public:
+  static constexpr float kMoveTime = 0.5f;
+
+  clay::Ref<clay::ScrollRect> ScrollView;
+  std::vector<clay::Ref<DecorateScrollItemBase>> itemBase;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Every card available; the one named `name` used.
+  virtual void OnFirstInit(const std::string& name);
+  void OnFirstInitWithDecoration();
+  void OnInitScriptsObjectData(const DecorateItemScriptsObject& catalogue);
+  /// Applies `value` through the editor and marks its card the used one.
+  virtual void OnPutSuccess(int value) { (void)value; }
+
+ protected:
+  void MarkUsed(int value);
+  clay::Tween _t;
+  bool _isStarted = false;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateScrollUIBase, (clay::Component), (ScrollView, itemBase), (), ())
+};
+
+class DecorateFloorScrollUI : public DecorateScrollUIBase {
+ public:
+  void OnPutSuccess(int value) override;
+  BOOST_DESCRIBE_CLASS(DecorateFloorScrollUI, (DecorateScrollUIBase), (), (), ())
+};
+class DecorateWallScrollUI : public DecorateScrollUIBase {
+ public:
+  void OnPutSuccess(int value) override;
+  BOOST_DESCRIBE_CLASS(DecorateWallScrollUI, (DecorateScrollUIBase), (), (), ())
+};
+class DecorateChairScrollUI : public DecorateScrollUIBase {
+ public:
+  void OnPutSuccess(int value) override;
+  BOOST_DESCRIBE_CLASS(DecorateChairScrollUI, (DecorateScrollUIBase), (), (), ())
+};
+class DecorateDecorationlScrollUI : public DecorateScrollUIBase {
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateDecorationlScrollUI, (DecorateScrollUIBase), (), (), ())
+};
+
+class DecorateChoiceButtonControl : public clay::Component,
+                                    public clay::IPointerDownHandler,
+                                    public clay::IPointerUpHandler,
+                                    public clay::IPointerClickHandler {
+ public:
+  clay::Ref<DecorateScrollUIBase> CurrentUIContainer;
+  clay::Ref<clay::Image> CurrentImage;
+  clay::Ref<clay::Image> CurrentIconImage;
+  Pantrovia::DecorateType decotateType = Pantrovia::DecorateType::地板;
+
+  void OnOpenContainer(const std::shared_ptr<const clay::Sprite>& sprite);
+  void OnCloseContainer(const std::shared_ptr<const clay::Sprite>& sprite);
+  void SetCanClick(bool can) { _isCanClick = can; }
+  void SetClickCallback(std::function<void(DecorateChoiceButtonControl&)> click) {
+    _clickCallback = std::move(click);
+  }
+  bool IsOpen() const { return _isOpenContainer; }
+
+  void OnPointerDown(clay::PointerEventData& e) override;
+  void OnPointerUp(clay::PointerEventData& e) override;
+  void OnPointerClick(clay::PointerEventData& e) override;
+
+ private:
+  bool _isOpenContainer = false;
+  bool _isCanClick = true;
+  std::function<void(DecorateChoiceButtonControl&)> _clickCallback;
+  clay::Tween _scaleTween;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateChoiceButtonControl, (clay::Component),
+                       (CurrentUIContainer, CurrentImage, CurrentIconImage, decotateType), (), ())
+};
+
+class DecorateChoiceButtonManager : public clay::Component {
+ public:
+  std::vector<clay::Ref<DecorateChoiceButtonControl>> ButtonCotrols;
+  std::shared_ptr<const clay::Sprite> UnSelectSprite;
+  std::shared_ptr<const clay::Sprite> SelectSprite;
+
+  void InitDecotateData(const std::vector<std::shared_ptr<DecorateItemScriptsObject>>& catalogues,
+                        const std::string& floor, const std::string& wall, const std::string& chair,
+                        std::vector<std::string>& unlockFloors, std::vector<std::string>& unlockWalls,
+                        std::vector<std::string>& unlockChairs, std::vector<std::string>& unlockDecorations);
+  void OnClickCallback(DecorateChoiceButtonControl& tab);
+  /// Reopens the tab the editor was left on.
+  void ResetStateInTopLevel();
+  /// The ornament card of `type`, made available and used; null when there is none.
+  DecorateDecorationScrollItem* InitDecoratetionItemData(Pantrovia::DecorationType type);
+  DecorateChoiceButtonControl* Tab(Pantrovia::DecorateType type) const;
+  Pantrovia::DecorateType CurrentOpenType() const { return _currentOpenDecorateType; }
+
+ private:
+  std::vector<std::shared_ptr<DecorateItemScriptsObject>> _itemScriptsObjects;
+  Pantrovia::DecorateType _currentOpenDecorateType = Pantrovia::DecorateType::地板;
+
+ public:
+  BOOST_DESCRIBE_CLASS(DecorateChoiceButtonManager, (clay::Component),
+                       (ButtonCotrols, UnSelectSprite, SelectSprite), (), ())
+};
+
+}  // namespace Pantrovia

@@ -1,0 +1,193 @@
+// The decoration editor played by touches: from the day's menu the player opens the editor, lays another
+// floor, hangs another wallpaper and sets out other tables with taps on their cards, completes, and after
+// a restart the room comes back as it was left, with the score of its items for the settlement.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "driver.h"
+#include "engine/graphics/renderers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/decorate/decorate_catalogue_ui.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_manager.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
+  return {};
+}
+
+class DecoratePlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
+    data = std::filesystem::temp_directory_path() / ("pantrovia-decorate-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+    std::filesystem::remove_all(data);
+  }
+  /// A new run of the game over the same save.
+  void StartRun() {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  }
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+      Run(fmt::format("shot {}/decorate_{}.png", shots, name));
+  }
+  bool StepToStage(const std::string& stage, int frames) {
+    for (int i = 0; i < frames; i += 10) {
+      auto* day = Pantrovia::RestaurantManager::Instance();
+      if (day && day->Stage() == stage) return true;
+      Run("step 10");
+    }
+    auto* day = Pantrovia::RestaurantManager::Instance();
+    return day && day->Stage() == stage;
+  }
+  Pantrovia::RestaurantManager* EnterDay() {
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
+    EXPECT_TRUE(StepToStage("菜单", 60 * 40));
+    Run("step 90");
+    return Pantrovia::RestaurantManager::Instance();
+  }
+  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().ends_with(suffix))
+        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  void Tap(const std::string& suffix, int settle = 40) {
+    auto at = Target(suffix);
+    ASSERT_TRUE(at) << "no touch target " << suffix << " among " << Run("targets")["targets"].dump();
+    Run(fmt::format("down 1 {} {}", at->first, at->second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at->first, at->second));
+    Run(fmt::format("step {}", settle));
+  }
+  /// The picture the room's floor (or wallpaper) material shows now.
+  static std::string Pattern(const std::string& material) {
+    clay::Object* shell = clay::Object::Find("Shell");
+    auto* renderer = shell ? shell->GetComponent<clay::MeshRenderer>() : nullptr;
+    if (!renderer) return "no room shell";
+    for (int k = 0; k < renderer->MaterialCount(); ++k) {
+      auto m = renderer->SharedMaterial(k);
+      if (m && m->Name() == material) {
+        auto texture = renderer->GetMaterial(k).GetTexture("_MainTex");
+        return texture ? texture->Name() : "no picture";
+      }
+    }
+    return "no material " + material;
+  }
+
+  std::filesystem::path content, data;
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+};
+
+TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {
+  StartRun();
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  auto* day = EnterDay();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(Pattern("room/floor"), "餐厅装饰/西式/地板/地板1") << "a new restaurant has the first floor";
+
+  Tap("Show/Decorate", 120);
+  auto* editor = Pantrovia::DecorateManager::Instance();
+  ASSERT_TRUE(editor) << "the menu's decorate button opens the editor";
+  EXPECT_TRUE(editor->IsUIContainerShow());
+  Shot("0_floor_tab");
+
+  Tap("Lists/Floor/View/Cards/Card3");
+  EXPECT_EQ(day->RestaurantData->DecorateData.Floor, Pantrovia::FloorType::地板3);
+  EXPECT_EQ(Pattern("room/floor"), "餐厅装饰/西式/地板/地板3");
+  Tap("Lists/Floor/View/Cards/Card3");
+  EXPECT_EQ(day->RestaurantData->DecorateData.Floor, Pantrovia::FloorType::地板3) << "the used card stays";
+
+  Tap("Container/Tabs/Wall");
+  Shot("1_wall_tab");
+  Tap("Lists/Wall/View/Cards/Card4");
+  EXPECT_EQ(day->RestaurantData->DecorateData.Wall, Pantrovia::WallType::墙纸4);
+  EXPECT_EQ(Pattern("room/wallpaper"), "餐厅装饰/西式/墙纸/墙纸4");
+
+  Tap("Container/Tabs/Chair");
+  Shot("2_chair_tab");
+  Tap("Lists/Chair/View/Cards/Card5");
+  EXPECT_EQ(day->RestaurantData->DecorateData.Chair, Pantrovia::ChairType::桌椅5);
+  ASSERT_EQ(editor->CurrentDesks().size(), 2u) << "one star opens two tables";
+  for (auto* desk : editor->CurrentDesks()) EXPECT_TRUE(desk->GetObject().Name().starts_with("桌椅5"));
+  Run("step 60");  // the complete button drops in a second after the panel's bounce
+  Shot("3_redecorated");
+
+  Tap("Decorate/Complete", 20);
+  ASSERT_TRUE(StepToStage("菜单", 60 * 6)) << "complete goes back to the menu";
+  Run("step 60");
+  // Floor 3 and wallpaper 4 are worth 2 and 3, set 5 is worth 3.
+  EXPECT_EQ(day->RestaurantData->TempDecorateCount, 8);
+  EXPECT_EQ(Run("events")["faults"], 0);
+
+  StartRun();
+  auto saved = PlayerStorageData::WesternRestaurantData();
+  EXPECT_EQ(saved->DecorateData.Floor, Pantrovia::FloorType::地板3);
+  EXPECT_EQ(saved->DecorateData.Wall, Pantrovia::WallType::墙纸4);
+  EXPECT_EQ(saved->DecorateData.Chair, Pantrovia::ChairType::桌椅5);
+  day = EnterDay();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(Pattern("room/floor"), "餐厅装饰/西式/地板/地板3");
+  EXPECT_EQ(Pattern("room/wallpaper"), "餐厅装饰/西式/墙纸/墙纸4");
+  Pantrovia::DecorateManager* editorAgain =
+      day->RestaurantUIManager ? day->RestaurantUIManager->DecorateManager.Get() : nullptr;
+  ASSERT_TRUE(editorAgain);
+  ASSERT_EQ(editorAgain->CurrentDesks().size(), 2u);
+  for (auto* desk : editorAgain->CurrentDesks())
+    EXPECT_TRUE(desk->GetObject().Name().starts_with("桌椅5") && desk->GetObject().ActiveInHierarchy())
+        << "the chosen tables stand in the room again";
+  Shot("4_after_restart");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
