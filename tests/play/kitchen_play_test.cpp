@@ -536,7 +536,7 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
-                         ::testing::Values("千层肉卷", "炸香蕉配土豆泥", "虾仁意面", "烤鸡"),
+                         ::testing::Values("千层肉卷", "炸香蕉配土豆泥", "虾仁意面", "烤鸡", "炸鱼薯条"),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
