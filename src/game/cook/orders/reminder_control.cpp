@@ -17,6 +17,12 @@ constexpr int kPictureSize = 300;
 constexpr float kSlideSeconds = 0.3f, kSlideBackDelay = 0.3f;
 constexpr glm::vec2 kChallengeWindow{150, 135};
 
+// The waiter's happy talk is a switch of his state machine.
+constexpr const char* kHappyTalk = "开心说话";
+void SetHappyTalk(clay::Animator* anim, bool on) {
+  if (anim && anim->HasParameter(kHappyTalk)) anim->SetBool(kHappyTalk, on);
+}
+
 Pantrovia::RestaurantType KitchenType() {
   auto* kitchen = CookManager::Current();
   return kitchen ? kitchen->RestaurantType : Pantrovia::RestaurantType::西式;
@@ -127,16 +133,16 @@ void ReminderControl::Show(const std::string& typeName, bool isOverTime) {
   if (_rt) _rt->GetObject().SetActive(true);
   _reminder = WaiterSource() ? WaiterSource()() : nullptr;
   _reminderAnim = _reminder ? _reminder->GetObject().GetComponentInChildren<clay::Animator>() : nullptr;
-  if (_reminderAnim) _reminderAnim->SetTrigger("Idle");
+  if (_reminderAnim && _reminderAnim->HasParameter("Idle")) _reminderAnim->SetTrigger("Idle");
   NoteReminderAndSet();
   clay::Ref<ReminderControl> self(this);
   SlideIn([self] {
     if (!self) return;
-    if (self->_reminderAnim) self->_reminderAnim->SetTrigger("HappySpeak");
+    SetHappyTalk(self->_reminderAnim.Get(), true);
     float voice = CharacterSoundControl::PlayWaiterPushOrder(KitchenType(), self->_isOverTime);
     self->_currentDelayTween = clay::DelayedCall(self.Get(), std::max(voice, 0.f), [self] {
       if (!self) return;
-      if (self->_reminderAnim) self->_reminderAnim->SetTrigger("Idle");
+      SetHappyTalk(self->_reminderAnim.Get(), false);
       self->SlideOutThenHide();
     });
   });
@@ -192,7 +198,10 @@ void ReminderControl::Hide(bool isShutHumanVoice) {
     _rt->SetAnchoredPosition(_oriAnchoredPos);
   }
   if (_reminder) {
-    if (_isShowingWaiter && _reminderAnim) _reminderAnim->SetTrigger("Idle");
+    if (_isShowingWaiter) {
+      SetHappyTalk(_reminderAnim.Get(), false);
+      if (_reminderAnim && _reminderAnim->HasParameter("Idle")) _reminderAnim->SetTrigger("Idle");
+    }
     ResetReminder();
   }
   if (_rt && _rt.Get() != dynamic_cast<clay::RectTransform*>(&GetTransform()))
