@@ -1,5 +1,5 @@
 -- The restaurant day's screen shell: the thought bubbles and the payment labels, the day's screens, the
--- full-screen skip button, the panel that swallows taps while the day changes scene, and over all of it
+-- full-screen skip button, the appliance drawer over it, the panel that swallows taps while the day changes scene, and over all of it
 -- the black fade. It draws through the scene's UI camera, above the coin bar and the corner button.
 local T = require "kit.template"
 local W = require "frontend.widgets"
@@ -13,7 +13,7 @@ return T.template(T.object { "RestaurantUI",
   C.RestaurantUIManager {
     ShellCanvas = "Canvas", DecorateManager = "Canvas/Decorate", ThinkObj = "Canvas/Think", PayMoneyObj = "Canvas/PayMoney",
     MaskImage = "Canvas/Mask", ScreenButtonPass = "Canvas/Skip", UnclickPanel = "Canvas/Unclick",
-    FoodMenuObj = "Canvas/FoodMenu", StarProgressObj = "Canvas/StarProgress",
+    FoodMenuObj = "Canvas/FoodMenu", StarProgressObj = "Canvas/StarProgress", CookerObj = "Canvas/Cooker",
   },
   T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 30 },
     layer("Think", { components = { C.OrderThinkManager {
@@ -25,6 +25,7 @@ return T.template(T.object { "RestaurantUI",
     require "餐厅装饰.panel" ("Canvas/Decorate"),
     W.full("Skip", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true,
                           components = { C.CommonUIButtonBase { PressScale = 1 } } }),
+    require "shop.drawer" ("Canvas/Cooker"),
     W.full("Unclick", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true }),
     W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
   },

@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/reflect/registry.h"
+#include "game/appliance/appliance_types.h"
 #include "game/clean/clean_types.h"
 #include "game/cook/cook_types.h"
 #include "game/cook/fire/fire_types.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
   Clean::RegisterCleanTypes(m);
   RegisterRestaurantDayTypes(m);
   RegisterDecorateTypes(m);
+  Appliance::RegisterApplianceTypes(m);
 }
 
 }  // namespace Pantrovia

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/cook/cook_type.h"
 #include "game/foundation/data/cooker_level.h"
 #include "game/foundation/data/restaurant_cooker_data.h"
 #include "game/foundation/data/restaurant_type.h"
@@ -20,13 +21,16 @@ class RestaurantData;
 namespace Pantrovia::Cook {
 
 /// A cooker as a card shows it: its name (the cooker template's), grade and the uses it comes with
-/// (-1: no limit).
+/// (-1: no limit); the shop's catalogue rows also give its kind, fire flag and price.
 struct CookerItem {
   std::string ItemName;
   Pantrovia::CookerLevel ItemLevel = Pantrovia::CookerLevel::A;
   int32_t ItemLifeTime = -1;
+  Pantrovia::CookerType ItemType = Pantrovia::CookerType::锅;
+  bool ItemIsFire = false;
+  int32_t ItemPrice = 0;
 };
-BOOST_DESCRIBE_STRUCT(CookerItem, (), (ItemName, ItemLevel, ItemLifeTime))
+BOOST_DESCRIBE_STRUCT(CookerItem, (), (ItemName, ItemLevel, ItemLifeTime, ItemType, ItemIsFire, ItemPrice))
 
 class CookerScrollItemBase : public clay::Component {
  public:

@@ -1,5 +1,6 @@
 #include "game/restaurant/day/restaurant_manager.h"
 
+#include "game/appliance/cooker_manager.h"
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 
@@ -496,6 +497,13 @@ void RestaurantManager::InitCookerData() {
       SetStartServeFood(overTime, dishes);
     });
   }
+  // The appliance drawer deals the day's cookers; once the tutorial days are over a player who never met
+  // its choose-a-cooker lesson has it ended, so the tabs and the shop are there from now on.
+  if (auto* drawer = RestaurantUIManager ? RestaurantUIManager->CookerDrawer() : nullptr) {
+    drawer->InitData();
+    auto guide = PlayerStorageData::RestaurantProgressGuidData();
+    if (guide && guide->GuidStep == RestaurantGuidStep::结束引导) drawer->SetCookerOutGuid();
+  }
 }
 
 void RestaurantManager::StartDecorate() {
@@ -527,6 +535,7 @@ void RestaurantManager::SetStartCooker(const std::vector<std::string>& orderFood
   if (DecoratePosControl && DecoratePosControl->FloorPlane)
     DecoratePosControl->FloorPlane->GetObject().SetActive(false);
   if (auto* kitchen = Cook::CookManager::Current()) kitchen->AddOrder(orderFoodName);
+  ShowCooker();
 }
 
 void RestaurantManager::ShowCooker() {

@@ -1,5 +1,7 @@
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
+#include "game/appliance/cooker_manager.h"
+
 #include "engine/assets/resources.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 
@@ -108,6 +110,11 @@ void RestaurantUIManager::DestroyFoodMenu() {
 
 void RestaurantUIManager::StartCooker() {
   if (CookerObj) CookerObj->SetActive(true);
+  if (auto* drawer = CookerDrawer()) drawer->StartCooker();
+}
+
+Appliance::CookerManager* RestaurantUIManager::CookerDrawer() const {
+  return CookerObj ? CookerObj->GetComponentInChildren<Appliance::CookerManager>(true) : nullptr;
 }
 
 void RestaurantUIManager::StartSettlement(bool isForceEnd) {

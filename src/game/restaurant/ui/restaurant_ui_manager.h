@@ -17,6 +17,9 @@
 namespace Pantrovia {
 
 class DecorateManager;
+namespace Appliance {
+class CookerManager;
+}
 
 class RestaurantUIManager : public clay::Component {
  public:
@@ -54,6 +57,8 @@ class RestaurantUIManager : public clay::Component {
   void DestroyFoodMenu();
   void StartOrderCustomer();
   void StartCooker();
+  /// The appliance drawer the kitchen chooses its cookers from, or null when the shell has none.
+  Appliance::CookerManager* CookerDrawer() const;
   void StartServeFood();
   /// The settlement panel made when SettlementObj is unset.
   static constexpr const char* kSettlementPanel = "结算/结算界面";

@@ -1,0 +1,3 @@
+-- The appliance shop's catalogue of the 烤箱: grade A is owned for good; B to D are bought with coins and
+-- wear out after their uses. Rows run from D to A, so the drawer's cards read A, B, C, D.
+return require("shop.catalogue")("烤箱")

@@ -1,0 +1,294 @@
+// The appliance drawer played through the driver in a restaurant day, from a prepared save: a player
+// past the tutorial days with coins to spend. The day's first order opens the kitchen and its drawer;
+// the drawer's cards buy a cooker by a tap, paid through the coin bar and never below zero.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "driver.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/appliance/cooker_manager.h"
+#include "game/appliance/cooker_shop_item.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
+#include "game/cook/kitchen/kitchen_camera.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+
+using nlohmann::json;
+using Pantrovia::DeskIndex;
+using Pantrovia::RestaurantManager;
+using Pantrovia::Appliance::CookerManager;
+using Pantrovia::Appliance::CookerShopItem;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+std::filesystem::path BakedContent() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
+  return {};
+}
+
+using Point = std::pair<int, int>;
+
+class ShopPlay : public ::testing::Test {
+ protected:
+  json Run(const std::string& line) {
+    json a = json::parse(driver->Execute(line));
+    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
+    return a;
+  }
+  std::optional<Point> Target(const std::string& part) {
+    json all = Run("targets");
+    for (auto& t : all["targets"])
+      if (t["path"].get<std::string>().find(part) != std::string::npos)
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  }
+  bool Tap(const std::string& part, int waitFrames = 300) {
+    auto at = Target(part);
+    for (int i = 0; i < waitFrames / 10 && !at; ++i) {
+      Run("step 10");
+      at = Target(part);
+    }
+    if (!at) return false;
+    Run("step 30");
+    at = Target(part);  // where it has come to rest
+    if (!at) return false;
+    Run(fmt::format("down 1 {} {}", at->first, at->second));
+    Run("step 2");
+    Run(fmt::format("up 1 {} {}", at->first, at->second));
+    Run("step 2");
+    return true;
+  }
+  template <typename F>
+  bool StepUntil(F done, int frames) {
+    for (int i = 0; i < frames; i += 10) {
+      if (done()) return true;
+      Run("step 10");
+    }
+    return done();
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+  }
+
+  /// A player past both tutorial days who never met the choose-a-cooker lesson and owns only the grade-A
+  /// cookers, with `coins` coins, in the day's kitchen after taking the first order.
+  void OpenKitchen(int coins) {
+    std::filesystem::path content = BakedContent();
+    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    auto data = std::filesystem::temp_directory_path() / ("pantrovia-shop-play-" + name);
+    std::filesystem::remove_all(data);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    auto guide = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+        Pantrovia::Data::Guid::GuideEnded{});
+    guide->IsGetCookerGuide = false;
+    PlayerStorageData::SetRestaurantProgressGuidData(guide);
+    PlayerStorageData::SetCoinCount(coins);
+    // The starter grade-B cookers were worn out in the tutorial days.
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->CookerData.UnLockCookers.clear();
+    PlayerStorageData::SetWesternRestaurantData(record);
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    ASSERT_TRUE(StepUntil(
+        [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
+        120));
+    day = RestaurantManager::Instance();
+    Tap("Canvas/Skip");  // the opening talk
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
+    ASSERT_TRUE(Tap("Cards/Dish1"));
+    Run("step 20");
+    ASSERT_TRUE(Tap("Show/Confirm"));
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
+    auto* flow = day->OrderCustomerManager.Get();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto* a = flow->DeskOf(DeskIndex::第一桌);
+          return a && a->Deskcontrol->IsColliderOpen();
+        },
+        1200));
+    auto* group = flow->DeskOf(DeskIndex::第一桌);
+    ASSERT_TRUE(Tap(group->Deskcontrol->GetObject().Name()));
+    ASSERT_TRUE(Tap("Canvas/Skip"));
+    drawer = CookerManager::Current();
+    ASSERT_TRUE(StepUntil([&] { return (drawer = CookerManager::Current()) && drawer->IsWork(); }, 900))
+        << "the kitchen opens with its drawer";
+    Run("step 30");
+  }
+  void TearDown() override {
+    driver.reset();
+    clay::SceneManager::ResetRegistry();
+  }
+  /// The pot station and where its cooker stands on the screen.
+  Pantrovia::Cook::CookPlaceBase* PotStation() const {
+    for (auto* place : clay::Object::FindObjectsOfType<Pantrovia::Cook::CookPlaceBase>())
+      if (place->CookPlaceCookType == Pantrovia::CookType::煮) return place;
+    return nullptr;
+  }
+  Point OnScreen(glm::vec3 world) const {
+    clay::Camera* cam = Pantrovia::Cook::KitchenCamera::Main();
+    glm::vec3 p = cam->WorldToScreenPoint(world);
+    return {int(p.x), clay::Screen::Height() - int(p.y)};
+  }
+  /// Drags the card `part` by touches and lets go over the pot station.
+  void DragToPot(const std::string& part) {
+    auto from = Target(part);
+    ASSERT_TRUE(from) << part;
+    Run(fmt::format("down 1 {} {}", from->first, from->second));
+    Run("step 2");
+    for (int i = 1; i <= 4; ++i) {
+      Run(fmt::format("move 1 {} {}", from->first, from->second - 12 * i));
+      Run("step 2");
+    }
+    Run("step 20");  // the drawer slides away
+    Point to = OnScreen(PotStation()->GetCookerPoint().Position());
+    for (int i = 1; i <= 6; ++i) {
+      Run(fmt::format("move 1 {} {}", from->first + (to.first - from->first) * i / 6,
+                      from->second - 48 + (to.second - from->second + 48) * i / 6));
+      Run("step 2");
+    }
+    Shot("shop_drag");
+    Run(fmt::format("up 1 {} {}", to.first, to.second));
+    Run("step 30");
+  }
+  int Coins() const { return PlayerStorageData::CoinCount(); }
+  int SavedUses(const std::string& name) const {
+    for (const auto& c : PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers)
+      if (c.name == name) return c.lifeTime;
+    return -100;
+  }
+  int Entries(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers)
+      n += c.name == name;
+    return n;
+  }
+
+  std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  RestaurantManager* day = nullptr;
+  CookerManager* drawer = nullptr;
+};
+
+TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
+  OpenKitchen(60);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetCookerGuide)
+      << "past the tutorial days the lesson is over";
+  EXPECT_TRUE(drawer->ButtonManager->GetObject().ActiveSelf()) << "and the tabs are there";
+  CookerShopItem* pot = drawer->Card("B级锅");
+  CookerShopItem* potC = drawer->Card("C级锅");
+  ASSERT_TRUE(pot && potC);
+  EXPECT_EQ(pot->CurrentCookerItem.ItemPrice, 40);
+  EXPECT_FALSE(pot->IsBought);
+  EXPECT_TRUE(pot->Image_Coin->ActiveSelf()) << "an unbought card shows its price";
+  ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  EXPECT_TRUE(drawer->IsOpening());
+  Shot("shop_open");
+  ASSERT_TRUE(Tap("pot/Card2"));
+  Run("step 60");
+  EXPECT_TRUE(pot->IsBought) << "the tap bought the grade-B pot";
+  EXPECT_EQ(Coins(), 20) << "for its price";
+  EXPECT_EQ(SavedUses("B级锅"), 4) << "with all its uses, saved";
+  EXPECT_TRUE(pot->ProgressControl->GetObject().ActiveSelf()) << "the card shows its uses";
+  EXPECT_FALSE(pot->Image_Coin->ActiveSelf()) << "and no price";
+  Shot("shop_bought");
+  ASSERT_TRUE(Tap("pot/Card2"));
+  Run("step 30");
+  EXPECT_EQ(Coins(), 20) << "a bought card is not sold twice";
+  EXPECT_EQ(Entries("B级锅"), 1);
+  ASSERT_TRUE(Tap("pot/Card3"));
+  Run("step 30");
+  EXPECT_FALSE(potC->IsBought) << "20 coins do not pay 25";
+  EXPECT_EQ(Coins(), 20) << "and the balance never goes below zero";
+  EXPECT_EQ(Entries("C级锅"), 0);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
+  OpenKitchen(100);
+  if (HasFatalFailure()) return;
+  auto* pot = PotStation();
+  ASSERT_TRUE(pot && pot->Cooker);
+  EXPECT_TRUE(pot->Cooker->GetObject().Name().starts_with("A级锅"));
+  CookerShopItem* card = drawer->Card("B级锅");
+  CookerShopItem* gradeA = drawer->Card("A级锅");
+  ASSERT_TRUE(card && gradeA);
+  EXPECT_TRUE(gradeA->IsUsed) << "the grade-A pot stands on its station";
+  ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  DragToPot("pot/Card2");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(pot->Cooker) << "the station holds a cooker";
+  EXPECT_TRUE(pot->Cooker->GetObject().Name().starts_with("B级锅")) << pot->Cooker->GetObject().Name();
+  EXPECT_EQ(pot->CurrentCard(), card);
+  EXPECT_TRUE(card->IsBought && card->IsUsed) << "bought in the moment the station took it";
+  EXPECT_FALSE(gradeA->IsUsed) << "the grade-A card is free again";
+  EXPECT_EQ(Coins(), 60) << "paid once";
+  EXPECT_EQ(Entries("B级锅"), 1);
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.Guo, Pantrovia::GuoType::B级锅) << "saved";
+  Shot("shop_placed");
+
+  // Every step finished on the station spends a use, down to the last one.
+  for (int left = 3; left >= 0; --left) {
+    pot->SetUsing();
+    pot->SetDone();
+    Run("step 120");
+    EXPECT_EQ(SavedUses("B级锅"), left == 0 ? -100 : left) << "uses left " << left;
+    if (left > 0) {
+      EXPECT_EQ(pot->Cooker->LifeTime, left);
+    }
+  }
+  ASSERT_TRUE(StepUntil([&] { return !pot->Cooker; }, 300)) << "the used-out pot vanishes";
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.Guo, Pantrovia::GuoType::无)
+      << "the station waits for a cooker";
+  EXPECT_FALSE(card->IsBought) << "the card is for sale again";
+  EXPECT_FALSE(card->IsCdEnd()) << "after its cooldown";
+  EXPECT_TRUE(card->CdGameobject->ActiveSelf());
+  EXPECT_GT(card->CdLeft(), 15);
+  EXPECT_LE(card->CdLeft(), 20);
+  Shot("shop_cooldown");
+  EXPECT_TRUE(drawer->IsOpening()) << "the drawer came back after the drag";
+  ASSERT_TRUE(Tap("pot/Card2"));
+  Run("step 30");
+  EXPECT_EQ(Coins(), 60) << "a cooling card does not sell";
+  ASSERT_TRUE(StepUntil([&] { return card->IsCdEnd(); }, 60 * 22)) << "the cooldown ends";
+  EXPECT_FALSE(card->CdGameobject->ActiveSelf());
+  ASSERT_TRUE(Tap("pot/Card2"));
+  Run("step 30");
+  EXPECT_TRUE(card->IsBought) << "and it can be bought again";
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
