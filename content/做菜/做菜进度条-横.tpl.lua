@@ -5,12 +5,15 @@
 local T = require "kit.template"
 local C = T.C
 
-local RADIUS = 60                      -- the needles' length in canvas units
-local PER_DEGREE = RADIUS * math.pi / 180
+-- The layout below is written in dial units; the canvas counts U of its units to one, so that what the
+-- bar sets in canvas units (the heads of a two-needle dial, 45 x 29) comes out at the size it means.
+local U = 12.5
+local RADIUS = 60                      -- the needles' length in dial units
+local PER_DEGREE = RADIUS * math.pi / 180   -- the tip's travel a degree, in dial units
 
 local function rect(at, size, pivot)
   return C.RectTransform { anchorMin = { .5, .5 }, anchorMax = { .5, .5 }, pivot = pivot or { .5, .5 },
-                           anchoredPosition = at, sizeDelta = size }
+                           anchoredPosition = { at[1] * U, at[2] * U }, sizeDelta = { size[1] * U, size[2] * U } }
 end
 local function block(name) return T.object { name, rect({ 0, 0 }, { 5, 4 }, { 0, .5 }), C.Image { raycastTarget = false } } end
 -- A needle turns about the dial's centre, far below the strip; its head is the marker at the tip.
@@ -34,15 +37,15 @@ return T.template(T.object { "做菜进度条-横",
     Faces = { "kitchen/ui/face_happy", "kitchen/ui/face_soso", "kitchen/ui/face_soso", "kitchen/ui/face_sad" },
     WhiteLineList = { "Canvas/Lines/Line1", "Canvas/Lines/Line2", "Canvas/Lines/Line3" },
   },
-  T.object { "Canvas", rot = { 0, 180, 0 }, scale = .0055,
-    C.RectTransform { sizeDelta = { 40, 20 } }, C.Canvas { renderMode = "WorldSpace", sortingOrder = 5 },
+  T.object { "Canvas", rot = { 0, 180, 0 }, scale = .0055 / U,
+    C.RectTransform { sizeDelta = { 40 * U, 20 * U } }, C.Canvas { renderMode = "WorldSpace", sortingOrder = 5 },
     T.object { "Back", rect({ 0, 1.5 }, { 28, 11 }), C.Image { sprite = "kitchen/ui/step_card", type = "Sliced",
-                                                              pixelsPerUnitMultiplier = 14, raycastTarget = false } },
+                                                              pixelsPerUnitMultiplier = 14 / U, raycastTarget = false } },
     T.object { "Centre", rect({ 0, -RADIUS }, { 0, 0 }) },
     T.object { "Blocks", rect({ -11.35 * PER_DEGREE, 0 }, { 22.2, 4 }, { 0, .5 }),
       C.HorizontalLayoutGroup { childControlHeight = false, childControlWidth = false, childForceExpandWidth = false,
                                 childAlignment = "MiddleLeft" },
-      C.ColorBlocksControl { BarDirection = "横", DialUnitsPerDegree = PER_DEGREE },
+      C.ColorBlocksControl { BarDirection = "横", DialUnitsPerDegree = PER_DEGREE * U },
       block("Block0"), block("Block1"), block("Block2"), block("Block3") },
     T.object { "Lines", rect({ 0, 0 }, { 0, 0 }), line("Line1"), line("Line2"), line("Line3") },
     needle("Pointer", { 1, 1, 1, 1 }), needle("UpPointer", { .3, .6, .9, 1 }, false),
