@@ -35,8 +35,9 @@ function parts.stove(t)
     kit.lathe { profile = { { 0, .04 }, { .085, .04 }, { .085, .05, .004 }, { .07, .052 }, { 0, .052 } },
                 color = 0x4a4e66, segments = 32, gloss = .4 },
   }
+  -- Four pan supports round the burner; a cooker rests on their tops, 2.6 cm over the burner.
   for i = 0, 3 do
-    p[#p + 1] = kit.place({ 0, 0, -.03, ry = 45 + i * 90 },
+    p[#p + 1] = kit.place({ 0, 0, 0, ry = 45 + i * 90 },
       kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = 0x4a4e66 })
   end
   for i = -1, 1 do
@@ -245,14 +246,15 @@ function parts.putMark()
   }
 end
 
--- The ring of gas flames a working stove shows under its cooker.
+-- The ring of gas flames a working stove shows under its cooker: short tongues leaning outwards, their
+-- tips below the cooker's bottom and round its edge, so they lick the pan from under it.
 function parts.flames()
   local p = {}
   for i = 1, 12 do
     p[#p + 1] = kit.place({ ry = i * 30 }, kit.clay {
-      shape = S.worm { { 0, 0, .075, .008 }, { 0, .01, .085, .011 }, { 0, .025, .092, .007 }, { 0, .045, .095, .001 } },
+      shape = S.worm { { 0, 0, .085, .008 }, { 0, .01, .098, .011 }, { 0, .022, .11, .007 }, { 0, .034, .118, .001 } },
       color = 0xff7a1e, emit = 1, cells = 20,
-      paints = { { S.ellipsoid(.012, .012, .012):at(0, .006, .078), 0xffe45a, soft = .008 } },
+      paints = { { S.ellipsoid(.012, .012, .012):at(0, .006, .088), 0xffe45a, soft = .008 } },
     })
   end
   return p

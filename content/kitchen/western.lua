@@ -14,6 +14,9 @@ local NEAR, ROW = 1.8, 2.1  -- camera distance close to a working station, and a
 -- of the slips and the step line across its top.
 local ROW_AIM = .16
 local DEPTH = .3            -- a station's middle behind the worktop's front
+-- A cooker on a stove stands on the stove's pan supports, this far over the burner its model is set on,
+-- so the flames burn under it.
+local ON_STOVE = .026
 local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
 
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
@@ -56,12 +59,12 @@ local function station(k, extra)
   end
   if kind == "煮" or kind == "铁板" then
     fields.CookEffect = name .. "/Flames"
-    own[#own + 1] = T.object { "Flames", at = { 0, .04, -.03 }, active = false, C.MeshRenderer { mesh = "kitchen/flames", castShadows = false } }
+    own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false, C.MeshRenderer { mesh = "kitchen/flames", castShadows = false } }
   end
   if kind == "铁板" then
     fields.BurnEffect = name .. "/Burn"
     fields.SmokeParticlesList = { name .. "/Burn/Smoke" }
-    own[#own + 1] = T.object { "Burn", active = false, fx.smoke { at = { 0, .02, 0 }, play = false, rate = 10 } }
+    own[#own + 1] = T.object { "Burn", active = false, fx.smoke { at = { 0, .07, 0 }, play = false, rate = 10 } }
   elseif kind == "油炸" then
     fields.OilFlowerEffect = name .. "/OilFlower"
     fields.OilBurnEffect = name .. "/OilBurn"
@@ -85,7 +88,7 @@ local function station(k, extra)
     C.BoxCollider { center = { 0, .1, 0 }, size = { .62, .2, .5 } },
     C[placeKinds[kind] or "CookPlaceBase"](fields),
     T.object { "CameraPoint", at = { 0, up + .02, out }, rot = { PITCH, 180, 0 } },
-    T.object { "CookerPoint", hints },
+    T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints },
     T.object { "VBar", at = { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },

@@ -8,6 +8,7 @@ return T.template(T.object { "C级铁板锅",
   C.BoxCollider { center = { 0, .06, 0 }, size = { .3, .08, .28 } },
   T.object { "Model", at = { 0, .052, 0 }, rot = { 0, -8, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pan_c", materials = { "kitchen/cooker_wear" } },
     T.object { "StepPoint", at = { 0, .012, 0 } },
-    T.object { "EffectPoint", at = { 0, .01, 0 } },
+    -- Under the pan, where the stove's flames burn: the station hangs its cook effect here.
+    T.object { "EffectPoint", at = { 0, -.038, 0 } },
   },
 })

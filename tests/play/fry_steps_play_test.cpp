@@ -15,6 +15,7 @@
 #include "driver.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
@@ -234,6 +235,22 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
         << "side B reaches green";
     Run("step 20");
     Shot(name + "_side_b");
+    if (auto* place = clay::Object::FindObjectOfType<Pantrovia::Cook::IronPlateFryCookPlace>()) {
+      clay::Object* flames = place->CookEffect.Get();
+      clay::Object* pan = place->Cooker ? place->Cooker->GetObject().FindChild("Model") : nullptr;
+      ASSERT_TRUE(flames && pan);
+      EXPECT_TRUE(flames->ActiveInHierarchy()) << "the stove burns while the plate fries";
+      EXPECT_LT(flames->GetTransform().Position().y, pan->GetTransform().Position().y - 0.03f)
+          << "the flames burn under the pan, not in it";
+    }
+    for (auto* needle : {bar->RegularPoinoter.Get(), bar->UpPointer.Get()}) {
+      ASSERT_TRUE(needle && needle->GetObject().ActiveInHierarchy()) << "the dial shows both needles";
+      auto* head = clay::RectOf(needle->GetObject().Child(0).Child(0));
+      ASSERT_TRUE(head);
+      auto corners = head->WorldCorners();
+      EXPECT_LT(glm::distance(corners[0], corners[3]), 0.03f)
+          << "a needle's head is a small marker over the strip, not a disc over the step";
+    }
     float browned = step->SideCooking(false);
     Stroke(*plate, 0, -120, 6);
     EXPECT_TRUE(step->IsFlipping()) << "an upward swipe turns the food over";
