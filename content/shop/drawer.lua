@@ -28,7 +28,7 @@ return function(root)
   local function card(kind, k, j)
     local grade = grades[j]
     local path = p(drawer .. "/Lists/" .. kind.icon .. "/Card" .. j)
-    return T.object { "Card" .. j, at({ 0, 0 }, { 118 + (j - 1) * 206, 108 }, { 192, 196 }),
+    return T.object { "Card" .. j, at({ 0, 0 }, { 118 + (j - 1) * 206, 112 }, { 192, 196 }),
       C.Image { sprite = "shop/ui/card", type = "Sliced", raycastTarget = true },
       C[kind.card] { IconTransform = path .. "/Icon", Image_Yellow = path .. "/Gold", Image_White = path .. "/White",
         Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
@@ -89,9 +89,9 @@ return function(root)
 
   return T.object { root:match("[^/]+$"), active = false, W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
     C.CookerManager { ButtonManager = p("Bar"), MoveTrans = p(drawer), OpenButton = p(drawer .. "/Open") },
-    T.object { "Bar", at({ 1, 0 }, { -447, 12 }, { 894, 312 }, { .5, 0 }),
+    T.object { "Bar", at({ 1, 0 }, { -447, 40 }, { 894, 300 }, { .5, 0 }),
       C.CookerButtonManager { ButtonControls = tabPaths },
-      T.object { "Drawer", at({ 1, 0 }, { -50, 0 }, { 864, 312 }, { 0, 0 }),
+      T.object { "Drawer", at({ 1, 0 }, { -50, 0 }, { 864, 300 }, { 0, 0 }),
         C.Image { sprite = "shop/ui/tray", type = "Sliced", raycastTarget = true },
         T.object { "Tabs", at({ 0, 0 }, { 0, 0 }, { 0, 0 }, nil), tabs,
           W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }) },

@@ -403,11 +403,11 @@ void CookerShopItem::OnBeginDrag(clay::PointerEventData&) {
   }
   clay::Tween::Scale(GetObject().GetTransform(), 1.f, kScaleSeconds);
   if (auto* drawer = CookerManager::Current()) drawer->OnClickOpenButtonCallback();
-  if (IconTransform)
-    if (auto* picture = IconTransform->GetObject().GetComponent<clay::Image>()) picture->SetEnabled(false);
+  // The cooker's picture follows the finger: the canvas draws no 3D model among its widgets, so the model
+  // waits hidden under the icon until a station takes it.
   MakeModel();
   if (_currentGameobject) {
-    _currentGameobject->SetActive(true);
+    _currentGameobject->SetActive(false);
     SetLayerDeep(*_currentGameobject, 5);
     auto& t = _currentGameobject->GetTransform();
     t.SetLocalScale(glm::vec3(kModelScale));
@@ -449,6 +449,7 @@ void CookerShopItem::OnEndDrag(clay::PointerEventData& e) {
   if (kitchen && LightsStations()) kitchen->DropCooker();
   Cook::CookPlaceBase* place = StationUnder(e.position);
   if (place) {
+    if (_currentGameobject) _currentGameobject->SetActive(true);
     bool accepted = place->PutCooker(this, _currentGameobject.Get(), true);
     if (accepted) {
       if (IsDragBought) {
@@ -476,7 +477,6 @@ void CookerShopItem::OnEndDrag(clay::PointerEventData& e) {
 
 void CookerShopItem::FinishDrag() {
   if (IconTransform) {
-    if (auto* picture = IconTransform->GetObject().GetComponent<clay::Image>()) picture->SetEnabled(true);
     if (_iconOriginalParent) IconTransform->GetObject().SetParent(&_iconOriginalParent->GetObject(), false);
     IconTransform->SetAnchoredPosition({0, 0});
     IconTransform->SetLocalScale(glm::vec3(0));
