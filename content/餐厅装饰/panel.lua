@@ -85,6 +85,14 @@ return function(root)
         components = { C.DecorateChoiceButtonManager { ButtonCotrols = tabPaths, SelectSprite = ui("tab_on"),
           UnSelectSprite = ui("tab_off") } } }),
     },
+    -- The Yes and No beside an ornament waiting in its new place (shown at scale 1).
+    W.group("Popup", {
+      W.image("Yes", ui("yes"), { .5, .5 }, { -60, 0 }, { 100, 100 },
+              { touch = true, components = { C.DecorateUIContainButton { isYes = true } } }),
+      W.image("No", ui("no"), { .5, .5 }, { 60, 0 }, { 100, 100 },
+              { touch = true, components = { C.DecorateUIContainButton { isYes = false } } }),
+    }, { size = { 240, 110 }, scale = 0, components = { C.DecorateUIContainControl { DecorationAll = p("Popup"),
+         NormalYesButton = p("Popup/Yes"), NoButton = p("Popup/No") } } }),
     W.group("Complete", {
       W.image("Face", ui("complete"), { .5, .5 }, { 0, 0 }, { 148, 148 }, { preserveAspect = true }),
     }, { anchor = { 1, .5 }, pos = { -290, 550 }, size = { 150, 150 },

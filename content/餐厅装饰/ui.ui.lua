@@ -58,6 +58,8 @@ return ui.atlas {
   ui.round_button { name = "tab_off", color = "white", size = 96 },
   ui.round_button { name = "in_room", color = "green", icon = "check", size = 72 },
   ui.round_button { name = "complete", color = "green", icon = "check", size = 124 },
+  ui.round_button { name = "yes", color = "green", icon = "check", size = 88 },
+  ui.round_button { name = "no", color = "coral", icon = "close", size = 88 },
   pictogram("icon_floor", "floor", "coral", 64),
   pictogram("icon_wall", "wall", "teal", 64),
   pictogram("icon_chair", "chair", "wood", 64),

@@ -12,12 +12,15 @@
 #include <optional>
 
 #include "driver.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/decorate/decorate_pos_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -105,6 +108,33 @@ class DecoratePlay : public ::testing::Test {
     Run(fmt::format("up 1 {} {}", at->first, at->second));
     Run(fmt::format("step {}", settle));
   }
+  /// Pulls a card up out of its list and drops it where the room's camera sees `world`.
+  void DragCardTo(const std::string& card, glm::vec3 world) {
+    auto from = Target(card);
+    ASSERT_TRUE(from) << "no card " << card;
+    auto* camera = clay::Camera::Main();
+    ASSERT_TRUE(camera);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    int tx = int(screen.x), ty = clay::Screen::Height() - int(screen.y);
+    Run(fmt::format("down 1 {} {}", from->first, from->second));
+    Run("step 2");
+    // Straight up first, so the list does not take it for a sideways swipe.
+    int sx = from->first, sy = from->second - 90;
+    for (int i = 1; i <= 4; ++i) {
+      Run(fmt::format("move 1 {} {}", from->first, from->second - 90 * i / 4));
+      Run("step 1");
+    }
+    for (int i = 1; i <= 12; ++i) {
+      Run(fmt::format("move 1 {} {}", sx + (tx - sx) * i / 12, sy + (ty - sy) * i / 12));
+      Run("step 1");
+    }
+    Run(fmt::format("up 1 {} {}", tx, ty));
+    Run("step 30");
+  }
+  static Pantrovia::DecoratePosItemControl* Slot(const std::string& name) {
+    clay::Object* o = clay::Object::Find(name);
+    return o ? o->GetComponent<Pantrovia::DecoratePosItemControl>() : nullptr;
+  }
   /// The picture the room's floor (or wallpaper) material shows now.
   static std::string Pattern(const std::string& material) {
     clay::Object* shell = clay::Object::Find("Shell");
@@ -187,6 +217,72 @@ TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {
     EXPECT_TRUE(desk->GetObject().Name().starts_with("桌椅5") && desk->GetObject().ActiveInHierarchy())
         << "the chosen tables stand in the room again";
   Shot("4_after_restart");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAndComeBackAfterARestart) {
+  using Pantrovia::DecorationPutType;
+  StartRun();
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  auto* day = EnterDay();
+  ASSERT_TRUE(day);
+  Tap("Show/Decorate", 120);
+  Tap("Container/Tabs/Decoration", 60);
+  Shot("5_ornament_tab");
+
+  // The display cabinet takes three slots along the back wall, once Yes is pressed.
+  auto* middle = Slot("位置05");
+  ASSERT_TRUE(middle);
+  DragCardTo("Lists/Decoration/View/Cards/Card1", middle->GetTransform().Position() + glm::vec3(0, .3f, 0));
+  ASSERT_TRUE(middle->WaitingObject()) << "the cabinet waits in its slot for the answer";
+  EXPECT_EQ(middle->PutType, DecorationPutType::没有东西);
+  Shot("6_ornament_waiting");
+  Tap("Popup/Yes", 40);
+  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::左_3);
+  EXPECT_EQ(middle->PutType, DecorationPutType::中_3);
+  EXPECT_EQ(Slot("位置06")->PutType, DecorationPutType::右_3);
+  ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 1u) << "Yes saves the room";
+
+  // A vase dropped on the cabinet's left slot displaces the whole cabinet; its card is free again.
+  Run("step 60");
+  DragCardTo("Lists/Decoration/View/Cards/Card7",
+             Slot("位置04")->GetTransform().Position() + glm::vec3(0, .3f, 0));
+  Tap("Popup/Yes", 40);
+  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::中_1);
+  EXPECT_EQ(middle->PutType, DecorationPutType::没有东西);
+  EXPECT_EQ(Slot("位置06")->PutType, DecorationPutType::没有东西);
+  auto cards = clay::Object::FindObjectsOfType<Pantrovia::DecorateDecorationScrollItem>();
+  for (auto* card : cards) {
+    if (card->ID == 1) {
+      EXPECT_FALSE(card->IsUsed) << "the displaced cabinet's card";
+    }
+    if (card->ID == 7) {
+      EXPECT_TRUE(card->IsUsed) << "the vase's card";
+    }
+  }
+  Shot("7_ornament_placed");
+  Run("step 80");
+  Tap("Decorate/Complete", 20);
+  ASSERT_TRUE(StepToStage("菜单", 60 * 6));
+  EXPECT_EQ(Run("events")["faults"], 0);
+
+  StartRun();
+  auto saved = PlayerStorageData::WesternRestaurantData()->DecorateData.decorationItemInfos;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].ItemName, "位置04");
+  EXPECT_EQ(saved[0].DecorationType, Pantrovia::DecorationType::花瓶);
+  day = EnterDay();
+  ASSERT_TRUE(day);
+  auto* vaseSlot = Slot("位置04");
+  ASSERT_TRUE(vaseSlot);
+  EXPECT_EQ(vaseSlot->PutType, DecorationPutType::中_1);
+  ASSERT_TRUE(vaseSlot->CurrentObject()) << "the vase stands in its slot again";
+  EXPECT_TRUE(vaseSlot->CurrentObject()->Name().starts_with("花瓶"));
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

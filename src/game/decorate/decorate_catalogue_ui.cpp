@@ -4,9 +4,15 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -166,6 +172,77 @@ void DecorateDecorationScrollItem::OnSetUnUsed() {
   SetActive(Image_Blue, true);
   SetActive(Image_Gray, false);
   if (Image_GrayMask && Image_Gray) Image_GrayMask->GetObject().SetParent(Obj(Image_Gray), false);
+}
+
+DecoratePosItemControl* DecorateDecorationScrollItem::SlotUnder(glm::vec2 screen) const {
+  auto* camera = clay::Camera::Main();
+  if (!camera) return nullptr;
+  auto r = camera->ScreenPointToRay(screen);
+  for (const auto& hit : clay::Physics::RaycastAll(clay::Ray{r.origin, r.direction})) {
+    if (!hit.collider) continue;
+    const std::string& name = hit.collider->GetObject().Name();
+    if (name.find("位置") == std::string::npos || name.find("空") != std::string::npos) continue;
+    clay::Object& hitObject = hit.collider->GetObject();
+    auto* slot = hitObject.GetComponent<DecoratePosItemControl>();
+    if (slot && slot->OnTakeHoverd(DecorateItem.ItemSpace) == 1) return slot;
+  }
+  return nullptr;
+}
+
+void DecorateDecorationScrollItem::OnBeginDrag(clay::PointerEventData& e) {
+  glm::vec2 d = e.position - e.pressPosition;
+  if (IsUsed || std::abs(d.x) >= std::abs(d.y) || !IconTransform) {
+    DecorateScrollItemBase::OnBeginDrag(e);
+    return;
+  }
+  _isClick = false;
+  _isDragItem = true;
+  _iconOriginalParent = IconTransform->GetObject().Parent();
+  if (auto* editor = DecorateManager::Instance()) {
+    glm::vec3 at = IconTransform->GetTransform().Position();
+    IconTransform->GetObject().SetParent(&editor->GetObject(), true);
+    IconTransform->GetTransform().SetPosition(at);
+  }
+  _iconTween.Kill();
+  _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f);
+}
+
+void DecorateDecorationScrollItem::OnDrag(clay::PointerEventData& e) {
+  if (!_isDragItem) {
+    DecorateScrollItemBase::OnDrag(e);
+    return;
+  }
+  float h = float(std::max(1, clay::Screen::Height()));
+  IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * (768.f / h));
+  if (auto* editor = DecorateManager::Instance()) editor->HideUIContainer(false);
+}
+
+void DecorateDecorationScrollItem::OnEndDrag(clay::PointerEventData& e) {
+  _isClick = false;
+  if (!_isDragItem) {
+    DecorateScrollItemBase::OnEndDrag(e);
+    return;
+  }
+  if (auto* slot = SlotUnder(e.position)) {
+    clay::LogInfo("防止成功");
+    IsUsed = true;
+    slot->OnPutInScene(*this, false);
+    AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17007");
+  } else {
+    AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17006");
+    if (auto* editor = DecorateManager::Instance()) editor->ShowUIContainer(0);
+  }
+  PutIconBack();
+}
+
+void DecorateDecorationScrollItem::PutIconBack() {
+  _isDragItem = false;
+  if (!IconTransform) return;
+  if (_iconOriginalParent) IconTransform->GetObject().SetParent(_iconOriginalParent.Get(), false);
+  OnInitUIImageState();
+  IconTransform->GetTransform().SetLocalScale(glm::vec3(0));
+  _iconTween.Kill();
+  _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f).SetEase(clay::Ease::OutElastic);
 }
 
 // ---- lists ----

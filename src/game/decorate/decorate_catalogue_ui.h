@@ -23,6 +23,7 @@
 namespace Pantrovia {
 
 class DecorateScrollUIBase;
+class DecoratePosItemControl;
 
 /// One card of a catalogue list.
 class DecorateScrollItemBase : public clay::Component,
@@ -141,6 +142,19 @@ class DecorateDecorationScrollItem : public DecorateScrollItemBase {
   int Value() const override { return int(decorationType); }
   void OnSetUsed();
   void OnSetUnUsed();
+
+  /// A pull upwards takes the ornament out of the list; dropped on a slot where it fits it waits there
+  /// for the popup's answer, anywhere else it goes back.
+  void OnBeginDrag(clay::PointerEventData& e) override;
+  void OnDrag(clay::PointerEventData& e) override;
+  void OnEndDrag(clay::PointerEventData& e) override;
+
+ private:
+  /// The slot under the finger where this ornament fits, or null.
+  DecoratePosItemControl* SlotUnder(glm::vec2 screen) const;
+  void PutIconBack();
+  bool _isDragItem = false;
+  clay::Ref<clay::Object> _iconOriginalParent;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateDecorationScrollItem, (DecorateScrollItemBase), (decorationType, IsResetPos),

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -114,7 +115,11 @@ void DecorateManager::HideUIContainer(bool isEndHide) {
   }
 }
 
-void DecorateManager::SaveDecorationData() { SaveDecorateData(); }
+void DecorateManager::SaveDecorationData() {
+  if (CurrentDecorateData && _decoratePosCtl)
+    CurrentDecorateData->decorationItemInfos = _decoratePosCtl->OnGetCurrentDecorateItemInPos();
+  SaveDecorateData();
+}
 
 void DecorateManager::SaveDecorateData() {
   auto* day = RestaurantManager::Instance();
@@ -166,6 +171,8 @@ int DecorateManager::SetCurrentDecorateData() {
 }
 
 void DecorateManager::LeaveEditor() {
+  // A placement still waiting for its answer when the editor closes is withdrawn.
+  if (auto* popup = DecorateUIContainControl::Instance(); popup && popup->IsOpen()) popup->Withdraw();
   SaveDecorationData();
   SaveDecorateData();
   StopDecoratetionCanDrag();
@@ -211,8 +218,34 @@ std::vector<DecorateDeskControl*> DecorateManager::CurrentDesks() const {
 
 void DecorateManager::RestoreDecorations() {
   if (!CurrentDecorateData) return;
-  for (const auto& info : CurrentDecorateData->decorationItemInfos)
-    clay::LogWarning("装饰摆件未恢复: {} at {}", MemberName(info.DecorationType), info.ItemName);
+  std::vector<Data::Restaurant::DecorationItemInfo> kept;
+  for (const auto& info : CurrentDecorateData->decorationItemInfos) {
+    DecoratePosItemControl* slot =
+        _decoratePosCtl ? _decoratePosCtl->GetTargetPosItemName(info.ItemName) : nullptr;
+    DecorateDecorationScrollItem* card =
+        ButtonManager ? ButtonManager->InitDecoratetionItemData(info.DecorationType) : nullptr;
+    // A record that names no slot or no card of this room cannot stand anywhere: it is left out.
+    if (!slot || !card) {
+      clay::LogError("装饰摆件无法恢复: {} at {}", MemberName(info.DecorationType), info.ItemName);
+      continue;
+    }
+    auto tpl = ResourcesLoader::LoadDecorateTemplate(_currentRestaurantType, DecorateType::摆件装饰,
+                                                     card->DecorateItem.ItemName);
+    clay::Object* object =
+        tpl ? Utility::InstantiateGO(tpl.get(), &slot->GetTransform(), glm::vec3(0), true, false) : nullptr;
+    if (!object) {
+      card->OnSetUnUsed();
+      continue;
+    }
+    object->SetActive(true);
+    clay::Ref<DecorateDecorationScrollItem> c = card;
+    slot->OnNormalInitData(info.PutType, info.DecorationType, object, [c] {
+      if (c) c->OnSetUnUsed();
+    });
+    card->IsUnlockInScene = true;
+    kept.push_back(info);
+  }
+  CurrentDecorateData->decorationItemInfos = kept;
 }
 
 void DecorateManager::ShowDeskByIndex(int index) {

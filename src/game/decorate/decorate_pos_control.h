@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 namespace Pantrovia {
 
 class DecorateMeshrenderControl;
+class DecorateDecorationScrollItem;
+namespace Data::Restaurant {
+struct DecorationItemInfo;
+}
 
 /// A slot's place in the room; kinds with "空" are empty places that only border real slots.
 enum class DecorationPosDir : int32_t {
@@ -49,10 +54,43 @@ class DecoratePosItemControl : public clay::Component {
   DecoratePosItemControl* Left() const { return _leftItemCtrl.Get(); }
   DecoratePosItemControl* Right() const { return _rightItemCtrl.Get(); }
   clay::Object* CurrentObject() const { return _currentObject.Get(); }
+  clay::Object* WaitingObject() const { return _tempObject.Get(); }
+
+  // ---- placement rules ----
+  /// 1 when an ornament `width` slots wide fits with this slot as its target, else 0.
+  int OnTakeHoverd(int width, const std::string& draggedName = {});
+  /// Creates the ornament of `card` here, waiting for the player's answer, and opens the popup.
+  DecoratePosItemControl* OnPutInScene(DecorateDecorationScrollItem& card, bool isFromScene);
+  /// Yes: the waiting ornament takes its footprint, displacing what stood there.
+  void OnChoseContainYes(int width, std::function<void()> release, bool isResetPos);
+  /// No: the displaced ornaments come back and the waiting one goes.
+  void OnChoseContainNo();
+  /// Restores a saved ornament at this slot, the object already made under it.
+  void OnNormalInitData(DecorationPutType role, Pantrovia::DecorationType type, clay::Object* object,
+                        std::function<void()> release);
+  /// Removes the ornament standing here from every slot it takes; its card becomes free again.
+  void OnJudgePutType();
+  /// The slots the ornament standing here takes, this one included.
+  const std::vector<clay::Ref<DecoratePosItemControl>>& Footprint() const { return _footprint; }
+  bool IsAnchor() const { return _isAnchor; }
+  void ShowCurrentObjShow();
+  void OnSetCurrentobjectHide(int width);
 
  protected:
+  std::vector<DecoratePosItemControl*> FootprintFor(int width);
+  void Occupy(const std::vector<DecoratePosItemControl*>& slots, clay::Object* object,
+              Pantrovia::DecorationType type, std::function<void()> release);
+  void HideCurrentobjHide();
+
   clay::Ref<DecoratePosItemControl> _leftItemCtrl, _rightItemCtrl;
   clay::Ref<clay::Object> _currentObject;
+  clay::Ref<clay::Object> _tempObject;
+  clay::Ref<DecorateDecorationScrollItem> _tempCard;
+  std::function<void()> _UnUesdAction;
+  std::vector<clay::Ref<DecoratePosItemControl>> _footprint;
+  std::vector<clay::Ref<DecoratePosItemControl>> tempLists;
+  bool _isAnchor = false;
+  bool _isShow = true;
 
  public:
   BOOST_DESCRIBE_CLASS(DecoratePosItemControl, (clay::Component), (Direc, PutType, DecorateType), (), ())
@@ -84,6 +122,8 @@ class DecoratePosControl : public clay::Component {
   void OnChangeAllDecorationLayer(bool isDefault);
   DecoratePosItemControl* GetTargetPosItemName(const std::string& name) const;
   const std::vector<clay::Ref<DecoratePosItemControl>>& Slots() const { return _decorationItemCtrlLists; }
+  /// One record per placed ornament, at the slot it was aimed at, so it comes back on the same slots.
+  std::vector<Data::Restaurant::DecorationItemInfo> OnGetCurrentDecorateItemInPos() const;
   clay::Object* TempDeskCloth() const { return tempDeskCloth.Get(); }
 
  private:

@@ -5,6 +5,7 @@
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 
@@ -35,6 +36,8 @@ void RegisterDecorateTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DecorateDecorationlScrollUI>(m, "Pantrovia.DecorateDecorationlScrollUI");
   clay::RegisterComponent<DecorateChoiceButtonControl>(m, "Pantrovia.DecorateChoiceButtonControl");
   clay::RegisterComponent<DecorateChoiceButtonManager>(m, "Pantrovia.DecorateChoiceButtonManager");
+  clay::RegisterComponent<DecorateUIContainButton>(m, "Pantrovia.DecorateUIContainButton");
+  clay::RegisterComponent<DecorateUIContainControl>(m, "Pantrovia.DecorateUIContainControl");
 }
 
 }  // namespace Pantrovia

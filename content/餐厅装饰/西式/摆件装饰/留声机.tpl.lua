@@ -1,0 +1,4 @@
+-- The ornament "留声机" as it stands in a slot: its model is the first child.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "留声机", T.object { "Model", C.MeshRenderer { mesh = "餐厅装饰/西式/摆件装饰/留声机" } } })
