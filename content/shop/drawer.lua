@@ -89,7 +89,7 @@ return function(root)
 
   return T.object { root:match("[^/]+$"), active = false, W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
     C.CookerManager { ButtonManager = p("Bar"), MoveTrans = p(drawer), OpenButton = p(drawer .. "/Open") },
-    T.object { "Bar", at({ 1, 0 }, { -447, 40 }, { 894, 300 }, { .5, 0 }),
+    T.object { "Bar", at({ 1, 0 }, { -447, 36 }, { 894, 300 }, { .5, 0 }),
       C.CookerButtonManager { ButtonControls = tabPaths },
       T.object { "Drawer", at({ 1, 0 }, { -50, 0 }, { 864, 300 }, { 0, 0 }),
         C.Image { sprite = "shop/ui/tray", type = "Sliced", raycastTarget = true },

@@ -293,6 +293,8 @@ void CookerManager::InitData() {
     RetireUsedOutCookers(record->CookerData);
     Cook::CookerScrollItemBase::Store(type, record);
   }
+  if (ButtonManager && !_buttonManagerTransform)
+    _buttonManagerTransform = ButtonManager->GetObject().GetComponent<clay::RectTransform>();
   if (ButtonManager) {
     for (auto& tab : ButtonManager->ButtonControls)
       if (tab && tab->CurrentUIBase)
@@ -342,7 +344,9 @@ void CookerManager::StartCooker() {
   OpenButtonContainer(CurrentOpenCookerType, false, true, true);
   if (OpenButton) OpenButton->SetUpCallback([this] { OnClickOpenButtonCallbackByHand(); });
   HideCooker();
-  if (_buttonManagerTransform) _buttonManagerTransform->SetAnchoredPosition({_cookerHidePosX, 0});
+  if (_buttonManagerTransform)
+    _buttonManagerTransform->SetAnchoredPosition(
+        {_cookerHidePosX, _buttonManagerTransform->AnchoredPosition().y});
   ShowCooker();
 }
 
