@@ -275,6 +275,8 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
   EXPECT_FALSE(card->IsBought) << "the card is for sale again";
   EXPECT_FALSE(card->IsCdEnd()) << "after its cooldown";
   EXPECT_TRUE(card->CdGameobject->ActiveSelf());
+  EXPECT_LT(card->IconTransform->GetObject().SiblingIndex(), card->CdGameobject->SiblingIndex())
+      << "the icon came back under the cooldown";
   EXPECT_GT(card->CdLeft(), 15);
   EXPECT_LE(card->CdLeft(), 20);
   Shot("shop_cooldown");

@@ -142,6 +142,7 @@ void CookerShopItem::Awake() {
   if (IconTransform) {
     _iconOriginalParent = IconTransform->Parent();
     _iconScale = IconTransform->LocalScale();
+    _iconSibling = IconTransform->GetObject().SiblingIndex();
   }
 }
 
@@ -477,7 +478,11 @@ void CookerShopItem::OnEndDrag(clay::PointerEventData& e) {
 
 void CookerShopItem::FinishDrag() {
   if (IconTransform) {
-    if (_iconOriginalParent) IconTransform->GetObject().SetParent(&_iconOriginalParent->GetObject(), false);
+    if (_iconOriginalParent) {
+      // Back in its place among the card's pieces, under the mask and the cooldown.
+      IconTransform->GetObject().SetParent(&_iconOriginalParent->GetObject(), false);
+      IconTransform->GetObject().SetSiblingIndex(_iconSibling);
+    }
     IconTransform->SetAnchoredPosition({0, 0});
     IconTransform->SetLocalScale(glm::vec3(0));
     clay::Tween::Scale(*IconTransform, _iconScale, kScaleSeconds).SetEase(clay::Ease::OutElastic);

@@ -130,6 +130,7 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   bool _isInDrag = false;
   clay::Ref<clay::Transform> _iconOriginalParent, _iconDragParent;
   glm::vec3 _iconScale{1};
+  int _iconSibling = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(CookerShopItem, (Cook::CookerScrollItemBase),
