@@ -3,38 +3,14 @@
 -- the actor's components on the root. `coins` names the four coin groups of this customer's payment.
 local T = require "kit.template"
 local fx = require "kit.fx"
-local cast = require "kit.cast"
+local rig = require "kit.rig"
 local C = T.C
 
 -- The skeleton as objects, with extra children per bone, and the bone paths in the mesh's order.
-local function skeleton(extras)
-  local bones, byName, paths = cast.skeleton(), {}, {}
-  for _, b in ipairs(bones) do byName[b.name] = b end
-  local function path(b)
-    local p, parent = b.name, byName[b.parent or ""]
-    while parent do
-      p = parent.name .. "/" .. p
-      parent = byName[parent.parent or ""]
-    end
-    return p
-  end
-  local function object(b)
-    local parent = byName[b.parent or ""]
-    local at = parent and { b.pivot[1] - parent.pivot[1], b.pivot[2] - parent.pivot[2], b.pivot[3] - parent.pivot[3] }
-      or b.pivot
-    local children = {}
-    for _, c in ipairs(bones) do
-      if c.parent == b.name then children[#children + 1] = object(c) end
-    end
-    for _, e in ipairs(extras[b.name] or {}) do children[#children + 1] = e end
-    return T.object { b.name, at = at, children }
-  end
-  for _, b in ipairs(bones) do paths[#paths + 1] = "Model/" .. path(b) end
-  return object(bones[1]), paths
-end
+local function skeleton(extras) return rig.skeleton(extras) end
 
 -- The right hand, from the arm's pivot (the arm hangs 48 degrees down, 0.46 drawn units long).
-local HAND = { .269, -.298, .02 }
+local HAND = rig.rightHand
 
 local function utensil(name, mesh)
   return T.object { name, at = HAND, active = false,

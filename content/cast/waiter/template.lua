@@ -3,38 +3,14 @@
 -- one costume template a star level, whose meshes the waiter merges onto his body.
 local T = require "kit.template"
 local fx = require "kit.fx"
-local cast = require "kit.cast"
+local rig = require "kit.rig"
 local C = T.C
 
 local templates = {}
 local levels = { "零星", "一星", "二星", "三星", "四星", "五星" }
 templates.levels = levels
 
-local function skeleton(extras)
-  local bones, byName, paths = cast.skeleton(), {}, {}
-  for _, b in ipairs(bones) do byName[b.name] = b end
-  local function path(b)
-    local p, parent = b.name, byName[b.parent or ""]
-    while parent do
-      p = parent.name .. "/" .. p
-      parent = byName[parent.parent or ""]
-    end
-    return p
-  end
-  local function object(b)
-    local parent = byName[b.parent or ""]
-    local at = parent and { b.pivot[1] - parent.pivot[1], b.pivot[2] - parent.pivot[2], b.pivot[3] - parent.pivot[3] }
-      or b.pivot
-    local children = {}
-    for _, c in ipairs(bones) do
-      if c.parent == b.name then children[#children + 1] = object(c) end
-    end
-    for _, e in ipairs(extras[b.name] or {}) do children[#children + 1] = e end
-    return T.object { b.name, at = at, children }
-  end
-  for _, b in ipairs(bones) do paths[#paths + 1] = "Model/" .. path(b) end
-  return object(bones[1]), paths
-end
+local function skeleton(extras) return rig.skeleton(extras) end
 
 -- Where dishes sit on the tray for one to four dishes (tray units; the slots are scaled down so that
 -- four plates fit), and their drinks just behind.
