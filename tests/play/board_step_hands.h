@@ -1,7 +1,7 @@
 #pragma once
-// How a player's hands work each step of the cutting board through the driver, by step name: swipes,
-// circles, drags, taps and holds, until the step's work is done (its Done is left to the caller). A play
-// test that cooks whole dishes can use the same hands by giving them its driver (`Hands::Run`).
+// The board steps worked by the driver's hands, by step name, each with what a careful look at its work
+// expects: one action a stroke, nothing for a stroke the wrong way or after the last (its Done is left to
+// the caller).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,91 +23,15 @@
 #include "game/cook/steps/fill_controls.h"
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/swipe_controls.h"
+#include "hands/hands.h"
 
 namespace BoardStepHands {
 
-using Point = std::pair<int, int>;
 using nlohmann::json;
+using Pantrovia::Drive::Point;
 using namespace Pantrovia::Cook;
 
-class Hands {
- public:
-  virtual ~Hands() = default;
-  /// One driver command and its answer.
-  virtual json Run(const std::string& line) = 0;
-
-  void Step(int frames) { Run(fmt::format("step {}", frames)); }
-  /// The middle of the first touch target whose path ends with `suffix`.
-  std::optional<Point> Target(const std::string& suffix) {
-    json all = Run("targets");  // kept: a range over a temporary's member would dangle
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
-  void Tap(Point at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Step(2);
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Step(2);
-  }
-  /// A stroke of `dx`, `dy` pixels from `at`, in four moves, then a rest of `rest` frames.
-  void Swipe(Point at, int dx, int dy, int rest = 12) {
-    Run(fmt::format("down 1 {} {}", at.first - dx / 2, at.second - dy / 2));
-    Step(1);
-    for (int i = 1; i <= 4; ++i) {
-      Run(fmt::format("move 1 {} {}", at.first - dx / 2 + dx * i / 4, at.second - dy / 2 + dy * i / 4));
-      Step(1);
-    }
-    Run(fmt::format("up 1 {} {}", at.first + dx / 2, at.second + dy / 2));
-    Step(rest);
-  }
-
-  /// Where a world point is on the driver's screen (its y grows downwards).
-  Point ScreenOf(glm::vec3 world) {
-    glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(world);
-    return {int(p.x), clay::Screen::Height() - int(p.y)};
-  }
-  /// Presses at `at` and, each frame, moves to where `path(frame)` says until it says nothing; then lets go.
-  void Hold(Point at, const std::function<std::optional<Point>(int)>& path) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Step(1);
-    Point last = at;
-    for (int frame = 0; frame < 3000; ++frame) {
-      auto next = path(frame);
-      if (!next) break;
-      last = *next;
-      Run(fmt::format("move 1 {} {}", last.first, last.second));
-      Step(1);
-    }
-    Run(fmt::format("up 1 {} {}", last.first, last.second));
-    Step(2);
-  }
-  /// `turns` circles of `radius` pixels about `centre`, 24 moves a turn; `way` +1 runs clockwise on screen.
-  void Circle(Point centre, int radius, int turns, int way, const std::function<void(int)>& eachTurn) {
-    auto on = [&](int k) {
-      float a = float(way * k) * 6.2832f / 24.f;
-      return Point{centre.first + int(radius * std::cos(a)), centre.second + int(radius * std::sin(a))};
-    };
-    Hold(on(0), [&](int frame) {
-      if (frame % 24 == 0) eachTurn(frame / 24);
-      return frame < turns * 24 ? std::optional<Point>(on(frame + 1)) : std::nullopt;
-    });
-    Step(10);
-  }
-  /// Drags from `from` to `to` in eight moves.
-  void Drag(Point from, Point to) {
-    Hold(from, [&](int frame) {
-      if (frame >= 8) return std::optional<Point>();
-      return std::optional<Point>(Point{from.first + (to.first - from.first) * (frame + 1) / 8,
-                                        from.second + (to.second - from.second) * (frame + 1) / 8});
-    });
-  }
-};
+using Pantrovia::Drive::Hands;
 
 /// The work of one board step as the player does it, and whether the step has counted it all.
 struct Player {

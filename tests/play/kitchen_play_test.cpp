@@ -44,6 +44,7 @@
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "hands/hands.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -60,10 +61,7 @@ std::filesystem::path BakedContent() {
   return {};
 }
 
-class KitchenPlay;
-void PlayStep(KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step);
-
-class KitchenPlay : public ::testing::Test {
+class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
  public:
   void SetUp() override {
     std::filesystem::path content = BakedContent();
@@ -85,40 +83,12 @@ class KitchenPlay : public ::testing::Test {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
-  json Run(const std::string& line) {
+  json Run(const std::string& line) override {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
   }
-  /// The middle of the first touch target whose path ends with `suffix`.
-  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
-    json all = Run("targets");  // kept: a range over a temporary's member would dangle
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(std::pair<int, int> at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Run("step 2");
-  }
-  /// A downward swipe of 120 pixels in four moves.
-  void SwipeDown(std::pair<int, int> at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second - 60));
-    Run("step 1");
-    for (int i = 1; i <= 4; ++i) {
-      Run(fmt::format("move 1 {} {}", at.first, at.second - 60 + i * 30));
-      Run("step 1");
-    }
-    Run(fmt::format("up 1 {} {}", at.first, at.second + 60));
-    Run("step 12");
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
+  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
   void EnterKitchen(const std::string& dish = "汉堡薯条") {
     for (int i = 0; i < 1800;) {
       std::string scene = Run("step 1")["scene"];
@@ -149,180 +119,9 @@ class KitchenPlay : public ::testing::Test {
     tryOut->Order(dishes);
     Run("step 90");
   }
-  void TapSlip(const std::string& dish) {
-    auto slip = Target("Items/" + dish);
-    ASSERT_TRUE(slip) << "no slip for " << dish << " among " << Run("targets")["targets"].dump();
-    Tap(*slip);
-    Run("step 90");
-  }
-  /// A stroke from `from` by (dx, dy) pixels in four moves.
-  void Stroke(std::pair<int, int> from, int dx, int dy) {
-    Run(fmt::format("down 1 {} {}", from.first, from.second));
-    Run("step 1");
-    for (int i = 1; i <= 4; ++i) {
-      Run(fmt::format("move 1 {} {}", from.first + dx * i / 4, from.second + dy * i / 4));
-      Run("step 1");
-    }
-    Run(fmt::format("up 1 {} {}", from.first + dx, from.second + dy));
-    Run("step 4");
-  }
-  std::pair<int, int> ScreenOf(glm::vec3 world) {
-    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
-    return {int(p.x), clay::Screen::Height() - int(p.y)};
-  }
-  /// `turns` clockwise circles (as the player sees them) of `radius` pixels about `centre`.
-  void Circle(std::pair<int, int> centre, int radius, int turns) {
-    auto on = [&](int k) {
-      float a = float(k) * 6.2832f / 24.f;
-      return std::pair<int, int>{centre.first + int(radius * std::cos(a)),
-                                 centre.second + int(radius * std::sin(a))};
-    };
-    Run(fmt::format("down 1 {} {}", on(0).first, on(0).second));
-    Run("step 1");
-    for (int k = 1; k <= turns * 24; ++k) {
-      Run(fmt::format("move 1 {} {}", on(k).first, on(k).second));
-      Run("step 1");
-    }
-    Run(fmt::format("up 1 {} {}", on(turns * 24).first, on(turns * 24).second));
-    Run("step 10");
-  }
-  /// Does what the kitchen's hand shows, if it shows anything; false when it shows nothing.
-  bool FollowHint() {
-    auto* hints = Pantrovia::Cook::GestureHintControl::Current();
-    if (!hints || !hints->IsShowingHint()) return false;
-    clay::Object* hint = hints->CurrentHint();
-    clay::Canvas* canvas = clay::Canvas::Of(*hint);
-    if (!canvas) return false;
-    glm::vec2 p = canvas->WorldToScreen(hint->GetTransform().Position());
-    std::pair<int, int> at{int(p.x), clay::Screen::Height() - int(p.y)};
-    auto is = [hint](const clay::Ref<clay::Transform>& t) { return t && &t->GetObject() == hint; };
-    if (is(hints->CutGesture)) {
-      Stroke({at.first, at.second - 60}, 0, 120);
-    } else if (is(hints->DirectionGesture)) {
-      // The arrow's up axis on the screen (canvas y runs up, the screen's down).
-      glm::vec3 up = hint->GetTransform().Up();
-      int dx = int(up.x * 120), dy = int(-up.y * 120);
-      Stroke({at.first - dx / 2, at.second - dy / 2}, dx, dy);
-    } else if (is(hints->RotateGesture)) {
-      Circle(at, 70, 2);
-    } else {
-      Stroke({at.first - 60, at.second}, 120, 0);
-      Stroke({at.first + 60, at.second}, -120, 0);
-    }
-    return true;
-  }
-  void PressDone() {
-    auto done = Target("DoneBody/Done");
-    ASSERT_TRUE(done) << "the bar's Done button is a touch target";
-    Tap(*done);
-    Run("step 30");
-  }
-  /// Cooks the current step line: taps each ready card and plays its step, until the dish is done.
-  void CookLine() {
-    auto* kitchen = Pantrovia::Cook::CookManager::Current();
-    auto* board = Pantrovia::Cook::AllOrderManager::Current();
-    ASSERT_TRUE(board && board->CurentOrder && board->CurentOrder->Order);
-    auto* line = board->CurentOrder->Order.Get();
-    for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
-      auto* item = line->GetCookableSteps().front();
-      std::string name = item->Step()->StepName;
-      auto card = Target("Steps/" + name);
-      ASSERT_TRUE(card) << "no card for " << name;
-      Tap(*card);
-      Run("step 60");
-      ASSERT_FALSE(kitchen->StepInfos().empty());
-      auto* step = kitchen->StepInfos().back()->CookStepControl.Get();
-      ASSERT_TRUE(step) << name << " runs";
-      PlayStep(*this, step);
-      // The station is free again once the step has closed.
-      auto info = kitchen->StepInfos().empty() ? nullptr : kitchen->StepInfos().back();
-      for (int i = 0; i < 60 && info && !info->IsStepDone; ++i) Run("step 5");
-      Run("step 30");
-    }
-    Run("step 400");  // the dish is shown, flies to its slip and goes on the pass
-  }
+  void TapSlip(const std::string& dish) { ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish)); }
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
-
-// How a player's hands cook a step: they follow the kitchen's hand hint (a cut down, a swipe along the
-// arrow, a circle), turn the food on the iron plate and dip the fryer's basket when its side is due,
-// hold the cola's button, and press Done once the bar's marker stands in green.
-void PlayStep(KitchenPlay& t, Pantrovia::Cook::CookStepControlBase* step) {
-  using Pantrovia::Cook::BarBlockColor;
-  auto green = [step] {
-    return step->Bar() && step->Bar()->IsShow && step->Bar()->CurrentColor() == BarBlockColor::绿;
-  };
-  auto* plate = dynamic_cast<Pantrovia::Cook::TwoSidedFryControl*>(step);
-  auto* fryer = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(step);
-  auto* drink = dynamic_cast<Pantrovia::Cook::GetDrinkControl*>(step);
-  bool dipped = false;
-  t.Run("step 30");
-  // Steps whose work is not one hinted gesture: done once, when the food is in place.
-  if (auto* board = dynamic_cast<Pantrovia::Cook::BoardStepControl*>(step)) {
-    for (int i = 0; i < 300 && !board->IsFoodReady(); ++i) t.Run("step 1");
-    t.Run("step 20");
-    if (auto* mix = dynamic_cast<Pantrovia::Cook::MixStepControl*>(step); mix && mix->MixParent) {
-      t.Circle(t.ScreenOf(mix->MixParent->Position()), 70, mix->RoundCount + 1);
-    } else if (auto* shred = dynamic_cast<Pantrovia::Cook::ShredControl*>(step)) {
-      if (auto at = t.Target("Block"))
-        for (int i = 0; i < shred->ShredCount; ++i) t.Stroke({at->first, at->second - 60}, 0, 120);
-    } else if (dynamic_cast<Pantrovia::Cook::FoldPastryControl*>(step)) {
-      const std::pair<int, int> ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
-      if (auto at = t.Target("Touch"))
-        for (int pastry = 0; pastry < 2; ++pastry)
-          for (auto [dx, dy] : ways) {
-            t.Stroke({at->first - dx / 2, at->second - dy / 2}, dx, dy);
-            t.Run(pastry == 0 && dy > 0 ? "step 90" : "step 40");
-          }
-    } else if (dynamic_cast<Pantrovia::Cook::StirPotatoControl*>(step)) {
-      if (auto at = t.Target(step->StepName() + "(Clone)")) t.Stroke({at->first, at->second - 60}, 0, 120);
-    } else if (auto* stuff = dynamic_cast<Pantrovia::Cook::StuffChickenControl*>(step)) {
-      auto bowl = t.Target("Bowl"), chicken = t.Target("Chicken");
-      if (bowl && chicken)
-        for (int i = 0; i < stuff->DragCount; ++i) {
-          t.Stroke(*bowl, chicken->first - bowl->first, chicken->second - bowl->second);
-          t.Run("step 50");
-        }
-    }
-  }
-  if (plate)
-    if (auto food = t.Target(step->StepName() + "(Clone)/Food")) {
-      // A drag across the food hurries the needle.
-      for (int i = 0; i < 120 && !plate->IsStartFry(); ++i) t.Run("step 1");
-      t.Stroke(*food, 40, 0);
-    }
-  // At most a minute of the game's time.
-  for (float start = clay::Clock::UnscaledTime(); clay::Clock::UnscaledTime() - start < 60;) {
-    if (fryer && !dipped && fryer->IsIngredientsReady()) {
-      if (auto basket = t.Target("CookerPoint/")) t.Stroke({basket->first, basket->second + 40}, 0, 50);
-      dipped = true;
-      continue;
-    }
-    if (drink && !green()) {
-      if (auto lever = t.Target("/Button")) {
-        t.Run(fmt::format("down 1 {} {}", lever->first, lever->second));
-        for (int i = 0; i < 1200 && !green(); ++i) t.Run("step 1");
-        t.Run(fmt::format("up 1 {} {}", lever->first, lever->second));
-        t.Run("step 6");
-      }
-    }
-    if (green()) {
-      if (plate && plate->IsCurrentSideA() == false && !plate->IsFlipOnce()) {
-        // The first side is done: the food is turned over with an upward swipe on the plate.
-        if (auto at = t.Target("CookerPoint/")) t.Stroke(*at, 0, -60);
-        t.Run("step 60");
-        continue;
-      }
-      t.Run("step 4");  // just inside the green
-      t.Shot("step_" + step->StepName());
-      t.PressDone();
-      return;
-    }
-    if (t.FollowHint()) continue;
-    t.Run("step 3");
-  }
-  ADD_FAILURE() << step->StepName() << " never reached green";
-}
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   EnterKitchen();
@@ -355,7 +154,7 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   ASSERT_TRUE(area) << "the board's swipe area is a touch target";
   clay::Object* tomatoes = clay::Object::Find("Kitchen/Board/切番茄(Clone)/Tomatoes");
   ASSERT_TRUE(tomatoes);
-  for (int cut = 0; cut < chop->ChopCount; ++cut) SwipeDown(*area);
+  for (int cut = 0; cut < chop->ChopCount; ++cut) Swipe(*area, 0, 120);
   EXPECT_EQ(chop->CutTime(), chop->ChopCount) << "one cut a swipe";
   EXPECT_TRUE(chop->IsFinished());
   EXPECT_GT(tomatoes->ChildCount(), size_t(chop->ChopCount)) << "the tomatoes are in pieces";
@@ -371,7 +170,8 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
     cam.SetPosition(keep);
   }
 
-  PressDone();
+  ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *chop));
+  Run("step 30");
   ASSERT_EQ(kitchen->StepInfos().size(), 1u);
   ASSERT_TRUE(kitchen->StepInfos()[0]->result);
   EXPECT_EQ(kitchen->StepInfos()[0]->result->Score, 10) << "the last cut leaves the marker in green";
@@ -492,7 +292,9 @@ TEST_F(KitchenPlay, ANeglectedDishComesOutBurnt) {
     auto* step = kitchen->StepInfos().back()->CookStepControl.Get();
     ASSERT_TRUE(step) << name;
     if (dynamic_cast<Pantrovia::Cook::BoardStepControl*>(step)) {
-      PlayStep(*this, step);
+      ASSERT_TRUE(Pantrovia::Drive::WorkStep(*this, *step));
+      ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *step));
+      Run("step 90");
       continue;
     }
     auto lever = dynamic_cast<Pantrovia::Cook::GetDrinkControl*>(step) ? Target("/Button") : std::nullopt;
@@ -501,7 +303,8 @@ TEST_F(KitchenPlay, ANeglectedDishComesOutBurnt) {
     if (lever) Run(fmt::format("up 1 {} {}", lever->first, lever->second));
     ASSERT_TRUE(red(step)) << name << " runs into red when left alone";
     Shot("neglected_" + name);
-    PressDone();
+    ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *step));
+    Run("step 30");
     Run("step 60");
   }
   Run("step 400");
@@ -522,7 +325,7 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   const std::string name = GetParam();
   EnterKitchen(name);
   TapSlip(name);
-  CookLine();
+  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this));
   auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
   EXPECT_EQ(slip->ItemState, Pantrovia::Cook::OrderItemState::制作完成);
   EXPECT_EQ(slip->FinalScore, 10);
@@ -536,7 +339,9 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
-                         ::testing::Values("千层肉卷", "炸香蕉配土豆泥", "虾仁意面", "烤鸡", "炸鱼薯条"),
+                         ::testing::Values("汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥",
+                                           "甜甜圈", "虾仁意面", "烤鸡", "炸鱼薯条", "草莓松饼",
+                                           "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -1,0 +1,522 @@
+#include "hands.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/clock.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/cook/bars/horizontal_progress_bar.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/finished_dish_show.h"
+#include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/cook/steps/chocolate_control.h"
+#include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fill_controls.h"
+#include "game/cook/steps/fry/deep_fry_control.h"
+#include "game/cook/steps/fry/egg_muffin_controls.h"
+#include "game/cook/steps/fry/fry_control.h"
+#include "game/cook/steps/fry/make_omelette_control.h"
+#include "game/cook/steps/fry/two_sided_fry_control.h"
+#include "game/cook/steps/heat/bake_control.h"
+#include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/boil_filling_control.h"
+#include "game/cook/steps/heat/get_drink_control.h"
+#include "game/cook/steps/mix_controls.h"
+#include "game/cook/steps/swipe_controls.h"
+
+namespace Pantrovia::Drive {
+
+using nlohmann::json;
+using namespace Pantrovia::Cook;
+
+// ---- the touches ----
+
+Hands::~Hands() = default;
+
+void Hands::Complain(const std::string& what) { Complaints.push_back(what); }
+
+void Hands::Step(int frames) {
+  if (frames > 0) Run(fmt::format("step {}", frames));
+}
+
+bool Hands::StepUntil(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    Step(1);
+  }
+  return done();
+}
+
+namespace {
+
+std::optional<Point> MiddleOf(const json& t) {
+  return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+               int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+}
+
+}  // namespace
+
+std::optional<Point> Hands::Target(const std::string& suffix) {
+  json all = Run("targets");  // kept: a range over a temporary's member would dangle
+  for (auto& t : all["targets"])
+    if (t["path"].get<std::string>().ends_with(suffix)) return MiddleOf(t);
+  return std::nullopt;
+}
+
+std::optional<Point> Hands::TargetIn(const std::string& prefix, const std::string& suffix) {
+  json all = Run("targets");
+  for (auto& t : all["targets"]) {
+    const std::string path = t["path"].get<std::string>();
+    if (path.starts_with(prefix) && path.ends_with(suffix)) return MiddleOf(t);
+  }
+  for (auto& t : all["targets"])
+    if (t["path"].get<std::string>().ends_with(suffix)) return MiddleOf(t);
+  return std::nullopt;
+}
+
+std::optional<Point> Hands::TargetWith(const std::string& part) {
+  json all = Run("targets");
+  for (auto& t : all["targets"])
+    if (t["path"].get<std::string>().find(part) != std::string::npos) return MiddleOf(t);
+  return std::nullopt;
+}
+
+void Hands::Shot(const std::string& name) {
+  if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
+}
+
+void Hands::Down(Point at) { Run(fmt::format("down 1 {} {}", at.first, at.second)); }
+void Hands::Move(Point to) { Run(fmt::format("move 1 {} {}", to.first, to.second)); }
+void Hands::Up(Point at) { Run(fmt::format("up 1 {} {}", at.first, at.second)); }
+
+void Hands::Tap(Point at) {
+  Down(at);
+  Step(2);
+  Up(at);
+  Step(2);
+}
+
+void Hands::Swipe(Point at, int dx, int dy, int rest) {
+  Stroke({at.first - dx / 2, at.second - dy / 2}, dx, dy, 4, rest);
+}
+
+void Hands::Stroke(Point from, int dx, int dy, int moves, int rest) {
+  Down(from);
+  Step(1);
+  for (int i = 1; i <= moves; ++i) {
+    Move({from.first + dx * i / moves, from.second + dy * i / moves});
+    Step(1);
+  }
+  Up({from.first + dx, from.second + dy});
+  Step(rest);
+}
+
+Point Hands::ScreenOf(glm::vec3 world) {
+  clay::Camera* camera = KitchenCamera::Main();
+  if (!camera) camera = clay::Camera::Main();
+  glm::vec3 p = camera->WorldToScreenPoint(world);
+  return {int(p.x), clay::Screen::Height() - int(p.y)};
+}
+
+void Hands::Hold(Point at, const std::function<std::optional<Point>(int)>& path) {
+  Down(at);
+  Step(1);
+  Point last = at;
+  for (int frame = 0; frame < 3600; ++frame) {
+    auto next = path(frame);
+    if (!next) break;
+    last = *next;
+    Move(last);
+    Step(1);
+  }
+  Up(last);
+  Step(2);
+}
+
+void Hands::Circle(Point centre, int radius, int turns, int way, const std::function<void(int)>& eachTurn) {
+  auto on = [&](int k) {
+    float a = float(way * k) * 6.2832f / 24.f;
+    return Point{centre.first + int(float(radius) * std::cos(a)),
+                 centre.second + int(float(radius) * std::sin(a))};
+  };
+  Hold(on(0), [&](int frame) {
+    if (eachTurn && frame % 24 == 0) eachTurn(frame / 24);
+    return frame < turns * 24 ? std::optional<Point>(on(frame + 1)) : std::nullopt;
+  });
+  Step(10);
+}
+
+void Hands::Drag(Point from, Point to) {
+  Hold(from, [&](int frame) {
+    if (frame >= 8) return std::optional<Point>();
+    return std::optional<Point>(Point{from.first + (to.first - from.first) * (frame + 1) / 8,
+                                      from.second + (to.second - from.second) * (frame + 1) / 8});
+  });
+}
+
+// ---- reading the bar ----
+
+bool ScoresGreen(const CookStepControlBase& step) {
+  auto* bar = step.Bar();
+  if (!bar || !bar->IsShow || !bar->RegularPoinoter) return false;
+  auto green = [](const ProgressBarPointer* p) { return p && p->PointColor() == BarBlockColor::绿; };
+  if (!green(bar->RegularPoinoter.Get())) return false;
+  if (auto* dial = dynamic_cast<const HorizontalProgressBar*>(bar)) {
+    if (bar->BarType() == ProgressBarType::上下游标) return green(dial->UpPointer.Get());
+    if (bar->BarType() == ProgressBarType::调料) return green(dial->SeasonPointer.Get());
+  }
+  return true;
+}
+
+namespace {
+
+// A minute of the game's time at most for any wait on a step.
+constexpr int kPatience = 60 * 60;
+
+/// The path of the step's station, so that a touch target is looked for there first.
+std::string StationPath(CookStepControlBase& step) {
+  if (auto* place = step.Place()) return place->GetObject().Path() + "/";
+  return step.GetObject().Path() + "/";
+}
+std::string StepPath(CookStepControlBase& step) { return step.GetObject().Path() + "/"; }
+
+std::optional<Point> StepTarget(Hands& h, CookStepControlBase& step, const std::string& suffix) {
+  if (auto at = h.TargetIn(StepPath(step), suffix)) return at;
+  return h.TargetIn(StationPath(step), suffix);
+}
+
+/// Waits, a few frames inside the green, until Done would score green.
+bool WaitGreen(Hands& h, CookStepControlBase& step, int frames = kPatience) {
+  if (!h.StepUntil([&] { return step.IsEnded() || ScoresGreen(step); }, frames)) return false;
+  h.Step(4);  // just inside the block, not on its edge
+  return ScoresGreen(step);
+}
+
+bool Fail(Hands& h, CookStepControlBase& step, const std::string& what) {
+  h.Complain(fmt::format("{}: {}", step.StepName(), what));
+  return false;
+}
+
+/// Strokes of (dx, dy) through the step's touch area until the board counts the work finished.
+bool StrokeUntilFinished(Hands& h, BoardStepControl& step, int count, int dx, int dy,
+                         const char* area = "Touch") {
+  auto at = StepTarget(h, step, area);
+  if (!at) return Fail(h, step, fmt::format("no touch area '{}'", area));
+  for (int i = 0; i < count + 3 && !step.IsFinished(); ++i) h.Swipe(*at, dx, dy, 40);
+  return step.IsFinished() || Fail(h, step, "the strokes did not finish it");
+}
+
+bool WorkBoard(Hands& h, BoardStepControl& step) {
+  h.StepUntil([&] { return step.IsFoodReady(); }, 300);
+  h.Step(20);
+  if (auto* mix = dynamic_cast<MixStepControl*>(&step)) {
+    if (!mix->MixParent) return Fail(h, step, "no bowl");
+    Point centre = h.ScreenOf(mix->MixParent->Position());
+    for (int go = 0; go < 3 && !mix->IsReady(); ++go) h.Circle(centre, 70, mix->RoundCount + 1, +1);
+    return mix->IsReady() || Fail(h, step, "the circles did not mix it");
+  }
+  if (auto* egg = dynamic_cast<BeatEggControl*>(&step)) {
+    auto shell = StepTarget(h, step, "Holder/Egg");
+    if (!shell) return Fail(h, step, "no egg to tap");
+    h.Tap(*shell);
+    if (!h.StepUntil([&] { return egg->IsReadyToStir(); }, 300)) return Fail(h, step, "the whisk never came");
+    Point whisk = h.ScreenOf(egg->Whisk->Position());
+    // Round the bowl, a turn a second, until the egg is beaten.
+    h.Hold(whisk, [&](int frame) {
+      float a = float(frame) * 6.2832f / 60.f;
+      return frame < 600 && !egg->IsDoneStir()
+                 ? std::optional<Point>(
+                       Point{whisk.first + int(40 * std::cos(a)) - 40, whisk.second + int(25 * std::sin(a))})
+                 : std::nullopt;
+    });
+    return egg->IsDoneStir() || Fail(h, step, "the whisking did not beat it");
+  }
+  if (auto* blender = dynamic_cast<StirPotatoControl*>(&step)) {
+    auto at = h.TargetIn(StationPath(step), step.StepName() + "(Clone)");
+    if (!at) return Fail(h, step, "no blender");
+    h.Swipe(*at, 0, 120, 60);
+    return blender->IsStirring() || Fail(h, step, "the swipe did not start the blender");
+  }
+  if (auto* stuff = dynamic_cast<StuffChickenControl*>(&step)) {
+    auto bowl = StepTarget(h, step, "Bowl"), chicken = StepTarget(h, step, "Chicken");
+    if (!bowl || !chicken) return Fail(h, step, "no bowl or chicken");
+    for (int i = 0; i < stuff->DragCount + 3 && !step.IsFinished(); ++i) {
+      h.Drag(*bowl, *chicken);
+      h.Step(50);
+    }
+    return step.IsFinished() || Fail(h, step, "the drags did not fill it");
+  }
+  if (dynamic_cast<FoldPastryControl*>(&step)) {
+    auto at = StepTarget(h, step, "Touch");
+    if (!at) return Fail(h, step, "no pastry to fold");
+    const Point ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
+    for (int pastry = 0; pastry < 3 && !step.IsFinished(); ++pastry)
+      for (int i = 0; i < 4 && !step.IsFinished(); ++i)
+        h.Swipe(*at, ways[i].first, ways[i].second, i == 3 ? 90 : 40);
+    return step.IsFinished() || Fail(h, step, "the folds did not finish it");
+  }
+  if (auto* chop = dynamic_cast<ChopControl*>(&step))
+    return StrokeUntilFinished(h, step, chop->ChopCount, 0, 120);
+  if (dynamic_cast<PeelLettuceControl*>(&step))
+    return StrokeUntilFinished(h, step, PeelLettuceControl::kPeelCount, 160, 0);
+  if (dynamic_cast<CoverFlourControl*>(&step))
+    return StrokeUntilFinished(h, step, CoverFlourControl::kFlipCount, 160, 0);
+  if (auto* almonds = dynamic_cast<CrushAlmondsControl*>(&step))
+    return StrokeUntilFinished(h, step, almonds->CrushCount, 0, 120);
+  if (auto* grater = dynamic_cast<ShredControl*>(&step))
+    return StrokeUntilFinished(h, step, grater->ShredCount, 0, 120, "Block");
+  return false;
+}
+
+/// The carton or shaker is dragged over the pot and held there until it has poured all of it.
+bool PourIn(Hands& h, BoilWithFillingControl& fill) {
+  h.StepUntil([&] { return fill.Container() != nullptr; }, 120);
+  h.Step(30);  // the container slides down and waits
+  for (int go = 0; go < 4 && !fill.IsDonePour(); ++go) {
+    if (!fill.Container() || !fill.CircleCenter) return Fail(h, fill, "no container to pour");
+    Point from = h.ScreenOf(fill.Container()->Position() + glm::vec3(0, .04f, 0));
+    // The container slides at its own height: over the pot is over the pot's middle at that height.
+    glm::vec3 c = fill.CircleCenter->Position();
+    Point over = h.ScreenOf(c + glm::vec3(0, fill.Container()->Position().y - c.y, 0));
+    h.Hold(from, [&](int frame) -> std::optional<Point> {
+      if (frame < 6)
+        return Point{from.first + (over.first - from.first) * (frame + 1) / 6,
+                     from.second + (over.second - from.second) * (frame + 1) / 6};
+      if (frame > 6 + 60 * 6 || fill.IsDonePour()) return std::nullopt;
+      return over;
+    });
+  }
+  if (!fill.IsDonePour()) return Fail(h, fill, "the pot was never filled");
+  h.StepUntil([&] { return fill.IsContainerGone(); }, 180);
+  return true;
+}
+
+/// Holds a press at `at` (moving round it when `stir`) until Done would score green.
+bool HoldUntilGreen(Hands& h, CookStepControlBase& step, Point at, bool stir) {
+  int inside = 0;  // frames held inside the green: a few, so the release is not on the block's edge
+  h.Hold(at, [&](int frame) -> std::optional<Point> {
+    if (frame > kPatience || step.IsEnded()) return std::nullopt;
+    if (ScoresGreen(step) && ++inside > 4) return std::nullopt;
+    if (!stir) return at;
+    float a = float(frame) * 0.25f;
+    return Point{at.first + int(60 * std::cos(a)), at.second + int(30 * std::sin(a))};
+  });
+  return ScoresGreen(step);
+}
+
+bool WorkHeat(Hands& h, HeatStepControl& step) {
+  if (auto* fill = dynamic_cast<BoilWithFillingControl*>(&step))
+    if (!PourIn(h, *fill)) return false;
+  if (auto* bake = dynamic_cast<BakeControl*>(&step)) {
+    h.StepUntil([&] { return bake->IsWaitingForSwipe(); }, 180);
+    auto body = h.TargetIn(StationPath(step), "/Body");
+    if (!body) return Fail(h, step, "no oven to swipe");
+    // One swipe up slides the tray in; the door shuts and the oven bakes.
+    h.Stroke({body->first, body->second + 40}, 0, -120, 4, 2);
+    if (!h.StepUntil([&] { return bake->IsStartBaking(); }, 240))
+      return Fail(h, step, "the oven never baked");
+    auto button = h.TargetIn(StationPath(step), "/Button");
+    if (!button) return Fail(h, step, "no oven button");
+    return HoldUntilGreen(h, step, *button, false) || Fail(h, step, "the oven never reached green");
+  }
+  if (auto* choc = dynamic_cast<MilkChocolatesControl*>(&step)) {
+    auto at = StepTarget(h, step, "Touch");
+    if (!at) return Fail(h, step, "no bowl of chocolate");
+    // Holding the bowl melts it faster; stirring turns the pieces round.
+    h.Hold(*at, [&](int frame) -> std::optional<Point> {
+      if (choc->IsPointGreen() || frame > kPatience) return std::nullopt;
+      float a = float(frame) * 0.2f;
+      return Point{at->first + int(50 * std::cos(a)), at->second + int(30 * std::sin(a))};
+    });
+    return WaitGreen(h, step) || Fail(h, step, "the chocolate never melted");
+  }
+  if (dynamic_cast<BoilControl*>(&step)) {
+    h.StepUntil([&] { return step.IsFollowing(); }, 240);
+    auto soup = h.TargetIn(StationPath(step), "/Soup");
+    if (!soup) return Fail(h, step, "no pot to stir");
+    return HoldUntilGreen(h, step, *soup, true) || Fail(h, step, "the pot never reached green");
+  }
+  if (auto* fryer = dynamic_cast<DeepFryControl*>(&step)) {
+    if (!h.StepUntil([&] { return fryer->IsIngredientsReady(); }, 240))
+      return Fail(h, step, "no food in the basket");
+    auto basket = h.TargetWith(StationPath(step) + "CookerPoint/");
+    if (!basket) return Fail(h, step, "no basket");
+    // The lower half of the basket and its handle: a swipe down dips it, a swing sideways shakes it.
+    h.Stroke({basket->first, basket->second + 40}, 0, 50);
+    if (!fryer->IsDropBasket()) return Fail(h, step, "the swipe did not dip the basket");
+    h.Step(40);
+    if (auto at = h.TargetWith(StationPath(step) + "CookerPoint/"))
+      h.Stroke({at->first, at->second + 40}, 60, -10, 6);
+    return WaitGreen(h, step) || Fail(h, step, "the fryer never reached green");
+  }
+  if (auto* pan = dynamic_cast<FryControl*>(&step)) {
+    if (!h.StepUntil([&] { return pan->IsJumping(); }, 240)) return Fail(h, step, "nothing jumps in the pan");
+    auto at = StepTarget(h, step, "Touch");
+    if (!at) return Fail(h, step, "no pan");
+    // A drag across the pieces tosses them.
+    for (int dy = -60; dy <= 40 && pan->Tosses() == 0; dy += 20)
+      h.Stroke({at->first - 60, at->second + dy}, 120, 4, 12);
+    return WaitGreen(h, step) || Fail(h, step, "the pan never reached green");
+  }
+  if (auto* omelette = dynamic_cast<MakeOmeletteControl*>(&step)) {
+    if (!h.StepUntil([&] { return omelette->IsReady(); }, 300))
+      return Fail(h, step, "the egg was never poured");
+    if (auto at = StepTarget(h, step, "Touch")) h.Stroke(*at, 0, -40);
+    return WaitGreen(h, step) || Fail(h, step, "the omelette never reached green");
+  }
+  return false;
+}
+
+bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
+  if (auto* egg = dynamic_cast<IronPlateFryEggControl*>(&step)) {
+    // The egg comes shaking over the plate and cracks at a tap once it is there.
+    for (int frame = 0; frame < 300 && !egg->IsClickEgg(); frame += 10) {
+      if (auto shell = h.TargetWith(StepPath(step) + "Holder/WholeEgg")) h.Tap(*shell);
+      h.Step(6);
+    }
+    if (!egg->IsClickEgg()) return Fail(h, step, "the egg never cracked");
+  }
+  if (!h.StepUntil([&] { return step.IsStartFry(); }, 300)) return Fail(h, step, "the food never landed");
+  auto plate = h.TargetWith(StationPath(step) + "CookerPoint/");
+  if (!plate) return Fail(h, step, "no plate");
+  // The piece the finger drags: the food, the egg or the muffin, when it takes touches of its own.
+  const char* piece = dynamic_cast<IronPlateFryEggControl*>(&step)      ? "/Egg"
+                      : dynamic_cast<IronPlateFryMuffinControl*>(&step) ? "/Muffin"
+                                                                        : "/Food";
+  auto food = h.TargetIn(StepPath(step), piece);
+  if (!food) food = plate;
+  // A sideways drag on the food hurries the needle.
+  h.Stroke(*food, 40, 0, 8);
+  auto* dial = dynamic_cast<HorizontalProgressBar*>(step.Bar());
+  if (!dial) return Fail(h, step, "no dial");
+  auto sideGreen = [&] { return dial->GetPointColor() == BarBlockColor::绿; };
+  if (!h.StepUntil(sideGreen, kPatience)) return Fail(h, step, "the first side never reached green");
+  h.Step(10);
+  // An upward swipe on the plate turns the food over.
+  for (int go = 0; go < 3 && !step.IsFlipping() && !step.IsCurrentSideA(); ++go) h.Stroke(*plate, 0, -120, 6);
+  if (!h.StepUntil([&] { return step.IsCurrentSideA() && !step.IsFlipping(); }, 180))
+    return Fail(h, step, "the food was never turned");
+  return WaitGreen(h, step) || Fail(h, step, "the second side never reached green");
+}
+
+bool WorkDrink(Hands& h, GetDrinkControl& drink) {
+  auto lever = h.TargetIn(StationPath(drink), "/Button");
+  if (!lever) return Fail(h, drink, "no cola button");
+  return HoldUntilGreen(h, drink, *lever, false) || Fail(h, drink, "the cup never reached green");
+}
+
+}  // namespace
+
+bool WorkStep(Hands& hands, CookStepControlBase& step) {
+  hands.StepUntil([&] { return step.IsInited() && !KitchenCamera::IsMoving(); }, 240);
+  if (auto* board = dynamic_cast<BoardStepControl*>(&step)) {
+    if (!WorkBoard(hands, *board)) return false;
+    return WaitGreen(hands, step, 60 * 20) || Fail(hands, step, "worked, but its bar is not green");
+  }
+  if (auto* plate = dynamic_cast<TwoSidedFryControl*>(&step)) return WorkPlate(hands, *plate);
+  if (auto* drink = dynamic_cast<GetDrinkControl*>(&step)) return WorkDrink(hands, *drink);
+  if (auto* heat = dynamic_cast<HeatStepControl*>(&step)) return WorkHeat(hands, *heat);
+  return false;
+}
+
+// ---- the kitchen ----
+
+OrderItem* SlipOf(const std::string& dish) {
+  auto* board = AllOrderManager::Current();
+  if (!board) return nullptr;
+  for (auto& slip : board->OrderItemList)
+    if (slip && slip->DishName() == dish) return slip.Get();
+  return nullptr;
+}
+
+bool TakeSlip(Hands& hands, const std::string& dish) {
+  auto slip = hands.Target("Items/" + dish);
+  if (!slip) {
+    hands.Complain("no slip for " + dish);
+    return false;
+  }
+  hands.Tap(*slip);
+  hands.Step(90);
+  auto* board = AllOrderManager::Current();
+  return board && board->CurentOrder && board->CurentOrder->DishName() == dish && board->CurentOrder->Order;
+}
+
+CookStepControlBase* StartStep(Hands& hands, const std::string& stepName) {
+  auto* kitchen = CookManager::Current();
+  auto card = hands.Target("Steps/" + stepName);
+  if (!kitchen || !card) {
+    hands.Complain("no card for " + stepName);
+    return nullptr;
+  }
+  hands.Tap(*card);
+  CookStepControlBase* found = nullptr;
+  hands.StepUntil(
+      [&] {
+        for (auto& info : kitchen->StepInfos())
+          if (auto* s = info->CookStepControl.Get(); s && !info->IsStepDone && s->StepName() == stepName)
+            found = s;
+        return found && found->IsInited() && !KitchenCamera::IsMoving();
+      },
+      240);
+  if (!found) hands.Complain(stepName + " did not start from its card");
+  return found;
+}
+
+bool PressDone(Hands& hands, CookStepControlBase& step) {
+  std::optional<Point> done;
+  if (auto* bar = step.Bar()) done = hands.TargetIn(bar->GetObject().Path() + "/", "DoneBody/Done");
+  if (!done) done = hands.Target("DoneBody/Done");
+  if (!done) {
+    hands.Complain(step.StepName() + ": no Done button");
+    return false;
+  }
+  hands.Tap(*done);
+  return true;
+}
+
+bool CookOpenSlip(Hands& hands) {
+  auto* kitchen = CookManager::Current();
+  auto* board = AllOrderManager::Current();
+  if (!kitchen || !board || !board->CurentOrder || !board->CurentOrder->Order) {
+    hands.Complain("no open step line");
+    return false;
+  }
+  clay::Ref<OrderItem> slip(board->CurentOrder.Get());
+  clay::Ref<OrderManager> line(board->CurentOrder->Order.Get());
+  for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
+    std::string name = line->GetCookableSteps().front()->Step()->StepName;
+    clay::Ref<CookStepControlBase> step(StartStep(hands, name));
+    if (!step) return false;
+    if (!WorkStep(hands, *step)) return false;
+    if (!step || !PressDone(hands, *step)) return false;
+    // The station is free again once the step has closed.
+    hands.StepUntil(
+        [&] {
+          for (auto& info : kitchen->StepInfos())
+            if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
+          return true;
+        },
+        300);
+    hands.Step(30);
+  }
+  // The dish is shown, flies to its slip and goes on the pass.
+  bool done = hands.StepUntil([&] { return !slip || slip->ItemState == OrderItemState::制作完成; }, 600);
+  hands.Step(200);
+  if (!done) hands.Complain("the dish was never finished");
+  return done;
+}
+
+bool CookDish(Hands& hands, const std::string& dish) { return TakeSlip(hands, dish) && CookOpenSlip(hands); }
+
+}  // namespace Pantrovia::Drive
