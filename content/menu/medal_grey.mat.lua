@@ -1,2 +1,2 @@
 -- A medal not yet won: its clay dimmed to grey.
-return { colors = { _Color = { .3, .3, .34, 1 } } }
+return { colors = { _Color = { .5, .49, .54, 1 } } }

@@ -73,20 +73,23 @@ return function(root, dishCount)
   for _, b in ipairs(buildings) do all[#all + 1] = b end
   for _, s in ipairs(stars) do all[#all + 1] = s end
 
-  local slots, slotPaths = {}, {}
+  -- The slots' white backs come first, ahead of every medal: a model on the canvas hides what was drawn
+  -- before it and is hidden by what comes after, so each medal stands on its back and under its ring and lock.
+  local backs, slots, slotPaths = {}, {}, {}
   for i = 0, 4 do
     local at = p("Medals/Panel/Slot" .. i)
-    slots[#slots + 1] = W.image("Slot" .. i, "menu/ui/slot", { .5, .5 }, { -300 + i * 150, 0 }, { 136, 160 }, { type = "Sliced",
-      components = { C.MedalRoundItem { MedalParent = at .. "/Medal", Lock = at .. "/Lock", Line = at .. "/Line", GrayMat = "menu/medal_grey",
-        MedalShowEffect = at .. "/Effect" } },
-      children = {
-        T.object { "Medal", W.rect({ .5, .5 }, { 0, 8 }, { 100, 100 }), scale = 110 },
-        W.image("Line", "menu/ui/ring", { .5, .5 }, { 0, 8 }, { 126, 126 }, { active = false }),
-        W.image("Lock", "menu/ui/close", { .5, 0 }, { 0, 14 }, { 48, 48 }, { active = false }),
-        require("kit.fx").sparkles { at = { 0, 0, 0 }, rate = 20, active = false, name = "Effect" },
-      } })
+    backs[#backs + 1] = W.image("Back" .. i, "menu/ui/slot", { .5, .5 }, { -300 + i * 150, 0 }, { 136, 160 }, { type = "Sliced" })
+    slots[#slots + 1] = T.object { "Slot" .. i, W.rect({ .5, .5 }, { -300 + i * 150, 0 }, { 136, 160 }),
+      C.MedalRoundItem { MedalParent = at .. "/Medal", Lock = at .. "/Lock", Line = at .. "/Line", GrayMat = "menu/medal_grey",
+        MedalShowEffect = at .. "/Effect" },
+      T.object { "Medal", W.rect({ .5, .5 }, { 0, 8 }, { 100, 100 }), scale = 110 },
+      W.image("Line", "menu/ui/ring", { .5, .5 }, { 0, 8 }, { 126, 126 }, { active = false }),
+      W.image("Lock", "menu/ui/lock", { .5, 0 }, { 0, 10 }, { 56, 56 }, { active = false }),
+      require("kit.fx").sparkles { at = { 0, 0, 0 }, rate = 20, active = false, name = "Effect" },
+    }
     slotPaths[#slotPaths + 1] = at
   end
+  for _, b in ipairs(slots) do backs[#backs + 1] = b end
 
   return W.group("FoodMenu", {
     W.full("Backdrop", nil, { color = { .1, .08, .2, .45 }, touch = true }),
@@ -128,7 +131,7 @@ return function(root, dishCount)
       W.full("Mask", nil, { color = { 0, 0, 0, 0 } }),
       W.image("Panel", "menu/ui/board", { .5, .5 }, { 0, 0 }, { 860, 300 }, { type = "Sliced", scale = 0, children = {
         W.button("Close", "menu/ui/close", { .5, .5 }, { 400, 130 }, { 96, 96 }, { components = { C.CommonUIButtonBase {} } }),
-        table.unpack(slots) } }),
+        table.unpack(backs) } }),
     }, { fill = true, components = { C.MedalPanalControl { ItemList = slotPaths, MaskImage = p("Medals/Mask"),
       PanelTransform = p("Medals/Panel"), CloseBtn = p("Medals/Panel/Close") } } }),
   }, { fill = true, active = false, components = { C.NewFoodMenuManager {

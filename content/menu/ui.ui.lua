@@ -11,6 +11,7 @@ return ui.atlas {
   ui.round_button { name = "decorate", color = "pink", icon = "plus", size = 96 },
   ui.round_button { name = "medal", color = "yellow", icon = "star", size = 96 },
   ui.round_button { name = "close", color = "coral", icon = "close", size = 80 },
+  ui.round_button { name = "lock", color = "blue", icon = "lock", size = 72 },
   ui.round_button { name = "picked", color = "green", icon = "check", size = 72 },
   ui.coin { name = "coin", size = 76 },
   ui.coin { name = "coin_big", size = 200 },

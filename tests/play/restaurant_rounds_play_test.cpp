@@ -257,6 +257,27 @@ TEST_F(RoundsPlay, ADayNobodyServesStillEndsWithTheWalkOuts) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// The last waiting group walks out while the screen fades for the end of a served round: with nobody
+// left to serve the day closes behind the black instead of waiting for a round end that never comes.
+TEST_F(RoundsPlay, AWalkOutWhileAServedRoundFadesStillClosesTheDay) {
+  DeskIndex a = DeskIndex::第一桌, b = DeskIndex::第二桌;
+  OrderCustomerInDesk* waiting = flow->DeskOf(b);
+  ASSERT_TRUE(waiting);
+  waiting->StopCoroutine("Patience");  // it waits until the test sends it away
+  flow->MaxCustomerNum = 0;            // nobody else comes today
+  flow->CurrentWaitToServeCount =
+      int(flow->DeskOf(a)->CurrentCustomerLists.size() + waiting->CurrentCustomerLists.size());
+  Order(a);
+  Serve(a, 9, false);
+  ASSERT_TRUE(StepUntil([&] { return flow->RoundEnds() > 0; }, 60 * 40)) << "the served group pays";
+  ASSERT_TRUE(flow->IsCooking) << "the round's fade has begun and not yet reached the black";
+  waiting->WalkOut();
+  EXPECT_EQ(flow->CurrentWaitToServeCount, 0);
+  EXPECT_TRUE(StepUntil([&] { return day->Stage() == "送客"; }, 600)) << "stage " << day->Stage();
+  EXPECT_EQ(Freed(b), 1);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, RoundsPlay, ::testing::ValuesIn(kEndings), [](const auto& info) {
   std::string n;
   for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

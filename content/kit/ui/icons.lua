@@ -79,6 +79,12 @@ function icons.flame(fill)
   return string.format('<path d="M0,-0.42 C0.18,-0.2 0.34,-0.02 0.3,0.16 C0.26,0.36 0.12,0.42 0,0.42 C-0.12,0.42 -0.28,0.34 -0.3,0.14 C-0.32,-0.04 -0.14,-0.12 -0.06,-0.3 C-0.02,-0.14 0.06,-0.1 0.1,-0.02 C0.12,-0.16 0.06,-0.3 0,-0.42 Z" fill="%s"/>', fill)
 end
 
+-- A padlock: a round shackle over a body with a keyhole cut through.
+function icons.lock(fill)
+  return string.format('<path d="M-0.19,-0.02 V-0.16 A0.19,0.19 0 0 1 0.19,-0.16 V-0.02" fill="none" stroke="%s" stroke-width="0.12"/>', fill)
+    .. string.format('<path d="M-0.3,-0.04 H0.3 V0.34 Q0.3,0.4 0.24,0.4 H-0.24 Q-0.3,0.4 -0.3,0.34 Z M0,0.08 A0.07,0.07 0 1 0 0.001,0.08 Z M-0.03,0.12 H0.03 V0.26 H-0.03 Z" fill="%s" fill-rule="evenodd"/>', fill)
+end
+
 function icons.polygon(points, fill, round) return polygon(points, fill, round) end
 
 return icons

@@ -78,6 +78,8 @@ class OrderCustomerInDesk : public clay::Component {
   void OnRemoveThis(bool isLast, bool isOutTimeLeave);
   void OnSetOverTimeLeaveInCook();
   int OnSetAllCustomerLeaveByForce(bool isLast, bool isRun);
+  /// The group's patience is gone: it walks out (while another order cooks, without a round end).
+  void WalkOut();
   void OnDestoryByForce();
   void OnRemoveThisByForce();
   void PlayEatSoundEffect();
@@ -108,7 +110,6 @@ class OrderCustomerInDesk : public clay::Component {
   void StopCustomerTalk();
   void ShowOrderBubbles();
   void OnCompleteCurrentOrder();
-  void WalkOut();
   void OnControlCustomerEat();
   void OverTimeReaction(OrderCustomerControl* c);
   void NormalReaction(OrderCustomerControl* c);
