@@ -1,8 +1,9 @@
 -- The kitchen's worktop: a cream top on a coral front with a yellow edge, longer than the row of
--- stations so its ends never show.
-local kit = require "kit"
+-- stations so its ends never show. This is its frame: the yellow edge along the whole length and the two
+-- plain ends; each station stands on a desk of its own between them (kitchen.desks), which burns alone.
+local kit, parts = require "kit", require "kitchen.parts"
 return kit.model {
-  kit.box { size = { 6.8, .06, .8 }, round = .02, color = 0xfff0d2, place = { 0, .87, 0 }, step = .4 },
-  kit.box { size = { 6.8, .84, .74 }, round = .03, color = 0xf2864f, place = { 0, .42, .02 }, step = .4 },
+  parts.desk { x = -2.9, width = 1 },
+  parts.desk { x = 2.9, width = 1 },
   kit.box { size = { 6.82, .05, .05 }, round = .02, color = 0xffc83a, place = { 0, .87, .4 }, step = .4 },
 }

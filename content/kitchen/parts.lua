@@ -26,26 +26,27 @@ local function patch(p, color)
   })
 end
 
--- The stove under the pot and the iron plate: a blue base, a white top, a burner and three knobs.
+-- The stove under the pot and the iron plate: a blue base, a white top, a burner and three knobs; with a
+-- `material`, every part takes it (the stove blackens when its station burns).
 function parts.stove(t)
   t = t or {}
   local p = {
-    kit.box { size = { .36, .04, .36 }, round = .016, color = 0x48b0e8, gloss = .6, place = { 0, .02, 0 } },
-    kit.box { size = { .32, .006, .26 }, round = .003, color = 0xf4faff, gloss = .6, place = { 0, .041, -.03 } },
+    kit.box { size = { .36, .04, .36 }, round = .016, color = 0x48b0e8, gloss = .6, material = t.material, place = { 0, .02, 0 } },
+    kit.box { size = { .32, .006, .26 }, round = .003, color = 0xf4faff, gloss = .6, material = t.material, place = { 0, .041, -.03 } },
     kit.lathe { profile = { { 0, .04 }, { .085, .04 }, { .085, .05, .004 }, { .07, .052 }, { 0, .052 } },
-                color = 0x4a4e66, segments = 32, gloss = .4 },
+                color = 0x4a4e66, segments = 32, gloss = .4, material = t.material },
   }
   -- Four pan supports round the burner; a cooker rests on their tops, 2.6 cm over the burner.
   for i = 0, 3 do
     p[#p + 1] = kit.place({ 0, 0, 0, ry = 45 + i * 90 },
-      kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = 0x4a4e66 })
+      kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = 0x4a4e66, material = t.material })
   end
   for i = -1, 1 do
     p[#p + 1] = kit.place({ i * .085, .04, .135 }, {
-      kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .004, .002 }, { 0, .004 } }, color = "white", segments = 20 },
+      kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .004, .002 }, { 0, .004 } }, color = "white", segments = 20, material = t.material },
       kit.lathe { profile = { { 0, 0 }, { .019, 0 }, { .019, .014, .005 }, { 0, .014 } },
-                  color = i == 0 and "red" or "yellow", segments = 20, gloss = .7 },
-      kit.box { size = { .008, .01, .032 }, round = .004, color = "white", place = { 0, .018, 0, ry = i == 0 and -50 or 0 } },
+                  color = i == 0 and "red" or "yellow", segments = 20, gloss = .7, material = t.material },
+      kit.box { size = { .008, .01, .032 }, round = .004, color = "white", place = { 0, .018, 0, ry = i == 0 and -50 or 0 }, material = t.material },
     })
   end
   if t.place then return kit.place(t.place, p) end
@@ -263,6 +264,40 @@ end
 -- The oven's window pane, seen through.
 function parts.ovenWindow()
   return { kit.box { size = { .224, .114, .004 }, round = .008, color = 0xc8e8ff, gloss = .9 } }
+end
+
+-- One stretch of the worktop, in the worktop's frame (top at y = 0.9, front at z = 0.4): a cream top on
+-- a coral front, `width` long about `x`. With a `material`, the soot texture of a burn maps onto it.
+function parts.desk(t)
+  local w, x, m = t.width or .8, t.x or 0, t.material
+  -- The top reads a band of the soot's upper half; the front reads it from the edge down (a texture's
+  -- first row is its bottom, v = 0).
+  local uv = m and { u = { 1.6, 0, 0, 0 }, v = { 0, 0, .4, .72 } } or nil
+  local uvFront = m and { u = { 1.6, 0, 0, 0 }, v = { 0, 1.15, 0, .5 } } or nil
+  return {
+    kit.box { size = { w, .06, .8 }, round = .012, color = 0xfff0d2, place = { x, .87, 0 }, step = .4,
+              material = m, uv = uv },
+    kit.box { size = { w - .004, .84, .74 }, round = .02, color = 0xf2864f, place = { x, .42, .02 }, step = .4,
+              material = m, uv = uvFront },
+  }
+end
+
+-- A striped tea towel, in a station's frame (worktop top at y = 0, its front edge at z = 0.325): folded
+-- on the top and hanging down the front.
+function parts.cloth(t)
+  local m = t and t.material
+  local uvTop = m and { u = { 3, 0, 0, 0 }, v = { 0, 0, 1, .8 } } or nil
+  local uvFront = m and { u = { 3, 0, 0, 0 }, v = { 0, 3, 0, .5 } } or nil
+  local p = {
+    kit.box { size = { .2, .008, .13 }, round = .003, color = "white", place = { 0, .004, .265 }, material = m, uv = uvTop },
+    kit.box { size = { .2, .17, .008 }, round = .003, color = "white", place = { 0, -.08, .333 }, material = m, uv = uvFront },
+    kit.tube { path = { { -.1, .004, .33 }, { .1, .004, .33 } }, radius = .008, color = "white", material = m },
+  }
+  for _, dx in ipairs { -.07, .07 } do
+    p[#p + 1] = kit.box { size = { .022, .0015, .13 }, color = "red", place = { dx, .0086, .265 }, material = m, uv = uvTop }
+    p[#p + 1] = kit.box { size = { .022, .17, .0015 }, color = "red", place = { dx, -.08, .3376 }, material = m, uv = uvFront }
+  end
+  return p
 end
 
 return parts

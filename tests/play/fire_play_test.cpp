@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "driver.h"
+#include "engine/base/platform.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -22,6 +23,7 @@
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cook_place_burn.h"
 #include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -31,6 +33,7 @@
 
 using nlohmann::json;
 using Pantrovia::Cook::CookPlaceBase;
+using Pantrovia::Cook::CookPlaceGetBurnControl;
 using Pantrovia::Cook::FireControl;
 
 namespace {
@@ -141,18 +144,43 @@ class FirePlay : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return fire->FireHintCount() > 0; }, 6000))
         << "the pot never raised the alarm";
     EXPECT_TRUE(fire->ShineRedEffect->ActiveSelf()) << "the screen shines red";
+    EXPECT_TRUE(PastaLineWarns()) << "the pasta's step line warns of the fire";
     Shot("fire_alarm");
     ASSERT_TRUE(StepUntil([&] { return pot->IsOnFire; }, 3000)) << "the pot never caught fire";
     EXPECT_TRUE(fire->IsCaughtFire());
     EXPECT_TRUE(kitchen->IsOnFire);
     EXPECT_FALSE(fire->ShineRedEffect->ActiveSelf()) << "the fire hides the alarm's shine";
     EXPECT_TRUE(kitchen->StepInfos().empty()) << "the burning station's step is lost";
+    EXPECT_FALSE(PastaLineWarns()) << "the alarm ended in the fire";
+    Run("step 30");
+    auto* burn = CookPlaceGetBurnControl::Current();
+    ASSERT_TRUE(burn) << "the kitchen has its burn marks";
+    EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex), CookPlaceGetBurnControl::kBurnt) << "the pot's desk is burnt";
+    EXPECT_FLOAT_EQ(burn->ExtraBurn(kPotIndex), CookPlaceGetBurnControl::kBurnt) << "and its stove";
+    for (int k : {kPotIndex - 1, kPotIndex + 1})
+      EXPECT_FLOAT_EQ(burn->DeskBurn(k), CookPlaceGetBurnControl::kClean) << "the desk " << k << " is clean";
     ASSERT_TRUE(StepUntil([&] { return fire->CaughtFireHintPanel->ActiveSelf(); }, 200)) << "no panel";
     Run("step 40");  // the panel scales in; its buttons answer after that
     Shot("fire_panel");
   }
 
+  /// Whether the step line of the slip on the pasta warns of a fire.
+  bool PastaLineWarns() {
+    for (auto* line : clay::Object::FindObjectsOfType<Pantrovia::Cook::OrderManager>())
+      if (line->IsStepShowFireHint) return true;
+    return false;
+  }
+  void ExpectAllDesksClean() {
+    auto* burn = CookPlaceGetBurnControl::Current();
+    ASSERT_TRUE(burn);
+    for (int k = 0; k < CookPlaceGetBurnControl::kStationCount; ++k)
+      EXPECT_FLOAT_EQ(burn->DeskBurn(k), CookPlaceGetBurnControl::kClean)
+          << "the desk " << k << " is clean again";
+    EXPECT_FLOAT_EQ(burn->ExtraBurn(kPotIndex), CookPlaceGetBurnControl::kClean) << "and the stove";
+  }
+
   void ExpectKitchenBack() {
+    ExpectAllDesksClean();
     EXPECT_FALSE(pot->IsOnFire);
     EXPECT_FALSE(fire->IsCaughtFire());
     EXPECT_FALSE(kitchen->IsOnFire) << "the kitchen works again";
@@ -162,6 +190,8 @@ class FirePlay : public ::testing::Test {
     EXPECT_EQ(Run("events")["faults"], 0);
   }
 
+  /// The pot's place in the kitchen's row of stations.
+  static constexpr int kPotIndex = 2;
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
   CookPlaceBase* pot = nullptr;
@@ -261,10 +291,42 @@ TEST_F(FirePlay, WhenEveryStationBurnsTheFiremenComeAndTheKitchenCloses) {
   ASSERT_TRUE(StepUntil([&] { return crew->ActiveSelf(); }, 600)) << "the firemen came";
   Run("step 120");
   Shot("fire_firemen");
+  auto* burn = CookPlaceGetBurnControl::Current();
+  ASSERT_TRUE(burn);
+  for (int k = 0; k < int(stations); ++k)
+    EXPECT_FLOAT_EQ(burn->DeskBurn(k), CookPlaceGetBurnControl::kBurnt) << "every desk has burnt: " << k;
   ASSERT_TRUE(StepUntil([&] { return !crew; }, 60 * 20)) << "the firemen's show ended";
   EXPECT_TRUE(fire->BurningStations().empty());
   for (auto& place : kitchen->_areaControl->CookPlaceList) EXPECT_FALSE(place->IsOnFire);
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(FirePlay, TheNumberKeysBurnAndCleanEachDeskInADebugBuildOnly) {
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  clay::SceneManager::LoadScene("Kitchen");
+  for (int i = 0; i < 120 && Run("step 1")["scene"] != "Kitchen";) ++i;
+  Run("step 5");
+  auto* burn = CookPlaceGetBurnControl::Current();
+  ASSERT_TRUE(burn);
+  auto press = [&](int key) {
+    Run(fmt::format("key {}", key));
+    Run("step 30");
+  };
+  clay::Platform::SetDebugBuild(false);
+  press(3);
+  EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex), CookPlaceGetBurnControl::kClean) << "no debug keys in a release";
+  clay::Platform::SetDebugBuild(true);
+  press(3);
+  press(6);
+  EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex), CookPlaceGetBurnControl::kBurnt) << "key 3 burns the pot's desk";
+  EXPECT_FLOAT_EQ(burn->ExtraBurn(kPotIndex), CookPlaceGetBurnControl::kBurnt) << "and its stove";
+  EXPECT_FLOAT_EQ(burn->DeskBurn(5), CookPlaceGetBurnControl::kBurnt) << "key 6 the oven's";
+  EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex + 1), CookPlaceGetBurnControl::kClean);
+  Shot("fire_debug_burn");
+  press(3);
+  EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex), CookPlaceGetBurnControl::kClean) << "a second press cleans it";
+  EXPECT_FLOAT_EQ(burn->DeskBurn(5), CookPlaceGetBurnControl::kBurnt);
+  clay::Platform::SetDebugBuild(false);
 }
 
 }  // namespace

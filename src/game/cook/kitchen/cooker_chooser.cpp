@@ -5,11 +5,14 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/fire/fire_control.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_burn.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
@@ -110,6 +113,7 @@ void CookManager::CookPlaceFireAlarm(CookPlaceBase* cp) {
   ++_fireHintCount;
   for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
     if ((*it)->CookPlace.Get() == cp) {
+      if ((*it)->Order && (*it)->Order->Order) (*it)->Order->Order->SetStepFireHintInfo(true);
       if ((*it)->StepItem) (*it)->StepItem->SetFireHint();
       return;
     }
@@ -120,6 +124,10 @@ void CookManager::CookPlaceStopFireAlarm(CookPlaceBase* cp) {
   for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
     if ((*it)->CookPlace.Get() == cp) {
       if ((*it)->StepItem) (*it)->StepItem->FreeFromFire();
+      // The line's warning goes off once no station of the kitchen is still in alarm.
+      FireControl* fire = IsCookChalengeMode ? nullptr : FireControl::Instance();
+      int left = fire ? fire->FireHintCount() : _fireHintCount;
+      if (left <= 0 && (*it)->Order && (*it)->Order->Order) (*it)->Order->Order->SetStepFireHintInfo(false);
       return;
     }
 }
@@ -143,6 +151,11 @@ void CookManager::BeforeVeryGetFire() {
 }
 
 void CookManager::CookPlaceGetFire(CookPlaceBase* cp) {
+  if (auto* burn = CookPlaceGetBurnControl::Current(); burn && _areaControl) {
+    auto& places = _areaControl->CookPlaceList;
+    for (int k = 0; k < int(places.size()); ++k)
+      if (places[size_t(k)].Get() == cp) burn->ShowBurn(k);
+  }
   for (size_t i = _cookStepInfoList.size(); i-- > 0;) {
     auto info = _cookStepInfoList[i];
     if (info->IsStepDone) continue;
@@ -151,6 +164,10 @@ void CookManager::CookPlaceGetFire(CookPlaceBase* cp) {
       if (info->CookStepControl) info->CookStepControl->DestroyStep();
       if (cp) cp->SetDone();
       if (info->StepItem) info->StepItem->SetReadyToCook(true);
+      // The alarm has ended in the fire: the line warns no more once no other station is in alarm.
+      FireControl* fire = IsCookChalengeMode ? nullptr : FireControl::Instance();
+      if ((!fire || fire->FireHintCount() <= 0) && info->Order && info->Order->Order)
+        info->Order->Order->SetStepFireHintInfo(false);
       _cookStepInfoList.erase(_cookStepInfoList.begin() + std::ptrdiff_t(i));
       if (_currentCookStepInfo == info) _currentCookStepInfo = nullptr;
     } else if (!IsCookChalengeMode && info->CookStepControl) {
@@ -227,6 +244,7 @@ void CookManager::PutOutAllFire() {
     clay::LogInfo("从着火退出, 显示提示!!!");
     TryShowReminder();
   }
+  if (auto* burn = CookPlaceGetBurnControl::Current()) burn->SetAllNormal();
 }
 
 void CookManager::GuideFireHint(CookPlaceBase* cp) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cook_place_burn.h"
 #include "game/cook/kitchen/cooker_card.h"
 #include "game/cook/kitchen/cooker_progress_control.h"
 #include "game/cook/kitchen/put_cooker_mark.h"
@@ -16,6 +17,7 @@ void RegisterKitchenTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DeepFryCookPlace>(m, "Pantrovia.Cook.DeepFryCookPlace");
   clay::RegisterComponent<PotCookPlace>(m, "Pantrovia.Cook.PotCookPlace");
   clay::RegisterComponent<OvenCookPlace>(m, "Pantrovia.Cook.OvenCookPlace");
+  clay::RegisterComponent<CookPlaceGetBurnControl>(m, "Pantrovia.Cook.CookPlaceGetBurnControl");
 }
 
 }  // namespace Pantrovia::Cook
