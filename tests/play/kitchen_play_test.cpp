@@ -32,6 +32,7 @@
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
@@ -261,8 +262,67 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   ASSERT_EQ(pass->Dishes().size(), 1u);
   EXPECT_EQ(pass->Dishes()[0]->DishName, "三明治");
   Shot("assistant_3_row");
+
+  // The order's other dish comes back on the row, and the player cooks it by hand.
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, "汉堡薯条")) << "the other slip is there to take";
+  Run("step 60");
+  auto self = Target("Background/Self");
+  if (self) Tap(*self);  // a second choice of assistant, when the row offers one
+  Run("step 60");
+  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this));
+  auto* burger = Pantrovia::Drive::SlipOf("汉堡薯条");
+  ASSERT_TRUE(burger);
+  EXPECT_EQ(burger->FinalScore, 10);
+  EXPECT_FALSE(burger->IsDoneByAssistant());
+  ASSERT_EQ(pass->Dishes().size(), 2u) << "both dishes of the order on the pass";
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
+}
+
+// Several steps of one dish at once at their own stations: the pasta is put on to boil and left to
+// simmer, unwatched, while the onion is cut at the board; the prawns go into the pan, and the pasta's card
+// turns the camera back to the pot, where it is stirred to green while the prawns fry on; then the
+// prawns' card turns it back to the pan. Every step scores 10.
+TEST_F(KitchenPlay, StepsOfADishCookAtOnceAtDifferentStations) {
+  using namespace Pantrovia::Cook;
+  namespace Hand = Pantrovia::Drive;
+  EnterKitchen("虾仁意面");
+  ASSERT_TRUE(Hand::TakeSlip(*this, "虾仁意面"));
+  auto* kitchen = CookManager::Current();
+  clay::Ref<CookStepControlBase> pot(Hand::StartStep(*this, "煮意面"));
+  ASSERT_TRUE(pot);
+  auto* boil = dynamic_cast<HeatStepControl*>(pot.Get());
+  ASSERT_TRUE(boil && boil->HBar());
+  clay::Ref<CookPlaceBase> pasta(pot->Place());
+  auto percent = [&] { return boil->HBar()->CurrentPointer()->CurrentPercent; };
+  ASSERT_TRUE(StepUntil([&] { return boil->IsFollowing(); }, 240)) << "the pasta simmers by itself";
+  EXPECT_TRUE(pasta->IsCameraFocus());
+
+  float before = percent();
+  ASSERT_TRUE(Hand::CookStep(*this, "切洋葱"));
+  EXPECT_FALSE(pasta->IsCameraFocus()) << "the camera went to the board";
+  EXPECT_GT(percent(), before) << "unwatched, the pot went on simmering";
+  clay::Ref<CookStepControlBase> pan(Hand::StartStep(*this, "炒虾仁"));
+  ASSERT_TRUE(pan);
+  clay::Ref<CookPlaceBase> prawns(pan->Place());
+  EXPECT_NE(prawns.Get(), pasta.Get()) << "a station of its own";
+  int running = 0;
+  for (auto& info : kitchen->StepInfos()) running += !info->IsStepDone && info->CookStepControl;
+  EXPECT_EQ(running, 2) << "the pot and the pan cook at once";
+  EXPECT_TRUE(prawns->IsCameraFocus());
+  Shot("several_steps_pan");
+  ASSERT_FALSE(boil->IsInRed()) << "the pasta is still to be saved";
+
+  ASSERT_TRUE(Hand::CookStep(*this, "煮意面")) << "back at the pot";
+  EXPECT_TRUE(pasta->IsCameraFocus() || !pot) << "its card turned the camera back";
+  ASSERT_TRUE(pan) << "the prawns fry on";
+  ASSERT_TRUE(Hand::CookStep(*this, "炒虾仁")) << "back at the pan";
+  ASSERT_TRUE(Hand::CookOpenSlip(*this)) << "and the cola";
+  auto* slip = Hand::SlipOf("虾仁意面");
+  ASSERT_TRUE(slip);
+  EXPECT_EQ(slip->ItemState, OrderItemState::制作完成);
+  EXPECT_EQ(slip->FinalScore, 10) << "every step scored green";
+  EXPECT_EQ(Run("events")["faults"], 0);
 }
 
 // A dish whose stations are left to themselves: the onion is cut as it should be, but the spaghetti and

@@ -342,7 +342,7 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
     return WaitGreen(h, step) || Fail(h, step, "the chocolate never melted");
   }
   if (dynamic_cast<BoilControl*>(&step)) {
-    h.StepUntil([&] { return step.IsFollowing(); }, 240);
+    h.StepUntil([&] { return step.Bar() && step.Bar()->IsShow; }, 240);  // the dial runs
     auto soup = h.TargetIn(StationPath(step), "/Soup");
     if (!soup) return Fail(h, step, "no pot to stir");
     return HoldUntilGreen(h, step, *soup, true) || Fail(h, step, "the pot never reached green");
@@ -485,6 +485,24 @@ bool PressDone(Hands& hands, CookStepControlBase& step) {
   return true;
 }
 
+bool CookStep(Hands& hands, const std::string& stepName) {
+  auto* kitchen = CookManager::Current();
+  clay::Ref<CookStepControlBase> step(StartStep(hands, stepName));
+  if (!kitchen || !step) return false;
+  if (!WorkStep(hands, *step)) return false;
+  if (!step || !PressDone(hands, *step)) return false;
+  // The station is free again once the step has closed.
+  hands.StepUntil(
+      [&] {
+        for (auto& info : kitchen->StepInfos())
+          if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
+        return true;
+      },
+      300);
+  hands.Step(30);
+  return true;
+}
+
 bool CookOpenSlip(Hands& hands) {
   auto* kitchen = CookManager::Current();
   auto* board = AllOrderManager::Current();
@@ -494,21 +512,16 @@ bool CookOpenSlip(Hands& hands) {
   }
   clay::Ref<OrderItem> slip(board->CurentOrder.Get());
   clay::Ref<OrderManager> line(board->CurentOrder->Order.Get());
-  for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
-    std::string name = line->GetCookableSteps().front()->Step()->StepName;
-    clay::Ref<CookStepControlBase> step(StartStep(hands, name));
-    if (!step) return false;
-    if (!WorkStep(hands, *step)) return false;
-    if (!step || !PressDone(hands, *step)) return false;
-    // The station is free again once the step has closed.
-    hands.StepUntil(
-        [&] {
-          for (auto& info : kitchen->StepInfos())
-            if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
-          return true;
-        },
-        300);
-    hands.Step(30);
+  for (int guard = 0; guard < 20 && line; ++guard) {
+    // A step of this dish already running somewhere comes first; then the next card on offer.
+    std::string next;
+    for (auto& info : kitchen->StepInfos())
+      if (info->Order.Get() == slip.Get() && !info->IsStepDone && info->CookStepControl && next.empty())
+        next = info->CookStepControl->StepName();
+    if (next.empty() && !line->GetCookableSteps().empty())
+      next = line->GetCookableSteps().front()->Step()->StepName;
+    if (next.empty()) break;
+    if (!CookStep(hands, next)) return false;
   }
   // The dish is shown, flies to its slip and goes on the pass.
   bool done = hands.StepUntil([&] { return !slip || slip->ItemState == OrderItemState::制作完成; }, 600);

@@ -79,6 +79,9 @@ bool TakeSlip(Hands& hands, const std::string& dish);
 Cook::CookStepControlBase* StartStep(Hands& hands, const std::string& stepName);
 /// Presses Done on the step's own bar; false when its button is not there.
 bool PressDone(Hands& hands, Cook::CookStepControlBase& step);
+/// Cooks one step of the open slip's line: starts it from its card (or goes back to it where it runs),
+/// works it, presses Done and waits until its station has closed. False when it could not be cooked.
+bool CookStep(Hands& hands, const std::string& stepName);
 /// Cooks the open slip's step line to its end: each step its card offers, worked and ended with Done,
 /// then waits until the dish has been shown and is on the pass. False when a step could not be cooked.
 bool CookOpenSlip(Hands& hands);
