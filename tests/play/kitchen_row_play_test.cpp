@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "driver.h"
 #include "engine/graphics/renderers.h"
@@ -141,6 +142,15 @@ TEST_F(KitchenRow, EveryWesternDishComesOutNormalOrBurntUnderItsCatalogueNameWit
     auto dish = ResourcesLoader::LoadDishData<DishData>("西式菜品", name);
     ASSERT_TRUE(dish) << name;
     EXPECT_TRUE(ResourcesLoader::GeFoodSprite(name)) << name << " has no picture";
+    // Every card on the dish's step line shows its food.
+    std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> icons = [&](const auto& steps) {
+      for (const auto& step : steps) {
+        EXPECT_TRUE(!step.IngredientList.empty() && step.IngredientList.front())
+            << name << ": the card of " << step.StepName << " has no icon";
+        icons(step.StepList);
+      }
+    };
+    icons(dish->StepList);
     for (bool burnt : {false, true}) {
       auto tmpl = ResourcesLoader::LoadFinishedDish(Pantrovia::RestaurantType::西式, name, burnt);
       ASSERT_TRUE(tmpl) << name << (burnt ? " burnt" : "");

@@ -12,6 +12,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -416,7 +417,10 @@ clay::Routine AllOrderManager::GuideClickFirstStep() {
       sex == Configs::Character::CharacterSex::女 ? AudioKeys::Voice::v01074 : AudioKeys::Voice::v01053,
       true);
   co_await clay::Seconds(std::max(voice, 0.f));
+  // The hole narrows onto the first step.
+  if (GuideManager::Current()) GuideManager::ScaleWidthTo(kStepMaskNarrowWidth, 0.3f);
   co_await clay::Seconds(0.3f);
+  if (GuideManager::Current()) GuideManager::SetMaskClickable(true);
   OrderManager* line = CurentOrder ? CurentOrder->Order.Get() : nullptr;
   if (BlockPanel) BlockPanel->SetActive(false);
   if (!line) co_return;
@@ -427,7 +431,21 @@ clay::Routine AllOrderManager::GuideClickFirstStep() {
 }
 
 void AllOrderManager::ShowStepAreaMask() {
-  // The tutorial mask belongs to the restaurant day; the board blocks the other steps itself.
+  // The tutorial's hole opens over the whole step line, anchored at its left edge so that it can then
+  // narrow onto the first step; it is placed from the line's third item.
+  OrderManager* line = CurentOrder ? CurentOrder->Order.Get() : nullptr;
+  if (!line || line->Items().size() < 3 || !line->Items()[2]) return;
+  glm::vec3 at = line->Items()[2]->GetTransform().Position() + kStepMaskOffset;
+  glm::vec2 screen;
+  if (auto* canvas = clay::Canvas::Of(line->Items()[2]->GetObject()))
+    screen = canvas->WorldToScreen(at);
+  else if (UICamera)
+    screen = glm::vec2(UICamera->WorldToScreenPoint(at));
+  else
+    return;
+  GuideManager::SetMask(screen, kStepMaskSize.x, kStepMaskSize.y, GuideMaskScaleType::左边, true,
+                        GuideMaskType::实边);
+  GuideManager::SetMaskClickable(false);
 }
 
 void AllOrderManager::OnSelectStepItem(CookStepItem*) {

@@ -32,6 +32,11 @@ float OrderTimeBonus(int starLevel);
 
 class AllOrderManager : public Singleton<AllOrderManager> {
  public:
+  /// The first-step lesson's hole: placed from the line's third item, over the whole line, then
+  /// narrowed onto the first step.
+  static constexpr glm::vec3 kStepMaskOffset{12, -30, 0};
+  static constexpr glm::vec2 kStepMaskSize{742, 145};
+  static constexpr float kStepMaskNarrowWidth = 141;
   clay::Ref<clay::Object> OrderItemListPanel;
   clay::Ref<clay::Object> OrderStepListPanel;
   clay::Ref<clay::Image> BlackBg;

@@ -4,6 +4,7 @@
 #include "game/cook/dish/face_tool.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -194,7 +195,11 @@ void CookStepItem::OnClick() {
   if (ItemState != CookStepItemState::待制作 && ItemState != CookStepItemState::制作中 &&
       ItemState != CookStepItemState::着火提示)
     return;
-  if (_isShakeLoop) StopShakeLoop();
+  if (_isShakeLoop) {
+    StopShakeLoop();
+    // A step shaken by a lesson was the one the tutorial's hole pointed at.
+    if (GuideManager::Current()) GuideManager::HideMask();
+  }
   if (_clickCallback) _clickCallback(this);
 }
 
