@@ -10,7 +10,8 @@ for i, s in ipairs(L.seats) do seats[i] = T.object { "Seat" .. i, at = { s[1], 0
 
 local slots, n = {}, 0
 local function slot(x, z, rot, dir, right)
-  local name = string.format("位置%02d%s", n, right and "右" or "")
+  -- An empty place (its kind holds "空") says so in its name too: nothing is ever dropped there.
+  local name = string.format("位置%02d%s%s", n, right and "右" or "", dir:find("空") and "空" or "")
   n = n + 1
   slots[#slots + 1] = T.object { name, at = { x, 0, z }, rot = { 0, rot, 0 },
     C.BoxCollider { center = { 0, .3, 0 }, size = { .5, .6, .4 } },
@@ -33,10 +34,23 @@ for i = 0, 12 do
 end
 assert(#slots == 41, "the Western room has 41 ornament slots")
 
+-- Where the decoration editor's floor, set and wallpaper icons land: the floor, and the back and left
+-- walls. They lie on the layer taps ignore, so they never take a touch from the room.
+local IGNORE_RAYCAST = 2
+local cx, cz, w, d = 1.05, -1.05, 9.5, 7.2
+local drops = {
+  T.object { "拖拽落点_Other", at = { cx, .01, cz }, layer = IGNORE_RAYCAST, C.BoxCollider { size = { w, .04, d } } },
+  T.object { "拖拽落点_Wall_Back", at = { cx, 1.5, L.back - .06 }, layer = IGNORE_RAYCAST,
+    C.BoxCollider { size = { w, 3, .1 } } },
+  T.object { "拖拽落点_Wall_Left", at = { L.left + .06, 1.5, cz }, layer = IGNORE_RAYCAST,
+    C.BoxCollider { size = { .1, 3, d } } },
+}
+
 return T.template(T.object { "DecoratePos",
   C.DecoratePosControl { FloorPlane = "FloorPlane", ChairCloth = "restaurant/桌布", SitPosALL = "SitPosALL",
-                         DecorationPosALL = "DecorationPosALL" },
+                         DecorationPosALL = "DecorationPosALL", PosStateObj_Yes = "餐厅装饰/位置/yes",
+                         posStateObj_No = "餐厅装饰/位置/no", posStateObj_Idle = "餐厅装饰/位置/idle" },
   T.object { "SitPosALL", seats },
   T.object { "DecorationPosALL", slots },
-  T.object { "FloorPlane", at = { 0, .01, 0 } },
+  T.object { "FloorPlane", at = { 0, .01, 0 }, drops },
 })

@@ -20,6 +20,8 @@
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/decorate/decorate_obj_drag_control.h"
+#include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -130,6 +132,54 @@ class DecoratePlay : public ::testing::Test {
     }
     Run(fmt::format("up 1 {} {}", tx, ty));
     Run("step 30");
+  }
+  /// The point where the room's camera sees `world`, in the driver's screen pixels (from the top left).
+  static std::pair<int, int> ScreenOf(glm::vec3 world) {
+    glm::vec3 screen = clay::Camera::Main()->WorldToScreenPoint(world);
+    return {int(screen.x), clay::Screen::Height() - int(screen.y)};
+  }
+  /// A finger put down at `from` and moved in steps to `to`; lifted there unless `hold`.
+  void Drag(std::pair<int, int> from, std::pair<int, int> to, bool hold = false) {
+    Run(fmt::format("down 1 {} {}", from.first, from.second));
+    Run("step 2");
+    for (int i = 1; i <= 12; ++i) {
+      Run(fmt::format("move 1 {} {}", from.first + (to.first - from.first) * i / 12,
+                      from.second + (to.second - from.second) * i / 12));
+      Run("step 1");
+    }
+    if (hold) return;
+    Run(fmt::format("up 1 {} {}", to.first, to.second));
+    Run("step 30");
+  }
+  /// Opens the editor on the ornament tab of a one-star restaurant whose tutorial is over.
+  Pantrovia::RestaurantManager* OpenOrnamentTab() {
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+    PlayerStorageData::SetWesternRestaurantData(record);
+    auto* day = EnterDay();
+    if (!day) return nullptr;
+    Tap("Show/Decorate", 120);
+    Tap("Container/Tabs/Decoration", 60);
+    return day;
+  }
+  /// A point in the top back of a slot: the room is seen from the front, so a ray there meets that slot
+  /// before any neighbour in front of it.
+  static glm::vec3 AimAt(const std::string& slot) {
+    return Slot(slot)->GetTransform().Position() + glm::vec3(0, .5f, .15f);
+  }
+  /// A card pulled out of the ornament list onto `slot`, and Yes pressed.
+  void PlaceFromCard(int card, const std::string& slot) {
+    DragCardTo(fmt::format("Lists/Decoration/View/Cards/Card{}", card), AimAt(slot));
+    Tap("Popup/Yes", 40);
+    Run("step 60");  // the panel comes back
+  }
+  static Pantrovia::DecorateDecorationScrollItem* Card(int id) {
+    for (auto* card : clay::Object::FindObjectsOfType<Pantrovia::DecorateDecorationScrollItem>())
+      if (card->ID == id) return card;
+    return nullptr;
   }
   static Pantrovia::DecoratePosItemControl* Slot(const std::string& name) {
     clay::Object* o = clay::Object::Find(name);
@@ -283,6 +333,122 @@ TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAnd
   EXPECT_EQ(vaseSlot->PutType, DecorationPutType::中_1);
   ASSERT_TRUE(vaseSlot->CurrentObject()) << "the vase stands in its slot again";
   EXPECT_TRUE(vaseSlot->CurrentObject()->Name().starts_with("花瓶"));
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(DecoratePlay, PlacedOrnamentsAreDraggedToOtherSlotsAndComeBackOnTheSameSlotsAfterARestart) {
+  using Pantrovia::DecorationPutType;
+  StartRun();
+  auto* day = OpenOrnamentTab();
+  ASSERT_TRUE(day);
+  ASSERT_TRUE(Slot("位置03")->StateIdle());
+  EXPECT_TRUE(Slot("位置03")->StateIdle()->ActiveInHierarchy()) << "the ornament tab marks the free slots";
+  EXPECT_FALSE(Slot("位置17空")->StateIdle()) << "the doorway is an empty place without marks";
+
+  // The display cabinet (three slots) on the back wall, the planter (two) down the left wall.
+  PlaceFromCard(1, "位置02");
+  PlaceFromCard(4, "位置15");
+  EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::左_2);
+  EXPECT_EQ(Slot("位置15")->PutType, DecorationPutType::右_2);
+  clay::Object* planter = Slot("位置15")->CurrentObject();
+  ASSERT_TRUE(planter && planter->GetComponent<Pantrovia::DecorateObjDragControl>());
+
+  // The planter taken by the finger across the room and held over slot 10 on the back wall: the
+  // panel makes way, the planter's model stands there as a preview, the two slots it would take light
+  // green and the slots it left keep it until the drop.
+  auto* target = Slot("位置10");
+  Drag(ScreenOf(planter->GetTransform().Position() + glm::vec3(0, .5f, 0)), ScreenOf(AimAt("位置10")), true);
+  auto* drag = planter->GetComponent<Pantrovia::DecorateObjDragControl>();
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag->HoveredSlot(), target);
+  EXPECT_TRUE(target->StateYes()->ActiveInHierarchy() && Slot("位置09")->StateYes()->ActiveInHierarchy());
+  EXPECT_FALSE(Pantrovia::DecorateManager::Instance()->IsUIContainerShow());
+  EXPECT_FALSE(target->StateIdle()->ActiveInHierarchy());
+  ASSERT_GT(planter->ChildCount(), 0u);
+  Shot("8_mid_drag");
+  auto [tx, ty] = ScreenOf(AimAt("位置10"));
+  Run(fmt::format("up 1 {} {}", tx, ty));
+  Run("step 30");
+  EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::没有东西) << "the planter left both its slots";
+  EXPECT_EQ(Slot("位置15")->PutType, DecorationPutType::没有东西);
+  ASSERT_TRUE(target->WaitingObject()) << "it waits at slot 10 for the answer";
+  Shot("9_moved_waiting");
+  Tap("Popup/Yes", 40);
+  EXPECT_EQ(Slot("位置09")->PutType, DecorationPutType::左_2);
+  EXPECT_EQ(target->PutType, DecorationPutType::右_2);
+  EXPECT_FALSE(target->StateYes()->ActiveInHierarchy()) << "Yes puts the green marks out";
+  ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 2u);
+
+  Run("step 80");
+  Tap("Decorate/Complete", 20);
+  ASSERT_TRUE(StepToStage("菜单", 60 * 6));
+  EXPECT_EQ(Run("events")["faults"], 0);
+
+  StartRun();
+  day = EnterDay();
+  ASSERT_TRUE(day);
+  const std::pair<const char*, DecorationPutType> expected[] = {
+      {"位置01", DecorationPutType::左_3},     {"位置02", DecorationPutType::中_3},
+      {"位置03", DecorationPutType::右_3},     {"位置09", DecorationPutType::左_2},
+      {"位置10", DecorationPutType::右_2},     {"位置14", DecorationPutType::没有东西},
+      {"位置15", DecorationPutType::没有东西}, {"位置04", DecorationPutType::没有东西}};
+  for (auto& [name, role] : expected) EXPECT_EQ(Slot(name)->PutType, role) << name;
+  ASSERT_TRUE(Slot("位置10")->CurrentObject());
+  EXPECT_EQ(Slot("位置09")->CurrentObject(), Slot("位置10")->CurrentObject())
+      << "one planter over both slots";
+  glm::vec3 between =
+      (Slot("位置09")->GetTransform().Position() + Slot("位置10")->GetTransform().Position()) * .5f;
+  EXPECT_LT(glm::distance(Slot("位置10")->CurrentObject()->GetTransform().Position(), between), 0.01f);
+  EXPECT_TRUE(Slot("位置02")->CurrentObject()->Name().starts_with("收藏柜"));
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(DecoratePlay, AnOrnamentDroppedAwayFromTheSlotsGoesBackAndNoThenTakesItOffItsSlots) {
+  using Pantrovia::DecorationPutType;
+  StartRun();
+  auto* day = OpenOrnamentTab();
+  ASSERT_TRUE(day);
+  PlaceFromCard(4, "位置03");  // the planter, two slots wide
+  auto* slot = Slot("位置03");
+  clay::Object* planter = slot->CurrentObject();
+  ASSERT_TRUE(planter);
+  glm::vec3 home = planter->GetTransform().Position();
+
+  // Dropped on the open floor, far from every slot: it goes back and the popup asks about it there.
+  Drag(ScreenOf(home + glm::vec3(0, .4f, 0)), ScreenOf({1.5f, 0, -1.5f}));
+  auto* popup = Pantrovia::DecorateUIContainControl::Instance();
+  ASSERT_TRUE(popup && popup->IsOpen());
+  EXPECT_EQ(popup->CurrentSlot(), slot);
+  EXPECT_LT(glm::distance(planter->GetTransform().Position(), home), 0.01f) << "back where it stood";
+  EXPECT_EQ(slot->PutType, DecorationPutType::右_2);
+  Shot("10_went_back");
+
+  Tap("Popup/No", 40);
+  EXPECT_EQ(Slot("位置02")->PutType, DecorationPutType::没有东西) << "No frees both slots";
+  EXPECT_EQ(slot->PutType, DecorationPutType::没有东西);
+  EXPECT_FALSE(slot->CurrentObject());
+  EXPECT_FALSE(Card(4)->IsUsed) << "the planter's card can be picked again";
+  EXPECT_TRUE(day->RestaurantData->DecorateData.decorationItemInfos.empty()) << "and the save forgets it";
+
+  // The same card dropped on the doorway, an empty place, is refused and the panel comes back.
+  auto* editor = Pantrovia::DecorateManager::Instance();
+  Run("step 60");
+  DragCardTo("Lists/Decoration/View/Cards/Card4", AimAt("位置17空"));
+  EXPECT_FALSE(Slot("位置17空")->WaitingObject());
+  EXPECT_FALSE(Card(4)->IsUsed);
+  Run("step 40");
+  EXPECT_TRUE(editor->IsUIContainerShow());
+
+  // Floors and wallpapers also land when their icons are dropped on the room.
+  Tap("Container/Tabs/Floor", 40);
+  DragCardTo("Lists/Floor/View/Cards/Card2", {0.5f, 0, -1.f});
+  EXPECT_EQ(day->RestaurantData->DecorateData.Floor, Pantrovia::FloorType::地板2);
+  Tap("Container/Tabs/Wall", 40);
+  DragCardTo("Lists/Wall/View/Cards/Card5", {-1.f, 1.6f, 2.5f});
+  EXPECT_EQ(day->RestaurantData->DecorateData.Wall, Pantrovia::WallType::墙纸5);
+  DragCardTo("Lists/Wall/View/Cards/Card3", {0.5f, 0, -1.f});
+  EXPECT_EQ(day->RestaurantData->DecorateData.Wall, Pantrovia::WallType::墙纸5)
+      << "a wallpaper dropped on the floor";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

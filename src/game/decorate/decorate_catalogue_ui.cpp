@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/event_system.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
@@ -16,14 +17,22 @@
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/project_layers.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
 
 namespace Pantrovia {
 namespace {
 
 constexpr const char* kPressSound = "am://pantrovia/Effect/ctxs13001";
+
+/// The room's slot registry, while a day runs.
+DecoratePosControl* RoomSlots() {
+  auto* day = RestaurantManager::Instance();
+  return day ? day->DecoratePosControl.Get() : nullptr;
+}
 
 clay::Object* Obj(const clay::Ref<clay::Object>& o) { return o ? o.Get() : nullptr; }
 void SetActive(const clay::Ref<clay::Object>& o, bool active) {
@@ -112,7 +121,7 @@ void DecorateScrollItemBase::OnPointerDown(clay::PointerEventData& e) {
 
 void DecorateScrollItemBase::OnPointerUp(clay::PointerEventData& e) {
   isDown = false;
-  if (!IsUsed && IconTransform) {
+  if (!IsUsed && IconTransform && !_isDragItem) {
     _iconTween.Kill();
     _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f);
   }
@@ -148,6 +157,103 @@ void DecorateChoiceScrollItem::OnTap() {
   AfterApply();
 }
 
+clay::Object* DecorateChoiceScrollItem::DropAreaUnder(glm::vec2 screen) const {
+  auto* camera = clay::Camera::Main();
+  if (!camera) return nullptr;
+  auto r = camera->ScreenPointToRay(screen);
+  // The drop areas keep out of the way of taps (they lie on the layer rays ignore), so ask every layer.
+  for (const auto& hit : clay::Physics::RaycastAll(
+           clay::Ray{r.origin, r.direction}, clay::Physics::kMaxRayDistance, clay::Physics::kAllLayers)) {
+    if (!hit.collider) continue;
+    clay::Object& o = hit.collider->GetObject();
+    if (ExactTarget() ? o.Name() == TargetName() : o.Name().find(TargetName()) != std::string::npos)
+      return &o;
+  }
+  return nullptr;
+}
+
+void DecorateChoiceScrollItem::OnBeginDrag(clay::PointerEventData& e) {
+  if (!WantsPull(e)) {
+    DecorateScrollItemBase::OnBeginDrag(e);
+    return;
+  }
+  PullIcon(e);
+  if (_startDragItemCallback) _startDragItemCallback();
+}
+
+void DecorateChoiceScrollItem::OnDrag(clay::PointerEventData& e) {
+  if (!_isDragItem) {
+    DecorateScrollItemBase::OnDrag(e);
+    return;
+  }
+  WhileDragging();
+  MoveIcon(e);
+}
+
+void DecorateChoiceScrollItem::OnEndDrag(clay::PointerEventData& e) {
+  _isClick = false;
+  if (!_isDragItem) {
+    DecorateScrollItemBase::OnEndDrag(e);
+    return;
+  }
+  auto* editor = DecorateManager::Instance();
+  bool success = false;
+  if (OverPanel(e.position)) {
+    // Back on the panel: nothing is applied.
+    ReportBeforeEnd(false);
+    ReportAfterEnd(false);
+    if (editor) editor->ShowUIContainer(0);
+  } else {
+    if (DropAreaUnder(e.position)) {
+      clay::LogInfo("防止成功");
+      if (_dragSuccessItemCallback) _dragSuccessItemCallback(Value());
+      if (editor) editor->ShowUIContainer(0);
+      success = true;
+    }
+    ReportBeforeEnd(success);
+    if (_dragEndItemCallback) _dragEndItemCallback();
+    ReportAfterEnd(success);
+    if (!success && editor) editor->ShowUIContainer(0);
+  }
+  PutIconBack();
+}
+
+void DecorateChoiceScrollItem::OnApplicationFocus(bool focused) {
+  if (focused || !EndsDragOnFocusLoss()) return;
+  // A finger lost with the window never comes up: the drag ends where it stands.
+  clay::PointerEventData e;
+  if (_isDragItem) OnEndDrag(e);
+  if (isDown) {
+    _isDragItem = false;
+    OnPointerUp(e);
+  }
+}
+
+void DecorateFloorScrollItem::WhileDragging() {
+  if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowDragFloorEffect();
+}
+void DecorateFloorScrollItem::ReportBeforeEnd(bool success) {
+  if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowPutFloorSuccessEffect(success);
+}
+void DecorateWallScrollItem::WhileDragging() {
+  if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowDragWallEffect();
+}
+void DecorateWallScrollItem::ReportAfterEnd(bool success) {
+  if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowPutWallSuccessEffect(success);
+}
+void DecorateWallScrollItem::OnPointerUp(clay::PointerEventData& e) {
+  isDown = false;
+  if (IsUsed) return;
+  // The wallpaper card springs back whole, pulled out or not.
+  _iconTween.Kill();
+  _iconTween = clay::Tween::Scale(GetTransform(), 1.f, 0.3f);
+  if (IconTransform) IconTransform->GetTransform().SetLocalScale(glm::vec3(1));
+  (void)e;
+}
+void DecorateChairScrollItem::ReportAfterEnd(bool) {
+  if (auto* editor = DecorateManager::Instance()) editor->ShowDeskMaterial();
+}
+
 void DecorateFloorScrollItem::AfterApply() {
   if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowPutFloorSuccessEffect(true);
 }
@@ -174,27 +280,37 @@ void DecorateDecorationScrollItem::OnSetUnUsed() {
   if (Image_GrayMask && Image_Gray) Image_GrayMask->GetObject().SetParent(Obj(Image_Gray), false);
 }
 
-DecoratePosItemControl* DecorateDecorationScrollItem::SlotUnder(glm::vec2 screen) const {
+DecoratePosItemControl* DecorateDecorationScrollItem::SlotUnder(glm::vec2 screen, bool accepting) const {
   auto* camera = clay::Camera::Main();
   if (!camera) return nullptr;
   auto r = camera->ScreenPointToRay(screen);
   for (const auto& hit : clay::Physics::RaycastAll(clay::Ray{r.origin, r.direction})) {
     if (!hit.collider) continue;
-    const std::string& name = hit.collider->GetObject().Name();
-    if (name.find("位置") == std::string::npos || name.find("空") != std::string::npos) continue;
     clay::Object& hitObject = hit.collider->GetObject();
+    const std::string& name = hitObject.Name();
+    if (name.find(kTargetName) == std::string::npos) continue;
     auto* slot = hitObject.GetComponent<DecoratePosItemControl>();
-    if (slot && slot->OnTakeHoverd(DecorateItem.ItemSpace) == 1) return slot;
+    if (!slot) continue;
+    // The nearest slot along the ray decides, as its preview showed: an empty place or one where the
+    // ornament does not fit refuses the drop rather than passing it to a slot behind.
+    if (!accepting) return slot;
+    if (name.find("空") != std::string::npos) return nullptr;
+    return slot->OnTakeHoverd(DecorateItem.ItemSpace) == 1 ? slot : nullptr;
   }
   return nullptr;
 }
 
-void DecorateDecorationScrollItem::OnBeginDrag(clay::PointerEventData& e) {
-  glm::vec2 d = e.position - e.pressPosition;
-  if (IsUsed || std::abs(d.x) >= std::abs(d.y) || !IconTransform) {
-    DecorateScrollItemBase::OnBeginDrag(e);
-    return;
+bool DecorateScrollItemBase::OverPanel(glm::vec2 screen) const {
+  for (const auto& hit : clay::EventSystem::RaycastAll(screen)) {
+    clay::Object* o = hit.object.Get();
+    if (o && o != (IconTransform ? &IconTransform->GetObject() : nullptr) &&
+        (o->Layer() == ProjectLayers::UI || o->GetComponent<clay::RectTransform>()))
+      return true;
   }
+  return false;
+}
+
+void DecorateScrollItemBase::PullIcon(clay::PointerEventData&) {
   _isClick = false;
   _isDragItem = true;
   _iconOriginalParent = IconTransform->GetObject().Parent();
@@ -207,14 +323,91 @@ void DecorateDecorationScrollItem::OnBeginDrag(clay::PointerEventData& e) {
   _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f);
 }
 
+bool DecorateScrollItemBase::WantsPull(const clay::PointerEventData& e) const {
+  glm::vec2 d = e.position - e.pressPosition;
+  return !IsUsed && std::abs(d.x) < std::abs(d.y) && IconTransform;
+}
+
+void DecorateScrollItemBase::MoveIcon(const clay::PointerEventData& e) {
+  float h = float(std::max(1, clay::Screen::Height()));
+  IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * (768.f / h));
+}
+
+void DecorateScrollItemBase::PutIconBack() {
+  _isDragItem = false;
+  if (!IconTransform) return;
+  if (_iconOriginalParent) IconTransform->GetObject().SetParent(_iconOriginalParent.Get(), false);
+  OnInitUIImageState();
+  IconTransform->GetTransform().SetLocalScale(glm::vec3(0));
+  _iconTween.Kill();
+  _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f).SetEase(clay::Ease::OutElastic);
+}
+
+void DecorateDecorationScrollItem::OnBeginDrag(clay::PointerEventData& e) {
+  if (!WantsPull(e)) {
+    DecorateScrollItemBase::OnBeginDrag(e);
+    return;
+  }
+  PullIcon(e);
+  _isCanPut = 0;
+}
+
 void DecorateDecorationScrollItem::OnDrag(clay::PointerEventData& e) {
   if (!_isDragItem) {
     DecorateScrollItemBase::OnDrag(e);
     return;
   }
-  float h = float(std::max(1, clay::Screen::Height()));
-  IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * (768.f / h));
+  MoveIcon(e);
+  // Over the panel the icon only follows the finger; above it the room takes over.
+  if (OverPanel(e.position)) return;
   if (auto* editor = DecorateManager::Instance()) editor->HideUIContainer(false);
+  auto tpl = ResourcesLoader::LoadDecorateTemplate(DecorateItem.RestaurantType, DecorateType::摆件装饰,
+                                                   DecorateItem.ItemName);
+  if (!_isCurrentObjInit && tpl) {
+    // A small 3D copy of the ornament rides under the finger in place of its picture.
+    _isCurrentObjInit = true;
+    clay::Object* copy =
+        Utility::InstantiateGO(tpl.get(), &IconTransform->GetTransform(), glm::vec3(0, -27, 0), true, false);
+    if (copy) {
+      copy->GetTransform().SetLocalScale(glm::vec3(kCopyScale));
+      copy->GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(-14, 200, 0))));
+      Utility::ChangeLayer(copy, ProjectLayers::UI, true);
+      copy->SetActive(true);
+      _currentObject = copy;
+    }
+    if (auto* icon = IconImage()) icon->SetEnabled(false);
+  }
+  auto show = [this](bool copy) {
+    if (_currentObject) _currentObject->SetActive(copy);
+    if (_currentObjInScene) _currentObjInScene->SetActive(!copy);
+  };
+  DecoratePosItemControl* slot = SlotUnder(e.position, false);
+  if (slot && slot == _tempDecoratePosItemControl.Get()) {
+    show(false);
+    return;
+  }
+  if (slot) {
+    _tempDecoratePosItemControl = slot;
+    _isCanPut = slot->OnTakeHoverd(DecorateItem.ItemSpace);
+    // The ornament stands in the slot under the finger as it would be placed there.
+    if (!_currentObjInScene && tpl) {
+      clay::Object* preview =
+          Utility::InstantiateGO(tpl.get(), &slot->GetTransform(), glm::vec3(0), true, false);
+      if (preview) {
+        if (preview->ChildCount() > 0)
+          Utility::ChangeLayer(&preview->Child(0), DecoratePosItemControl::kOrnamentLayer, true);
+        _currentObjInScene = preview;
+      }
+    } else {
+      AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17011", 1, true);
+    }
+    if (_currentObjInScene) slot->PlaceOrnament(*_currentObjInScene, DecorateItem.ItemSpace);
+    show(false);
+    return;
+  }
+  if (auto* registry = RoomSlots()) registry->OnClearingAllItemPosEffect();
+  show(true);
+  _tempDecoratePosItemControl = nullptr;
 }
 
 void DecorateDecorationScrollItem::OnEndDrag(clay::PointerEventData& e) {
@@ -223,7 +416,7 @@ void DecorateDecorationScrollItem::OnEndDrag(clay::PointerEventData& e) {
     DecorateScrollItemBase::OnEndDrag(e);
     return;
   }
-  if (auto* slot = SlotUnder(e.position)) {
+  if (auto* slot = SlotUnder(e.position, true)) {
     clay::LogInfo("防止成功");
     IsUsed = true;
     slot->OnPutInScene(*this, false);
@@ -231,18 +424,20 @@ void DecorateDecorationScrollItem::OnEndDrag(clay::PointerEventData& e) {
   } else {
     AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17006");
     if (auto* editor = DecorateManager::Instance()) editor->ShowUIContainer(0);
+    if (auto* registry = RoomSlots()) registry->OnClearingAllItemPosEffect();
   }
+  ClearDragCopies();
   PutIconBack();
 }
 
-void DecorateDecorationScrollItem::PutIconBack() {
-  _isDragItem = false;
-  if (!IconTransform) return;
-  if (_iconOriginalParent) IconTransform->GetObject().SetParent(_iconOriginalParent.Get(), false);
-  OnInitUIImageState();
-  IconTransform->GetTransform().SetLocalScale(glm::vec3(0));
-  _iconTween.Kill();
-  _iconTween = clay::Tween::Scale(IconTransform->GetTransform(), 1.f, 0.3f).SetEase(clay::Ease::OutElastic);
+void DecorateDecorationScrollItem::ClearDragCopies() {
+  if (_currentObjInScene) clay::Object::Destroy(_currentObjInScene.Get());
+  if (_currentObject) clay::Object::Destroy(_currentObject.Get());
+  _currentObjInScene = nullptr;
+  _currentObject = nullptr;
+  _isCurrentObjInit = false;
+  _tempDecoratePosItemControl = nullptr;
+  if (auto* icon = IconImage()) icon->SetEnabled(true);
 }
 
 // ---- lists ----
@@ -267,6 +462,13 @@ void DecorateScrollUIBase::Start() {
       choice->SetSuccessCallback([self](int value) {
         if (self) self->OnPutSuccess(value);
       });
+      choice->SetDragCallbacks(
+          [self] {
+            if (self) self->OnStartDragItem();
+          },
+          [self] {
+            if (self) self->OnEndDragItem();
+          });
       clay::Ref<DecorateChoiceScrollItem> c = choice;
       choice->SetPreviewCallback([c] {
         if (c) c->OnTap();
@@ -325,6 +527,9 @@ void DecorateScrollUIBase::OnInitScriptsObjectData(const DecorateItemScriptsObje
       }
   }
 }
+
+void DecorateScrollUIBase::OnStartDragItem() { clay::LogInfo("开始实例化3D模型替换UI图"); }
+void DecorateScrollUIBase::OnEndDragItem() { clay::LogInfo("重置模型 UI图替换3D模型"); }
 
 void DecorateScrollUIBase::MarkUsed(int value) {
   for (auto& card : itemBase) {
@@ -442,11 +647,20 @@ void DecorateChoiceButtonManager::OnClickCallback(DecorateChoiceButtonControl& t
   open->OnOpenContainer(SelectSprite);
   auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>();
   auto* editor = DecorateManager::Instance();
+  auto* slots = RoomSlots();
   if (tab.decotateType == DecorateType::摆件装饰) {
     if (rig) rig->OpenPropCamera(true);
+    if (slots) {
+      slots->OnChangeAllDecorationLayer(false);
+      slots->OnShowIdleEffect();
+    }
     if (editor) editor->StarDecoratetionCanDrag();
   } else {
     if (rig) rig->ShutPropCamera();
+    if (slots) {
+      slots->OnChangeAllDecorationLayer(true);
+      slots->OnHideIdleEffect();
+    }
     if (editor) editor->StopDecoratetionCanDrag();
   }
 }

@@ -68,7 +68,18 @@ class DecorateScrollItemBase : public clay::Component,
 
  protected:
   clay::Image* IconImage() const;
+  /// A drag that starts more upwards than sideways on a card in use pulls its icon out of the list.
+  bool WantsPull(const clay::PointerEventData& e) const;
+  /// Takes the icon out of the list to follow the finger.
+  void PullIcon(clay::PointerEventData& e);
+  void MoveIcon(const clay::PointerEventData& e);
+  /// The icon goes home into its card and springs up there.
+  void PutIconBack();
+  /// Whether the finger is over the editor's panel (or any other widget) rather than the room.
+  bool OverPanel(glm::vec2 screen) const;
   bool isDown = false;
+  bool _isDragItem = false;
+  clay::Ref<clay::Object> _iconOriginalParent;
   std::function<void(clay::PointerEventData&)> _onDragStart, _onDraging, _onDragEnd;
   std::function<void()> _previrwCallback;
   float _clickTime = 0;
@@ -83,16 +94,41 @@ class DecorateScrollItemBase : public clay::Component,
                        (), ())
 };
 
-/// A floor, wallpaper or set card: a tap applies its value through the list.
+/// A floor, wallpaper or set card: a tap applies its value through the list, and so does its icon pulled
+/// up out of the list and dropped on the room's floor (a floor or a set) or on a wall (a wallpaper).
 class DecorateChoiceScrollItem : public DecorateScrollItemBase {
  public:
+  static constexpr const char* DecorateTargetName_All = "拖拽落点_Other";
+  static constexpr const char* DecorateTargetName_Wall = "拖拽落点_Wall";
+
   void SetSuccessCallback(std::function<void(int)> success) { _dragSuccessItemCallback = std::move(success); }
+  void SetDragCallbacks(std::function<void()> start, std::function<void()> end) {
+    _startDragItemCallback = std::move(start);
+    _dragEndItemCallback = std::move(end);
+  }
   /// The tap: apply as if dropped, let the panel bounce, then the kind's own after-effect.
   void OnTap();
+  /// Where a drop lands: the first drop area of the card's kind along the room camera's ray, or null.
+  clay::Object* DropAreaUnder(glm::vec2 screen) const;
+
+  void OnBeginDrag(clay::PointerEventData& e) override;
+  void OnDrag(clay::PointerEventData& e) override;
+  void OnEndDrag(clay::PointerEventData& e) override;
+  void OnApplicationFocus(bool focused) override;
 
  protected:
   virtual void AfterApply() {}
+  /// The drop areas this kind lands on, and whether their name must be exactly that.
+  virtual const char* TargetName() const { return DecorateTargetName_All; }
+  virtual bool ExactTarget() const { return false; }
+  /// Each drag event over the room, before the icon moves.
+  virtual void WhileDragging() {}
+  /// A drop, on the room or on the panel: the kind's own report, before and after the list hears of it.
+  virtual void ReportBeforeEnd(bool) {}
+  virtual void ReportAfterEnd(bool) {}
+  virtual bool EndsDragOnFocusLoss() const { return true; }
   std::function<void(int)> _dragSuccessItemCallback;
+  std::function<void()> _startDragItemCallback, _dragEndItemCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateChoiceScrollItem, (DecorateScrollItemBase), (), (), ())
@@ -105,6 +141,8 @@ class DecorateFloorScrollItem : public DecorateChoiceScrollItem {
 
  protected:
   void AfterApply() override;
+  void WhileDragging() override;
+  void ReportBeforeEnd(bool success) override;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateFloorScrollItem, (DecorateChoiceScrollItem), (floorType), (), ())
@@ -114,9 +152,14 @@ class DecorateWallScrollItem : public DecorateChoiceScrollItem {
  public:
   WallType wallType = WallType::墙纸1;
   int Value() const override { return int(wallType); }
+  void OnPointerUp(clay::PointerEventData& e) override;
 
  protected:
   void AfterApply() override;
+  const char* TargetName() const override { return DecorateTargetName_Wall; }
+  void WhileDragging() override;
+  void ReportAfterEnd(bool success) override;
+  bool EndsDragOnFocusLoss() const override { return false; }
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateWallScrollItem, (DecorateChoiceScrollItem), (wallType), (), ())
@@ -129,6 +172,8 @@ class DecorateChairScrollItem : public DecorateChoiceScrollItem {
 
  protected:
   void AfterApply() override;
+  bool ExactTarget() const override { return true; }
+  void ReportAfterEnd(bool success) override;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateChairScrollItem, (DecorateChoiceScrollItem), (chairType), (), ())
@@ -137,24 +182,37 @@ class DecorateChairScrollItem : public DecorateChoiceScrollItem {
 /// An ornament card: used while its ornament stands in the room; a tap does nothing.
 class DecorateDecorationScrollItem : public DecorateScrollItemBase {
  public:
+  /// The slot name mark (`DecorateTargetName_Decoration`).
+  static constexpr const char* kTargetName = "位置";
+  /// One metre of the ornament's copy under the finger, in canvas units.
+  static constexpr float kCopyScale = 70;
   Pantrovia::DecorationType decorationType = Pantrovia::DecorationType::收藏柜;
   bool IsResetPos = false;
   int Value() const override { return int(decorationType); }
   void OnSetUsed();
   void OnSetUnUsed();
 
-  /// A pull upwards takes the ornament out of the list; dropped on a slot where it fits it waits there
-  /// for the popup's answer, anywhere else it goes back.
+  /// A pull upwards takes the ornament out of the list. Over the room the panel slides away, the ornament
+  /// stands in the slot under the finger as a preview with the slots it would take lit green (red where
+  /// it does not fit), and away from the slots a small copy rides under the finger. Dropped on a slot
+  /// where it fits it waits there for the popup's answer, anywhere else it goes back.
   void OnBeginDrag(clay::PointerEventData& e) override;
   void OnDrag(clay::PointerEventData& e) override;
   void OnEndDrag(clay::PointerEventData& e) override;
 
+  /// The snapped preview in the room and the copy under the finger, while a drag runs.
+  clay::Object* Preview() const { return _currentObjInScene.Get(); }
+  clay::Object* FreeCopy() const { return _currentObject.Get(); }
+
  private:
-  /// The slot under the finger where this ornament fits, or null.
-  DecoratePosItemControl* SlotUnder(glm::vec2 screen) const;
-  void PutIconBack();
-  bool _isDragItem = false;
-  clay::Ref<clay::Object> _iconOriginalParent;
+  /// The first slot under the finger; `accepting`: the first real one where this ornament fits.
+  DecoratePosItemControl* SlotUnder(glm::vec2 screen, bool accepting) const;
+  void ClearDragCopies();
+  clay::Ref<DecoratePosItemControl> _tempDecoratePosItemControl;
+  clay::Ref<clay::Object> _currentObjInScene;
+  int _isCanPut = 0;
+  bool _isCurrentObjInit = false;
+  clay::Ref<clay::Object> _currentObject;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateDecorationScrollItem, (DecorateScrollItemBase), (decorationType, IsResetPos),
@@ -178,6 +236,8 @@ class DecorateScrollUIBase : public clay::Component {
   void OnInitScriptsObjectData(const DecorateItemScriptsObject& catalogue);
   /// Applies `value` through the editor and marks its card the used one.
   virtual void OnPutSuccess(int value) { (void)value; }
+  void OnStartDragItem();
+  void OnEndDragItem();
 
  protected:
   void MarkUsed(int value);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_obj_drag_control.h"
 #include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -117,7 +118,8 @@ void DecorateManager::HideUIContainer(bool isEndHide) {
 
 void DecorateManager::SaveDecorationData() {
   if (CurrentDecorateData && _decoratePosCtl)
-    CurrentDecorateData->decorationItemInfos = _decoratePosCtl->OnGetCurrentDecorateItemInPos();
+    CurrentDecorateData->decorationItemInfos =
+        _decoratePosCtl->OnGetCurrentDecorateItemInPos(_decorateObjDragControl);
   SaveDecorateData();
 }
 
@@ -129,8 +131,15 @@ void DecorateManager::SaveDecorateData() {
   day->SaveData(false);
 }
 
-void DecorateManager::StarDecoratetionCanDrag() {}
-void DecorateManager::StopDecoratetionCanDrag() {}
+void DecorateManager::StarDecoratetionCanDrag() {
+  for (auto& drag : _decorateObjDragControl)
+    if (drag) drag->isCanDrag = true;
+}
+
+void DecorateManager::StopDecoratetionCanDrag() {
+  for (auto& drag : _decorateObjDragControl)
+    if (drag) drag->isCanDrag = false;
+}
 
 void DecorateManager::ShowDeskMaterial() {
   _isTakeNew = true;
@@ -172,13 +181,17 @@ int DecorateManager::SetCurrentDecorateData() {
 
 void DecorateManager::LeaveEditor() {
   // A placement still waiting for its answer when the editor closes is withdrawn.
-  if (auto* popup = DecorateUIContainControl::Instance(); popup && popup->IsOpen()) popup->Withdraw();
+  if (auto* popup = DecorateUIContainControl::Instance(); popup && popup->IsOpen()) popup->Abandon();
   SaveDecorationData();
   SaveDecorateData();
   StopDecoratetionCanDrag();
   SetCurrentDecorateData();
   clay::LogInfo("完成装饰环节");
-  if (_decoratePosCtl) _decoratePosCtl->OnChangeAllDecorationLayer(true);
+  if (_decoratePosCtl) {
+    _decoratePosCtl->OnChangeAllDecorationLayer(true);
+    _decoratePosCtl->OnHideIdleEffect();
+    _decoratePosCtl->OnClearingAllItemPosEffect();
+  }
   if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->ShutPropCamera();
   HideUIContainer(true);
 }
@@ -224,9 +237,19 @@ void DecorateManager::RestoreDecorations() {
         _decoratePosCtl ? _decoratePosCtl->GetTargetPosItemName(info.ItemName) : nullptr;
     DecorateDecorationScrollItem* card =
         ButtonManager ? ButtonManager->InitDecoratetionItemData(info.DecorationType) : nullptr;
+    bool twice = false;
+    for (const auto& k : kept) twice = twice || k.DecorationType == info.DecorationType;
     // A record that names no slot or no card of this room cannot stand anywhere: it is left out.
     if (!slot || !card) {
+      if (card && !twice) card->OnSetUnUsed();
       clay::LogError("装饰摆件无法恢复: {} at {}", MemberName(info.DecorationType), info.ItemName);
+      continue;
+    }
+    // The room holds one of each ornament, and an ornament only where its slots are free.
+    if (twice || !slot->CanRestore(info.PutType)) {
+      if (!twice) card->OnSetUnUsed();
+      clay::LogError("装饰摆件无法恢复: {} at {} has no room there", MemberName(info.DecorationType),
+                     info.ItemName);
       continue;
     }
     auto tpl = ResourcesLoader::LoadDecorateTemplate(_currentRestaurantType, DecorateType::摆件装饰,
@@ -237,15 +260,30 @@ void DecorateManager::RestoreDecorations() {
       card->OnSetUnUsed();
       continue;
     }
+    auto* drag = DecorateObjDragControl::AddTo(*object, _decoratePosCtl.Get(), slot, card);
+    drag->isCanDrag = false;
+    _decorateObjDragControl.push_back(drag);
     object->SetActive(true);
     clay::Ref<DecorateDecorationScrollItem> c = card;
     slot->OnNormalInitData(info.PutType, info.DecorationType, object, [c] {
       if (c) c->OnSetUnUsed();
     });
-    card->IsUnlockInScene = true;
+    // The ornament belongs to the slot it is aimed at, which may be a neighbour of the one recorded.
+    if (auto* anchor = object->Parent() ? object->Parent()->GetComponent<DecoratePosItemControl>() : nullptr)
+      drag->SetPosItemCcontrol(anchor);
+    drag->SetOriPos();
     kept.push_back(info);
   }
   CurrentDecorateData->decorationItemInfos = kept;
+  // A card is marked in the room exactly when one of the placed ornaments is its own.
+  if (auto* tab = ButtonManager ? ButtonManager->Tab(DecorateType::摆件装饰) : nullptr)
+    if (tab->CurrentUIContainer)
+      for (auto& card : tab->CurrentUIContainer->itemBase)
+        if (card) {
+          bool placed = false;
+          for (const auto& info : kept) placed = placed || int(info.DecorationType) == card->Value();
+          card->IsUnlockInScene = placed;
+        }
 }
 
 void DecorateManager::ShowDeskByIndex(int index) {

@@ -24,6 +24,7 @@ namespace Pantrovia {
 
 class DecorateChoiceButtonManager;
 class DecorateDeskControl;
+class DecorateObjDragControl;
 class DecoratePosControl;
 
 /// The editor's complete button: its own sound on every press.
@@ -76,6 +77,9 @@ class DecorateManager : public Singleton<DecorateManager> {
   int SetCurrentDecorateData();
 
   std::vector<DecorateDeskControl*> CurrentDesks() const;
+  const std::vector<clay::Ref<DecorateObjDragControl>>& PlacedOrnaments() const {
+    return _decorateObjDragControl;
+  }
   bool IsInit() const { return _isInit; }
   bool IsUIContainerShow() const { return _isUIContainerShow; }
   bool IsTakeNew() const { return _isTakeNew; }
@@ -88,6 +92,8 @@ class DecorateManager : public Singleton<DecorateManager> {
   clay::Ref<DecoratePosControl> _decoratePosCtl;
   std::vector<clay::Ref<clay::Object>> _currentSitLists;
   std::vector<clay::Ref<DecorateDeskControl>> _currentDeskControlLists;
+  /// The drag components of the placed ornaments.
+  std::vector<clay::Ref<DecorateObjDragControl>> _decorateObjDragControl;
   std::vector<std::shared_ptr<DecorateItemScriptsObject>> ItemScriptsObjects;
   glm::vec2 _oriUIContainerPos{0};
   bool _isUIContainerShow = false;

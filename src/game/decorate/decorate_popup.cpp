@@ -1,5 +1,7 @@
 #include "game/decorate/decorate_popup.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +15,10 @@ void DecorateUIContainControl::Start() {
   if (_isStarted) return;
   _isStarted = true;
   if (NormalYesButton) NormalYesButton->onClick.Add([this] { OnClickYesCallback(); });
+  if (YesButton) {
+    YesButton->onClick.Add([this] { OnClickYesCallback(); });
+    YesButton->isYes = true;
+  }
   if (NoButton) NoButton->onClick.Add([this] { OnClickNoCallback(); });
   if (DecorationAll) DecorationAll->SetLocalScale(glm::vec3(0));
 }
@@ -23,7 +29,10 @@ void DecorateUIContainControl::OnSetPos(clay::Object* object, DecorateDecoration
   _currentObj = object;
   _currentDecorationScrollItem = card;
   _currentPosItemControl = slot;
-  // Beside the ornament as the room's camera sees it.
+  if (NormalYesButton) NormalYesButton->GetObject().SetActive(true);
+  if (YesButton) YesButton->GetObject().SetActive(false);
+  // Beside the ornament as the room's camera sees it, on the side that looks into the room: right of an
+  // ornament on the left-hand walls, left of one on the right-hand side, above one on the back wall.
   if (DecorationAll && object) {
     auto* main = clay::Camera::Main();
     auto* canvas = clay::Canvas::Of(DecorationAll->GetObject());
@@ -31,9 +40,10 @@ void DecorateUIContainControl::OnSetPos(clay::Object* object, DecorateDecoration
     clay::Object* parent = DecorationAll->GetObject().Parent();
     auto* parentRect = parent ? parent->GetComponent<clay::RectTransform>() : nullptr;
     if (main && canvas && rect && parentRect) {
-      glm::vec3 screen = main->WorldToScreenPoint(object->GetTransform().Position() + glm::vec3(0, 0.9f, 0));
+      glm::vec3 base = object->GetTransform().Position();
+      glm::vec3 screen = main->WorldToScreenPoint(base + glm::vec3(0, 0.6f, 0));
       if (auto local = canvas->ScreenToLocal(*parentRect, glm::vec2(screen)))
-        rect->SetAnchoredPosition(*local);
+        rect->SetAnchoredPosition(*local + SideOffset(slot));
     }
   }
   ShowTrans();
@@ -55,10 +65,19 @@ void DecorateUIContainControl::HideTrans(bool showPanel) {
     if (auto* editor = DecorateManager::Instance()) editor->ShowUIContainer(0);
 }
 
+glm::vec2 DecorateUIContainControl::SideOffset(const DecoratePosItemControl* slot) {
+  if (!slot) return {0, kAbove};
+  std::string kind = boost::describe::enum_to_string(slot->Direc, "");
+  if (kind.find("左") != std::string::npos) return {kBeside, 0};
+  if (kind.find("右") != std::string::npos) return {-kBeside, 0};
+  return {0, kAbove};
+}
+
 void DecorateUIContainControl::OnClickYesCallback() {
   if (!_isCanClick) return;
   _isCanClick = false;
   HideTrans(true);
+  if (auto* registry = Registry()) registry->OnClearingAllItemPosEffect();
   auto* card = _currentDecorationScrollItem.Get();
   auto* slot = _currentPosItemControl.Get();
   if (card && slot) {
@@ -82,11 +101,37 @@ void DecorateUIContainControl::OnClickNoCallback() {
 
 void DecorateUIContainControl::Withdraw() {
   _isCanClick = false;
+  if (auto* registry = Registry()) registry->OnClearingAllItemPosEffect();
   HideTrans(true);
-  if (auto* slot = _currentPosItemControl.Get()) slot->OnChoseContainNo();
+  auto* slot = _currentPosItemControl.Get();
+  if (slot && _currentObj && slot->CurrentObject() == _currentObj.Get()) {
+    // After a drag that went back the ornament still stands on its slots: No takes it off all of them.
+    slot->OnJudgePutType();
+  } else {
+    if (slot) slot->OnChoseContainNo();
+    if (_currentObj) clay::Object::Destroy(_currentObj.Get());
+  }
   _currentObj = nullptr;
   if (auto* card = _currentDecorationScrollItem.Get()) card->OnSetUnUsed();
   if (auto* editor = DecorateManager::Instance()) editor->SaveDecorationData();
+}
+
+void DecorateUIContainControl::Abandon() {
+  if (!_isOpen) return;
+  auto* slot = _currentPosItemControl.Get();
+  if (slot && _currentObj && slot->CurrentObject() == _currentObj.Get()) {
+    // An ornament asked about after a drag that went back simply stays.
+    _isCanClick = false;
+    if (auto* registry = Registry()) registry->OnClearingAllItemPosEffect();
+    HideTrans(false);
+    if (auto* card = _currentDecorationScrollItem.Get()) card->IsResetPos = false;
+    return;
+  }
+  Withdraw();
+}
+
+DecoratePosControl* DecorateUIContainControl::Registry() const {
+  return _currentPosItemControl ? DecoratePosControl::Of(_currentPosItemControl->GetObject()) : nullptr;
 }
 
 }  // namespace Pantrovia

@@ -12,6 +12,7 @@
 namespace Pantrovia {
 
 class DecorateDecorationScrollItem;
+class DecoratePosControl;
 class DecoratePosItemControl;
 
 class DecorateUIContainButton : public CommonUIButtonBase {
@@ -34,6 +35,8 @@ class DecorateUIContainControl : public Singleton<DecorateUIContainControl> {
   clay::Ref<clay::Transform> DecorationAll;
   clay::Ref<DecorateUIContainButton> NormalYesButton;
   clay::Ref<DecorateUIContainButton> NoButton;
+  /// A second Yes, kept hidden here.
+  clay::Ref<DecorateUIContainButton> YesButton;
 
   void Start() override;
   void OnSetPos(clay::Object* object, DecorateDecorationScrollItem* card, DecoratePosItemControl* slot,
@@ -44,9 +47,18 @@ class DecorateUIContainControl : public Singleton<DecorateUIContainControl> {
   void OnClickNoCallback();
   /// What No does, without waiting for a press: the editor closing withdraws a waiting placement.
   void Withdraw();
+  /// The editor closing with the popup open: a new placement is withdrawn, an ornament that went back
+  /// after a drag stays where it stands.
+  void Abandon();
   bool IsOpen() const { return _isOpen; }
+  clay::Object* CurrentObject() const { return _currentObj.Get(); }
+  DecoratePosItemControl* CurrentSlot() const { return _currentPosItemControl.Get(); }
 
  private:
+  /// How far the popup stands beside or above the ornament, in canvas units.
+  static constexpr float kBeside = 150, kAbove = 90;
+  static glm::vec2 SideOffset(const DecoratePosItemControl* slot);
+  DecoratePosControl* Registry() const;
   clay::Ref<clay::Object> _currentObj;
   clay::Ref<DecorateDecorationScrollItem> _currentDecorationScrollItem;
   clay::Ref<DecoratePosItemControl> _currentPosItemControl;
@@ -57,7 +69,7 @@ class DecorateUIContainControl : public Singleton<DecorateUIContainControl> {
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateUIContainControl, (Singleton<DecorateUIContainControl>),
-                       (DecorationAll, NormalYesButton, NoButton), (), ())
+                       (DecorationAll, NormalYesButton, NoButton, YesButton), (), ())
 };
 
 }  // namespace Pantrovia

@@ -3,7 +3,9 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
+#include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_obj_drag_control.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
@@ -25,9 +27,72 @@ bool DecoratePosItemControl::IsEmptyKind() const {
   }
 }
 
-void DecoratePosItemControl::OnSetNeighbor(DecoratePosItemControl* left, DecoratePosItemControl* right) {
+void DecoratePosItemControl::OnSetNeighbor(DecoratePosItemControl* left, DecoratePosItemControl* right,
+                                           const clay::Object* yes, const clay::Object* no,
+                                           const clay::Object* idle) {
   _leftItemCtrl = left;
   _rightItemCtrl = right;
+  if (IsEmptyKind()) return;
+  auto lay = [this](clay::Ref<clay::Object>& state, const clay::Object* tpl) {
+    if (!tpl || state) return;
+    clay::Object* o = Utility::InstantiateGO(tpl, &GetTransform(), glm::vec3(0), true, false);
+    if (!o) return;
+    o->GetTransform().SetLocalScale({0.62f, 0.001f, 0.62f});
+    Utility::ChangeLayer(o, kOrnamentLayer, true);
+    o->SetActive(false);
+    state = o;
+  };
+  lay(_stateYes, yes);
+  lay(_stateNo, no);
+  lay(_stateIdle, idle);
+}
+
+void DecoratePosItemControl::OnSetHovered(int, bool isYes, const std::string& draggedName) {
+  if (IsEmptyKind()) return;
+  if (_stateYes) _stateYes->SetActive(isYes);
+  if (_stateNo) _stateNo->SetActive(!isYes);
+  if (_stateIdle) _stateIdle->SetActive(false);
+  if (_currentObject && _currentObject->Name() != draggedName) _currentObject->SetActive(false);
+}
+
+void DecoratePosItemControl::OnSetHoveredOut() {
+  if (IsEmptyKind()) return;
+  if (_stateYes) _stateYes->SetActive(false);
+  if (_stateNo) _stateNo->SetActive(false);
+  if (_stateIdle) _stateIdle->SetActive(_isIdleShown);
+  SetCurrentObjectShow();
+}
+
+void DecoratePosItemControl::ShowIdle() {
+  _isIdleShown = true;
+  if (_stateIdle) _stateIdle->SetActive(true);
+}
+
+void DecoratePosItemControl::HideIdle() {
+  _isIdleShown = false;
+  if (_stateIdle) _stateIdle->SetActive(false);
+}
+
+void DecoratePosItemControl::SetCurrentObjectShow() {
+  if (_currentObject) _currentObject->SetActive(true);
+}
+
+void DecoratePosItemControl::OnChangeCurrentobjLayer(int layer) {
+  if (_currentObject) Utility::ChangeLayer(_currentObject.Get(), layer, false);
+}
+
+DecorateObjDragControl* DecoratePosItemControl::OnGetObjDragControl() const {
+  return _currentObject ? _currentObject->GetComponent<DecorateObjDragControl>() : nullptr;
+}
+
+std::string DecoratePosItemControl::OnGetCurrentDecorateName() const {
+  return _currentObject ? _currentObject->Name() : std::string();
+}
+
+DecoratePosControl* DecoratePosControl::Of(const clay::Object& object) {
+  for (const clay::Object* o = &object; o; o = o->Parent())
+    if (auto* registry = o->GetComponent<DecoratePosControl>()) return registry;
+  return nullptr;
 }
 
 void DecoratePosControl::InitData(bool isAscendStar, RestaurantType type) {
@@ -61,6 +126,10 @@ void DecoratePosControl::LinkWestern() {
     return;
   }
   auto at = [&](int i) -> DecoratePosItemControl* { return i < 0 ? nullptr : slots[size_t(i)].Get(); };
+  auto load = [](const std::string& path) {
+    return path.empty() ? nullptr : clay::Resources::Load<clay::Object>(path);
+  };
+  auto yes = load(PosStateObj_Yes), no = load(posStateObj_No), idle = load(posStateObj_Idle);
   const int rows[3][2] = {{0, 13}, {14, 27}, {28, 40}};
   for (auto& row : rows)
     for (int i = row[0]; i <= row[1]; ++i) {
@@ -68,11 +137,41 @@ void DecoratePosControl::LinkWestern() {
       if (!slot) continue;
       if (slot->GetObject().Name().find("右") != std::string::npos)
         _rightContainer.push_back(&slot->GetObject());
-      slot->OnSetNeighbor(i == row[0] ? nullptr : at(i - 1), i == row[1] ? nullptr : at(i + 1));
+      slot->OnSetNeighbor(i == row[0] ? nullptr : at(i - 1), i == row[1] ? nullptr : at(i + 1), yes.get(),
+                          no.get(), idle.get());
     }
   if (at(25)) at(25)->OnSetNeighbor(at(24), at(30));
   if (at(29)) at(29)->OnSetNeighbor(at(28), at(25));
   if (at(30)) at(30)->OnSetNeighbor(at(25), at(31));
+}
+
+void DecoratePosControl::OnHoverdItemPos(const std::vector<DecoratePosItemControl*>& slots, bool isYes,
+                                         const std::string& draggedName) {
+  _oldItemPosCtrLists.assign(slots.begin(), slots.end());
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i]) slots[i]->OnSetHovered(int(i), isYes, draggedName);
+}
+
+void DecoratePosControl::OnClearingAllItemPosEffect() {
+  auto lit = std::move(_oldItemPosCtrLists);
+  _oldItemPosCtrLists.clear();
+  for (auto& slot : lit)
+    if (slot) slot->OnSetHoveredOut();
+}
+
+void DecoratePosControl::OnShowIdleEffect() {
+  for (auto& slot : _decorationItemCtrlLists)
+    if (slot && !slot->IsEmptyKind()) slot->ShowIdle();
+}
+
+void DecoratePosControl::OnHideIdleEffect() {
+  for (auto& slot : _decorationItemCtrlLists)
+    if (slot && !slot->IsEmptyKind()) slot->HideIdle();
+}
+
+void DecoratePosControl::ShowAllHideObject() {
+  for (auto& slot : _decorationItemCtrlLists)
+    if (slot) slot->SetCurrentObjectShow();
 }
 
 std::vector<clay::Transform*> DecoratePosControl::OnTakeSitPos(int count) {

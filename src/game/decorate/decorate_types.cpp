@@ -5,6 +5,7 @@
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/decorate/decorate_obj_drag_control.h"
 #include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -38,6 +39,7 @@ void RegisterDecorateTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DecorateChoiceButtonManager>(m, "Pantrovia.DecorateChoiceButtonManager");
   clay::RegisterComponent<DecorateUIContainButton>(m, "Pantrovia.DecorateUIContainButton");
   clay::RegisterComponent<DecorateUIContainControl>(m, "Pantrovia.DecorateUIContainControl");
+  clay::RegisterComponent<DecorateObjDragControl>(m, "Pantrovia.DecorateObjDragControl");
 }
 
 }  // namespace Pantrovia

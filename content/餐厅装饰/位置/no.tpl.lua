@@ -1,0 +1,4 @@
+-- The slot mark "no", laid flat under a slot by the slot itself.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "no", C.MeshRenderer { mesh = "餐厅装饰/位置/no", castShadows = false } })
