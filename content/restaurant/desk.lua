@@ -1,13 +1,16 @@
 -- A table-and-chair set as the decoration lays it out on a seat: the table and four chairs, and the
--- anchors the service floor uses, one per seat. Seat 1 is on the table's +x side, seat 2 in front (-z),
--- seat 3 behind (+z) and seat 4 on the -x side; each chair faces the table, as the customers sit.
+-- anchors the service floor uses, one per seat. The first two seats, the ones every group fills, stand
+-- behind the table to the left and right, so their customers face the dining room's camera across it;
+-- seats 3 and 4 take the front corners. Each chair faces the table, and so do the customers sitting on it.
 local T = require "kit.template"
 local C = T.C
 
 local R = .74      -- chair distance from the table's middle
 local TOP = .47    -- the table top, where dishes stand
+local SPREAD = math.rad(52)  -- how far round from straight behind the table the back seats stand
+local s, c = math.sin(SPREAD), math.cos(SPREAD)
 local seats = {
-  { 1, 0 }, { 0, -1 }, { 0, 1 }, { -1, 0 },
+  { -s, c }, { s, c }, { -s, -c }, { s, -c },
 }
 
 return function(t)

@@ -97,7 +97,7 @@ class RoundsPlay : public ::testing::TestWithParam<Ending> {
   void Order(DeskIndex index) {
     OrderCustomerInDesk* group = flow->DeskOf(index);
     ASSERT_TRUE(group);
-    ASSERT_TRUE(Tap(group->Deskcontrol->GetObject().Name()));
+    ASSERT_TRUE(Tap(group->Deskcontrol->GetObject().Path()));  // every table of a set has its name
     ASSERT_TRUE(Tap("Canvas/Skip"));
     ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
   }

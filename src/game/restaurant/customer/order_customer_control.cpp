@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -23,6 +25,9 @@ constexpr float kWalkStartDelay = .02f;
 constexpr float kShadowFollowSeconds = 4;
 constexpr float kSeatShiftSeconds = .8f;
 constexpr float kTurnSeconds = .3f;
+// A chair pushed in close to the table may stand a few centimetres off the walkable floor: the walk then
+// ends at the floor's nearest point, and the customer slides the rest of the way onto the seat.
+constexpr float kSeatReach = .25f;
 
 // The seat shift of each customer in the Japanese restaurant, where chairs are low cushions.
 glm::vec3 JapaneseSeatShift(CustomerName name) {
@@ -75,12 +80,22 @@ void OrderCustomerControl::OnSetShowData(std::shared_ptr<const FoodItem> item, O
 
 void OrderCustomerControl::OnSetObjPos(glm::vec3 pos, bool isBeside) {
   const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex));
-  GetObject().GetTransform().SetPosition(isBeside && seat ? pos + seat->standBeside : pos);
+  glm::vec3 beside =
+      seat ? glm::angleAxis(glm::radians(_seatTurn), glm::vec3(0, 1, 0)) * seat->standBeside : glm::vec3(0);
+  GetObject().GetTransform().SetPosition(isBeside ? pos + beside : pos);
 }
 
 void OrderCustomerControl::OnSetAngle(int index, bool isBesides) {
-  if (const SeatLayout* seat = SeatLayoutOf(index)) _targetAngle = {0, seat->yaw, 0};
+  if (const SeatLayout* seat = SeatLayoutOf(index)) _targetAngle = {0, seat->yaw + _seatTurn, 0};
   if (isBesides) GetObject().GetTransform().SetEulerAngles(_targetAngle);
+}
+
+void OrderCustomerControl::FollowChair(const clay::Transform& seat) {
+  const SeatLayout* layout = SeatLayoutOf(int(CurrentSitIndex));
+  if (!layout) return;
+  glm::vec3 f = seat.Forward();
+  float yaw = glm::degrees(std::atan2(f.x, f.z));
+  _seatTurn = std::remainder(yaw - layout->yaw, 360.f);
 }
 
 // ---- movement ----
@@ -157,7 +172,10 @@ void OrderCustomerControl::Update() {
         GetObject().SetActive(false);
       return;
     }
-    if (!_isEnd && distance < _distanceTarget) {
+    bool walkedAllTheWay = CurrentNavMeshAgent && CurrentNavMeshAgent->Enabled() &&
+                           !CurrentNavMeshAgent->PathPending() &&
+                           CurrentNavMeshAgent->RemainingDistance() < _distanceTarget;
+    if (!_isEnd && (distance < _distanceTarget || (walkedAllTheWay && distance < kSeatReach))) {
       StopWalk();
       PlaySit();
       t.SetPosition(_moveTargetPos);

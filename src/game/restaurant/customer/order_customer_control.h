@@ -64,6 +64,11 @@ class OrderCustomerControl : public clay::Component {
                      OrderThinkControl* faceControl);
   void OnSetObjPos(glm::vec3 pos, bool isBeside);
   void OnSetAngle(int index, bool isBesides);
+  /// Turns the seat layout's facing and side step to the chair at `seat`, whose forward faces the table:
+  /// a table set may stand its chairs anywhere round the table. Call before `OnSetAngle`.
+  void FollowChair(const clay::Transform& seat);
+  /// Back to the seat layout's own facings (a customer leaving its chair for good).
+  void LeaveChair() { _seatTurn = 0; }
 
   // ---- movement ----
   void SetCustomerMove(glm::vec3 target, bool beside, bool isRun);
@@ -145,6 +150,7 @@ class OrderCustomerControl : public clay::Component {
   glm::vec3 _moveDelta{0};
   glm::vec3 _moveTargetPos{0};
   glm::vec3 _targetAngle{0};
+  float _seatTurn = 0;  // degrees about y from the seat layout's facing to the chair's
   bool _isWalk = false;
   bool _isEnd = false;
   bool _isChangeShadow = false;

@@ -117,9 +117,10 @@ void OrderCustomerInDesk::OnInitCurrentState(DecorateDeskControl* deskCtrl,
   glm::vec3 born = bornPoint ? bornPoint->Position() : glm::vec3(0);
   for (size_t i = 0; i < customers.size(); ++i) {
     OrderCustomerControl* c = customers[i];
-    glm::vec3 seat = Deskcontrol && i < Deskcontrol->CustomerPoint.size() && Deskcontrol->CustomerPoint[i]
-                         ? Deskcontrol->CustomerPoint[i]->Position()
-                         : born;
+    clay::Transform* chair =
+        Deskcontrol && i < Deskcontrol->CustomerPoint.size() ? Deskcontrol->CustomerPoint[i].Get() : nullptr;
+    glm::vec3 seat = chair ? chair->Position() : born;
+    if (chair) c->FollowChair(*chair);
     if (isBeside) {
       if (c->CurrentNavMeshAgent) c->CurrentNavMeshAgent->SetEnabled(false);
       c->OnSetObjPos(seat, true);
@@ -750,6 +751,7 @@ void OrderCustomerInDesk::LastGroupExit() {
     if (c->CurrentAnimator) c->CurrentAnimator->OnRemoveEatEndCallback();
     c->StopEat();
     c->ForceStandUp();
+    c->LeaveChair();
     c->OnSetAngle(2, true);
     c->GetObject().SetParent(&GetObject());
     c->GetTransform().SetPosition(out + offset * float(i++));
