@@ -6,15 +6,20 @@
 
 #include "driver.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/frontend/map/map_choice_guid_control.h"
+#include "hands/hands.h"
 
 namespace Pantrovia::Drive {
 namespace {
 
-// The curious child: a tap every three quarters of a second, on each reachable thing in turn.
+// The curious child: a tap every three quarters of a second, on each reachable thing in turn. It moves a
+// frame at a time, so `play N` plays exactly N frames here.
 class TapAround : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
@@ -40,6 +45,62 @@ class TapAround : public PlayerStrategy {
   int _taps = 0, _x = 0, _y = 0;
 };
 
+// The title and the chef maker of a first start: the start button once it has bounced in, the girl, and
+// the confirm button. The corner buttons (home, the parents' centre, the agreement) are left alone.
+class WelcomePlayer : public PlayerStrategy {
+ public:
+  void Think(PlayerContext& c) override {
+    if (auto start = c.TargetEnding("Welcome/StartButton")) {
+      clay::Object* button = clay::Object::Find(start->path);
+      if (button && button->GetTransform().LocalScale().x > .99f) {
+        c.Tap(start->Center(), 60);
+        return;
+      }
+    }
+    for (const char* part : {"Chefs/Girl/Tap", "Edit/Confirm"})
+      if (auto t = c.TargetEnding(part)) {
+        c.Tap(t->Center(), 90);
+        return;
+      }
+    c.Step(10);
+  }
+};
+
+// The world map: the Western restaurant's building, unless the map's lesson spotlights another place
+// first: the Japanese plot (to pour the building material in) or the airship.
+class MapPlayer : public PlayerStrategy {
+ public:
+  void Think(PlayerContext& c) override {
+    const char* place = "Western/Model/Tap";
+    if (auto* lesson = clay::Object::FindObjectOfType<MapChoice::MapChoiceGuidControl>();
+        lesson && lesson->IsShown() && lesson->MaskTrans) {
+      // The spotlight's hole stands over the place it means.
+      glm::vec3 hole = lesson->MaskTrans->Position();
+      float best = 1e30f;
+      const std::pair<clay::Ref<clay::Transform>*, const char*> points[] = {
+          {&lesson->WesternPoint, "Western/Model/Tap"},
+          {&lesson->japanesePoint, "Japanese/Model/Tap"},
+          {&lesson->LittlegamePoint, "Airship/Ship/Tap"}};
+      for (auto& [point, tap] : points)
+        if (*point) {
+          float d = glm::distance((*point)->Position(), hole);
+          if (d < best) best = d, place = tap;
+        }
+    }
+    if (auto t = c.TargetEnding(place)) {
+      c.Tap(t->Center(), 120);
+      return;
+    }
+    c.Step(20);
+  }
+};
+
+// Scenes that play by themselves (loading, the street's ceremony): the player watches.
+class Watch : public PlayerStrategy {
+ public:
+  void Think(PlayerContext& c) override { c.Step(10); }
+};
+
 struct PlayerState {
   std::vector<std::pair<std::string, StrategyFactory>> strategies;
   std::unique_ptr<PlayerStrategy> current;
@@ -50,7 +111,14 @@ struct PlayerState {
 PlayerState& S() {
   static PlayerState s = [] {
     PlayerState state;
+    // The interior before the map's name, which holds "欢迎场景" too.
     state.strategies.emplace_back("餐厅内景", MakeRestaurantPlayer);
+    state.strategies.emplace_back("Pantrovia欢迎场景", [] { return std::make_unique<MapPlayer>(); });
+    state.strategies.emplace_back("欢迎场景", [] { return std::make_unique<WelcomePlayer>(); });
+    state.strategies.emplace_back("Loading", [] { return std::make_unique<Watch>(); });
+    state.strategies.emplace_back("外景", [] { return std::make_unique<Watch>(); });
+    state.strategies.emplace_back("Startup", [] { return std::make_unique<Watch>(); });
+    state.strategies.emplace_back("InitializeProject", [] { return std::make_unique<Watch>(); });
     return state;
   }();
   return s;
@@ -62,26 +130,65 @@ std::unique_ptr<PlayerStrategy> StrategyFor(const std::string& scene) {
   return std::make_unique<TapAround>();
 }
 
+// The hands run each command as the driver's protocol would, in this process.
+class InProcessHands : public Hands {
+ public:
+  explicit InProcessHands(Driver& driver) : _driver(driver) {}
+  nlohmann::json Run(const std::string& line) override {
+    return nlohmann::json::parse(_driver.Execute(line));
+  }
+  /// What the hands could not do goes to the log, where a run's events show it.
+  void Complain(const std::string& what) override { clay::LogWarning("player: {}", what); }
+
+ private:
+  Driver& _driver;
+};
+
 }  // namespace
+
+PlayerContext::PlayerContext(Driver& driver)
+    : _driver(driver), _hands(std::make_unique<InProcessHands>(driver)) {}
+PlayerContext::~PlayerContext() = default;
 
 std::vector<PlayerTarget> PlayerContext::Targets() const {
   std::vector<PlayerTarget> out;
   int h = clay::Screen::Height();
   for (auto& t : clay::TouchTargets::Collect()) {
     clay::Object* o = t.object.Get();
-    if (!o) continue;
+    if (!o || t.width <= 0 || t.height <= 0) continue;
     out.push_back({o->Path(), int(t.x), int(float(h) - t.y - t.height), int(t.width), int(t.height)});
   }
   return out;
 }
 
+std::optional<PlayerTarget> PlayerContext::TargetWith(std::string_view part) const {
+  for (auto& t : Targets())
+    if (t.path.find(part) != std::string::npos) return t;
+  return std::nullopt;
+}
+
+std::optional<PlayerTarget> PlayerContext::TargetEnding(std::string_view suffix) const {
+  for (auto& t : Targets())
+    if (t.path.ends_with(suffix)) return t;
+  return std::nullopt;
+}
+
 void PlayerContext::Down(int id, int x, int y) { _driver.QueueTouch("down", id, x, y); }
 void PlayerContext::Move(int id, int x, int y) { _driver.QueueTouch("move", id, x, y); }
 void PlayerContext::Up(int id, int x, int y) { _driver.QueueTouch("up", id, x, y); }
+void PlayerContext::Step(int frames) { _driver.Step(frames); }
 int64_t PlayerContext::Frame() const { return clay::Clock::FrameCount(); }
+bool PlayerContext::Quit() const { return _driver.QuitRequested(); }
+
+void PlayerContext::Tap(std::pair<int, int> at, int rest) {
+  Down(0, at.first, at.second);
+  Step(3);
+  Up(0, at.first, at.second);
+  Step(rest);
+}
 
 void Player::Register(std::string sceneNamePart, StrategyFactory make) {
-  S().strategies.emplace_back(std::move(sceneNamePart), std::move(make));
+  S().strategies.emplace(S().strategies.begin(), std::move(sceneNamePart), std::move(make));
 }
 
 int Player::Play(Driver& driver, int frames) {
@@ -94,15 +201,15 @@ int Player::Play(Driver& driver, int frames) {
     s.sceneHandle = handle;
   }
   PlayerContext context(driver);
-  int played = 0;
-  while (played < frames && !driver.QuitRequested()) {
+  const int64_t first = context.Frame();
+  while (context.Frame() - first < frames && !driver.QuitRequested()) {
+    int64_t before = context.Frame();
     s.current->Think(context);
-    driver.Step(1);
-    ++played;
+    if (context.Frame() == before && !driver.QuitRequested()) driver.Step(1);
     clay::Scene* now = clay::SceneManager::ActiveScene();
     if (!now || now->Handle() != handle) break;
   }
-  return played;
+  return int(context.Frame() - first);
 }
 
 void Player::Reset() {
