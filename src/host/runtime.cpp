@@ -44,6 +44,8 @@
 #include "framework/core/startup/app_initializer.h"
 #include "framework/core/thread/thread_helper.h"
 #include "framework/framework_types.h"
+#include "game/foundation/data/ad_available_times_data.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/game_types.h"
 #include "host/phone/phone_stand_in.h"
@@ -109,6 +111,10 @@ void ResetProcessState() {
   Tovaro::Orn::BasicEntryInternalExt::Reset();
   Tovaro::Orn::ThreadHelper::ResetMainThread();
   Tovaro::Product::ResetProductState();
+  // The game's own state of a run: the check that tops up building material once a launch, the time of
+  // the last interstitial.
+  Pantrovia::RestaurantCommonData::Reset();
+  Pantrovia::Data::ADAvaliableTimesDataTool::lastADTime = 0;
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The monkey touches the whole game from each start without a fault, its seed repeats its run exactly,
+// and its watch sees what it is there to see: a caught fault and a game with nothing to touch.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "engine/base/clock.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "monkey.h"
+#include "robust/robust_content.h"
+
+using Pantrovia::Robust::MonkeyOptions;
+using Pantrovia::Robust::MonkeyReport;
+using Pantrovia::Robust::MonkeyStart;
+using Pantrovia::Robust::RunMonkey;
+
+namespace {
+
+std::string Findings(const MonkeyReport& r) {
+  std::string out;
+  for (auto& f : r.findings)
+    out += f.kind + " in '" + f.scene + "' at touch " + std::to_string(f.touch) + ": " + f.text + "\n";
+  return out;
+}
+
+MonkeyOptions Options(const std::string& name, uint64_t seed, int64_t touches, MonkeyStart start) {
+  MonkeyOptions o;
+  o.seed = seed;
+  o.touches = touches;
+  o.episodeTouches = touches;
+  o.firstStart = int(start);
+  o.contentDir = RobustTest::BakedContent().string();
+  o.dataDir = RobustTest::Scratch(name).string();
+  return o;
+}
+
+TEST(Monkey, EveryStartTakesAShortSeededRunWithoutAFinding) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  struct Case {
+    MonkeyStart start;
+    uint64_t seed;
+  };
+  for (Case c : {Case{MonkeyStart::NewSave, 11}, Case{MonkeyStart::Map, 12},
+                 Case{MonkeyStart::Restaurant, 13}, Case{MonkeyStart::Outside, 14}}) {
+    SCOPED_TRACE(Pantrovia::Robust::MonkeyStartName(c.start));
+    auto report = RunMonkey(Options("short", c.seed, 60, c.start));
+    EXPECT_GE(report.touches, 60);
+    EXPECT_TRUE(report.findings.empty()) << Findings(report);
+    EXPECT_GE(report.actions.size(), 6u) << "taps, drags, holds, second fingers and keys all come";
+  }
+}
+
+TEST(Monkey, ASeedRepeatsItsRunAndItsLinesReplayInTheDriver) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  auto options = Options("repeat", 21, 50, MonkeyStart::NewSave);
+  options.scriptPrefix = options.dataDir + "/lines-";
+  auto first = RunMonkey(options);
+  std::stringstream lines;
+  lines << std::ifstream(options.scriptPrefix + "0.txt").rdbuf();
+  auto again = RunMonkey(options);
+  std::stringstream linesAgain;
+  linesAgain << std::ifstream(options.scriptPrefix + "0.txt").rdbuf();
+  ASSERT_EQ(first.saves.size(), 1u);
+  EXPECT_GT(lines.str().size(), 1000u);
+  EXPECT_EQ(lines.str(), linesAgain.str()) << "one seed, one run";
+  EXPECT_TRUE(first.saves == again.saves) << "the second run in one process plays as the first did";
+  EXPECT_EQ(first.touchesByScene, again.touchesByScene);
+
+  // Its lines, fed to the driver as they stand, come to the same save.
+  clay::SceneManager::ResetRegistry();
+  Pantrovia::Host::Options host;
+  host.contentDir = options.contentDir;
+  host.dataDir = options.dataDir + "/replay";
+  host.seed = options.seed;
+  std::string error;
+  {
+    Pantrovia::Drive::Driver driver(host);
+    ASSERT_TRUE(driver.Start(error)) << error;
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      ASSERT_TRUE(nlohmann::json::parse(driver.Execute(line))["ok"]) << line;
+    }
+    EXPECT_TRUE(nlohmann::json::parse(driver.Execute("save"))["save"].dump() == first.saves[0]);
+  }
+  clay::SceneManager::ResetRegistry();
+
+  options.seed = 22;
+  EXPECT_NE(RunMonkey(options).saves, first.saves) << "another seed plays another run";
+}
+
+// A scene that throws from its update once the monkey has played a while, and one with nothing to touch.
+struct Trap : clay::Component {
+  void Update() override {
+    if (clay::Clock::FrameCount() > 200) throw std::runtime_error("the trap springs");
+  }
+};
+
+TEST(Monkey, ItsWatchSeesACaughtFaultAndAGameWithNothingToTouch) {
+  clay::RegisterComponent<Trap>(clay::TypeRegistry::Module("tests"), "Tests.Trap");
+  struct Case {
+    bool trap;
+    const char* kind;
+  };
+  for (Case c : {Case{true, "fault"}, Case{false, "stuck"}}) {
+    SCOPED_TRACE(c.kind);
+    clay::SceneManager::ResetRegistry();
+    clay::SceneManager::RegisterScene("Boot", 0, [trap = c.trap](clay::Scene&) {
+      auto* o = clay::Object::Create("Canvas");
+      if (trap) o->AddComponent<Trap>();
+    });
+    auto o = Options(std::string("watch-") + c.kind, 5, 400, MonkeyStart::NewSave);
+    o.contentDir = o.dataDir;  // no baked game: only the scene above
+    o.stuckSeconds = 3;
+    auto report = RunMonkey(o);
+    ASSERT_FALSE(report.findings.empty());
+    EXPECT_EQ(report.findings[0].kind, c.kind) << Findings(report);
+    EXPECT_EQ(report.findings[0].scene, "Boot");
+    EXPECT_LT(report.touches, 400) << "it stops at the first finding";
+  }
+  clay::SceneManager::ResetRegistry();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// pantrovia-monkey: a seeded monkey over the whole game; prints its report as one line of JSON and exits
+// with 1 when it found anything. See monkey.h for what it does and watches.
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "host/options.h"
+#include "monkey.h"
+#include "monkey_watch.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(pantrovia-monkey [options]
+  --seed N              the monkey's seed (default 1)
+  --touches N           fingers to put down in all (default 10000)
+  --episode-touches N   a fresh game every N touches (default 2000)
+  --start NAME          the first episode's start: new, map, restaurant or outside (default: drawn)
+  --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
+  --keep-going          go on after a finding (default: stop at the first)
+  --script PREFIX       write each episode's driver lines to PREFIX<episode>.txt
+  --stuck-seconds N     game seconds with nothing to touch that count as stuck (default 90)
+  --hang-seconds N      wall seconds without a finished frame that count as a hang (default 60)
+  --content DIR         baked content (default: next to the program)
+  --data-dir DIR        a scratch folder for the episodes' saves (default: a temporary one)
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Pantrovia::Robust::MonkeyOptions o;
+  o.touches = 10000;
+  double hangSeconds = 60;
+  std::string content;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "pantrovia-monkey: %s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto number = [&]() -> long long {
+      std::string v = value();
+      char* end = nullptr;
+      long long n = std::strtoll(v.c_str(), &end, 10);
+      if (v.empty() || *end || n < 0) {
+        std::fprintf(stderr, "pantrovia-monkey: %s needs a whole number, not '%s'\n", a.c_str(), v.c_str());
+        std::exit(2);
+      }
+      return n;
+    };
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    } else if (a == "--seed")
+      o.seed = uint64_t(number());
+    else if (a == "--touches")
+      o.touches = number();
+    else if (a == "--episode-touches")
+      o.episodeTouches = std::max(1LL, number());
+    else if (a == "--takeover")
+      o.takeOverFrames = int(number());
+    else if (a == "--keep-going")
+      o.stopAtFinding = false;
+    else if (a == "--script")
+      o.scriptPrefix = value();
+    else if (a == "--stuck-seconds")
+      o.stuckSeconds = int(number());
+    else if (a == "--hang-seconds")
+      hangSeconds = double(number());
+    else if (a == "--content")
+      content = value();
+    else if (a == "--data-dir")
+      o.dataDir = value();
+    else if (a == "--start") {
+      std::string s = value();
+      o.firstStart = s == "new" ? 0 : s == "map" ? 1 : s == "restaurant" ? 2 : s == "outside" ? 3 : -2;
+      if (o.firstStart == -2) {
+        std::fprintf(stderr, "pantrovia-monkey: --start is new, map, restaurant or outside, not '%s'\n",
+                     s.c_str());
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "pantrovia-monkey: unknown option '%s'; see --help\n", a.c_str());
+      return 2;
+    }
+  }
+  Pantrovia::Host::Options host;
+  host.contentDir = content;
+  Pantrovia::Host::ResolveDefaults(host, argv[0]);
+  o.contentDir = host.contentDir;
+  bool scratch = o.dataDir.empty();
+  if (scratch)
+    o.dataDir = (std::filesystem::temp_directory_path() / ("pantrovia-monkey-" + std::to_string(::getpid())))
+                    .string();
+  o.progress = [&](int64_t touches) {
+    std::fprintf(stderr, "monkey: seed %llu, %lld touches\n", (unsigned long long)o.seed, (long long)touches);
+  };
+  Pantrovia::Robust::MonkeyWatch::Install(hangSeconds);
+  auto report = Pantrovia::Robust::RunMonkey(o);
+  if (scratch) std::filesystem::remove_all(o.dataDir);
+  std::printf("%s\n", report.ToJson().c_str());
+  return report.findings.empty() ? 0 : 1;
+}

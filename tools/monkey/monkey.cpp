@@ -1,0 +1,416 @@
+#include "monkey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "driver.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_events.h"
+#include "engine/base/clock.h"
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_targets.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "monkey_watch.h"
+#include "player.h"
+
+namespace Pantrovia::Robust {
+namespace {
+
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+constexpr const char* kTitleScene = "欢迎场景";
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+/// One episode: a driver over a data folder of its own, touched by the monkey.
+class Episode {
+ public:
+  Episode(const MonkeyOptions& options, int index, MonkeyStart start, MonkeyReport& report)
+      : _options(options),
+        _index(index),
+        _start(start),
+        _report(report),
+        _random(options.seed * 1000003ULL + uint64_t(index)) {}
+
+  /// Plays `touches` touches (fewer when a finding stops it); false when it should stop.
+  bool Run(int64_t touches);
+
+ private:
+  // Driving, each call written to the script as the driver line it stands for.
+  void Step(int frames);
+  void Touch(const char* phase, int id, Point p);
+  void Key(const char* name);
+  void Line(const std::string& line);
+
+  bool Open();
+  void Act();
+  void Tap(int id, Point p, int hold);
+  void Drag(int id, Point from, Point to, int moves);
+  Point Somewhere();
+  Point OnTarget(const std::string& part = {});
+  std::string SceneName() const;
+  void Check();
+  void Find(const std::string& kind, const std::string& text);
+  void TakeOver();
+
+  int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
+
+  const MonkeyOptions& _options;
+  int _index;
+  MonkeyStart _start;
+  MonkeyReport& _report;
+  std::mt19937_64 _random;
+  std::unique_ptr<Drive::Driver> _driver;
+  std::ofstream _script;
+  std::vector<clay::TouchTarget> _targets;
+  int64_t _lastReachable = 0;
+  std::string _lastScene;
+  std::vector<std::pair<std::string, std::string>> _seen;  // kind and text, since the last check
+  bool _stop = false;
+};
+
+std::string Episode::SceneName() const {
+  clay::Scene* s = clay::SceneManager::ActiveScene();
+  return s ? s->Name() : "";
+}
+
+void Episode::Line(const std::string& line) {
+  if (_script.is_open()) _script << line << '\n';
+}
+
+void Episode::Step(int frames) {
+  if (frames <= 0 || _driver->QuitRequested()) return;
+  Line(fmt::format("step {}", frames));
+  for (int i = 0; i < frames && !_driver->QuitRequested(); ++i) {
+    _driver->Step(1);
+    MonkeyWatch::Beat();
+  }
+  _report.frames += frames;
+}
+
+void Episode::Touch(const char* phase, int id, Point p) {
+  Line(fmt::format("{} {} {} {}", phase, id, p.x, p.y));
+  _driver->QueueTouch(phase, id, p.x, p.y);
+}
+
+void Episode::Key(const char* name) {
+  Line(fmt::format("key {}", name));
+  clay::Input::QueueKey(name);
+}
+
+Point Episode::Somewhere() {
+  // Now and then a finger lands on the very edge or slides off the screen.
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  if (Chance(0.05)) return {Roll(-20, w + 20), Roll(-20, h + 20)};
+  return {Roll(0, w - 1), Roll(0, h - 1)};
+}
+
+Point Episode::OnTarget(const std::string& part) {
+  std::vector<const clay::TouchTarget*> picks;
+  for (auto& t : _targets) {
+    if (!part.empty()) {
+      clay::Object* o = t.object.Get();
+      if (!o || o->Path().find(part) == std::string::npos) continue;
+    }
+    picks.push_back(&t);
+  }
+  if (picks.empty()) return Somewhere();
+  const clay::TouchTarget& t = *picks[size_t(Roll(0, int(picks.size()) - 1))];
+  int h = clay::Screen::Height();
+  // Anywhere inside it, not only its middle; the protocol counts from the top left.
+  int x = int(t.x) + Roll(0, std::max(0, int(t.width) - 1));
+  int y = h - int(t.y) - 1 - Roll(0, std::max(0, int(t.height) - 1));
+  return {x, y};
+}
+
+void Episode::Tap(int id, Point p, int hold) {
+  Touch("down", id, p);
+  Step(hold);
+  Touch("up", id, p);
+  ++_report.touches;
+  ++_report.touchesByScene[SceneName()];
+}
+
+void Episode::Drag(int id, Point from, Point to, int moves) {
+  Touch("down", id, from);
+  Step(Roll(1, 3));
+  for (int i = 1; i <= moves; ++i) {
+    Point p{from.x + (to.x - from.x) * i / moves + Roll(-6, 6),
+            from.y + (to.y - from.y) * i / moves + Roll(-6, 6)};
+    Touch("move", id, p);
+    Step(Roll(1, 3));
+  }
+  Touch("up", id, to);
+  ++_report.touches;
+  ++_report.touchesByScene[SceneName()];
+}
+
+void Episode::Act() {
+  _targets = clay::TouchTargets::Collect();
+  int roll = Roll(0, 99);
+  auto count = [&](const char* what) { ++_report.actions[what]; };
+  if (roll < 40) {
+    count("tap");
+    Tap(Roll(0, 2), OnTarget(), Roll(1, 8));
+  } else if (roll < 52) {
+    count("tap anywhere");
+    Tap(Roll(0, 2), Somewhere(), Roll(1, 8));
+  } else if (roll < 66) {
+    count("drag");
+    Point from = Chance(0.6) ? OnTarget() : Somewhere();
+    Point to = Chance(0.5) ? OnTarget() : Somewhere();
+    Drag(Roll(0, 2), from, to, Roll(2, 14));
+  } else if (roll < 72) {
+    count("hold");
+    Tap(Roll(0, 2), Chance(0.7) ? OnTarget() : Somewhere(), Roll(20, 150));
+  } else if (roll < 82) {
+    // A second finger comes down while the first is held, and they lift in either order.
+    count("two fingers");
+    Point a = OnTarget(), b = Chance(0.5) ? OnTarget() : Somewhere();
+    Touch("down", 0, a);
+    Step(Roll(0, 4));
+    Touch("down", 1, b);
+    Step(Roll(1, 3));
+    for (int i = Roll(0, 6); i > 0; --i) {
+      b = {b.x + Roll(-40, 40), b.y + Roll(-40, 40)};
+      Touch("move", 1, b);
+      if (Chance(0.5)) Touch("move", 0, {a.x + Roll(-10, 10), a.y + Roll(-10, 10)});
+      Step(Roll(1, 3));
+    }
+    bool firstUpFirst = Chance(0.5);
+    Touch("up", firstUpFirst ? 0 : 1, firstUpFirst ? a : b);
+    Step(Roll(0, 3));
+    Touch("up", firstUpFirst ? 1 : 0, firstUpFirst ? b : a);
+    _report.touches += 2;
+    _report.touchesByScene[SceneName()] += 2;
+  } else if (roll < 88) {
+    count("double tap");
+    Point p = OnTarget();
+    for (int i = Roll(2, 4); i > 0; --i) {
+      Tap(0, p, Roll(1, 2));
+      Step(Roll(1, 3));
+    }
+  } else if (roll < 92) {
+    count("escape");
+    Key("Escape");
+  } else if (roll < 95) {
+    count("pause");
+    Tap(0, OnTarget("Pause"), Roll(1, 5));
+  } else {
+    count("wait");
+    Step(Roll(20, 240));
+  }
+  Step(Roll(0, 12));
+}
+
+void Episode::Find(const std::string& kind, const std::string& text) {
+  // One finding for each thing: a path asked for every frame is still one missing asset.
+  for (auto& f : _report.findings)
+    if (f.episode == _index && f.kind == kind && f.text == text) return;
+  MonkeyFinding f;
+  f.kind = kind;
+  f.text = text;
+  f.episode = _index;
+  f.touch = _report.touches;
+  f.frame = clay::Clock::FrameCount();
+  f.scene = SceneName();
+  _report.findings.push_back(std::move(f));
+  if (_options.stopAtFinding) _stop = true;
+}
+
+/// Content that is not built into this game yet and is asked for on ordinary paths: the Japanese
+/// restaurant's catalogue, which a new save's records read, and the table of the kitchen's step icons.
+bool NotBuiltYet(const std::string& path) {
+  return path.starts_with("DataAssets/日式") || path == "DataAssets/做法数据配置";
+}
+
+void Episode::Check() {
+  for (auto& [kind, text] : _seen) {
+    if (kind == "missing" && NotBuiltYet(text))
+      ++_report.knownMissing[text];
+    else
+      Find(kind, text);
+  }
+  _seen.clear();
+  std::string scene = SceneName();
+  int64_t frame = clay::Clock::FrameCount();
+  if (scene != _lastScene || !_targets.empty()) {
+    _lastScene = scene;
+    _lastReachable = frame;
+  } else if (frame - _lastReachable > int64_t(_options.stuckSeconds) * 60) {
+    Find("stuck", fmt::format("nothing to touch in '{}' for {} s", scene, _options.stuckSeconds));
+    _lastReachable = frame;
+  }
+}
+
+bool Episode::Open() {
+  namespace fs = std::filesystem;
+  fs::path data = fs::path(_options.dataDir) / fmt::format("episode-{}", _index);
+  fs::remove_all(data);
+  if (!_options.scriptPrefix.empty()) {
+    _script.open(fmt::format("{}{}.txt", _options.scriptPrefix, _index));
+    _script << fmt::format("# monkey seed {} episode {} from {}: pantrovia-drive --seed {} --data-dir NEW\n",
+                           _options.seed, _index, MonkeyStartName(_start), _options.seed + uint64_t(_index));
+  }
+  Host::Options options;
+  options.contentDir = _options.contentDir;
+  options.dataDir = data.string();
+  options.seed = _options.seed + uint64_t(_index);
+  _driver = std::make_unique<Drive::Driver>(options);
+  std::string error;
+  if (!_driver->Start(error)) {
+    Find("start", error);
+    return false;
+  }
+  // Start-up reaches the title by itself; another start opens its scene from there.
+  for (int i = 0; i < 3600 && SceneName() != kTitleScene; i += 10) Step(10);
+  const char* scene = _start == MonkeyStart::Map          ? "Pantrovia欢迎场景"
+                      : _start == MonkeyStart::Restaurant ? "西式餐厅内景"
+                      : _start == MonkeyStart::Outside    ? "西式餐厅外景白天"
+                                                          : nullptr;
+  if (scene) {
+    Line(fmt::format("# the driver's host opens '{}' here", scene));
+    clay::SceneManager::LoadScene(scene);
+    for (int i = 0; i < 600 && SceneName() != scene; ++i) Step(1);
+  }
+  _lastReachable = clay::Clock::FrameCount();
+  _lastScene = SceneName();
+  return true;
+}
+
+void Episode::TakeOver() {
+  // The built-in player finishes the day from wherever the monkey left it.
+  auto day = [] { return PlayerStorageData::WesternRestaurantData()->DayCount; };
+  int startDay = day();
+  Line(fmt::format("play {}", _options.takeOverFrames));
+  int64_t left = _options.takeOverFrames;
+  while (left > 0 && !_driver->QuitRequested() && !_stop) {
+    int played = Drive::Player::Play(*_driver, int(std::min<int64_t>(left, 600)));
+    left -= std::max(played, 1);
+    _report.frames += played;
+    MonkeyWatch::Beat();
+    _targets = clay::TouchTargets::Collect();
+    Check();
+    if (day() > startDay) break;
+  }
+  _report.takeOverDays += day() - startDay;
+}
+
+bool Episode::Run(int64_t touches) {
+  int sinks[2];
+  sinks[0] = clay::AddLogSink([this](clay::LogLevel level, std::string_view text) {
+    // The game logs errors on its ordinary paths too (a missing server record, a finished menu); they are
+    // counted for the report, and only caught faults, missing content and a stuck game are findings.
+    if (level == clay::LogLevel::Error) ++_report.errors[std::string(text.substr(0, 160))];
+  });
+  sinks[1] = clay::Faults::AddListener(
+      [this](std::string_view text) { _seen.emplace_back("fault", std::string(text)); });
+  uint64_t missing[2];
+  missing[0] = clay::Resources::Missing().Add(
+      [this](const std::string& path) { _seen.emplace_back("missing", path); });
+  missing[1] = clay::AudioEvents::Missing().Add(
+      [this](std::string_view path) { _seen.emplace_back("missing", std::string(path)); });
+  bool opened = Open();
+  if (opened) {
+    int64_t end = _report.touches + touches;
+    while (_report.touches < end && !_stop && !_driver->QuitRequested()) {
+      int64_t before = _report.touches;
+      MonkeyWatch::At(_options.seed, _index, _report.touches);
+      Act();
+      Check();
+      // The driver's own event list is not read here; drained now and then, it does not grow.
+      if (_report.touches / 64 != before / 64) _driver->Execute("events");
+      if (_options.progress && _report.touches / _options.progressEvery != before / _options.progressEvery)
+        _options.progress(_report.touches);
+    }
+    // The game may have quit on the back key's exit dialog; that is a child's way out, not a fault.
+    if (!_stop && !_driver->QuitRequested() && _options.takeOverFrames > 0) TakeOver();
+    _report.saves.push_back(nlohmann::json::parse(_driver->Execute("save"))["save"].dump());
+  }
+  _driver.reset();
+  Check();
+  clay::Resources::Missing().Remove(missing[0]);
+  clay::AudioEvents::Missing().Remove(missing[1]);
+  clay::RemoveLogSink(sinks[0]);
+  clay::Faults::RemoveListener(sinks[1]);
+  clay::SceneManager::ResetRegistry();
+  std::filesystem::remove_all(std::filesystem::path(_options.dataDir) / fmt::format("episode-{}", _index));
+  return opened && !_stop;
+}
+
+}  // namespace
+
+const char* MonkeyStartName(MonkeyStart start) {
+  switch (start) {
+    case MonkeyStart::NewSave:
+      return "a new save";
+    case MonkeyStart::Map:
+      return "the map";
+    case MonkeyStart::Restaurant:
+      return "the restaurant";
+    case MonkeyStart::Outside:
+      return "the outside";
+  }
+  return "?";
+}
+
+std::string MonkeyReport::ToJson() const {
+  nlohmann::json j;
+  j["touches"] = touches;
+  j["frames"] = frames;
+  j["episodes"] = episodes;
+  j["seconds"] = seconds;
+  j["touches_by_scene"] = touchesByScene;
+  j["actions"] = actions;
+  j["takeover_days"] = takeOverDays;
+  j["errors"] = errors;
+  j["known_missing"] = knownMissing;
+  j["saves"] = saves;
+  nlohmann::json f = nlohmann::json::array();
+  for (auto& x : findings)
+    f.push_back({{"kind", x.kind},
+                 {"text", x.text},
+                 {"episode", x.episode},
+                 {"touch", x.touch},
+                 {"frame", x.frame},
+                 {"scene", x.scene}});
+  j["findings"] = std::move(f);
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+MonkeyReport RunMonkey(const MonkeyOptions& options) {
+  MonkeyReport report;
+  auto began = std::chrono::steady_clock::now();
+  std::mt19937_64 starts(options.seed);
+  for (int episode = 0; report.touches < options.touches; ++episode) {
+    auto start = episode == 0 && options.firstStart >= 0
+                     ? MonkeyStart(options.firstStart)
+                     : MonkeyStart(std::uniform_int_distribution<int>(0, 3)(starts));
+    Episode e(options, episode, start, report);
+    ++report.episodes;
+    int64_t before = report.touches;
+    bool goOn = e.Run(std::min(options.episodeTouches, options.touches - report.touches));
+    if ((!goOn && options.stopAtFinding) || report.touches == before) break;
+  }
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return report;
+}
+
+}  // namespace Pantrovia::Robust

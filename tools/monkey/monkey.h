@@ -1,0 +1,68 @@
+#pragma once
+// The monkey: a seeded child that touches everything. It plays the whole game through the driver with
+// taps, drags, holds, second fingers, quick double taps, the back key and the pause button, on what can be
+// reached and anywhere on the screen, and watches for what must never happen: a caught fault, an error in
+// the log, an asset or sound that is missing, or a game with nothing to touch for a long time. It draws
+// from its own random source, never the game's, so one seed always makes the same touches and the same
+// run: a seed that finds something is replayed by running it again, and its driver lines can be written
+// out and fed to pantrovia-drive.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Pantrovia::Robust {
+
+/// Where an episode starts: a new save at the title, or a scene opened straight away.
+enum class MonkeyStart { NewSave, Map, Restaurant, Outside };
+
+const char* MonkeyStartName(MonkeyStart start);
+
+struct MonkeyOptions {
+  uint64_t seed = 1;
+  int64_t touches = 1000;         // fingers put down, over all episodes
+  int64_t episodeTouches = 2000;  // a fresh game, in a fresh data folder, every so many touches
+  std::string contentDir;
+  std::string dataDir;  // episodes use numbered folders below it
+  /// The first episode's start; later ones are drawn from the seed. Unset: drawn too.
+  int firstStart = -1;
+  int stuckSeconds = 90;  // of game time with nothing to touch
+  /// After each episode the built-in player takes over for up to this many frames (0: it does not).
+  int takeOverFrames = 0;
+  bool stopAtFinding = true;
+  /// Each episode's driver lines go to `<scriptPrefix><episode>.txt` when set.
+  std::string scriptPrefix;
+  /// Called every `progressEvery` touches with the touches made so far.
+  std::function<void(int64_t)> progress;
+  int64_t progressEvery = 10000;
+};
+
+struct MonkeyFinding {
+  std::string kind;  // "fault", "missing", "stuck", "start"
+  std::string text;
+  int episode = 0;
+  int64_t touch = 0;  // the touches made when it was seen
+  int64_t frame = 0;
+  std::string scene;
+};
+
+struct MonkeyReport {
+  int64_t touches = 0;
+  int64_t frames = 0;
+  int episodes = 0;
+  std::map<std::string, int64_t> touchesByScene;
+  std::map<std::string, int64_t> actions;  // how many of each kind of action
+  std::vector<MonkeyFinding> findings;
+  std::map<std::string, int64_t> errors;        // the log's error lines, by text
+  std::map<std::string, int64_t> knownMissing;  // content asked for that is not built yet
+  double seconds = 0;                           // wall time
+  std::vector<std::string> saves;               // each episode's stored progress at its end, as JSON
+  /// What the player reached when it took over: scenes entered, days finished.
+  int64_t takeOverDays = 0;
+  std::string ToJson() const;
+};
+
+MonkeyReport RunMonkey(const MonkeyOptions& options);
+
+}  // namespace Pantrovia::Robust
