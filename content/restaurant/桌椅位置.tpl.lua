@@ -17,10 +17,13 @@ local function slot(x, z, rot, dir, right)
     C.BoxCollider { center = { 0, .3, 0 }, size = { .5, .6, .4 } },
     C.DecoratePosItemControl { Direc = dir } }
 end
--- Row 1 (slots 0 to 13): along the back wall, from the left corner to the right.
+-- Row 1 (slots 0 to 13): along the back wall, from the left corner to the right. The five behind the
+-- counter are empty places: nothing stands there.
 for i = 0, 13 do
   local x = L.left + .45 + i * .62
-  slot(x, L.back - .35, 180, (i < 3 and "左上") or (i > 10 and "右") or "中", x > 3)
+  local dir = (i < 3 and "左上") or (i > 10 and "右") or "中"
+  if i >= 5 and i <= 7 then dir = "中右空" elseif i == 8 or i == 9 then dir = "中左空" end
+  slot(x, L.back - .35, 180, dir, x > 3)
 end
 -- Row 2 (slots 14 to 27): down the left wall, from the back to the front.
 for i = 0, 13 do

@@ -42,7 +42,7 @@ local poses = {
   P.look("上菜", { L.pass[1] - .1, .85, L.pass[3] + .1 }, { 18, -12 }, 5.6, 22),
   P.look("点餐转身离开", { L.counter[1], 1.1, L.counter[3] + .4 }, { 10, 8 }, 5, 22),
   P.look("普通装饰相机", { .6, .4, -1 }, { 34, -18 }, 13.8, 24),
-  P.look("装饰品相机", { .2, 1.3, .9 }, { 22, -22 }, 11.4, 24),
+  P.look("装饰品相机", { .5, .3, -1.5 }, { 24, -14 }, 14, 24),
   P.look("客人展示区域", { L.showArea[1] - 1.2, .6, L.showArea[3] - .2 }, { 12, -8 }, 8.5, 22),
   -- The cleaning tasks are seen from their own camera points in the back room.
   P.look("清洁工进门", { L.door[1] + 1, .85, L.door[3] }, { 14, -60 }, 6, 22),

@@ -111,7 +111,7 @@ class DecoratePlay : public ::testing::Test {
     Run(fmt::format("step {}", settle));
   }
   /// Pulls a card up out of its list and drops it where the room's camera sees `world`.
-  void DragCardTo(const std::string& card, glm::vec3 world) {
+  void DragCardTo(const std::string& card, glm::vec3 world, const std::string& shots = {}) {
     auto from = Target(card);
     ASSERT_TRUE(from) << "no card " << card;
     auto* camera = clay::Camera::Main();
@@ -129,6 +129,10 @@ class DecoratePlay : public ::testing::Test {
     for (int i = 1; i <= 12; ++i) {
       Run(fmt::format("move 1 {} {}", sx + (tx - sx) * i / 12, sy + (ty - sy) * i / 12));
       Run("step 1");
+      if (!shots.empty() && (i == 6 || i == 12)) {
+        Run("step 20");  // the panel slides away
+        Shot(fmt::format("{}_{}", shots, i == 6 ? "on_the_way" : "over_the_slot"));
+      }
     }
     Run(fmt::format("up 1 {} {}", tx, ty));
     Run("step 30");
@@ -286,26 +290,27 @@ TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAnd
   Shot("5_ornament_tab");
 
   // The display cabinet takes three slots along the back wall, once Yes is pressed.
-  auto* middle = Slot("位置05");
+  auto* middle = Slot("位置03");
   ASSERT_TRUE(middle);
-  DragCardTo("Lists/Decoration/View/Cards/Card1", middle->GetTransform().Position() + glm::vec3(0, .3f, 0));
+  DragCardTo("Lists/Decoration/View/Cards/Card1", middle->GetTransform().Position() + glm::vec3(0, .3f, 0),
+             "5b_card_drag");
   ASSERT_TRUE(middle->WaitingObject()) << "the cabinet waits in its slot for the answer";
   EXPECT_EQ(middle->PutType, DecorationPutType::没有东西);
   Shot("6_ornament_waiting");
   Tap("Popup/Yes", 40);
-  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::左_3);
+  EXPECT_EQ(Slot("位置02")->PutType, DecorationPutType::左_3);
   EXPECT_EQ(middle->PutType, DecorationPutType::中_3);
-  EXPECT_EQ(Slot("位置06")->PutType, DecorationPutType::右_3);
+  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::右_3);
   ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 1u) << "Yes saves the room";
 
   // A vase dropped on the cabinet's left slot displaces the whole cabinet; its card is free again.
   Run("step 60");
   DragCardTo("Lists/Decoration/View/Cards/Card7",
-             Slot("位置04")->GetTransform().Position() + glm::vec3(0, .3f, 0));
+             Slot("位置02")->GetTransform().Position() + glm::vec3(0, .3f, 0));
   Tap("Popup/Yes", 40);
-  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::中_1);
+  EXPECT_EQ(Slot("位置02")->PutType, DecorationPutType::中_1);
   EXPECT_EQ(middle->PutType, DecorationPutType::没有东西);
-  EXPECT_EQ(Slot("位置06")->PutType, DecorationPutType::没有东西);
+  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::没有东西);
   auto cards = clay::Object::FindObjectsOfType<Pantrovia::DecorateDecorationScrollItem>();
   for (auto* card : cards) {
     if (card->ID == 1) {
@@ -324,11 +329,11 @@ TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAnd
   StartRun();
   auto saved = PlayerStorageData::WesternRestaurantData()->DecorateData.decorationItemInfos;
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0].ItemName, "位置04");
+  EXPECT_EQ(saved[0].ItemName, "位置02");
   EXPECT_EQ(saved[0].DecorationType, Pantrovia::DecorationType::花瓶);
   day = EnterDay();
   ASSERT_TRUE(day);
-  auto* vaseSlot = Slot("位置04");
+  auto* vaseSlot = Slot("位置02");
   ASSERT_TRUE(vaseSlot);
   EXPECT_EQ(vaseSlot->PutType, DecorationPutType::中_1);
   ASSERT_TRUE(vaseSlot->CurrentObject()) << "the vase stands in its slot again";
@@ -353,28 +358,28 @@ TEST_F(DecoratePlay, PlacedOrnamentsAreDraggedToOtherSlotsAndComeBackOnTheSameSl
   clay::Object* planter = Slot("位置15")->CurrentObject();
   ASSERT_TRUE(planter && planter->GetComponent<Pantrovia::DecorateObjDragControl>());
 
-  // The planter taken by the finger across the room and held over slot 10 on the back wall: the
+  // The planter taken by the finger across the room and held over slot 20 down the left wall: the
   // panel makes way, the planter's model stands there as a preview, the two slots it would take light
   // green and the slots it left keep it until the drop.
-  auto* target = Slot("位置10");
-  Drag(ScreenOf(planter->GetTransform().Position() + glm::vec3(0, .5f, 0)), ScreenOf(AimAt("位置10")), true);
+  auto* target = Slot("位置20");
+  Drag(ScreenOf(planter->GetTransform().Position() + glm::vec3(0, .5f, 0)), ScreenOf(AimAt("位置20")), true);
   auto* drag = planter->GetComponent<Pantrovia::DecorateObjDragControl>();
   ASSERT_TRUE(drag);
   EXPECT_EQ(drag->HoveredSlot(), target);
-  EXPECT_TRUE(target->StateYes()->ActiveInHierarchy() && Slot("位置09")->StateYes()->ActiveInHierarchy());
+  EXPECT_TRUE(target->StateYes()->ActiveInHierarchy() && Slot("位置19")->StateYes()->ActiveInHierarchy());
   EXPECT_FALSE(Pantrovia::DecorateManager::Instance()->IsUIContainerShow());
   EXPECT_FALSE(target->StateIdle()->ActiveInHierarchy());
   ASSERT_GT(planter->ChildCount(), 0u);
   Shot("8_mid_drag");
-  auto [tx, ty] = ScreenOf(AimAt("位置10"));
+  auto [tx, ty] = ScreenOf(AimAt("位置20"));
   Run(fmt::format("up 1 {} {}", tx, ty));
   Run("step 30");
   EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::没有东西) << "the planter left both its slots";
   EXPECT_EQ(Slot("位置15")->PutType, DecorationPutType::没有东西);
-  ASSERT_TRUE(target->WaitingObject()) << "it waits at slot 10 for the answer";
+  ASSERT_TRUE(target->WaitingObject()) << "it waits at slot 20 for the answer";
   Shot("9_moved_waiting");
   Tap("Popup/Yes", 40);
-  EXPECT_EQ(Slot("位置09")->PutType, DecorationPutType::左_2);
+  EXPECT_EQ(Slot("位置19")->PutType, DecorationPutType::左_2);
   EXPECT_EQ(target->PutType, DecorationPutType::右_2);
   EXPECT_FALSE(target->StateYes()->ActiveInHierarchy()) << "Yes puts the green marks out";
   ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 2u);
@@ -389,16 +394,16 @@ TEST_F(DecoratePlay, PlacedOrnamentsAreDraggedToOtherSlotsAndComeBackOnTheSameSl
   ASSERT_TRUE(day);
   const std::pair<const char*, DecorationPutType> expected[] = {
       {"位置01", DecorationPutType::左_3},     {"位置02", DecorationPutType::中_3},
-      {"位置03", DecorationPutType::右_3},     {"位置09", DecorationPutType::左_2},
-      {"位置10", DecorationPutType::右_2},     {"位置14", DecorationPutType::没有东西},
+      {"位置03", DecorationPutType::右_3},     {"位置19", DecorationPutType::左_2},
+      {"位置20", DecorationPutType::右_2},     {"位置14", DecorationPutType::没有东西},
       {"位置15", DecorationPutType::没有东西}, {"位置04", DecorationPutType::没有东西}};
   for (auto& [name, role] : expected) EXPECT_EQ(Slot(name)->PutType, role) << name;
-  ASSERT_TRUE(Slot("位置10")->CurrentObject());
-  EXPECT_EQ(Slot("位置09")->CurrentObject(), Slot("位置10")->CurrentObject())
+  ASSERT_TRUE(Slot("位置20")->CurrentObject());
+  EXPECT_EQ(Slot("位置19")->CurrentObject(), Slot("位置20")->CurrentObject())
       << "one planter over both slots";
   glm::vec3 between =
-      (Slot("位置09")->GetTransform().Position() + Slot("位置10")->GetTransform().Position()) * .5f;
-  EXPECT_LT(glm::distance(Slot("位置10")->CurrentObject()->GetTransform().Position(), between), 0.01f);
+      (Slot("位置19")->GetTransform().Position() + Slot("位置20")->GetTransform().Position()) * .5f;
+  EXPECT_LT(glm::distance(Slot("位置20")->CurrentObject()->GetTransform().Position(), between), 0.01f);
   EXPECT_TRUE(Slot("位置02")->CurrentObject()->Name().starts_with("收藏柜"));
   EXPECT_EQ(Run("events")["faults"], 0);
 }
@@ -450,6 +455,53 @@ TEST_F(DecoratePlay, AnOrnamentDroppedAwayFromTheSlotsGoesBackAndNoThenTakesItOf
   EXPECT_EQ(day->RestaurantData->DecorateData.Wall, Pantrovia::WallType::墙纸5)
       << "a wallpaper dropped on the floor";
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(DecoratePlay, TheFitTestFollowsTheRoomsLinksAndLightsWhatAWideOrnamentWouldTakeOrRunInto) {
+  StartRun();
+  auto* day = OpenOrnamentTab();
+  ASSERT_TRUE(day && day->DecoratePosControl);
+  auto* registry = day->DecoratePosControl.Get();
+  struct Case {
+    const char* slot;
+    int width;
+    int fits;
+    std::vector<std::string> lit;  // in the order the slots are lit
+  };
+  const Case cases[] = {
+      {"位置03", 1, 1, {"位置03"}},
+      {"位置03", 3, 1, {"位置03", "位置02", "位置04"}},
+      {"位置14", 2, 0, {"位置14"}},  // the left wall's first slot has no left neighbour
+      {"位置13右", 3, 0, {}},        // the back wall's last slot has no right one
+      {"位置14", 3, 0, {}},
+      {"位置29右", 3, 1, {"位置29右", "位置28右", "位置25"}},  // linked round the corner into the left wall
+      {"位置28右", 3, 0, {}},  // the right-hand row's first slot has no left one
+      {"位置04", 2, 1, {"位置04", "位置03"}},
+      {"位置05空", 2, 0, {"位置04"}},  // behind the counter: red on the real neighbour
+      {"位置09空", 3, 0, {"位置10"}},
+      {"位置09空", 2, 0, {}},
+      {"位置17空", 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    auto* slot = Slot(c.slot);
+    ASSERT_TRUE(slot) << c.slot;
+    EXPECT_EQ(slot->OnTakeHoverd(c.width), c.fits) << c.slot << " width " << c.width;
+    std::vector<std::string> lit;
+    for (auto& s : registry->Hovered()) lit.push_back(s->GetObject().Name());
+    EXPECT_EQ(lit, c.lit) << c.slot << " width " << c.width;
+    for (auto& s : registry->Hovered()) {
+      EXPECT_EQ(s->StateYes()->ActiveInHierarchy(), c.fits == 1) << s->GetObject().Name();
+      EXPECT_EQ(s->StateNo()->ActiveInHierarchy(), c.fits == 0) << s->GetObject().Name();
+    }
+    registry->OnClearingAllItemPosEffect();
+  }
+  for (auto* s : clay::Object::FindObjectsOfType<Pantrovia::DecoratePosItemControl>())
+    if (s->StateYes()) {
+      EXPECT_FALSE(s->StateYes()->ActiveInHierarchy() || s->StateNo()->ActiveInHierarchy())
+          << s->GetObject().Name();
+      EXPECT_TRUE(s->StateIdle()->ActiveInHierarchy())
+          << "put out, " << s->GetObject().Name() << " is a free slot again";
+    }
 }
 
 }  // namespace

@@ -366,15 +366,19 @@ void DecorateDecorationScrollItem::OnDrag(clay::PointerEventData& e) {
   if (!_isCurrentObjInit && tpl) {
     // A small 3D copy of the ornament rides under the finger in place of its picture.
     _isCurrentObjInit = true;
-    clay::Object* copy =
-        Utility::InstantiateGO(tpl.get(), &IconTransform->GetTransform(), glm::vec3(0, -27, 0), true, false);
-    if (copy) {
-      copy->GetTransform().SetLocalScale(glm::vec3(kCopyScale));
-      copy->GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(-14, 200, 0))));
-      Utility::ChangeLayer(copy, ProjectLayers::UI, true);
+    // The canvas's camera stands a unit in front of it: the copy is flattened towards it (which its
+    // straight-on view does not show), so no part of the ornament reaches past the camera.
+    clay::Object* holder = clay::Object::Create("DragCopy", &IconTransform->GetObject());
+    holder->GetTransform().SetLocalPosition({0, -27, 0});
+    holder->GetTransform().SetLocalScale({kCopyScale, kCopyScale, 0.5f});
+    if (clay::Object* copy =
+            Utility::InstantiateGO(tpl.get(), &holder->GetTransform(), glm::vec3(0), true, false)) {
+      copy->GetTransform().SetLocalRotation(
+          glm::quat(glm::radians(glm::vec3(0, 180, 0))));  // facing the player
       copy->SetActive(true);
-      _currentObject = copy;
     }
+    Utility::ChangeLayer(holder, ProjectLayers::UI, true);
+    _currentObject = holder;
     if (auto* icon = IconImage()) icon->SetEnabled(false);
   }
   auto show = [this](bool copy) {
