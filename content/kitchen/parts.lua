@@ -282,20 +282,16 @@ function parts.desk(t)
   }
 end
 
--- A striped tea towel, in a station's frame (worktop top at y = 0, its front edge at z = 0.325): folded
--- on the top and hanging down the front.
+-- A folded tea towel lying on the worktop, white with two red stripes, in its own frame (on y = 0).
 function parts.cloth(t)
   local m = t and t.material
-  local uvTop = m and { u = { 3, 0, 0, 0 }, v = { 0, 0, 1, .8 } } or nil
-  local uvFront = m and { u = { 3, 0, 0, 0 }, v = { 0, 3, 0, .5 } } or nil
+  local uv = m and { u = { 3, 0, 0, 0 }, v = { 0, 0, 1, .8 } } or nil
   local p = {
-    kit.box { size = { .2, .008, .13 }, round = .003, color = "white", place = { 0, .004, .265 }, material = m, uv = uvTop },
-    kit.box { size = { .2, .17, .008 }, round = .003, color = "white", place = { 0, -.08, .333 }, material = m, uv = uvFront },
-    kit.tube { path = { { -.1, .004, .33 }, { .1, .004, .33 } }, radius = .008, color = "white", material = m },
+    kit.box { size = { .15, .014, .1 }, round = .006, color = "white", place = { 0, .007, 0 }, material = m, uv = uv },
+    kit.box { size = { .15, .012, .07 }, round = .006, color = "white", place = { 0, .02, -.01, rx = -4 }, material = m, uv = uv },
   }
-  for _, dx in ipairs { -.07, .07 } do
-    p[#p + 1] = kit.box { size = { .022, .0015, .13 }, color = "red", place = { dx, .0086, .265 }, material = m, uv = uvTop }
-    p[#p + 1] = kit.box { size = { .022, .17, .0015 }, color = "red", place = { dx, -.08, .3376 }, material = m, uv = uvFront }
+  for _, dx in ipairs { -.045, .045 } do
+    p[#p + 1] = kit.box { size = { .016, .0272, .102 }, round = .003, color = "red", place = { dx, .0136, 0 }, material = m, uv = uv }
   end
   return p
 end

@@ -140,7 +140,7 @@ local kitchen = T.object { "Kitchen",
     T.object { "Board", C.MeshRenderer { mesh = "kitchen/board" },
                C.BoxCollider { center = { 0, .012, 0 }, size = { .44, .025, .29 } } },
     put("Knife", "kitchen/knife", { .3, .004, .16 }, { 90, 168, 0 }),
-    put("Cloth", "kitchen/cloth", { -.34, 0, 0 }),
+    put("Cloth", "kitchen/cloth", { -.33, 0, .1 }, { 0, -12, 0 }),
   }),
   station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
   -- The pass beside the drink station: six serving points in two rows, filled front row first.

@@ -27,10 +27,18 @@ local function ascendPose(i, near)
   local s = L.seats[i]
   return P.look("座位" .. i .. (near and "升星近" or "升星"), { s[1], .7, s[2] }, { 26, -16 }, near and 5.4 or 9, 22)
 end
+-- The kitchen module, where its author has made it.
+local okKitchen, kitchen = pcall(require, "kitchen.western")
+local kitchenObject = okKitchen and T.extend(kitchen, { at = L.kitchen }) or nil
+
+-- The kitchen's poses stand where the kitchen's own row point of the board does (so the order's first
+-- view is the one its cooking starts from), `dx` along the row.
 local kx, ky, kz = L.kitchen[1], L.kitchen[2], L.kitchen[3]
 local function kitchenPose(name, dx)
   local r = math.rad(38)
-  return P.pose(name, { kx + (dx or 0), ky + 2.3 * math.sin(r), kz + 2.3 * math.cos(r) }, { 38, 180 }, 20)
+  local at = { 0, 2.3 * math.sin(r), 2.3 * math.cos(r) }
+  if okKitchen then at = kitchen.children[1].children[2].transform.position end
+  return P.pose(name, { kx + at[1] + (dx or 0), ky + at[2], kz + at[3] }, { 38, 180 }, 20)
 end
 local poses = {
   P.pose("点菜相机", { 3.75, 6.29, -11.35 }, { 25.3, -18.5 }, 22),
@@ -58,10 +66,6 @@ for _, p in ipairs(poses) do
   p._camera = nil
   p._backgroundColor = { 1, .9, .8, 1 }
 end
-
--- The kitchen module, where its author has made it.
-local okKitchen, kitchen = pcall(require, "kitchen.western")
-local kitchenObject = okKitchen and T.extend(kitchen, { at = L.kitchen }) or nil
 
 local door = L.door
 return T.scene {

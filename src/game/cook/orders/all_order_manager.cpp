@@ -12,6 +12,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
@@ -276,6 +277,12 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
 
 void AllOrderManager::MoveCameraToCookArea() {
   clay::Ref<AllOrderManager> self(this);
+  // In a restaurant the camera turns from the dining room to the kitchen (a kitchen on its own has no rig
+  // and its camera is there already).
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) {
+    rig->SetCookBlur();
+    rig->MoveToPoint(kCookAreaPose, 0.4f, {});
+  }
   _isCameraMoveToCookArea = true;
   clay::DelayedCall(this, 0.4f, [self] {
     clay::LogInfo("厨具出现~~~~");

@@ -37,6 +37,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   static constexpr glm::vec3 kStepMaskOffset{12, -30, 0};
   static constexpr glm::vec2 kStepMaskSize{742, 145};
   static constexpr float kStepMaskNarrowWidth = 141;
+  /// The camera's pose over the kitchen when an order's step line opens.
+  static constexpr const char* kCookAreaPose = "开始做菜";
   clay::Ref<clay::Object> OrderItemListPanel;
   clay::Ref<clay::Object> OrderStepListPanel;
   clay::Ref<clay::Image> BlackBg;

@@ -7,6 +7,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/reminder_control.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -93,6 +94,7 @@ void OrderCustomerManager::Awake() {
 
 void OrderCustomerManager::OnDestroy() {
   CustomerFloor::Reset();
+  Cook::ReminderControl::SetWaiterSource(nullptr);
   Singleton::OnDestroy();
 }
 
@@ -154,6 +156,10 @@ void OrderCustomerManager::OnInitWaiterData(RestaurantType type, RestaurantLevel
   clay::Object* waiter = Utility::InstantiateGO(tpl.get(), WaiterBornPoint.Get(), glm::vec3(0), true, false);
   _currentWaiterControl = waiter ? waiter->GetComponent<OrderWaiterControl>() : nullptr;
   if (!_currentWaiterControl) return;
+  // The kitchen's reminder borrows this waiter to urge the chef.
+  clay::Ref<OrderWaiterControl> speaker = _currentWaiterControl;
+  Cook::ReminderControl::SetWaiterSource(
+      [speaker]() -> clay::Transform* { return speaker ? &speaker->GetTransform() : nullptr; });
   _currentWaiterControl->OnSetWaiterData(
       WaiterTakeFoodPoint ? WaiterTakeFoodPoint->Position() : glm::vec3(0),
       WaiterTakeFoodOutPoint ? WaiterTakeFoodOutPoint->Position() : glm::vec3(0));
