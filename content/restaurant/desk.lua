@@ -18,9 +18,11 @@ return function(t)
   local anchors = {}
   for i, d in ipairs(seats) do
     local yaw = math.deg(math.atan(-d[1], -d[2]))
+    -- A chair is a cushion colour of the room's own chairs, or a chair model's path.
     local cushion = t.chairs[(i - 1) % #t.chairs + 1]
+    local chairMesh = cushion:find("/") and cushion or "room/chair_" .. cushion
     chairs[#chairs + 1] = T.object { "餐厅椅子" .. i, at = { d[1] * R, 0, d[2] * R }, rot = { 0, yaw, 0 },
-                                     C.MeshRenderer { mesh = "room/chair_" .. cushion, staticShadow = true } }
+                                     C.MeshRenderer { mesh = chairMesh, staticShadow = true } }
     local side = { -d[2], d[1] }  -- to the seat's right, looking at the table
     anchors[#anchors + 1] = T.object { "Seat" .. i, at = { d[1] * R, 0, d[2] * R }, rot = { 0, yaw, 0 } }
     anchors[#anchors + 1] = T.object { "Food" .. i, at = { d[1] * .27, TOP, d[2] * .27 }, rot = { 0, yaw, 0 } }

@@ -1,2 +1,3 @@
--- Table-and-chair set 2 of the Western restaurant.
-return require "restaurant.desk" { name = "桌椅2", chairs = { "blue" } }
+-- Table-and-chair set 2 of the Western restaurant, with its own cloth and chairs (see sets.lua).
+return require "restaurant.desk" { name = "桌椅2", table = "餐厅装饰/西式/桌椅/桌子2",
+                                   chairs = { "餐厅装饰/西式/桌椅/椅子_white_blue" } }

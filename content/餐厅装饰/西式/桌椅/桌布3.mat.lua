@@ -1,0 +1,2 @@
+-- The cloth of table set 3 on the clay look.
+return { textures = { _MainTex = "餐厅装饰/西式/桌椅/桌布3" } }
