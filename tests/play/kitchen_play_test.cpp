@@ -20,6 +20,7 @@
 #include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -385,7 +386,15 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   const std::string name = GetParam();
   EnterKitchen(name);
   TapSlip(name);
-  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this));
+  bool shown = false;
+  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this, [&](Pantrovia::Cook::FinishedDishBase& dish) {
+    shown = true;
+    EXPECT_EQ(dish.DishName, name) << "the dish's own finished template is presented";
+    EXPECT_FALSE(dish.GetObject().GetComponentsInChildren<clay::MeshRenderer>().empty()) << "with its model";
+    EXPECT_EQ(dish.Score, 10);
+    Shot("dish_" + name);
+  }));
+  EXPECT_TRUE(shown) << "the finished dish is presented";
   auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
   EXPECT_EQ(slip->ItemState, Pantrovia::Cook::OrderItemState::制作完成);
   EXPECT_EQ(slip->FinalScore, 10);
@@ -393,9 +402,15 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   ASSERT_TRUE(pass);
   ASSERT_EQ(pass->Dishes().size(), 1u);
   EXPECT_EQ(pass->Dishes()[0]->DishName, name) << "the dish on the pass";
-  Shot("dish_" + name);
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
+  for (auto& e : end["events"]) {
+    // The step cards' cook-type pictures have no data yet; everything else the dish uses must be there.
+    if (e["kind"] == "missing" && e["path"] != "DataAssets/做法数据配置") {
+      ADD_FAILURE() << "every picture, sound and template of the dish is there: " << e.dump();
+    }
+    EXPECT_NE(e["kind"], "fault") << e.dump();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Western, DishPlay,

@@ -485,25 +485,48 @@ bool PressDone(Hands& hands, CookStepControlBase& step) {
   return true;
 }
 
+FinishedDishBase* ShownDish() {
+  auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>();
+  if (!show || !show->ShowPanel || !show->ShowPanel->ActiveInHierarchy() || !show->DishParent) return nullptr;
+  clay::Object& parent = show->DishParent->GetObject();
+  for (size_t i = 0; i < parent.ChildCount(); ++i)
+    if (auto* dish = parent.Child(i).GetComponent<FinishedDishBase>(); dish && parent.Child(i).ActiveSelf())
+      return dish;
+  return nullptr;
+}
+
 bool CookStep(Hands& hands, const std::string& stepName) {
   auto* kitchen = CookManager::Current();
   clay::Ref<CookStepControlBase> step(StartStep(hands, stepName));
   if (!kitchen || !step) return false;
   if (!WorkStep(hands, *step)) return false;
   if (!step || !PressDone(hands, *step)) return false;
-  // The station is free again once the step has closed.
+  // The station is free again once the step has closed (or the dish it finished is presented).
   hands.StepUntil(
       [&] {
+        if (ShownDish()) return true;
         for (auto& info : kitchen->StepInfos())
           if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
         return true;
       },
       300);
-  hands.Step(30);
+  if (!ShownDish()) hands.Step(30);
   return true;
 }
 
-bool CookOpenSlip(Hands& hands) {
+namespace {
+
+bool OnThePass(const std::string& dish) {
+  auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
+  if (!pass) return false;
+  for (auto* d : pass->Dishes())
+    if (d && d->DishName == dish) return true;
+  return false;
+}
+
+}  // namespace
+
+bool CookOpenSlip(Hands& hands, const std::function<void(FinishedDishBase&)>& whileShown) {
   auto* kitchen = CookManager::Current();
   auto* board = AllOrderManager::Current();
   if (!kitchen || !board || !board->CurentOrder || !board->CurentOrder->Order) {
@@ -512,6 +535,7 @@ bool CookOpenSlip(Hands& hands) {
   }
   clay::Ref<OrderItem> slip(board->CurentOrder.Get());
   clay::Ref<OrderManager> line(board->CurentOrder->Order.Get());
+  const std::string dish = slip->DishName();
   for (int guard = 0; guard < 20 && line; ++guard) {
     // A step of this dish already running somewhere comes first; then the next card on offer.
     std::string next;
@@ -524,9 +548,14 @@ bool CookOpenSlip(Hands& hands) {
     if (!CookStep(hands, next)) return false;
   }
   // The dish is shown, flies to its slip and goes on the pass.
-  bool done = hands.StepUntil([&] { return !slip || slip->ItemState == OrderItemState::制作完成; }, 600);
-  hands.Step(200);
-  if (!done) hands.Complain("the dish was never finished");
+  if (hands.StepUntil([&] { return ShownDish() != nullptr; }, 400) && whileShown)
+    if (FinishedDishBase* shown = ShownDish()) {
+      hands.Step(60);  // it turns on its burst of rays
+      if (ShownDish() == shown) whileShown(*shown);
+    }
+  bool done = hands.StepUntil([&] { return OnThePass(dish); }, 600);
+  hands.Step(30);
+  if (!done) hands.Complain(dish + " never came on the pass");
   return done;
 }
 

@@ -15,6 +15,7 @@
 
 namespace Pantrovia::Cook {
 class CookStepControlBase;
+class FinishedDishBase;
 class OrderItem;
 }  // namespace Pantrovia::Cook
 
@@ -82,11 +83,14 @@ bool PressDone(Hands& hands, Cook::CookStepControlBase& step);
 /// Cooks one step of the open slip's line: starts it from its card (or goes back to it where it runs),
 /// works it, presses Done and waits until its station has closed. False when it could not be cooked.
 bool CookStep(Hands& hands, const std::string& stepName);
-/// Cooks the open slip's step line to its end: each step its card offers, worked and ended with Done,
-/// then waits until the dish has been shown and is on the pass. False when a step could not be cooked.
-bool CookOpenSlip(Hands& hands);
+/// Cooks the open slip's step line to its end: each step its card offers (or runs already), worked and
+/// ended with Done, then waits until the dish has been shown and is on the pass; `whileShown` sees the
+/// finished dish while it is presented. False when a step could not be cooked or the dish never came.
+bool CookOpenSlip(Hands& hands, const std::function<void(Cook::FinishedDishBase&)>& whileShown = {});
 /// Takes the slip of `dish` and cooks it (TakeSlip, then CookOpenSlip).
 bool CookDish(Hands& hands, const std::string& dish);
+/// The finished dish the kitchen presents now, or null.
+Cook::FinishedDishBase* ShownDish();
 /// The slip on the board that orders `dish`, or null.
 Cook::OrderItem* SlipOf(const std::string& dish);
 

@@ -4,6 +4,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/orders/all_order_manager.h"
 
 namespace Pantrovia::Cook {
@@ -27,7 +28,11 @@ void KitchenTryOut::Start() {
 void KitchenTryOut::Order(const std::vector<std::string>& dishes) {
   CookManager* kitchen = CookManager::Current();
   if (!kitchen || dishes.empty()) return;
+  // Stopping the last order hides the finished-dish show, where the kitchen could no longer find it:
+  // it stays in the scene for this order's dishes.
+  auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>();
   kitchen->StopCook(true);
+  if (show) show->GetObject().SetActive(true);
   kitchen->AddOrder(dishes);
   kitchen->SetPeopleCount(int(dishes.size()), false);
   // As if a waiter took the order: cooking starts when the talk would end, or at once when the player
