@@ -504,4 +504,54 @@ TEST_F(DecoratePlay, TheFitTestFollowsTheRoomsLinksAndLightsWhatAWideOrnamentWou
     }
 }
 
+TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceableSavedOneIsLeftOut) {
+  using Pantrovia::DecorationPutType;
+  StartRun();
+  // A save from an older room: a lamp at a slot the room no longer has, a statue twice, a vase where the
+  // record's cabinet already stands.
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->DecorateData.decorationItemInfos = {
+      {"位置99", DecorationPutType::中_1, Pantrovia::DecorationType::灯},
+      {"位置01", DecorationPutType::中_3, Pantrovia::DecorationType::收藏柜},
+      {"位置02", DecorationPutType::中_1, Pantrovia::DecorationType::花瓶},
+      {"位置03", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
+      {"位置14", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
+  };
+  PlayerStorageData::SetWesternRestaurantData(record);
+  auto* day = OpenOrnamentTab();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(Slot("位置00")->PutType, DecorationPutType::左_3);
+  EXPECT_EQ(Slot("位置03")->PutType, DecorationPutType::中_1);
+  EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::没有东西) << "one statue in the room";
+  EXPECT_FALSE(Card(2)->IsUsed) << "the lamp that found no slot";
+  EXPECT_FALSE(Card(7)->IsUsed) << "the vase that found its slot taken";
+  EXPECT_TRUE(Card(1)->IsUsed && Card(10)->IsUsed);
+  ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 2u);
+
+  // The planter aimed at the cabinet's right slot takes it and its middle: the cabinet hides while the
+  // planter waits, the statue beside it stays in sight.
+  clay::Object* cabinet = Slot("位置01")->CurrentObject();
+  clay::Object* statue = Slot("位置03")->CurrentObject();
+  ASSERT_TRUE(cabinet && statue);
+  DragCardTo("Lists/Decoration/View/Cards/Card4", AimAt("位置02"));
+  ASSERT_TRUE(Slot("位置02")->WaitingObject());
+  EXPECT_FALSE(cabinet->ActiveInHierarchy());
+  EXPECT_TRUE(statue->ActiveInHierarchy());
+  Tap("Popup/No", 40);
+  EXPECT_TRUE(cabinet->ActiveInHierarchy()) << "No brings the cabinet back";
+  EXPECT_EQ(Slot("位置01")->PutType, DecorationPutType::中_3);
+
+  Run("step 60");
+  DragCardTo("Lists/Decoration/View/Cards/Card4", AimAt("位置02"));
+  Tap("Popup/Yes", 40);
+  const std::pair<const char*, DecorationPutType> after[] = {{"位置00", DecorationPutType::没有东西},
+                                                             {"位置01", DecorationPutType::左_2},
+                                                             {"位置02", DecorationPutType::右_2},
+                                                             {"位置03", DecorationPutType::中_1}};
+  for (auto& [name, role] : after) EXPECT_EQ(Slot(name)->PutType, role) << name;
+  EXPECT_TRUE(statue->ActiveInHierarchy()) << "the statue beside it was never displaced";
+  EXPECT_FALSE(Card(1)->IsUsed) << "the cabinet's card is free again";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 }  // namespace
