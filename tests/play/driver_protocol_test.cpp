@@ -6,7 +6,9 @@
 #include "driver.h"
 #include "engine/input/event_system.h"
 #include "engine/input/pointer_handlers.h"
+#include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
+#include "engine/render/png.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -48,7 +50,8 @@ TEST_F(DriverProtocol, EveryAnswerCarriesTheCommonFields) {
   EXPECT_EQ(a["frame"], 2);
   EXPECT_EQ(a["scene"], "Boot");
   EXPECT_EQ(a["faults"], 0);
-  for (const char* bad : {"", "fly 3", "step x", "step -1", "get Canvas"}) {
+  for (const char* bad :
+       {"", "fly 3", "step x", "step -1", "get Canvas", "size 1024", "size 8 8", "size 1024 x"}) {
     auto r = Run(bad);
     EXPECT_FALSE(r["ok"]) << bad;
     EXPECT_TRUE(r.contains("error")) << bad;
@@ -65,6 +68,22 @@ TEST_F(DriverProtocol, FindAndGetReadTheScene) {
   auto g = Run("get Canvas/StartButton Transform");
   EXPECT_TRUE(g["ok"]) << g.dump();
   EXPECT_FALSE(Run("get Canvas/Nothing Transform")["ok"]);
+}
+
+TEST_F(DriverProtocol, SizeChangesTheScreenAndItsPictures) {
+  Run("step 1");
+  ASSERT_TRUE(Run("size 1024 768")["ok"]);
+  Run("step 1");
+  EXPECT_EQ(clay::Screen::Width(), 1024);
+  EXPECT_EQ(clay::Screen::Height(), 768);
+  auto file = std::filesystem::temp_directory_path() / "pantrovia-driver-test-size.png";
+  auto shot = Run("shot " + file.string());
+  if (shot["ok"]) {  // a run without a drawing context has no picture to measure
+    auto png = clay::render::ReadPng(file.string());
+    EXPECT_EQ(png.width, 1024);
+    EXPECT_EQ(png.height, 768);
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(DriverProtocol, EventsDrainOnceAndQuitEndsTheRun) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/assets/preferences.h"
@@ -85,6 +86,14 @@ double ResidentMiB() {
 }  // namespace
 
 Driver::Driver(Host::Options options) : _options(std::move(options)) {
+  // PANTROVIA_SIZE=WxH gives every driven run, the play tests' too, another screen shape for its pictures.
+  if (const char* size = std::getenv("PANTROVIA_SIZE")) {
+    int w = 0, h = 0;
+    if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+      _options.width = w;
+      _options.height = h;
+    }
+  }
   clay::SetTerminalLog(false);  // stdout is the protocol's; the log goes to events
   _hookIds.push_back(clay::AddLogSink([this](clay::LogLevel level, std::string_view text) {
     if (level == clay::LogLevel::Exception) return;  // reported as a fault event
@@ -256,6 +265,15 @@ void Driver::RegisterCommands() {
     if (a.size() < 2) throw CommandError("shot needs a file name");
     if (!clay::Graphics::Attached()) throw CommandError("this run has no picture (no drawing context)");
     clay::Graphics::Screenshot(a[1]);
+  };
+  _commands["size"] = [this](const Args& a, json&) {
+    int w = IntArg(a, 1, "width");
+    int h = IntArg(a, 2, "height");
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+      throw CommandError(fmt::format("size {}x{}: each side must be 16 to 8192 pixels", w, h));
+    // As a window's resize does: the picture follows at once, the layout in the next frame.
+    if (_device) _device->ResizeHeadless(w, h);
+    clay::Screen::SetSize(w, h);
   };
   _commands["stats"] = [](const Args&, json& answer) {
     if (!clay::Graphics::Attached()) throw CommandError("this run has no picture (no drawing context)");

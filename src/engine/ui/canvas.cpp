@@ -87,6 +87,14 @@ float Canvas::ScaleFactor() const {
   if (Mode() == RenderMode::WorldSpace) return 1;
   glm::vec2 pixels = PixelSize();
   glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
+  if (screenMatchMode == ScreenMatchMode::Expand) {
+    // Matched on height unless that leaves the canvas narrower than the reference by more than a unit
+    // (a 16:9 screen is 1365.3 units wide and keeps its height).
+    float byHeight = pixels.y / reference.y;
+    return pixels.x / byHeight < reference.x - 1 ? pixels.x / reference.x : byHeight;
+  }
+  if (screenMatchMode == ScreenMatchMode::Shrink)
+    return std::max(pixels.x / reference.x, pixels.y / reference.y);
   float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
   // Blending in log space keeps a canvas matched half-way equally far from both extremes.
   float logWidth = std::log2(pixels.x / reference.x), logHeight = std::log2(pixels.y / reference.y);

@@ -1,8 +1,9 @@
 #pragma once
 // The root of a UI: everything below a Canvas is laid out in canvas units and drawn in sibling order.
 //
-// The canvas is 1366 x 768 matched on height: a screen-space canvas is 768 units high whatever the
-// screen, as wide as the screen's shape makes it, with its origin at the centre. An overlay canvas gets
+// The canvas is 1366 x 768 and expands: on a screen of that shape or wider a screen-space canvas is 768
+// units high and as wide as the screen makes it; on a narrower one (4:3) it is 1366 units wide and taller,
+// so a layout made for the reference fits every shape. Its origin is at the centre. An overlay canvas gets
 // an orthographic camera of its own, drawn after every 3D camera; a camera canvas sits `planeDistance`
 // in front of its camera and fills its view (under an orthographic UI camera of size 384 one world unit is
 // one canvas unit); a world canvas is a rectangle in the scene, sized and placed by its transform.
@@ -34,6 +35,12 @@ class ICanvasCamera {
   virtual render::Camera CanvasCamera() const = 0;
 };
 
+/// How a screen-space canvas fits its reference to the screen: by a blend of width and height, so that
+/// the reference fits inside (Expand: the canvas is at least the reference both ways), or so that it
+/// covers the screen (Shrink: at most the reference both ways).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+BOOST_DESCRIBE_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
+
 /// The reference resolution a screen-space canvas is matched to.
 inline constexpr glm::vec2 kReferenceResolution{1366, 768};
 
@@ -46,7 +53,8 @@ class Canvas : public Component {
   /// touches on its own, by its own sort order, in its outer canvas's mode (a tutorial hand over a popup).
   bool overrideSorting = false;
   glm::vec2 referenceResolution = kReferenceResolution;
-  /// 0 matches the width, 1 the height; between, a blend of the two in log space.
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+  /// Under MatchWidthOrHeight: 0 matches the width, 1 the height; between, a blend of the two in log space.
   float matchWidthOrHeight = 1;
   /// A camera canvas's distance in front of its camera, in world units.
   float planeDistance = 100;
@@ -95,8 +103,8 @@ class Canvas : public Component {
 };
 
 BOOST_DESCRIBE_STRUCT(Canvas, (Component),
-                      (renderMode, sortingOrder, overrideSorting, referenceResolution, matchWidthOrHeight,
-                       planeDistance, worldCamera))
+                      (renderMode, sortingOrder, overrideSorting, referenceResolution, screenMatchMode,
+                       matchWidthOrHeight, planeDistance, worldCamera))
 
 /// Fades and locks a subtree: alpha multiplies down the tree, `interactable` off greys out buttons below,
 /// `blocksRaycasts` off lets touches pass through everything below.

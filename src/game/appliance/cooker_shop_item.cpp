@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -422,7 +423,9 @@ void CookerShopItem::OnBeginDrag(clay::PointerEventData&) {
 
 void CookerShopItem::OnDrag(clay::PointerEventData& e) {
   if (!_isDragItem || !IconTransform) return;
-  float perPixel = 768.f / float(std::max(1, clay::Screen::Height()));
+  // Canvas units a screen pixel, whatever the screen's shape.
+  clay::Canvas* canvas = clay::Canvas::Of(IconTransform->GetObject());
+  float perPixel = canvas ? 1.f / canvas->ScaleFactor() : 768.f / float(std::max(1, clay::Screen::Height()));
   IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * perPixel);
 }
 

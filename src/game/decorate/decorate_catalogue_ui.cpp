@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -329,8 +330,10 @@ bool DecorateScrollItemBase::WantsPull(const clay::PointerEventData& e) const {
 }
 
 void DecorateScrollItemBase::MoveIcon(const clay::PointerEventData& e) {
-  float h = float(std::max(1, clay::Screen::Height()));
-  IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * (768.f / h));
+  // Canvas units a screen pixel, whatever the screen's shape.
+  clay::Canvas* canvas = clay::Canvas::Of(IconTransform->GetObject());
+  float perPixel = canvas ? 1.f / canvas->ScaleFactor() : 768.f / float(std::max(1, clay::Screen::Height()));
+  IconTransform->SetAnchoredPosition(IconTransform->AnchoredPosition() + e.delta * perPixel);
 }
 
 void DecorateScrollItemBase::PutIconBack() {

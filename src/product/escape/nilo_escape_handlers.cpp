@@ -48,6 +48,7 @@ void NiloEscapeEmpty::OnEscapeClick() {
   auto* canvas = root->AddComponent<clay::Canvas>();
   canvas->renderMode = clay::RenderMode::ScreenSpaceOverlay;
   canvas->referenceResolution = kReferenceResolution;
+  canvas->screenMatchMode = clay::ScreenMatchMode::MatchWidthOrHeight;
   canvas->matchWidthOrHeight = 1;
 
   clay::Object* imageObj = clay::Object::Create("Image", root);

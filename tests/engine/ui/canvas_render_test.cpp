@@ -29,10 +29,10 @@ class CanvasRenderTest : public render::testing::RenderTest {
     RegisterUITypes();
     Engine::Reset();
     Faults::Reset();
-    // 160 x 120 pixels: the canvas is 1024 x 768 units, 6.4 units a pixel.
+    // 160 x 120 pixels: matched on height, the canvas is 1024 x 768 units, 6.4 units a pixel.
     Screen::SetSize(kWidth, kHeight);
     canvasObject = Object::Create("Canvas");
-    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<Canvas>()->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   }
   void TearDown() override { Engine::Reset(); }
 
@@ -93,6 +93,7 @@ TEST_F(CanvasRenderTest, AScreenOfUIAloneIsClearedFirst) {
 TEST_F(CanvasRenderTest, SortOrderAndMasksDecideWhatShows) {
   auto* back = Object::Create("Back");
   back->AddComponent<Canvas>()->sortingOrder = -1;
+  back->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Quad("Under", {1000, 700}, {0, 0}, {1, 1, 0, 1}, back);  // drawn first although created later
   auto* viewport = Quad("Viewport", {200, 200}, {0, 0}, {0, 0, 1, 1});
   viewport->GetObject().AddComponent<Mask>()->showMaskGraphic = false;
@@ -111,6 +112,7 @@ TEST_F(CanvasRenderTest, NestedCanvasesThatOverrideDrawInTheirOwnOrder) {
   nested->sortingOrder = 3;
   auto* coverObject = Object::Create("Cover Canvas");
   coverObject->AddComponent<Canvas>()->sortingOrder = 1;
+  coverObject->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Quad("Cover", {900, 200}, {0, 100}, {0, 1, 0, 1}, coverObject);
   DrawScene();
   EXPECT_EQ(At({-150, 100}), glm::u8vec4(255, 0, 0, 255)) << "the nested canvas over the later cover";

@@ -97,17 +97,24 @@ TEST_F(RectTransformTest, OffsetsAndMovesFromOutsideReadBack) {
   ExpectNear(glm::vec2(pinned->Position()), {150 + 50, 100 + 50}, "follows the new parent's corner");
 }
 
-TEST_F(RectTransformTest, CanvasIsMatchedOnHeightWithItsOriginAtTheCentre) {
+TEST_F(RectTransformTest, CanvasExpandsToHoldItsReferenceWithItsOriginAtTheCentre) {
   struct Case {
+    ScreenMatchMode mode;
     int width, height;
     glm::vec2 canvasSize;
     float scale;
   };
-  const Case cases[] = {{1366, 768, {1366, 768}, 1},
-                        {1280, 720, {1365.333f, 768}, 0.9375f},
-                        {1024, 768, {1024, 768}, 1},
-                        {2560, 1080, {1820.444f, 768}, 1.40625f}};
+  const auto expand = ScreenMatchMode::Expand, height = ScreenMatchMode::MatchWidthOrHeight;
+  const Case cases[] = {{expand, 1366, 768, {1366, 768}, 1},
+                        {expand, 1280, 720, {1365.333f, 768}, 0.9375f},
+                        // Narrower than the reference: the full width, taller.
+                        {expand, 1024, 768, {1366, 1024.5f}, 1024.f / 1366},
+                        {expand, 2560, 1080, {1820.444f, 768}, 1.40625f},
+                        // Matched on height, a 4:3 screen cuts the reference's sides.
+                        {height, 1024, 768, {1024, 768}, 1},
+                        {height, 2560, 1080, {1820.444f, 768}, 1.40625f}};
   for (const Case& c : cases) {
+    canvas->screenMatchMode = c.mode;
     Screen::SetSize(c.width, c.height);
     Canvas::ForceUpdateCanvases();
     std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
