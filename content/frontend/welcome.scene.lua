@@ -37,7 +37,8 @@ local function choice(name, sex, x, ry)
       SelectedObject = path .. "/Ring", Character = path .. "/Chef", LookAtPoint = path .. "/Look",
       ClickTriggerObject = path .. "/Tap" },
     editor.chef(sex, path .. "/Chef", { rot = { 0, ry, 0 } }),
-    T.object { "Ring", active = false, at = { 0, .01, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
+    -- Tilted towards the level camera, so it reads as a ring round the feet and not as a bar.
+    T.object { "Ring", active = false, at = { 0, .01, 0 }, rot = { 20, 0, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
     T.object { "Tap", at = { 0, .55, 0 }, C.BoxCollider { size = { .7, 1.15, .6 } } },
     T.object { "Look", at = { -.3, .5, 0 } },
   }

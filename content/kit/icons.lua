@@ -9,7 +9,9 @@
 --     icons.thing { "steam", "fx/pot", template = true },  -- every model a template draws
 --   }
 --
--- Options: azimuth and elevation (degrees) turn the view, which looks at the thing's front.
+-- Options: azimuth and elevation (degrees) turn the view, which looks at the thing's front. The atlas's
+-- `units` gives an icon's native width on the canvas when it is drawn at more pixels than that (default:
+-- one unit a pixel).
 local icons = {}
 
 local function icon(t, dish)
@@ -24,7 +26,7 @@ function icons.dish(t) return icon(t, true) end
 function icons.atlas(t)
   local list = {}
   for _, i in ipairs(t) do list[#list + 1] = i end
-  return { size = t.size or 96, icons = list }
+  return { size = t.size or 96, units = t.units, icons = list }
 end
 
 return icons

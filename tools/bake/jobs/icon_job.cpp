@@ -151,6 +151,11 @@ JobKind IconJobKind() {
     const int size = spec.value("size", 96);
     if (size < 16 || size > kMaxSize / 2)
       throw ContentError(fmt::format("{}: icon size {} is not 16 to {}", what, size, kMaxSize / 2));
+    // The icon's width in canvas units, when the picture is drawn sharper than its place on screen.
+    const double units = spec.value("units", double(size));
+    if (units < 1 || units > size * 4)
+      throw ContentError(
+          fmt::format("{}: {} units for an icon of {} pixels is not 1 to {}", what, units, size, size * 4));
     if (!spec.contains("icons") || !spec["icons"].is_array() || spec["icons"].empty())
       throw ContentError(
           fmt::format("{}: an icon atlas lists its icons: icons.atlas {{ icons.thing {{ ... }} }}", what));
@@ -214,7 +219,7 @@ JobKind IconJobKind() {
     atlas["image"] = base.substr(base.rfind('/') + 1) + ".png";
     atlas["width"] = page.width;
     atlas["height"] = page.height;
-    atlas["pixelsPerUnit"] = 1;
+    atlas["pixelsPerUnit"] = double(size) / units;
     atlas["sprites"] = json::array();
     for (size_t i = 0; i < pictures.size(); ++i) {
       const clay::render::Image& p = pictures[i];

@@ -1,6 +1,6 @@
 -- The chef editor's cells for the girl's mouths, rendered from the part models, front on.
 local icons = require "kit.icons"
-return icons.atlas { size = 200,
+return icons.atlas { size = 200, units = 150,
   icons.thing { "嘴巴01", "cast/chef/girl/mouth01", elevation = 0 },
   icons.thing { "嘴巴02", "cast/chef/girl/mouth02", elevation = 0 },
   icons.thing { "嘴巴03", "cast/chef/girl/mouth03", elevation = 0 },

@@ -1,6 +1,6 @@
 -- The chef editor's cells for the girl's eyes, rendered from the part models, front on.
 local icons = require "kit.icons"
-return icons.atlas { size = 200,
+return icons.atlas { size = 200, units = 150,
   icons.thing { "眼睛01", "cast/chef/girl/eye01", elevation = 0 },
   icons.thing { "眼睛02", "cast/chef/girl/eye02", elevation = 0 },
   icons.thing { "眼睛03", "cast/chef/girl/eye03", elevation = 0 },

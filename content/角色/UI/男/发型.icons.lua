@@ -1,6 +1,6 @@
 -- The chef editor's cells for the boy's hairs, rendered from the part models, front on.
 local icons = require "kit.icons"
-return icons.atlas { size = 200,
+return icons.atlas { size = 200, units = 140,
   icons.thing { "发型01", "cast/chef/boy/hair01", elevation = 0 },
   icons.thing { "发型02", "cast/chef/boy/hair02", elevation = 0 },
   icons.thing { "发型03", "cast/chef/boy/hair03", elevation = 0 },

@@ -1,6 +1,6 @@
 -- The chef editor's cells for the boy's eyes, rendered from the part models, front on.
 local icons = require "kit.icons"
-return icons.atlas { size = 200,
+return icons.atlas { size = 200, units = 150,
   icons.thing { "眼睛01", "cast/chef/boy/eye01", elevation = 0 },
   icons.thing { "眼睛02", "cast/chef/boy/eye02", elevation = 0 },
   icons.thing { "眼睛03", "cast/chef/boy/eye03", elevation = 0 },
