@@ -21,7 +21,7 @@ return T.template(T.object { "GuideMask",
     MaskParent = "Canvas/Mask/Hole/MaskParent", BlockParent = "Canvas/Mask/Hole/BlockParent",
     BlocksList = { "Canvas/Mask/Hole/BlockParent/Left", "Canvas/Mask/Hole/BlockParent/Right",
                    "Canvas/Mask/Hole/BlockParent/Up", "Canvas/Mask/Hole/BlockParent/Down" },
-    SecondMask = "Canvas/Mask/Second",
+    SecondMask = "Canvas/Mask/Hole/BlockParent/Second",
   },
   T.object { "Camera", at = { 0, -8000, -1 },
     C.Camera { orthographic = true, orthographicSize = 384, nearClip = .1, farClip = 10, depth = 20, clear = "Depth" } },
@@ -32,11 +32,15 @@ return T.template(T.object { "GuideMask",
           T.object { "Frame", C.RectTransform { sizeDelta = { 140, 140 } },
             C.Image { sprite = "引导/ui/frame", type = "Sliced", raycastTarget = false } } },
         T.object { "BlockParent", C.RectTransform { sizeDelta = { 0, 0 } },
-          block("Left", "左边"), block("Right", "右边"), block("Up", "上面"), block("Down", "下面") },
+          block("Left", "左边"), block("Right", "右边"), block("Up", "上面"), block("Down", "下面"),
+          -- The second layer opens everything below the hole (the dark panel there gives way) under a
+          -- lighter shade that lets every touch through, so the next thing to press there can be reached;
+          -- its edge is the hole's, so it cuts through nothing the hole shows.
+          T.object { "Second", active = false, C.RectTransform { sizeDelta = { 100, 100 }, pivot = pivots["下面"] },
+            C.Image { color = { .08, .04, .08, .25 }, raycastTarget = false },
+            C.UpdateBlocks { SideType = "下面", TargetMaskRectTransform = "Canvas/Mask/Hole/MaskParent/Frame",
+                             RectTrans = "Canvas/Mask/Hole/BlockParent/Second" } } },
       },
-      -- The second layer opens the lower part of the screen (its dark panel gives way) under a lighter
-      -- shade that lets every touch through, so the next thing to press there can be reached.
-      W.full("Second", nil, { active = false, color = { .08, .04, .08, .25 }, anchorMax = { 1, .5 } }),
     }, { fill = true, active = false }),
   },
 })

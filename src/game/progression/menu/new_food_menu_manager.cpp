@@ -4,6 +4,7 @@
 
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/log/ulog.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -227,7 +228,15 @@ void NewFoodMenuManager::OnClickItemCallbackInGuid(NewFoodMenuItem& item) {
     if (name == kGuideSecondDish) second = true;
   }
   if (first) {
-    MenuDay::ScaleGuideMask(315, 170, 0.5f, [this] {
+    // The hole widens from the first card's left edge over the second card, wherever the grid sets it.
+    float width = 315;
+    if (food.size() > 1)
+      if (auto* canvas = clay::Canvas::Of(food[0]->GetObject()); canvas && canvas->ScaleFactor() > 0) {
+        float apart = canvas->WorldToScreen(food[1]->GetObject().GetTransform().Position()).x -
+                      canvas->WorldToScreen(food[0]->GetObject().GetTransform().Position()).x;
+        width = std::max(width, std::abs(apart) / canvas->ScaleFactor() + 160);
+      }
+    MenuDay::ScaleGuideMask(width, 170, 0.5f, [this] {
       auto food = ItemContainer ? ItemContainer->FoodCards() : std::vector<NewFoodMenuItem*>{};
       if (food.size() > 1) food[1]->SetLock(false);
       CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 2);
