@@ -120,9 +120,13 @@ return T.scene {
 
     T.object { "Dressing",
       C.DecorateSceneManager { RestaurantType = "西式", MedalPoint = "Room/Medal", DoorAnima = "Room/Door",
+        FloorDragEffect = "Dressing/FloorDrag", FloorSuccessEffect = "Dressing/FloorDone",
+        WallDragEffect = "Dressing/WallDrag", WallSuccessEffect = "Dressing/WallDone",
+        CompleteDecorateEffect = "Dressing/Complete",
         FloorMeshrender = "Room/Shell", WallMeshrender = { "Room/Shell" },
         FloorTexture2Ds = (function() local t = {} for i = 1, 5 do t[i] = "餐厅装饰/西式/地板/地板" .. i end return t end)(),
-        WallTexture2Ds = (function() local t = {} for i = 1, 5 do t[i] = "餐厅装饰/西式/墙纸/墙纸" .. i end return t end)() } },
+        WallTexture2Ds = (function() local t = {} for i = 1, 5 do t[i] = "餐厅装饰/西式/墙纸/墙纸" .. i end return t end)() },
+      require("餐厅装饰.effects")(L) },
 
     T.object { "Day",
       C.RestaurantManager {

@@ -248,6 +248,8 @@ TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {
   Shot("3_redecorated");
 
   Tap("Decorate/Complete", 20);
+  Run("step 20");
+  Shot("3b_completed");
   ASSERT_TRUE(StepToStage("菜单", 60 * 6)) << "complete goes back to the menu";
   Run("step 60");
   // Floor 3 and wallpaper 4 are worth 2 and 3, set 5 is worth 3.
@@ -446,7 +448,7 @@ TEST_F(DecoratePlay, AnOrnamentDroppedAwayFromTheSlotsGoesBackAndNoThenTakesItOf
 
   // Floors and wallpapers also land when their icons are dropped on the room.
   Tap("Container/Tabs/Floor", 40);
-  DragCardTo("Lists/Floor/View/Cards/Card2", {0.5f, 0, -1.f});
+  DragCardTo("Lists/Floor/View/Cards/Card2", {0.5f, 0, -1.f}, "11_floor_drag");
   EXPECT_EQ(day->RestaurantData->DecorateData.Floor, Pantrovia::FloorType::地板2);
   Tap("Container/Tabs/Wall", 40);
   DragCardTo("Lists/Wall/View/Cards/Card5", {-1.f, 1.6f, 2.5f});
