@@ -63,6 +63,8 @@ clay::Routine Watch(std::shared_ptr<ResLoader::Request> request,
     co_await clay::NextFrame();
   }
   if (request->Error().empty()) {
+    // The last report is the whole, so a bar watching a quick request still ends full.
+    if (onProgress) onProgress(1.f);
     if (onComplete) onComplete(*request);
   } else if (onFailed) {
     onFailed();

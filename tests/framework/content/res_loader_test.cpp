@@ -39,9 +39,14 @@ TEST_F(ResLoaderTest, FilesAndWebResourcesArriveBlockingOrOnARoutine) {
   auto* owner = clay::Object::Create("Owner")->AddComponent<Fetcher>();
   std::string got;
   int failed = 0, progressCalls = 0;
+  float lastProgress = 0.f;
   ResLoader::Download(
       owner, server.Url("/ok"), [&](const ResLoader::Request& r) { got = r.Bytes(); }, {},
-      [&](float) { ++progressCalls; }, [&] { ++failed; });
+      [&](float p) {
+        ++progressCalls;
+        lastProgress = p;
+      },
+      [&] { ++failed; });
   ResLoader::Download(
       owner, (folder.Path() / "none.txt").string(), [&](const ResLoader::Request&) { got = "?"; }, {}, {},
       [&] { ++failed; });
@@ -51,7 +56,8 @@ TEST_F(ResLoaderTest, FilesAndWebResourcesArriveBlockingOrOnARoutine) {
   }
   EXPECT_EQ(got, "hello");
   EXPECT_EQ(failed, 1) << "a missing file fails";
-  EXPECT_GE(progressCalls, 1) << "progress is reported while the request runs";
+  EXPECT_GE(progressCalls, 1) << "progress is reported however quick the request";
+  EXPECT_EQ(lastProgress, 1.f) << "the last report is the whole";
 
   // Nothing is called once the owner is gone.
   bool called = false;
