@@ -29,6 +29,7 @@
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/fry/iron_plate_fry_control.h"
 #include "game/cook/steps/fry/make_omelette_control.h"
+#include "hands/hands.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -46,9 +47,9 @@ std::filesystem::path BakedContent() {
   return {};
 }
 
-using Point = std::pair<int, int>;
+using Pantrovia::Drive::Point;
 
-class FryPlay : public ::testing::Test {
+class FryPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
  protected:
   void SetUp() override {
     std::filesystem::path content = BakedContent();
@@ -71,14 +72,12 @@ class FryPlay : public ::testing::Test {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
-  json Run(const std::string& line) {
+  json Run(const std::string& line) override {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
   }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
+  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
   /// The kitchen scene with `dish` on its pass.
   void OpenKitchen(const std::string& dish) {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -89,40 +88,6 @@ class FryPlay : public ::testing::Test {
     tryOut->DishName = dish;
     ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
     Run("events");
-  }
-  /// The middle of the first touch target whose path holds `part`.
-  std::optional<Point> Target(const std::string& part) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().find(part) != std::string::npos)
-        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(Point at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Run("step 2");
-  }
-  /// A stroke from `from` by (dx, dy) pixels in `moves` moves, a frame each.
-  void Stroke(Point from, int dx, int dy, int moves = 4) {
-    Run(fmt::format("down 1 {} {}", from.first, from.second));
-    Run("step 1");
-    for (int i = 1; i <= moves; ++i) {
-      Run(fmt::format("move 1 {} {}", from.first + dx * i / moves, from.second + dy * i / moves));
-      Run("step 1");
-    }
-    Run(fmt::format("up 1 {} {}", from.first + dx, from.second + dy));
-    Run("step 2");
-  }
-  /// Steps frames until `done` holds or `frames` pass; true when it held.
-  bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Run("step 1");
-    }
-    return done();
   }
   /// Starts a step by its card. A step that waits for sub-steps has them marked done first (they are
   /// other controls' work), so its card opens.
@@ -139,7 +104,7 @@ class FryPlay : public ::testing::Test {
       line->DoneStep(*other, 10);
       Run("step 10");
     }
-    auto card = Target("Steps/" + stepName);
+    auto card = TargetWith("Steps/" + stepName);
     EXPECT_TRUE(card) << "no card for " << stepName << " among " << Run("targets")["targets"].dump();
     if (!card) return nullptr;
     Tap(*card);
@@ -155,9 +120,8 @@ class FryPlay : public ::testing::Test {
     return info && info->result ? info->result->Score : -1;
   }
   void PressDone() {
-    auto done = Target("DoneBody/Done");
-    ASSERT_TRUE(done) << "the bar's Done button is a touch target";
-    Tap(*done);
+    ASSERT_TRUE(info && info->CookStepControl);
+    ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *info->CookStepControl));
     Run("step 30");
   }
   void ExpectNoFaults() {
@@ -197,7 +161,7 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
       Run("step 40");
       EXPECT_FALSE(egg->IsStartFry()) << "the egg waits for its tap";
       Shot(fmt::format("fry_{}_{}_shaking", row.step, careful ? "care" : "alone"));
-      auto shell = Target("Holder/WholeEgg");
+      auto shell = TargetWith("Holder/WholeEgg");
       ASSERT_TRUE(shell) << "the egg takes a tap";
       Tap(*shell);
       Tap(*shell);
@@ -208,9 +172,9 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
     ASSERT_TRUE(StepUntil([&] { return step->IsStartFry(); }, 240)) << "the food lands and starts to fry";
     auto* bar = dynamic_cast<Pantrovia::Cook::HorizontalProgressBar*>(step->Bar());
     ASSERT_TRUE(bar);
-    auto plate = Target("CookerPoint/A级铁板锅");
+    auto plate = TargetWith("CookerPoint/A级铁板锅");
     // The food lies in the middle of the pan when it is not a touch target of its own.
-    auto food = Target(std::string(row.step) + "(Clone)/" + row.food);
+    auto food = TargetWith(std::string(row.step) + "(Clone)/" + row.food);
     if (!food) food = plate;
     ASSERT_TRUE(plate) << "the plate takes touches";
     std::string name = fmt::format("fry_{}_{}", row.step, careful ? "care" : "alone");
@@ -289,7 +253,7 @@ TEST_P(DeepFryPlay, TheBasketDipsOnASwipeShakesAndFriesGoldenOrBurnsWhenLeft) {
     auto* step = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep(row.step));
     ASSERT_TRUE(step) << row.step << " runs as a deep-fry step";
     ASSERT_TRUE(StepUntil([&] { return step->IsIngredientsReady(); }, 120)) << "the food lands in the basket";
-    auto basket = Target("CookerPoint/A级油炸沙漏");
+    auto basket = TargetWith("CookerPoint/A级油炸沙漏");
     ASSERT_TRUE(basket) << "the basket takes touches";
     // The lower half of the basket and its handle, below the order line.
     basket->second += 40;
@@ -318,7 +282,7 @@ TEST_P(DeepFryPlay, TheBasketDipsOnASwipeShakesAndFriesGoldenOrBurnsWhenLeft) {
     }
 
     // Shaking the basket: it swings away and back, and stays inside its square.
-    if (auto at = Target("CookerPoint/A级油炸沙漏")) Stroke({at->first, at->second + 40}, 60, -10, 6);
+    if (auto at = TargetWith("CookerPoint/A级油炸沙漏")) Stroke({at->first, at->second + 40}, 60, -10, 6);
     EXPECT_TRUE(step->HasShaken());
     Shot(name + "_frying");
     ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20)) << "golden";
@@ -357,7 +321,7 @@ TEST_P(PanFryPlay, PiecesJumpAndTossInTheOilAndTurnDoneOrBurnWhenLeft) {
     auto* step = dynamic_cast<Pantrovia::Cook::FryControl*>(StartStep(row.step));
     ASSERT_TRUE(step) << row.step << " runs as a pan step";
     ASSERT_TRUE(StepUntil([&] { return step->IsJumping(); }, 120)) << "the pieces start to jump in the oil";
-    auto pan = Target(std::string(row.step) + "(Clone)/Touch");
+    auto pan = TargetWith(std::string(row.step) + "(Clone)/Touch");
     ASSERT_TRUE(pan) << "the pan takes touches";
     auto* bar = step->HBar();
     ASSERT_TRUE(bar);
@@ -407,7 +371,7 @@ TEST_F(FryPlay, TheOmeletteIsPouredTossedAndFriedGoldenOrBurnsWhenLeft) {
     ASSERT_TRUE(step) << "the omelette runs as its own step";
     Run("step 40");
     Shot(std::string("fry_煎土豆蛋饼_pouring_") + (careful ? "care" : "alone"));
-    auto pan = Target("煎土豆蛋饼(Clone)/Touch");
+    auto pan = TargetWith("煎土豆蛋饼(Clone)/Touch");
     ASSERT_TRUE(pan);
     Stroke(*pan, 0, -40);
     EXPECT_EQ(step->Tosses(), 0) << "a swipe before the pour has ended does nothing";
@@ -449,7 +413,7 @@ TEST_F(FryPlay, AWithdrawnStepLeavesItsCookerAsItFoundIt) {
   auto* fry = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep("炸薯条"));
   ASSERT_TRUE(fry);
   ASSERT_TRUE(StepUntil([&] { return fry->IsIngredientsReady(); }, 120));
-  auto at = Target("CookerPoint/A级油炸沙漏");
+  auto at = TargetWith("CookerPoint/A级油炸沙漏");
   ASSERT_TRUE(at);
   Stroke({at->first, at->second + 40}, 0, 50);
   Run("step 40");
@@ -469,7 +433,7 @@ TEST_F(FryPlay, AWithdrawnStepLeavesItsCookerAsItFoundIt) {
   auto* plate = dynamic_cast<Pantrovia::Cook::TwoSidedFryControl*>(StartStep("煎汉堡肉"));
   ASSERT_TRUE(plate);
   ASSERT_TRUE(StepUntil([&] { return plate->IsStartFry(); }, 120));
-  auto pan = Target("CookerPoint/A级铁板锅");
+  auto pan = TargetWith("CookerPoint/A级铁板锅");
   ASSERT_TRUE(pan);
   Stroke(*pan, 0, -120, 6);
   ASSERT_TRUE(plate->IsFlipping());
@@ -498,7 +462,7 @@ TEST_F(FryPlay, ABasketLeftInTheOilOnAGradeBFryerSetsItOnFireAndTheStepIsWithdra
   auto* fry = dynamic_cast<Pantrovia::Cook::DeepFryControl*>(StartStep("炸薯条"));
   ASSERT_TRUE(fry);
   ASSERT_TRUE(StepUntil([&] { return fry->IsIngredientsReady(); }, 120));
-  auto at = Target("CookerPoint/B级油炸沙漏");
+  auto at = TargetWith("CookerPoint/B级油炸沙漏");
   ASSERT_TRUE(at);
   Stroke({at->first, at->second + 40}, 0, 50);
   ASSERT_TRUE(fry->IsDropBasket());

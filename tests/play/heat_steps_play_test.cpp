@@ -33,6 +33,7 @@
 #include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
+#include "hands/hands.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -50,7 +51,7 @@ std::filesystem::path BakedContent() {
   return {};
 }
 
-using Point = std::pair<int, int>;
+using Pantrovia::Drive::Point;
 
 // How the player works a step: what is pressed and held to speed it (a touch target by its path's end).
 enum class Act { PressSoup, Oven, Pour };
@@ -76,7 +77,7 @@ const Row kRows[] = {
     {"肉酱焗意面", "焗意面", Pantrovia::CookType::烤箱, "B级烤箱", Act::Oven},
 };
 
-class HeatStepsPlay : public ::testing::TestWithParam<Row> {
+class HeatStepsPlay : public ::testing::TestWithParam<Row>, public Pantrovia::Drive::Hands {
  protected:
   void SetUp() override {
     std::filesystem::path content = BakedContent();
@@ -97,28 +98,12 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
-  json Run(const std::string& line) {
+  json Run(const std::string& line) override {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
   }
-  std::optional<Point> Target(const std::string& suffix) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(Point at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Run("step 2");
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
+  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
 
   /// Opens the kitchen on the row's dish, with the row's cooker on its station and the step's sub-steps
   /// done, and starts the step from its card. Returns the running step.
@@ -184,23 +169,11 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     Shot(fmt::format("heat_{}_door", row.step));
     auto body = Target("/Body");
     ASSERT_TRUE(body) << "the oven takes the swipe";
-    Run(fmt::format("down 1 {} {}", body->first, body->second + 40));
-    Run("step 1");
-    for (int i = 1; i <= 4; ++i) {
-      Run(fmt::format("move 1 {} {}", body->first, body->second + 40 - i * 30));
-      Run("step 1");
-    }
-    Run(fmt::format("up 1 {} {}", body->first, body->second - 80));
+    Stroke({body->first, body->second + 40}, 0, -120, 4, 0);
     EXPECT_FALSE(bake->IsWaitingForSwipe()) << "one swipe up slides the tray in";
     EXPECT_FALSE(bake->IsStartBaking()) << "the door is still closing";
     Run("step 110");
     EXPECT_TRUE(bake->IsStartBaking()) << "the door has shut and the oven bakes";
-  }
-
-  /// Where a world point shows, in the driver's screen coordinates.
-  static Point OnScreen(glm::vec3 world) {
-    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
-    return {int(p.x), clay::Screen::Height() - int(p.y)};
   }
 
   /// The carton or shaker is dragged over the pot: held outside it pours nothing, held over it for three
@@ -210,38 +183,37 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row> {
     ASSERT_TRUE(fill && fill->Container() && fill->CircleCenter);
     Run("step 30");  // the container has slid down and waits
     EXPECT_FALSE(fill->IsFollowing()) << "nothing cooks before the pot is filled";
-    Point from = OnScreen(fill->Container()->Position() + glm::vec3(0, .04f, 0));
+    Point from = ScreenOf(fill->Container()->Position() + glm::vec3(0, .04f, 0));
     // The container slides at its own height: over the pot is over the pot's middle at that height.
     glm::vec3 c = fill->CircleCenter->Position();
     float lift = fill->Container()->Position().y - c.y;
-    Point over = OnScreen(c + glm::vec3(0, lift, 0));
+    Point over = ScreenOf(c + glm::vec3(0, lift, 0));
     auto drag = [&](Point to, int frames) {
-      Run(fmt::format("down 1 {} {}", from.first, from.second));
+      Down(from);
       Run("step 2");
       for (int i = 1; i <= 6; ++i) {
-        Run(fmt::format("move 1 {} {}", from.first + (to.first - from.first) * i / 6,
-                        from.second + (to.second - from.second) * i / 6));
+        Move({from.first + (to.first - from.first) * i / 6, from.second + (to.second - from.second) * i / 6});
         Run("step 1");
       }
       Run(fmt::format("step {}", frames));
     };
     drag({from.first, from.second - 10}, 30);
     EXPECT_FLOAT_EQ(fill->PourTime(), 0) << "held beside the pot it pours nothing";
-    Run(fmt::format("up 1 {} {}", from.first, from.second - 10));
+    Up({from.first, from.second - 10});
     Run("step 30");
     drag(over, 90);
     EXPECT_TRUE(fill->IsPouring()) << "held over the pot it pours";
     Shot(fmt::format("heat_{}_pouring", row.step));
-    Run(fmt::format("up 1 {} {}", over.first, over.second));
+    Up(over);
     Run("step 30");
     float part = fill->PourTime();
     EXPECT_GT(part, 1) << "the first go poured";
     EXPECT_FALSE(fill->IsDonePour()) << "let go early, the container flies back";
-    from = OnScreen(fill->Container()->Position() + glm::vec3(0, .04f, 0));
-    over = OnScreen(c + glm::vec3(0, fill->Container()->Position().y - c.y, 0));
+    from = ScreenOf(fill->Container()->Position() + glm::vec3(0, .04f, 0));
+    over = ScreenOf(c + glm::vec3(0, fill->Container()->Position().y - c.y, 0));
     drag(over, 150);
     EXPECT_TRUE(fill->IsDonePour()) << "three seconds in all fill the pot";
-    Run(fmt::format("up 1 {} {}", over.first, over.second));
+    Up(over);
     Run("step 60");
     EXPECT_TRUE(fill->IsContainerGone()) << "the empty container has risen away";
     EXPECT_TRUE(fill->IsFollowing()) << "the dial runs";
@@ -305,7 +277,7 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   if (row.act == Act::PressSoup) {
     EXPECT_TRUE(step->IsHintShown()) << "the hand shows the stirring";
   }
-  Run(fmt::format("down 1 {} {}", at->first, at->second));
+  Down(*at);
   Run("step 3");
   EXPECT_TRUE(step->IsSpeeding()) << "pressing speeds the dial";
   EXPECT_FALSE(step->IsHintShown()) << "a touch takes the hint away";
@@ -329,7 +301,7 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   for (; frames < 1200 && bar->CurrentColor() != BarBlockColor::绿; ++frames) {
     if (boil) {
       float a = frames * 0.25f;
-      Run(fmt::format("move 1 {} {}", at->first + int(60 * std::cos(a)), at->second + int(30 * std::sin(a))));
+      Move({at->first + int(60 * std::cos(a)), at->second + int(30 * std::sin(a))});
     }
     Run("step 1");
   }
@@ -347,7 +319,7 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
     }
   }
   Run("step 6");  // the block's edge counts as green a hair early; the food is ripe just past it
-  Run(fmt::format("up 1 {} {}", at->first, at->second));
+  Up(*at);
   ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿) << "held to green after " << frames << " frames";
   EXPECT_TRUE(step->IsRipe) << "the food has its ripe look in green";
   EXPECT_FALSE(step->DrivenMaterials().empty()) << "the food's materials follow the dial";
@@ -402,10 +374,10 @@ class DrinkStepPlay : public HeatStepsPlay {
  protected:
   /// Holds the lever until `until` says stop, a frame at a time; returns the frames held.
   int HoldLever(Point at, const std::function<bool()>& until) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
+    Down(at);
     int frames = 0;
     for (; frames < 2400 && !until(); ++frames) Run("step 1");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
+    Up(at);
     return frames;
   }
 };
@@ -462,9 +434,9 @@ TEST_P(DrinkStepPlay, HeldOnTheCupOverflowsInRedAndScoresZero) {
   auto* machine = dynamic_cast<Pantrovia::Cook::DrinkMachineCooker*>(station->Cooker.Get());
   ASSERT_TRUE(machine);
   // The machine's button no longer reaches the finished step.
-  Run(fmt::format("down 1 {} {}", lever->first, lever->second));
+  Down(*lever);
   Run("step 5");
-  Run(fmt::format("up 1 {} {}", lever->first, lever->second));
+  Up(*lever);
   Run("step 5");
   EXPECT_EQ(Run("events")["faults"], 0);
 }
@@ -489,18 +461,18 @@ TEST_P(OvenTwicePlay, ASecondBakeStartsInTheSameOven) {
   if (HasFatalFailure()) return;
   auto button = Target("/Button");
   ASSERT_TRUE(button);
-  Run(fmt::format("down 1 {} {}", button->first, button->second));
+  Down(*button);
   for (int i = 0; i < 1200 && first->Bar()->CurrentColor() != BarBlockColor::绿; ++i) Run("step 1");
   Run("step 6");
-  Run(fmt::format("up 1 {} {}", button->first, button->second));
+  Up(*button);
   EXPECT_EQ(ScoreByDone(row.step), 10);
   auto* oven = dynamic_cast<Pantrovia::Cook::OvenCooker*>(station->Cooker.Get());
   ASSERT_TRUE(oven);
   EXPECT_FALSE(oven->IsWorking) << "the finished bake left the oven idle";
-  Run(fmt::format("down 1 {} {}", button->first, button->second));
+  Down(*button);
   Run("step 3");
   EXPECT_FALSE(oven->IsPressing()) << "the idle oven's button does nothing";
-  Run(fmt::format("up 1 {} {}", button->first, button->second));
+  Up(*button);
 
   auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
   ASSERT_TRUE(tryOut);
@@ -558,10 +530,10 @@ TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle)
     EXPECT_FALSE(oven->WorkEffect->ActiveSelf());
     auto button = Target("/Button");
     ASSERT_TRUE(button);
-    Run(fmt::format("down 1 {} {}", button->first, button->second));
+    Down(*button);
     Run("step 3");
     EXPECT_FALSE(oven->IsPressing()) << "the button no longer works";
-    Run(fmt::format("up 1 {} {}", button->first, button->second));
+    Up(*button);
   }
   json all = Run("events");
   for (auto& e : all["events"]) {

@@ -359,9 +359,9 @@ TEST_F(KitchenPlay, ANeglectedDishComesOutBurnt) {
       continue;
     }
     auto lever = dynamic_cast<Pantrovia::Cook::GetDrinkControl*>(step) ? Target("/Button") : std::nullopt;
-    if (lever) Run(fmt::format("down 1 {} {}", lever->first, lever->second));
+    if (lever) Down(*lever);
     for (int i = 0; i < 60 * 60 && !red(step); i += 5) Run("step 5");
-    if (lever) Run(fmt::format("up 1 {} {}", lever->first, lever->second));
+    if (lever) Up(*lever);
     ASSERT_TRUE(red(step)) << name << " runs into red when left alone";
     Shot("neglected_" + name);
     ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *step));
