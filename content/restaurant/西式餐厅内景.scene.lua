@@ -114,7 +114,9 @@ return T.scene {
       end)(),
       T.object { "Bell", at = { L.counter[1] + .55, .82, L.counter[3] - .25 } },
       T.object { "Medal", at = { 3.2, 1.85, L.back - .04 }, active = false },
-      T.object { "Entrance", at = door, C.BoxCollider { isTrigger = true, center = { 0, .6, 0 }, size = { .5, 1.2, 1.1 } },
+      -- The doorway's trigger lies on the layer taps ignore, so it never takes a touch meant for what
+      -- stands behind it.
+      T.object { "Entrance", at = door, layer = 2, C.BoxCollider { isTrigger = true, center = { 0, .6, 0 }, size = { .5, 1.2, 1.1 } },
         C.SceneDoorControl {} },
     },
 

@@ -510,7 +510,7 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   using Pantrovia::DecorationPutType;
   StartRun();
   // A save from an older room: a lamp at a slot the room no longer has, a statue twice, a vase where the
-  // record's cabinet already stands.
+  // record's cabinet already stands, and a planter recorded at its left slot rather than the one aimed at.
   auto record = PlayerStorageData::WesternRestaurantData();
   record->DecorateData.decorationItemInfos = {
       {"位置99", DecorationPutType::中_1, Pantrovia::DecorationType::灯},
@@ -518,6 +518,7 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
       {"位置02", DecorationPutType::中_1, Pantrovia::DecorationType::花瓶},
       {"位置03", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
       {"位置14", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
+      {"位置15", DecorationPutType::左_2, Pantrovia::DecorationType::绿化栏},
   };
   PlayerStorageData::SetWesternRestaurantData(record);
   auto* day = OpenOrnamentTab();
@@ -528,20 +529,26 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   EXPECT_FALSE(Card(2)->IsUsed) << "the lamp that found no slot";
   EXPECT_FALSE(Card(7)->IsUsed) << "the vase that found its slot taken";
   EXPECT_TRUE(Card(1)->IsUsed && Card(10)->IsUsed);
-  ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 2u);
+  EXPECT_EQ(Slot("位置15")->PutType, DecorationPutType::左_2) << "the planter on the slots it was left on";
+  EXPECT_EQ(Slot("位置16")->PutType, DecorationPutType::右_2);
+  EXPECT_EQ(Slot("位置15")->CurrentObject(), Slot("位置16")->CurrentObject());
+  ASSERT_EQ(day->RestaurantData->DecorateData.decorationItemInfos.size(), 3u);
 
-  // The planter aimed at the cabinet's right slot takes it and its middle: the cabinet hides while the
+  // The planter moved onto the cabinet's right slot takes it and its middle: the cabinet hides while the
   // planter waits, the statue beside it stays in sight.
   clay::Object* cabinet = Slot("位置01")->CurrentObject();
+  clay::Object* planter = Slot("位置16")->CurrentObject();
   clay::Object* statue = Slot("位置03")->CurrentObject();
   ASSERT_TRUE(cabinet && statue);
-  DragCardTo("Lists/Decoration/View/Cards/Card4", AimAt("位置02"));
+  ASSERT_TRUE(planter);
+  Drag(ScreenOf(planter->GetTransform().Position() + glm::vec3(0, .4f, 0)), ScreenOf(AimAt("位置02")));
   ASSERT_TRUE(Slot("位置02")->WaitingObject());
   EXPECT_FALSE(cabinet->ActiveInHierarchy());
   EXPECT_TRUE(statue->ActiveInHierarchy());
   Tap("Popup/No", 40);
   EXPECT_TRUE(cabinet->ActiveInHierarchy()) << "No brings the cabinet back";
   EXPECT_EQ(Slot("位置01")->PutType, DecorationPutType::中_3);
+  EXPECT_FALSE(Card(4)->IsUsed) << "and the planter, taken off for the move, is out of the room";
 
   Run("step 60");
   DragCardTo("Lists/Decoration/View/Cards/Card4", AimAt("位置02"));

@@ -1,5 +1,7 @@
 #include "game/decorate/decorate_pos_control.h"
 
+#include <array>
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
@@ -115,14 +117,24 @@ void DecoratePosControl::InitData(bool isAscendStar, RestaurantType type) {
     LinkWestern();
   } else if (type == RestaurantType::日式) {
     _chairClothLocalPos = {0, 0.1f, 0};
+    LinkJapanese();
   }
 }
 
 void DecoratePosControl::LinkWestern() {
+  LinkLayout(kWesternSlotCount, {{0, 13}, {14, 27}, {28, 40}}, {{25, 24, 30}, {29, 28, 25}, {30, 25, 31}});
+}
+
+void DecoratePosControl::LinkJapanese() {
+  LinkLayout(kJapaneseSlotCount, {{0, 14}, {15, 26}, {27, 39}}, {{24, 23, 28}, {28, 27, 24}, {29, 24, 30}});
+}
+
+void DecoratePosControl::LinkLayout(int count, const std::vector<std::array<int, 2>>& rows,
+                                    const std::vector<std::array<int, 3>>& overrides) {
   auto& slots = _decorationItemCtrlLists;
-  if (int(slots.size()) != kWesternSlotCount) {
-    clay::LogError("摆件位置数量不对: the Western room needs {} ornament slots, its template has {}",
-                   kWesternSlotCount, slots.size());
+  if (int(slots.size()) != count) {
+    clay::LogError("摆件位置数量不对: this room needs {} ornament slots, its template has {}", count,
+                   slots.size());
     return;
   }
   auto at = [&](int i) -> DecoratePosItemControl* { return i < 0 ? nullptr : slots[size_t(i)].Get(); };
@@ -130,7 +142,7 @@ void DecoratePosControl::LinkWestern() {
     return path.empty() ? nullptr : clay::Resources::Load<clay::Object>(path);
   };
   auto yes = load(PosStateObj_Yes), no = load(posStateObj_No), idle = load(posStateObj_Idle);
-  const int rows[3][2] = {{0, 13}, {14, 27}, {28, 40}};
+  // Each row runs from its left end to its right end; a few slots are linked round a corner instead.
   for (auto& row : rows)
     for (int i = row[0]; i <= row[1]; ++i) {
       auto* slot = at(i);
@@ -140,9 +152,8 @@ void DecoratePosControl::LinkWestern() {
       slot->OnSetNeighbor(i == row[0] ? nullptr : at(i - 1), i == row[1] ? nullptr : at(i + 1), yes.get(),
                           no.get(), idle.get());
     }
-  if (at(25)) at(25)->OnSetNeighbor(at(24), at(30));
-  if (at(29)) at(29)->OnSetNeighbor(at(28), at(25));
-  if (at(30)) at(30)->OnSetNeighbor(at(25), at(31));
+  for (auto& [i, left, right] : overrides)
+    if (at(i)) at(i)->OnSetNeighbor(at(left), at(right));
 }
 
 void DecoratePosControl::OnHoverdItemPos(const std::vector<DecoratePosItemControl*>& slots, bool isYes,

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,8 @@ class DecoratePosControl : public clay::Component {
  public:
   /// Slots of the Western room, in three rows along the walls.
   static constexpr int kWesternSlotCount = 41;
+  /// Slots of the Japanese room.
+  static constexpr int kJapaneseSlotCount = 40;
 
   clay::Ref<clay::Transform> FloorPlane;
   /// Template of the cloth laid over a table that is not open yet.
@@ -183,6 +186,10 @@ class DecoratePosControl : public clay::Component {
 
  private:
   void LinkWestern();
+  void LinkJapanese();
+  /// Links `count` slots in `rows` ({left end, right end}), then the `overrides` ({slot, left, right}).
+  void LinkLayout(int count, const std::vector<std::array<int, 2>>& rows,
+                  const std::vector<std::array<int, 3>>& overrides);
   clay::Transform* OtherDeskSeat() const;
 
   std::vector<clay::Ref<clay::Transform>> _sitPosLists;
