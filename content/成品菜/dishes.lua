@@ -282,6 +282,17 @@ dishes.names = { "汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "�
                  "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉" }
 dishes.bowls = { ["培根土豆浓汤"] = true, ["红酒炖牛肉"] = true }
 
+-- An eaten dish's empty plate or bowl, left with a few crumbs when the guest has finished.
+function dishes.empty(container)
+  local crumbs = {}
+  for i = 0, 4 do
+    crumbs[#crumbs + 1] = kit.box { size = { .012, .006, .01 }, round = .003, color = i % 2 == 0 and FRY or SAUCE, gloss = .3,
+                                    place = { (i % 3 - 1) * .04, container == "碗" and .032 or .034, (i // 3 - .5) * .05, ry = i * 53 } }
+  end
+  local base = container == "碗" and bowl("teal") or plate()
+  return kit.model { base, crumbs, quality = .5 }
+end
+
 function dishes.model(name, burnt)
   local make = recipes[name] or error("no finished dish '" .. tostring(name) .. "'", 2)
   return kit.model { make(burnt), quality = .5 }

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "clean_player.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_step_control_base.h"
 #include "game/cook/cook_step_control_base.h"
@@ -111,43 +113,62 @@ class RestaurantPlayer : public PlayerStrategy {
         return true;
       }
     }
-    // The cards on show, the least picked dish first.
+    // Every food card of the grid, in its order, with the target of those on show.
     struct Card {
-      PlayerTarget target;
-      std::string dish;
+      Menu::NewFoodMenuItem* item;
+      std::optional<PlayerTarget> target;
       bool chosen;
     };
     std::vector<Card> cards;
-    for (auto& t : c.Targets()) {
-      if (t.path.find("Cards/Dish") == std::string::npos) continue;
-      clay::Object* o = clay::Object::Find(t.path);
-      auto* item = o ? o->GetComponent<Menu::NewFoodMenuItem>() : nullptr;
-      if (!item) continue;
-      bool chosen = item->ChooseStateGameobject && item->ChooseStateGameobject->ActiveSelf();
-      cards.push_back({t, item->CurrentFoodItem.ItemName, chosen});
-    }
+    auto targets = c.Targets();
+    if (menu->ItemContainer)
+      for (auto* item : menu->ItemContainer->FoodCards()) {
+        if (!item) continue;
+        std::optional<PlayerTarget> on;
+        std::string path = item->GetObject().Path();
+        for (auto& t : targets)
+          if (t.path == path) on = t;
+        bool chosen = item->ChooseStateGameobject && item->ChooseStateGameobject->ActiveSelf();
+        cards.push_back({item, on, chosen});
+      }
     int chosen = int(std::count_if(cards.begin(), cards.end(), [](const Card& k) { return k.chosen; }));
-    int want = menu->IsInGuid() ? 2 : kDishesADay;
     if (menu->IsInGuid()) {
       // The guided menu takes its cards in their order.
       for (auto& k : cards)
-        if (!k.chosen && chosen < want) {
-          c.Tap(k.target.Center(), 40);
+        if (!k.chosen && k.target && chosen < 2) {
+          c.Tap(k.target->Center(), 40);
           return true;
         }
-    } else if (chosen < want) {
-      std::stable_sort(cards.begin(), cards.end(),
-                       [&](const Card& a, const Card& b) { return Picked()[a.dish] < Picked()[b.dish]; });
-      for (auto& k : cards) {
-        if (k.chosen || _refused.count(k.dish)) continue;
-        c.Tap(k.target.Center(), 30);
-        clay::Object* o = clay::Object::Find(k.target.path);
-        auto* item = o ? o->GetComponent<Menu::NewFoodMenuItem>() : nullptr;
+    } else if (chosen < kDishesADay && (++_menuMoves < 40 || chosen == 0)) {
+      // The least picked dish first; a card off the grid's view is scrolled to.
+      std::vector<size_t> order(cards.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      auto picked = [&](size_t i) { return Picked()[cards[i].item->CurrentFoodItem.ItemName]; };
+      std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return picked(x) < picked(y); });
+      for (size_t i : order) {
+        Card& k = cards[i];
+        const std::string dish = k.item->CurrentFoodItem.ItemName;
+        if (k.chosen || _refused.count(dish)) continue;
+        if (!k.target) {
+          ScrollMenuTo(c, cards, i);
+          _refused.insert(dish);  // tried once; the scroll shows it for the next move
+          _scrolled.insert(dish);
+          return true;
+        }
+        clay::Ref<Menu::NewFoodMenuItem> held(k.item);
+        c.Tap(k.target->Center(), 30);
         // A card the coins cannot pay stays unpicked: the next one, then.
-        if (!item || !item->ChooseStateGameobject || !item->ChooseStateGameobject->ActiveSelf())
-          _refused.insert(k.dish);
+        if (!held || !held->ChooseStateGameobject || !held->ChooseStateGameobject->ActiveSelf())
+          _refused.insert(dish);
         else
-          ++Picked()[k.dish];
+          ++Picked()[dish];
+        return true;
+      }
+      // Dishes scrolled to get their try now that they are on show.
+      if (!_scrolled.empty()) {
+        for (auto& d : _scrolled) _refused.erase(d);
+        _scrolled.clear();
+        c.Step(10);
         return true;
       }
     }
@@ -184,6 +205,31 @@ class RestaurantPlayer : public PlayerStrategy {
     c.Step(10);
   }
 
+  /// Drags the grid so that the card at `index` comes into its view: up for a card below those on show.
+  static void ScrollMenuTo(PlayerContext& c, const std::vector<auto>& cards, size_t index) {
+    auto view = c.TargetEnding("Show/Grid/View");
+    if (!view) {
+      c.Step(10);
+      return;
+    }
+    size_t firstShown = cards.size();
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (cards[i].target) {
+        firstShown = i;
+        break;
+      }
+    int way = index > firstShown ? -1 : 1;  // the finger's way on the screen (y grows downwards)
+    int x = view->CenterX(), y = view->CenterY() - way * 120;
+    c.Down(0, x, y);
+    c.Step(2);
+    for (int i = 1; i <= 12; ++i) {
+      c.Move(0, x, y + way * 20 * i);
+      c.Step(1);
+    }
+    c.Up(0, x, y + way * 240);
+    c.Step(60);
+  }
+
   /// How often this player has picked each dish, over every day it has played.
   static std::map<std::string, int>& Picked() {
     static std::map<std::string, int> picked;
@@ -191,9 +237,9 @@ class RestaurantPlayer : public PlayerStrategy {
   }
 
   static constexpr int kDishesADay = 3;
-  int _decorations = 0;
+  int _decorations = 0, _menuMoves = 0;
   bool _rewardTaken = false, _floorLaid = false;
-  std::set<std::string> _refused;
+  std::set<std::string> _refused, _scrolled;
 
   /// Cooks the next dish the order board shows; false when the kitchen has nothing to cook.
   bool CookInKitchen(PlayerContext& c) {
@@ -216,7 +262,8 @@ class RestaurantPlayer : public PlayerStrategy {
   }
 
   /// Cooks the open step line to its end, a step at a time as its cards offer them. Like a child it waits
-  /// for what the kitchen is saying: a card that is not up yet, a lesson that holds the knife.
+  /// for what the kitchen is saying: a card that is not up yet, a lesson that holds the knife, a lesson
+  /// that asks for a second card while the first step waits.
   static void CookLine(PlayerContext& c) {
     Hands& hands = c.KitchenHands();
     auto* kitchen = Cook::CookManager::Current();
@@ -228,32 +275,68 @@ class RestaurantPlayer : public PlayerStrategy {
     if (auto self = c.TargetEnding("Background/Self")) c.Tap(self->Center(), 60);
     for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
       std::string name = line->GetCookableSteps().front()->Step()->StepName;
-      if (!hands.StepUntil([&] { return !line || c.TargetEnding("Steps/" + name).has_value(); }, 60 * 20)) {
-        hands.Complain("the card of " + name + " never came up");
-        return;
-      }
-      if (!line) return;
-      clay::Ref<Cook::CookStepControlBase> step(StartStep(hands, name));
+      Cook::CookStepControlBase* step = StartFromCard(c, *line, name);
       if (!step) return;
-      if (auto* cut = dynamic_cast<Cook::BoardStepControl*>(step.Get());
-          cut && Cook::KitchenGuide::IsNeedGuide() && !Cook::KitchenGuide::IsFirstDishGuided()) {
-        // The first dish's lesson talks the bar through before the knife may cut.
-        hands.StepUntil([&] { return !step || (cut->IsFoodReady() && cut->IsHintShown()); }, 60 * 40);
+      if (kitchen->IsWaitToClickStepItem) {
+        // The lesson of two steps at once: the shaking card first, then back to the one that waits.
+        std::string other = LessonCard(*line, name);
+        if (other.empty() || !Finish(c, StartFromCard(c, *line, other))) return;
+        step = StartStep(hands, name);
       }
-      if (!step || !WorkStep(hands, *step)) return;
-      if (!step || !PressDone(hands, *step)) return;
-      hands.StepUntil(
-          [&] {
-            for (auto& info : kitchen->StepInfos())
-              if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
-            return true;
-          },
-          300);
-      hands.Step(30);
+      if (!Finish(c, step)) return;
     }
     // The dish is shown, flies to its slip and goes on the pass.
     hands.StepUntil([&] { return !slip || slip->ItemState == Cook::OrderItemState::制作完成; }, 600);
     hands.Step(120);
+  }
+
+  /// Taps the card of `name` once it is up and waits for its step at the station.
+  static Cook::CookStepControlBase* StartFromCard(PlayerContext& c, Cook::OrderManager& line,
+                                                  const std::string& name) {
+    Hands& hands = c.KitchenHands();
+    clay::Ref<Cook::OrderManager> held(&line);
+    if (!hands.StepUntil([&] { return !held || c.TargetEnding("Steps/" + name).has_value(); }, 60 * 20)) {
+      hands.Complain("the card of " + name + " never came up");
+      return nullptr;
+    }
+    if (!held) return nullptr;
+    Cook::CookStepControlBase* step = StartStep(hands, name);
+    clay::Ref<Cook::CookStepControlBase> ref(step);
+    if (auto* cut = dynamic_cast<Cook::BoardStepControl*>(step);
+        cut && Cook::KitchenGuide::IsNeedGuide() && !Cook::KitchenGuide::IsFirstDishGuided()) {
+      // The first dish's lesson talks the bar through before the knife may cut.
+      hands.StepUntil([&] { return !ref || (cut->IsFoodReady() && cut->IsHintShown()); }, 60 * 40);
+    }
+    return ref ? step : nullptr;
+  }
+
+  /// The card a lesson asks for: the one other step of the line that still takes a tap.
+  static std::string LessonCard(Cook::OrderManager& line, const std::string& running) {
+    for (auto& item : line.Items())
+      if (item && item->Step() && item->Step()->StepName != running &&
+          item->ItemState == Cook::CookStepItemState::待制作 && item->_clickBtn &&
+          item->_clickBtn->IsInteractable())
+        return item->Step()->StepName;
+    return {};
+  }
+
+  /// Works a started step to green, presses its Done and waits for its station to close.
+  static bool Finish(PlayerContext& c, Cook::CookStepControlBase* started) {
+    Hands& hands = c.KitchenHands();
+    clay::Ref<Cook::CookStepControlBase> step(started);
+    if (!step || !WorkStep(hands, *step)) return false;
+    if (!step || !PressDone(hands, *step)) return false;
+    auto* kitchen = Cook::CookManager::Current();
+    hands.StepUntil(
+        [&] {
+          if (!kitchen) return true;
+          for (auto& info : kitchen->StepInfos())
+            if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
+          return true;
+        },
+        300);
+    hands.Step(30);
+    return true;
   }
 };
 

@@ -1,0 +1,4 @@
+-- What stays on the table for a moment when a guest has eaten up: the empty bowl.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "西式碗", C.MeshRenderer { mesh = "成品菜/餐盘预制/西式碗" } })

@@ -1,0 +1,165 @@
+// pantrovia-long-run: the built-in player takes a new save as far as it can, by touches alone, and says how
+// far it got. It watches from outside, as a parent beside the child would: each day's stars and coins,
+// each dish put in front of a guest and each guest served, and every caught fault, missing asset or
+// missing sound the run reports. It stops at five stars with every dish and every guest served, at the
+// day limit, or when the game stands still; it succeeds only at the first of these with nothing caught.
+//
+//   pantrovia-long-run [--days N] [--stall-minutes M] [driver options]
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/foundation/data/customer_name.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/customer/order_customer_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+
+namespace {
+
+using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+constexpr int kWesternDishes = 14;
+constexpr int kCustomers = 10;
+
+struct Tally {
+  std::set<std::string> dishes, customers;
+  std::map<std::string, int> caught;  // fault and missing lines, with their counts
+  std::vector<std::string> complaints;
+};
+
+/// Every guest with a dish in front of it now.
+void LookAtTables(Tally& tally) {
+  for (auto* c : clay::Object::FindObjectsOfType<Pantrovia::OrderCustomerControl>()) {
+    if (!c || !c->CurrentFinishDish) continue;
+    tally.dishes.insert(c->CurrentFinishDish->DishName);
+    tally.customers.insert(boost::describe::enum_to_string(c->CustomerName, "?"));
+  }
+}
+
+void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally) {
+  json events = json::parse(driver.Execute("events"))["events"];
+  for (auto& e : events) {
+    std::string kind = e["kind"];
+    if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
+    if (kind == "missing") ++tally.caught["missing: " + e["path"].get<std::string>()];
+    if (kind == "log" && e["level"] == "warning" && e["text"].get<std::string>().starts_with("player:"))
+      if (tally.complaints.size() < 50) tally.complaints.push_back(e["text"]);
+  }
+}
+
+int IntFlag(std::vector<char*>& args, const char* name, int fallback) {
+  for (size_t i = 1; i + 1 < args.size(); ++i)
+    if (std::strcmp(args[i], name) == 0) {
+      int v = std::atoi(args[i + 1]);
+      args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+      return v;
+    }
+  return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  int maxDays = IntFlag(args, "--days", 60);
+  int stallMinutes = IntFlag(args, "--stall-minutes", 10);
+  Pantrovia::Host::Options options;
+  if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
+    std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(
+        "usage: pantrovia-long-run [--days N] [--stall-minutes M] [driver options]\n"
+        "  --days N            the most restaurant days to play (default 60)\n"
+        "  --stall-minutes M   give up when the day has not moved for M minutes of game time "
+        "(default 10)\n",
+        stdout);
+    std::fputs(Pantrovia::Host::HelpText(true).c_str(), stdout);
+    return 0;
+  }
+  // A new save: the given folder is emptied, or a fresh one is made.
+  if (options.dataDir.empty())
+    options.dataDir = (std::filesystem::temp_directory_path() / "pantrovia-long-run").string();
+  std::filesystem::remove_all(options.dataDir);
+  Pantrovia::Host::ResolveDefaults(options, argv[0]);
+  Pantrovia::Drive::Driver driver(options);
+  std::string error;
+  if (!driver.Start(error)) {
+    std::fprintf(stderr, "pantrovia-long-run: %s\n", error.c_str());
+    return 1;
+  }
+
+  auto began = std::chrono::steady_clock::now();
+  Tally tally;
+  int lastDay = -1, level = 0;
+  std::string lastStage, why = "the day limit";
+  int64_t frame = 0, movedAt = 0;
+  bool finished = false;
+  while (!driver.QuitRequested()) {
+    json a = json::parse(driver.Execute("play 120"));
+    frame = a["frame"];
+    LookAtTables(tally);
+    ReadEvents(driver, tally);
+    auto* day = Pantrovia::RestaurantManager::Instance();
+    std::string stage = day ? day->Stage() : a["scene"].get<std::string>();
+    auto record = PlayerStorageData::WesternRestaurantData();
+    int dayCount = record ? record->DayCount : 0;
+    level = record ? int(record->RestaurantLevel) : 0;
+    if (stage != lastStage || dayCount != lastDay) {
+      movedAt = frame;
+      std::printf("  %s at %.1f game minutes\n", stage.c_str(), double(frame) / 3600.0);
+    }
+    if (dayCount != lastDay) {
+      std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu of %d guests served, %.0f s\n",
+                  dayCount, level, PlayerStorageData::CoinCount(), tally.dishes.size(), kWesternDishes,
+                  tally.customers.size(), kCustomers,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      std::fflush(stdout);
+    }
+    lastDay = dayCount;
+    lastStage = stage;
+    if (level >= 5 && int(tally.dishes.size()) >= kWesternDishes &&
+        int(tally.customers.size()) >= kCustomers) {
+      finished = true;
+      why = "five stars, every dish and every guest";
+      break;
+    }
+    if (dayCount > maxDays) break;
+    if (frame - movedAt > int64_t(stallMinutes) * 60 * 60) {
+      why = fmt::format("the game stood still in '{}' ({})", stage, a["scene"].get<std::string>());
+      break;
+    }
+  }
+  json report = {
+      {"ended", why},
+      {"day", lastDay},
+      {"stars", level},
+      {"coins", PlayerStorageData::CoinCount()},
+      {"frames", frame},
+      {"game_minutes", double(frame) / 3600.0},
+      {"wall_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()},
+      {"dishes", tally.dishes},
+      {"customers", tally.customers},
+      {"caught", tally.caught},
+      {"player_complaints", tally.complaints}};
+  std::puts(report.dump(2, ' ', false, json::error_handler_t::replace).c_str());
+  bool clean = tally.caught.empty();
+  return finished && clean ? 0 : 1;
+}
