@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     if (stage != lastStage || dayCount != lastDay) {
       movedAt = frame;
       std::printf("  %s at %.1f game minutes\n", stage.c_str(), double(frame) / 3600.0);
+      std::fflush(stdout);
     }
     if (dayCount != lastDay) {
       std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu of %d guests served, %.0f s\n",
