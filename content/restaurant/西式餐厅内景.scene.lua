@@ -77,7 +77,15 @@ return T.scene {
       C.Camera { fieldOfView = 22, nearClip = .3, farClip = 60, background = { 1, .9, .8, 1 } },
       C.PhysicsRaycaster {},
       C.ObjectPosition { _list = poses },
-      C.RestaurantCameraControl { MainCamera = CAM } },
+      C.RestaurantCameraControl { MainCamera = CAM, PropCamera = CAM .. "/PropCamera", MaskPlane = CAM .. "/Mask" },
+      -- On the decoration editor's ornament tab the room dims behind a veil and this camera draws the
+      -- ornaments and their slots' marks (the ornament layer) again over it.
+      T.object { "PropCamera",
+        C.Camera { enabled = false, fieldOfView = 22, nearClip = .3, farClip = 60, depth = 1, clear = "Depth",
+                   cullingMask = 1 << 9 } },
+      T.object { "Mask", at = { 0, 0, 3 }, rot = { 0, 180, 0 }, active = false,
+        C.MeshRenderer { mesh = "餐厅装饰/mask", materials = { "餐厅装饰/mask" }, castShadows = false,
+                         receiveShadows = false } } },
     T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {} },
     -- The UI camera stands far below the room, where no scene camera looks, so the canvases it draws are
     -- seen by it alone. Half its view is 384 high, so a canvas unit is a unit of its world.
