@@ -118,7 +118,8 @@ DecoratePosItemControl* DecorateObjDragControl::SlotAlongRay(bool accepting) con
 }
 
 void DecorateObjDragControl::OnDraging(clay::PointerEventData& e) {
-  if (!CanDrag() || !_isDragging) return;
+  // A drag that began where it was allowed runs to its drop, even if a second finger changes the tab.
+  if (!_isDragging) return;
   FollowPointer(e);
   if (!_isCurrentObjInit) {
     _isCurrentObjInit = true;
@@ -163,7 +164,7 @@ void DecorateObjDragControl::OnDraging(clay::PointerEventData& e) {
 }
 
 void DecorateObjDragControl::OnUp(clay::PointerEventData& e) {
-  if (!CanDrag() || !_isDragging) return;
+  if (!_isDragging) return;
   _isDragging = false;
   FollowPointer(e);
   JudgeDrop();
