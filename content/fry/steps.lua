@@ -15,8 +15,11 @@ function steps.deepFry(t)
       C.Rigidbody { mass = t.mass or .02, drag = .8, angularDrag = .8 },
     }
   end
+  -- A shake's push on each piece grows with its mass, so that light pieces (fries) tumble as heavy ones
+  -- do, half a metre a second at most, and stay in the basket.
+  local push = t.push or (t.mass or .02) * 1500
   return T.template(T.object { t[1],
-    C.DeepFryControl { IngredientsParent = "Food", BasketShakeStrength = t.tilt or 3000, IngredientShakeStrength = t.push or 400,
+    C.DeepFryControl { IngredientsParent = "Food", BasketShakeStrength = t.tilt or 3000, IngredientShakeStrength = push,
                        MaxXDelta = .02, MaxZDelta = .015, IsUseA = true },
     -- The heap sits in the basket as it hangs over the oil (its floor 0.2 above the station).
     T.object { "Food", at = { 0, .205, -.01 }, pieces },

@@ -43,7 +43,8 @@ function D.dish(d)
   for i = 2, #d do steps[#steps + 1] = d[i] end
   walk(steps)
   return T.data("Pantrovia.Cook.DishData", {
-    ID = d.id, DishName = d[1], DishPicture = d.picture, MainCookType = d.main,
+    -- A dish without a picture of its own shows its catalogue picture on its slip and its line.
+    ID = d.id, DishName = d[1], DishPicture = d.picture or ("菜品/" .. d[1]), MainCookType = d.main,
     DishContainerType = d.container or "盘子", Price = d.price,
     OptimumDuration = total.OptimumDuration, ALevelDuraiton = total.ALevelDuraiton,
     BLevelDuraiton = total.BLevelDuraiton, CLevelDuraiton = total.CLevelDuraiton,

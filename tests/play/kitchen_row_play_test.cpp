@@ -142,6 +142,7 @@ TEST_F(KitchenRow, EveryWesternDishComesOutNormalOrBurntUnderItsCatalogueNameWit
     auto dish = ResourcesLoader::LoadDishData<DishData>("西式菜品", name);
     ASSERT_TRUE(dish) << name;
     EXPECT_TRUE(ResourcesLoader::GeFoodSprite(name)) << name << " has no picture";
+    EXPECT_TRUE(dish->DishPicture) << name << " has no picture on its slip";
     // Every card on the dish's step line shows its food.
     std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> icons = [&](const auto& steps) {
       for (const auto& step : steps) {

@@ -1,0 +1,171 @@
+// Every step of the Western menu in the middle of its work, as the player sees it: the station with its
+// cooker, food and tools stands large inside the picture, below the step line across its top. Each dish is
+// cooked by touches; while a step is worked its look is measured every few frames, and the middle measure is
+// the one judged. With PANTROVIA_SHOTS set, that middle moment of every step is kept as "step_<name>.png".
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "driven_scene.h"
+#include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "hands/hands.h"
+
+namespace {
+
+using Pantrovia::Cook::CookStepControlBase;
+
+/// Where the step's models stand on the screen (pixels, y down) at one moment: the middle of each.
+struct Look {
+  std::vector<glm::vec2> centres;
+  std::string shot;
+  bool Empty() const { return centres.empty(); }
+  /// The median of the models' middles, so one stray piece cannot move it.
+  glm::vec2 Centre() const {
+    std::vector<float> xs, ys;
+    for (auto c : centres) xs.push_back(c.x), ys.push_back(c.y);
+    std::nth_element(xs.begin(), xs.begin() + long(xs.size() / 2), xs.end());
+    std::nth_element(ys.begin(), ys.begin() + long(ys.size() / 2), ys.end());
+    return {xs[xs.size() / 2], ys[ys.size() / 2]};
+  }
+  /// The share of the models whose middle is on a screen of `w` x `h`.
+  float OnScreen(float w, float h) const {
+    int in = 0;
+    for (auto c : centres) in += c.x >= 0 && c.x <= w && c.y >= 0 && c.y <= h;
+    return centres.empty() ? 0 : float(in) / float(centres.size());
+  }
+};
+
+class StepPictures : public DrivenScene, public ::testing::WithParamInterface<const char*> {
+ protected:
+  /// The fixture's driver as a pair of hands; while a step is watched, every tenth frame is measured.
+  struct WatchingHands : Pantrovia::Drive::Hands {
+    StepPictures* play = nullptr;
+    json Run(const std::string& line) override {
+      json answer = play->Run(line);
+      if (play->_watched && line.rfind("step ", 0) == 0) {
+        play->_frames += std::atoi(line.c_str() + 5);
+        while (play->_frames >= 10) {
+          play->_frames -= 10;
+          play->Measure();
+        }
+      }
+      return answer;
+    }
+    void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  };
+
+  void Measure() {
+    CookStepControlBase* step = _watched.Get();
+    if (!step) return;
+    // The station the step works at, with its cooker and the step's own food and tools.
+    clay::Object* station = &step->GetObject();
+    if (auto* kitchen = Pantrovia::Cook::CookManager::Current())
+      for (auto& info : kitchen->StepInfos())
+        if (info->CookStepControl.Get() == step && info->CookPlace) station = &info->CookPlace->GetObject();
+    Look look;
+    for (auto* r : station->GetComponentsInChildren<clay::MeshRenderer>()) {
+      if (!r->IsActiveAndEnabled()) continue;
+      clay::render::Bounds b = r->LocalBounds();
+      auto at = hands.ScreenOf(r->GetTransform().TransformPoint(b.Center()));
+      look.centres.emplace_back(float(at.first), float(at.second));
+    }
+    if (_shots) {
+      look.shot = (_shots->parent_path() / fmt::format(".mid-{}-{}.png", GetParam(), _looks.size())).string();
+      Run("shot " + look.shot);
+    }
+    _looks.push_back(std::move(look));
+  }
+
+  /// Works the step by hand, measuring it on the way; returns the middle look.
+  Look WorkWatched(CookStepControlBase& step) {
+    _looks.clear();
+    _frames = 0;
+    _watched = &step;
+    bool worked = Pantrovia::Drive::WorkStep(hands, step);
+    _watched = nullptr;
+    EXPECT_TRUE(worked) << step.StepName() << " has no hands";
+    if (_looks.empty()) return {};
+    Look middle = _looks[_looks.size() / 2];
+    for (auto& l : _looks)
+      if (!l.shot.empty() && l.shot != middle.shot) std::filesystem::remove(l.shot);
+    return middle;
+  }
+
+  void SetUp() override {
+    if (const char* s = std::getenv("PANTROVIA_SHOTS")) _shots = std::filesystem::path(s) / "x";
+  }
+
+  WatchingHands hands;
+  clay::Ref<CookStepControlBase> _watched;
+  int _frames = 0;
+  std::vector<Look> _looks;
+  std::optional<std::filesystem::path> _shots;
+};
+
+TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
+  const std::string dish = GetParam();
+  Start("kitchen/kitchen.scene", "steps");
+  if (HasFatalFailure()) return;
+  hands.play = this;
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  clay::SceneManager::LoadScene("Kitchen");
+  Run("step 1");
+  Pantrovia::Cook::KitchenTryOut* tryOut = nullptr;
+  for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
+    if (t && !t->DestroyPending()) tryOut = t;
+  ASSERT_TRUE(tryOut);
+  tryOut->OpenOrderAtOnce = false;
+  tryOut->DishName = dish;
+  Run("step 90");
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish));
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  clay::Ref<Pantrovia::Cook::OrderManager> line(board->CurentOrder->Order.Get());
+  const float width = float(clay::Screen::Width()), height = float(clay::Screen::Height());
+  int steps = 0;
+  for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
+    std::string name = line->GetCookableSteps().front()->Step()->StepName;
+    clay::Ref<CookStepControlBase> step(Pantrovia::Drive::StartStep(hands, name));
+    ASSERT_TRUE(step) << name << " did not start";
+    Look look = WorkWatched(*step);
+    ++steps;
+    EXPECT_FALSE(look.Empty()) << name << ": nothing of the step was seen";
+    glm::vec2 c = look.Centre();
+    EXPECT_TRUE(c.x > width * .1f && c.x < width * .9f)
+        << name << ": the step stands off the side, at x " << c.x;
+    // The slips and the step line take the top quarter of the screen.
+    EXPECT_TRUE(c.y > height * .25f && c.y < height * .95f) << name << ": the step stands at y " << c.y;
+    EXPECT_GT(look.OnScreen(width, height), .6f) << name << ": most of the station stands off the picture";
+    if (_shots && !look.shot.empty())
+      std::filesystem::rename(look.shot, _shots->parent_path() / fmt::format("step_{}.png", name));
+    if (!step) continue;
+    ASSERT_TRUE(Pantrovia::Drive::PressDone(hands, *step)) << name;
+    hands.StepUntil([&] { return !step; }, 400);
+    hands.Step(30);
+  }
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Western, StepPictures,
+                         ::testing::Values("汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥",
+                                           "甜甜圈", "虾仁意面", "烤鸡", "炸鱼薯条", "草莓松饼",
+                                           "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
