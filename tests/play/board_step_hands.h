@@ -1,7 +1,7 @@
 #pragma once
 // The board steps worked by the driver's hands, by step name, each with what a careful look at its work
-// expects: one action a stroke, nothing for a stroke the wrong way or after the last (its Done is left to
-// the caller).
+// expects: one action a stroke, and nothing for a stroke the wrong way or after the last (its Done is left
+// to the caller).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,10 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/graphics/camera.h"
-#include "engine/input/screen.h"
 #include "game/cook/cook_step_control_base.h"
-#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/steps/chocolate_control.h"
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fill_controls.h"
@@ -28,10 +25,9 @@
 namespace BoardStepHands {
 
 using nlohmann::json;
+using Pantrovia::Drive::Hands;
 using Pantrovia::Drive::Point;
 using namespace Pantrovia::Cook;
-
-using Pantrovia::Drive::Hands;
 
 /// The work of one board step as the player does it, and whether the step has counted it all.
 struct Player {
@@ -44,46 +40,57 @@ T& As(CookStepControlBase& c) {
   return dynamic_cast<T&>(c);
 }
 
-/// `n` strokes of (dx, dy) over the target `area`, then one more, which must count nothing.
+/// The hands work the step; `before` is tried first and `after` checks the work.
+inline Player Worked(std::function<void(Hands&, CookStepControlBase&)> before,
+                     std::function<void(Hands&, CookStepControlBase&)> after,
+                     std::function<bool(CookStepControlBase&)> finished) {
+  return {[=](Hands& f, CookStepControlBase& c) {
+            if (before) before(f, c);
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(Pantrovia::Drive::WorkStep(f, c)) << "the hands work " << c.StepName();
+            if (after) after(f, c);
+          },
+          std::move(finished)};
+}
+
+inline bool BoardFinished(CookStepControlBase& c) { return As<BoardStepControl>(c).IsFinished(); }
+
+/// `n` strokes of (dx, dy) over the target `area`, one action each, then one more, which counts nothing.
 template <typename T>
 inline std::pair<std::string, Player> Strokes(const char* step, std::function<int(T&)> count,
                                               std::function<int(T&)> done, int dx, int dy,
                                               const char* area = "Touch") {
-  return {step,
-          {[=](Hands& f, CookStepControlBase& c) {
-             auto at = f.Target(area);
-             ASSERT_TRUE(at) << "the step's touch area is a touch target";
-             int n = count(As<T>(c));
-             ASSERT_GT(n, 0);
-             for (int i = 0; i < n; ++i) {
-               f.Swipe(*at, dx, dy, 40);
-               if (i == n / 2) f.Shot(fmt::format("board_{}_1", step));
-             }
-             EXPECT_EQ(done(As<T>(c)), n) << "one action a stroke";
-             f.Swipe(*at, dx, dy, 40);
-             EXPECT_EQ(done(As<T>(c)), n) << "a stroke after the last counts nothing";
-           },
-           [](CookStepControlBase& c) { return As<BoardStepControl>(c).IsFinished(); }}};
+  auto presses = std::make_shared<int>(0);
+  return {step, Worked([=](Hands& f, CookStepControlBase&) { *presses = f.Presses; },
+                       [=](Hands& f, CookStepControlBase& c) {
+                         int n = count(As<T>(c));
+                         ASSERT_GT(n, 0);
+                         EXPECT_EQ(f.Presses - *presses, n) << "one stroke an action";
+                         EXPECT_EQ(done(As<T>(c)), n);
+                         auto at = f.Target(area);
+                         ASSERT_TRUE(at) << "the step's touch area is a touch target";
+                         f.Swipe(*at, dx, dy, 40);
+                         EXPECT_EQ(done(As<T>(c)), n) << "a stroke after the last counts nothing";
+                       },
+                       BoardFinished)};
 }
 
-/// Clockwise circles round the bowl until the mixing is done, plus one sweep that finds it ready.
+/// Circles the wrong way round the bowl mix nothing; the hands' clockwise circles mix it all.
 inline std::pair<std::string, Player> Stir(const char* step) {
-  return {step,
-          {[=](Hands& f, CookStepControlBase& c) {
-             auto& mix = As<MixStepControl>(c);
-             auto centre = f.ScreenOf(mix.MixParent->Position());
-             EXPECT_FALSE(mix.IsReady());
-             // Stirring the other way round mixes nothing.
-             f.Circle(centre, 70, 1, -1, [](int) {});
-             EXPECT_EQ(mix.TurnedDegrees(), 0);
-             // Screen y grows downwards: this runs clockwise as the player sees it.
-             int turns = mix.RoundCount + 1;
-             f.Circle(centre, 70, turns, +1, [&](int turn) {
-               if (turn == turns / 2) f.Shot(fmt::format("board_{}_1", step));
-             });
-             EXPECT_GE(mix.TurnedDegrees(), float(mix.TotalDegrees()));
-           },
-           [](CookStepControlBase& c) { return As<MixStepControl>(c).IsReady(); }}};
+  return {step, Worked(
+                    [](Hands& f, CookStepControlBase& c) {
+                      auto& mix = As<MixStepControl>(c);
+                      f.StepUntil([&] { return mix.IsFoodReady(); }, 300);
+                      f.Step(20);
+                      EXPECT_FALSE(mix.IsReady());
+                      f.Circle(f.ScreenOf(mix.MixParent->Position()), 70, 1, -1);
+                      EXPECT_EQ(mix.TurnedDegrees(), 0) << "stirring the other way round mixes nothing";
+                    },
+                    [](Hands&, CookStepControlBase& c) {
+                      auto& mix = As<MixStepControl>(c);
+                      EXPECT_GE(mix.TurnedDegrees(), float(mix.TotalDegrees()));
+                    },
+                    [](CookStepControlBase& c) { return As<MixStepControl>(c).IsReady(); })};
 }
 
 /// Every board step's player, by step name.
@@ -119,95 +126,66 @@ inline const std::map<std::string, Player>& Players() {
       Stir("搅面糊"),
       Stir("拌肉馅"),
       Stir("拌土豆泥"),
-      {"折酥皮",
-       {[](Hands& f, CookStepControlBase& c) {
-          auto& fold = As<FoldPastryControl>(c);
-          auto at = f.Target("Touch");
-          ASSERT_TRUE(at);
-          // A swipe the wrong way folds nothing.
-          f.Swipe(*at, -120, 0, 30);
-          EXPECT_EQ(fold.FoldTime(), 0);
-          const std::pair<int, int> ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
-          for (int pastry = 0; pastry < 2; ++pastry)
-            for (int i = 0; i < 4; ++i) {
-              f.Swipe(*at, ways[i].first, ways[i].second, pastry == 0 && i == 3 ? 90 : 40);
-              if (pastry == 0 && i == 2) f.Shot("board_折酥皮_1");
-            }
-          EXPECT_EQ(fold.PastryCount(), 2);
-          EXPECT_EQ(fold.FoldTime(), 4);
-        },
-        [](CookStepControlBase& c) { return As<BoardStepControl>(c).IsFinished(); }}},
-      {"打蛋",
-       {[](Hands& f, CookStepControlBase& c) {
-          auto& egg = As<BeatEggControl>(c);
-          auto shell = f.Target("Holder/Egg");
-          ASSERT_TRUE(shell) << "the egg takes the tap";
-          f.Tap(*shell);
-          EXPECT_TRUE(egg.IsEggCracked());
-          f.Step(50);
-          f.Shot("board_打蛋_crack");
-          f.Step(100);
-          ASSERT_TRUE(egg.IsReadyToStir()) << "the whisk has come down";
-          auto whisk = f.ScreenOf(egg.Whisk->Position());
-          f.Hold(whisk, [&](int frame) {
-            // Round the bowl, one turn a second, for five and a half seconds: the whisking stops counting
-            // at four.
-            float a = float(frame) * 6.2832f / 60.f;
-            if (frame == 120) f.Shot("board_打蛋_1");
-            return frame < 330 ? std::optional<Point>(Point{whisk.first + int(40 * std::cos(a)) - 40,
-                                                            whisk.second + int(25 * std::sin(a))})
-                               : std::nullopt;
-          });
-          EXPECT_NEAR(egg.WhiskSeconds(), BeatEggControl::kFullSeconds, 1e-3);
-        },
-        [](CookStepControlBase& c) { return As<BeatEggControl>(c).IsDoneStir(); }}},
-      {"打土豆泥",
-       {[](Hands& f, CookStepControlBase& c) {
-          auto& blender = As<StirPotatoControl>(c);
-          auto at = f.Target("打土豆泥(Clone)");
-          ASSERT_TRUE(at) << "the blender takes the swipe";
-          f.Swipe(*at, 0, 120, 60);
-          EXPECT_TRUE(blender.IsStirring()) << "one swipe starts the blender";
-          f.Step(240);
-          f.Shot("board_打土豆泥_1");
-          // The bar runs by itself into its green end.
-          f.Step(420);
-        },
-        [](CookStepControlBase& c) { return As<StirPotatoControl>(c).IsStirring(); }}},
-      {"填烤鸡",
-       {[](Hands& f, CookStepControlBase& c) {
-          auto& stuff = As<StuffChickenControl>(c);
-          auto bowl = f.Target("Bowl");
-          auto chicken = f.Target("Chicken");
-          ASSERT_TRUE(bowl && chicken);
-          // A drop beside the chicken sends the ball back.
-          f.Drag(*bowl, {bowl->first, bowl->second - 150});
-          f.Step(30);
-          EXPECT_EQ(stuff.StuffedCount(), 0);
-          for (int i = 0; i < stuff.DragCount; ++i) {
-            f.Drag(*bowl, *chicken);
-            f.Step(50);
-            if (i == 2) f.Shot("board_填烤鸡_1");
-          }
-          EXPECT_EQ(stuff.StuffedCount(), stuff.DragCount);
-        },
-        [](CookStepControlBase& c) { return As<BoardStepControl>(c).IsFinished(); }}},
-      {"融巧克力",
-       {[](Hands& f, CookStepControlBase& c) {
-          auto& choc = As<MilkChocolatesControl>(c);
-          auto at = f.Target("Touch");
-          ASSERT_TRUE(at);
-          // Holding the bowl melts it faster; stirring turns the pieces round.
-          f.Hold(*at, [&](int frame) {
-            if (frame == 40) f.Shot("board_融巧克力_1");
-            if (choc.IsPointGreen()) return std::optional<Point>();
-            float a = float(frame) * 0.2f;
-            return std::optional<Point>(
-                Point{at->first + int(50 * std::cos(a)), at->second + int(30 * std::sin(a))});
-          });
-          EXPECT_TRUE(choc.IsPointGreen()) << "the chocolate has melted";
-        },
-        [](CookStepControlBase& c) { return As<MilkChocolatesControl>(c).IsPointGreen(); }}},
+      {"折酥皮", Worked(
+                     [](Hands& f, CookStepControlBase& c) {
+                       auto& fold = As<FoldPastryControl>(c);
+                       f.StepUntil([&] { return fold.IsFoodReady(); }, 300);
+                       auto at = f.Target("Touch");
+                       ASSERT_TRUE(at);
+                       f.Swipe(*at, -120, 0, 30);
+                       EXPECT_EQ(fold.FoldTime(), 0) << "a swipe the wrong way folds nothing";
+                     },
+                     [](Hands&, CookStepControlBase& c) {
+                       auto& fold = As<FoldPastryControl>(c);
+                       EXPECT_EQ(fold.PastryCount(), 2);
+                       EXPECT_EQ(fold.FoldTime(), 4);
+                     },
+                     BoardFinished)},
+      {"打蛋", Worked(
+                   {},
+                   [](Hands& f, CookStepControlBase& c) {
+                     auto& egg = As<BeatEggControl>(c);
+                     EXPECT_TRUE(egg.IsEggCracked()) << "the egg took the tap";
+                     // Whisked on, round the bowl a turn a second, the whisking stops counting at four.
+                     auto whisk = f.ScreenOf(egg.Whisk->Position());
+                     f.Hold(whisk, [&](int frame) {
+                       float a = float(frame) * 6.2832f / 60.f;
+                       return frame < 150
+                                  ? std::optional<Point>(Point{whisk.first + int(40 * std::cos(a)) - 40,
+                                                               whisk.second + int(25 * std::sin(a))})
+                                  : std::nullopt;
+                     });
+                     EXPECT_NEAR(egg.WhiskSeconds(), BeatEggControl::kFullSeconds, 1e-3);
+                   },
+                   [](CookStepControlBase& c) { return As<BeatEggControl>(c).IsDoneStir(); })},
+      {"打土豆泥", Worked(
+                       {},
+                       [](Hands&, CookStepControlBase& c) {
+                         EXPECT_TRUE(As<StirPotatoControl>(c).IsStirring()) << "one swipe starts the blender";
+                       },
+                       [](CookStepControlBase& c) { return As<StirPotatoControl>(c).IsStirring(); })},
+      {"填烤鸡", Worked(
+                     [](Hands& f, CookStepControlBase& c) {
+                       auto& stuff = As<StuffChickenControl>(c);
+                       f.StepUntil([&] { return stuff.IsFoodReady(); }, 300);
+                       auto bowl = f.Target("Bowl");
+                       ASSERT_TRUE(bowl);
+                       f.Drag(*bowl, {bowl->first, bowl->second - 150});
+                       f.Step(30);
+                       EXPECT_EQ(stuff.StuffedCount(), 0) << "a drop beside the chicken sends the ball back";
+                     },
+                     [](Hands&, CookStepControlBase& c) {
+                       auto& stuff = As<StuffChickenControl>(c);
+                       EXPECT_EQ(stuff.StuffedCount(), stuff.DragCount);
+                     },
+                     BoardFinished)},
+      {"融巧克力", Worked(
+                       {},
+                       [](Hands&, CookStepControlBase& c) {
+                         EXPECT_TRUE(As<MilkChocolatesControl>(c).IsPointGreen())
+                             << "the chocolate has melted";
+                       },
+                       [](CookStepControlBase& c) { return As<MilkChocolatesControl>(c).IsPointGreen(); })},
   };
   return players;
 }

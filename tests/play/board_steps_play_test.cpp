@@ -78,6 +78,8 @@ class BoardSteps : public ::testing::Test, public BoardStepHands::Hands {
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
   }
+  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  void Midway(CookStepControlBase& step) override { Shot(fmt::format("board_{}_1", step.StepName())); }
 
   /// Opens the Kitchen scene afresh and has the kitchen start `name` at the board, as a tap on its card
   /// would; returns its control once the camera has arrived and the step has set up.

@@ -91,6 +91,8 @@ class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
     return a;
   }
   void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  /// Each step worked by the hands, pictured in the middle of its action.
+  void Midway(Pantrovia::Cook::CookStepControlBase& step) override { Shot("midway_" + step.StepName()); }
   void EnterKitchen(const std::string& dish = "汉堡薯条") {
     for (int i = 0; i < 1800;) {
       std::string scene = Run("step 1")["scene"];
@@ -398,6 +400,9 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
   EXPECT_EQ(slip->ItemState, Pantrovia::Cook::OrderItemState::制作完成);
   EXPECT_EQ(slip->FinalScore, 10);
+  ASSERT_TRUE(slip->DishPic()) << "the slip shows the dish's own picture";
+  ASSERT_TRUE(slip->DishImg);
+  EXPECT_EQ(slip->DishImg->sprite, slip->DishPic());
   auto* pass = clay::Object::FindObjectOfType<Pantrovia::Cook::FinishedDishManager>();
   ASSERT_TRUE(pass);
   ASSERT_EQ(pass->Dishes().size(), 1u);

@@ -45,6 +45,13 @@ using namespace Pantrovia::Cook;
 Hands::~Hands() = default;
 
 void Hands::Complain(const std::string& what) { Complaints.push_back(what); }
+void Hands::Midway(CookStepControlBase&) {}
+
+void Hands::AtMidway(CookStepControlBase& step) {
+  if (_midwayStep == &step) return;
+  _midwayStep = &step;
+  Midway(step);
+}
 
 void Hands::Step(int frames) {
   if (frames > 0) Run(fmt::format("step {}", frames));
@@ -96,7 +103,10 @@ void Hands::Shot(const std::string& name) {
   if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
 }
 
-void Hands::Down(Point at) { Run(fmt::format("down 1 {} {}", at.first, at.second)); }
+void Hands::Down(Point at) {
+  ++Presses;
+  Run(fmt::format("down 1 {} {}", at.first, at.second));
+}
 void Hands::Move(Point to) { Run(fmt::format("move 1 {} {}", to.first, to.second)); }
 void Hands::Up(Point at) { Run(fmt::format("up 1 {} {}", at.first, at.second)); }
 
@@ -213,7 +223,10 @@ bool StrokeUntilFinished(Hands& h, BoardStepControl& step, int count, int dx, in
                          const char* area = "Touch") {
   auto at = StepTarget(h, step, area);
   if (!at) return Fail(h, step, fmt::format("no touch area '{}'", area));
-  for (int i = 0; i < count + 3 && !step.IsFinished(); ++i) h.Swipe(*at, dx, dy, 40);
+  for (int i = 0; i < count + 3 && !step.IsFinished(); ++i) {
+    h.Swipe(*at, dx, dy, 40);
+    if (i == count / 2) h.AtMidway(step);
+  }
   return step.IsFinished() || Fail(h, step, "the strokes did not finish it");
 }
 
@@ -223,7 +236,11 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
   if (auto* mix = dynamic_cast<MixStepControl*>(&step)) {
     if (!mix->MixParent) return Fail(h, step, "no bowl");
     Point centre = h.ScreenOf(mix->MixParent->Position());
-    for (int go = 0; go < 3 && !mix->IsReady(); ++go) h.Circle(centre, 70, mix->RoundCount + 1, +1);
+    int turns = mix->RoundCount + 1;
+    for (int go = 0; go < 3 && !mix->IsReady(); ++go)
+      h.Circle(centre, 70, turns, +1, [&](int turn) {
+        if (go == 0 && turn == turns / 2) h.AtMidway(step);
+      });
     return mix->IsReady() || Fail(h, step, "the circles did not mix it");
   }
   if (auto* egg = dynamic_cast<BeatEggControl*>(&step)) {
@@ -235,6 +252,7 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     // Round the bowl, a turn a second, until the egg is beaten.
     h.Hold(whisk, [&](int frame) {
       float a = float(frame) * 6.2832f / 60.f;
+      if (frame == 120) h.AtMidway(step);
       return frame < 600 && !egg->IsDoneStir()
                  ? std::optional<Point>(
                        Point{whisk.first + int(40 * std::cos(a)) - 40, whisk.second + int(25 * std::sin(a))})
@@ -246,7 +264,10 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     auto at = h.TargetIn(StationPath(step), step.StepName() + "(Clone)");
     if (!at) return Fail(h, step, "no blender");
     h.Swipe(*at, 0, 120, 60);
-    return blender->IsStirring() || Fail(h, step, "the swipe did not start the blender");
+    if (!blender->IsStirring()) return Fail(h, step, "the swipe did not start the blender");
+    h.Step(180);
+    h.AtMidway(step);
+    return true;
   }
   if (auto* stuff = dynamic_cast<StuffChickenControl*>(&step)) {
     auto bowl = StepTarget(h, step, "Bowl"), chicken = StepTarget(h, step, "Chicken");
@@ -254,6 +275,7 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     for (int i = 0; i < stuff->DragCount + 3 && !step.IsFinished(); ++i) {
       h.Drag(*bowl, *chicken);
       h.Step(50);
+      if (i == 2) h.AtMidway(step);
     }
     return step.IsFinished() || Fail(h, step, "the drags did not fill it");
   }
@@ -262,8 +284,10 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     if (!at) return Fail(h, step, "no pastry to fold");
     const Point ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
     for (int pastry = 0; pastry < 3 && !step.IsFinished(); ++pastry)
-      for (int i = 0; i < 4 && !step.IsFinished(); ++i)
+      for (int i = 0; i < 4 && !step.IsFinished(); ++i) {
         h.Swipe(*at, ways[i].first, ways[i].second, i == 3 ? 90 : 40);
+        if (pastry == 0 && i == 2) h.AtMidway(step);
+      }
     return step.IsFinished() || Fail(h, step, "the folds did not finish it");
   }
   if (auto* chop = dynamic_cast<ChopControl*>(&step))
@@ -294,6 +318,7 @@ bool PourIn(Hands& h, BoilWithFillingControl& fill) {
         return Point{from.first + (over.first - from.first) * (frame + 1) / 6,
                      from.second + (over.second - from.second) * (frame + 1) / 6};
       if (frame > 6 + 60 * 6 || fill.IsDonePour()) return std::nullopt;
+      if (go == 0 && frame == 60) h.AtMidway(fill);
       return over;
     });
   }
@@ -308,6 +333,7 @@ bool HoldUntilGreen(Hands& h, CookStepControlBase& step, Point at, bool stir) {
   h.Hold(at, [&](int frame) -> std::optional<Point> {
     if (frame > kPatience || step.IsEnded()) return std::nullopt;
     if (ScoresGreen(step) && ++inside > 4) return std::nullopt;
+    if (frame == 20) h.AtMidway(step);
     if (!stir) return at;
     float a = float(frame) * 0.25f;
     return Point{at.first + int(60 * std::cos(a)), at.second + int(30 * std::sin(a))};
@@ -336,6 +362,7 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
     // Holding the bowl melts it faster; stirring turns the pieces round.
     h.Hold(*at, [&](int frame) -> std::optional<Point> {
       if (choc->IsPointGreen() || frame > kPatience) return std::nullopt;
+      if (frame == 40) h.AtMidway(step);
       float a = float(frame) * 0.2f;
       return Point{at->first + int(50 * std::cos(a)), at->second + int(30 * std::sin(a))};
     });
@@ -358,6 +385,8 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
     h.Step(40);
     if (auto at = h.TargetWith(StationPath(step) + "CookerPoint/"))
       h.Stroke({at->first, at->second + 40}, 60, -10, 6);
+    h.Step(60);
+    h.AtMidway(step);
     return WaitGreen(h, step) || Fail(h, step, "the fryer never reached green");
   }
   if (auto* pan = dynamic_cast<FryControl*>(&step)) {
@@ -367,12 +396,14 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
     // A drag across the pieces tosses them.
     for (int dy = -60; dy <= 40 && pan->Tosses() == 0; dy += 20)
       h.Stroke({at->first - 60, at->second + dy}, 120, 4, 12);
+    h.AtMidway(step);
     return WaitGreen(h, step) || Fail(h, step, "the pan never reached green");
   }
   if (auto* omelette = dynamic_cast<MakeOmeletteControl*>(&step)) {
     if (!h.StepUntil([&] { return omelette->IsReady(); }, 300))
       return Fail(h, step, "the egg was never poured");
-    if (auto at = StepTarget(h, step, "Touch")) h.Stroke(*at, 0, -40);
+    if (auto at = StepTarget(h, step, "Touch")) h.Stroke(*at, 0, -40, 4, 12);
+    h.AtMidway(step);
     return WaitGreen(h, step) || Fail(h, step, "the omelette never reached green");
   }
   return false;
@@ -398,6 +429,7 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
   if (!food) food = plate;
   // A sideways drag on the food hurries the needle.
   h.Stroke(*food, 40, 0, 8);
+  h.AtMidway(step);
   auto* dial = dynamic_cast<HorizontalProgressBar*>(step.Bar());
   if (!dial) return Fail(h, step, "no dial");
   auto sideGreen = [&] { return dial->GetPointColor() == BarBlockColor::绿; };

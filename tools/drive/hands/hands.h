@@ -32,7 +32,11 @@ class Hands {
   /// Told what the hands could not do (a missing target, a step that never got ready); the default keeps
   /// it in `Complaints`.
   virtual void Complain(const std::string& what);
+  /// Called once while a step is half worked, its food in the middle of the action (a picture's moment).
+  virtual void Midway(Cook::CookStepControlBase& step);
   std::vector<std::string> Complaints;
+  /// The fingers put down so far (one a tap, a stroke or a hold).
+  int Presses = 0;
 
   void Step(int frames);
   /// Steps a frame at a time until `done` holds or `frames` pass; true when it held.
@@ -63,6 +67,11 @@ class Hands {
   void Circle(Point centre, int radius, int turns, int way, const std::function<void(int)>& eachTurn = {});
   /// Drags from `from` to `to` in eight moves.
   void Drag(Point from, Point to);
+  /// Calls Midway for `step`, once a step.
+  void AtMidway(Cook::CookStepControlBase& step);
+
+ private:
+  const void* _midwayStep = nullptr;
 };
 
 /// Whether Done would score the step's bar green now (every pointer it scores stands in green).
