@@ -63,7 +63,7 @@ function base.disc(t)
   local r, h, e = t.radius, t.height, t.round or 0
   return base.lathe {
     profile = { { 0, 0 }, { r, 0, e }, { r, h, e }, { 0, h } },
-    color = t.color, segments = t.segments, place = t.place, gloss = t.gloss, bone = t.bone,
+    color = t.color, segments = t.segments, place = t.place, gloss = t.gloss, bone = t.bone, material = t.material,
   }
 end
 

@@ -126,38 +126,47 @@ local function plot(w, d, color)
   }
 end
 
---- The Western diner at `level` stars (0 to 5).
-function building.western(level)
-  local parts = plot(3.2, 2.6)
+--- The Western diner at `level` stars (0 to 5). `piece` picks one part of it, for the star-up that builds
+--- it piece by piece: "ground" (the plot and the ground floor with all it carries), "upper" (the second
+--- storey, from three stars), "roof" (the roof on top) or "lowRoof" (the roof of a one-storey diner, which
+--- the three-star growth takes away). Without `piece` it is the whole building.
+function building.western(level, piece)
+  local ground, upper, top_ = plot(3.2, 2.6), {}, {}
   local floors = level >= 3 and 2 or 1
   local wallH = 1.35
-  parts[#parts + 1] = box({ 0, .12 + wallH / 2, -.1 }, 2.7, wallH, 1.9, .08, "cream", { step = .3 })
-  parts[#parts + 1] = box({ 0, .12 + .12, .86 }, 2.76, .24, .06, .03, "coral")
-  parts[#parts + 1] = door({ 0, .12, .87 }, "coral")
-  parts[#parts + 1] = window({ -.85, .82, .86 }, .5, .42, level >= 2)
-  parts[#parts + 1] = window({ .85, .82, .86 }, .5, .42, level >= 2)
-  parts[#parts + 1] = awning({ 0, 1.36, .8 }, 2.9)
+  ground[#ground + 1] = box({ 0, .12 + wallH / 2, -.1 }, 2.7, wallH, 1.9, .08, "cream", { step = .3 })
+  ground[#ground + 1] = box({ 0, .12 + .12, .86 }, 2.76, .24, .06, .03, "coral")
+  ground[#ground + 1] = door({ 0, .12, .87 }, "coral")
+  ground[#ground + 1] = window({ -.85, .82, .86 }, .5, .42, level >= 2)
+  ground[#ground + 1] = window({ .85, .82, .86 }, .5, .42, level >= 2)
+  ground[#ground + 1] = awning({ 0, 1.36, .8 }, 2.9)
   local top = .12 + wallH
+  local lowRoof = roof(top, 2.9, 1.9, .75, "red")
   if floors == 2 then
-    parts[#parts + 1] = box({ 0, top + .5, -.2 }, 2.1, 1, 1.5, .08, 0xffe2b4, { step = .3 })
-    parts[#parts + 1] = window({ -.5, top + .52, .56 }, .4, .38, level >= 4)
-    parts[#parts + 1] = window({ .5, top + .52, .56 }, .4, .38, level >= 4)
+    upper[#upper + 1] = box({ 0, top + .5, -.2 }, 2.1, 1, 1.5, .08, 0xffe2b4, { step = .3 })
+    upper[#upper + 1] = window({ -.5, top + .52, .56 }, .4, .38, level >= 4)
+    upper[#upper + 1] = window({ .5, top + .52, .56 }, .4, .38, level >= 4)
     top = top + 1
+    top_[#top_ + 1] = roof(top, 2.3, 1.5, .75, "red")
+  else
+    top_[#top_ + 1] = lowRoof
   end
-  local roofW = floors == 2 and 2.3 or 2.9
-  local roofD = floors == 2 and 1.5 or 1.9
-  parts[#parts + 1] = roof(top, roofW, roofD, .75, "red")
-  if level >= 1 then parts[#parts + 1] = burger_sign({ 0, 1.72, 1.22 }, .9) end
+  if level >= 1 then ground[#ground + 1] = burger_sign({ 0, 1.72, 1.22 }, .9) end
   if level >= 2 then
-    parts[#parts + 1] = bush({ -1.35, .3, .95 }, .22)
-    parts[#parts + 1] = bush({ 1.35, .3, .95 }, .22)
+    ground[#ground + 1] = bush({ -1.35, .3, .95 }, .22)
+    ground[#ground + 1] = bush({ 1.35, .3, .95 }, .22)
   end
   if level >= 4 then
-    parts[#parts + 1] = box({ .75, top + .62, -.35 }, .28, .7, .28, .05, 0xd07a5a)
-    parts[#parts + 1] = bunting({ -1.45, 1.5, .9 }, { 1.45, 1.5, .9 }, 9, .12)
+    top_[#top_ + 1] = box({ .75, top + .62, -.35 }, .28, .7, .28, .05, 0xd07a5a)
+    ground[#ground + 1] = bunting({ -1.45, 1.5, .9 }, { 1.45, 1.5, .9 }, 9, .12)
   end
-  if level >= 5 then parts[#parts + 1] = gold_star({ 0, top + .72, -.2 }, 1.2) end
-  return parts
+  if level >= 5 then top_[#top_ + 1] = gold_star({ 0, top + .72, -.2 }, 1.2) end
+  if piece == "ground" then return ground end
+  if piece == "upper" then return upper end
+  if piece == "roof" then return top_ end
+  if piece == "lowRoof" then return lowRoof end
+  if piece then error("a diner has no piece '" .. piece .. "' (ground, upper, roof or lowRoof)", 2) end
+  return { ground, upper, top_ }
 end
 
 -- A curved roof with upturned eaves, in teal tiles, `w` wide, standing at y.

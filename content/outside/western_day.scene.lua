@@ -7,15 +7,19 @@ local W = require "frontend.widgets"
 local P = require "restaurant.poses"
 local set = require "clean.set"
 local fx = require "kit.fx"
+local G = require "outside.grow"
 local C = T.C
 
-local centre = { 0, 3.2, 0 }
+local centre = G.centre
 local poses = {
-  P.look("升星环绕", centre, { 14, 200 }, 17, 40),
+  P.look("升星环绕", centre, G.endShot[1], G.endShot[2], 40),
   P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42),
   P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36),
 }
-for level = 2, 5 do poses[#poses + 1] = P.look("升" .. level .. "星初始", centre, { 8 + level, 180 - (level - 3) * 8 }, 22, 40) end
+for level = 2, 5 do
+  local rot, dist = G.startShot(level)
+  poses[#poses + 1] = P.look("升" .. level .. "星初始", centre, rot, dist, 40)
+end
 
 local buildings, effects = {}, {}
 for level = 0, 5 do
@@ -37,6 +41,43 @@ for _, c in ipairs(crowd) do
   crowdPaths[#crowdPaths + 1] = "Crowd/" .. c[1]
 end
 
+-- The growing building of each level: the old look turning into the new under its state machine; at
+-- three stars the storey, the roof, the flowers, the hedges and the trees grow piece by piece.
+local grows, growPaths = {}, {}
+local function burst() return fx.sparkles { name = "Burst", at = { 0, 2.2, .4 }, scale = 2.4, rate = 60, active = false } end
+for level = 1, 5 do
+  local name = "Grow" .. level
+  local pieces
+  if level == 3 then
+    local function piece(n, mesh, at, materials)
+      return T.object { n, at = at, C.MeshRenderer { mesh = mesh, materials = materials, castShadows = false } }
+    end
+    pieces = {
+      T.object { "Ground", C.MeshRenderer { mesh = "outside/grow/ground3" } },
+      T.object { "Upper", at = { 0, 1.47, 0 }, C.MeshRenderer { mesh = "outside/grow/upper3" } },
+      piece("RoofTake", "outside/grow/low_roof", nil, { "outside/grow/low_roof" }),
+      piece("Roof", "outside/grow/roof3", nil, { "outside/grow/plain", "outside/grow/roof" }),
+      piece("Pot1", "outside/grow/flower_pot", { -.5, .12, 1.14 }),
+      piece("Pot2", "outside/grow/flower_pot", { .5, .12, 1.14 }),
+      piece("Hedges", "outside/grow/hedge", nil, { "outside/grow/hedge" }),
+      piece("TreeL", "outside/grow/tree", { -1.25, 0, -1.9 }, { "outside/grow/tree_left" }),
+      piece("TreeR", "outside/grow/tree", { 1.35, 0, -2.05 }, { "outside/grow/tree_right" }),
+      burst(),
+    }
+  else
+    pieces = {
+      T.object { "Old", C.MeshRenderer { mesh = "map/western" .. (level - 1) } },
+      T.object { "New", active = false, C.MeshRenderer { mesh = "map/western" .. level } },
+      burst(),
+    }
+  end
+  grows[#grows + 1] = T.object { name, scale = 3, active = false,
+    C.Animator { controller = "outside/grow/grow" .. level },
+    C.AscendBuildingAnimator { CurrentBuildingAnimator = "Outside/" .. name },
+    table.unpack(pieces) }
+  growPaths[#growPaths + 1] = "Outside/" .. name
+end
+
 local paths = {}
 for i = 0, 5 do paths[#paths + 1] = "Outside/Building" .. i end -- from the scene's one root
 local lights = {}
@@ -44,15 +85,20 @@ for i = 1, 5 do lights[#lights + 1] = "Outside/Lights/Light" .. i end
 
 return T.scene { name = "西式餐厅外景白天", T.object { "外景",
   T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
-  T.object { "Ceremony Camera", at = { 0, 5.5, 21 }, rot = { 7, 180, 0 }, tag = "MainCamera",
+  T.object { "Ceremony Camera", at = G.opening.at, rot = { G.opening.rot[1], G.opening.rot[2], 0 }, tag = "MainCamera",
     C.Camera { fieldOfView = 40, nearClip = .3, farClip = 90, background = { .62, .84, 1, 1 } },
-    C.AscendSatrCameraControl { MainCamera = "Ceremony Camera", Gop = "Ceremony Camera", OpenCameraAanima = "Wake Camera" },
+    C.Animator { controller = "outside/grow/camera" },
+    C.AscendSatrCameraControl { MainCamera = "Ceremony Camera", CameraAnimator = "Ceremony Camera", Gop = "Ceremony Camera",
+      OpenCameraAanima = "Wake Camera" },
     C.ObjectPosition { _list = poses } },
   T.object { "Wake Camera", at = { 2.6, 1.8, 10.5 }, rot = { 14, 200, 0 }, tag = "MainCamera", active = false,
     C.Camera { fieldOfView = 38, nearClip = .2, farClip = 90, background = { .62, .84, 1, 1 } }, C.Animator {} },
   T.object { "Outside",
     C.AscendSatrManager { RestaurantType = "西式", CameraControl = "Ceremony Camera", UIControl = "Screen",
-      DayPass = "Screen/Night", AscendFloor = "Outside/Stage", Buildings = paths, AscendEffect = lights,
+      DayPass = "Screen/Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
+      AscendEffect = lights, Roof = "Outside/Grow3/Roof", RoofTake = "Outside/Grow3/RoofTake",
+      plants_1 = { "Outside/Grow3/Pot1", "Outside/Grow3/Pot2" }, plants_2 = { "Outside/Grow3/Hedges" },
+      BackTree = { "Outside/Grow3/TreeL", "Outside/Grow3/TreeR" },
       EndEffect = "Outside/Confetti", CustomersAll = "Crowd", CustomerAnima = crowdPaths,
       CharacterBornPoint = "Marks/ClapPoint", CharacterEnterRestaurantPoint = "Marks/DoorPoint",
       CharacterLiePoint = "Marks/LiePoint" },
@@ -60,6 +106,7 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
     T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", staticShadow = true } },
     fx.confetti { name = "Confetti", at = { 0, 7, 3 }, active = false },
     T.object { "Lights", table.unpack(effects) },
+    grows,
     table.unpack(buildings),
   },
   T.object { "Crowd", at = { 0, -2, 0 }, table.unpack(crowdObjects) },

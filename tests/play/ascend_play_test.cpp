@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "driven_scene.h"
+#include "engine/graphics/renderers.h"
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -63,9 +65,13 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
                                                               Pantrovia::RestaurantLevel::一星) *
                                  60) -
                                  100));
-  clay::Object* building = clay::Object::Find("外景/Outside/Building1");
-  ASSERT_TRUE(building);
-  EXPECT_TRUE(building->ActiveSelf()) << "the building has grown into its one-star look";
+  ASSERT_EQ(manager->BuildingAnimator.size(), 5u);
+  clay::Object& growing = manager->BuildingAnimator[0]->GetObject();
+  ASSERT_TRUE(growing.FindChild("New") && growing.FindChild("Old"));
+  EXPECT_TRUE(growing.FindChild("New")->ActiveInHierarchy())
+      << "the building has grown into its one-star look";
+  EXPECT_FALSE(growing.FindChild("Old")->ActiveSelf()) << "and the old look is gone";
+  for (auto& b : manager->Buildings) EXPECT_FALSE(b->ActiveSelf()) << "the growing building stands alone";
   Run("step 60");
   Shot("1_crowd");
   Run("step 280");
@@ -79,6 +85,70 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   for (int i = 0; i < 60 * 20 && Run("step 5")["scene"] == "西式餐厅外景白天";) ++i;
   EXPECT_NE(Run("step 1")["scene"], "西式餐厅外景白天") << "the next day begins";
   EXPECT_EQ(PlayerStorageData::MaterialGuidData()->GuidStep, Pantrovia::MaterialGuidStep::日式餐厅解锁引导);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// At three stars the diner gains a storey: it rises out of the old roof, the new roof builds up from
+// its eaves, two sunflowers, the hedges and two trees grow, and the old roof is taken away, each piece
+// through its own material's "_Degree" on the ceremony's timeline, while the state machine plays the
+// growth through to the new look.
+TEST_F(AscendPlay, TheThirdStarBuildsTheStoreyPieceByPiece) {
+  AscendSatrManager* manager = Enter(Pantrovia::RestaurantLevel::三星, true);
+  ASSERT_TRUE(manager);
+  ASSERT_EQ(manager->BuildingAnimator.size(), 5u);
+  clay::Object& growing = manager->BuildingAnimator[2]->GetObject();
+  auto degree = [&growing](const char* piece, int material) {
+    clay::Object* o = growing.FindChild(piece);
+    EXPECT_TRUE(o) << piece;
+    if (!o) return 0.f;
+    clay::render::Material& m = o->GetComponent<clay::MeshRenderer>()->GetMaterial(material);
+    EXPECT_EQ(m.ShaderName(), clay::render::shader::kClayGrow) << piece << " draws with the growing clay";
+    return m.GetFloat("_Degree");
+  };
+  struct Piece {
+    const char* name;
+    int material;
+    float start, end;
+  };
+  const Piece pieces[] = {{"Roof", 0, -1.2f, -6.8f},  {"Pot1", 1, -1.47f, 1.26f},
+                          {"Pot2", 1, -1.47f, 1.26f}, {"RoofTake", 0, 1.07f, .3f},
+                          {"Hedges", 0, .2f, 1.08f},  {"TreeL", 0, -1.47f, 1.04f},
+                          {"TreeR", 0, -7.4f, 1}};
+  // The times the pieces have reached their end, after the scene's first frames: roof 3.5 s, first
+  // flower 5, second 8.33, old roof 9.18, hedges 12.67, trees 15.
+  const float done[] = {3.5f, 5, 8.34f, 9.18f, 12.67f, 15, 15};
+  float elapsed = 0;
+  auto wait = [&](float seconds) {
+    Run(fmt::format("step {}", int(seconds * 60)));
+    elapsed += seconds;
+  };
+  wait(1);
+  for (const Piece& p : pieces) EXPECT_NEAR(degree(p.name, p.material), p.start, 1e-3) << p.name << " at 1 s";
+  clay::Object* upper = growing.FindChild("Upper");
+  ASSERT_TRUE(upper);
+  EXPECT_GT(upper->GetTransform().LocalScale().y, .5f) << "the storey is rising at 1 s";
+  wait(1.5f);
+  EXPECT_NEAR(upper->GetTransform().LocalScale().y, 1, 1e-3) << "and has risen by 2.5 s";
+  float roof = degree("Roof", 0);
+  EXPECT_TRUE(roof < -1.3f && roof > -6.7f) << "the roof is building up at 2.5 s: " << roof;
+  Shot("6_roof");
+  for (size_t i = 0; i < std::size(pieces); ++i) {
+    if (done[i] > elapsed) wait(done[i] - elapsed + .1f);
+    EXPECT_NEAR(degree(pieces[i].name, pieces[i].material), pieces[i].end, 1e-3)
+        << pieces[i].name << " at " << elapsed << " s";
+    if (i + 1 < std::size(pieces) && done[i + 1] > done[i] + .5f) {
+      EXPECT_NEAR(degree(pieces[i + 1].name, pieces[i + 1].material), pieces[i + 1].start, 1e-3)
+          << pieces[i + 1].name << " waits its turn, at " << elapsed << " s";
+    }
+  }
+  Shot("7_three_stars");
+  auto* hook = growing.GetComponent<Pantrovia::Ascend::AscendBuildingAnimator>();
+  ASSERT_TRUE(hook);
+  wait(2);
+  EXPECT_EQ(hook->CurrentState(), clay::StringToHash("Base Layer.After"))
+      << "the growth has played to its end";
+  EXPECT_FALSE(manager->BuildingAnimator[1]->GetObject().ActiveSelf())
+      << "only the level's own building grows";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

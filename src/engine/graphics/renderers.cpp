@@ -42,7 +42,8 @@ void MeshRenderer::EnsureLoaded() {
     _mesh = Resources::Load<render::Mesh>(mesh);
     _meshData = Resources::Load<MeshData>(mesh);
   }
-  size_t want = std::max<size_t>(1, _mesh ? size_t(_mesh->SubMeshCount()) : 1);
+  // Every listed material is kept, beyond the sub-meshes too: a spare one can be swapped in later.
+  size_t want = std::max({size_t(1), _mesh ? size_t(_mesh->SubMeshCount()) : 1, materials.size()});
   _materials.resize(std::max(want, _materials.size()));
   _private.resize(_materials.size(), false);
   for (size_t i = 0; i < _materials.size(); ++i) {

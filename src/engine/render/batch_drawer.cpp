@@ -25,6 +25,10 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_PlanarV", glm::vec4(0, 0, 1, 0));
   program.Set("_Transition", 0.f);
   program.Set("_Edge", 0.04f);
+  program.Set("_Degree", 1e9f);
+  program.Set("_GrowSide", 1.f);
+  program.Set("_GrowEdge", 0.08f);
+  program.Set("_GrowAxis", glm::vec4(0, 1, 0, 0));
   program.Set("_A", 1.f);
   program.Set("_Factor", 0.f);
   program.Set("_FactorRipe", -1.f);

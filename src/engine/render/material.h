@@ -35,6 +35,11 @@ inline constexpr const char* kFoodReveal = "Food/Reveal";
 /// soft edge; each band shows the second colouring, darkened towards `_BurnColor` as its burn value (`_A`
 /// top, `_B` bottom) falls from 1 to 0. The one-face food shaders darken by `_A` too.
 inline constexpr const char* kFoodSides = "Food/Sides";
+/// Clay that grows into view: only the part where `dot(_GrowAxis.xyz, p) + _GrowAxis.w` (p in the mesh's
+/// own space) lies on the `_GrowSide` side of `_Degree` shows (+1: at or below it, -1: at or above it),
+/// with a warm glow `_GrowEdge` wide behind the growing edge. Moving `_Degree` builds a roof or raises a
+/// tree.
+inline constexpr const char* kClayGrow = "Clay/Grow";
 }  // namespace shader
 
 enum class BlendMode { Opaque, Alpha, Additive };

@@ -44,6 +44,7 @@ std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
     h += "#define TWO_COLORINGS\n";
   if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
   if (kind == ShaderKind::FoodSides) h += "#define SIDES\n";
+  if (kind == ShaderKind::ClayGrow) h += "#define GROW\n";
   return h;
 }
 
@@ -126,10 +127,12 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
   if (shaderName == shader::kFoodBlend) return ShaderKind::FoodBlend;
   if (shaderName == shader::kFoodReveal) return ShaderKind::FoodReveal;
   if (shaderName == shader::kFoodSides) return ShaderKind::FoodSides;
+  if (shaderName == shader::kClayGrow) return ShaderKind::ClayGrow;
   if (shaderName == shader::kText) return ShaderKind::Text;
-  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {}, {} and {}",
-                                          shaderName, shader::kClayLit, shader::kUnlit, shader::kText,
-                                          shader::kFoodBlend, shader::kFoodReveal, shader::kFoodSides));
+  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {}, {}, {} and {}",
+                                          shaderName, shader::kClayLit, shader::kClayGrow, shader::kUnlit,
+                                          shader::kText, shader::kFoodBlend, shader::kFoodReveal,
+                                          shader::kFoodSides));
 }
 
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
@@ -147,9 +150,11 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
     case ShaderKind::FoodBlend:
     case ShaderKind::FoodReveal:
     case ShaderKind::FoodSides:
+    case ShaderKind::ClayGrow:
       name = kind == ShaderKind::ClayLit      ? shader::kClayLit
              : kind == ShaderKind::FoodBlend  ? shader::kFoodBlend
              : kind == ShaderKind::FoodReveal ? shader::kFoodReveal
+             : kind == ShaderKind::ClayGrow   ? shader::kClayGrow
                                               : shader::kFoodSides;
       vertex += std::string(glsl::kClayLight) + glsl::kClayVertex;
       fragment += std::string(glsl::kFragmentCommon) + glsl::kClayFragment;

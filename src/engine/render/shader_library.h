@@ -10,7 +10,7 @@
 
 namespace clay::render {
 
-enum class ShaderKind { ClayLit, FoodBlend, FoodReveal, FoodSides, Unlit, Text, Depth, Post };
+enum class ShaderKind { ClayLit, FoodBlend, FoodReveal, FoodSides, ClayGrow, Unlit, Text, Depth, Post };
 
 namespace variant {
 inline constexpr unsigned kSkinned = 1, kBlendShapes = 2, kTextured = 4, kMasked = 8;

@@ -145,6 +145,10 @@ uniform int uHasColor2;
 uniform vec4 _PlanarU, _PlanarV;  // object-space planar mapping when the mesh has no coordinates
 uniform vec4 _MainTex_ST;
 uniform vec2 uHeightRange;        // the mesh's lowest and highest y, for the reveal
+#ifdef GROW
+uniform vec4 _GrowAxis;
+out float vGrow;
+#endif
 
 out vec3 vA, vB, vShadow;
 out float vAlpha;
@@ -166,6 +170,9 @@ void main() {
   vec3 v = normalize(uEye - w);
   ClayLight(aColor.rgb * _Color.rgb, aSurface.xyz, N, v, vA, vB);
   vAlpha = aColor.a * _Color.a;
+#ifdef GROW
+  vGrow = dot(_GrowAxis.xyz, p) + _GrowAxis.w;
+#endif
 #ifdef TWO_COLORINGS
   vec3 second = (uHasColor2 != 0 ? aColor2.rgb : aColor.rgb) * _Color2.rgb;
   ClayLight(second, aSurface.xyz, N, v, vA2, vB2);
@@ -195,6 +202,12 @@ uniform float _Transition2;
 uniform float _B;
 uniform float _BlendRange;
 uniform vec4 _BurnColor;
+#endif
+#ifdef GROW
+in float vGrow;
+uniform float _Degree;
+uniform float _GrowSide;
+uniform float _GrowEdge;  // the glowing band's width behind the edge, in axis units
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
@@ -251,6 +264,11 @@ void main() {
   c = mix(c, c2, k);
   c = mix(c * _BurnColor.rgb, c, clamp(unburnt, 0.0, 1.0));
 #endif
+#endif
+#ifdef GROW
+  float ahead = (vGrow - _Degree) * _GrowSide;  // how far past the growing edge, in axis units
+  if (ahead > 0.0) discard;
+  c = mix(c, vec3(1.25, 1.05, 0.6), (1.0 - smoothstep(0.0, max(_GrowEdge, 1e-4), -ahead)) * 0.8);
 #endif
   // Alpha matters only to materials that blend (glass, fading food); opaque ones ignore it.
   oColor = vec4(ToScreen(c).rgb, alpha);

@@ -25,6 +25,7 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Menu::MedalPanalControl>(m, "Pantrovia.MedalPanalControl");
   clay::RegisterComponent<Menu::MenuTryOut>(m, "Pantrovia.MenuTryOut");
   clay::RegisterComponent<AscendStarProgressControl>(m, "Pantrovia.AscendStarProgressControl");
+  clay::RegisterComponent<Ascend::AscendBuildingAnimator>(m, "Pantrovia.AscendBuildingAnimator");
   clay::RegisterComponent<Ascend::AscendSatrManager>(m, "Pantrovia.AscendSatrManager");
   clay::RegisterComponent<Ascend::AscendBuildingManagerJap>(m, "Pantrovia.AscendBuildingManagerJap");
   clay::RegisterComponent<Ascend::AscendSatrUIControl>(m, "Pantrovia.AscendSatrUIControl");

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/material.h"
 #include "engine/scene/transform.h"
 #include "framework/core/log/ulog.h"
+#include "framework/core/util/animation_helpers.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -47,6 +49,23 @@ float AscendSatrManager::ApplauseTime(Pantrovia::RestaurantType type, Restaurant
   static const float kJapanese[] = {13.333f, 8.633f, 13.833f, 14.f, 10.f, 8.8f};
   int i = std::clamp(int(level), 0, 5);
   return type == Pantrovia::RestaurantType::日式 ? kJapanese[i] + 3 : kWestern[i];
+}
+
+void AscendBuildingAnimator::OnEnable() {
+  if (!CurrentBuildingAnimator) return;
+  clay::Ref<AscendBuildingAnimator> self(this);
+  for (auto* b : CurrentBuildingAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>()) {
+    b->EnterStateCallback = [self](int hash) {
+      if (self) self->SetCurrentAnimationState(hash);
+    };
+    b->ExitStateCallback = [self](int hash) {
+      if (self) self->SetExitAnimationState(hash);
+    };
+  }
+}
+
+void AscendBuildingAnimator::SetExitAnimationState(int) {
+  if (_playEndCallback) _playEndCallback();
 }
 
 void AscendBuildingManagerJap::HideObstacles() {
@@ -133,8 +152,10 @@ void AscendSatrManager::SetBuildingStateInAscendStar() {
   _currentBuildingAnima = At(BuildingAnimator, level - 1);
   SetActive(AscendFloor, true);
   if (auto* effect = At(AscendEffect, level - 1)) effect->SetActive(true);
-  // The building of the level before stands until it grows into the new one.
-  for (size_t i = 0; i < Buildings.size(); ++i) SetActive(Buildings[i], int(i) == level - 1);
+  // The growing building holds the old look and the new one; the standing buildings step aside for it.
+  for (size_t i = 0; i < Buildings.size(); ++i)
+    SetActive(Buildings[i], !_currentBuildingAnima && int(i) == level);
+  if (level == 3) StartCoroutine(SetMaterial(), "SetMaterial");
   if (_currentBuildingAnima) {
     _currentBuildingAnima->GetObject().SetActive(true);
     _currentBuildingAnima->SetTrigger(_animaTrigger);
@@ -153,38 +174,63 @@ void AscendSatrManager::PlayAscendEffect() {
     AudioPlayManager::PlayEffectSound((IsJapanese() ? kJapanese : kWestern)[level - 1]);
 }
 
-void AscendSatrManager::GrowBuilding(int level) {
-  // Without an authored growth, the old building sinks away and the new one springs up in its place.
-  clay::Object* from = At(Buildings, level - 1);
-  clay::Object* to = At(Buildings, level);
-  if (!to) return;
-  glm::vec3 full = to->GetTransform().LocalScale();
-  clay::DelayedCall(this, 1.5f, [this, from, to, full] {
-    if (from)
-      clay::Tween::Scale(from->GetTransform(), glm::vec3(full.x * 1.05f, 0.01f, full.z * 1.05f), 0.6f)
-          .SetEase(clay::Ease::InBack);
-    clay::DelayedCall(this, 0.6f, [from, to, full] {
-      if (from) from->SetActive(false);
-      to->GetTransform().SetLocalScale({full.x * 0.6f, 0.01f, full.z * 0.6f});
-      to->SetActive(true);
-      clay::Tween::Scale(to->GetTransform(), full, 1.6f).SetEase(clay::Ease::OutElastic, 1.1f, .45f);
-    });
-  });
+clay::Routine AscendSatrManager::SetMaterial() {
+  // Every piece draws through a material of its own, so one "_Degree" moves one piece.
+  if (Roof && Roof->MaterialCount() >= 2) {
+    Roof->SetSharedMaterial(std::make_shared<clay::render::Material>(*Roof->SharedMaterial(1)), 0);
+  }
+  auto own = [](clay::MeshRenderer* r) {
+    if (r)
+      for (int i = 0; i < r->MaterialCount(); ++i) r->GetMaterial(i);
+  };
+  for (auto* list : {&plants_1, &plants_2, &BackTree})
+    for (auto& r : *list) own(r.Get());
+  own(RoofTake.Get());
+
+  // One step: the value set to its start, tweened to its end, and written into each target as it goes.
+  struct Target {
+    clay::Ref<clay::MeshRenderer> renderer;
+    int material;
+  };
+  auto step = [this](float from, float to, float duration, float delay, std::vector<Target> targets) {
+    auto degree = std::make_shared<float>(from);
+    auto write = [degree, targets] {
+      for (const auto& t : targets)
+        if (t.renderer && t.material < t.renderer->MaterialCount())
+          t.renderer->GetMaterial(t.material).SetFloat("_Degree", *degree);
+    };
+    write();
+    clay::Tween::To<float>(
+        this, [degree] { return *degree; }, [degree](float v) { *degree = v; }, to, duration)
+        .SetDelay(delay)
+        .SetEase(clay::Ease::Linear)
+        .OnUpdate(write);
+  };
+  auto at = [](const std::vector<clay::Ref<clay::MeshRenderer>>& list, size_t i, int material) {
+    return Target{i < list.size() ? list[i] : clay::Ref<clay::MeshRenderer>(), material};
+  };
+  std::vector<Target> hedges;
+  for (auto& r : plants_2) hedges.push_back({r, 0});
+
+  step(-1.2f, -6.8f, 2, 1.5f, {{Roof, 0}});
+  co_await clay::Seconds(4);
+  step(-1.47f, 1.26f, 1, 0, {at(plants_1, 0, 1)});
+  co_await clay::Seconds(3.3333f);
+  step(-1.47f, 1.26f, 1, 0, {at(plants_1, 1, 1)});
+  co_await clay::Seconds(1.8333f);
+  step(1.07f, 0.3f, 0.01f, 0, {{RoofTake, 0}});
+  co_await clay::Seconds(2.5f);
+  step(0.2f, 1.08f, 1, 0, hedges);
+  co_await clay::Seconds(2.3333f);
+  step(-1.47f, 1.04f, 1, 0, {at(BackTree, 0, 0)});
+  step(-7.4f, 1, 1, 0, {at(BackTree, 1, 0)});
 }
 
 void AscendSatrManager::StartAscendStar() {
   PlayAscendEffect();
-  if (_currentBuildingAnima)
-    _currentBuildingAnima->SetTrigger("开始升星");
-  else
-    GrowBuilding(int(_restaurantLevel));
-  if (CameraControl && CameraControl->CameraAnimator) {
+  if (_currentBuildingAnima) _currentBuildingAnima->SetTrigger("开始升星");
+  if (CameraControl && CameraControl->CameraAnimator)
     CameraControl->CameraAnimator->SetTrigger(_animaTrigger);
-  } else if (CameraControl) {
-    // The camera circles in toward the growing building.
-    CameraControl->MoveToPoint("升星环绕", ApplauseTime(RestaurantType, _restaurantLevel) - 0.5f, nullptr,
-                               0.5f);
-  }
   StartCoroutine(
       WaitSomeTimeToDoSomething(CrowdTime(RestaurantType, _restaurantLevel), [this] { ShowCharacter(); }),
       "Crowd");

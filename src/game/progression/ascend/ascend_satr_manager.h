@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/character/character_control.h"
@@ -23,6 +24,27 @@
 #include "game/progression/ascend/ascend_satr_ui_control.h"
 
 namespace Pantrovia::Ascend {
+
+/// The hook on a growing building's state machine: it keeps the state last entered and runs an action
+/// when a state is left.
+class AscendBuildingAnimator : public clay::Component {
+ public:
+  clay::Ref<clay::Animator> CurrentBuildingAnimator;
+
+  void OnEnable() override;
+  void SetCurrentAnimationState(int hash) { _currentState = hash; }
+  void SetExitAnimationState(int hash);
+  void SetPlayEndCallback(std::function<void()> action) { _playEndCallback = std::move(action); }
+  int CurrentState() const { return _currentState; }
+
+ private:
+  int _currentState = 0;
+  std::function<void()> _playEndCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(AscendBuildingAnimator, (clay::Component), (CurrentBuildingAnimator), (),
+                       (_currentState))
+};
 
 class AscendSatrManager : public clay::Component {
  public:
@@ -43,6 +65,10 @@ class AscendSatrManager : public clay::Component {
   clay::Ref<clay::Transform> CharacterBornPoint;
   clay::Ref<clay::Transform> CharacterEnterRestaurantPoint;
   clay::Ref<clay::Transform> CharacterLiePoint;
+  /// The pieces the three-star growth builds through their material's "_Degree": the new roof (its second
+  /// material), the roof it takes away, the flowers (their second material), the hedges and the trees.
+  clay::Ref<clay::MeshRenderer> Roof, RoofTake;
+  std::vector<clay::Ref<clay::MeshRenderer>> plants_1, plants_2, BackTree;
 
   /// Seconds from the start of the ceremony to the crowd, and to the applause camera (the Japanese
   /// restaurant's camera then waits 3 s more).
@@ -82,7 +108,7 @@ class AscendSatrManager : public clay::Component {
  private:
   void CreateChef();
   void PlaceChef(clay::Transform* point);
-  void GrowBuilding(int level);
+  clay::Routine SetMaterial();
   void LoadInterior();
   clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
 
@@ -100,7 +126,8 @@ class AscendSatrManager : public clay::Component {
   BOOST_DESCRIBE_CLASS(AscendSatrManager, (clay::Component),
                        (RestaurantType, CameraControl, UIControl, DayPassAnimator, DayPass, BuildingAnimator,
                         AscendFloor, Buildings, AscendEffect, EndEffect, CustomersAll, CustomerAnima,
-                        CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint),
+                        CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint, Roof, RoofTake,
+                        plants_1, plants_2, BackTree),
                        (), (_isAscendStar, _stage))
 };
 
