@@ -560,6 +560,21 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   for (auto& [name, role] : after) EXPECT_EQ(Slot(name)->PutType, role) << name;
   EXPECT_TRUE(statue->ActiveInHierarchy()) << "the statue beside it was never displaced";
   EXPECT_FALSE(Card(1)->IsUsed) << "the cabinet's card is free again";
+
+  // A vase waiting on the statue's slot hides the statue; moved on to the left wall before any answer,
+  // it gives the statue back and waits there instead.
+  Run("step 60");
+  DragCardTo("Lists/Decoration/View/Cards/Card7", AimAt("位置03"));
+  ASSERT_TRUE(Slot("位置03")->WaitingObject());
+  EXPECT_FALSE(statue->ActiveInHierarchy());
+  clay::Object* vase = Slot("位置03")->WaitingObject();
+  Drag(ScreenOf(vase->GetTransform().Position() + glm::vec3(0, .5f, 0)), ScreenOf(AimAt("位置14")));
+  EXPECT_TRUE(statue->ActiveInHierarchy()) << "the statue is back";
+  ASSERT_TRUE(Slot("位置14")->WaitingObject());
+  Tap("Popup/Yes", 40);
+  EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::中_1);
+  EXPECT_EQ(Slot("位置03")->PutType, DecorationPutType::中_1);
+  EXPECT_TRUE(Slot("位置03")->CurrentObject()->Name().starts_with("雕像"));
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

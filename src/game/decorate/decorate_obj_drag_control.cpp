@@ -190,10 +190,13 @@ void DecorateObjDragControl::JudgeDrop() {
     clay::LogInfo("防止成功");
     ModelHome();
     // The ornament leaves every slot it took before it waits in the new place.
-    if (slot && slot->CurrentObject() == &GetObject())
+    if (slot && slot->CurrentObject() == &GetObject()) {
       slot->OnJudgePutType();
-    else
+    } else {
+      // A waiting ornament moved on: what it hid where it waited comes back.
       clay::LogInfo("不是自身 不做删除");
+      if (slot) slot->ShowCurrentObjShow();
+    }
     card->OnSetUsed();
     target->OnPutInScene(*card, true);
     clay::Object::Destroy(&GetObject());
