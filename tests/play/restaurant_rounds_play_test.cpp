@@ -18,6 +18,7 @@
 #include "game/cook/finished_dish_base.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/food/food_item_method.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -275,6 +276,41 @@ TEST_F(RoundsPlay, AWalkOutWhileAServedRoundFadesStillClosesTheDay) {
   EXPECT_EQ(flow->CurrentWaitToServeCount, 0);
   EXPECT_TRUE(StepUntil([&] { return day->Stage() == "送客"; }, 600)) << "stage " << day->Stage();
   EXPECT_EQ(Freed(b), 1);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A badly cooked dish is eaten with a frown and paid for with little; a perfect one pleases the table and
+// pays a tenth of its price for each point of its score. Both tables pay through the coin bar, leave, and
+// free their table once.
+TEST_F(RoundsPlay, EachTablePaysAndReactsByTheScoreOfItsDishes) {
+  struct Case {
+    DeskIndex desk;
+    float score;
+    Pantrovia::CustomerReaction verdict;
+  };
+  const Case cases[] = {{DeskIndex::第一桌, 1.5f, Pantrovia::CustomerReaction::不满意},
+                        {DeskIndex::第二桌, 10, Pantrovia::CustomerReaction::满意}};
+  flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  for (const Case& c : cases) {
+    OrderCustomerInDesk* group = flow->DeskOf(c.desk);
+    ASSERT_TRUE(group);
+    int expected = 0;
+    for (auto& customer : group->CurrentCustomerLists)
+      expected += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(false, c.score,
+                                                                customer->CurrentFoodItem->ItemSailPrice);
+    int before = PlayerStorageData::CoinCount();
+    Order(c.desk);
+    Serve(c.desk, c.score, false);
+    ASSERT_TRUE(StepUntil([&] { return group->HasReacted(); }, 60 * 30)) << "score " << c.score;
+    EXPECT_EQ(group->CustomerReaction, c.verdict) << "score " << c.score;
+    ASSERT_TRUE(StepUntil([&] { return PlayerStorageData::CoinCount() >= before + expected; }, 60 * 20))
+        << "score " << c.score << " pays " << expected << ", paid "
+        << PlayerStorageData::CoinCount() - before;
+    Run("step 120");
+    EXPECT_EQ(PlayerStorageData::CoinCount(), before + expected) << "score " << c.score << " pays once";
+    FastForward([&] { return Freed(c.desk) > 0; }, 60 * 90);
+    EXPECT_EQ(Freed(c.desk), 1) << "score " << c.score;
+  }
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
