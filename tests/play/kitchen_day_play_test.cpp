@@ -1,0 +1,148 @@
+// The kitchen inside a restaurant day, cooked by the driver's hands: past the tutorial days, the first
+// table's order opens the kitchen, its slip is cooked step by step by touches, and opening the appliance
+// drawer in the middle suspends the step at work, which goes on where it stood once the drawer shuts.
+// The guests eat the finished dishes.
+#include <gtest/gtest.h>
+
+#include "driven_scene.h"
+#include "game/appliance/cooker_manager.h"
+#include "game/cook/bars/cook_progress_bar_base.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "hands/hands.h"
+
+namespace {
+
+using Pantrovia::Cook::CookStepControlBase;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+class KitchenDay : public DrivenScene {
+ protected:
+  /// The fixture's driver as a pair of hands.
+  struct FixtureHands : Pantrovia::Drive::Hands {
+    KitchenDay* play = nullptr;
+    json Run(const std::string& line) override { return play->Run(line); }
+    void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  };
+
+  void SetUp() override {
+    hands.play = this;
+    Start("restaurant/西式餐厅内景.scene", "kitchen_day");
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames) { return hands.StepUntil(done, frames); }
+  /// Taps the first touch target whose path holds `part` once it is there and has come to rest.
+  bool TapWhenThere(const std::string& part) {
+    if (!StepUntil([&] { return bool(hands.TargetWith(part)); }, 600)) return false;
+    Run("step 30");
+    auto at = hands.TargetWith(part);
+    if (at) hands.Tap(*at);
+    return bool(at);
+  }
+
+  /// A player past both tutorial days, in the day's kitchen with the first table's order on the board.
+  void OpenKitchen() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    PlayerStorageData::SetCoinCount(100);
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    ASSERT_TRUE(StepUntil(
+        [&] { return (day = Pantrovia::RestaurantManager::Instance()) && day->Stage() == "开场"; }, 120));
+    TapWhenThere("Canvas/Skip");  // the opening talk
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
+    ASSERT_TRUE(TapWhenThere("Cards/Dish1"));
+    Run("step 20");
+    ASSERT_TRUE(TapWhenThere("Show/Confirm"));
+    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
+    auto* flow = day->OrderCustomerManager.Get();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          desk = flow->DeskOf(Pantrovia::DeskIndex::第一桌);
+          return desk && desk->Deskcontrol->IsColliderOpen();
+        },
+        1200))
+        << "the first guests sit down";
+    ASSERT_TRUE(TapWhenThere(desk->Deskcontrol->GetObject().Name()))
+        << "a tap on their table takes the order";
+    TapWhenThere("Canvas/Skip");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto* board = Pantrovia::Cook::AllOrderManager::Current();
+          return board && !board->OrderItemList.empty() &&
+                 Target("Items/" + board->OrderItemList[0]->DishName());
+        },
+        900))
+        << "the order's slips are on the kitchen's board";
+    Run("step 60");
+  }
+
+  FixtureHands hands;
+  Pantrovia::RestaurantManager* day = nullptr;
+  Pantrovia::OrderCustomerInDesk* desk = nullptr;
+};
+
+TEST_F(KitchenDay, TheOrderIsCookedByTouchesAndTheDrawerSuspendsTheStepAtWork) {
+  namespace Hand = Pantrovia::Drive;
+  OpenKitchen();
+  if (HasFatalFailure()) return;
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  std::vector<std::string> dishes;
+  for (auto& slip : board->OrderItemList) dishes.push_back(slip->DishName());
+  ASSERT_FALSE(dishes.empty());
+
+  // The first dish: its first step is started, then the drawer opened and shut over it.
+  ASSERT_TRUE(Hand::TakeSlip(hands, dishes[0]));
+  auto* line = board->CurentOrder->Order.Get();
+  ASSERT_TRUE(line && !line->GetCookableSteps().empty());
+  clay::Ref<CookStepControlBase> step(
+      Hand::StartStep(hands, line->GetCookableSteps().front()->Step()->StepName));
+  ASSERT_TRUE(step);
+  Run("step 60");
+  auto* drawer = Pantrovia::Appliance::CookerManager::Current();
+  ASSERT_TRUE(drawer && drawer->IsWork()) << "past the tutorials the drawer works";
+  EXPECT_FALSE(step->IsSuspend);
+  ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  ASSERT_TRUE(drawer->IsOpening());
+  EXPECT_TRUE(step->IsSuspend) << "the open drawer suspends the step at work";
+  auto place = [&] { return step->Bar() ? step->Bar()->RegularPoinoter->GetPointerPlace() : 0.f; };
+  float held = place();
+  Run("step 60");
+  EXPECT_EQ(place(), held) << "its bar stands still";
+  Shot("drawer_open");
+  ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  EXPECT_FALSE(drawer->IsOpening());
+  EXPECT_FALSE(step->IsSuspend) << "the shut drawer lets it go on";
+  ASSERT_TRUE(Hand::WorkStep(hands, *step));
+  ASSERT_TRUE(Hand::PressDone(hands, *step));
+  std::vector<float> scores;
+  auto shown = [&](Pantrovia::Cook::FinishedDishBase& dish) { scores.push_back(dish.Score); };
+  ASSERT_TRUE(Hand::CookOpenSlip(hands, shown)) << "the rest of " << dishes[0];
+  // The order's other dishes follow from the row.
+  for (size_t i = 1; i < dishes.size(); ++i) {
+    ASSERT_TRUE(Hand::TakeSlip(hands, dishes[i]));
+    ASSERT_TRUE(Hand::CookOpenSlip(hands, shown)) << dishes[i];
+  }
+  EXPECT_EQ(scores, std::vector<float>(dishes.size(), 10.f)) << "every dish presented at a score of 10";
+  EXPECT_TRUE(StepUntil([&] { return desk->HasReacted(); }, 60 * 60))
+      << "the guests ate the dishes and liked them";
+  Shot("served");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
