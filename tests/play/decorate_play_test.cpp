@@ -155,15 +155,19 @@ class DecoratePlay : public ::testing::Test {
     Run(fmt::format("up 1 {} {}", to.first, to.second));
     Run("step 30");
   }
-  /// Opens the editor on the ornament tab of a one-star restaurant whose tutorial is over.
-  Pantrovia::RestaurantManager* OpenOrnamentTab() {
+  /// The day's menu of a one-star restaurant (two tables) whose tutorial is over.
+  Pantrovia::RestaurantManager* EnterOneStarDay() {
     PlayerStorageData::SetRestaurantProgressGuidData(
         std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
             Pantrovia::Data::Guid::GuideEnded{}));
     auto record = PlayerStorageData::WesternRestaurantData();
     record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
     PlayerStorageData::SetWesternRestaurantData(record);
-    auto* day = EnterDay();
+    return EnterDay();
+  }
+  /// Opens the editor on the ornament tab of a one-star restaurant whose tutorial is over.
+  Pantrovia::RestaurantManager* OpenOrnamentTab() {
+    auto* day = EnterOneStarDay();
     if (!day) return nullptr;
     Tap("Show/Decorate", 120);
     Tap("Container/Tabs/Decoration", 60);
@@ -210,13 +214,7 @@ class DecoratePlay : public ::testing::Test {
 
 TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {
   StartRun();
-  PlayerStorageData::SetRestaurantProgressGuidData(
-      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-          Pantrovia::Data::Guid::GuideEnded{}));
-  auto record = PlayerStorageData::WesternRestaurantData();
-  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
-  PlayerStorageData::SetWesternRestaurantData(record);
-  auto* day = EnterDay();
+  auto* day = EnterOneStarDay();
   ASSERT_TRUE(day);
   EXPECT_EQ(Pattern("room/floor"), "餐厅装饰/西式/地板/地板1") << "a new restaurant has the first floor";
 
@@ -279,13 +277,7 @@ TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {
 TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAndComeBackAfterARestart) {
   using Pantrovia::DecorationPutType;
   StartRun();
-  PlayerStorageData::SetRestaurantProgressGuidData(
-      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-          Pantrovia::Data::Guid::GuideEnded{}));
-  auto record = PlayerStorageData::WesternRestaurantData();
-  record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
-  PlayerStorageData::SetWesternRestaurantData(record);
-  auto* day = EnterDay();
+  auto* day = EnterOneStarDay();
   ASSERT_TRUE(day);
   Tap("Show/Decorate", 120);
   Tap("Container/Tabs/Decoration", 60);

@@ -285,20 +285,7 @@ DecoratePosItemControl* DecorateDecorationScrollItem::SlotUnder(glm::vec2 screen
   auto* camera = clay::Camera::Main();
   if (!camera) return nullptr;
   auto r = camera->ScreenPointToRay(screen);
-  for (const auto& hit : clay::Physics::RaycastAll(clay::Ray{r.origin, r.direction})) {
-    if (!hit.collider) continue;
-    clay::Object& hitObject = hit.collider->GetObject();
-    const std::string& name = hitObject.Name();
-    if (name.find(kTargetName) == std::string::npos) continue;
-    auto* slot = hitObject.GetComponent<DecoratePosItemControl>();
-    if (!slot) continue;
-    // The nearest slot along the ray decides, as its preview showed: an empty place or one where the
-    // ornament does not fit refuses the drop rather than passing it to a slot behind.
-    if (!accepting) return slot;
-    if (name.find("空") != std::string::npos) return nullptr;
-    return slot->OnTakeHoverd(DecorateItem.ItemSpace) == 1 ? slot : nullptr;
-  }
-  return nullptr;
+  return DecoratePosControl::SlotAlong(clay::Ray{r.origin, r.direction}, DecorateItem.ItemSpace, accepting);
 }
 
 bool DecorateScrollItemBase::OverPanel(glm::vec2 screen) const {

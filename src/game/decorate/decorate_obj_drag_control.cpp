@@ -101,20 +101,7 @@ void DecorateObjDragControl::OnDown(clay::PointerEventData& e) {
 }
 
 DecoratePosItemControl* DecorateObjDragControl::SlotAlongRay(bool accepting) const {
-  for (const auto& hit : clay::Physics::RaycastAll(_ray)) {
-    if (!hit.collider) continue;
-    clay::Object& o = hit.collider->GetObject();
-    const std::string& name = o.Name();
-    if (name.find(_targetName) == std::string::npos) continue;
-    auto* slot = o.GetComponent<DecoratePosItemControl>();
-    if (!slot) continue;
-    // The nearest slot along the ray decides, as its preview showed: an empty place or one where the
-    // ornament does not fit refuses the drop rather than passing it to a slot behind.
-    if (!accepting) return slot;
-    if (name.find("空") != std::string::npos) return nullptr;
-    return slot->OnTakeHoverd(Width()) == 1 ? slot : nullptr;
-  }
-  return nullptr;
+  return DecoratePosControl::SlotAlong(_ray, Width(), accepting);
 }
 
 void DecorateObjDragControl::OnDraging(clay::PointerEventData& e) {

@@ -23,9 +23,6 @@ class DecoratePosItemControl;
 
 class DecorateObjDragControl : public GestureEvent {
  public:
-  /// The slot name mark: a hit whose name holds it is an ornament slot.
-  static constexpr const char* kTargetName = "位置";
-
   bool IsChangeLayer = false;
   int32_t DragLayer = 0;
   glm::vec3 DragOffset{0};
@@ -73,7 +70,6 @@ class DecorateObjDragControl : public GestureEvent {
   glm::vec3 _planePoint{0};
   clay::Ref<DecorateDecorationScrollItem> _currentDecorationScrollItem;
   clay::Ref<DecoratePosItemControl> _currentPosItemControl;
-  std::string _targetName = kTargetName;
   glm::vec3 _oriPos{0};
   clay::Ref<DecoratePosItemControl> _tempDecoratePosItemControl;
   clay::Ref<clay::Object> _currentObjInScene;

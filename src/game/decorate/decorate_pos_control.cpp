@@ -5,6 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_obj_drag_control.h"
@@ -94,6 +96,20 @@ std::string DecoratePosItemControl::OnGetCurrentDecorateName() const {
 DecoratePosControl* DecoratePosControl::Of(const clay::Object& object) {
   for (const clay::Object* o = &object; o; o = o->Parent())
     if (auto* registry = o->GetComponent<DecoratePosControl>()) return registry;
+  return nullptr;
+}
+
+DecoratePosItemControl* DecoratePosControl::SlotAlong(const clay::Ray& ray, int width, bool accepting) {
+  for (const auto& hit : clay::Physics::RaycastAll(ray)) {
+    if (!hit.collider) continue;
+    clay::Object& o = hit.collider->GetObject();
+    if (o.Name().find(DecorateDecorationScrollItem::kTargetName) == std::string::npos) continue;
+    auto* slot = o.GetComponent<DecoratePosItemControl>();
+    if (!slot) continue;
+    if (!accepting) return slot;
+    if (o.Name().find("空") != std::string::npos) return nullptr;
+    return slot->OnTakeHoverd(width) == 1 ? slot : nullptr;
+  }
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/ray.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -152,6 +153,11 @@ class DecoratePosControl : public clay::Component {
 
   /// The registry a slot (or anything under the registry's object) belongs to.
   static DecoratePosControl* Of(const clay::Object& object);
+  /// The nearest ornament slot along `ray`, or null. With `accepting` it must also take an ornament
+  /// `width` slots wide (fit test, lighting its slots): the nearest slot decides, as its preview showed,
+  /// so an empty place or one where the ornament does not fit refuses rather than passing the drop to a
+  /// slot behind it.
+  static DecoratePosItemControl* SlotAlong(const clay::Ray& ray, int width, bool accepting);
   /// Collects the seats and slots and links the slots of the restaurant's layout.
   void InitData(bool isAscendStar, RestaurantType type);
   /// The six seat anchors; the first call covers the seats from `count` on (and the newest one after a
