@@ -12,6 +12,7 @@
 
 #include "driver.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -277,6 +278,31 @@ TEST_F(RoundsPlay, AWalkOutWhileAServedRoundFadesStillClosesTheDay) {
   EXPECT_TRUE(StepUntil([&] { return day->Stage() == "送客"; }, 600)) << "stage " << day->Stage();
   EXPECT_EQ(Freed(b), 1);
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// Seated customers look up and turn their heads part of the way to the dining room's camera, whichever
+// side of the table they sit on, so their faces show.
+TEST_F(RoundsPlay, SeatedCustomersTurnTheirHeadsTowardTheCamera) {
+  Run("step 60");
+  clay::Camera* camera = clay::Camera::Main();
+  ASSERT_TRUE(camera);
+  int customers = 0;
+  for (DeskIndex d : {DeskIndex::第一桌, DeskIndex::第二桌})
+    for (auto& c : flow->DeskOf(d)->CurrentCustomerLists) {
+      clay::Object* head = c->GetObject().FindChild("Model/root/body/head");
+      ASSERT_TRUE(head);
+      glm::vec3 toCamera =
+          glm::normalize(camera->GetTransform().Position() - head->GetTransform().Position());
+      glm::vec3 body = c->GetTransform().Forward(), face = head->GetTransform().Forward();
+      toCamera.y = body.y = face.y = 0;
+      EXPECT_GT(std::abs(c->HeadTurn()), 5) << c->GetObject().Name();
+      EXPECT_LE(std::abs(c->HeadTurn()), 50) << c->GetObject().Name();
+      EXPECT_GT(glm::dot(glm::normalize(face), glm::normalize(toCamera)),
+                glm::dot(glm::normalize(body), glm::normalize(toCamera)) + .05f)
+          << c->GetObject().Name() << " looks more towards the camera than its body faces";
+      ++customers;
+    }
+  EXPECT_GE(customers, 2);
 }
 
 // A badly cooked dish is eaten with a frown and paid for with little; a perfect one pleases the table and

@@ -4,7 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/food/food_item_method.h"
@@ -28,6 +30,11 @@ constexpr float kTurnSeconds = .3f;
 // A chair pushed in close to the table may stand a few centimetres off the walkable floor: the walk then
 // ends at the floor's nearest point, and the customer slides the rest of the way onto the seat.
 constexpr float kSeatReach = .25f;
+// A seated head turns half the way to the camera, never more than this, and looks up a little.
+constexpr float kHeadTurnShare = .5f;
+constexpr float kHeadTurnMost = 50;
+constexpr float kHeadLookUp = 9;
+constexpr float kHeadEaseSeconds = .6f;
 
 // The seat shift of each customer in the Japanese restaurant, where chairs are low cushions.
 glm::vec3 JapaneseSeatShift(CustomerName name) {
@@ -148,6 +155,7 @@ void OrderCustomerControl::StopWalk() {
   if (CurrentAnimator) CurrentAnimator->StopWalk();
 }
 void OrderCustomerControl::PlayRunAway() {
+  _isSeated = false;
   SetActive(RunInFireEffect, true);
   _isWalk = true;
   if (CurrentAnimator) CurrentAnimator->PlayRunAway();
@@ -158,6 +166,9 @@ void OrderCustomerControl::StopRunAway() {
 }
 
 void OrderCustomerControl::Update() {
+  // The animation may leave the head alone this frame: take our turn of the last frame off first.
+  if (_headTurned && _headBone) _headBone->SetLocalRotation(_headPose);
+  _headTurned = false;
   clay::Transform& t = GetObject().GetTransform();
   if (_isWalk) {
     float distance = glm::distance(t.Position(), _moveTargetPos);
@@ -188,6 +199,26 @@ void OrderCustomerControl::Update() {
   }
 }
 
+void OrderCustomerControl::LateUpdate() { TurnHeadToCamera(); }
+
+void OrderCustomerControl::TurnHeadToCamera() {
+  float step = clay::Clock::DeltaTime() / kHeadEaseSeconds;
+  _headWeight = std::clamp(_headWeight + (_isSeated ? step : -step), 0.f, 1.f);
+  _headTurn = 0;
+  if (_headWeight <= 0) return;
+  if (!_headBone)
+    if (clay::Object* head = GetObject().FindChild("Model/root/body/head")) _headBone = &head->GetTransform();
+  clay::Camera* camera = CustomerFloor::Current().GetMainCamera();
+  if (!_headBone || !camera) return;
+  glm::vec3 toCamera =
+      glm::inverse(GetTransform().Rotation()) * (camera->GetTransform().Position() - _headBone->Position());
+  float yaw = glm::degrees(std::atan2(toCamera.x, toCamera.z));
+  _headTurn = std::clamp(yaw * kHeadTurnShare, -kHeadTurnMost, kHeadTurnMost) * _headWeight;
+  _headPose = _headBone->LocalRotation();
+  _headBone->SetLocalRotation(_headPose * clay::EulerToQuat({-kHeadLookUp * _headWeight, _headTurn, 0}));
+  _headTurned = true;
+}
+
 void OrderCustomerControl::FollowShadowFor(float seconds, bool unscaled) {
   _isChangeShadow = true;
   clay::DelayedCall(
@@ -203,10 +234,12 @@ void OrderCustomerControl::PlaySit() {
   clay::Tween::BlendableMove(GetObject().GetTransform(), _moveDelta, kSeatShiftSeconds);
   if (CurrentAnimator) CurrentAnimator->PlaySit();
   if (CurrentNavMeshAgent) CurrentNavMeshAgent->SetEnabled(false);
+  _isSeated = true;
   if (SitAcion) SitAcion();
 }
 
 float OrderCustomerControl::PlayStandUp(bool isSpeacialStandUp) {
+  _isSeated = false;
   _isChangeShadow = true;
   HideAllToolObj();
   if (CurrentAnimator) CurrentAnimator->PlayStandUp();
@@ -232,6 +265,7 @@ float OrderCustomerControl::PlayStandUp(bool isSpeacialStandUp) {
 }
 
 void OrderCustomerControl::ForceStandUp() {
+  _isSeated = false;
   HideAllToolObj();
   _isEnd = true;
   DestroyServedDish();

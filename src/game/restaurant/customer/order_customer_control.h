@@ -130,10 +130,13 @@ class OrderCustomerControl : public clay::Component {
   glm::vec3 MoveTarget() const { return _moveTargetPos; }
   glm::vec3 SeatShift() const { return _moveDelta; }
   bool IsHeadTinted() const { return _isHeadAngry; }
+  /// How far the seated customer's head is turned towards the camera now (degrees about its up axis).
+  float HeadTurn() const { return _headTurn; }
   glm::vec4 HeadColor() const;
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -145,6 +148,9 @@ class OrderCustomerControl : public clay::Component {
   void Utensil(clay::Animator* utensil, bool on);
   float PlayOwnSound(const char* const CustomerSounds::*which, bool* onceFlag = nullptr);
   void DestroyServedDish();
+  /// A seated customer looks up and turns its head part of the way to the camera, so a child sees the
+  /// faces of a table even from behind; it eases in after sitting down and out on standing up.
+  void TurnHeadToCamera();
 
   RestaurantType _currentRestaurantType = RestaurantType::西式;
   glm::vec3 _moveDelta{0};
@@ -157,6 +163,12 @@ class OrderCustomerControl : public clay::Component {
   bool _isPlayEatVoice = false;
   bool _isHeadAngry = false;
   int _headMaterial = -1;  // sub-mesh of the head renderer whose material is tinted
+  bool _isSeated = false;
+  clay::Ref<clay::Transform> _headBone;
+  glm::quat _headPose{1, 0, 0, 0};  // the head's own turn before ours was added this frame
+  bool _headTurned = false;
+  float _headWeight = 0;  // 0 facing the table, 1 fully turned
+  float _headTurn = 0;
   std::vector<clay::Tween> _waits;
 
  public:
