@@ -160,7 +160,13 @@ TEST_F(AscendPlay, AnOrdinaryDayIsAPlainMorningThatOpensTheInterior) {
   EXPECT_EQ(manager->Stage(), "早晨");
   EXPECT_TRUE(clay::Object::Find("外景/Outside/Building2")) << "the building stands at its level";
   Shot("5_plain");
-  int frames = 0;
+  auto* wake = manager->CameraControl->OpenCameraAanima.Get();
+  ASSERT_TRUE(wake);
+  EXPECT_TRUE(wake->Enabled()) << "the wake camera plays its glide";
+  float early = wake->GetTransform().Position().y;
+  Run("step 300");
+  EXPECT_GT(early, wake->GetTransform().Position().y + .5f) << "it glides down to the chef waking up";
+  int frames = 300;
   for (; frames < 60 * 20 && Run("step 1")["scene"] == "西式餐厅外景白天"; ++frames) {
   }
   EXPECT_NEAR(frames / 60.f, 11.f, 1.f) << "the interior opens 11 s after the fade";

@@ -412,8 +412,10 @@ void AscendSatrManager::NormalOpenRestaurant() {
   auto morning = [this] {
     if (UIControl) UIControl->HideBgMask();
     if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
-    if (CameraControl && CameraControl->OpenCameraAanima)
+    if (CameraControl && CameraControl->OpenCameraAanima) {
       CameraControl->OpenCameraAanima->GetObject().SetActive(true);
+      CameraControl->OpenCameraAanima->SetEnabled(true);
+    }
     AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM23);
     if (CharacterControl) CharacterControl->PlayWakeUp();
     StartCoroutine(WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }), "Interior");
