@@ -563,6 +563,7 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   Drag(ScreenOf(vase->GetTransform().Position() + glm::vec3(0, .5f, 0)), ScreenOf(AimAt("位置14")));
   EXPECT_TRUE(statue->ActiveInHierarchy()) << "the statue is back";
   ASSERT_TRUE(Slot("位置14")->WaitingObject());
+  Shot("12_vase_waiting");
   Tap("Popup/Yes", 40);
   EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::中_1);
   EXPECT_EQ(Slot("位置03")->PutType, DecorationPutType::中_1);

@@ -1,7 +1,5 @@
 #include "game/decorate/decorate_popup.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -31,8 +29,8 @@ void DecorateUIContainControl::OnSetPos(clay::Object* object, DecorateDecoration
   _currentPosItemControl = slot;
   if (NormalYesButton) NormalYesButton->GetObject().SetActive(true);
   if (YesButton) YesButton->GetObject().SetActive(false);
-  // Beside the ornament as the room's camera sees it, on the side that looks into the room: right of an
-  // ornament on the left-hand walls, left of one on the right-hand side, above one on the back wall.
+  // Just in front of the ornament's foot as the room's camera sees it, on the floor, so neither the
+  // ornament nor its neighbours along the wall are covered; kept whole on the screen.
   if (DecorationAll && object) {
     auto* main = clay::Camera::Main();
     auto* canvas = clay::Canvas::Of(DecorationAll->GetObject());
@@ -40,10 +38,14 @@ void DecorateUIContainControl::OnSetPos(clay::Object* object, DecorateDecoration
     clay::Object* parent = DecorationAll->GetObject().Parent();
     auto* parentRect = parent ? parent->GetComponent<clay::RectTransform>() : nullptr;
     if (main && canvas && rect && parentRect) {
-      glm::vec3 base = object->GetTransform().Position();
-      glm::vec3 screen = main->WorldToScreenPoint(base + glm::vec3(0, 0.6f, 0));
-      if (auto local = canvas->ScreenToLocal(*parentRect, glm::vec2(screen)))
-        rect->SetAnchoredPosition(*local + SideOffset(slot));
+      glm::vec3 foot = object->GetTransform().Position();
+      if (auto local = canvas->ScreenToLocal(*parentRect, glm::vec2(main->WorldToScreenPoint(foot)))) {
+        glm::vec2 half = rect->Size() * 0.5f + glm::vec2(kMargin);
+        clay::Rect room = parentRect->GetRect();
+        glm::vec2 at = *local - glm::vec2(0, half.y);
+        at = glm::clamp(at, room.Min() + half, glm::max(room.Min() + half, room.Max() - half));
+        rect->SetAnchoredPosition(at);
+      }
     }
   }
   ShowTrans();
@@ -63,14 +65,6 @@ void DecorateUIContainControl::HideTrans(bool showPanel) {
   _isOpen = false;
   if (showPanel)
     if (auto* editor = DecorateManager::Instance()) editor->ShowUIContainer(0);
-}
-
-glm::vec2 DecorateUIContainControl::SideOffset(const DecoratePosItemControl* slot) {
-  if (!slot) return {0, kAbove};
-  std::string kind = boost::describe::enum_to_string(slot->Direc, "");
-  if (kind.find("左") != std::string::npos) return {kBeside, 0};
-  if (kind.find("右") != std::string::npos) return {-kBeside, 0};
-  return {0, kAbove};
 }
 
 void DecorateUIContainControl::OnClickYesCallback() {

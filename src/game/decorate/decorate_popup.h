@@ -55,9 +55,8 @@ class DecorateUIContainControl : public Singleton<DecorateUIContainControl> {
   DecoratePosItemControl* CurrentSlot() const { return _currentPosItemControl.Get(); }
 
  private:
-  /// How far the popup stands beside or above the ornament, in canvas units.
-  static constexpr float kBeside = 150, kAbove = 90;
-  static glm::vec2 SideOffset(const DecoratePosItemControl* slot);
+  /// How far the popup keeps from the screen's edges, in canvas units.
+  static constexpr float kMargin = 12;
   DecoratePosControl* Registry() const;
   clay::Ref<clay::Object> _currentObj;
   clay::Ref<DecorateDecorationScrollItem> _currentDecorationScrollItem;
