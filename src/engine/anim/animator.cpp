@@ -508,13 +508,14 @@ void Animator::StepLayer(size_t li, float dt, const Ref<Animator>& self) {
       bool fromAny = t.from.empty();
       if ((pass == 0) != fromAny) continue;  // transitions from any state first
       if (!fromAny && t.from != current) continue;
-      int to = AnimatorAccess::FindState(l, t.to);
-      if (to < 0) continue;
-      if (fromAny && to == l.current.state && !t.canTransitionToSelf) continue;
       if (t.conditions.empty() && !t.hasExitTime) continue;
       bool ok = ExitTimeReached(t, l.current);
       for (auto& c : t.conditions) ok = ok && ConditionHolds(*rt, c);
       if (!ok) continue;
+      // The target is looked up only for a transition that would fire.
+      int to = AnimatorAccess::FindState(l, t.to);
+      if (to < 0) continue;
+      if (fromAny && to == l.current.state && !t.canTransitionToSelf) continue;
       for (auto& c : t.conditions)
         if (auto* p = rt->FindParam(c.parameter); p && p->type == ParameterType::Trigger) p->value = 0;
       float len = AnimatorAccess::StateLength(l, l.current.state, rt);
@@ -568,8 +569,17 @@ void Animator::ApplyPendingFades() {
 }
 
 void Animator::Notify(size_t li, const RT::Playing& p, NotifyKind kind, const Ref<Animator>& self) {
-  if (p.state < 0) return;
+  if (p.state < 0 || _behaviours.empty()) return;
   auto& l = _rt->layers[li];
+  // Called for every layer every frame: the state's info is built only when a behaviour sits on it.
+  const std::string& layerName = l.data->name;
+  const std::string& stateName = l.data->states[size_t(p.state)].name;
+  auto isOwner = [&](const std::string& owner) {
+    return owner.size() == layerName.size() + 1 + stateName.size() && owner.starts_with(layerName) &&
+           owner[layerName.size()] == '.' && owner.ends_with(stateName);
+  };
+  if (std::none_of(_behaviours.begin(), _behaviours.end(), [&](const auto& b) { return isOwner(b.owner); }))
+    return;
   AnimatorStateInfo info = AnimatorAccess::Info(l, p, _rt.get(), speed);
   for (size_t i = 0; i < _behaviours.size() && self; ++i) {
     auto& b = _behaviours[i];

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -93,6 +94,9 @@ void Graphics::Detach() {
   if (s.device) {
     s.device->MakeCurrent();
     Detaching().Emit();
+    // The last frame gathered may still hold render textures; they are freed on their own device, never
+    // later on another one whose objects reuse their names.
+    s.frame.Clear();
   }
   s.renderer.reset();
   s.device = nullptr;
@@ -123,9 +127,19 @@ GraphicsStats Graphics::Draw(bool screen) {
   GraphicsStats stats;
   if (!s.device) return stats;
   auto start = std::chrono::steady_clock::now();
+  // Off screen only the texture cameras draw; with none, gathering the scene's renderers would be wasted.
+  if (!screen) {
+    auto cameras = Camera::All();
+    if (std::none_of(cameras.begin(), cameras.end(),
+                     [](const Camera* c) { return bool(c->targetTexture); })) {
+      s.frame.Clear();  // what the last drawn frame held is not kept alive by it
+      return stats;
+    }
+  }
+  // Gathering uploads the meshes and textures it meets for the first time: to this device's context.
+  s.device->MakeCurrent();
   Collect(s.frame, screen);
   if (s.frame.cameras.empty()) return stats;
-  s.device->MakeCurrent();
   auto r = s.renderer->Render(s.frame);
   if (screen) s.device->Finish();
   stats.drawCalls = r.drawCalls;

@@ -36,7 +36,7 @@ enum RigidbodyConstraints : int {
   kFreezeAll = 126,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   float mass = 1;
   float drag = 0;  // linear damping: the share of velocity lost a second, roughly

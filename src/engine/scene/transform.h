@@ -52,9 +52,12 @@ class Transform : public Component {
   Transform* Parent() const;
   /// Bumped whenever this transform or one above it moves; lets caches know they are stale.
   uint64_t Version() const;
+  /// Whether this is a UI rectangle: read every frame for every rectangle, so kept as a flag, not a cast.
+  bool IsRect() const { return _isRect; }
 
  protected:
   void MarkDirty();
+  bool _isRect = false;
 
  private:
   friend class Object;

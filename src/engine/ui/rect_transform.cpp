@@ -11,7 +11,10 @@ uint64_t gRectEpoch = 1;
 
 void RectTransform::InvalidateAll() { ++gRectEpoch; }
 
-RectTransform* RectOf(const Object& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
+RectTransform* RectOf(const Object& object) {
+  Transform& t = object.GetTransform();
+  return t.IsRect() ? static_cast<RectTransform*>(&t) : nullptr;
+}
 
 Rect RectTransform::ParentRect() const {
   Object* parent = GetObject().Parent();

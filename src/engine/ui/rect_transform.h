@@ -23,6 +23,7 @@ namespace clay {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { _isRect = true; }
   glm::vec2 AnchorMin() const { return anchorMin; }
   glm::vec2 AnchorMax() const { return anchorMax; }
   glm::vec2 Pivot() const { return pivot; }

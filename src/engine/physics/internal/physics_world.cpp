@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/assets/mesh_data.h"
 #include "engine/base/clock.h"
@@ -149,9 +150,14 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 }
 
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
+  // Walked for every trigger every step: the type is compared directly (Rigidbody is final) rather
+  // than cast, and no list is built.
   for (Object* o = &c.GetObject(); o; o = o->Parent())
-    for (auto* b : o->GetComponents<Rigidbody>())
-      if (b->_actor) return b;
+    for (auto& component : o->Components())
+      if (typeid(*component) == typeid(Rigidbody)) {
+        auto* b = static_cast<Rigidbody*>(component.get());
+        if (b->_actor && !b->DestroyPending()) return b;
+      }
   return nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/fault.h"
@@ -49,6 +51,15 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 
 enum class Message { Enter, Stay, Exit };
 
+/// Whether a component takes trigger messages; asked for every component of every touching object each
+/// step, so the answer is kept per component type instead of casting each time.
+bool HandlesTriggers(Component& c) {
+  static std::unordered_map<std::type_index, bool> known;
+  auto [it, fresh] = known.try_emplace(std::type_index(typeid(c)), false);
+  if (fresh) it->second = dynamic_cast<ITriggerHandler*>(&c) != nullptr;
+  return it->second;
+}
+
 /// Tells `self`'s object (and its body's object) that `other` entered, stays or left.
 void Deliver(PhysicsWorld& world, Collider& self, Collider& other, Message m) {
   static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
@@ -60,7 +71,7 @@ void Deliver(PhysicsWorld& world, Collider& self, Collider& other, Message m) {
     if (!o->ActiveInHierarchy()) continue;
     std::vector<Ref<Component>> handlers;
     for (auto& c : o->Components())
-      if (dynamic_cast<ITriggerHandler*>(c.get()) && !c->DestroyPending()) handlers.emplace_back(c.get());
+      if (HandlesTriggers(*c) && !c->DestroyPending()) handlers.emplace_back(c.get());
     for (auto& ref : handlers) {
       Component* c = ref.Get();
       if (!c || !otherRef) continue;
