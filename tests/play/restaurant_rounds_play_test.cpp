@@ -249,6 +249,10 @@ const Ending kEndings[] = {
 // day's last customer has gone the day closes by itself.
 TEST_F(RoundsPlay, ADayNobodyServesStillEndsWithTheWalkOuts) {
   int quota = flow->CurrentWaitToServeCount;
+  FastForward([&] { return !flow->FreedLog().empty(); }, 60 * 100);
+  Run("step 30");
+  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+    Run(fmt::format("shot {}/rounds_walk_out.png", shots));
   FastForward([&] { return day->Stage() == "送客"; }, 60 * 400);
   EXPECT_EQ(day->Stage(), "送客") << "the day closes after the last walk-out";
   EXPECT_EQ(flow->CurrentWaitToServeCount, 0);
