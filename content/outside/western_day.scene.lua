@@ -78,6 +78,14 @@ for level = 1, 5 do
   growPaths[#growPaths + 1] = "Outside/" .. name
 end
 
+-- The night sky's stars, each twinkling on its own beat (see outside/grow/night).
+local stars = {}
+local starAt = { { -430, 220 }, { -250, 290 }, { -90, 180 }, { 40, 300 }, { 420, 250 }, { -520, -40 }, { 500, 30 } }
+for i, at in ipairs(starAt) do
+  stars[i] = W.image("Star" .. i, "menu/ui/star", { .5, .5 }, at, { 44 + (i % 3) * 10, 44 + (i % 3) * 10 },
+    { scale = 0, color = { 1, .95, .7, 1 } })
+end
+
 local paths = {}
 for i = 0, 5 do paths[#paths + 1] = "Outside/Building" .. i end -- from the scene's one root
 local lights = {}
@@ -96,7 +104,7 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
     C.Animator { controller = "outside/grow/wake_camera", enabled = false } },
   T.object { "Outside",
     C.AscendSatrManager { RestaurantType = "西式", CameraControl = "Ceremony Camera", UIControl = "Screen",
-      DayPass = "Screen/Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
+      DayPass = "Screen/Night", DayPassAnimator = "Screen/Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
       AscendEffect = lights, Roof = "Outside/Grow3/Roof", RoofTake = "Outside/Grow3/RoofTake",
       plants_1 = { "Outside/Grow3/Pot1", "Outside/Grow3/Pot2" }, plants_2 = { "Outside/Grow3/Hedges" },
       BackTree = { "Outside/Grow3/TreeL", "Outside/Grow3/TreeR" },
@@ -122,8 +130,9 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
       MoveEffect = "Screen/Trail", ShowEffect = "Screen/Glow", MaskImage = "Screen/Mask" },
     W.group("Night", {
       W.full("Sky", nil, { color = { .12, .14, .36, 1 } }),
-      W.image("Moon", "frontend/ui/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }),
-    }, { fill = true, active = false }),
+      W.image("Moon", "frontend/ui/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }, { scale = 0 }),
+      table.unpack(stars),
+    }, { fill = true, active = false, components = { C.Animator { controller = "outside/grow/night_pass" } } }),
     W.group("Material", {
       W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
       W.image("Icon", "menu/ui/coin", { 0, 1 }, { 170, -70 }, { 64, 64 }, { color = { 1, .6, .4, 1 } }),

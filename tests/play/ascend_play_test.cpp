@@ -79,6 +79,10 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   ASSERT_TRUE(Until(manager, "夜晚", 60 * 40)) << "night comes after the material";
   Run("step 60");
   Shot("3_night");
+  ASSERT_TRUE(manager->DayPassAnimator);
+  clay::Object* moon = manager->DayPassAnimator->GetObject().FindChild("Moon");
+  ASSERT_TRUE(moon);
+  EXPECT_GT(moon->GetTransform().LocalScale().x, .8f) << "the night's moon has swelled up";
   ASSERT_TRUE(Until(manager, "早晨", 60 * 10));
   Run("step 120");
   Shot("4_morning");
