@@ -124,10 +124,10 @@ end
 -- A fried egg, 10 cm across: the white spread thin round a domed yolk, standing on y = 0.
 function fry.friedEgg()
   local white = S.cylinder(.05, .003, .003):noise(7, .006):at(0, .003, 0)
-  local yolk = S.ellipsoid(.017, .009, .017):at(.006, .007, -.004)
+  local yolk = S.ellipsoid(.021, .011, .021):at(.006, .008, -.004)
   return {
     kit.clay { shape = white, color = 0xfffaf0, gloss = .5, cells = 64 },
-    kit.clay { shape = yolk, color = 0xffb624, gloss = .8, cells = 32 },
+    kit.clay { shape = yolk, color = 0xffc21a, gloss = .8, cells = 32 },
   }
 end
 

@@ -128,11 +128,12 @@ end
 -- The oven body of a grade (the door is a part of its own, see parts.ovenDoor).
 function parts.oven(g)
   local c = grade(g)
-  -- The body is hollow: the baking chamber opens at the front, behind the door, dark inside.
+  -- The body is hollow: the baking chamber opens at the front, behind the door, in warm brown enamel so
+  -- that the food inside shows through the glass.
   local chamber = S.box(.15, .09, .15, .012):at(-.025, .13, .02)
   local p = {
     kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004), color = c.body, gloss = c.gloss,
-               paints = { { chamber:grow(.006), c.dark } }, cells = 96 },
+               paints = { { chamber:grow(.006), 0x9a7660 } }, cells = 96 },
     kit.box { size = { .06, .22, .01 }, round = .01, color = 0xfff6e8, place = { .16, .14, .158 } },
   }
   for i = 0, 1 do
@@ -267,13 +268,15 @@ function parts.ovenWindow()
 end
 
 -- One stretch of the worktop, in the worktop's frame (top at y = 0.9, front at z = 0.4): a cream top on
--- a coral front, `width` long about `x`. With a `material`, the soot texture of a burn maps onto it.
+-- a coral front, `width` long about `x`, flecked like terrazzo; a desk that burns has a `material` of its
+-- own.
 function parts.desk(t)
-  local w, x, m = t.width or .8, t.x or 0, t.material
-  -- The top reads a band of the soot's upper half; the front reads it from the edge down (a texture's
-  -- first row is its bottom, v = 0).
-  local uv = m and { u = { 1.6, 0, 0, 0 }, v = { 0, 0, .4, .72 } } or nil
-  local uvFront = m and { u = { 1.6, 0, 0, 0 }, v = { 0, 1.15, 0, .5 } } or nil
+  local w, x, m = t.width or .8, t.x or 0, t.material or "kitchen/worktop"
+  -- The top reads the flecks at their size and the soot's thick band; the front stays plain (it reads
+  -- the flecks' clear strip) and reads the soot from the edge down (a texture's first row is its
+  -- bottom, v = 0).
+  local uv = { u = { 2.4, 0, 0, 0 }, v = { 0, 0, 2.4, .75 } }
+  local uvFront = { u = { 0, 0, 0, .01 }, v = { 0, 1.15, 0, .5 } }
   return {
     kit.box { size = { w, .06, .8 }, round = .012, color = 0xfff0d2, place = { x, .87, 0 }, step = .4,
               material = m, uv = uv },

@@ -1,2 +1,2 @@
 -- A kitchen desk that blackens while its station burns.
-return require "kitchen.burn.look"(true)
+return require "kitchen.burn.look"(true, true)

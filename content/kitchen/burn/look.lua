@@ -1,10 +1,12 @@
 -- The look every burnable piece of the kitchen shares: "_Transition" -0.5 is clean, 1 is charred to a
--- sooty brown, with darker soot blotches where the piece has texture coordinates.
-return function(textured)
+-- sooty brown, with darker soot blotches where the piece has texture coordinates; a `flecked` desk keeps
+-- the worktop's flecks under the soot.
+return function(textured, flecked)
   return {
     shader = "Food/Blend",
     colors = { _Color2 = { .5, .42, .38, 1 } },
     floats = { _Transition = -.5 },
-    textures = textured and { _SecondTex = "kitchen/burn/soot" } or nil,
+    -- A desk keeps the worktop's flecks under its soot.
+    textures = textured and { _MainTex = flecked and "kitchen/speckle" or nil, _SecondTex = "kitchen/burn/soot" } or nil,
   }
 end
