@@ -571,4 +571,51 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+TEST_F(DecoratePlay, OnlyAShortTapOrAPullOutOfTheListAppliesAFloor) {
+  StartRun();
+  auto* day = EnterOneStarDay();
+  ASSERT_TRUE(day);
+  Tap("Show/Decorate", 120);
+  auto& floor = day->RestaurantData->DecorateData.Floor;
+  auto card = [&](int i) {
+    auto at = Target(fmt::format("Lists/Floor/View/Cards/Card{}", i));
+    EXPECT_TRUE(at) << "no floor card " << i;
+    return at.value_or(std::pair{0, 0});
+  };
+
+  auto [x, y] = card(2);
+  Run(fmt::format("down 1 {} {}", x, y));
+  Run("step 30");  // half a second: a press, not a tap
+  Run(fmt::format("up 1 {} {}", x, y));
+  Run("step 20");
+  EXPECT_EQ(floor, Pantrovia::FloorType::地板1) << "a long press";
+
+  Drag(card(2), {card(2).first - 260, card(2).second});
+  EXPECT_EQ(floor, Pantrovia::FloorType::地板1) << "a sideways swipe scrolls the list";
+  Run("step 40");
+  // Pulled straight up: the card in use keeps its icon, another card's icon follows the finger.
+  auto iconOut = [&](int i) {
+    auto [cx, cy] = card(i);
+    Run(fmt::format("down 1 {} {}", cx, cy));
+    Run("step 2");
+    for (int k = 1; k <= 4; ++k) {
+      Run(fmt::format("move 1 {} {}", cx, cy - 30 * k));
+      Run("step 1");
+    }
+    bool out = false;
+    for (auto* item : clay::Object::FindObjectsOfType<Pantrovia::DecorateFloorScrollItem>())
+      if (item->ID == i)
+        out = item->IconTransform && item->IconTransform->GetObject().Parent() != &item->GetObject();
+    Run(fmt::format("up 1 {} {}", cx, cy - 120));  // back on the panel: nothing is applied
+    Run("step 40");
+    return out;
+  };
+  EXPECT_FALSE(iconOut(1)) << "the card in use cannot be pulled out";
+  EXPECT_TRUE(iconOut(3));
+  EXPECT_EQ(floor, Pantrovia::FloorType::地板1) << "an icon dropped back on the panel";
+  DragCardTo("Lists/Floor/View/Cards/Card3", {.5f, 0, -1.f});
+  EXPECT_EQ(floor, Pantrovia::FloorType::地板3) << "pulled up and dropped on the floor";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 }  // namespace
