@@ -92,7 +92,12 @@ class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
   }
   void Complain(const std::string& what) override { ADD_FAILURE() << what; }
   /// Each step worked by the hands, pictured in the middle of its action.
-  void Midway(Pantrovia::Cook::CookStepControlBase& step) override { Shot("midway_" + step.StepName()); }
+  void Midway(Pantrovia::Cook::CookStepControlBase& step) override {
+    worked.push_back(step.StepName());
+    Shot("midway_" + step.StepName());
+  }
+  /// The steps the hands have worked, in order.
+  std::vector<std::string> worked;
   void EnterKitchen(const std::string& dish = "汉堡薯条") {
     for (int i = 0; i < 1800;) {
       std::string scene = Run("step 1")["scene"];
@@ -217,6 +222,53 @@ TEST_F(KitchenPlay, TheFirstDaysTutorialStartsWithTheTomatoAndCountsNoTime) {
   EXPECT_FALSE(board->IsStopOtherStepItemClick()) << "the other cards take taps again";
   Run("step 300");
   EXPECT_EQ(kitchen->CookTime, 0);
+}
+
+// The kitchen's lessons, followed by the hands as a child follows the chef: on the first day the burger
+// starts with the tomato, and each cut waits for the chef to talk the bar through; on a later day the
+// lesson of two steps at once holds the first step and points at a card of another station, which is
+// cooked first before the hands go back. Either way the dish is presented at a score of 10.
+TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
+  for (bool firstDay : {true, false}) {
+    SCOPED_TRACE(firstDay ? "the first day's guided burger" : "two steps at once");
+    if (!firstDay) {
+      TearDown();
+      SetUp();
+    }
+    EnterKitchen();
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    std::string dish = firstDay ? "汉堡薯条" : "虾仁意面";
+    if (firstDay) {
+      kitchen->SetNeedGuide(true);
+    } else {
+      kitchen->IsSelfLearnMultiLineOperation = true;
+      kitchen->IsNeedLearnToMultiLineOperation = true;
+    }
+    Order({dish});
+    TapSlip(dish);
+    worked.clear();
+    auto* line = Pantrovia::Cook::AllOrderManager::Current()->CurentOrder->Order.Get();
+    ASSERT_TRUE(line);
+    std::string first = line->GetCookableSteps().front()->Step()->StepName;
+    float score = -1;
+    ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this, [&](auto& d) { score = d.Score; }));
+    EXPECT_EQ(score, 10);
+    ASSERT_GE(worked.size(), 2u);
+    if (firstDay) {
+      EXPECT_EQ(worked.front(), "切番茄") << "the lesson starts with the tomato";
+      EXPECT_TRUE(kitchen->IsFirstDishGuided);
+    } else {
+      EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+      EXPECT_NE(worked.front(), first) << "the card the lesson points at is cooked before the held step";
+    }
+    json end = Run("events");
+    EXPECT_EQ(end["faults"], 0);
+    if (!firstDay) {
+      bool taught = false;
+      for (auto& e : end["events"]) taught |= e["kind"] == "log" && e["text"] == "引导学会多步骤啦!!!";
+      EXPECT_TRUE(taught) << "the lesson ran and was followed";
+    }
+  }
 }
 
 // A restaurant with a star offers the free assistant for an order of two dishes: it cooks one in its

@@ -16,6 +16,7 @@
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/kitchen/kitchen_guide.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
@@ -232,6 +233,9 @@ bool StrokeUntilFinished(Hands& h, BoardStepControl& step, int count, int dx, in
 
 bool WorkBoard(Hands& h, BoardStepControl& step) {
   h.StepUntil([&] { return step.IsFoodReady(); }, 300);
+  // The first dish's lesson talks the bar through before the hand shows the first cut.
+  bool lesson = KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided();
+  if (lesson) h.StepUntil([&] { return step.IsHintShown(); }, 60 * 40);
   h.Step(20);
   if (auto* mix = dynamic_cast<MixStepControl*>(&step)) {
     if (!mix->MixParent) return Fail(h, step, "no bowl");
@@ -486,7 +490,8 @@ bool TakeSlip(Hands& hands, const std::string& dish) {
 
 CookStepControlBase* StartStep(Hands& hands, const std::string& stepName) {
   auto* kitchen = CookManager::Current();
-  auto card = hands.Target("Steps/" + stepName);
+  std::optional<Point> card;
+  hands.StepUntil([&] { return bool(card = hands.Target("Steps/" + stepName)); }, 60 * 20);
   if (!kitchen || !card) {
     hands.Complain("no card for " + stepName);
     return nullptr;
@@ -527,16 +532,15 @@ FinishedDishBase* ShownDish() {
   return nullptr;
 }
 
-bool CookStep(Hands& hands, const std::string& stepName) {
+bool FinishStep(Hands& hands, CookStepControlBase& started) {
   auto* kitchen = CookManager::Current();
-  clay::Ref<CookStepControlBase> step(StartStep(hands, stepName));
-  if (!kitchen || !step) return false;
+  clay::Ref<CookStepControlBase> step(&started);
   if (!WorkStep(hands, *step)) return false;
   if (!step || !PressDone(hands, *step)) return false;
   // The station is free again once the step has closed (or the dish it finished is presented).
   hands.StepUntil(
       [&] {
-        if (ShownDish()) return true;
+        if (ShownDish() || !kitchen) return true;
         for (auto& info : kitchen->StepInfos())
           if (info->CookStepControl.Get() == step.Get() && !info->IsStepDone) return false;
         return true;
@@ -546,7 +550,23 @@ bool CookStep(Hands& hands, const std::string& stepName) {
   return true;
 }
 
+bool CookStep(Hands& hands, const std::string& stepName) {
+  CookStepControlBase* step = StartStep(hands, stepName);
+  return step && FinishStep(hands, *step);
+}
+
 namespace {
+
+/// The card a lesson points at: the one other step of the line still waiting that takes a tap; empty
+/// while several do.
+std::string LessonCard(OrderManager& line, const std::string& running) {
+  std::vector<std::string> open;
+  for (auto& item : line.Items())
+    if (item && item->Step() && item->Step()->StepName != running &&
+        item->ItemState == CookStepItemState::待制作 && item->_clickBtn && item->_clickBtn->IsInteractable())
+      open.push_back(item->Step()->StepName);
+  return open.size() == 1 ? open.front() : std::string();
+}
 
 bool OnThePass(const std::string& dish) {
   auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
@@ -577,7 +597,16 @@ bool CookOpenSlip(Hands& hands, const std::function<void(FinishedDishBase&)>& wh
     if (next.empty() && !line->GetCookableSteps().empty())
       next = line->GetCookableSteps().front()->Step()->StepName;
     if (next.empty()) break;
-    if (!CookStep(hands, next)) return false;
+    clay::Ref<CookStepControlBase> step(StartStep(hands, next));
+    if (!step) return false;
+    if (kitchen->IsWaitToClickStepItem) {
+      // The lesson of two steps at once: the card it points at first, then back to the one that waits.
+      std::string other;
+      hands.StepUntil([&] { return !line || !(other = LessonCard(*line, next)).empty(); }, 120);
+      if (!other.empty() && !CookStep(hands, other)) return false;
+      if (step) step = StartStep(hands, next);
+    }
+    if (!step || !FinishStep(hands, *step)) return false;
   }
   // The dish is shown, flies to its slip and goes on the pass.
   if (hands.StepUntil([&] { return ShownDish() != nullptr; }, 400) && whileShown)

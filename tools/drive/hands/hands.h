@@ -84,17 +84,22 @@ bool WorkStep(Hands& hands, Cook::CookStepControlBase& step);
 
 /// Taps the order slip of `dish` on the board, opening its step line; false when no slip shows it.
 bool TakeSlip(Hands& hands, const std::string& dish);
-/// Taps the card of `stepName` on the open step line and waits until its step has set up at its station
-/// and the camera has arrived; null when no card or no step comes.
+/// Taps the card of `stepName` on the open step line (once it is up: a lesson may hold it back a while)
+/// and waits until its step has set up at its station and the camera has arrived; null when no card or
+/// no step comes.
 Cook::CookStepControlBase* StartStep(Hands& hands, const std::string& stepName);
 /// Presses Done on the step's own bar; false when its button is not there.
 bool PressDone(Hands& hands, Cook::CookStepControlBase& step);
+/// Works a started step to green, presses its Done and waits until its station has closed.
+bool FinishStep(Hands& hands, Cook::CookStepControlBase& step);
 /// Cooks one step of the open slip's line: starts it from its card (or goes back to it where it runs),
 /// works it, presses Done and waits until its station has closed. False when it could not be cooked.
 bool CookStep(Hands& hands, const std::string& stepName);
 /// Cooks the open slip's step line to its end: each step its card offers (or runs already), worked and
 /// ended with Done, then waits until the dish has been shown and is on the pass; `whileShown` sees the
-/// finished dish while it is presented. False when a step could not be cooked or the dish never came.
+/// finished dish while it is presented. The lesson of two steps at once is followed: when the kitchen
+/// points at another card while a step has started, that card's step is cooked first. False when a step
+/// could not be cooked or the dish never came.
 bool CookOpenSlip(Hands& hands, const std::function<void(Cook::FinishedDishBase&)>& whileShown = {});
 /// Takes the slip of `dish` and cooks it (TakeSlip, then CookOpenSlip).
 bool CookDish(Hands& hands, const std::string& dish);
