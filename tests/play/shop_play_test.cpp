@@ -14,6 +14,8 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/appliance/cooker_shop_item.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -27,6 +29,7 @@
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 using nlohmann::json;
 using Pantrovia::DeskIndex;
@@ -94,7 +97,7 @@ class ShopPlay : public ::testing::Test {
 
   /// A player past both tutorial days who never met the choose-a-cooker lesson and owns only the grade-A
   /// cookers, with `coins` coins, in the day's kitchen after taking the first order.
-  void OpenKitchen(int coins) {
+  void OpenKitchen(int coins, bool emptyPot = false) {
     std::filesystem::path content = BakedContent();
     ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -116,6 +119,7 @@ class ShopPlay : public ::testing::Test {
     // The starter grade-B cookers were worn out in the tutorial days.
     auto record = PlayerStorageData::WesternRestaurantData();
     record->CookerData.UnLockCookers.clear();
+    if (emptyPot) record->CookerData.Guo = Pantrovia::GuoType::无;
     PlayerStorageData::SetWesternRestaurantData(record);
     clay::SceneManager::LoadScene("西式餐厅内景");
     ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
@@ -290,6 +294,56 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
   Run("step 30");
   EXPECT_TRUE(card->IsBought) << "and it can be bought again";
   EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The choose-a-cooker lesson, met while a station stands empty: the drawer opens on the pots with the
+// lesson's hole over the grade-D pot, whose card alone takes a touch; a press takes the hole away, and
+// once that pot stands on the station the hole goes and the lesson is over.
+TEST_F(ShopPlay, TheCookerLessonPointsAtTheGradeDPotUntilItStandsOnTheStation) {
+  OpenKitchen(100, true);
+  if (HasFatalFailure()) return;
+  auto* pot = PotStation();
+  ASSERT_TRUE(pot && !pot->Cooker) << "the pot station waits for a cooker";
+  // The lesson has not been met yet.
+  auto guide = PlayerStorageData::RestaurantProgressGuidData();
+  guide->IsGetCookerGuide = false;
+  PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  kitchen->IsNeedChooseCookerGuide = true;
+  ASSERT_TRUE(kitchen->TryOpenCookerChooser(Pantrovia::CookType::煮, false));
+  CookerShopItem* gradeD = drawer->Card("D级锅");
+  CookerShopItem* gradeB = drawer->Card("B级锅");
+  ASSERT_TRUE(gradeD && gradeB);
+  ASSERT_TRUE(StepUntil([&] { return gradeD->IsInGuid(); }, 120)) << "the lesson points at the grade-D pot";
+  EXPECT_FALSE(gradeD->IsInGuidToLockItemCanClick);
+  EXPECT_TRUE(gradeB->IsInGuidToLockItemCanClick) << "the other cards wait";
+  auto* mask = Pantrovia::GuideManager::Current();
+  ASSERT_TRUE(StepUntil(
+      [&] { return (mask = Pantrovia::GuideManager::Current()) && mask->MaskObj->ActiveSelf(); }, 120));
+  Run("step 30");
+  // The hole stands over the card.
+  auto centre = [](clay::RectTransform& r) {
+    auto corners = r.WorldCorners();
+    glm::vec3 mid = (corners[0] + corners[2]) / 2.f;
+    auto* canvas = clay::Canvas::Of(r.GetObject());
+    return canvas ? canvas->WorldToScreen(mid) : glm::vec2(mid);
+  };
+  auto* cardRect = dynamic_cast<clay::RectTransform*>(&gradeD->GetTransform());
+  ASSERT_TRUE(cardRect && mask->MaskImgRect);
+  glm::vec2 hole = centre(*mask->MaskImgRect), card = centre(*cardRect);
+  EXPECT_LT(glm::distance(hole, card), 40.f)
+      << "hole at " << hole.x << "," << hole.y << ", card at " << card.x << "," << card.y;
+  EXPECT_EQ(mask->MaskImgRect->SizeDelta(), CookerShopItem::kGuideHoleSize);
+  Shot("shop_lesson");
+  DragToPot("pot/Card4");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(pot->Cooker) << "the grade-D pot stands on the station";
+  EXPECT_TRUE(pot->Cooker->GetObject().Name().starts_with("D级锅")) << pot->Cooker->GetObject().Name();
+  EXPECT_FALSE(gradeD->IsInGuid());
+  EXPECT_FALSE(mask->MaskObj->ActiveSelf()) << "the hole has gone";
+  EXPECT_FALSE(gradeB->IsInGuidToLockItemCanClick) << "every card takes touches again";
+  EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetCookerGuide) << "the lesson is over";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

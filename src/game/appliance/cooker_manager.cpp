@@ -178,10 +178,14 @@ void CookerButtonManager::OnClickUpCallback(bool isEnable) {
       }
       _currentOpenIndex = i;
       auto* drawer = CookerManager::Current();
+      // The lesson points at the tab's grade-D cards and locks the others.
       if (drawer && drawer->IsCookerGuiding && tab->CurrentUIBase)
         for (auto& card : tab->CurrentUIBase->itemBase)
-          if (card)
-            card->IsInGuidToLockItemCanClick = card->CurrentCookerItem.ItemLevel != Pantrovia::CookerLevel::D;
+          if (card) {
+            bool pointed = card->CurrentCookerItem.ItemLevel == Pantrovia::CookerLevel::D;
+            card->IsInGuidToLockItemCanClick = !pointed;
+            if (pointed) card->SetGuidState();
+          }
       break;
     }
   OnJudgeIndex();

@@ -7,6 +7,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/screen.h"
@@ -27,6 +29,8 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
 
 namespace Pantrovia::Appliance {
 namespace {
@@ -255,7 +259,14 @@ void CookerShopItem::BuySuccess(bool isPlayEffect) {
 
 void CookerShopItem::OnPutSuccess(bool isInit, bool isForceChange) {
   auto* drawer = CookerManager::Current();
-  if (!isInit && drawer && !drawer->IsGuideDone()) drawer->SetCookerGuidEnd();
+  if (isInGuid) {
+    // The lesson's cooker stands on its station: the pointer goes and the lesson ends.
+    isInGuid = false;
+    GuideManager::HideMask();
+    if (drawer) drawer->SetContainerOutGuid(CurrentCookerItem.ItemType);
+  } else if (!isInit && drawer && !drawer->IsGuideDone()) {
+    drawer->SetCookerGuidEnd();
+  }
   if (auto record = Record(RestaurantType)) {
     SetCurrent(record->CookerData, CurrentCookerItem.ItemType, CurrentCookerItem.ItemName);
     Store(RestaurantType, record);
@@ -320,6 +331,42 @@ void CookerShopItem::SetActiveState() {
   OnInitUIImageState();
 }
 
+// ---- the lesson's pointer ----
+
+void CookerShopItem::SetGuidState() {
+  clay::LogInfo("{}", CurrentCookerItem.ItemName);
+  isInGuid = true;
+  isTempGuidEnd = false;
+  clay::Ref<CookerShopItem> self(this);
+  clay::DelayedCall(this, kGuideDelay, [self] {
+    if (!self) return;
+    // After the frame, so the hole finds the card where the drawer's layout has put it.
+    clay::StartRoutine(self.Get(), [](clay::Ref<CookerShopItem> card) -> clay::Routine {
+      co_await clay::EndOfFrame{};
+      if (!card || !card->isInGuid) co_return;
+      clay::Transform& t = card->GetTransform();
+      glm::vec2 screen(t.Position());
+      if (auto* canvas = clay::Canvas::Of(card->GetObject())) screen = canvas->WorldToScreen(t.Position());
+      GuideManager::SetMask(screen, kGuideHoleSize.x, kGuideHoleSize.y, GuideMaskScaleType::中间, true,
+                            GuideMaskType::实边);
+    }(self));
+    if (auto* shell = clay::Object::FindObjectOfType<RestaurantUIManager>()) shell->HideUnclickPanel();
+  });
+}
+
+void CookerShopItem::SetDragStateInGuid() {
+  if (!isInGuid || isTempGuidEnd) return;
+  isTempGuidEnd = true;
+  CharacterSoundControl::StopHumanVoiceLoop();
+  if (GuideManager::Current()) GuideManager::HideMask();
+}
+
+void CookerShopItem::SetFailDragInGuid() {
+  if (!isInGuid) return;
+  isTempGuidEnd = false;
+  if (GuideManager::Current()) GuideManager::ShowMask(false);
+}
+
 // ---- touches ----
 
 void CookerShopItem::MakeModel() {
@@ -342,11 +389,13 @@ void CookerShopItem::OnPointerDown(clay::PointerEventData&) {
   }
   if (IconTransform) clay::Tween::Scale(*IconTransform, _iconScale * kLiftScale, kScaleSeconds);
   MakeModel();
+  SetDragStateInGuid();
   if (auto* kitchen = Cook::CookManager::Current(); kitchen && _currentGameobject)
     kitchen->OnSelectCooker(_currentGameobject.Get());
 }
 
 void CookerShopItem::OnPointerUp(clay::PointerEventData&) {
+  if (!_isInDrag) SetFailDragInGuid();
   if (!_isCdEnd || IsInGuidToLockItemCanClick || IsUsed || !isDown) return;
   isDown = false;
   if (IsBought) {
@@ -398,6 +447,7 @@ void CookerShopItem::OnBeginDrag(clay::PointerEventData&) {
     }
     IsDragBought = true;
   }
+  SetDragStateInGuid();
   _isDragItem = true;
   if (auto* drawer = CookerManager::Current()) {
     _iconDragParent = &drawer->GetObject().GetTransform();
@@ -475,6 +525,7 @@ void CookerShopItem::OnEndDrag(clay::PointerEventData& e) {
     if (_currentGameobject) clay::Object::Destroy(_currentGameobject.Get());
     _currentGameobject = nullptr;
     ReleaseReservation();
+    SetFailDragInGuid();
   }
   FinishDrag();
 }

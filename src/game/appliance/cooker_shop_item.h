@@ -104,6 +104,17 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   void SetCdState();
   void SetActiveState();
 
+  // The choose-a-cooker lesson's pointer on this card.
+  static constexpr glm::vec2 kGuideHoleSize{130, 137};
+  static constexpr float kGuideDelay = 0.35f;
+  /// Points the lesson's hole at the card (a short moment after, once the drawer has settled).
+  void SetGuidState();
+  /// A press or a drag begin takes the pointer away for the moment.
+  void SetDragStateInGuid();
+  /// The pointer comes back (a drag that found no station, a release without a drag).
+  void SetFailDragInGuid();
+  bool IsInGuid() const { return isInGuid; }
+
  protected:
   /// The dragged model's turn (Euler degrees).
   virtual glm::vec3 DragEuler() const { return {60, -180, 0}; }
@@ -126,6 +137,7 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   clay::Tween _cdTween;
   clay::Ref<clay::Object> _currentGameobject;
   bool isDown = false;
+  bool isInGuid = false, isTempGuidEnd = false;
   bool _isDragItem = false;
   bool _isInDrag = false;
   clay::Ref<clay::Transform> _iconOriginalParent, _iconDragParent;
