@@ -90,12 +90,21 @@ class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
   }
-  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
-  /// Each step worked by the hands, pictured in the middle of its action.
+  void Complain(const std::string& what) override {
+    if (takeAway) {
+      Complaints.push_back(what);
+    } else {
+      ADD_FAILURE() << what;
+    }
+  }
+  /// Each step worked by the hands, pictured in the middle of its action (or, with `takeAway`, taken
+  /// away by the kitchen there).
   void Midway(Pantrovia::Cook::CookStepControlBase& step) override {
     worked.push_back(step.StepName());
     Shot("midway_" + step.StepName());
+    if (takeAway) step.DestroyStep();
   }
+  bool takeAway = false;
   /// The steps the hands have worked, in order.
   std::vector<std::string> worked;
   void EnterKitchen(const std::string& dish = "汉堡薯条") {
@@ -268,6 +277,32 @@ TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
       for (auto& e : end["events"]) taught |= e["kind"] == "log" && e["text"] == "引导学会多步骤啦!!!";
       EXPECT_TRUE(taught) << "the lesson ran and was followed";
     }
+  }
+}
+
+// The kitchen may take a step away while the hands work it (its station caught fire): the hands stop,
+// say so, and the game plays on, whatever the step.
+TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {
+  using namespace Pantrovia::Cook;
+  const std::pair<const char*, const char*> rows[] = {
+      {"汉堡薯条", "切番茄"}, {"汉堡薯条", "炸薯条"}, {"汉堡薯条", "煎汉堡肉"}, {"虾仁意面", "煮意面"}};
+  for (auto [dish, name] : rows) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    EnterKitchen(dish);
+    TapSlip(dish);
+    clay::Ref<CookStepControlBase> step(Pantrovia::Drive::StartStep(*this, name));
+    ASSERT_TRUE(step);
+    takeAway = true;
+    Complaints.clear();
+    EXPECT_FALSE(Pantrovia::Drive::WorkStep(*this, *step)) << "the work ends with the step";
+    takeAway = false;
+    ASSERT_EQ(Complaints.size(), 1u);
+    EXPECT_NE(Complaints[0].find("took the step away"), std::string::npos) << Complaints[0];
+    Run("step 60");
+    EXPECT_FALSE(step) << "the step is gone";
+    EXPECT_EQ(Run("events")["faults"], 0);
   }
 }
 

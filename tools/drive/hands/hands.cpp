@@ -208,14 +208,24 @@ std::optional<Point> StepTarget(Hands& h, CookStepControlBase& step, const std::
 }
 
 /// Waits, a few frames inside the green, until Done would score green.
+/// The step the hands work, by name, and whether it is still there: the kitchen may take a step away
+/// while it is worked (its station caught fire).
+struct Working {
+  clay::Ref<CookStepControlBase> step;
+  std::string name;
+  bool Gone() const { return !step || step->IsEnded(); }
+};
+thread_local Working working;
+
 bool WaitGreen(Hands& h, CookStepControlBase& step, int frames = kPatience) {
-  if (!h.StepUntil([&] { return step.IsEnded() || ScoresGreen(step); }, frames)) return false;
+  if (!h.StepUntil([&] { return working.Gone() || ScoresGreen(step); }, frames) || working.Gone())
+    return false;
   h.Step(4);  // just inside the block, not on its edge
-  return ScoresGreen(step);
+  return !working.Gone() && ScoresGreen(step);
 }
 
-bool Fail(Hands& h, CookStepControlBase& step, const std::string& what) {
-  h.Complain(fmt::format("{}: {}", step.StepName(), what));
+bool Fail(Hands& h, CookStepControlBase&, const std::string& what) {
+  h.Complain(fmt::format("{}: {}", working.name, working.Gone() ? "the kitchen took the step away" : what));
   return false;
 }
 
@@ -335,14 +345,14 @@ bool PourIn(Hands& h, BoilWithFillingControl& fill) {
 bool HoldUntilGreen(Hands& h, CookStepControlBase& step, Point at, bool stir) {
   int inside = 0;  // frames held inside the green: a few, so the release is not on the block's edge
   h.Hold(at, [&](int frame) -> std::optional<Point> {
-    if (frame > kPatience || step.IsEnded()) return std::nullopt;
+    if (frame > kPatience || working.Gone()) return std::nullopt;
     if (ScoresGreen(step) && ++inside > 4) return std::nullopt;
     if (frame == 20) h.AtMidway(step);
     if (!stir) return at;
     float a = float(frame) * 0.25f;
     return Point{at.first + int(60 * std::cos(a)), at.second + int(30 * std::sin(a))};
   });
-  return ScoresGreen(step);
+  return !working.Gone() && ScoresGreen(step);
 }
 
 bool WorkHeat(Hands& h, HeatStepControl& step) {
@@ -436,12 +446,15 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
   h.AtMidway(step);
   auto* dial = dynamic_cast<HorizontalProgressBar*>(step.Bar());
   if (!dial) return Fail(h, step, "no dial");
-  auto sideGreen = [&] { return dial->GetPointColor() == BarBlockColor::绿; };
-  if (!h.StepUntil(sideGreen, kPatience)) return Fail(h, step, "the first side never reached green");
+  auto sideGreen = [&] { return working.Gone() || dial->GetPointColor() == BarBlockColor::绿; };
+  if (!h.StepUntil(sideGreen, kPatience) || working.Gone())
+    return Fail(h, step, "the first side never reached green");
   h.Step(10);
   // An upward swipe on the plate turns the food over.
-  for (int go = 0; go < 3 && !step.IsFlipping() && !step.IsCurrentSideA(); ++go) h.Stroke(*plate, 0, -120, 6);
-  if (!h.StepUntil([&] { return step.IsCurrentSideA() && !step.IsFlipping(); }, 180))
+  for (int go = 0; go < 3 && !working.Gone() && !step.IsFlipping() && !step.IsCurrentSideA(); ++go)
+    h.Stroke(*plate, 0, -120, 6);
+  if (!h.StepUntil([&] { return working.Gone() || (step.IsCurrentSideA() && !step.IsFlipping()); }, 180) ||
+      working.Gone())
     return Fail(h, step, "the food was never turned");
   return WaitGreen(h, step) || Fail(h, step, "the second side never reached green");
 }
@@ -455,7 +468,9 @@ bool WorkDrink(Hands& h, GetDrinkControl& drink) {
 }  // namespace
 
 bool WorkStep(Hands& hands, CookStepControlBase& step) {
-  hands.StepUntil([&] { return step.IsInited() && !KitchenCamera::IsMoving(); }, 240);
+  working = {clay::Ref<CookStepControlBase>(&step), step.StepName()};
+  hands.StepUntil([&] { return working.Gone() || (step.IsInited() && !KitchenCamera::IsMoving()); }, 240);
+  if (working.Gone()) return Fail(hands, step, "it ended before it was worked");
   if (auto* board = dynamic_cast<BoardStepControl*>(&step)) {
     if (!WorkBoard(hands, *board)) return false;
     return WaitGreen(hands, step, 60 * 20) || Fail(hands, step, "worked, but its bar is not green");
