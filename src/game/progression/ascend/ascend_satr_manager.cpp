@@ -68,6 +68,22 @@ void AscendBuildingAnimator::SetExitAnimationState(int) {
   if (_playEndCallback) _playEndCallback();
 }
 
+void AscendSatrManager::FillTimeTables() {
+  CharacterShowTimeDic.clear();
+  BuildingAnimaTimeDic.clear();
+  for (int i = 0; i <= int(RestaurantLevel::五星); ++i) {
+    auto level = RestaurantLevel(i);
+    std::string key = Utility::EnumName(RestaurantType) + Utility::EnumName(level);
+    CharacterShowTimeDic[key] = CrowdTime(RestaurantType, level);
+    // The tables hold the scene's own times; the Japanese camera's 3 s more are added where it waits.
+    BuildingAnimaTimeDic[key] = ApplauseTime(RestaurantType, level) - (IsJapanese() ? 3 : 0);
+  }
+}
+
+std::string AscendSatrManager::TimeKey() const {
+  return Utility::EnumName(RestaurantType) + Utility::EnumName(_restaurantLevel);
+}
+
 void AscendBuildingManagerJap::HideObstacles() {
   for (auto& o : ObstacleObjects)
     if (o) o->SetActive(false);
@@ -231,10 +247,10 @@ void AscendSatrManager::StartAscendStar() {
   if (_currentBuildingAnima) _currentBuildingAnima->SetTrigger("开始升星");
   if (CameraControl && CameraControl->CameraAnimator)
     CameraControl->CameraAnimator->SetTrigger(_animaTrigger);
-  StartCoroutine(
-      WaitSomeTimeToDoSomething(CrowdTime(RestaurantType, _restaurantLevel), [this] { ShowCharacter(); }),
-      "Crowd");
-  StartCoroutine(WaitSomeTimeToDoSomething(ApplauseTime(RestaurantType, _restaurantLevel),
+  const std::string key = TimeKey();
+  StartCoroutine(WaitSomeTimeToDoSomething(CharacterShowTimeDic.at(key), [this] { ShowCharacter(); }),
+                 "Crowd");
+  StartCoroutine(WaitSomeTimeToDoSomething(BuildingAnimaTimeDic.at(key) + (IsJapanese() ? 3 : 0),
                                            [this] { ChangeCameraToPaiShou(); }),
                  "Applause");
 }

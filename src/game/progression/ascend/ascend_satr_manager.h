@@ -74,6 +74,11 @@ class AscendSatrManager : public clay::Component {
   /// restaurant's camera then waits 3 s more).
   static float CrowdTime(Pantrovia::RestaurantType type, RestaurantLevel level);
   static float ApplauseTime(Pantrovia::RestaurantType type, RestaurantLevel level);
+  /// The same tables for this manager's own restaurant, keyed by the restaurant's name followed by the
+  /// level's ("西式三星"); filled when the manager is made.
+  std::map<std::string, float> CharacterShowTimeDic, BuildingAnimaTimeDic;
+
+  AscendSatrManager() { FillTimeTables(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -104,6 +109,9 @@ class AscendSatrManager : public clay::Component {
   virtual void HideObstacles() {}
   /// The restaurant this manager is for: the Western manager's, unless a twin says otherwise.
   virtual Pantrovia::RestaurantType OwnRestaurant() const { return Pantrovia::RestaurantType::西式; }
+  /// Fills the time tables for `RestaurantType`, all six levels.
+  void FillTimeTables();
+  std::string TimeKey() const;
 
  private:
   void CreateChef();
@@ -135,7 +143,10 @@ class AscendSatrManager : public clay::Component {
 /// obstacles cleared for the crowd, no material, and its own interior at the end.
 class AscendBuildingManagerJap : public AscendSatrManager {
  public:
-  AscendBuildingManagerJap() { RestaurantType = Pantrovia::RestaurantType::日式; }
+  AscendBuildingManagerJap() {
+    RestaurantType = Pantrovia::RestaurantType::日式;
+    FillTimeTables();
+  }
   std::vector<clay::Ref<clay::Object>> ObstacleObjects;
 
  protected:
