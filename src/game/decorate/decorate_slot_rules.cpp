@@ -106,7 +106,9 @@ void DecoratePosItemControl::PlaceOrnament(clay::Object& object, int width) {
 }
 
 void DecoratePosItemControl::HideCurrentobjHide() {
-  if (_currentObject) _currentObject->SetActive(false);
+  if (!_currentObject) return;
+  clay::LogInfo("Hide！！ {} {}", GetObject().Name(), _currentObject->Name());
+  _currentObject->SetActive(false);
 }
 
 void DecoratePosItemControl::OnSetCurrentobjectHide(int width) {
