@@ -1,5 +1,5 @@
 // The same seed and touches give the same run: the built-in player's recorded touches, fed back raw,
-// give the same events.
+// give the same events, on a room of pads and over a whole restaurant day with the same save.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "driver.h"
 #include "engine/base/log.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/storage/player_storage_data.h"
 
 using nlohmann::json;
 
@@ -141,6 +143,111 @@ TEST_F(Replay, RecordedTouchesReplayTheSameRunAndAnotherSeedDiffers) {
     Run(*d, "quit");
   }
   EXPECT_NE(Lines(other, "log"), logs) << "another seed rolls other numbers";
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path BakedGame() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    roots.push_back(p);
+  for (const auto& r : roots)
+    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
+  return {};
+}
+
+/// A run of the whole game over a fresh data folder of its own.
+std::unique_ptr<Pantrovia::Drive::Driver> StartGame(const std::filesystem::path& data) {
+  std::filesystem::remove_all(data);
+  clay::SceneManager::ResetRegistry();
+  Pantrovia::Host::Options options;
+  options.contentDir = BakedGame().string();
+  options.dataDir = data.string();
+  options.seed = 31;
+  auto d = std::make_unique<Pantrovia::Drive::Driver>(options);
+  std::string error;
+  EXPECT_TRUE(d->Start(error)) << error;
+  return d;
+}
+
+json Ask(Pantrovia::Drive::Driver& d, const std::string& line) { return json::parse(d.Execute(line)); }
+
+/// What a run did, frame by frame: its log (its data folder and the disk's free space, which are the
+/// machine's, masked), its sounds, its calls to the phone and its touches.
+std::vector<std::string> Story(const json& events, const std::string& data) {
+  static const std::regex kLongNumber("[0-9]{5,}");
+  std::vector<std::string> out;
+  for (auto& e : events) {
+    if (e["kind"] == "fault" || e["kind"] == "missing") {
+      out.push_back(e.dump());
+      continue;
+    }
+    std::string text = e.dump();
+    if (e["kind"] == "native" || e["kind"] == "log") {
+      for (size_t at; (at = text.find(data)) != std::string::npos;) text.replace(at, data.size(), "DATA");
+      text = std::regex_replace(text, kLongNumber, "N");
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(ReplayDay, ThePlayersFirstDayReplayedRawGivesTheSameEventsAndTheSameSave) {
+  ASSERT_FALSE(BakedGame().empty()) << "bake first: scripts/build release";
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  auto base = std::filesystem::temp_directory_path() / ("pantrovia-replay-day-" + std::to_string(::getpid()));
+  json played = json::array();
+  json save;
+  int64_t end = 0;
+  {
+    // The player plays a new save until its first day is over and the second has begun.
+    auto d = StartGame(base / "played");
+    Ask(*d, "step 1");
+    while (PlayerStorageData::WesternRestaurantData()->DayCount < 2 &&
+           Ask(*d, "step 0")["frame"] < 60 * 60 * 30) {
+      Ask(*d, "play 600");
+      json events = Ask(*d, "events")["events"];
+      for (auto& e : events) played.push_back(e);
+    }
+    ASSERT_GE(PlayerStorageData::WesternRestaurantData()->DayCount, 2) << "the player finished the first day";
+    end = Ask(*d, "step 0")["frame"];
+    save = Ask(*d, "save")["save"];
+    Ask(*d, "quit");
+  }
+  int touches = 0;
+  for (auto& e : played) touches += e["kind"] == "touch";
+  ASSERT_GE(touches, 100) << "the player touched its way through the day";
+
+  json replayed = json::array();
+  json replayedSave;
+  {
+    auto d = StartGame(base / "replayed");
+    for (auto& e : played) {
+      if (e["kind"] != "touch") continue;
+      int64_t frame = e["frame"];
+      int64_t now = Ask(*d, "step 0")["frame"];
+      if (frame > now) Ask(*d, "step " + std::to_string(frame - now));
+      Ask(*d, fmt::format("{} {} {} {}", e["phase"].get<std::string>(), e["id"].get<int>(), e["x"].get<int>(),
+                          e["y"].get<int>()));
+    }
+    int64_t now = Ask(*d, "step 0")["frame"];
+    Ask(*d, "step " + std::to_string(end - now));
+    replayed = Ask(*d, "events")["events"];
+    replayedSave = Ask(*d, "save")["save"];
+    Ask(*d, "quit");
+  }
+  clay::SceneManager::ResetRegistry();
+  std::filesystem::remove_all(base);
+  auto a = Story(played, (base / "played").string()), b = Story(replayed, (base / "replayed").string());
+  // The first difference, rather than two stories of thousands of lines.
+  auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  EXPECT_TRUE(x == a.end() && y == b.end())
+      << "first difference at event " << (x - a.begin()) << ":\n  played:   " << (x == a.end() ? "(end)" : *x)
+      << "\n  replayed: " << (y == b.end() ? "(end)" : *y);
+  EXPECT_TRUE(save == replayedSave) << "the replayed day stores the same progress";
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ class RoadPlay : public DrivenScene {
     while (!done()) {
       json a = Run("play 600");
       scenes.insert(a["scene"].get<std::string>());
-      for (auto& e : Run("events")["events"]) {
+      // Kept first: a loop over a member of the answer would outlive the answer.
+      json events = Run("events")["events"];
+      for (auto& e : events) {
         if (e["kind"] == "fault") faults.push_back(e.dump());
         if (e["kind"] == "missing") missing.insert(e["path"].get<std::string>());
         if (e["kind"] == "log" && e["level"] == "warning" &&

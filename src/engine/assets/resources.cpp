@@ -45,7 +45,14 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Resources::SetBuiltinRoot(std::filesystem::path root) { S().root = std::move(root); }
+void Resources::SetBuiltinRoot(std::filesystem::path root) {
+  // A new root starts a new run of the content: what is missing is told again, and assets loaded from
+  // another folder are not handed out for this one.
+  auto& s = S();
+  if (root != s.root) s.cache.clear();
+  s.reportedMissing.clear();
+  s.root = std::move(root);
+}
 const std::filesystem::path& Resources::BuiltinRoot() { return S().root; }
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {

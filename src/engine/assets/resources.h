@@ -23,7 +23,8 @@ using AnyLoader =
 
 class Resources {
  public:
-  /// The folder of built-in resources.
+  /// The folder of built-in resources. Setting it tells missing assets afresh; another folder also drops
+  /// the assets loaded from the one before.
   static void SetBuiltinRoot(std::filesystem::path root);
   static const std::filesystem::path& BuiltinRoot();
 
