@@ -299,6 +299,7 @@ void Episode::TakeOver() {
   // The built-in player finishes the day from wherever the monkey left it.
   auto day = [] { return PlayerStorageData::WesternRestaurantData()->DayCount; };
   int startDay = day();
+  std::string from = SceneName();
   Line(fmt::format("play {}", _options.takeOverFrames));
   int64_t left = _options.takeOverFrames;
   while (left > 0 && !_driver->QuitRequested() && !_stop) {
@@ -311,6 +312,9 @@ void Episode::TakeOver() {
     if (day() > startDay) break;
   }
   _report.takeOverDays += day() - startDay;
+  if (day() == startDay && !_driver->QuitRequested() && !_stop)
+    Find("takeover", fmt::format("the player did not finish the day within {} frames, from '{}' to '{}'",
+                                 _options.takeOverFrames, from, SceneName()));
 }
 
 bool Episode::Run(int64_t touches) {

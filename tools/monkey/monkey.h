@@ -39,7 +39,7 @@ struct MonkeyOptions {
 };
 
 struct MonkeyFinding {
-  std::string kind;  // "fault", "missing", "stuck", "start"
+  std::string kind;  // "fault", "missing", "stuck", "takeover" (the player could not finish the day), "start"
   std::string text;
   int episode = 0;
   int64_t touch = 0;  // the touches made when it was seen
