@@ -36,7 +36,8 @@ return function(t)
                             WaiterOrderPoint = "WaiterOrder", DeskInitEffect = "Appear" },
     T.object { "餐厅桌子", C.MeshRenderer { mesh = t.table or "room/table", staticShadow = true } },
     chairs, anchors,
-    T.object { "WaiterOrder", at = { .95, 0, -.95 }, rot = { 0, -45, 0 } },
+    -- The waiter stands on the table's right, between its right-hand chairs, facing it.
+    T.object { "WaiterOrder", at = { 1.12, 0, -.1 }, rot = { 0, -80, 0 } },
     T.object { "Appear", active = false, require("kit.fx").sparkles { at = { 0, .6, 0 }, rate = 12 } },
   })
 end
