@@ -58,8 +58,15 @@ void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally) {
     std::string kind = e["kind"];
     if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
     if (kind == "missing") ++tally.caught["missing: " + e["path"].get<std::string>()];
-    if (kind == "log" && e["level"] == "warning" && e["text"].get<std::string>().starts_with("player:"))
-      if (tally.complaints.size() < 50) tally.complaints.push_back(e["text"]);
+    if (kind == "log" && e["level"] == "warning" && e["text"].get<std::string>().starts_with("player:")) {
+      std::string text = e["text"];
+      // Said as it comes, once for a run of the same words.
+      if (tally.complaints.empty() || tally.complaints.back() != text) {
+        std::printf("  %s (frame %lld)\n", text.c_str(), (long long)e["frame"].get<int64_t>());
+        std::fflush(stdout);
+        if (tally.complaints.size() < 50) tally.complaints.push_back(text);
+      }
+    }
   }
 }
 
@@ -78,7 +85,7 @@ int IntFlag(std::vector<char*>& args, const char* name, int fallback) {
 int main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   int maxDays = IntFlag(args, "--days", 60);
-  int stallMinutes = IntFlag(args, "--stall-minutes", 10);
+  int stallMinutes = IntFlag(args, "--stall-minutes", 5);
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -89,7 +96,7 @@ int main(int argc, char** argv) {
         "usage: pantrovia-long-run [--days N] [--stall-minutes M] [driver options]\n"
         "  --days N            the most restaurant days to play (default 60)\n"
         "  --stall-minutes M   give up when the day has not moved for M minutes of game time "
-        "(default 10)\n",
+        "(default 5)\n",
         stdout);
     std::fputs(Pantrovia::Host::HelpText(true).c_str(), stdout);
     return 0;
@@ -145,6 +152,12 @@ int main(int argc, char** argv) {
     if (dayCount > maxDays) break;
     if (frame - movedAt > int64_t(stallMinutes) * 60 * 60) {
       why = fmt::format("the game stood still in '{}' ({})", stage, a["scene"].get<std::string>());
+      // What the child would have seen: the picture, and what a touch could reach.
+      std::string picture = (std::filesystem::path(options.dataDir) / "stood-still.png").string();
+      json shot = json::parse(driver.Execute("shot " + picture));
+      if (shot["ok"]) std::printf("  the screen: %s\n", picture.c_str());
+      for (auto& t : json::parse(driver.Execute("targets"))["targets"])
+        std::printf("  within reach: %s\n", t["path"].get<std::string>().c_str());
       break;
     }
   }

@@ -194,6 +194,11 @@ class RestaurantPlayer : public PlayerStrategy {
         _floorLaid = true;
         return;
       }
+      // The editor may open on another tab.
+      if (auto tab = c.TargetEnding("Container/Tabs/Floor")) {
+        c.Tap(tab->Center(), 40);
+        return;
+      }
       c.Step(10);
       return;
     }
