@@ -20,8 +20,9 @@ local ON_STOVE = .026
 local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
 
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
--- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line).
-local BESIDE = { -.3, .1, .08 }
+-- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line and of the
+-- slip pinned at the end of a long line).
+local BESIDE = { -.3, .05, .08 }
 local kinds = {
   { "Drink", "饮料机", .8, nil, BESIDE },
   { "Board", "切", 0, nil, BESIDE },

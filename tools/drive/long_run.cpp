@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   int maxDays = IntFlag(args, "--days", 60);
   int stallMinutes = IntFlag(args, "--stall-minutes", 5);
+  int untilFrame = IntFlag(args, "--until-frame", -1);
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -150,6 +152,13 @@ int main(int argc, char** argv) {
       break;
     }
     if (dayCount > maxDays) break;
+    if (untilFrame >= 0 && frame >= untilFrame) {
+      // Handed over at this frame: the driver's commands on standard input from here, as pantrovia-drive.
+      std::string line;
+      while (!driver.QuitRequested() && std::getline(std::cin, line))
+        std::printf("%s\n", driver.Execute(line).c_str()), std::fflush(stdout);
+      return 0;
+    }
     if (frame - movedAt > int64_t(stallMinutes) * 60 * 60) {
       why = fmt::format("the game stood still in '{}' ({})", stage, a["scene"].get<std::string>());
       // What the child would have seen: the picture, and what a touch could reach.
