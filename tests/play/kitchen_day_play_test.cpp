@@ -9,7 +9,10 @@
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
@@ -51,12 +54,23 @@ class KitchenDay : public DrivenScene {
   }
 
   /// A player past both tutorial days, in the day's kitchen with the first table's order on the board.
-  void OpenKitchen() {
+  /// With `noCookers`, every station's cooker has been used up.
+  void OpenKitchen(bool noCookers = false) {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     PlayerStorageData::SetRestaurantProgressGuidData(
         std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
             Pantrovia::Data::Guid::GuideEnded{}));
     PlayerStorageData::SetCoinCount(100);
+    if (noCookers) {
+      auto record = PlayerStorageData::WesternRestaurantData();
+      auto& cookers = record->CookerData;
+      cookers.UnLockCookers.clear();
+      cookers.Guo = Pantrovia::GuoType::无;
+      cookers.TieBanGuo = Pantrovia::TieBanGuoType::无;
+      cookers.YouZhaShaLo = Pantrovia::YouZhaShaLouType::无;
+      cookers.KaoXiang = Pantrovia::KaoXiangType::无;
+      PlayerStorageData::SetWesternRestaurantData(record);
+    }
     clay::SceneManager::LoadScene("西式餐厅内景");
     ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
     ASSERT_TRUE(StepUntil(
@@ -142,6 +156,41 @@ TEST_F(KitchenDay, TheOrderIsCookedByTouchesAndTheDrawerSuspendsTheStepAtWork) {
   EXPECT_TRUE(StepUntil([&] { return desk->HasReacted(); }, 60 * 60))
       << "the guests ate the dishes and liked them";
   Shot("served");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every cooker used up: each heat step's card opens the drawer on its kind, the hands drag the grade-A
+// cooker onto the empty station, the step starts there and the dish is cooked to a score of 10.
+TEST_F(KitchenDay, AStationWithoutACookerGetsOneFromTheDrawerAndTheDishIsCooked) {
+  namespace Hand = Pantrovia::Drive;
+  OpenKitchen(true);
+  if (HasFatalFailure()) return;
+  auto* area = Pantrovia::Cook::CookAreaController::Instance();
+  ASSERT_TRUE(area);
+  int emptyAtStart = 0;
+  for (auto& place : area->CookPlaceList) emptyAtStart += place && !place->Cooker;
+  ASSERT_GE(emptyAtStart, 4) << "the four cooker stations stand empty";
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  std::vector<std::string> dishes;
+  for (auto& slip : board->OrderItemList) dishes.push_back(slip->DishName());
+  std::vector<float> scores;
+  for (auto& d : dishes) {
+    ASSERT_TRUE(Hand::TakeSlip(hands, d));
+    ASSERT_TRUE(Hand::CookOpenSlip(hands, [&](auto& dish) { scores.push_back(dish.Score); })) << d;
+  }
+  EXPECT_EQ(scores, std::vector<float>(dishes.size(), 10.f));
+  int filled = 0;
+  for (auto& place : area->CookPlaceList)
+    if (place && place->Cooker && place->CookPlaceCookType != Pantrovia::CookType::饮料机) {
+      ++filled;
+      EXPECT_EQ(place->Cooker->CookerLevel, Pantrovia::CookerLevel::A)
+          << "the grade-A cooker from the drawer";
+    }
+  EXPECT_GT(filled, 0) << "the dish's heat steps got their cookers";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

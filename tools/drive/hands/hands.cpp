@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,8 +11,10 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/appliance/cooker_manager.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/finished_dish_show.h"
@@ -503,6 +506,48 @@ bool TakeSlip(Hands& hands, const std::string& dish) {
   return board && board->CurentOrder && board->CurentOrder->DishName() == dish && board->CurentOrder->Order;
 }
 
+bool PutCooker(Hands& hands) {
+  auto* kitchen = CookManager::Current();
+  auto* drawer = Appliance::CookerManager::Current();
+  auto* area = CookAreaController::Instance();
+  if (!kitchen || !drawer || !area) {
+    hands.Complain("a cooker is wanted but there is no drawer");
+    return false;
+  }
+  hands.StepUntil([&] { return drawer->IsOpening(); }, 60);
+  hands.Step(30);  // the drawer has slid out
+  static const char* const kTabs[] = {"pot", "pan", "fryer", "oven"};
+  static const CookType kKinds[] = {CookType::煮, CookType::铁板, CookType::油炸, CookType::烤箱};
+  int tab = std::clamp(int(drawer->CurrentOpenCookerType), 0, 3);
+  auto empty = area->FindEmptyCookPlace(kKinds[tab]);
+  // The grade-A cooker is always there to take and never wears out.
+  auto from = hands.TargetWith(fmt::format("Drawer/Lists/{}/Card1", kTabs[tab]));
+  if (empty.empty() || !from) {
+    hands.Complain(fmt::format("no empty station or no card for the {} tab", kTabs[tab]));
+    return false;
+  }
+  Point to = hands.ScreenOf(empty.front()->GetCookerPoint().Position());
+  // Pulled up out of the drawer, which slides away, then carried to the station and let go.
+  hands.Down(*from);
+  hands.Step(2);
+  for (int i = 1; i <= 4; ++i) {
+    hands.Move({from->first, from->second - 12 * i});
+    hands.Step(2);
+  }
+  hands.Step(20);
+  Point up{from->first, from->second - 48};
+  for (int i = 1; i <= 6; ++i) {
+    hands.Move({up.first + (to.first - up.first) * i / 6, up.second + (to.second - up.second) * i / 6});
+    hands.Step(2);
+  }
+  hands.Up(to);
+  if (!hands.StepUntil([&] { return !kitchen->IsWaitingForCooker(); }, 240)) {
+    hands.Complain("the cooker did not go onto its station");
+    return false;
+  }
+  return true;
+}
+
 CookStepControlBase* StartStep(Hands& hands, const std::string& stepName) {
   auto* kitchen = CookManager::Current();
   std::optional<Point> card;
@@ -512,6 +557,9 @@ CookStepControlBase* StartStep(Hands& hands, const std::string& stepName) {
     return nullptr;
   }
   hands.Tap(*card);
+  // A station of the step's kind without a cooker: the drawer opens on that kind's tab, and a cooker is
+  // dragged from it onto the station, where the step then starts.
+  if (hands.StepUntil([&] { return kitchen->IsWaitingForCooker(); }, 30) && !PutCooker(hands)) return nullptr;
   CookStepControlBase* found = nullptr;
   hands.StepUntil(
       [&] {

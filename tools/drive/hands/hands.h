@@ -84,10 +84,13 @@ bool WorkStep(Hands& hands, Cook::CookStepControlBase& step);
 
 /// Taps the order slip of `dish` on the board, opening its step line; false when no slip shows it.
 bool TakeSlip(Hands& hands, const std::string& dish);
-/// Taps the card of `stepName` on the open step line (once it is up: a lesson may hold it back a while)
-/// and waits until its step has set up at its station and the camera has arrived; null when no card or
-/// no step comes.
+/// Taps the card of `stepName` on the open step line (once it is up: a lesson may hold it back a while),
+/// puts a cooker on its station from the drawer when the station has none, and waits until its step has set
+/// up at its station and the camera has arrived; null when no card or no step comes.
 Cook::CookStepControlBase* StartStep(Hands& hands, const std::string& stepName);
+/// While the kitchen waits for a cooker (a step's station has none), drags the open drawer tab's grade-A
+/// card onto the empty station; false when it could not.
+bool PutCooker(Hands& hands);
 /// Presses Done on the step's own bar; false when its button is not there.
 bool PressDone(Hands& hands, Cook::CookStepControlBase& step);
 /// Works a started step to green, presses its Done and waits until its station has closed.
