@@ -190,56 +190,85 @@ void AscendSatrManager::PlayAscendEffect() {
     AudioPlayManager::PlayEffectSound((IsJapanese() ? kJapanese : kWestern)[level - 1]);
 }
 
-clay::Routine AscendSatrManager::SetMaterial() {
-  // Every piece draws through a material of its own, so one "_Degree" moves one piece.
-  if (Roof && Roof->MaterialCount() >= 2) {
-    Roof->SetSharedMaterial(std::make_shared<clay::render::Material>(*Roof->SharedMaterial(1)), 0);
-  }
-  auto own = [](clay::MeshRenderer* r) {
-    if (r)
-      for (int i = 0; i < r->MaterialCount(); ++i) r->GetMaterial(i);
-  };
-  for (auto* list : {&plants_1, &plants_2, &BackTree})
-    for (auto& r : *list) own(r.Get());
-  own(RoofTake.Get());
+void AscendSatrManager::OwnMaterials(clay::MeshRenderer* renderer) {
+  if (renderer)
+    for (int i = 0; i < renderer->MaterialCount(); ++i) renderer->GetMaterial(i);
+}
 
-  // One step: the value set to its start, tweened to its end, and written into each target as it goes.
-  struct Target {
-    clay::Ref<clay::MeshRenderer> renderer;
-    int material;
+void AscendSatrManager::TweenDegree(float from, float to, float duration, float delay,
+                                    std::vector<DegreeTarget> targets, std::function<void()> done) {
+  auto degree = std::make_shared<float>(from);
+  auto write = [degree, targets] {
+    for (const auto& t : targets)
+      if (t.renderer && t.material < t.renderer->MaterialCount())
+        t.renderer->GetMaterial(t.material).SetFloat("_Degree", *degree);
   };
-  auto step = [this](float from, float to, float duration, float delay, std::vector<Target> targets) {
-    auto degree = std::make_shared<float>(from);
-    auto write = [degree, targets] {
-      for (const auto& t : targets)
-        if (t.renderer && t.material < t.renderer->MaterialCount())
-          t.renderer->GetMaterial(t.material).SetFloat("_Degree", *degree);
-    };
-    write();
-    clay::Tween::To<float>(
-        this, [degree] { return *degree; }, [degree](float v) { *degree = v; }, to, duration)
-        .SetDelay(delay)
-        .SetEase(clay::Ease::Linear)
-        .OnUpdate(write);
-  };
+  write();
+  clay::Tween::To<float>(
+      this, [degree] { return *degree; }, [degree](float v) { *degree = v; }, to, duration)
+      .SetDelay(delay)
+      .SetEase(clay::Ease::Linear)
+      .OnUpdate(write)
+      .OnComplete([done] {
+        if (done) done();
+      });
+}
+
+clay::Routine AscendSatrManager::SetMaterial() {
+  // The roof draws through its second material from now on; every other piece through its own.
+  if (Roof && Roof->MaterialCount() >= 2)
+    Roof->SetSharedMaterial(std::make_shared<clay::render::Material>(*Roof->SharedMaterial(1)), 0);
+  for (auto* list : {&plants_1, &plants_2, &BackTree})
+    for (auto& r : *list) OwnMaterials(r.Get());
+  OwnMaterials(RoofTake.Get());
+
   auto at = [](const std::vector<clay::Ref<clay::MeshRenderer>>& list, size_t i, int material) {
-    return Target{i < list.size() ? list[i] : clay::Ref<clay::MeshRenderer>(), material};
+    return DegreeTarget{i < list.size() ? list[i] : clay::Ref<clay::MeshRenderer>(), material};
   };
-  std::vector<Target> hedges;
+  std::vector<DegreeTarget> hedges;
   for (auto& r : plants_2) hedges.push_back({r, 0});
 
-  step(-1.2f, -6.8f, 2, 1.5f, {{Roof, 0}});
+  TweenDegree(-1.2f, -6.8f, 2, 1.5f, {{Roof, 0}});
   co_await clay::Seconds(4);
-  step(-1.47f, 1.26f, 1, 0, {at(plants_1, 0, 1)});
+  TweenDegree(-1.47f, 1.26f, 1, 0, {at(plants_1, 0, 1)});
   co_await clay::Seconds(3.3333f);
-  step(-1.47f, 1.26f, 1, 0, {at(plants_1, 1, 1)});
+  TweenDegree(-1.47f, 1.26f, 1, 0, {at(plants_1, 1, 1)});
   co_await clay::Seconds(1.8333f);
-  step(1.07f, 0.3f, 0.01f, 0, {{RoofTake, 0}});
+  TweenDegree(1.07f, 0.3f, 0.01f, 0, {{RoofTake, 0}});
   co_await clay::Seconds(2.5f);
-  step(0.2f, 1.08f, 1, 0, hedges);
+  TweenDegree(0.2f, 1.08f, 1, 0, hedges);
   co_await clay::Seconds(2.3333f);
-  step(-1.47f, 1.04f, 1, 0, {at(BackTree, 0, 0)});
-  step(-7.4f, 1, 1, 0, {at(BackTree, 1, 0)});
+  TweenDegree(-1.47f, 1.04f, 1, 0, {at(BackTree, 0, 0)});
+  TweenDegree(-7.4f, 1, 1, 0, {at(BackTree, 1, 0)});
+}
+
+clay::Routine AscendBuildingManagerJap::SetMaterial() {
+  constexpr float kFrame = 1.f / 30;
+  OwnMaterials(MainMeshrender.Get());
+  for (auto* r : {RoofLantern.Get(), LeftButtomRoof.Get(), LeftTree.Get()}) OwnMaterials(r);
+  auto frames = [](float n) { return clay::Seconds(n * kFrame); };
+
+  co_await frames(32);
+  TweenDegree(-1.15f, 0.1f, 28 * kFrame, 0, {{MainMeshrender, 1}});
+  co_await frames(28);
+  // Three sweeps over materials 2, 3 and 4 in turn, 16 frames apart, each from the start value again.
+  clay::Ref<AscendBuildingManagerJap> self(this);
+  for (int i = 0; i < 3; ++i)
+    clay::DelayedCall(this, 16 * i * kFrame, [self, i] {
+      if (self) self->TweenDegree(-0.7f, 0.1f, 15 * kFrame, 0, {{self->MainMeshrender, 2 + i}});
+    });
+  co_await frames(110);
+  TweenDegree(-3.1f, 0, 60 * kFrame, 0, {{MainMeshrender, 5}});
+  co_await frames(90);
+  TweenDegree(-0.6f, 1, 20 * kFrame, 0, {{RoofLantern, 0}});
+  co_await frames(30);
+  TweenDegree(-2.1f, 0, 25 * kFrame, 0, {{MainMeshrender, 6}});
+  co_await frames(30);
+  TweenDegree(-1.7f, -0.5f, 15 * kFrame, 0, {{LeftButtomRoof, 0}});
+  co_await frames(15);
+  TweenDegree(-0.8f, 1.2f, 40 * kFrame, 0, {{LeftTree, 0}});
+  co_await frames(40);
+  TweenDegree(-2.7f, 1.23f, 40 * kFrame, 0, {{MainMeshrender, 0}});
 }
 
 void AscendSatrManager::StartAscendStar() {

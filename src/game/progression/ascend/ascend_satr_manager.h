@@ -113,10 +113,23 @@ class AscendSatrManager : public clay::Component {
   void FillTimeTables();
   std::string TimeKey() const;
 
+  /// The three-star growth of the pieces through their materials' "_Degree" (run at level 3).
+  virtual clay::Routine SetMaterial();
+  /// One material of one renderer that a growth step writes.
+  struct DegreeTarget {
+    clay::Ref<clay::MeshRenderer> renderer;
+    int material = 0;
+  };
+  /// Every material of `renderer` becomes its own, so one "_Degree" moves one piece.
+  static void OwnMaterials(clay::MeshRenderer* renderer);
+  /// One step: the value set to `from`, tweened to `to` over `duration` after `delay`, and written into
+  /// each target as it goes; `done` runs when it arrives.
+  void TweenDegree(float from, float to, float duration, float delay, std::vector<DegreeTarget> targets,
+                   std::function<void()> done = {});
+
  private:
   void CreateChef();
   void PlaceChef(clay::Transform* point);
-  clay::Routine SetMaterial();
   void LoadInterior();
   clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
 
@@ -148,13 +161,19 @@ class AscendBuildingManagerJap : public AscendSatrManager {
     FillTimeTables();
   }
   std::vector<clay::Ref<clay::Object>> ObstacleObjects;
+  /// The inn's three-star pieces: the main building (seven materials or more), the lantern, the lower
+  /// left roof and the left tree.
+  clay::Ref<clay::MeshRenderer> MainMeshrender, RoofLantern, LeftButtomRoof, LeftTree;
 
  protected:
   void HideObstacles() override;
+  /// The inn's growth, timed in frames of 1/30 s.
+  clay::Routine SetMaterial() override;
   Pantrovia::RestaurantType OwnRestaurant() const override { return Pantrovia::RestaurantType::日式; }
 
  public:
-  BOOST_DESCRIBE_CLASS(AscendBuildingManagerJap, (AscendSatrManager), (ObstacleObjects), (), ())
+  BOOST_DESCRIBE_CLASS(AscendBuildingManagerJap, (AscendSatrManager),
+                       (ObstacleObjects, MainMeshrender, RoofLantern, LeftButtomRoof, LeftTree), (), ())
 };
 
 }  // namespace Pantrovia::Ascend
