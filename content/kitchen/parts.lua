@@ -150,11 +150,12 @@ function parts.oven(g)
   return p
 end
 
--- The oven door: a frame round a window (the glass is a part of its own), hinged at its bottom edge (y = 0).
+-- The oven door: a narrow frame round a wide window (the glass is a part of its own), so the food on the
+-- tray shows through it from the camera's height; hinged at its bottom edge (y = 0).
 function parts.ovenDoor(g)
   local c = grade(g)
   return {
-    kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.11, .055, .02, .008):at(0, .09, 0), .002),
+    kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.122, .072, .02, .008):at(0, .093, 0), .002),
                color = c.body, gloss = c.gloss, cells = 72 },
     kit.box { size = { .14, .012, .012 }, round = .006, color = c.trim, gloss = .9, place = { 0, .168, .02 } },
   }
@@ -264,7 +265,7 @@ end
 
 -- The oven's window pane, seen through.
 function parts.ovenWindow()
-  return { kit.box { size = { .224, .114, .004 }, round = .008, color = 0xc8e8ff, gloss = .9 } }
+  return { kit.box { size = { .248, .148, .004 }, round = .008, color = 0xc8e8ff, gloss = .9 } }
 end
 
 -- One stretch of the worktop, in the worktop's frame (top at y = 0.9, front at z = 0.4): a cream top on

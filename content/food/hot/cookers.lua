@@ -31,7 +31,7 @@ function cookers.oven(g)
     T.object { "Model", C.MeshRenderer { mesh = "kitchen/cookers/oven_" .. g:lower(), materials = worn(g) },
       T.object { "Door", at = { -.025, .035, .163 },
         C.MeshRenderer { mesh = "kitchen/cookers/oven_door_" .. g:lower(), materials = worn(g) },
-        T.object { "Window", at = { 0, .09, .002 },
+        T.object { "Window", at = { 0, .093, .002 },
           C.MeshRenderer { mesh = "kitchen/cookers/oven_window", materials = { "food/hot/glass" } } } },
       T.object { "TrayHolder", at = { -.025, .044, 1 }, scale = .78 },
       T.object { "HintPoint", at = { -.025, .1, .2 } },
