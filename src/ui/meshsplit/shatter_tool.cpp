@@ -42,11 +42,13 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
                      GetObject().Name());
     return;
   }
-  // Each piece takes the share of the mass its box has of the whole's.
-  float wholeVolume = 1e-9f;
+  // Each piece takes the share of the mass its box has of the whole's; a flat whole (no volume to share)
+  // gives each piece an equal share.
+  constexpr float kNoVolume = 1e-9f;
+  float wholeVolume = 0;
   if (auto whole = _hull->GetMesh()) {
     glm::vec3 w = whole->boundsMax - whole->boundsMin;
-    wholeVolume = std::max(w.x * w.y * w.z, 1e-9f);
+    wholeVolume = w.x * w.y * w.z;
   }
   clay::Transform& t = GetTransform();
   std::vector<std::shared_ptr<FastHull>> hulls{_hull};
@@ -91,7 +93,8 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
     auto* cloneBody = clone->GetComponent<clay::Rigidbody>();
     if (body && cloneBody) {
       glm::vec3 e = mesh->boundsMax - mesh->boundsMin;
-      cloneBody->mass = std::max(body->mass * e.x * e.y * e.z / wholeVolume, 1e-3f);
+      float share = wholeVolume > kNoVolume ? e.x * e.y * e.z / wholeVolume : 1.f / float(hulls.size());
+      cloneBody->mass = std::max(body->mass * share, 1e-3f);
     }
     if (IsAddForce && cloneBody) {
       if (_isMoveAll) {

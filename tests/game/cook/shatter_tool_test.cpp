@@ -108,3 +108,29 @@ TEST_F(ShatterToolTest, SplitMakesAStayingZeroPieceAndAPushedOnePieceAndDestroys
   EXPECT_EQ(board->ChildCount(), 3u);
   (void)tool;
 }
+
+// A flat piece of food (a leaf, a slice) has no volume to share out: its pieces get equal shares of its
+// mass, never a mass from a division by nothing.
+TEST_F(ShatterToolTest, AFlatPieceSharesItsMassEquallyBetweenItsPieces) {
+  clay::MeshData flat;
+  flat.name = "leaf";
+  for (auto [x, z] : {std::pair{-.5f, -.5f}, {.5f, -.5f}, {.5f, .5f}, {-.5f, .5f}}) {
+    flat.positions.push_back({x, 0, z});
+    flat.normals.push_back({0, 1, 0});
+  }
+  flat.indices = {0, 2, 1, 0, 3, 2};
+  flat.colors.assign(4, glm::u8vec4(120, 200, 80, 255));
+  clay::Object* board = clay::Object::Create("Board");
+  clay::Object* leaf = clay::Object::Create("Leaf", board);
+  leaf->AddComponent<clay::MeshRenderer>()->SetMesh(nullptr, std::make_shared<clay::MeshData>(flat));
+  leaf->AddComponent<clay::Rigidbody>()->mass = .4f;
+  leaf->AddComponent<TargetUvMapper>();
+  leaf->AddComponent<ShatterTool>();
+  Frames(1);
+  leaf->SendMessage("Split",
+                    clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough({0.1f, 0, 0}, {-1, 0, 0})}));
+  Frames(1);
+  ASSERT_EQ(board->ChildCount(), 2u);
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_FLOAT_EQ(board->Child(i).GetComponent<clay::Rigidbody>()->mass, .2f) << "piece " << i;
+}
