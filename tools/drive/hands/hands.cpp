@@ -581,7 +581,14 @@ bool PressDone(Hands& hands, CookStepControlBase& step) {
     hands.Complain(step.StepName() + ": no Done button");
     return false;
   }
+  clay::Ref<CookStepControlBase> ref(&step);
+  const std::string name = step.StepName();
   hands.Tap(*done);
+  // Something lying over the button would take the tap instead: the step must have ended.
+  if (!hands.StepUntil([&] { return !ref || ref->IsDone() || ref->IsEnded(); }, 30)) {
+    hands.Complain(name + ": Done did not take the tap");
+    return false;
+  }
   return true;
 }
 
