@@ -8,7 +8,7 @@ local theme = function(name) return "ui/theme/" .. name end
 local P = ""
 
 local function bar(name, icon, x, kind)
-  return W.image(name, theme("bar_track"), { .5, 1 }, { x, -210 }, { 380, 58 }, { type = "Sliced",
+  return W.image(name, theme("bar_track"), { .5, 1 }, { x, -222 }, { 380, 58 }, { type = "Sliced",
     components = { C.SettlementProgressControl { Type = kind, OldProgressImage = P .. "Bars/" .. name .. "/Old",
                                                  ProgressImage = P .. "Bars/" .. name .. "/New",
                                                  ProgressText = P .. "Bars/" .. name .. "/Count",
@@ -33,7 +33,8 @@ local function stars()
     slotPaths[i], litPaths[i] = P .. "Stars/Slot" .. i, P .. "Stars/Star" .. i
   end
   local effect = W.image("StarEffect", "结算/ui/star_big", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false })
-  return W.group("Stars", { slots, lit, effect }, { anchor = { .5, 1 }, pos = { 0, -90 }, size = { 500, 100 },
+  -- Low enough that a slot jumping up (50 units, grown 1.7 times) as its star comes stays on the screen.
+  return W.group("Stars", { slots, lit, effect }, { anchor = { .5, 1 }, pos = { 0, -125 }, size = { 500, 100 },
     components = { C.SettlementStarControl { LockStartImage = slotPaths, UnLockStartImage = litPaths,
                                              ShowEffect = P .. "Stars/StarEffect" } },
   }), litPaths

@@ -1,6 +1,6 @@
 -- The coin bar: the counter pill at the top left with the coin over its end (where flying coins land,
--- with a burst of sparkles), the number, and the shop's plus button. The bar slides down into view to
--- 324 and up out of it to 450 (anchored from the top).
+-- with a burst of sparkles), the number, and the shop's plus button. Anchored to the top left, the bar
+-- slides down into view to 60 below the top and up out of it to 66 above, on a screen of any shape.
 local T, W = require "kit.template", require "frontend.widgets"
 local fx = require "kit.fx"
 local C = T.C
@@ -8,7 +8,8 @@ local theme = function(name) return "ui/theme/" .. name end
 
 return T.template(T.object { "[金币商城]Canva",
   C.RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 40 },
-  C.EconomyManager { CoinControl = "Bar", CoinRect = "Bar", CoinEndPoint = "Bar/Coin", GetCoinEffect = "Bar/Coin/Get" },
+  C.EconomyManager { CoinControl = "Bar", CoinRect = "Bar", CoinEndPoint = "Bar/Coin", GetCoinEffect = "Bar/Coin/Get",
+                     _showPosY = -64, _hidePosY = 66 },
   W.group("Bar", {
     W.image("Counter", theme("counter"), { 0, .5 }, { 150, 0 }, { 250, 82 }, { type = "Sliced" }),
     W.text("Number", "      0   ", { 0, .5 }, { 150, 2 }, { 230, 70 }, { fontSize = 44, alignment = "MiddleCenter" }),
@@ -17,6 +18,6 @@ return T.template(T.object { "[金币商城]Canva",
       fx.sparkles { name = "Get", at = { 0, 0, -10 }, scale = 100, play = false, loop = false, rate = 0,
                     bursts = { { time = 0, count = 12 } }, duration = .4 },
     } }),
-  }, { anchor = { 0, .5 }, pos = { 180, 450 }, size = { 320, 100 },
+  }, { anchor = { 0, 1 }, pos = { 180, 66 }, size = { 320, 100 },
        components = { C.EconomyCoinControl { ThisTrans = "Bar", PriceText = "Bar/Number", CoinEffect = "Bar/Coin/Get" } } }),
 })

@@ -20,6 +20,7 @@
 #include "engine/base/main_thread.h"
 #include "engine/base/platform.h"
 #include "engine/base/random.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_listener.h"
@@ -165,6 +166,8 @@ bool Runtime::Start(std::string& error) {
     return false;
   }
   clay::Screen::SetSize(_options.width, _options.height);
+  // The scenes are made for 16:9 and wider; a 4:3 tablet sees more above and below them, not less across.
+  clay::Camera::SetKeepWidthAspect(16.f / 9.f);
   clay::Input::Install();
   clay::Physics::Install();
   clay::InstallUI();

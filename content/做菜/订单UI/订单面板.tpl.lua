@@ -50,7 +50,8 @@ return T.template(T.object { "订单面板",
                                     childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false } },
       }, { fill = true }),
       W.group("Steps", {}, { fill = true, active = false }),
-      W.image("Guests", art .. "guests", topRight, { -90, -60 }, { 96, 96 }, { children = {
+      -- Below the restaurant's pause button in the same corner, clear of it.
+      W.image("Guests", art .. "guests", topRight, { -70, -125 }, { 96, 96 }, { children = {
         W.text("Count", "0", centre, { 30, -30 }, { 60, 50 }, { fontSize = 40, outline = 4 }),
       } }),
     }, { fill = true, pos = { 0, -50 } }),

@@ -12,12 +12,17 @@
 namespace clay {
 namespace {
 
+float gKeepWidthAspect = 0;
+
 std::vector<Ref<Camera>>& EnabledCameras() {
   static std::vector<Ref<Camera>> cameras;
   return cameras;
 }
 
 }  // namespace
+
+void Camera::SetKeepWidthAspect(float aspect) { gKeepWidthAspect = aspect > 0 ? aspect : 0; }
+float Camera::KeepWidthAspect() { return gKeepWidthAspect; }
 
 void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
 
@@ -57,6 +62,9 @@ render::Camera Camera::ToRender() const {
   c.depth = depth;
   c.layerMask = cullingMask;
   c.target = targetTexture;
+  // A narrower screen than the scenes are made for shows more above and below, not less at the sides.
+  // A camera drawing into a texture keeps its view; the texture has its own shape.
+  if (!targetTexture) c.keepWidthAspect = gKeepWidthAspect;
   return c;
 }
 

@@ -22,6 +22,12 @@ BOOST_DESCRIBE_ENUM(CameraClear, Color, Depth, Nothing)
 
 class Camera : public Component, public IPointerCamera {
  public:
+  /// The narrowest screen shape the scenes are made for (0, the default: none). A camera drawing to a
+  /// narrower screen widens its view so as much is seen across it (render::Camera::keepWidthAspect);
+  /// one drawing into a texture keeps its view. The host sets it for the whole game.
+  static void SetKeepWidthAspect(float aspect);
+  static float KeepWidthAspect();
+
   float fieldOfView = 60;  // vertical, degrees
   bool orthographic = false;
   float orthographicSize = 5;

@@ -16,12 +16,30 @@ glm::mat4 Camera::View() const {
   return glm::inverse(frame);
 }
 
+namespace {
+// How much taller the view grows on a target narrower than the camera's kept shape.
+float Widening(float keepWidthAspect, float aspect) {
+  return keepWidthAspect > 0 && aspect > 0 && aspect < keepWidthAspect ? keepWidthAspect / aspect : 1.f;
+}
+}  // namespace
+
+float Camera::FieldOfViewAt(float aspect) const {
+  float k = Widening(keepWidthAspect, aspect);
+  if (k == 1.f) return fieldOfView;
+  float half = std::atan(std::tan(glm::radians(fieldOfView) * 0.5f) * k);
+  return glm::degrees(2 * std::min(half, glm::radians(85.f)));
+}
+
+float Camera::OrthographicSizeAt(float aspect) const {
+  return orthographicSize * Widening(keepWidthAspect, aspect);
+}
+
 glm::mat4 Camera::Projection(float aspect) const {
   if (orthographic) {
-    float h = orthographicSize, w = orthographicSize * aspect;
+    float h = OrthographicSizeAt(aspect), w = h * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(FieldOfViewAt(aspect)), aspect, nearClip, farClip);
 }
 
 glm::mat4 CameraLookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up) {
@@ -66,9 +84,10 @@ glm::vec3 ScreenToWorld(const Camera& camera, glm::ivec2 targetSize, glm::vec3 s
                 (screen.y - rect.y) / std::max(rect.height, 1) * 2 - 1);
   glm::vec3 local;
   if (camera.orthographic) {
-    local = {ndc.x * camera.orthographicSize * aspect, ndc.y * camera.orthographicSize, screen.z};
+    float h = camera.OrthographicSizeAt(aspect);
+    local = {ndc.x * h * aspect, ndc.y * h, screen.z};
   } else {
-    float t = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    float t = std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
     local = {ndc.x * t * aspect * screen.z, ndc.y * t * screen.z, screen.z};
   }
   return glm::vec3(glm::inverse(camera.View()) * glm::vec4(local, 1));

@@ -28,11 +28,18 @@ struct Camera {
   float depth = 0;                         // lower draws first
   uint32_t layerMask = ~0u;                // bit n draws items on layer n
   std::shared_ptr<RenderTexture> target;   // null: the screen
+  /// The narrowest view shape the scene is made for (width over height; 0: any). On a narrower target
+  /// the view grows taller instead of losing its sides: the field of view (or orthographic size) widens
+  /// so the width seen stays that of this shape.
+  float keepWidthAspect = 0;
   /// Full-screen passes run over the finished target, in order (materials of registered post shaders).
   std::vector<std::shared_ptr<const Material>> postEffects;
 
   glm::mat4 View() const;
   glm::mat4 Projection(float aspect) const;
+  /// The vertical field of view (degrees) and the orthographic size used on a target of `aspect`.
+  float FieldOfViewAt(float aspect) const;
+  float OrthographicSizeAt(float aspect) const;
 };
 
 /// A camera transform at `eye` looking at `target` (its +z towards the target).

@@ -131,9 +131,12 @@ void Canvas::UpdateRoot() {
       position = glm::vec3(camera.cameraToWorld[3]) + forward * planeDistance;
       rotation = glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(camera.cameraToWorld[0])),
                                           glm::normalize(glm::vec3(camera.cameraToWorld[1])), forward));
-      float viewHeight = camera.orthographic
-                             ? 2 * camera.orthographicSize
-                             : 2 * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+      glm::vec2 pixels = PixelSize();
+      float aspect = pixels.x / std::max(pixels.y, 1.f);
+      float viewHeight =
+          camera.orthographic
+              ? 2 * camera.OrthographicSizeAt(aspect)
+              : 2 * planeDistance * std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
       worldScale = glm::vec3(viewHeight / root.Size().y);
     }
     if (root.Position() != position) root.SetPosition(position);

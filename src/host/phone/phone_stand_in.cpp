@@ -223,10 +223,14 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
   }
   if (method == "showExitGameDialog") {
     Post([this] {
-      _views.Panel("ExitDialog", "Leave Pantrovia?", "See you soon!", {{"Stay", nullptr}, {"Leave", [this] {
-                                                                                             if (onQuit)
-                                                                                               onQuit();
-                                                                                           }}});
+      // Pictures a child reads without words: play on, or close the game.
+      _views.Panel("ExitDialog", "Leave Pantrovia?", "See you soon!",
+                   {{"Stay", nullptr, "ui/theme/button_play"},
+                    {"Leave",
+                     [this] {
+                       if (onQuit) onQuit();
+                     },
+                     "ui/theme/button_close"}});
     });
     return {};
   }

@@ -1,10 +1,12 @@
 #include "host/phone/phone_views.h"
 
+#include "engine/assets/resources.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
 namespace Pantrovia::Host {
@@ -17,6 +19,16 @@ constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.95f, 1};
 constexpr glm::vec4 kRed{0.94f, 0.28f, 0.24f, 1};
 constexpr glm::vec4 kDim{0.23f, 0.13f, 0.15f, 0.55f};
 constexpr float kButtonSize = 110;
+constexpr float kPictureButtonSize = 140;
+
+// The game's own art where the content has it; the phone's flat colours where it has not.
+std::shared_ptr<const clay::Sprite> Art(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos ||
+      !clay::Resources::Exists(typeid(clay::SpriteAtlas), path.substr(0, slash)))
+    return nullptr;
+  return clay::LoadSprite(path);
+}
 
 clay::RectTransform* Rect(clay::Object* o, glm::vec2 size, glm::vec2 at = glm::vec2(0)) {
   auto* rt = o->GetOrAddComponent<clay::RectTransform>();
@@ -101,17 +113,44 @@ void PhoneViews::Panel(const std::string& name, const std::string& title, const 
   clay::Object* shade = Full(name, kDim);
   auto* card = clay::Object::Create("Card", shade);
   Rect(card, glm::vec2(820, 460));
-  card->AddComponent<clay::Image>()->color = kWhite;
+  auto* cardImage = card->AddComponent<clay::Image>();
+  if (auto panelArt = Art("ui/theme/panel")) {
+    cardImage->sprite = panelArt;
+    cardImage->type = clay::ImageType::Sliced;
+  } else {
+    cardImage->color = kWhite;
+  }
   Label(card, "Title", title, 48, glm::vec2(760, 70), glm::vec2(0, 160), kInk);
   Label(card, "Line", line, 34, glm::vec2(760, 110), glm::vec2(0, 60), kInk);
-  float step = kButtonSize + 40;
-  float x = -step * float(choices.size() - 1) / 2;
-  clay::Ref<clay::Object> panel = shade;
+  // Each button is as wide as its label needs (never narrower than a fingertip), or a round picture.
+  std::vector<std::shared_ptr<const clay::Sprite>> pictures;
+  std::vector<float> widths;
+  float total = 0;
   for (auto& choice : choices) {
+    pictures.push_back(Art(choice.sprite));
+    float w = pictures.back() ? kPictureButtonSize
+                              : std::max(kButtonSize, 36.f + 26.f * float(choice.label.size()));
+    widths.push_back(w);
+    total += w;
+  }
+  constexpr float kGap = 48;
+  total += kGap * float(choices.empty() ? 0 : choices.size() - 1);
+  float x = -total / 2;
+  clay::Ref<clay::Object> panel = shade;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    auto& choice = choices[i];
     auto* o = clay::Object::Create("Choice" + choice.label, card);
-    Rect(o, glm::vec2(kButtonSize), glm::vec2(x, -110));
-    o->AddComponent<clay::Image>()->color = kRed;
-    Label(o, "Label", choice.label, 44, glm::vec2(kButtonSize), glm::vec2(0), kWhite);
+    float w = widths[i];
+    Rect(o, glm::vec2(w, pictures[i] ? kPictureButtonSize : kButtonSize), glm::vec2(x + w / 2, -110));
+    x += w + kGap;
+    auto* image = o->AddComponent<clay::Image>();
+    if (pictures[i]) {
+      image->sprite = pictures[i];
+      image->preserveAspect = true;
+    } else {
+      image->color = kRed;
+      Label(o, "Label", choice.label, 44, glm::vec2(w, kButtonSize), glm::vec2(0), kWhite);
+    }
     auto* button = o->AddComponent<clay::Button>();
     button->onClick.Add([this, panel, action = choice.action] {
       if (!panel) return;  // a second tap in the same frame
@@ -119,7 +158,6 @@ void PhoneViews::Panel(const std::string& name, const std::string& title, const 
       std::erase_if(_panels, [&](const clay::Ref<clay::Object>& p) { return p == panel; });
       if (action) action();
     });
-    x += step;
   }
   _panels.push_back(panel);
 }

@@ -21,6 +21,9 @@ class PhoneViews {
   struct Choice {
     std::string label;
     std::function<void()> action;
+    /// A round picture button in place of the label (a sprite path), for a choice a child must see
+    /// without reading; the label is drawn when the sprite is missing.
+    std::string sprite = {};
   };
 
   /// How long a toast stays up.

@@ -29,6 +29,32 @@ TEST(Camera, ScreenAndWorldAreInverses) {
   }
 }
 
+TEST(Camera, ANarrowerTargetThanTheKeptShapeSeesAsMuchAcrossAndMoreUpAndDown) {
+  // A point at the right edge of a 16:9 view stays at the right edge on 4:3 and on a square target;
+  // on a wider one (21:9) nothing changes and the height seen is the same.
+  for (bool ortho : {false, true}) {
+    Camera camera;
+    camera.cameraToWorld = CameraLookAt({0, 0, -10}, {0, 0, 0});
+    camera.orthographic = ortho;
+    camera.fieldOfView = 24;
+    camera.orthographicSize = 3;
+    camera.keepWidthAspect = 16.f / 9;
+    glm::vec3 edge = ScreenToWorld(camera, {1600, 900}, {1600, 450, 10});
+    glm::vec3 top = ScreenToWorld(camera, {1600, 900}, {800, 900, 10});
+    for (glm::ivec2 target : {glm::ivec2(1024, 768), glm::ivec2(600, 600)}) {
+      glm::vec3 s = WorldToScreen(camera, target, edge);
+      EXPECT_NEAR(s.x, float(target.x), 0.05f) << (ortho ? "ortho " : "perspective ") << target.x;
+      EXPECT_LT(WorldToScreen(camera, target, top).y, float(target.y) - 1) << "more is seen above";
+      glm::vec3 back = ScreenToWorld(camera, target, s);
+      EXPECT_NEAR(glm::distance(back, edge), 0, 1e-3f);
+    }
+    glm::vec3 wide = WorldToScreen(camera, {2100, 900}, top);
+    EXPECT_NEAR(wide.y, 900, 0.05f) << "a wider target keeps the height";
+    camera.keepWidthAspect = 0;
+    EXPECT_NEAR(WorldToScreen(camera, {1024, 768}, top).y, 768, 0.05f) << "off: the height is kept";
+  }
+}
+
 TEST(Camera, RaysStartAtTheNearPlaneAndPassThroughThePixel) {
   Camera camera;
   camera.cameraToWorld = CameraLookAt({0, 0, -10}, {0, 0, 0});
