@@ -497,10 +497,8 @@ TEST_P(DishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) {
-    // The step cards' cook-type pictures have no data yet; everything else the dish uses must be there.
-    if (e["kind"] == "missing" && e["path"] != "DataAssets/做法数据配置") {
+    if (e["kind"] == "missing")
       ADD_FAILURE() << "every picture, sound and template of the dish is there: " << e.dump();
-    }
     EXPECT_NE(e["kind"], "fault") << e.dump();
   }
 }

@@ -236,10 +236,8 @@ void Episode::Find(const std::string& kind, const std::string& text) {
 }
 
 /// Content that is not built into this game yet and is asked for on ordinary paths: the Japanese
-/// restaurant's catalogue, which a new save's records read, and the table of the kitchen's step icons.
-bool NotBuiltYet(const std::string& path) {
-  return path.starts_with("DataAssets/日式") || path == "DataAssets/做法数据配置";
-}
+/// restaurant's catalogue, which a new save's records read.
+bool NotBuiltYet(const std::string& path) { return path.starts_with("DataAssets/日式"); }
 
 void Episode::Check() {
   for (auto& [kind, text] : _seen) {
