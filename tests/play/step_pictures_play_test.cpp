@@ -159,6 +159,9 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
     hands.Step(30);
   }
   EXPECT_GT(steps, 0);
+  hands.StepUntil([&] { return !line; }, 600);
+  EXPECT_FALSE(Pantrovia::Cook::CookManager::Current()->IsGotNothingToDoButCutStep())
+      << "the finished dish leaves no cut step to hint at";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

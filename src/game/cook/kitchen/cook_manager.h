@@ -189,6 +189,8 @@ class CookManager : public Singleton<CookManager> {
   void PutOutAllFire();
   /// The number of stations whose fire alarm is on.
   int FireHintCount() const { return _fireHintCount; }
+  /// Only a cut step is left to do on the open dish (the hint back to the board may come).
+  bool IsGotNothingToDoButCutStep() const { return _isGotNothingToDoButCutStep; }
   /// The order board back after a fire.
   void ShowOrder();
   /// A station that would catch fire during the fire lesson holds its step instead.
