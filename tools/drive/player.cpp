@@ -144,6 +144,18 @@ class InProcessHands : public Hands {
   Driver& _driver;
 };
 
+/// A panel of the phone's own (a page, the exit question, the grown-ups' gate) stands over every scene
+/// until it is answered: the player takes its way out (OK, stay, the cross) before it goes on.
+bool AnswerThePhone(PlayerContext& c) {
+  for (const char* way : {"/ChoiceOK", "/ChoiceStay", "/ChoiceX"})
+    for (auto& t : c.Targets())
+      if (t.path.starts_with("[Phone]/") && t.path.ends_with(way)) {
+        c.Tap(t.Center(), 30);
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 PlayerContext::PlayerContext(Driver& driver)
@@ -204,7 +216,7 @@ int Player::Play(Driver& driver, int frames) {
   const int64_t first = context.Frame();
   while (context.Frame() - first < frames && !driver.QuitRequested()) {
     int64_t before = context.Frame();
-    s.current->Think(context);
+    if (!AnswerThePhone(context)) s.current->Think(context);
     if (context.Frame() == before && !driver.QuitRequested()) driver.Step(1);
     clay::Scene* now = clay::SceneManager::ActiveScene();
     if (!now || now->Handle() != handle) break;
