@@ -33,7 +33,8 @@ TEST(Kill, TheGameStartsAgainWithAllItSavedAndPlaysOn) {
   o.maxFrames = 1200;
   o.driverProgram = Driver();
   o.contentDir = RobustTest::BakedContent().string();
-  o.dataDir = RobustTest::Scratch("kill").string();
+  RobustTest::Scratch scratch("kill");
+  o.dataDir = scratch.String();
   auto report = RunKills(o);
   EXPECT_TRUE(report.failures.empty()) << Failures(report);
   EXPECT_EQ(report.kills, 5);
@@ -44,7 +45,8 @@ TEST(Kill, TheGameStartsAgainWithAllItSavedAndPlaysOn) {
 
 TEST(Kill, AGameThatKeepsItsProgressOnlyInMemoryIsCaught) {
   // A stand-in driver that answers every command and shows coins it never writes to its folder.
-  auto dir = RobustTest::Scratch("kill-forgets");
+  RobustTest::Scratch scratch("kill-forgets");
+  const auto& dir = scratch.Path();
   auto program = dir / "forgetful-driver";
   std::ofstream(program) << R"(#!/bin/sh
 while read -r command rest; do

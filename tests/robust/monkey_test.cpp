@@ -28,14 +28,14 @@ std::string Findings(const MonkeyReport& r) {
   return out;
 }
 
-MonkeyOptions Options(const std::string& name, uint64_t seed, int64_t touches, MonkeyStart start) {
+MonkeyOptions Options(const RobustTest::Scratch& scratch, uint64_t seed, int64_t touches, MonkeyStart start) {
   MonkeyOptions o;
   o.seed = seed;
   o.touches = touches;
   o.episodeTouches = touches;
   o.firstStart = int(start);
   o.contentDir = RobustTest::BakedContent().string();
-  o.dataDir = RobustTest::Scratch(name).string();
+  o.dataDir = scratch.String();
   return o;
 }
 
@@ -48,7 +48,8 @@ TEST(Monkey, EveryStartTakesAShortSeededRunWithoutAFinding) {
   for (Case c : {Case{MonkeyStart::NewSave, 11}, Case{MonkeyStart::Map, 12},
                  Case{MonkeyStart::Restaurant, 13}, Case{MonkeyStart::Outside, 14}}) {
     SCOPED_TRACE(Pantrovia::Robust::MonkeyStartName(c.start));
-    auto report = RunMonkey(Options("short", c.seed, 60, c.start));
+    RobustTest::Scratch scratch("short");
+    auto report = RunMonkey(Options(scratch, c.seed, 60, c.start));
     EXPECT_GE(report.touches, 60);
     EXPECT_TRUE(report.findings.empty()) << Findings(report);
     EXPECT_GE(report.actions.size(), 6u) << "taps, drags, holds, second fingers and keys all come";
@@ -57,7 +58,8 @@ TEST(Monkey, EveryStartTakesAShortSeededRunWithoutAFinding) {
 
 TEST(Monkey, ASeedRepeatsItsRunAndItsLinesReplayInTheDriver) {
   ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
-  auto options = Options("repeat", 21, 50, MonkeyStart::NewSave);
+  RobustTest::Scratch scratch("repeat");
+  auto options = Options(scratch, 21, 50, MonkeyStart::NewSave);
   options.scriptPrefix = options.dataDir + "/lines-";
   auto first = RunMonkey(options);
   std::stringstream lines;
@@ -94,6 +96,24 @@ TEST(Monkey, ASeedRepeatsItsRunAndItsLinesReplayInTheDriver) {
   EXPECT_NE(RunMonkey(options).saves, first.saves) << "another seed plays another run";
 }
 
+TEST(Monkey, WhereverItStopsThePlayerTakesOverAndFinishesTheDay) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  struct Case {
+    MonkeyStart start;
+    uint64_t seed;
+  };
+  for (Case c : {Case{MonkeyStart::Restaurant, 15}, Case{MonkeyStart::Played, 16}}) {
+    SCOPED_TRACE(Pantrovia::Robust::MonkeyStartName(c.start));
+    RobustTest::Scratch scratch("takeover");
+    auto o = Options(scratch, c.seed, 60, c.start);
+    o.playedFrames = 60 * 60 * 6;
+    o.takeOverFrames = 60 * 60 * 30;
+    auto report = RunMonkey(o);
+    EXPECT_TRUE(report.findings.empty()) << Findings(report);
+    EXPECT_GE(report.takeOverDays, 1);
+  }
+}
+
 // A scene that throws from its update once the monkey has played a while, and one with nothing to touch.
 struct Trap : clay::Component {
   void Update() override {
@@ -114,7 +134,8 @@ TEST(Monkey, ItsWatchSeesACaughtFaultAndAGameWithNothingToTouch) {
       auto* o = clay::Object::Create("Canvas");
       if (trap) o->AddComponent<Trap>();
     });
-    auto o = Options(std::string("watch-") + c.kind, 5, 400, MonkeyStart::NewSave);
+    RobustTest::Scratch scratch(std::string("watch-") + c.kind);
+    auto o = Options(scratch, 5, 400, MonkeyStart::NewSave);
     o.contentDir = o.dataDir;  // no baked game: only the scene above
     o.stuckSeconds = 3;
     auto report = RunMonkey(o);

@@ -1,5 +1,7 @@
 #pragma once
 // Where the robustness tests find the baked game and the driver program.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,12 +20,24 @@ inline std::filesystem::path BakedContent() {
   return {};
 }
 
-/// A scratch folder of this test's own, so tests run side by side never share one.
-inline std::filesystem::path Scratch(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("pantrovia-robust-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+/// A scratch folder of this test's own, so tests run side by side, here or in another checkout, never
+/// share one; it goes when the test ends.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name)
+      : _dir(std::filesystem::temp_directory_path() /
+             ("pantrovia-robust-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(_dir);
+    std::filesystem::create_directories(_dir);
+  }
+  ~Scratch() { std::filesystem::remove_all(_dir); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  const std::filesystem::path& Path() const { return _dir; }
+  std::string String() const { return _dir.string(); }
+
+ private:
+  std::filesystem::path _dir;
+};
 
 }  // namespace RobustTest

@@ -16,6 +16,7 @@ constexpr const char* kHelp = R"(pantrovia-kill [options]
   --kills N          how many times the game is killed (default 200)
   --max-frames N     the longest play between two looks at the save (default 1800)
   --mid-share P      the share of kills in the middle of a command, 0 to 1 (default 0.5)
+  --verbose          failures show the values that differ
   --drive PROGRAM    the driver (default: pantrovia-drive beside this program)
   --content DIR      baked content (default: next to the program)
   --data-dir DIR     the data folder the runs share, emptied first (default: a temporary one)
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
       o.maxFrames = std::max(60, int(number()));
     else if (a == "--mid-share")
       o.midCommandShare = std::atof(value().c_str());
+    else if (a == "--verbose")
+      o.verbose = true;
     else if (a == "--drive")
       o.driverProgram = value();
     else if (a == "--content")

@@ -135,13 +135,20 @@ int LevelOf(const json& save) {
   return record.is_object() ? record.value("RestaurantLevel", 0) : 0;
 }
 
-/// Keys whose values differ between two saves, for a failure's text.
-std::string Differences(const json& a, const json& b) {
+/// Keys whose values differ between two saves, for a failure's text; with `values`, each side's value.
+std::string Differences(const json& a, const json& b, bool values = false) {
   std::string out;
+  auto shown = [&](const json& side, const std::string& key) {
+    return side.contains(key) ? side[key].dump().substr(0, 300) : std::string("(none)");
+  };
+  auto add = [&](const std::string& key) {
+    out += (out.empty() ? "" : ", ") + key;
+    if (values) out += " (" + shown(a, key) + " against " + shown(b, key) + ")";
+  };
   for (auto& [key, value] : a.items())
-    if (!b.contains(key) || b[key] != value) out += (out.empty() ? "" : ", ") + key;
+    if (!b.contains(key) || b[key] != value) add(key);
   for (auto& [key, value] : b.items())
-    if (!a.contains(key)) out += (out.empty() ? "" : ", ") + key;
+    if (!a.contains(key)) add(key);
   return out;
 }
 
@@ -217,7 +224,8 @@ KillReport RunKills(const KillOptions& options) {
     json onDisk = json::parse(SaveOnDisk(options.dataDir, error));
     if (!error.empty()) fail(run, "after the kill " + error);
     if (killedBetween && onDisk != saved)
-      fail(run, "the folder lacks what the last answer had saved: " + Differences(saved, onDisk));
+      fail(run,
+           "the folder lacks what the last answer had saved: " + Differences(saved, onDisk, options.verbose));
     if (!killedBetween) {
       // Killed in the middle of a command: the folder holds the progress from before it or later.
       for (auto& [key, value] : saved.items())
@@ -248,7 +256,8 @@ KillReport RunKills(const KillOptions& options) {
     auto loaded = ask("save");
     if (!loaded) break;
     if ((*loaded)["save"] != onDisk)
-      fail(run, "the game did not load what the folder held: " + Differences(onDisk, (*loaded)["save"]));
+      fail(run, "the game did not load what the folder held: " +
+                    Differences(onDisk, (*loaded)["save"], options.verbose));
     for (auto& name : DamagedFiles(options.dataDir)) fail(run, "the game set aside " + name);
     saved = (*loaded)["save"];
 
@@ -297,6 +306,11 @@ KillReport RunKills(const KillOptions& options) {
       scene = (*t)["scene"].get<std::string>();
     }
     if (!alive) break;
+    // The wait played on: what it saved is what the folder must hold after the kill.
+    if (auto s = ask("save"))
+      saved = (*s)["save"];
+    else
+      break;
     if (!reachable) fail(run, fmt::format("nothing to touch after the restart, in '{}'", scene));
     if (last) {
       report.finalDay = DayOf(saved);

@@ -26,6 +26,7 @@ struct KillOptions {
   /// Wall seconds an answer may take before the run counts as hung.
   double answerSeconds = 300;
   std::function<void(const std::string&)> progress;
+  bool verbose = false;  // failures show the values that differ
 };
 
 struct KillReport {

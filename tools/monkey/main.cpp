@@ -17,10 +17,13 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --seed N              the monkey's seed (default 1)
   --touches N           fingers to put down in all (default 10000)
   --episode-touches N   a fresh game every N touches (default 2000)
-  --start NAME          the first episode's start: new, map, restaurant or outside (default: drawn)
+  --start NAME          the first episode's start: new, map, restaurant, outside or played (where the
+                        built-in player got to in a new save; default: drawn)
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
+  --played-frames N     how long the player may play a new save before a played start (default 144000)
   --keep-going          go on after a finding (default: stop at the first)
   --script PREFIX       write each episode's driver lines to PREFIX<episode>.txt
+  --shots PREFIX        a picture of the screen at each finding, PREFIX<episode>-<finding>.png
   --stuck-seconds N     game seconds with nothing to touch that count as stuck (default 90)
   --hang-seconds N      wall seconds without a finished frame that count as a hang (default 60)
   --content DIR         baked content (default: next to the program)
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
       o.takeOverFrames = int(number());
     else if (a == "--keep-going")
       o.stopAtFinding = false;
+    else if (a == "--played-frames")
+      o.playedFrames = int(number());
+    else if (a == "--shots")
+      o.shotPrefix = value();
     else if (a == "--script")
       o.scriptPrefix = value();
     else if (a == "--stuck-seconds")
@@ -78,9 +85,13 @@ int main(int argc, char** argv) {
       o.dataDir = value();
     else if (a == "--start") {
       std::string s = value();
-      o.firstStart = s == "new" ? 0 : s == "map" ? 1 : s == "restaurant" ? 2 : s == "outside" ? 3 : -2;
+      const char* names[] = {"new", "map", "restaurant", "outside", "played"};
+      o.firstStart = -2;
+      for (int k = 0; k < 5; ++k)
+        if (s == names[k]) o.firstStart = k;
       if (o.firstStart == -2) {
-        std::fprintf(stderr, "pantrovia-monkey: --start is new, map, restaurant or outside, not '%s'\n",
+        std::fprintf(stderr,
+                     "pantrovia-monkey: --start is new, map, restaurant, outside or played, not '%s'\n",
                      s.c_str());
         return 2;
       }

@@ -68,6 +68,8 @@ class Episode {
   void Check();
   void Find(const std::string& kind, const std::string& text);
   void TakeOver();
+  /// The built-in player plays up to `frames` frames, until `until` holds; returns the frames played.
+  int64_t PlayFor(int64_t frames, const std::function<bool()>& until);
 
   int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
@@ -231,6 +233,9 @@ void Episode::Find(const std::string& kind, const std::string& text) {
   f.touch = _report.touches;
   f.frame = clay::Clock::FrameCount();
   f.scene = SceneName();
+  // A picture of the screen as it stood, when asked for and the game still runs.
+  if (!_options.shotPrefix.empty() && _driver && !_driver->QuitRequested())
+    _driver->Execute(fmt::format("shot {}{}-{}.png", _options.shotPrefix, _index, _report.findings.size()));
   _report.findings.push_back(std::move(f));
   if (_options.stopAtFinding) _stop = true;
 }
@@ -288,9 +293,29 @@ bool Episode::Open() {
     clay::SceneManager::LoadScene(scene);
     for (int i = 0; i < 600 && SceneName() != scene; ++i) Step(1);
   }
+  // Or the built-in player plays a new save for a drawn time first, and the monkey comes in wherever it
+  // is: in the kitchen, the cleaning, a settlement, the decoration editor, a later day.
+  if (_start == MonkeyStart::Played)
+    PlayFor(Roll(600, std::max(600, _options.playedFrames)), [] { return false; });
   _lastReachable = clay::Clock::FrameCount();
   _lastScene = SceneName();
   return true;
+}
+
+int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
+  int64_t left = frames;
+  while (left > 0 && !_driver->QuitRequested() && !_stop && !until()) {
+    // One driver line for each call, which is what the driver's play command does.
+    int chunk = int(std::min<int64_t>(left, 600));
+    Line(fmt::format("play {}", chunk));
+    int played = Drive::Player::Play(*_driver, chunk);
+    left -= std::max(played, 1);
+    _report.frames += played;
+    MonkeyWatch::Beat();
+    _targets = clay::TouchTargets::Collect();
+    Check();
+  }
+  return frames - left;
 }
 
 void Episode::TakeOver() {
@@ -298,17 +323,7 @@ void Episode::TakeOver() {
   auto day = [] { return PlayerStorageData::WesternRestaurantData()->DayCount; };
   int startDay = day();
   std::string from = SceneName();
-  Line(fmt::format("play {}", _options.takeOverFrames));
-  int64_t left = _options.takeOverFrames;
-  while (left > 0 && !_driver->QuitRequested() && !_stop) {
-    int played = Drive::Player::Play(*_driver, int(std::min<int64_t>(left, 600)));
-    left -= std::max(played, 1);
-    _report.frames += played;
-    MonkeyWatch::Beat();
-    _targets = clay::TouchTargets::Collect();
-    Check();
-    if (day() > startDay) break;
-  }
+  PlayFor(_options.takeOverFrames, [&] { return day() > startDay; });
   _report.takeOverDays += day() - startDay;
   if (day() == startDay && !_driver->QuitRequested() && !_stop)
     Find("takeover", fmt::format("the player did not finish the day within {} frames, from '{}' to '{}'",
@@ -369,6 +384,8 @@ const char* MonkeyStartName(MonkeyStart start) {
       return "the restaurant";
     case MonkeyStart::Outside:
       return "the outside";
+    case MonkeyStart::Played:
+      return "where the player got to";
   }
   return "?";
 }
@@ -404,7 +421,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   for (int episode = 0; report.touches < options.touches; ++episode) {
     auto start = episode == 0 && options.firstStart >= 0
                      ? MonkeyStart(options.firstStart)
-                     : MonkeyStart(std::uniform_int_distribution<int>(0, 3)(starts));
+                     : MonkeyStart(std::uniform_int_distribution<int>(0, 4)(starts));
     Episode e(options, episode, start, report);
     ++report.episodes;
     int64_t before = report.touches;

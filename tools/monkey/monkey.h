@@ -14,8 +14,9 @@
 
 namespace Pantrovia::Robust {
 
-/// Where an episode starts: a new save at the title, or a scene opened straight away.
-enum class MonkeyStart { NewSave, Map, Restaurant, Outside };
+/// Where an episode starts: a new save at the title, a scene opened straight away, or wherever the
+/// built-in player got to in a new save after a drawn time.
+enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played };
 
 const char* MonkeyStartName(MonkeyStart start);
 
@@ -30,9 +31,13 @@ struct MonkeyOptions {
   int stuckSeconds = 90;  // of game time with nothing to touch
   /// After each episode the built-in player takes over for up to this many frames (0: it does not).
   int takeOverFrames = 0;
+  /// An episode that starts where the player got to lets it play a new save up to this many frames.
+  int playedFrames = 60 * 60 * 40;
   bool stopAtFinding = true;
   /// Each episode's driver lines go to `<scriptPrefix><episode>.txt` when set.
   std::string scriptPrefix;
+  /// A picture of the screen at each finding goes to `<shotPrefix><episode>-<finding>.png` when set.
+  std::string shotPrefix;
   /// Called every `progressEvery` touches with the touches made so far.
   std::function<void(int64_t)> progress;
   int64_t progressEvery = 10000;
