@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
   o.progress = [&](int64_t touches) {
     std::fprintf(stderr, "monkey: seed %llu, %lld touches\n", (unsigned long long)o.seed, (long long)touches);
   };
+  o.onFinding = [&](const Pantrovia::Robust::MonkeyFinding& f) {
+    std::fprintf(stderr, "monkey: seed %llu episode %d touch %lld in '%s': %s: %s\n",
+                 (unsigned long long)o.seed, f.episode, (long long)f.touch, f.scene.c_str(), f.kind.c_str(),
+                 f.text.c_str());
+  };
   Pantrovia::Robust::MonkeyWatch::Install(hangSeconds);
   auto report = Pantrovia::Robust::RunMonkey(o);
   if (scratch) std::filesystem::remove_all(o.dataDir);

@@ -236,6 +236,7 @@ void Episode::Find(const std::string& kind, const std::string& text) {
   // A picture of the screen as it stood, when asked for and the game still runs.
   if (!_options.shotPrefix.empty() && _driver && !_driver->QuitRequested())
     _driver->Execute(fmt::format("shot {}{}-{}.png", _options.shotPrefix, _index, _report.findings.size()));
+  if (_options.onFinding) _options.onFinding(f);
   _report.findings.push_back(std::move(f));
   if (_options.stopAtFinding) _stop = true;
 }

@@ -20,6 +20,8 @@ enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played };
 
 const char* MonkeyStartName(MonkeyStart start);
 
+struct MonkeyFinding;
+
 struct MonkeyOptions {
   uint64_t seed = 1;
   int64_t touches = 1000;         // fingers put down, over all episodes
@@ -38,6 +40,8 @@ struct MonkeyOptions {
   std::string scriptPrefix;
   /// A picture of the screen at each finding goes to `<shotPrefix><episode>-<finding>.png` when set.
   std::string shotPrefix;
+  /// Called with each finding as it is made (a long run shows it at once).
+  std::function<void(const MonkeyFinding&)> onFinding;
   /// Called every `progressEvery` touches with the touches made so far.
   std::function<void(int64_t)> progress;
   int64_t progressEvery = 10000;
