@@ -281,11 +281,20 @@ class RestaurantPlayer : public PlayerStrategy {
     for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
       std::string name = line->GetCookableSteps().front()->Step()->StepName;
       Cook::CookStepControlBase* step = StartFromCard(c, *line, name);
-      if (!step) return;
+      if (!step) {
+        // A card that does not start its step: the player finishes a step already under way instead.
+        std::string running = RunningCard(*line);
+        if (running.empty() || !Finish(c, StartStep(hands, running))) return;
+        continue;
+      }
       if (kitchen->IsWaitToClickStepItem) {
         // The lesson of two steps at once: the shaking card first, then back to the one that waits.
-        std::string other = LessonCard(*line, name);
-        if (other.empty() || !Finish(c, StartFromCard(c, *line, other))) return;
+        Cook::CookStepControlBase* other = nullptr;
+        for (const std::string& card : LessonCards(*line, name)) {
+          other = StartFromCard(c, *line, card);
+          if (other || !kitchen->IsWaitToClickStepItem || !line) break;
+        }
+        if (!other || !Finish(c, other)) return;
         step = StartStep(hands, name);
       }
       if (!Finish(c, step)) return;
@@ -315,14 +324,24 @@ class RestaurantPlayer : public PlayerStrategy {
     return ref ? step : nullptr;
   }
 
-  /// The card a lesson asks for: the one other step of the line that still takes a tap.
-  static std::string LessonCard(Cook::OrderManager& line, const std::string& running) {
+  /// The card of a step of the line that is under way at its station.
+  static std::string RunningCard(Cook::OrderManager& line) {
+    for (auto& item : line.Items())
+      if (item && item->Step() && item->ItemState == Cook::CookStepItemState::制作中)
+        return item->Step()->StepName;
+    return {};
+  }
+
+  /// The cards a lesson may ask for: the line's other steps that still take a tap, the one it shakes
+  /// among them.
+  static std::vector<std::string> LessonCards(Cook::OrderManager& line, const std::string& running) {
+    std::vector<std::string> out;
     for (auto& item : line.Items())
       if (item && item->Step() && item->Step()->StepName != running &&
           item->ItemState == Cook::CookStepItemState::待制作 && item->_clickBtn &&
           item->_clickBtn->IsInteractable())
-        return item->Step()->StepName;
-    return {};
+        out.push_back(item->Step()->StepName);
+    return out;
   }
 
   /// Works a started step to green, presses its Done and waits for its station to close.
