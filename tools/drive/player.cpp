@@ -144,15 +144,22 @@ class InProcessHands : public Hands {
   Driver& _driver;
 };
 
-/// A panel of the phone's own (a page, the exit question, the grown-ups' gate) stands over every scene
-/// until it is answered: the player takes its way out (OK, stay, the cross) before it goes on.
+/// A panel of the phone's own (a page, the exit question, the grown-ups' gate) and the game's own
+/// grown-ups' sum stand over every scene until they are answered: the player takes the way out (OK, stay,
+/// the cross) before it goes on.
 bool AnswerThePhone(PlayerContext& c) {
+  auto targets = c.Targets();
   for (const char* way : {"/ChoiceOK", "/ChoiceStay", "/ChoiceX"})
-    for (auto& t : c.Targets())
+    for (auto& t : targets)
       if (t.path.starts_with("[Phone]/") && t.path.ends_with(way)) {
         c.Tap(t.Center(), 30);
         return true;
       }
+  for (auto& t : targets)
+    if (t.path.find("乘法验证") != std::string::npos && t.path.ends_with("/Close")) {
+      c.Tap(t.Center(), 30);
+      return true;
+    }
   return false;
 }
 
