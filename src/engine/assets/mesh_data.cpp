@@ -1,6 +1,7 @@
 #include "engine/assets/mesh_data.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <bit>
@@ -15,6 +16,9 @@ namespace {
 // "CLAYMESH" then a version. A reader refuses any other version rather than guess at its layout.
 constexpr char kMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'E', 'S', 'H'};
 constexpr uint32_t kVersion = 2;
+// The deflated form's tag; what it holds is the plain form.
+constexpr char kPackedMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'S', 'H', 'Z'};
+constexpr uint32_t kMaxPlainSize = 1u << 30;
 constexpr uint32_t kHasUvs = 1u << 0;
 constexpr uint32_t kHasSkin = 1u << 1;
 constexpr uint32_t kHasColors2 = 1u << 2;
@@ -181,7 +185,39 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
   return w.Take();
 }
 
+std::vector<uint8_t> EncodeMeshPacked(const MeshData& m) {
+  std::vector<uint8_t> plain = EncodeMesh(m);
+  uLongf size = compressBound(uLong(plain.size()));
+  std::vector<uint8_t> out(sizeof kPackedMagic + 4 + size);
+  std::memcpy(out.data(), kPackedMagic, sizeof kPackedMagic);
+  auto plainSize = static_cast<uint32_t>(plain.size());
+  std::memcpy(out.data() + sizeof kPackedMagic, &plainSize, 4);
+  if (compress2(out.data() + sizeof kPackedMagic + 4, &size, plain.data(), uLong(plain.size()), 9) != Z_OK)
+    throw std::runtime_error(fmt::format("mesh '{}' could not be deflated", m.name));
+  out.resize(sizeof kPackedMagic + 4 + size);
+  return out;
+}
+
 MeshData DecodeMesh(std::span<const uint8_t> bytes) {
+  if (bytes.size() >= sizeof kPackedMagic &&
+      std::memcmp(bytes.data(), kPackedMagic, sizeof kPackedMagic) == 0) {
+    uint32_t plainSize = 0;
+    if (bytes.size() < sizeof kPackedMagic + 4)
+      throw std::runtime_error("mesh file is truncated: its packed size is missing");
+    std::memcpy(&plainSize, bytes.data() + sizeof kPackedMagic, 4);
+    if (plainSize > kMaxPlainSize)
+      throw std::runtime_error(fmt::format("mesh file claims {} bytes unpacked", plainSize));
+    std::vector<uint8_t> plain(plainSize);
+    uLongf got = plainSize;
+    uLong used = uLong(bytes.size() - sizeof kPackedMagic - 4);
+    int z = uncompress2(plain.data(), &got, bytes.data() + sizeof kPackedMagic + 4, &used);
+    if (z != Z_OK || got != plainSize || used != bytes.size() - sizeof kPackedMagic - 4)
+      throw std::runtime_error(fmt::format(
+          "mesh file is truncated or damaged: its packed data gives {} of {} bytes (zlib {}){}", got,
+          plainSize, z,
+          z == Z_OK && used != bytes.size() - sizeof kPackedMagic - 4 ? ", with bytes after its end" : ""));
+    return DecodeMesh(plain);
+  }
   Reader r(bytes);
   char magic[sizeof kMagic];
   r.Raw(magic, sizeof magic, "the file tag");

@@ -50,6 +50,10 @@ struct MeshData {
 /// The baked binary form (".mesh"). Reading checks every count against the input and throws
 /// std::runtime_error naming what is wrong.
 std::vector<uint8_t> EncodeMesh(const MeshData& mesh);
+/// The same form deflated, as the bake ships it: "CLAYMSHZ", the plain form's size (u32), then its zlib
+/// stream. Blend shapes are mostly zeros, so a character shrinks to about a third.
+std::vector<uint8_t> EncodeMeshPacked(const MeshData& mesh);
+/// Reads either form.
 MeshData DecodeMesh(std::span<const uint8_t> bytes);
 
 }  // namespace clay

@@ -1,5 +1,6 @@
 #include "engine/assets/mesh_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +74,25 @@ TEST(MeshData, EveryTruncationIsAClearError) {
   std::vector<uint8_t> longer = bytes;
   longer.push_back(0);
   EXPECT_THROW(clay::DecodeMesh(longer), std::runtime_error);
+}
+
+TEST(MeshData, ThePackedFormReadsBackAsThePlainOneAndEveryCutIsAClearError) {
+  clay::MeshData m = FullMesh();
+  // A face of many still targets, as the characters have: mostly zeros, which the packing takes away.
+  for (int i = 0; i < 40; ++i) m.blendShapes.push_back({fmt::format("shape{}", i), {4, glm::vec3(0)}, {}});
+  const std::vector<uint8_t> plain = clay::EncodeMesh(m), packed = clay::EncodeMeshPacked(m);
+  EXPECT_LT(packed.size() * 3, plain.size());
+  EXPECT_EQ(clay::EncodeMesh(clay::DecodeMesh(packed)), plain);
+  EXPECT_EQ(clay::EncodeMeshPacked(m), packed);
+  for (size_t size = 0; size < packed.size(); ++size)
+    EXPECT_THROW(clay::DecodeMesh(std::span<const uint8_t>(packed.data(), size)), std::runtime_error)
+        << "cut at " << size;
+  std::vector<uint8_t> longer = packed;
+  longer.push_back(0);
+  EXPECT_THROW(clay::DecodeMesh(longer), std::runtime_error);
+  std::vector<uint8_t> damaged = packed;
+  damaged[damaged.size() / 2] ^= 0x5a;
+  EXPECT_THROW(clay::DecodeMesh(damaged), std::runtime_error);
 }
 
 TEST(MeshData, CorruptFieldsAreRejected) {

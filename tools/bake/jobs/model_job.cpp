@@ -10,7 +10,8 @@ namespace bake {
 namespace {
 
 // Raise when the model kind's output changes for the same scripts.
-constexpr int kModelKindVersion = 3;  // 2: meshes carry bone parents; 3: face targets keep their rings
+constexpr int kModelKindVersion =
+    4;  // 2: meshes carry bone parents; 3: face targets keep their rings; 4: packed
 
 std::string WithThousands(size_t n) {
   std::string digits = std::to_string(n), out;
@@ -49,7 +50,7 @@ JobKind ModelJobKind() {
             clay::MeshData mesh = BakeModel(model, job.AssetPath(), job.Pool());
             job.Note(fmt::format("{} triangles, {} vertices", WithThousands(mesh.indices.size() / 3),
                                  WithThousands(mesh.positions.size())));
-            job.Write(job.AssetPath() + ".mesh", clay::EncodeMesh(mesh));
+            job.Write(job.AssetPath() + ".mesh", clay::EncodeMeshPacked(mesh));
             if (!model.bones.empty()) {
               std::string json = SkeletonJson(model);
               job.Write(job.AssetPath() + ".skeleton.json", std::vector<uint8_t>(json.begin(), json.end()));
