@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,7 +35,10 @@
 #include "game/cook/orders/cook_step_item.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/loading/scene_loading_manager.h"
+#include "game/littlegame/cook_game_start_manager.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
@@ -106,6 +112,10 @@ class Game {
     driver->Step(2);
     return true;
   }
+  std::string Scene() {
+    auto* scene = clay::SceneManager::ActiveScene();
+    return scene ? scene->Name() : std::string();
+  }
   bool ToTitle() {
     return StepUntil([&] { return Run("step 0")["scene"] == "欢迎场景"; }, 1800);
   }
@@ -125,36 +135,48 @@ size_t SeatedGroups(const Pantrovia::OrderCustomerManager& flow) {
   return n;
 }
 
-/// A five-star restaurant past its tutorials, its menu confirmed, with every table taken (or after a
-/// minute of guests walking in); empty with `error` set when it does not get there.
-std::unique_ptr<Game> FullRestaurant(std::string& error) {
-  using Pantrovia::RestaurantManager;
+/// Makes the save a five-star restaurant's past its tutorials, as a player on a later day has it.
+void FiveStarSave() {
   using Pantrovia::Data::StorageData::PlayerStorageData;
-  auto game = std::make_unique<Game>();
-  if (!game->Start("restaurant", error)) return nullptr;
-  if (!game->ToTitle()) return error = "the title never showed", nullptr;
   PlayerStorageData::SetRestaurantProgressGuidData(
       std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
           Pantrovia::Data::Guid::GuideEnded{}));
   auto record = PlayerStorageData::WesternRestaurantData();
   record->RestaurantLevel = Pantrovia::RestaurantLevel::五星;
   PlayerStorageData::SetWesternRestaurantData(record);
-  if (!game->Load("西式餐厅内景")) return error = "the restaurant never opened", nullptr;
-  if (!game->StepUntil(
+}
+
+/// In the restaurant just loaded: skips the opening talk, picks two dishes and confirms the menu by taps,
+/// so the service opens; false with `error` set when it does not.
+bool OpenTheDay(Game& game, std::string& error) {
+  using Pantrovia::RestaurantManager;
+  if (!game.StepUntil(
           [] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
           240))
-    return error = "the day never opened", nullptr;
+    return error = "the day never opened", false;
   auto* day = RestaurantManager::Instance();
-  game->Tap("Canvas/Skip");  // the opening talk
-  if (!game->StepUntil([&] { return day->Stage() == "菜单"; }, 600)) return error = "no menu", nullptr;
-  game->Tap("Cards/Dish1");
-  game->driver->Step(20);
-  game->Tap("Cards/Dish2");
-  game->driver->Step(20);
-  game->Tap("Show/Confirm");
-  if (!game->StepUntil([&] { return day->Stage() == "营业"; }, 300))
-    return error = "the service never opened; stage " + day->Stage(), nullptr;
-  auto* flow = day->OrderCustomerManager.Get();
+  game.Tap("Canvas/Skip");  // the opening talk
+  if (!game.StepUntil([&] { return day->Stage() == "菜单"; }, 600)) return error = "no menu", false;
+  game.Tap("Cards/Dish1");
+  game.driver->Step(20);
+  game.Tap("Cards/Dish2");
+  game.driver->Step(20);
+  game.Tap("Show/Confirm");
+  if (!game.StepUntil([&] { return day->Stage() == "营业"; }, 300))
+    return error = "the service never opened; stage " + day->Stage(), false;
+  return true;
+}
+
+/// A five-star restaurant past its tutorials, its menu confirmed, with every table taken (or after a
+/// minute of guests walking in); empty with `error` set when it does not get there.
+std::unique_ptr<Game> FullRestaurant(std::string& error) {
+  auto game = std::make_unique<Game>();
+  if (!game->Start("restaurant", error)) return nullptr;
+  if (!game->ToTitle()) return error = "the title never showed", nullptr;
+  FiveStarSave();
+  if (!game->Load("西式餐厅内景")) return error = "the restaurant never opened", nullptr;
+  if (!OpenTheDay(*game, error)) return nullptr;
+  auto* flow = Pantrovia::RestaurantManager::Instance()->OrderCustomerManager.Get();
   game->StepUntil([&] { return SeatedGroups(*flow) >= flow->Desks().size(); }, 60 * 60);
   return game;
 }
@@ -319,6 +341,224 @@ void BM_DriverWithoutDrawing(benchmark::State& state) {
   }
   state.counters["times_real_time"] = real > 0 ? double(state.iterations()) / real : 0;
 }
-BENCHMARK(BM_DriverWithoutDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DriverWithoutDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+/// A frame as the player sees it: the game's work, then the screen drawn.
+struct FrameTime {
+  double game = 0, draw = 0;
+  bool loading = false;  // the loading screen was up at its start or its end
+  std::string scene;
+};
+
+FrameTime TimedFrame(Game& game, bool draw = true) {
+  FrameTime f;
+  std::string before = game.Scene();
+  auto t0 = Steady::now();
+  game.driver->Step(1);
+  auto t1 = Steady::now();
+  if (draw) clay::Graphics::Draw(true);
+  auto t2 = Steady::now();
+  f.game = Seconds(t1 - t0).count();
+  f.draw = Seconds(t2 - t1).count();
+  f.scene = game.Scene();
+  f.loading =
+      before == Pantrovia::ProjectSceneNames::Loading || f.scene == Pantrovia::ProjectSceneNames::Loading;
+  return f;
+}
+
+/// One change of scene through the loading screen, every frame drawn: how long the screen stayed up on the
+/// game's clock, the minimum it holds for, and the wall time of the frame in which the target came in.
+struct Switch {
+  std::string to;
+  double shownSeconds = 0, minimumSeconds = 0, activationMs = 0;
+};
+
+bool SwitchScene(Game& game, const std::string& to, std::vector<FrameTime>& frames, std::vector<Switch>& out,
+                 std::string& error, bool draw = true) {
+  Pantrovia::SceneLoadingManager::LoadScene(to);
+  Switch sw;
+  sw.to = to;
+  int shown = 0;
+  for (int i = 0; i < 60 * 30; ++i) {
+    FrameTime f = TimedFrame(game, draw);
+    frames.push_back(f);
+    if (f.scene == Pantrovia::ProjectSceneNames::Loading) {
+      if (auto* loading = clay::Object::FindObjectOfType<Pantrovia::SceneLoadingManager>())
+        sw.minimumSeconds = Pantrovia::SceneLoadingManager::MinimumDisplaySeconds(
+            int(Pantrovia::CookGameStartManager::Instance()->CurrentMode),
+            Pantrovia::SceneLoadingManager::NextScene(), loading->DayPass);
+      ++shown;
+      sw.activationMs = (f.game + f.draw) * 1e3;
+      continue;
+    }
+    if (shown == 0) continue;  // the loading screen is still to come
+    if (f.scene != to) return error = "the switch to " + to + " ended in " + f.scene, false;
+    // The frame that brought the target in began on the loading screen.
+    sw.activationMs = (f.game + f.draw) * 1e3;
+    sw.shownSeconds = double(shown) / 60.0;
+    out.push_back(sw);
+    return true;
+  }
+  return error = "the loading screen for " + to + " never ended", false;
+}
+
+void DrawnFrames(Game& game, int n, std::vector<FrameTime>& frames) {
+  for (int i = 0; i < n; ++i) frames.push_back(TimedFrame(game));
+}
+
+// A player's route with every frame drawn: the title, the restaurant through the loading screen with its
+// day opened and 20 s of service, the map, and the restaurant again. Reports the longest frame outside a
+// loading screen (game work and drawing), and for each loading screen how long it stayed up against the
+// minimum it holds for. Each iteration is the whole route.
+void BM_SceneSwitchFrames(benchmark::State& state) {
+  std::vector<FrameTime> frames;
+  std::vector<Switch> switches;
+  for (auto _ : state) {
+    auto t0 = Steady::now();
+    Game game;
+    std::string error;
+    if (!game.Start("route", error) || !game.ToTitle()) {
+      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+      return;
+    }
+    FiveStarSave();
+    DrawnFrames(game, 120, frames);
+    bool ok = SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error) &&
+              OpenTheDay(game, error);
+    if (ok) DrawnFrames(game, 20 * 60, frames);
+    ok = ok && SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error);
+    if (ok) DrawnFrames(game, 5 * 60, frames);
+    ok = ok && SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error);
+    if (ok) DrawnFrames(game, 5 * 60, frames);
+    if (!ok) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    state.SetIterationTime(Seconds(Steady::now() - t0).count());
+  }
+  const FrameTime* longest = nullptr;
+  const FrameTime* longestGame = nullptr;
+  size_t outside = 0;
+  for (auto& f : frames) {
+    if (f.loading) continue;
+    ++outside;
+    if (!longest || f.game + f.draw > longest->game + longest->draw) longest = &f;
+    if (!longestGame || f.game > longestGame->game) longestGame = &f;
+  }
+  if (longest) {
+    state.counters["longest_frame_ms"] = (longest->game + longest->draw) * 1e3;
+    state.counters["longest_frame_game_ms"] = longest->game * 1e3;
+    state.counters["longest_game_work_ms"] = longestGame->game * 1e3;
+    fmt::print(stderr, "longest frame outside loading: {:.1f} ms ({:.1f} game, {:.1f} drawing) in {}\n",
+               (longest->game + longest->draw) * 1e3, longest->game * 1e3, longest->draw * 1e3,
+               longest->scene);
+    fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}\n", longestGame->game * 1e3,
+               longestGame->scene);
+  }
+  state.counters["frames_outside_loading"] = double(outside);
+  for (size_t i = 0; i < switches.size(); ++i) {
+    auto& sw = switches[i];
+    std::string key = fmt::format("load{}_", i + 1);
+    state.counters[key + "shown_s"] = sw.shownSeconds;
+    state.counters[key + "minimum_s"] = sw.minimumSeconds;
+    state.counters[key + "activation_ms"] = sw.activationMs;
+    fmt::print(
+        stderr,
+        "loading screen {} to {}: up {:.2f} s of game time, minimum {:.2f} s, activation frame {:.1f} ms\n",
+        i + 1, sw.to, sw.shownSeconds, sw.minimumSeconds, sw.activationMs);
+  }
+}
+BENCHMARK(BM_SceneSwitchFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The process's resident memory now and at its peak, in MiB, from /proc/self/status.
+std::pair<double, double> ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  double now = 0, peak = 0;
+  while (std::getline(status, line)) {
+    std::istringstream in(line);
+    std::string key;
+    double kib = 0;
+    in >> key >> kib;
+    if (key == "VmRSS:") now = kib / 1024;
+    if (key == "VmHWM:") peak = kib / 1024;
+  }
+  return {now, peak};
+}
+
+// The restaurant opened day after day: each iteration counts the day up in the save, goes to the map and
+// back through the loading screens, opens the day, serves nobody for a minute while the guests come in and
+// draws the screen once. Reports the process's resident memory after day 5 and day 20 and its peak; run
+// this case alone (its own process) for the peak to be the restaurant's.
+void BM_RestaurantMemoryOverDays(benchmark::State& state) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  Game game;
+  std::string error;
+  if (!game.Start("memory", error) || !game.ToTitle()) {
+    state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+    return;
+  }
+  FiveStarSave();
+  std::vector<FrameTime> frames;
+  std::vector<Switch> switches;
+  std::vector<double> resident;
+  for (auto _ : state) {
+    auto t0 = Steady::now();
+    PlayerStorageData::SetGamedayCount(int32_t(resident.size()) + 1);
+    bool ok =
+        SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error, false) &&
+        SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false) &&
+        OpenTheDay(game, error);
+    if (!ok) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    game.driver->Step(60 * 60);
+    clay::Graphics::Draw(true);
+    frames.clear();
+    resident.push_back(ResidentMiB().first);
+    state.SetIterationTime(Seconds(Steady::now() - t0).count());
+  }
+  state.counters["rss_day5_mib"] = resident.size() >= 5 ? resident[4] : 0;
+  state.counters["rss_day20_mib"] = resident.size() >= 20 ? resident[19] : 0;
+  state.counters["peak_rss_mib"] = ResidentMiB().second;
+  std::string all;
+  for (double r : resident) all += fmt::format(" {:.0f}", r);
+  fmt::print(stderr, "resident MiB after each day:{}\n", all);
+}
+BENCHMARK(BM_RestaurantMemoryOverDays)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(20);
+
+/// The bytes of the regular files below `dir`, leaving out the folders named in `skip` at its top.
+double FolderMiB(const std::filesystem::path& dir, const std::vector<std::string>& skip = {}) {
+  uintmax_t bytes = 0;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir); it != std::filesystem::end(it); ++it) {
+    if (it.depth() == 0 && it->is_directory() &&
+        std::find(skip.begin(), skip.end(), it->path().filename().string()) != skip.end()) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) bytes += it->file_size();
+  }
+  return double(bytes) / (1024.0 * 1024.0);
+}
+
+// The built-in content as it ships: the baked folder without the bake's own cache and without the
+// packages the content server hands out. Counted once; the time is the walk's.
+void BM_BuiltInContentSize(benchmark::State& state) {
+  std::filesystem::path content = BakedContent();
+  if (content.empty()) {
+    state.SkipWithError("no baked content: build and bake, or set PANTROVIA_CONTENT");
+    return;
+  }
+  double builtIn = 0;
+  for (auto _ : state) builtIn = FolderMiB(content, {"cache", "server"});
+  state.counters["built_in_mib"] = builtIn;
+  state.counters["packages_mib"] =
+      std::filesystem::exists(content / "server") ? FolderMiB(content / "server") : 0;
+  for (const char* part : {"audio", "app", "cast", "fonts"})
+    if (std::filesystem::exists(content / part))
+      state.counters[std::string(part) + "_mib"] = FolderMiB(content / part);
+}
+BENCHMARK(BM_BuiltInContentSize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
