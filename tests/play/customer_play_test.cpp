@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <set>
 
-#include "driver.h"
+#include "driven_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/restaurant/customer/customer_try_out.h"
@@ -21,41 +21,9 @@ using Pantrovia::CustomerTryOut;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/customers/customers.scene")) return r / "build/baked";
-  return {};
-}
-
-class CustomerPlay : public ::testing::Test {
+class CustomerPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty())
-        << "no baked customers scene: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-customer-play";
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
+  void SetUp() override { Start("customers/customers.scene", "customers"); }
   CustomerTryOut* TryOut() { return clay::Object::FindObjectOfType<CustomerTryOut>(); }
   /// Steps until the try-out reaches `stage`, at most `seconds`; false when it does not.
   bool StepUntil(CustomerTryOut::Stage stage, float seconds) {
@@ -65,11 +33,6 @@ class CustomerPlay : public ::testing::Test {
     }
     return TryOut() && TryOut()->CurrentStage() == stage;
   }
-  void Shot(const char* name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/customers_{}.png", shots, name));
-  }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(CustomerPlay, AGroupSitsOrdersEatsPaysByItsScoresAndLeaves) {

@@ -1,14 +1,20 @@
 #pragma once
 // The driver over the baked content, started afresh for each test in a data folder of the test's own (so
 // tests run side by side), with the commands the scene plays use: run a line, take a named picture when
-// PANTROVIA_SHOTS names a folder, find a touch target and tap it.
+// PANTROVIA_SHOTS names a folder, find a touch target and tap it, step until something holds, and open a
+// restaurant day past its tutorials.
+//
+//   class MyPlay : public DrivenScene { void SetUp() override { Start("menu/menu.scene", "menu"); } };
+//   class MyCases : public DrivenFixture<::testing::TestWithParam<Case>> { ... };
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,15 +23,22 @@
 
 #include "driver.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
 #include "host/runtime.h"
 
-class DrivenScene : public ::testing::Test {
- protected:
+/// The driven game and its commands, for a plain or a parameterised fixture (see DrivenFixture).
+class DrivenGame {
+ public:
   using json = nlohmann::json;
+  using Point = std::pair<int, int>;
+  /// The baked restaurant: the marker most plays start from.
+  static constexpr const char* kRestaurant = "restaurant/西式餐厅内景.scene";
 
   /// Baked content holding `marker` (a baked file's path below the content), found from the source
   /// folder or any folder above the working one; empty when there is none.
-  static std::filesystem::path BakedContent(const std::string& marker) {
+  static std::filesystem::path BakedContent(const std::string& marker = kRestaurant) {
     std::vector<std::filesystem::path> roots;
     if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
     for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
@@ -40,9 +53,11 @@ class DrivenScene : public ::testing::Test {
     std::filesystem::path content = BakedContent(marker);
     ASSERT_FALSE(content.empty()) << "no baked " << marker
                                   << ": build and bake with scripts/build release first";
-    auto data =
-        std::filesystem::temp_directory_path() /
-        ("pantrovia-" + name + "-play-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised case's name holds a slash: every case keeps a folder of its own.
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : test)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    auto data = std::filesystem::temp_directory_path() / ("pantrovia-" + name + "-play-" + test);
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;
@@ -52,7 +67,7 @@ class DrivenScene : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(driver->Start(error)) << error;
   }
-  void TearDown() override {
+  void Stop() {
     driver.reset();
     clay::SceneManager::ResetRegistry();
   }
@@ -66,30 +81,114 @@ class DrivenScene : public ::testing::Test {
       Run(fmt::format("shot {}/{}_{}.png", shots, _name, picture));
   }
   /// The middle of the first touch target whose path ends with `suffix`.
-  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(std::pair<int, int> at, int after = 20) {
+  std::optional<Point> Target(const std::string& suffix) { return FindTarget(suffix, true); }
+  /// The middle of the first touch target whose path holds `part` anywhere.
+  std::optional<Point> TargetHolding(const std::string& part) { return FindTarget(part, false); }
+  void Tap(Point at, int after = 20) {
     Run(fmt::format("down 1 {} {}", at.first, at.second));
     Run("step 2");
     Run(fmt::format("up 1 {} {}", at.first, at.second));
     Run(fmt::format("step {}", after));
   }
+  /// Waits up to `waitFrames` for a target whose path holds `part`, lets it come to rest and taps it
+  /// where it then stands; false when none shows.
+  bool TapWhenStill(const std::string& part, int waitFrames = 300) {
+    auto at = TargetHolding(part);
+    for (int i = 0; i < waitFrames / 10 && !at; ++i) {
+      Run("step 10");
+      at = TargetHolding(part);
+    }
+    if (!at) return false;
+    Run("step 30");
+    at = TargetHolding(part);
+    if (!at) return false;
+    Tap(*at, 2);
+    return true;
+  }
+  /// Steps ten frames at a time until `done` holds, for at most `frames`; whether it came to hold.
+  template <typename F>
+  bool StepUntil(F done, int frames) {
+    for (int i = 0; i < frames; i += 10) {
+      if (done()) return true;
+      Run("step 10");
+    }
+    return done();
+  }
+  void WaitForTitle() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  }
   /// Waits for the title scene, then loads `scene` and waits until it is active.
   void LoadScene(const std::string& scene) {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    WaitForTitle();
     clay::SceneManager::LoadScene(scene);
     for (int i = 0; i < 60 && Run("step 1")["scene"] != scene;) ++i;
     EXPECT_EQ(Run("step 1")["scene"], scene);
+  }
+  /// A save past the tutorials at `level`, as a player on a later day has it; `guide` may change it first.
+  static void PastTheTutorials(
+      Pantrovia::RestaurantLevel level,
+      std::function<void(Pantrovia::Data::Guid::RestaurantProgressGuidData&)> guide = {}) {
+    using Pantrovia::Data::StorageData::PlayerStorageData;
+    auto progress = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+        Pantrovia::Data::Guid::GuideEnded{});
+    if (guide) guide(*progress);
+    PlayerStorageData::SetRestaurantProgressGuidData(progress);
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->RestaurantLevel = level;
+    PlayerStorageData::SetWesternRestaurantData(record);
+  }
+  /// Loads the restaurant and opens its day by touches: the opening talk skipped, `dishes` cards picked
+  /// and the menu confirmed, until the service runs. Returns the day (null after a failed check).
+  Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1) {
+    using Pantrovia::RestaurantManager;
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    if (!StepUntil(
+            [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
+            120)) {
+      ADD_FAILURE() << "the day never opened";
+      return nullptr;
+    }
+    auto* day = RestaurantManager::Instance();
+    TapWhenStill("Canvas/Skip");  // the opening talk
+    EXPECT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
+    for (int i = 1; i <= dishes; ++i) {
+      EXPECT_TRUE(TapWhenStill(fmt::format("Cards/Dish{}", i)));
+      Run("step 20");
+    }
+    EXPECT_TRUE(TapWhenStill("Show/Confirm"));
+    if (!StepUntil([&] { return day->Stage() == "营业"; }, 300)) {
+      ADD_FAILURE() << "the service never opened; stage " << day->Stage();
+      return nullptr;
+    }
+    return day;
   }
 
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
 
  private:
+  std::optional<Point> FindTarget(const std::string& text, bool suffix) {
+    json all = Run("targets");
+    for (auto& t : all["targets"]) {
+      const std::string path = t["path"].get<std::string>();
+      if (suffix ? path.ends_with(text) : path.find(text) != std::string::npos)
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    }
+    return std::nullopt;
+  }
+
   std::string _name;
 };
+
+/// A gtest fixture (`Base`: ::testing::Test or a TestWithParam) that stops the driven game after each test.
+template <typename Base>
+class DrivenFixture : public Base, public DrivenGame {
+ public:
+  using DrivenGame::Run;  // not the test's own Run
+
+ protected:
+  void TearDown() override { Stop(); }
+};
+
+using DrivenScene = DrivenFixture<::testing::Test>;

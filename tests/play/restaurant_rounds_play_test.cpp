@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "driver.h"
+#include "driven_scene.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
@@ -36,16 +36,6 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
-  return {};
-}
-
 struct Ending {
   const char* name;
   /// Ends the round of the group at `a` (the other first-wave group sits at `b`).
@@ -56,51 +46,14 @@ struct Ending {
   int roundEnds;
 };
 
-class RoundsPlay : public ::testing::TestWithParam<Ending> {
+class RoundsPlay : public DrivenFixture<::testing::TestWithParam<Ending>> {
  public:
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  std::optional<std::pair<int, int>> Target(const std::string& part) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().find(part) != std::string::npos)
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  bool Tap(const std::string& part, int waitFrames = 300) {
-    auto at = Target(part);
-    for (int i = 0; i < waitFrames / 10 && !at; ++i) {
-      Run("step 10");
-      at = Target(part);
-    }
-    if (!at) return false;
-    Run("step 30");
-    at = Target(part);  // where it has come to rest
-    if (!at) return false;
-    Run(fmt::format("down 1 {} {}", at->first, at->second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at->first, at->second));
-    Run("step 2");
-    return true;
-  }
-  template <typename F>
-  bool StepUntil(F done, int frames) {
-    for (int i = 0; i < frames; i += 10) {
-      if (done()) return true;
-      Run("step 10");
-    }
-    return done();
-  }
   /// Takes the order of the group at `index` by touches.
   void Order(DeskIndex index) {
     OrderCustomerInDesk* group = flow->DeskOf(index);
     ASSERT_TRUE(group);
-    ASSERT_TRUE(Tap(group->Deskcontrol->GetObject().Path()));  // every table of a set has its name
-    ASSERT_TRUE(Tap("Canvas/Skip"));
+    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));  // every table of a set has its name
+    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
     ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
   }
   /// The kitchen's hand-back of the group's dishes, scored `score`.
@@ -134,41 +87,12 @@ class RoundsPlay : public ::testing::TestWithParam<Ending> {
 
  protected:
   void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    // Each case its own save: the cases run side by side under CTest.
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    auto data = std::filesystem::temp_directory_path() / ("pantrovia-restaurant-rounds-" + name);
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    Start(kRestaurant, "restaurant-rounds");
+    WaitForTitle();
     // A player past the tutorial at one star: two tables, both filled at once.
-    PlayerStorageData::SetRestaurantProgressGuidData(
-        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-            Pantrovia::Data::Guid::GuideEnded{}));
-    auto record = PlayerStorageData::WesternRestaurantData();
-    record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
-    PlayerStorageData::SetWesternRestaurantData(record);
-    clay::SceneManager::LoadScene("西式餐厅内景");
-    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
-    ASSERT_TRUE(StepUntil(
-        [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
-        120));
-    day = RestaurantManager::Instance();
-    Tap("Canvas/Skip");  // the opening talk
-    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
-    ASSERT_TRUE(Tap("Cards/Dish1"));
-    Run("step 20");
-    ASSERT_TRUE(Tap("Show/Confirm"));
-    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    day = OpenTheDay();
+    ASSERT_TRUE(day);
     flow = day->OrderCustomerManager.Get();
     ASSERT_TRUE(flow);
     ASSERT_TRUE(StepUntil(
@@ -179,15 +103,12 @@ class RoundsPlay : public ::testing::TestWithParam<Ending> {
         },
         1200))
         << "both first-wave groups sit down and wait";
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/rounds_seated.png", shots));
+    Shot("seated");
   }
   void TearDown() override {
     clay::Clock::SetTimeScale(1);
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
+    Stop();
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_P(RoundsPlay, TheTableIsFreedExactlyOnce) {

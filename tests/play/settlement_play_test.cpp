@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "driver.h"
+#include "driven_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -22,46 +22,9 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/结算/结算界面.tpl")) return r / "build/baked";
-  return {};
-}
-
-class SettlementPlay : public ::testing::Test {
+class SettlementPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked settlement: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() /
-                ("pantrovia-settlement-play-" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/settlement_{}.png", shots, name));
-  }
+  void SetUp() override { Start("结算/结算界面.tpl", "settlement"); }
   Pantrovia::SettlementManager* Settlement() {
     return clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
   }
@@ -110,7 +73,6 @@ class SettlementPlay : public ::testing::Test {
     }
     FAIL() << "the day never reached its menu";
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
