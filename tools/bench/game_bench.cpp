@@ -348,6 +348,7 @@ struct FrameTime {
   double game = 0, draw = 0;
   bool loading = false;  // the loading screen was up at its start or its end
   std::string scene;
+  int inScene = 0;  // frames since its scene came in
 };
 
 FrameTime TimedFrame(Game& game, bool draw = true) {
@@ -436,6 +437,9 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     }
     state.SetIterationTime(Seconds(Steady::now() - t0).count());
   }
+  // Each frame's place in its scene: the frames since that scene came in.
+  for (size_t i = 0; i < frames.size(); ++i)
+    frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
   const FrameTime* longest = nullptr;
   const FrameTime* longestGame = nullptr;
   size_t outside = 0;
@@ -449,11 +453,18 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     state.counters["longest_frame_ms"] = (longest->game + longest->draw) * 1e3;
     state.counters["longest_frame_game_ms"] = longest->game * 1e3;
     state.counters["longest_game_work_ms"] = longestGame->game * 1e3;
-    fmt::print(stderr, "longest frame outside loading: {:.1f} ms ({:.1f} game, {:.1f} drawing) in {}\n",
-               (longest->game + longest->draw) * 1e3, longest->game * 1e3, longest->draw * 1e3,
-               longest->scene);
-    fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}\n", longestGame->game * 1e3,
-               longestGame->scene);
+    std::vector<const FrameTime*> worst;
+    for (auto& f : frames)
+      if (!f.loading) worst.push_back(&f);
+    std::sort(worst.begin(), worst.end(),
+              [](const FrameTime* a, const FrameTime* b) { return a->game + a->draw > b->game + b->draw; });
+    fmt::print(stderr, "longest frames outside loading (game work and drawing):\n");
+    for (size_t i = 0; i < std::min<size_t>(8, worst.size()); ++i)
+      fmt::print(stderr, "  {:.1f} ms ({:.1f} game) in {}, its frame {}\n",
+                 (worst[i]->game + worst[i]->draw) * 1e3, worst[i]->game * 1e3, worst[i]->scene,
+                 worst[i]->inScene);
+    fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}\n",
+               longestGame->game * 1e3, longestGame->scene, longestGame->inScene);
   }
   state.counters["frames_outside_loading"] = double(outside);
   for (size_t i = 0; i < switches.size(); ++i) {
@@ -499,6 +510,10 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
     return;
   }
   FiveStarSave();
+  // What the running game holds before any restaurant: the engine, the drawing context, the title.
+  game.driver->Step(60);
+  clay::Graphics::Draw(true);
+  state.counters["rss_title_mib"] = ResidentMiB().first;
   std::vector<FrameTime> frames;
   std::vector<Switch> switches;
   std::vector<double> resident;
