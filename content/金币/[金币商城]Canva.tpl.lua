@@ -19,5 +19,6 @@ return T.template(T.object { "[金币商城]Canva",
                     bursts = { { time = 0, count = 12 } }, duration = .4 },
     } }),
   }, { anchor = { 0, 1 }, pos = { 180, 66 }, size = { 320, 100 },
-       components = { C.EconomyCoinControl { ThisTrans = "Bar", PriceText = "Bar/Number", CoinEffect = "Bar/Coin/Get" } } }),
+       components = { C.EconomyCoinControl { ThisTrans = "Bar", PriceText = "Bar/Number", CoinEffect = "Bar/Coin/Get",
+                                              _showPosY = -64, _hidePosY = 66 } } }),
 })

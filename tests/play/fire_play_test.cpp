@@ -185,6 +185,7 @@ class FirePlay : public ::testing::Test {
     EXPECT_FALSE(fire->IsCaughtFire());
     EXPECT_FALSE(kitchen->IsOnFire) << "the kitchen works again";
     EXPECT_FALSE(kitchen->_areaControl->IsOnFire);
+    Run("step 30");  // the board the fire took away slides back in
     auto card = Target("Steps/煮意面");
     EXPECT_TRUE(card) << "the lost step can be cooked again";
     EXPECT_EQ(Run("events")["faults"], 0);

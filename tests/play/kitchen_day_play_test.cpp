@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "driven_scene.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
@@ -21,8 +24,10 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "hands/hands.h"
 
 namespace {
@@ -156,6 +161,94 @@ TEST_F(KitchenDay, TheOrderIsCookedByTouchesAndTheDrawerSuspendsTheStepAtWork) {
   EXPECT_TRUE(StepUntil([&] { return desk->HasReacted(); }, 60 * 60))
       << "the guests ate the dishes and liked them";
   Shot("served");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The slips hang where the coin bar stands: the bar slides away while the board is up and comes back in
+// the drawer, which takes the board away in turn; nothing at the top overlaps at 4:3, 16:9 and 21:9.
+TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
+  namespace Hand = Pantrovia::Drive;
+  OpenKitchen();
+  if (HasFatalFailure()) return;
+  struct Box {
+    glm::vec2 lo, hi;
+    bool Meets(const Box& o) const {
+      return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
+    bool OnScreen() const {
+      return Meets({{0, 0}, {float(clay::Screen::Width()), float(clay::Screen::Height())}});
+    }
+  };
+  auto box = [](clay::Transform* t) {
+    auto* r = dynamic_cast<clay::RectTransform*>(t);
+    auto* canvas = r ? clay::Canvas::Of(r->GetObject()) : nullptr;
+    Box b{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    if (!canvas) return b;
+    for (glm::vec3 c : r->WorldCorners()) {
+      glm::vec2 s = canvas->WorldToScreen(c);
+      b.lo = glm::min(b.lo, s);
+      b.hi = glm::max(b.hi, s);
+    }
+    return b;
+  };
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  auto* bar = clay::Object::FindObjectOfType<Pantrovia::EconomyManager>();
+  ASSERT_TRUE(board && bar && bar->CoinRect);
+  auto* pause = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>();
+  ASSERT_TRUE(pause && pause->BackButton) << "the pause button";
+
+  std::vector<std::string> dishes;
+  for (auto& slip : board->OrderItemList) dishes.push_back(slip->DishName());
+  ASSERT_FALSE(dishes.empty());
+  const std::pair<int, int> sizes[] = {{960, 720}, {1280, 720}, {1680, 720}};
+  auto atEachSize = [&](const std::string& when, const std::function<void()>& check) {
+    for (auto [w, h] : sizes) {
+      Run(fmt::format("size {} {}", w, h));
+      Run("step 30");
+      SCOPED_TRACE(fmt::format("{} at {}x{}", when, w, h));
+      check();
+    }
+    Run("size 1280 720");
+    Run("step 30");
+  };
+  auto counterClear = [&] {
+    Box guests = box(board->PeopleCountMark.Get());
+    if (guests.OnScreen()) {
+      EXPECT_FALSE(guests.Meets(box(&pause->BackButton->GetTransform()))) << "the guests' mark";
+    }
+  };
+
+  atEachSize("the row", [&] {
+    EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen()) << "the coin bar is away while the slips hang";
+    for (auto& slip : board->OrderItemList) EXPECT_TRUE(box(slip->PanelTransform.Get()).OnScreen());
+    counterClear();
+  });
+  ASSERT_TRUE(Hand::TakeSlip(hands, dishes[0]));
+  Run("step 60");
+  auto* line = board->CurentOrder->Order.Get();
+  ASSERT_TRUE(line && line->LastStepItem());
+  atEachSize("the step line", [&] {
+    EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen());
+    Box slip = box(board->CurentOrder->PanelTransform.Get()), last = box(line->LastStepItem());
+    EXPECT_TRUE(slip.OnScreen() && last.OnScreen());
+    EXPECT_FALSE(slip.Meets(last)) << "the slip at the line's end is clear of its last card";
+    counterClear();
+  });
+  Shot("line");
+  ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  atEachSize("the drawer", [&] {
+    Box coins = box(bar->CoinRect.Get());
+    EXPECT_TRUE(coins.OnScreen()) << "the drawer's prices are paid from the coin bar";
+    EXPECT_FALSE(box(line->LastStepItem()).OnScreen()) << "the step line is away";
+    EXPECT_FALSE(box(board->CurentOrder->PanelTransform.Get()).OnScreen()) << "and its slip with it";
+    EXPECT_FALSE(box(board->PeopleCountMark.Get()).OnScreen());
+  });
+  Shot("drawer");
+  ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen()) << "the shut drawer takes the coin bar with it";
+  EXPECT_TRUE(box(line->LastStepItem()).OnScreen()) << "and brings the step line back";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -38,6 +38,7 @@ return T.template(T.object { "订单面板",
     OrderManagerParent = "Canvas/Container/Steps", OrderCanvas = "Canvas", ContainerRectTransform = "Canvas/Container",
     PeopleCountMark = "Canvas/Container/Guests", _peopleCountText = "Canvas/Container/Guests/Count",
     PeopleReduceEffectTemplate = "做菜/订单UI/人数减少", RemindController = "Canvas/Reminder", BlockPanel = "Canvas/Block",
+    _hideMoveDistance = 240,  -- the guests' mark goes up off the screen while a panel is up
   },
   stage(),
   T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 10 },

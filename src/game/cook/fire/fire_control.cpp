@@ -474,8 +474,9 @@ void FireControl::FinishPuttingOutFire() {
     kitchen->_areaControl->IsOnFire = false;
     kitchen->_areaControl->StartWork(false);
   }
-  if (kitchen) kitchen->PutOutAllFire();
+  // The coin bar comes back first; the kitchen then slides its counter away for the board.
   if (auto* economy = EconomyManager::Instance()) economy->ShowEconomy();
+  if (kitchen) kitchen->PutOutAllFire();
   std::erase_if(_almostGetFirePlaceList, [](auto& r) { return !r; });
   if (!_almostGetFirePlaceList.empty()) SetActive(ShineRedEffect, true);
   _isPutOutBySelf = false;

@@ -44,6 +44,11 @@ void CookManager::SetInChooseCookerMode() {
   if (_isChoosingCooker) return;
   _isChoosingCooker = true;
   SuspendCook();
+  // The board slides away for the coin bar, which shows what the drawer's cookers cost.
+  if (auto* board = AllOrderManager::Current()) {
+    board->Hide(true);
+    board->SlideCoinContainer(true);
+  }
   _isPutCookerThisTime = false;
 }
 
@@ -101,6 +106,10 @@ void CookManager::EndChooseCooker() {
   _isChoosingCooker = false;
   GoOnCook(false);
   if (_areaControl) _areaControl->StartWork(false);
+  if (auto* board = AllOrderManager::Current()) {
+    board->Show(true);
+    board->SlideCoinContainer(false);
+  }
   if (!IsCookChalengeMode && _isWaitToShowRemind) {
     clay::LogInfo("从厨具选择退出, 显示提示!!!");
     TryShowReminder();
@@ -240,6 +249,11 @@ void CookManager::PutOutAllFire() {
     if (_areaControl) _areaControl->ResetCookerRot();
   }
   GoOnCook(false);
+  // The board the fire took away comes back, its countdown running again.
+  if (auto* board = AllOrderManager::Current()) {
+    board->Show(true);
+    board->SlideCoinContainer(false);
+  }
   if (!IsCookChalengeMode && _isWaitToShowRemind) {
     clay::LogInfo("从着火退出, 显示提示!!!");
     TryShowReminder();

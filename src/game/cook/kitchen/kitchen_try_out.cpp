@@ -35,6 +35,8 @@ void KitchenTryOut::Order(const std::vector<std::string>& dishes) {
   if (show) show->GetObject().SetActive(true);
   kitchen->AddOrder(dishes);
   kitchen->SetPeopleCount(int(dishes.size()), false);
+  // Stopping the last order slid the board away: the new one brings it back.
+  if (auto* board = AllOrderManager::Current()) board->Show(false);
   // As if a waiter took the order: cooking starts when the talk would end, or at once when the player
   // taps a slip first (the board starts it then).
   clay::Ref<CookManager> ref(kitchen);

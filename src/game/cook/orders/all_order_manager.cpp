@@ -13,6 +13,7 @@
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kShakeLoop = "ShakeOrderItemOneByOne";
 constexpr const char* kLanding = "LandOrderItem";
 constexpr const char* kGuide = "GuideClickFirstStep";
-constexpr float kShownY = -50, kHiddenY = 110, kSlideSeconds = 0.3f;
+constexpr float kShownY = -50, kHiddenY = 220, kSlideSeconds = 0.3f;
 constexpr float kSmallSpacing = 75, kReadySpacing = 120, kRowDrop = 100;
 constexpr float kDrinkCut = 5;
 // Half the width of a slip shrunk onto its line: it lands clear of the finished dish.
@@ -128,6 +129,7 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
     _isFirstEnter = true;
     _isCameraMoveToCookArea = false;
     ShowOrderPanel();
+    SlideCoinContainer(false);
   }
 }
 
@@ -313,6 +315,7 @@ void AllOrderManager::ShowOrderCookStepPanel() {
       line->ShowWithChooseAssistants(stars, [self](bool assistant) {
         if (self) self->OnChooseCookWay(assistant);
       });
+    SlideCoinContainer(true);  // the assistant's price
     _orderItemEndPosY = 180;
     IsStepCanClickAtFirst = false;
   }
@@ -462,6 +465,7 @@ void AllOrderManager::OnSelectStepItem(CookStepItem*) {
 }
 
 void AllOrderManager::OnChooseCookWay(bool isUseAssistant) {
+  SlideCoinContainer(false);
   if (isUseAssistant) {
     PutCurrentBack();
     if (CurentOrder) CurentOrder->Hide();
@@ -544,6 +548,17 @@ void AllOrderManager::FinishAllOrder() {
   }
   CurentOrder = nullptr;
   if (OrderItemParent) OrderItemParent->GetObject().SetActive(false);
+  SlideCoinContainer(true);
+}
+
+void AllOrderManager::SlideCoinContainer(bool isShow) {
+  if (IsCookChallengeMode) return;
+  auto* bar = clay::Object::FindObjectOfType<EconomyManager>();
+  if (!bar || !bar->CoinControl) return;
+  if (isShow)
+    bar->CoinControl->ShowCoinContainer();
+  else
+    bar->CoinControl->HideCoinContainer();
 }
 
 void AllOrderManager::HideAll() {

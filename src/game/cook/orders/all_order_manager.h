@@ -109,6 +109,10 @@ class AllOrderManager : public Singleton<AllOrderManager> {
                           const std::string& cameraInfo);
   void HideRemind(bool isShutSound);
   bool IsShowingRemind() const;
+  /// Slides the counter of the restaurant's coin bar in or out. The slips hang where it stands, so it
+  /// is away while the board is up and back when coins matter (an assistant to pay, the cooker drawer,
+  /// the order done). Nothing in a scene without a coin bar or in a cook challenge.
+  void SlideCoinContainer(bool isShow);
 
   /// The star level that sets the slips' bonus and the assistant: the restaurant's saved stars; 0 in a
   /// cook challenge.

@@ -100,13 +100,13 @@ void EconomyCoinControl::PlayNotEnoughVoice(bool isPlayVoice) {
 void EconomyCoinControl::ShowCoinContainer() {
   if (!ThisTrans) return;
   clay::Tweens::Kill(ThisTrans.Get());
-  clay::Tween::AnchorPosAxis(*ThisTrans, 1, kShownY, .3f);
+  clay::Tween::AnchorPosAxis(*ThisTrans, 1, _showPosY, .3f);
 }
 
 void EconomyCoinControl::HideCoinContainer() {
   if (!ThisTrans) return;
   clay::Tweens::Kill(ThisTrans.Get());
-  clay::Tween::AnchorPosAxis(*ThisTrans, 1, kHiddenY, .3f);
+  clay::Tween::AnchorPosAxis(*ThisTrans, 1, _hidePosY, .3f);
 }
 
 void EconomyCoinControl::PlayCoinEffect() {

@@ -19,10 +19,11 @@ class EconomyCoinControl : public clay::Component {
   /// Coins a second the shown number counts by when no time is given, and the longest such count.
   static constexpr float kCountRate = 50;
   static constexpr float kMaxCountSeconds = 1;
-  static constexpr float kShownY = 320;
-  static constexpr float kHiddenY = 420;
 
   clay::Ref<clay::RectTransform> ThisTrans;
+  /// Anchored heights the counter slides to when shown and hidden (a bar anchored to the top sets its own).
+  float _showPosY = 320;
+  float _hidePosY = 420;
   clay::Ref<clay::Text> PriceText;
   clay::Ref<clay::ParticleSystem> CoinEffect;
 
@@ -68,7 +69,8 @@ class EconomyCoinControl : public clay::Component {
   clay::Tween _coinChangeTween;
 
  public:
-  BOOST_DESCRIBE_CLASS(EconomyCoinControl, (clay::Component), (ThisTrans, PriceText, CoinEffect),
+  BOOST_DESCRIBE_CLASS(EconomyCoinControl, (clay::Component),
+                       (ThisTrans, PriceText, CoinEffect, _showPosY, _hidePosY),
                        (_currentCointNum, _tempTargetNum, tempCoin), ())
 };
 
