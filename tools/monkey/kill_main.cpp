@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "command_line.h"
 #include "host/options.h"
 #include "kill_test.h"
 
@@ -28,44 +29,28 @@ int main(int argc, char** argv) {
   Pantrovia::Robust::KillOptions o;
   o.kills = 200;
   std::string content;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "pantrovia-kill: %s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    auto number = [&]() -> long long {
-      std::string v = value();
-      char* end = nullptr;
-      long long n = std::strtoll(v.c_str(), &end, 10);
-      if (v.empty() || *end || n < 0) {
-        std::fprintf(stderr, "pantrovia-kill: %s needs a whole number, not '%s'\n", a.c_str(), v.c_str());
-        std::exit(2);
-      }
-      return n;
-    };
+  Pantrovia::Robust::CommandLine args("pantrovia-kill", argc, argv);
+  while (args.Next()) {
+    const std::string& a = args.Flag();
     if (a == "--help" || a == "-h") {
       std::fputs(kHelp, stdout);
       return 0;
     } else if (a == "--seed")
-      o.seed = uint64_t(number());
+      o.seed = uint64_t(args.Number());
     else if (a == "--kills")
-      o.kills = int(number());
+      o.kills = int(args.Number());
     else if (a == "--max-frames")
-      o.maxFrames = std::max(60, int(number()));
+      o.maxFrames = std::max(60, int(args.Number()));
     else if (a == "--mid-share")
-      o.midCommandShare = std::atof(value().c_str());
+      o.midCommandShare = std::atof(args.Value().c_str());
     else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--drive")
-      o.driverProgram = value();
+      o.driverProgram = args.Value();
     else if (a == "--content")
-      content = value();
+      content = args.Value();
     else if (a == "--data-dir")
-      o.dataDir = value();
+      o.dataDir = args.Value();
     else {
       std::fprintf(stderr, "pantrovia-kill: unknown option '%s'; see --help\n", a.c_str());
       return 2;

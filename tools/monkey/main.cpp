@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "command_line.h"
 #include "host/options.h"
 #include "monkey.h"
 #include "monkey_watch.h"
@@ -37,54 +38,38 @@ int main(int argc, char** argv) {
   o.touches = 10000;
   double hangSeconds = 60;
   std::string content;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "pantrovia-monkey: %s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    auto number = [&]() -> long long {
-      std::string v = value();
-      char* end = nullptr;
-      long long n = std::strtoll(v.c_str(), &end, 10);
-      if (v.empty() || *end || n < 0) {
-        std::fprintf(stderr, "pantrovia-monkey: %s needs a whole number, not '%s'\n", a.c_str(), v.c_str());
-        std::exit(2);
-      }
-      return n;
-    };
+  Pantrovia::Robust::CommandLine args("pantrovia-monkey", argc, argv);
+  while (args.Next()) {
+    const std::string& a = args.Flag();
     if (a == "--help" || a == "-h") {
       std::fputs(kHelp, stdout);
       return 0;
     } else if (a == "--seed")
-      o.seed = uint64_t(number());
+      o.seed = uint64_t(args.Number());
     else if (a == "--touches")
-      o.touches = number();
+      o.touches = args.Number();
     else if (a == "--episode-touches")
-      o.episodeTouches = std::max(1LL, number());
+      o.episodeTouches = std::max(1LL, args.Number());
     else if (a == "--takeover")
-      o.takeOverFrames = int(number());
+      o.takeOverFrames = int(args.Number());
     else if (a == "--keep-going")
       o.stopAtFinding = false;
     else if (a == "--played-frames")
-      o.playedFrames = int(number());
+      o.playedFrames = int(args.Number());
     else if (a == "--shots")
-      o.shotPrefix = value();
+      o.shotPrefix = args.Value();
     else if (a == "--script")
-      o.scriptPrefix = value();
+      o.scriptPrefix = args.Value();
     else if (a == "--stuck-seconds")
-      o.stuckSeconds = int(number());
+      o.stuckSeconds = int(args.Number());
     else if (a == "--hang-seconds")
-      hangSeconds = double(number());
+      hangSeconds = double(args.Number());
     else if (a == "--content")
-      content = value();
+      content = args.Value();
     else if (a == "--data-dir")
-      o.dataDir = value();
+      o.dataDir = args.Value();
     else if (a == "--start") {
-      std::string s = value();
+      std::string s = args.Value();
       const char* names[] = {"new", "map", "restaurant", "outside", "played"};
       o.firstStart = -2;
       for (int k = 0; k < 5; ++k)
