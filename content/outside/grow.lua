@@ -91,6 +91,23 @@ function G.controller(level)
   }
 end
 
+-- Where the three-star growth puts its flowers, hedges and trees, in the building's own units.
+G.gardenAt = { Pot1 = { -.5, .12, 1.14 }, Pot2 = { .5, .12, 1.14 }, TreeL = { -1.25, 0, -1.9 }, TreeR = { 1.35, 0, -2.05 } }
+
+--- What the three-star growth planted, grown and in plain clay: it stands beside the building from three
+--- stars on, every morning and through the later star-ups.
+function G.garden()
+  local function piece(n, mesh, count)
+    local plain = {}
+    for i = 1, count do plain[i] = "outside/grow/plain" end
+    return T.object { n, at = G.gardenAt[n], C.MeshRenderer { mesh = mesh, materials = plain, staticShadow = true } }
+  end
+  return T.object { "Garden",
+    piece("Pot1", "outside/grow/flower_pot", 2), piece("Pot2", "outside/grow/flower_pot", 2),
+    piece("Hedges", "outside/grow/hedge", 1),
+    piece("TreeL", "outside/grow/tree", 1), piece("TreeR", "outside/grow/tree", 1) }
+end
+
 -- The ceremony camera's shots: where each level's move starts, and where they all end, close on the
 -- grown building before the cut to the applause.
 G.centre = { 0, 3.2, 0 }

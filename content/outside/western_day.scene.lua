@@ -24,7 +24,8 @@ end
 local buildings, effects = {}, {}
 for level = 0, 5 do
   buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
-    C.MeshRenderer { mesh = "map/western" .. level, staticShadow = true } }
+    C.MeshRenderer { mesh = "map/western" .. level, staticShadow = true },
+    level >= 3 and G.garden() or nil }
 end
 for level = 1, 5 do
   effects[#effects + 1] = fx.sparkles { name = "Light" .. level, at = { 0, 4, 1 }, scale = 4, rate = 30 + level * 10, active = false }
@@ -50,18 +51,19 @@ for level = 1, 5 do
   local pieces
   if level == 3 then
     local function piece(n, mesh, at, materials)
-      return T.object { n, at = at, C.MeshRenderer { mesh = mesh, materials = materials, castShadows = false } }
+      return T.object { n, at = at, C.MeshRenderer { mesh = mesh, materials = materials } }
     end
+    local at = G.gardenAt
     pieces = {
       T.object { "Ground", C.MeshRenderer { mesh = "outside/grow/ground3" } },
       T.object { "Upper", at = { 0, 1.47, 0 }, C.MeshRenderer { mesh = "outside/grow/upper3" } },
       piece("RoofTake", "outside/grow/low_roof", nil, { "outside/grow/low_roof" }),
       piece("Roof", "outside/grow/roof3", nil, { "outside/grow/plain", "outside/grow/roof" }),
-      piece("Pot1", "outside/grow/flower_pot", { -.5, .12, 1.14 }),
-      piece("Pot2", "outside/grow/flower_pot", { .5, .12, 1.14 }),
+      piece("Pot1", "outside/grow/flower_pot", at.Pot1),
+      piece("Pot2", "outside/grow/flower_pot", at.Pot2),
       piece("Hedges", "outside/grow/hedge", nil, { "outside/grow/hedge" }),
-      piece("TreeL", "outside/grow/tree", { -1.25, 0, -1.9 }, { "outside/grow/tree_left" }),
-      piece("TreeR", "outside/grow/tree", { 1.35, 0, -2.05 }, { "outside/grow/tree_right" }),
+      piece("TreeL", "outside/grow/tree", at.TreeL, { "outside/grow/tree_left" }),
+      piece("TreeR", "outside/grow/tree", at.TreeR, { "outside/grow/tree_right" }),
       burst(),
     }
   else
@@ -69,6 +71,8 @@ for level = 1, 5 do
       T.object { "Old", C.MeshRenderer { mesh = "map/western" .. (level - 1) } },
       T.object { "New", active = false, C.MeshRenderer { mesh = "map/western" .. level } },
       burst(),
+      -- Past three stars the garden stands through the change.
+      level > 3 and G.garden() or nil,
     }
   end
   grows[#grows + 1] = T.object { name, scale = 3, active = false,

@@ -27,7 +27,8 @@ class AscendPlay : public DrivenScene {
   void SetUp() override { Start("outside/western_day.scene", "outside"); }
 
   AscendSatrManager* Enter(Pantrovia::RestaurantLevel level, bool ascend) {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    // From the start-up, the welcome scene; a test entering again goes straight on.
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景" && !Outside();) ++i;
     auto record = PlayerStorageData::WesternRestaurantData();
     record->RestaurantLevel = level;
     record->isAscendStar = ascend;
@@ -35,8 +36,11 @@ class AscendPlay : public DrivenScene {
     clay::SceneManager::LoadScene("西式餐厅外景白天");
     for (int i = 0; i < 60 && Run("step 1")["scene"] != "西式餐厅外景白天";) ++i;
     EXPECT_EQ(Run("step 2")["scene"], "西式餐厅外景白天");
-    return clay::Object::FindObjectOfType<AscendSatrManager>();
+    auto* manager = clay::Object::FindObjectOfType<AscendSatrManager>();
+    EXPECT_TRUE(manager && manager->Level() == level) << "the scene is loaded afresh";
+    return manager;
   }
+  static bool Outside() { return clay::Object::FindObjectOfType<AscendSatrManager>() != nullptr; }
   /// Frames until the manager reaches `stage` (or the scene changes); false when it never does.
   bool Until(AscendSatrManager*& manager, const std::string& stage, int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -153,6 +157,52 @@ TEST_F(AscendPlay, TheThirdStarBuildsTheStoreyPieceByPiece) {
       << "the growth has played to its end";
   EXPECT_FALSE(manager->BuildingAnimator[1]->GetObject().ActiveSelf())
       << "only the level's own building grows";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// What the third star planted stays: every later morning and the later star-ups show the flowers, the
+// hedges and the trees beside the building, grown, in the places where they grew.
+TEST_F(AscendPlay, TheThirdStarsGardenStaysOnLaterMornings) {
+  auto gardenOf = [](clay::Object* building) {
+    EXPECT_TRUE(building && building->ActiveInHierarchy());
+    return building ? building->FindChild("Garden") : nullptr;
+  };
+  auto expectGrown = [](clay::Object* garden, const std::string& where) {
+    ASSERT_TRUE(garden && garden->ActiveInHierarchy()) << where;
+    for (const char* name : {"Pot1", "Pot2", "Hedges", "TreeL", "TreeR"}) {
+      clay::Object* piece = garden->FindChild(name);
+      ASSERT_TRUE(piece && piece->ActiveInHierarchy()) << name << " " << where;
+      auto* renderer = piece->GetComponent<clay::MeshRenderer>();
+      ASSERT_TRUE(renderer) << name;
+      for (int m = 0; m < renderer->MaterialCount(); ++m)
+        EXPECT_NE(renderer->GetMaterial(m).ShaderName(), clay::render::shader::kClayGrow)
+            << name << " is grown, not growing, " << where;
+      EXPECT_TRUE(renderer->castShadows) << name;
+    }
+  };
+  AscendSatrManager* manager = Enter(Pantrovia::RestaurantLevel::三星, false);
+  ASSERT_TRUE(manager);
+  Run("step 400");
+  clay::Object* garden = gardenOf(clay::Object::Find("外景/Outside/Building3"));
+  expectGrown(garden, "on a three-star morning");
+  // Each piece stands where the ceremony grew it.
+  ASSERT_EQ(manager->BuildingAnimator.size(), 5u);
+  clay::Object* grown = &manager->BuildingAnimator[2]->GetObject();
+  ASSERT_TRUE(garden);
+  for (const char* name : {"Pot1", "TreeL", "TreeR"})
+    EXPECT_LT(glm::distance(garden->FindChild(name)->GetTransform().Position(),
+                            grown->FindChild(name)->GetTransform().Position()),
+              1e-3f)
+        << name;
+  Shot("8_three_star_morning");
+  Enter(Pantrovia::RestaurantLevel::四星, false);
+  Run("step 10");
+  expectGrown(gardenOf(clay::Object::Find("外景/Outside/Building4")), "on a four-star morning");
+  manager = Enter(Pantrovia::RestaurantLevel::五星, true);
+  ASSERT_TRUE(manager);
+  Run("step 200");
+  clay::Object& growing = manager->BuildingAnimator[4]->GetObject();
+  expectGrown(growing.FindChild("Garden"), "while the fifth star grows the building");
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -92,10 +92,13 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
   for (size_t k = 0; k < order.size();) {
     const Prepared& first = prepared[order[k]];
     bool deformed = (first.variants & (variant::kSkinned | variant::kBlendShapes)) != 0;
-    ShaderKind kind = depthOnly ? ShaderKind::Depth : first.kind;
+    // A growing item's shadow needs its material's cut; every other depth draw needs no material.
+    bool growing = first.kind == ShaderKind::ClayGrow;
+    ShaderKind kind = !depthOnly ? first.kind : growing ? ShaderKind::DepthGrow : ShaderKind::Depth;
+    bool withMaterial = !depthOnly || growing;
     Batch batch;
     batch.program = &shaders.Get(kind, first.variants, taps);
-    batch.material = depthOnly ? nullptr : first.item->material;
+    batch.material = withMaterial ? first.item->material : nullptr;
     batch.mesh = first.item->mesh;
     batch.range = first.range;
     batch.mirrored = first.mirrored;
@@ -108,9 +111,9 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
         const Prepared& next = prepared[order[end]];
         bool same = next.item->mesh == first.item->mesh && next.range.firstIndex == first.range.firstIndex &&
                     next.range.indexCount == first.range.indexCount && next.mirrored == first.mirrored &&
-                    next.variants == first.variants &&
-                    (depthOnly || (next.item->material == first.item->material &&
-                                   next.item->receiveShadows == first.item->receiveShadows));
+                    next.variants == first.variants && (next.kind == ShaderKind::ClayGrow) == growing &&
+                    (!withMaterial || (next.item->material == first.item->material &&
+                                       next.item->receiveShadows == first.item->receiveShadows));
         if (!same) break;
         ++end;
       }

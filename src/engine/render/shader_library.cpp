@@ -44,7 +44,7 @@ std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
     h += "#define TWO_COLORINGS\n";
   if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
   if (kind == ShaderKind::FoodSides) h += "#define SIDES\n";
-  if (kind == ShaderKind::ClayGrow) h += "#define GROW\n";
+  if (kind == ShaderKind::ClayGrow || kind == ShaderKind::DepthGrow) h += "#define GROW\n";
   return h;
 }
 
@@ -136,7 +136,8 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
 }
 
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
-  bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::Depth;
+  bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::Depth ||
+              kind == ShaderKind::DepthGrow;
   if (flat) shadowTaps = 0;
   if (flat) variants &= ~(variant::kTextured | variant::kMasked);
   uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
@@ -170,7 +171,8 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
       fragment += glsl::kTextFragment;
       break;
     case ShaderKind::Depth:
-      name = "shadow depth";
+    case ShaderKind::DepthGrow:
+      name = kind == ShaderKind::Depth ? "shadow depth" : "growing shadow depth";
       vertex += glsl::kDepthVertex;
       fragment += glsl::kDepthFragment;
       break;

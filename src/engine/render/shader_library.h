@@ -10,7 +10,19 @@
 
 namespace clay::render {
 
-enum class ShaderKind { ClayLit, FoodBlend, FoodReveal, FoodSides, ClayGrow, Unlit, Text, Depth, Post };
+// DepthGrow is the light's depth pass of a growing clay item: it casts only what has grown so far.
+enum class ShaderKind {
+  ClayLit,
+  FoodBlend,
+  FoodReveal,
+  FoodSides,
+  ClayGrow,
+  Unlit,
+  Text,
+  Depth,
+  DepthGrow,
+  Post
+};
 
 namespace variant {
 inline constexpr unsigned kSkinned = 1, kBlendShapes = 2, kTextured = 4, kMasked = 8;

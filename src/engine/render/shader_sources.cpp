@@ -328,16 +328,33 @@ void main() {
 }
 )";
 
+// A growing item casts only its grown part: the same cut as its colour pass.
 const char* const kDepthVertex = R"(
+#ifdef GROW
+uniform vec4 _GrowAxis;
+out float vGrow;
+#endif
 void main() {
   vec3 p, n;
   Deform(p, n);
   gl_Position = uViewProjection * vec4(ToWorld(p), 1.0);
+#ifdef GROW
+  vGrow = dot(_GrowAxis.xyz, p) + _GrowAxis.w;
+#endif
 }
 )";
 
 const char* const kDepthFragment = R"(
-void main() {}
+#ifdef GROW
+in float vGrow;
+uniform float _Degree;
+uniform float _GrowSide;
+#endif
+void main() {
+#ifdef GROW
+  if ((vGrow - _Degree) * _GrowSide > 0.0) discard;
+#endif
+}
 )";
 
 const char* const kFullscreenVertex = R"(

@@ -37,7 +37,9 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   std::vector<size_t> still, moving;
   for (size_t i : casters)
     if (frustum.Intersects(prepared[i].boundsMin, prepared[i].boundsMax))
-      (prepared[i].item->staticShadow ? still : moving).push_back(i);
+      // A growing item's shadow changes with its material, which the cache does not follow.
+      (prepared[i].item->staticShadow && prepared[i].kind != ShaderKind::ClayGrow ? still : moving)
+          .push_back(i);
   // The depth pass needs no material: batch by mesh alone.
   auto byMesh = [&](size_t a, size_t b) {
     const Prepared &x = prepared[a], &y = prepared[b];

@@ -227,6 +227,32 @@ TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
   EXPECT_TRUE(shaded({-0.75f, 0, -1.2f}));
 }
 
+TEST_F(Drawing, GrowingClayCastsOnlyWhatHasGrown) {
+  Material clay(shader::kClayLit);
+  Material grow(shader::kClayGrow);
+  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
+  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 5, -5});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  frame.light.shadowRadius = 3;
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  // Marked still, as a building's pieces are: the shadow must follow the growth all the same.
+  DrawItem growing = Item(grow, At({0, 0.75f, 0}), box.get());
+  growing.staticShadow = true;
+  frame.items = {ground, growing};
+  auto shaded = [&] {
+    Draw(frame);
+    return float(PixelAt({-0.75f, 0, 0.6f}).x) - float(PixelAt({-0.75f, 0, 0}).x) > 20;
+  };
+  for (auto [degree, casts] : {std::pair{-1.f, false}, {1.f, true}, {-1.f, false}}) {
+    grow.SetFloat("_Degree", degree);
+    EXPECT_EQ(shaded(), casts) << "degree " << degree;
+  }
+}
+
 TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
   const uint8_t pixels[] = {255, 0,   0, 255, 255, 0,   0, 255,
                             0,   255, 0, 255, 0,   255, 0, 255};  // red row over green
