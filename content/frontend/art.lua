@@ -31,6 +31,18 @@ function art.backdrop(t)
   return sprite(t.name, 16, 256, defs, '<rect width="16" height="256" fill="url(#' .. t.name .. '-g)"/>')
 end
 
+--- A shade that fades sideways, strong at one side and gone at the other, to darken a screen's edge with
+--- no hard line where it ends: art.side_shade { name =, from = "left" | "right" }.
+function art.side_shade(t)
+  local x1, x2 = 0, 1
+  if t.from == "right" then x1, x2 = 1, 0 end
+  local defs = string.format('<linearGradient id="%s-g" x1="%g" y1="0" x2="%g" y2="0">' ..
+    '<stop offset="0" stop-color="#ffffff" stop-opacity="1"/><stop offset=".45" stop-color="#ffffff" stop-opacity=".8"/>' ..
+    '<stop offset=".8" stop-color="#ffffff" stop-opacity=".25"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/>' ..
+    '</linearGradient>', t.name, x1, x2)
+  return sprite(t.name, 128, 16, defs, '<rect width="128" height="16" fill="url(#' .. t.name .. '-g)"/>')
+end
+
 --- A soft round spot of light to lay over a backdrop.
 function art.glow(t)
   local s = t.size or 256

@@ -12,6 +12,8 @@ return ui.atlas {
   art.backdrop { name = "backdrop_red", top = 0xff8a78, bottom = 0xf0483e },
   art.backdrop { name = "backdrop_blue", top = 0x8cc4ff, bottom = 0x4a9be8 },
   art.glow { name = "glow" },
+  art.side_shade { name = "shade_left", from = "left" },
+  art.side_shade { name = "shade_right", from = "right" },
   art.dot { name = "dot_red", color = "red" },
   art.dot { name = "dot_yellow", color = "yellow" },
   art.dot { name = "dot_teal", color = "teal" },

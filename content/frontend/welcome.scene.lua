@@ -106,8 +106,9 @@ local function canvas()
     W.group("Select", {}, { fill = true, active = false,
       components = { C.CustomizationCharacterUISelectCharacter { Items = { "Chefs/Boy", "Chefs/Girl" } } } }),
     W.group("Edit", {
-      W.image("DimLeft", nil, { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .15, 1 }, color = { 0, 0, 0, 0 } }),
-      W.image("DimRight", nil, { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .56, 0 }, anchorMax = { 1, 1 }, color = { 0, 0, 0, 0 } }),
+      -- The dimmed sides fade out towards the chef, so neither ends in a hard line on any screen shape.
+      W.image("DimLeft", ui .. "shade_left", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .26, 1 }, color = { 0, 0, 0, 0 } }),
+      W.image("DimRight", ui .. "shade_right", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .5, 0 }, anchorMax = { 1, 1 }, color = { 0, 0, 0, 0 } }),
       tabs, content(),
       W.button("Back", ui .. "button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }),
       W.button("Confirm", ui .. "button_confirm", { 1, 0 }, { -110, 100 }, { 150, 150 },
