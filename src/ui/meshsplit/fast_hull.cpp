@@ -137,7 +137,7 @@ void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMa
 }
 
 void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
-                    const UvMapper* mapper, bool) {
+                    const UvMapper* mapper, bool flip) {
   // Join the cut segments into outlines, end to start.
   float size = 0;
   for (auto& [p, q] : edges) size = std::max(size, glm::length(p - q));
@@ -161,26 +161,30 @@ void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, g
     }
     if (loop.size() >= 3) loops.push_back(std::move(loop));
   }
-  // The face's own axes, for its texture coordinates.
-  glm::vec3 ax = glm::normalize(glm::abs(facing.y) < 0.9f ? glm::cross(facing, glm::vec3(0, 1, 0))
-                                                          : glm::cross(facing, glm::vec3(1, 0, 0)));
-  glm::vec3 ay = glm::cross(facing, ax);
+  // The cut plane's own axes, for the texture coordinates, which both faces of a cut share: across the
+  // plane's normal and the up axis (or the forward one, for a level cut), then across that and the normal.
+  glm::vec3 n = flip ? facing : -facing;
+  glm::vec3 ax = glm::cross(n, glm::vec3(0, 1, 0));
+  if (glm::length(ax) < 1e-6f) ax = glm::cross(n, glm::vec3(0, 0, 1));
+  ax = glm::normalize(ax);
+  glm::vec3 ay = glm::normalize(glm::cross(ax, n));
+  auto inPlane = [&](glm::vec3 p) { return glm::vec2(glm::dot(p, ax), glm::dot(p, ay)); };
   glm::vec4 rim = mapper ? mapper->rimColor : glm::vec4(1), ring = mapper ? mapper->ringColor : rim,
             core = mapper ? mapper->coreColor : rim;
   for (auto& loop : loops) {
     glm::vec3 c(0);
     for (auto& p : loop) c += p;
     c /= float(loop.size());
-    float reach = 1e-6f;
-    for (auto& p : loop) reach = std::max(reach, glm::length(p - c));
+    glm::vec2 low(inPlane(loop[0])), high(low);
+    for (auto& p : loop) low = glm::min(low, inPlane(p)), high = glm::max(high, inPlane(p));
     auto add = [&](glm::vec3 p, glm::vec4 color) {
       _mesh.positions.push_back(p);
       _mesh.normals.push_back(facing);
       _mesh.colors.push_back(ToBytes(color));
       _mesh.surface.push_back(glm::u8vec4(255, kCutGloss, 0, 0));
       if (!_mesh.uvs.empty()) {
-        glm::vec2 face{glm::dot(p - c, ax) / (2 * reach) + 0.5f, glm::dot(p - c, ay) / (2 * reach) + 0.5f};
-        _mesh.uvs.push_back(mapper ? mapper->Map(face) : face);
+        _mesh.uvs.push_back(mapper ? mapper->MapFace(inPlane(p), low, high)
+                                   : UvMapper::Across(inPlane(p), low, high));
       }
       if (!_mesh.colors2.empty()) _mesh.colors2.push_back(ToBytes(color));
       return uint32_t(_mesh.positions.size() - 1);

@@ -5,6 +5,8 @@
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
+#include <cmath>
+
 #include "engine/scene/component.h"
 
 class UvMapper : public clay::Component {
@@ -15,6 +17,18 @@ class UvMapper : public clay::Component {
   glm::vec4 coreColor{1, 0.63f, 0.49f, 1};
   /// Texture coordinate of a cut-face point, 0..1 across the face.
   virtual glm::vec2 Map(glm::vec2 facePoint) const { return facePoint; }
+  /// Texture coordinate of a cut-face point given by its coordinates in the cut's plane, where the face's
+  /// outline spans the box `min`..`max`.
+  virtual glm::vec2 MapFace(glm::vec2 planePoint, glm::vec2 min, glm::vec2 max) const {
+    return Map(Across(planePoint, min, max));
+  }
+  /// Where `p` lies across the box, 0..1 on each axis; along an axis the box has no extent, 0.
+  static glm::vec2 Across(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
+    glm::vec2 size = max - min, at(0);
+    for (int i = 0; i < 2; ++i)
+      if (size[i] > 1e-7f) at[i] = (p[i] - min[i]) / size[i];
+    return at;
+  }
 
   BOOST_DESCRIBE_CLASS(UvMapper, (clay::Component), (rimColor, ringColor, coreColor), (), ())
 };
@@ -26,6 +40,22 @@ class TargetUvMapper : public UvMapper {
   bool square = false;
   bool centerMeshOrigo = false;
   glm::vec2 Map(glm::vec2 facePoint) const override { return targetStart + facePoint * targetSize; }
+  /// `square` grows the box's shorter side to its longer, half on each side; `centerMeshOrigo` centres it
+  /// on the mesh's origin.
+  glm::vec2 MapFace(glm::vec2 planePoint, glm::vec2 min, glm::vec2 max) const override {
+    if (square) {
+      glm::vec2 size = max - min;
+      float grow = std::abs(size.x - size.y) / 2;
+      int shorter = size.x < size.y ? 0 : 1;
+      min[shorter] -= grow;
+      max[shorter] += grow;
+    }
+    if (centerMeshOrigo) {
+      max = glm::max(glm::abs(min), glm::abs(max));
+      min = -max;
+    }
+    return Map(Across(planePoint, min, max));
+  }
 
   BOOST_DESCRIBE_CLASS(TargetUvMapper, (UvMapper), (targetStart, targetSize, square, centerMeshOrigo), (), ())
 };

@@ -63,6 +63,90 @@ TEST(FastHullSplit, ACubeCutsIntoTwoClosedPiecesOnEitherSideOfThePlane) {
   EXPECT_FALSE(a->IsEmpty());
 }
 
+// Where a cut face's points fall in the texture rectangle of a TargetUvMapper, from their place in the cut's
+// plane and the box of the face's outline: spread across the rectangle, the box made square or centred on
+// the mesh's origin on request, and an axis without extent (a flat piece's cut) kept at the rectangle's
+// start.
+TEST(TargetUvMapperMap, CutFacePointsFallInTheTargetRectangle) {
+  struct Case {
+    const char* what;
+    bool square, centred;
+    glm::vec2 point, min, max, uv;
+  };
+  const Case cases[] = {
+      {"a corner", false, false, {1, 2}, {1, 2}, {3, 6}, {.5f, .25f}},
+      {"the far corner", false, false, {3, 6}, {1, 2}, {3, 6}, {.9f, .75f}},
+      {"the middle", false, false, {2, 4}, {1, 2}, {3, 6}, {.7f, .5f}},
+      {"no extent along y", false, false, {2, 5}, {1, 5}, {3, 5}, {.7f, .25f}},
+      {"no extent at all", false, false, {2, 5}, {2, 5}, {2, 5}, {.5f, .25f}},
+      {"square: the short side grows", true, false, {2, 4}, {1, 2}, {3, 6}, {.7f, .5f}},
+      {"square: its start moves out", true, false, {1, 2}, {1, 2}, {3, 6}, {.6f, .25f}},
+      {"centred on the origin", false, true, {0, 0}, {-1, 2}, {3, 6}, {.7f, .5f}},
+  };
+  TargetUvMapper mapper;
+  mapper.targetStart = {.5f, .25f};
+  mapper.targetSize = {.4f, .5f};
+  for (const Case& c : cases) {
+    mapper.square = c.square;
+    mapper.centerMeshOrigo = c.centred;
+    glm::vec2 uv = mapper.MapFace(c.point, c.min, c.max);
+    EXPECT_NEAR(uv.x, c.uv.x, 1e-5) << c.what;
+    EXPECT_NEAR(uv.y, c.uv.y, 1e-5) << c.what;
+  }
+}
+
+// The cut faces of a split take their coordinates from the mapper: a cube's face spans the whole
+// rectangle, and a flat square's cut, a line with no height, lies at the rectangle's start across it.
+TEST(FastHullSplit, CutFacesAreMappedOntoTheTargetRectangle) {
+  TargetUvMapper mapper;
+  mapper.targetStart = {.5f, .25f};
+  mapper.targetSize = {.25f, .5f};
+  auto capUvs = [](const FastHull& piece, float x) {
+    std::vector<glm::vec2> uvs;
+    const clay::MeshData& m = piece.Data();
+    for (size_t i = 0; i < m.positions.size(); ++i)
+      if (std::abs(m.positions[i].x - x) < 1e-5f && std::abs(m.normals[i].x) > .99f) uvs.push_back(m.uvs[i]);
+    return uvs;
+  };
+  clay::MeshData cubeMesh = Cube();
+  cubeMesh.uvs.assign(cubeMesh.positions.size(), glm::vec2(0));
+  FastHull cube(cubeMesh);
+  std::shared_ptr<FastHull> a, b;
+  cube.Split({.2f, 0, 0}, {-1, 0, 0}, true, &mapper, a, b);
+  ASSERT_TRUE(a && b);
+  for (auto* piece : {a.get(), b.get()}) {
+    auto uvs = capUvs(*piece, .2f);
+    ASSERT_FALSE(uvs.empty());
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (auto uv : uvs) low = glm::min(low, uv), high = glm::max(high, uv);
+    EXPECT_NEAR(low.x, .5f, 1e-5);
+    EXPECT_NEAR(low.y, .25f, 1e-5);
+    EXPECT_NEAR(high.x, .75f, 1e-5);
+    EXPECT_NEAR(high.y, .75f, 1e-5);
+  }
+
+  // A square of no thickness, both of its sides drawn.
+  clay::MeshData flat;
+  for (auto [x, z] : {std::pair{-.5f, -.5f}, {.5f, -.5f}, {.5f, .5f}, {-.5f, .5f}}) {
+    flat.positions.push_back({x, 0, z});
+    flat.normals.push_back({0, 1, 0});
+  }
+  flat.indices = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};
+  flat.colors.assign(4, glm::u8vec4(120, 200, 80, 255));
+  flat.uvs.assign(4, glm::vec2(0));
+  FastHull leaf(flat);
+  leaf.Split({.1f, 0, 0}, {-1, 0, 0}, true, &mapper, a, b);
+  ASSERT_TRUE(a && b);
+  auto uvs = capUvs(*a, .1f);
+  ASSERT_FALSE(uvs.empty()) << "the flat cut is capped";
+  float across = 0;
+  for (auto uv : uvs) {
+    EXPECT_NEAR(uv.y, .25f, 1e-5) << "no height: the rectangle's start, not its middle";
+    across = std::max(across, uv.x);
+  }
+  EXPECT_NEAR(across, .75f, 1e-5) << "along its length the cut spans the rectangle";
+}
+
 class ShatterToolTest : public SceneTest {
  protected:
   void SetUp() override {
