@@ -30,6 +30,9 @@ class GameDownloadTest : public DownloadTest {
     return Tovaro::Orn::PackageDownloader::MissingBundles(*catalog, {package}, any).empty() && any;
   }
   int freeMB = 100000;
+  // What the facade's callbacks report. They outlive a test's body (the packages end again when the
+  // scene is torn down), so they write here rather than to the test's locals.
+  bool succeeded = false, started = false, failed = false;
 };
 
 // Both packages download in the background, one after the other, while frames go on: the first bundle
@@ -90,7 +93,6 @@ TEST_F(GameDownloadTest, ThePackagesWaitForTheContentLayerAndStartWhenItIsReady)
 TEST_F(GameDownloadTest, APlayersRequestOvertakesTheSilentDownloadWhichResumesAfterIt) {
   StartServer({}, false);
   auto* facade = YumbriaDownloader::Instance();
-  bool succeeded = false, started = false;
   // Asked before the first frame: the player's package runs first, the other one after it.
   EXPECT_TRUE(facade->StartDownload(
       DownloadItemType::日式餐厅, nullptr, [&] { succeeded = true; }, nullptr, [&] { started = true; }));
@@ -107,7 +109,6 @@ TEST_F(GameDownloadTest, WithoutSpaceNothingDownloadsAndARequestFailsWithNoSpace
   auto* facade = YumbriaDownloader::Instance();
   // The queue's first frame finds both packages missing and the space short: no silent download.
   RunUntil([] { return GameDownloadManager::Ins()->Begun(); });
-  bool failed = false;
   facade->StartDownload(
       DownloadItemType::小游戏, nullptr, nullptr, [&] { failed = true; }, nullptr);
   RunUntil([&] { return failed; });
@@ -115,6 +116,27 @@ TEST_F(GameDownloadTest, WithoutSpaceNothingDownloadsAndARequestFailsWithNoSpace
   int64_t until = clay::Clock::FrameCount() + 20;
   RunUntil([&] { return clay::Clock::FrameCount() >= until; });
   EXPECT_EQ(server->Http().RequestCount(), 0);
+}
+
+// The game's own packages ask no parental gate on mobile data: a player's request downloads at once.
+TEST_F(GameDownloadTest, OnMobileDataTheGamesPackagesDownloadWithoutTheGate) {
+  clay::Network::SetReachability(clay::Reachability::Carrier);
+  int gates = 0;
+  Tovaro::Product::DownloadServices::Current().verify = [&](Tovaro::Product::VerifyType, auto, auto cancel) {
+    ++gates;
+    cancel();
+  };
+  StartServer({}, false);
+  auto* facade = YumbriaDownloader::Instance();
+  RunUntil([] { return GameDownloadManager::Ins()->Begun(); });
+  // Not on Wi-Fi: nothing downloads silently.
+  EXPECT_EQ(GameDownloadManager::Ins()->Current(), nullptr);
+  facade->StartDownload(
+      DownloadItemType::小游戏, nullptr, [&] { succeeded = true; }, nullptr, nullptr);
+  RunUntil([&] { return succeeded; });
+  EXPECT_TRUE(Present("littlegame"));
+  EXPECT_FALSE(Present("japaneserestaurant"));
+  EXPECT_EQ(gates, 0);
 }
 
 namespace Kit = Tovaro::GameDownload;

@@ -1,54 +1,12 @@
 #pragma once
-// The game's package queue. Packages the player asks for go first, in order; the others download
-// silently, at most three, on Wi-Fi only. One package downloads at a time; every end moves the queue on.
-// It lives on the downloader object beside the package components, which it finds when it starts.
-#include <cstdint>
-#include <vector>
-
-#include "engine/scene/ref.h"
-#include "framework/core/singleton/legit_singleton.h"
-#include "game/frontend/download/download_types.h"
+// The game's package queue (the download kit's shared queue, download_kit_base.h): the player's requests
+// first, then at most three silent downloads on Wi-Fi.
+#include "game/frontend/download/game_package_download.h"
+#include "product/game_download/download_kit_base.h"
 
 namespace Pantrovia {
 
-class GamePackageDownload;
-
-class GameDownloadManager : public Tovaro::Orn::MonoSingleton<GameDownloadManager> {
- public:
-  static constexpr size_t kMaxSilentDownloads = 3;
-
-  /// A player's request.
-  void StartDownload(GamePackageDownload& download, DownLoadPriority priority);
-  /// Whether the free storage exceeds what every missing package needs.
-  bool CheckSpaceCanDownload();
-  /// Aborts every silent download.
-  void StopDown();
-  /// Starts the current package.
-  void QueueDown();
-  /// After an end: resets the package and starts the next.
-  void SelfQueueDown();
-
-  GamePackageDownload* Current() const { return _curGamePackageDownload.Get(); }
-  std::vector<GamePackageDownload*> PlayerQueue() const;
-  std::vector<GamePackageDownload*> SilentQueue() const;
-  /// The first frame with the content layer ready has sorted the silent queue.
-  bool Begun() const { return _begun; }
-  int64_t space = 0;
-
-  void Start() override;
-  void Update() override;
-
- private:
-  void Begin();
-
-  std::vector<clay::Ref<GamePackageDownload>> _gamePackageDownloads;
-  std::vector<clay::Ref<GamePackageDownload>> _playerDownloads;
-  std::vector<clay::Ref<GamePackageDownload>> _notDownloads;
-  clay::Ref<GamePackageDownload> _curGamePackageDownload;
-  bool _begun = false;
-  // The current package waits for the content layer to become ready.
-  bool _waitingForReady = false;
-};
+class GameDownloadManager : public Tovaro::GameDownload::BasicPackageQueue<GameDownloadSet> {};
 
 BOOST_DESCRIBE_STRUCT(GameDownloadManager, (clay::Component), ())
 
