@@ -103,8 +103,15 @@ local function canvas()
     W.button("Return", ui .. "button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }, { active = false }),
     W.button("Parents", ui .. "button_lock", { 1, 1 }, { -80, -80 }, { 110, 110 }, { active = false }),
     W.button("Agreement", ui .. "button_info", { 0, 0 }, { 76, 76 }, { 96, 96 }, { active = false }),
-    W.group("Select", {}, { fill = true, active = false,
-      components = { C.CustomizationCharacterUISelectCharacter { Items = { "Chefs/Boy", "Chefs/Girl" } } } }),
+    -- While the child waits, a hand taps on one chef and then the other (its fingertip on the anchor).
+    W.group("Select", {
+      W.group("Hand", {
+        W.image("Picture", ui .. "pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
+                { components = { C.IdleMotion { bob = { 0, 24, 0 }, period = .8 } } }),
+      }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
+    }, { fill = true, active = false,
+      components = { C.CustomizationCharacterUISelectCharacter { Items = { "Chefs/Boy", "Chefs/Girl" },
+                                                                 Hint = "Canvas/Select/Hand" } } }),
     W.group("Edit", {
       -- The dimmed sides fade out towards the chef, so neither ends in a hard line on any screen shape.
       W.image("DimLeft", ui .. "shade_left", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .26, 1 }, color = { 0, 0, 0, 0 } }),

@@ -17,6 +17,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/frontend/chef/customization_character.h"
 #include "game/frontend/chef/customization_edit.h"
+#include "game/frontend/common/world_anchor.h"
 
 using nlohmann::json;
 
@@ -128,7 +129,24 @@ TEST_F(FrontendPlay, ANewChefIsDressedByTouchAndOpensTheMapInItsLook) {
   Run("step 2");
   Tap(Target("Welcome/StartButton", 600,
              [](clay::Object& o) { return o.GetTransform().LocalScale().x > .99f; }));
+  // A child who waits is shown a hand tapping on one chef and then on the other; a tap takes it away.
+  auto pointedAt = [this]() -> std::string {
+    Run("step 0");
+    clay::Object* hand = clay::Object::Find("Welcome/Canvas/Select/Hand");
+    if (!hand || !hand->ActiveInHierarchy()) return "";
+    auto* anchor = hand->GetComponent<Pantrovia::WorldAnchor>();
+    return anchor && anchor->Target ? anchor->Target->GetObject().Path() : "";
+  };
+  Run("step 60");
+  EXPECT_EQ(pointedAt(), "") << "no hand before the child has had time to choose";
+  std::set<std::string> pointed;
+  for (int i = 0; i < 8; ++i) {
+    Run("step 40");
+    if (std::string at = pointedAt(); !at.empty()) pointed.insert(at);
+  }
+  EXPECT_EQ(pointed, (std::set<std::string>{"Welcome/Chefs/Boy/Tap", "Welcome/Chefs/Girl/Tap"}));
   Tap(Target("Chefs/Girl/Tap"));
+  EXPECT_EQ(pointedAt(), "") << "the hand goes with the tap";
   ASSERT_FALSE(Target("Edit/Confirm").is_null()) << "the editor never opened";
 
   Choose("Hair", "发型04");

@@ -13,6 +13,10 @@ namespace Pantrovia::Customization {
 namespace {
 constexpr const char* kSoundLoop = "SelectSoundLoop";
 constexpr float kGreetingPause = 8;
+constexpr const char* kHintLoop = "SelectHintLoop";
+// Seconds of waiting before the hand first shows, and on each chef.
+constexpr float kHintWait = 3;
+constexpr float kHintEach = 2.5f;
 }  // namespace
 
 // ---- one chef ----
@@ -50,11 +54,41 @@ void CustomizationCharacterUISelectCharacter::OnEnable() {
       if (self) self->ConfirmButtonOnClick();
     });
   StartCoroutine(SoundLoop(), kSoundLoop);
+  StartHint();
 }
 
 void CustomizationCharacterUISelectCharacter::OnDisable() {
   if (ConfirmButton && _confirmListener) ConfirmButton->onClick.Remove(_confirmListener);
   _confirmListener = 0;
+  StopHint();
+}
+
+clay::Routine CustomizationCharacterUISelectCharacter::HintLoop() {
+  co_await clay::Seconds(kHintWait);
+  while (true) {
+    bool shown = false;
+    for (auto& item : Items) {
+      if (!item || !item->ClickTriggerObject || !item->ClickTriggerObject->ActiveInHierarchy()) continue;
+      if (!Hint) co_return;
+      Hint->Target = clay::Ref<clay::Transform>(&item->ClickTriggerObject->GetTransform());
+      Hint->GetObject().SetActive(true);
+      shown = true;
+      co_await clay::Seconds(kHintEach);
+    }
+    if (!shown) break;
+  }
+  if (Hint) Hint->GetObject().SetActive(false);
+}
+
+void CustomizationCharacterUISelectCharacter::StartHint() {
+  StopHint();
+  if (isForceInit || !GetObject().ActiveInHierarchy()) return;
+  StartCoroutine(HintLoop(), kHintLoop);
+}
+
+void CustomizationCharacterUISelectCharacter::StopHint() {
+  StopCoroutine(kHintLoop);
+  if (Hint) Hint->GetObject().SetActive(false);
 }
 
 clay::Routine CustomizationCharacterUISelectCharacter::SoundLoop() {
@@ -84,6 +118,7 @@ void CustomizationCharacterUISelectCharacter::Init() {
   }
   if (ConfirmButton) ConfirmButton->GetObject().SetActive(false);
   if (ReturnButton) ReturnButton->GetObject().SetActive(true);
+  StartHint();
 }
 
 void CustomizationCharacterUISelectCharacter::SelectCharacter(Item* item) {
@@ -102,6 +137,7 @@ void CustomizationCharacterUISelectCharacter::SelectCharacter(Item* item) {
     }
   }
   StopSoundLoop();
+  StopHint();
   _selectedItem = item;
   ConfirmButtonOnClick();
 }
@@ -142,6 +178,7 @@ void CustomizationCharacterUISelectCharacter::SelectCharacterInMaochoice(
     }
   }
   StopSoundLoop();
+  StopHint();
   if (!_selectedItem) return;
   clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
   auto open = [self] {

@@ -1,7 +1,8 @@
 #pragma once
 // The chef selection of the welcome scene: the boy and the girl side by side, greeting the player in a
 // loop; a tap picks one, turns it to the front, zooms onto it and opens the editing screen. In the
-// chef-change mode the current chef is picked at once and the other is hidden.
+// chef-change mode the current chef is picked at once and the other is hidden. While the child waits, a
+// hand points at one chef and then the other, so the choice is plain without the voice.
 #include <boost/describe.hpp>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/frontend/chef/customization_character.h"
+#include "game/frontend/common/world_anchor.h"
 
 namespace Pantrovia::Customization {
 
@@ -54,6 +56,8 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
   /// The two chefs.
   std::vector<clay::Ref<Item>> Items;
   bool isForceInit = false;
+  /// A hand pinned to the world that, while nobody taps, points at each chef in turn (may be none).
+  clay::Ref<WorldAnchor> Hint;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -74,6 +78,9 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
  private:
   clay::Routine SoundLoop();
   void StopSoundLoop();
+  clay::Routine HintLoop();
+  void StartHint();
+  void StopHint();
 
   clay::Ref<Item> _selectedItem;
   std::function<void(CustomizationCharacter*)> _confirmCallback;
@@ -81,7 +88,7 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUISelectCharacter, (clay::Component),
-                       (ConfirmButton, ReturnButton, Items, isForceInit), (), ())
+                       (ConfirmButton, ReturnButton, Items, isForceInit, Hint), (), ())
 };
 
 }  // namespace Pantrovia::Customization
