@@ -481,6 +481,60 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSwitchFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
+// The same route's game work with nothing drawn: the restaurant through the loading screen, its day
+// opened and 5 s of service, the map and the restaurant again. Reports the longest frame's game work
+// outside the loading screens and each loading screen's activation frame; quick enough to profile.
+void BM_SceneSwitchGameWork(benchmark::State& state) {
+  std::vector<FrameTime> frames;
+  std::vector<Switch> switches;
+  for (auto _ : state) {
+    auto t0 = Steady::now();
+    Game game;
+    std::string error;
+    if (!game.Start("route-work", error) || !game.ToTitle()) {
+      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+      return;
+    }
+    FiveStarSave();
+    game.driver->Step(60);
+    bool ok = SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false) &&
+              OpenTheDay(game, error);
+    for (int i = 0; ok && i < 5 * 60; ++i) frames.push_back(TimedFrame(game, false));
+    ok = ok &&
+         SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error, false) &&
+         SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false);
+    for (int i = 0; ok && i < 60; ++i) frames.push_back(TimedFrame(game, false));
+    if (!ok) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    state.SetIterationTime(Seconds(Steady::now() - t0).count());
+  }
+  for (size_t i = 0; i < frames.size(); ++i)
+    frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
+  std::vector<const FrameTime*> outside, inside;
+  for (auto& f : frames) (f.loading ? inside : outside).push_back(&f);
+  auto byGame = [](const FrameTime* a, const FrameTime* b) { return a->game > b->game; };
+  std::sort(outside.begin(), outside.end(), byGame);
+  std::sort(inside.begin(), inside.end(), byGame);
+  if (!outside.empty()) state.counters["longest_game_work_ms"] = outside.front()->game * 1e3;
+  if (!inside.empty()) state.counters["longest_loading_frame_ms"] = inside.front()->game * 1e3;
+  fmt::print(stderr, "longest game work outside loading:\n");
+  for (size_t i = 0; i < std::min<size_t>(5, outside.size()); ++i)
+    fmt::print(stderr, "  {:.1f} ms in {}, its frame {}\n", outside[i]->game * 1e3, outside[i]->scene,
+               outside[i]->inScene);
+  fmt::print(stderr, "longest game work behind a loading screen:\n");
+  for (size_t i = 0; i < std::min<size_t>(5, inside.size()); ++i)
+    fmt::print(stderr, "  {:.1f} ms in {}, its frame {}\n", inside[i]->game * 1e3, inside[i]->scene,
+               inside[i]->inScene);
+  for (size_t i = 0; i < switches.size(); ++i) {
+    std::string key = fmt::format("load{}_", i + 1);
+    state.counters[key + "shown_s"] = switches[i].shownSeconds;
+    state.counters[key + "activation_ms"] = switches[i].activationMs;
+  }
+}
+BENCHMARK(BM_SceneSwitchGameWork)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 /// The process's resident memory now and at its peak, in MiB, from /proc/self/status.
 std::pair<double, double> ResidentMiB() {
   std::ifstream status("/proc/self/status");
