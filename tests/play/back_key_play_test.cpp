@@ -7,38 +7,28 @@
 
 #include <filesystem>
 
+#include "driven_scene.h"
 #include "driver.h"
 
 using nlohmann::json;
 
 namespace {
 
-class BackKeyPlay : public ::testing::Test {
+class BackKeyPlay : public DrivenScene {
  protected:
-  void Start(const std::string& channel) {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("pantrovia-back-key-" + std::to_string(::getpid()) + "-" + channel);
-    std::filesystem::remove_all(dataDir);
-    Pantrovia::Host::Options options;
-    options.dataDir = dataDir.string();
-    options.network = "none";
-    options.language = "en";
-    options.channel = channel;
-    Pantrovia::Host::ResolveDefaults(options, "pantrovia-tests-play");
-    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(options.contentDir) / "startup"))
-        << "no baked start scene in " << options.contentDir << "; run ./play or ./check to bake";
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-    // A new player's first start rests on the welcome scene.
+  /// A new player's start on `channel` without a network, in English, resting on the welcome scene.
+  void StartOn(const std::string& channel) {
+    Start("startup", "back-key", [&](Pantrovia::Host::Options& o) {
+      o.network = "none";
+      o.language = "en";
+      o.channel = channel;
+    });
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 900 && Run("step 1")["scene"] != "欢迎场景"; ++i) Run("events");
     ASSERT_EQ(Run("step 1")["scene"], "欢迎场景");
     Run("events");
   }
-  void TearDown() override {
-    driver.reset();
-    std::filesystem::remove_all(dataDir);
-  }
+  // This play reads every answer itself: a refused line is no failure here.
   json Run(const std::string& line) { return json::parse(driver->Execute(line)); }
   /// Presses Escape, lets two frames pass and gives the native calls made meanwhile.
   std::vector<json> Press() {
@@ -55,15 +45,12 @@ class BackKeyPlay : public ::testing::Test {
       if (n["method"] == method && n["args"] == args) return true;
     return false;
   }
-
-  std::filesystem::path dataDir;
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 // Build scene 1 only decides where the player begins, so the double press that exits there is the
 // product's own test; away from it the international back key goes back to the world map.
 TEST_F(BackKeyPlay, InternationalBackKeyLeavesTheWelcomeSceneForTheMap) {
-  Start("A030");
+  StartOn("A030");
   Run("step 1");
   auto first = Press();
   EXPECT_FALSE(Has(first, "openProtocol", json::array({"tovaro://base/exit"})));
@@ -74,7 +61,7 @@ TEST_F(BackKeyPlay, InternationalBackKeyLeavesTheWelcomeSceneForTheMap) {
 }
 
 TEST_F(BackKeyPlay, DomesticChannelOpensThePhonesExitDialog) {
-  Start("A001");
+  StartOn("A001");
   auto natives = Press();
   EXPECT_TRUE(Has(natives, "showExitGameDialog", json::array())) << json(natives).dump();
   EXPECT_EQ(Run("step 1")["faults"], 0);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
@@ -34,58 +35,16 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
-  return {};
-}
-
-class DecoratePlay : public ::testing::Test {
+class DecoratePlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    data = std::filesystem::temp_directory_path() / ("pantrovia-decorate-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-    std::filesystem::remove_all(data);
-  }
-  /// A new run of the game over the same save.
+  /// A run of the game: the first one on a new save, each later one over the save the last one left.
   void StartRun() {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/decorate_{}.png", shots, name));
-  }
-  bool StepToStage(const std::string& stage, int frames) {
-    for (int i = 0; i < frames; i += 10) {
-      auto* day = Pantrovia::RestaurantManager::Instance();
-      if (day && day->Stage() == stage) return true;
-      Run("step 10");
-    }
-    auto* day = Pantrovia::RestaurantManager::Instance();
-    return day && day->Stage() == stage;
+    if (driver)
+      Restart();
+    else
+      Start(kRestaurant, "decorate");
+    if (HasFatalFailure()) return;
+    WaitForTitle();
   }
   Pantrovia::RestaurantManager* EnterDay() {
     clay::SceneManager::LoadScene("西式餐厅内景");
@@ -93,14 +52,6 @@ class DecoratePlay : public ::testing::Test {
     EXPECT_TRUE(StepToStage("菜单", 60 * 40));
     Run("step 90");
     return Pantrovia::RestaurantManager::Instance();
-  }
-  std::optional<std::pair<int, int>> Target(const std::string& suffix) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
   }
   void Tap(const std::string& suffix, int settle = 40) {
     auto at = Target(suffix);
@@ -207,9 +158,6 @@ class DecoratePlay : public ::testing::Test {
     }
     return "no material " + material;
   }
-
-  std::filesystem::path content, data;
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(DecoratePlay, TapsRedecorateTheRoomAndARestartFindsItAllThere) {

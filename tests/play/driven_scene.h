@@ -1,8 +1,8 @@
 #pragma once
-// The driver over the baked content, started afresh for each test in a data folder of the test's own (so
-// tests run side by side), with the commands the scene plays use: run a line, take a named picture when
-// PANTROVIA_SHOTS names a folder, find a touch target and tap it, step until something holds, and open a
-// restaurant day past its tutorials.
+// The driver over the baked content, started afresh for each test in a data folder of the test's and the
+// process's own (so tests, and the same tests of another checkout, run side by side), with the commands the
+// scene plays use: run a line, take a named picture when PANTROVIA_SHOTS names a folder, find a touch target
+// and tap it, step until something holds, and open a restaurant day past its tutorials.
 //
 //   class MyPlay : public DrivenScene { void SetUp() override { Start("menu/menu.scene", "menu"); } };
 //   class MyCases : public DrivenFixture<::testing::TestWithParam<Case>> { ... };
@@ -20,6 +20,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "driver.h"
 #include "engine/scene/scene.h"
@@ -47,29 +49,38 @@ class DrivenGame {
       if (std::filesystem::exists(r / "build/baked" / marker)) return r / "build/baked";
     return {};
   }
-  /// Starts the driver; `name` names the pictures and the data folder.
-  void Start(const std::string& marker, const std::string& name) {
+  /// Starts the driver; `name` names the pictures and the data folder, which is the test's and the
+  /// process's own (emptied first, removed at Stop). `adjust` may change the options first (language,
+  /// network, channel...).
+  void Start(const std::string& marker, const std::string& name,
+             std::function<void(Pantrovia::Host::Options&)> adjust = {}) {
     _name = name;
     std::filesystem::path content = BakedContent(marker);
     ASSERT_FALSE(content.empty()) << "no baked " << marker
                                   << ": build and bake with scripts/build release first";
+    Pantrovia::Host::Options options;
+    options.contentDir = content.string();
     // A parameterised case's name holds a slash: every case keeps a folder of its own.
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : test)
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    auto data = std::filesystem::temp_directory_path() / ("pantrovia-" + name + "-play-" + test);
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
+    dataDir = std::filesystem::temp_directory_path() /
+              fmt::format("pantrovia-{}-play-{}-{}", name, ::getpid(), test);
+    std::filesystem::remove_all(dataDir);
+    options.dataDir = dataDir.string();
+    if (adjust) adjust(options);
+    _options = options;
+    Launch();
+  }
+  /// Closes the game and starts it again on the same data folder, as a player coming back.
+  void Restart() {
+    driver.reset();
+    Launch();
   }
   void Stop() {
     driver.reset();
     clay::SceneManager::ResetRegistry();
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
   }
   json Run(const std::string& line) {
     json a = json::parse(driver->Execute(line));
@@ -113,6 +124,18 @@ class DrivenGame {
       Run("step 10");
     }
     return done();
+  }
+  /// Steps until the restaurant day reaches `stage`, at most `frames` frames; whether it did.
+  bool StepToStage(const std::string& stage, int frames) {
+    auto reached = [&] {
+      auto* day = Pantrovia::RestaurantManager::Instance();
+      return day && day->Stage() == stage;
+    };
+    for (int i = 0; i < frames; i += 10) {
+      if (reached()) return true;
+      Run("step 10");
+    }
+    return reached();
   }
   void WaitForTitle() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -165,8 +188,17 @@ class DrivenGame {
   }
 
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  /// The data folder of the running game (its save, settings and phone files).
+  std::filesystem::path dataDir;
 
  private:
+  void Launch() {
+    clay::SceneManager::ResetRegistry();
+    driver = std::make_unique<Pantrovia::Drive::Driver>(_options);
+    std::string error;
+    ASSERT_TRUE(driver->Start(error)) << error;
+  }
+
   std::optional<Point> FindTarget(const std::string& text, bool suffix) {
     json all = Run("targets");
     for (auto& t : all["targets"]) {
@@ -179,6 +211,7 @@ class DrivenGame {
   }
 
   std::string _name;
+  Pantrovia::Host::Options _options;
 };
 
 /// A gtest fixture (`Base`: ::testing::Test or a TestWithParam) that stops the driven game after each test.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/render/png.h"
 #include "engine/scene/object.h"
@@ -28,33 +29,22 @@ using Pantrovia::Customization::CustomizationCharacterUIEditCharacterContentItem
 
 constexpr const char* kWelcome = "欢迎场景";
 constexpr const char* kMap = "Pantrovia欢迎场景";
-constexpr const char* kRestaurant = "西式餐厅内景";
+constexpr const char* kRestaurantScene = "西式餐厅内景";
 constexpr const char* kGirl = "Welcome/Chefs/Girl/Chef";
 
-class FrontendPlay : public ::testing::Test {
+class FrontendPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() / ("pantrovia-frontend-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    StartRun();
-  }
-  void TearDown() override {
-    driver.reset();
-    std::filesystem::remove_all(dataDir);
-  }
+  void SetUp() override { StartRun(); }
+  /// A run of the game in English: the first one on a new save, each later one over the save the last
+  /// one left.
   void StartRun() {
-    driver.reset();
-    Pantrovia::Host::Options options;
-    options.dataDir = dataDir.string();
-    options.language = "en";
-    Pantrovia::Host::ResolveDefaults(options, "pantrovia-tests-play");
-    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(options.contentDir) / "frontend/welcome.scene"))
-        << "no baked welcome scene in " << options.contentDir << "; run ./play or ./check to bake";
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
+    if (driver)
+      Restart();
+    else
+      Start("frontend/welcome.scene", "frontend", [](Pantrovia::Host::Options& o) { o.language = "en"; });
     scenes.clear();
   }
+  // Every line also gathers the scenes seen, the faults and the missing assets.
   json Run(const std::string& line) {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
@@ -117,8 +107,6 @@ class FrontendPlay : public ::testing::Test {
     return *o->GetComponent<CustomizationCharacter>();
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
   std::set<std::string> scenes;
   std::vector<std::string> faults, missing;
 };
@@ -161,7 +149,7 @@ TEST_F(FrontendPlay, ANewChefIsDressedByTouchAndOpensTheMapInItsLook) {
 
   Tap(Target("Edit/Confirm"));
   // A new restaurant (no star yet) opens at once for the first day.
-  ASSERT_TRUE(StepUntil(kRestaurant, 1800)) << "the confirmed chef never reached the restaurant";
+  ASSERT_TRUE(StepUntil(kRestaurantScene, 1800)) << "the confirmed chef never reached the restaurant";
   json save = Run("save")["save"];
   json stored = json::parse(save["PlayerCharacterData"].get<std::string>());
   EXPECT_EQ(stored["Sex"], 1) << "the girl";

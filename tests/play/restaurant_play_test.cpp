@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
@@ -35,77 +36,18 @@ using nlohmann::json;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
-  return {};
-}
-
-class RestaurantPlay : public ::testing::Test {
+class RestaurantPlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() /
-                ("pantrovia-restaurant-play-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
-      Run(fmt::format("shot {}/restaurant_{}.png", shots, name));
-  }
-  /// Steps until the day reaches `stage`, at most `frames` frames.
-  bool StepToStage(const std::string& stage, int frames) {
-    for (int i = 0; i < frames; i += 10) {
-      auto* day = Pantrovia::RestaurantManager::Instance();
-      if (day && day->Stage() == stage) return true;
-      Run("step 10");
-    }
-    auto* day = Pantrovia::RestaurantManager::Instance();
-    return day && day->Stage() == stage;
-  }
+  void SetUp() override { Start(kRestaurant, "restaurant"); }
+  // This play's targets match anywhere in the path, and its taps let two frames pass after the lift.
+  std::optional<Point> Target(const std::string& part) { return TargetHolding(part); }
+  void Tap(Point at) { DrivenGame::Tap(at, 2); }
   void EnterRestaurant() {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    WaitForTitle();
     clay::SceneManager::LoadScene("西式餐厅内景");
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
     ASSERT_EQ(Run("step 2")["scene"], "西式餐厅内景");
   }
-  std::optional<std::pair<int, int>> Target(const std::string& part) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().find(part) != std::string::npos)
-        return std::pair{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                         int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(std::pair<int, int> at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Run("step 2");
-  }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
@@ -40,77 +41,18 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
-  return {};
-}
-
-using Point = std::pair<int, int>;
-
-class ShopPlay : public ::testing::Test {
+class ShopPlay : public DrivenScene {
  protected:
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  std::optional<Point> Target(const std::string& part) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().find(part) != std::string::npos)
-        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  bool Tap(const std::string& part, int waitFrames = 300) {
-    auto at = Target(part);
-    for (int i = 0; i < waitFrames / 10 && !at; ++i) {
-      Run("step 10");
-      at = Target(part);
-    }
-    if (!at) return false;
-    Run("step 30");
-    at = Target(part);  // where it has come to rest
-    if (!at) return false;
-    Run(fmt::format("down 1 {} {}", at->first, at->second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at->first, at->second));
-    Run("step 2");
-    return true;
-  }
-  template <typename F>
-  bool StepUntil(F done, int frames) {
-    for (int i = 0; i < frames; i += 10) {
-      if (done()) return true;
-      Run("step 10");
-    }
-    return done();
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
+  /// Waits for a target whose path holds `part` to show and come to rest, and taps it.
+  bool Tap(const std::string& part, int waitFrames = 300) { return TapWhenStill(part, waitFrames); }
+  std::optional<Point> Target(const std::string& part) { return TargetHolding(part); }
 
   /// A player past both tutorial days who never met the choose-a-cooker lesson and owns only the grade-A
   /// cookers, with `coins` coins, in the day's kitchen after taking the first order.
   void OpenKitchen(int coins, bool emptyPot = false) {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked restaurant: build and bake with scripts/build release first";
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    auto data = std::filesystem::temp_directory_path() / ("pantrovia-shop-play-" + name);
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    Start(kRestaurant, "shop");
+    if (HasFatalFailure()) return;
+    WaitForTitle();
     auto guide = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
         Pantrovia::Data::Guid::GuideEnded{});
     guide->IsGetCookerGuide = false;
@@ -121,18 +63,8 @@ class ShopPlay : public ::testing::Test {
     record->CookerData.UnLockCookers.clear();
     if (emptyPot) record->CookerData.Guo = Pantrovia::GuoType::无;
     PlayerStorageData::SetWesternRestaurantData(record);
-    clay::SceneManager::LoadScene("西式餐厅内景");
-    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
-    ASSERT_TRUE(StepUntil(
-        [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
-        120));
-    day = RestaurantManager::Instance();
-    Tap("Canvas/Skip");  // the opening talk
-    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
-    ASSERT_TRUE(Tap("Cards/Dish1"));
-    Run("step 20");
-    ASSERT_TRUE(Tap("Show/Confirm"));
-    ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
+    day = OpenTheDay(1);
+    ASSERT_TRUE(day);
     auto* flow = day->OrderCustomerManager.Get();
     ASSERT_TRUE(flow);
     ASSERT_TRUE(StepUntil(
@@ -148,10 +80,6 @@ class ShopPlay : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return (drawer = CookerManager::Current()) && drawer->IsWork(); }, 900))
         << "the kitchen opens with its drawer";
     Run("step 30");
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
   }
   /// The pot station and where its cooker stands on the screen.
   Pantrovia::Cook::CookPlaceBase* PotStation() const {
@@ -181,7 +109,7 @@ class ShopPlay : public ::testing::Test {
                       from->second - 48 + (to.second - from->second + 48) * i / 6));
       Run("step 2");
     }
-    Shot("shop_drag");
+    Shot("drag");
     Run(fmt::format("up 1 {} {}", to.first, to.second));
     Run("step 30");
   }
@@ -198,7 +126,6 @@ class ShopPlay : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
   RestaurantManager* day = nullptr;
   CookerManager* drawer = nullptr;
 };
@@ -218,7 +145,7 @@ TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
   ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
   Run("step 30");
   EXPECT_TRUE(drawer->IsOpening());
-  Shot("shop_open");
+  Shot("open");
   ASSERT_TRUE(Tap("pot/Card2"));
   Run("step 60");
   EXPECT_TRUE(pot->IsBought) << "the tap bought the grade-B pot";
@@ -226,7 +153,7 @@ TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
   EXPECT_EQ(SavedUses("B级锅"), 4) << "with all its uses, saved";
   EXPECT_TRUE(pot->ProgressControl->GetObject().ActiveSelf()) << "the card shows its uses";
   EXPECT_FALSE(pot->Image_Coin->ActiveSelf()) << "and no price";
-  Shot("shop_bought");
+  Shot("bought");
   ASSERT_TRUE(Tap("pot/Card2"));
   Run("step 30");
   EXPECT_EQ(Coins(), 20) << "a bought card is not sold twice";
@@ -261,7 +188,7 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
   EXPECT_EQ(Coins(), 60) << "paid once";
   EXPECT_EQ(Entries("B级锅"), 1);
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.Guo, Pantrovia::GuoType::B级锅) << "saved";
-  Shot("shop_placed");
+  Shot("placed");
 
   // Every step finished on the station spends a use, down to the last one.
   for (int left = 3; left >= 0; --left) {
@@ -283,7 +210,7 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
       << "the icon came back under the cooldown";
   EXPECT_GT(card->CdLeft(), 15);
   EXPECT_LE(card->CdLeft(), 20);
-  Shot("shop_cooldown");
+  Shot("cooldown");
   EXPECT_TRUE(drawer->IsOpening()) << "the drawer came back after the drag";
   ASSERT_TRUE(Tap("pot/Card2"));
   Run("step 30");
@@ -335,7 +262,7 @@ TEST_F(ShopPlay, TheCookerLessonPointsAtTheGradeDPotUntilItStandsOnTheStation) {
   EXPECT_LT(glm::distance(hole, card), 40.f)
       << "hole at " << hole.x << "," << hole.y << ", card at " << card.x << "," << card.y;
   EXPECT_EQ(mask->MaskImgRect->SizeDelta(), CookerShopItem::kGuideHoleSize);
-  Shot("shop_lesson");
+  Shot("lesson");
   DragToPot("pot/Card4");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(pot->Cooker) << "the grade-D pot stands on the station";

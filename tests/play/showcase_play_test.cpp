@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/object.h"
@@ -19,17 +20,6 @@ namespace {
 
 constexpr const char* kGuests[] = {"Guests/Bear", "Guests/Bunny", "Guests/Pig", "Guests/Frog", "Guests/Cat"};
 
-// The baked content: PANTROVIA_SOURCE/build/baked when CTest runs us, else found upwards from here.
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/showcase/showcase.scene")) return r / "build/baked";
-  return {};
-}
-
 // Lines of the content-package download queue (its packages may hold nothing in a developer's bake).
 bool FromPackageQueue(const std::string& text) {
   for (const char* part : {"Package", "Packgage", "NotFindAssetBundle", "======"})
@@ -37,37 +27,15 @@ bool FromPackageQueue(const std::string& text) {
   return false;
 }
 
-class ShowcasePlay : public ::testing::Test {
+class ShowcasePlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked showcase: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() / "pantrovia-showcase-play";
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
+  void SetUp() override { Start("showcase/showcase.scene", "showcase"); }
   static clay::Animator& AnimatorOf(const char* path) {
     clay::Object* o = clay::Object::Find(path);
     if (!o || !o->GetComponent<clay::Animator>())
       throw std::runtime_error(std::string("no animator at ") + path);
     return *o->GetComponent<clay::Animator>();
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(ShowcasePlay, GuestsSitDownAndTheButtonMakesThemCheer) {

@@ -6,33 +6,22 @@
 
 #include <filesystem>
 
+#include "driven_scene.h"
 #include "driver.h"
 
 using nlohmann::json;
 
 namespace {
 
-class StartupPlay : public ::testing::TestWithParam<const char*> {
+class StartupPlay : public DrivenFixture<::testing::TestWithParam<const char*>> {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("pantrovia-startup-" + std::to_string(::getpid()) + "-" + std::string(GetParam()));
-    std::filesystem::remove_all(dataDir);
-    Pantrovia::Host::Options options;
-    options.dataDir = dataDir.string();
-    options.network = GetParam();
-    options.language = "en";
-    Pantrovia::Host::ResolveDefaults(options, "pantrovia-tests-play");
-    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(options.contentDir) / "startup"))
-        << "no baked start scene in " << options.contentDir << "; run ./play or ./check to bake";
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
+    Start("startup", "startup", [](Pantrovia::Host::Options& o) {
+      o.network = GetParam();
+      o.language = "en";
+    });
   }
-  void TearDown() override {
-    driver.reset();
-    std::filesystem::remove_all(dataDir);
-  }
+  // This play reads every answer itself: a refused line is no failure here.
   json Run(const std::string& line) { return json::parse(driver->Execute(line)); }
   /// Steps until the active scene is `scene` or `limit` frames have passed; the events on the way.
   json StepUntil(const std::string& scene, int limit) {
@@ -45,9 +34,6 @@ class StartupPlay : public ::testing::TestWithParam<const char*> {
     }
     return events;
   }
-
-  std::filesystem::path dataDir;
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
