@@ -24,6 +24,7 @@
 #include "game/clean/cleaner_split_screen_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "hands/clean_hands.h"
 
 using namespace Pantrovia::Clean;
 
@@ -33,57 +34,16 @@ class CleanPlay : public DrivenScene {
  protected:
   void SetUp() override { Start("clean/clean.scene", "clean"); }
 
-  /// A world point in driver pixels (from the top left).
-  static glm::ivec2 Screen(glm::vec3 world) {
-    glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
-    return {int(std::lround(p.x)), int(std::lround(clay::Screen::Height() - p.y))};
-  }
   void Enter() { LoadScene("Cleaning"); }
-  /// Picks the tool up and rubs it in small circles around each of `points`, `rounds` times each.
+  /// The player's rub of a task's tool (the driver's own player wipes with it too).
   void Rub(CleanTool& tool, const std::vector<glm::vec3>& points, int rounds, float radius) {
-    glm::ivec2 grab = Screen(tool.GetTransform().Position());
-    Run(fmt::format("down 1 {} {}", grab.x, grab.y));
-    Run("step 2");
-    glm::ivec2 last = grab;
-    for (glm::vec3 p : points) {
-      // The finger goes where it brings the tool's tip over the point.
-      Run(fmt::format("move 1 {} {}", last.x, last.y));
-      Run("step 1");
-      glm::ivec2 offset = Screen(tool.RayPoint->Position()) - last;
-      glm::ivec2 c = Screen(p) - offset;
-      for (int k = 0; k < rounds * 12; ++k) {
-        float a = float(k) * 0.5236f;
-        float r = radius * (0.3f + 0.7f * float(k % 12) / 11.f);
-        last = c + glm::ivec2(int(std::cos(a) * r), int(std::sin(a) * r));
-        Run(fmt::format("move 1 {} {}", last.x, last.y));
-        Run("step 1");
-      }
-    }
-    Run(fmt::format("up 1 {} {}", last.x, last.y));
-    Run("step 3");
+    Pantrovia::Drive::RubWithTool(hands, tool, points, rounds, radius);
   }
-  /// Where a task's dirt lies: its puddles, its trash and a grid over its stain canvas.
   static std::vector<glm::vec3> Spots(CleanStepControlBase& step) {
-    std::vector<glm::vec3> out;
-    if (auto* water = dynamic_cast<CleanWaterStepControl*>(&step)) {
-      for (auto& p : water->Stains())
-        if (p && p->LocalScale().x > 0.01f) out.push_back(p->Position());
-      return out;
-    }
-    if (auto* floor = dynamic_cast<CleanFloorStepControl*>(&step))
-      for (auto& t : floor->Trash())
-        if (t && t->LocalScale().x > 0.01f) out.push_back(t->Position());
-    if (auto* canvas = dynamic_cast<CleanCanvasStepBase*>(&step);
-        canvas && canvas->Canvas() && canvas->Canvas()->StainPanel) {
-      auto& panel = canvas->Canvas()->StainPanel->GetTransform();
-      // The window's pane stands upright; the other panels lie flat.
-      bool upright = dynamic_cast<CleanWindowStepControl*>(&step) != nullptr;
-      for (float v : {-.3f, 0.f, .3f})
-        for (float u : {-.35f, -.12f, .12f, .35f})
-          out.push_back(panel.TransformPoint(upright ? glm::vec3(u, v, 0) : glm::vec3(u, 0, v)));
-    }
-    return out;
+    return Pantrovia::Drive::CleanSpots(step);
   }
+
+  GameHands hands{*this};
 };
 
 TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSplashes) {

@@ -28,6 +28,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "hands/hands.h"
 #include "host/runtime.h"
 
 /// The driven game and its commands, for a plain or a parameterised fixture (see DrivenFixture).
@@ -212,6 +213,16 @@ class DrivenGame {
 
   std::string _name;
   Pantrovia::Host::Options _options;
+};
+
+/// The shared hands (tools/drive/hands) speaking through a driven game's commands.
+class GameHands : public Pantrovia::Drive::Hands {
+ public:
+  explicit GameHands(DrivenGame& game) : _game(game) {}
+  nlohmann::json Run(const std::string& line) override { return _game.Run(line); }
+
+ private:
+  DrivenGame& _game;
 };
 
 /// A gtest fixture (`Base`: ::testing::Test or a TestWithParam) that stops the driven game after each test.
