@@ -107,10 +107,17 @@ float Shadow(vec3 sp) {
 #if SHADOW_TAPS == 1
   return texture(uShadowMap, sp);
 #elif SHADOW_TAPS == 4
-  float s = 0.0;
-  for (int i = 0; i < 4; ++i)
-    s += 0.25 * texture(uShadowMap, sp + vec3((vec2(i & 1, i >> 1) - 0.5) * 1.3 * uShadowTexel.x, 0.0));
-  return s;
+  // The four texels round the point, each compared once and weighted by where the point falls between
+  // their centres: a bilinear percentage-closer blend, so an edge runs smooth instead of in steps.
+  float texel = uShadowTexel.x;
+  vec2 t = sp.xy / texel - 0.5;
+  vec2 f = fract(t);
+  vec2 c = (floor(t) + 0.5) * texel;
+  float s00 = texture(uShadowMap, vec3(c, sp.z));
+  float s10 = texture(uShadowMap, vec3(c + vec2(texel, 0.0), sp.z));
+  float s01 = texture(uShadowMap, vec3(c + vec2(0.0, texel), sp.z));
+  float s11 = texture(uShadowMap, vec3(c + vec2(texel), sp.z));
+  return mix(mix(s00, s10, f.x), mix(s01, s11, f.x), f.y);
 #else
   // A golden-angle spiral of taps: soft edges without a regular pattern.
   float s = 0.0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,14 +57,40 @@ void ShadowMap::SetFiltered(bool filtered) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+namespace {
+
+glm::mat4 LightView(glm::vec3 towardsLight) {
+  glm::vec3 dir = glm::normalize(towardsLight);
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  return glm::lookAtRH(dir, glm::vec3(0), up);
+}
+
+}  // namespace
+
+void ShadowMap::FitBox(glm::vec3 towardsLight, glm::vec3 lo, glm::vec3 hi, glm::vec3& center, float& radius) {
+  glm::mat4 view = LightView(towardsLight);
+  glm::vec3 a(1e30f), b(-1e30f);
+  for (int corner = 0; corner < 8; ++corner) {
+    glm::vec3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+    glm::vec3 q = glm::vec3(view * glm::vec4(p, 1));
+    a = glm::min(a, q);
+    b = glm::max(b, q);
+  }
+  glm::vec3 half = (b - a) * 0.5f;
+  // The map's depth reaches twice the radius either way; the square's half side is the radius.
+  float r = std::max({half.x, half.y, half.z * 0.5f, 0.01f});
+  // Steps of 1/16 of a power of two.
+  float step = std::exp2(std::floor(std::log2(r))) / 16.f;
+  radius = std::ceil(r / step) * step;
+  center = glm::vec3(glm::inverse(view) * glm::vec4((a + b) * 0.5f, 1));
+}
+
 void ShadowMap::Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int size) {
   if (size != _size) Allocate(size);
   radius = std::max(radius, 0.01f);
-  glm::vec3 dir = glm::normalize(towardsLight);
-  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   // The view turns about the world's origin only, so the sphere's centre can be snapped to whole texels
   // in light space and the shadows' edges do not crawl as the sphere moves.
-  glm::mat4 view = glm::lookAtRH(dir, glm::vec3(0), up);
+  glm::mat4 view = LightView(towardsLight);
   _texelWorld = 2 * radius / float(size);
   glm::vec3 c = glm::vec3(view * glm::vec4(center, 1));
   glm::vec2 snapped = glm::floor(glm::vec2(c) / _texelWorld) * _texelWorld;

@@ -15,6 +15,10 @@ class ShadowMap {
   /// Aims the map along `towardsLight` over the sphere (center, radius), snapped to whole texels so the
   /// shadows' edges do not crawl as the sphere moves.
   void Aim(glm::vec3 towardsLight, glm::vec3 center, float radius, int size);
+  /// The region `Aim` takes that holds the box (lo, hi) as the light sees it: a square around the box's
+  /// outline across the light, which is tighter than the sphere round the box. The radius is rounded up
+  /// a little, so nearly equal boxes give one region and the cached static map stays valid.
+  static void FitBox(glm::vec3 towardsLight, glm::vec3 lo, glm::vec3 hi, glm::vec3& center, float& radius);
   /// Linear comparison: each lookup blends four texels.
   void SetFiltered(bool filtered);
   /// Binds the map as the target with the depth offset of the look (polygon offset 2.5, 4), starting

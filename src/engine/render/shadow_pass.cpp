@@ -10,25 +10,61 @@
 
 namespace clay::render {
 
+namespace {
+
+// The region a fitted map covers: the boxes of the lit items some camera of the frame sees. Items that
+// do not move decide it when any is in sight, so a character walking about does not shift the map (and
+// with it the cached static casters) every frame; a room's shell and furniture already hold where its
+// characters can go. Casters out of sight still cast into it: the map's depth reaches well above.
+struct Fit {
+  glm::vec3 lo{1e30f}, hi{-1e30f};
+  bool Any() const { return lo.x <= hi.x; }
+  void Add(const Prepared& p) {
+    lo = glm::min(lo, p.boundsMin);
+    hi = glm::max(hi, p.boundsMax);
+  }
+};
+
+}  // namespace
+
 void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   std::vector<size_t> casters;
-  glm::vec3 lo(1e30f), hi(-1e30f);
-  // A fitted map covers what casts and what receives: a shadow must reach the floor it falls on.
+  std::vector<Frustum> sights;
+  std::vector<uint32_t> sightLayers;
+  for (const Camera& camera : frame.cameras) {
+    glm::ivec2 size =
+        camera.target ? glm::ivec2(camera.target->Width(), camera.target->Height()) : device.ScreenSize();
+    if (ViewportPixels(camera, size).Empty()) continue;
+    sights.emplace_back(ViewProjection(camera, size));
+    sightLayers.push_back(camera.layerMask);
+  }
+  auto seen = [&](const Prepared& p) {
+    for (size_t k = 0; k < sights.size(); ++k)
+      if ((sightLayers[k] & (1u << p.item->layer)) != 0 && sights[k].Intersects(p.boundsMin, p.boundsMax))
+        return true;
+    return false;
+  };
+  // A shadow must reach the floor it falls on: the fit covers what casts and what receives.
+  Fit stillFit, movingFit, allFit;
   for (size_t i = 0; i < prepared.size(); ++i) {
     const Prepared& p = prepared[i];
     if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit || p.kind == ShaderKind::Text)
       continue;
     if (!p.item->castShadows && !p.item->receiveShadows) continue;
-    lo = glm::min(lo, p.boundsMin);
-    hi = glm::max(hi, p.boundsMax);
     if (p.item->castShadows) casters.push_back(i);
+    allFit.Add(p);
+    if (seen(p)) (p.item->staticShadow ? stillFit : movingFit).Add(p);
   }
+  const Fit& fit = stillFit.Any() ? stillFit : movingFit.Any() ? movingFit : allFit;
   glm::vec3 center = frame.light.shadowCenter;
   float radius = frame.light.shadowRadius;
   if (radius <= 0) {
-    bool any = lo.x <= hi.x;
-    center = any ? (lo + hi) * 0.5f : glm::vec3(0);
-    radius = any ? glm::length(hi - lo) * 0.5f : 1.f;
+    if (fit.Any()) {
+      ShadowMap::FitBox(frame.light.direction, fit.lo, fit.hi, center, radius);
+    } else {
+      center = glm::vec3(0);
+      radius = 1.f;
+    }
   }
   int size = device.GetQuality().shadowMapSize;
   shadowMap.SetFiltered(device.GetQuality().filteredShadowTaps);

@@ -1,7 +1,11 @@
 #include "engine/render/renderer.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/render/render_fixture.h"
 #include "engine/render/texture.h"
@@ -251,6 +255,64 @@ TEST_F(Drawing, GrowingClayCastsOnlyWhatHasGrown) {
     grow.SetFloat("_Degree", degree);
     EXPECT_EQ(shaded(), casts) << "degree " << degree;
   }
+}
+
+TEST_F(Drawing, FittedShadowMapCoversWhatTheCamerasSee) {
+  // A thin post's shadow needs a map fitted to the room in sight, not stretched to a receiver far away
+  // that no camera looks at (as another room of the same scene is).
+  Material clay(shader::kClayLit);
+  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
+  auto post = Mesh::Upload(RoundedBox({0.2f, 1.f, 0.2f}, 0.02f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 5, -5});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  ground.staticShadow = true;
+  DrawItem farAway = ground;
+  farAway.world = At({-300, 0, 40});
+  DrawItem caster = Item(clay, At({0, 0.5f, 0}), post.get());
+  frame.items = {ground, farAway, caster};
+  // The post's shadow runs from its foot away from the light.
+  auto contrast = [&] { return float(PixelAt({-0.5f, 0, 0.4f}).x) - float(PixelAt({-0.5f, 0, 0}).x); };
+  Draw(frame);
+  EXPECT_GT(contrast(), 20) << "the post shades the floor";
+  // Only what moves is in sight: the fit follows it.
+  frame.items[0].staticShadow = false;
+  Draw(frame);
+  EXPECT_GT(contrast(), 20);
+}
+
+TEST_F(Drawing, ShadowEdgesBlendAcrossTexelsInsteadOfSteps) {
+  // A map of large texels seen close: across a straight shadow edge the floor must ramp evenly, where one
+  // comparison a tap holds flat steps as wide as a texel.
+  Material clay(shader::kClayLit);
+  auto floor = Mesh::Upload(Plane({8, 8}, 0.5f, PaintOf("D8D8D8")));
+  auto wall = Mesh::Upload(RoundedBox({4.f, 1.f, 4.f}, 0.01f, PaintOf("FFFFFF")));
+  _camera = LookingAt({1.f, 4.f, -1.2f}, {1.f, 0, 0});
+  _camera.fieldOfView = 10;
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(-1, 1, 0.2f));
+  frame.light.shadowRadius = 25;  // a texel is about 5 cm, eight pixels
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  frame.items = {ground, Item(clay, At({-2.f, 0.5f, 0}), wall.get())};
+  Draw(frame);
+  std::vector<int> row;
+  for (int i = 0; i <= 60; ++i) row.push_back(PixelAt({0.75f + 0.3f * float(i) / 60.f, 0, 0}).x);
+  int darkest = *std::min_element(row.begin(), row.end()),
+      lightest = *std::max_element(row.begin(), row.end());
+  ASSERT_GT(lightest - darkest, 20) << "the edge is in sight";
+  // Inside the ramp no shade holds for more than a few samples.
+  int run = 0, longest = 0;
+  for (size_t i = 1; i < row.size(); ++i) {
+    bool inside = row[i] > darkest + 3 && row[i] < lightest - 3;
+    run = inside && row[i] == row[i - 1] ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_LE(longest, 3) << fmt::format("{}", fmt::join(row, " "));
 }
 
 TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
