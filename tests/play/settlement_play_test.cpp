@@ -10,8 +10,13 @@
 #include <filesystem>
 
 #include "driven_scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/foundation/character/character_parts.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/settlement/settlement_manager.h"
@@ -51,6 +56,37 @@ class SettlementPlay : public DrivenScene {
     for (auto& l : lines)
       if (l.find(part) != std::string::npos) return true;
     return false;
+  }
+  /// The highest screen row (from the bottom) of a posed renderer's vertices, as the main camera sees them.
+  static float ScreenTop(clay::SkinnedMeshRenderer& r) {
+    const auto& data = r.GetMeshData();
+    float top = -1e9f;
+    if (!data) return top;
+    glm::mat4 world = r.GetTransform().LocalToWorld();
+    for (size_t v = 0; v < data->positions.size(); ++v) {
+      glm::vec4 p(data->positions[v], 1), posed(0);
+      if (data->Skinned() && v < data->boneIndices.size()) {
+        for (int k = 0; k < 4; ++k) {
+          size_t b = data->boneIndices[v][k];
+          float w = data->boneWeights[v][k];
+          if (w <= 0 || b >= r.bones.size() || !r.bones[b]) continue;
+          posed += w * (r.bones[b]->LocalToWorld() * data->inverseBindPoses.at(b) * p);
+        }
+      } else {
+        posed = world * p;
+      }
+      top = std::max(top, clay::Camera::Main()->WorldToScreenPoint(glm::vec3(posed)).y);
+    }
+    return top;
+  }
+  /// The lowest screen row (from the bottom) of a widget.
+  static float ScreenBottom(clay::Object& widget) {
+    auto* r = dynamic_cast<clay::RectTransform*>(&widget.GetTransform());
+    auto* canvas = r ? clay::Canvas::Of(widget) : nullptr;
+    float bottom = 1e9f;
+    if (canvas)
+      for (glm::vec3 c : r->WorldCorners()) bottom = std::min(bottom, canvas->WorldToScreen(c).y);
+    return bottom;
   }
   /// Opens the interior on a new save and waits for the day's menu, the service's start.
   void OpenDay() {
@@ -94,6 +130,21 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
   EXPECT_EQ(record->TempCustomerCount, 0);
   Run("step 40");
   Shot("2_stars");
+  {
+    // The star row and the bars stand above the counter chef's hat, not over it.
+    auto* settlement = Settlement();
+    ASSERT_TRUE(settlement->CustomerProgressCtrl && settlement->ClearningProgressCtrl);
+    float bars = std::min(ScreenBottom(settlement->CustomerProgressCtrl->GetObject()),
+                          ScreenBottom(settlement->ClearningProgressCtrl->GetObject()));
+    int hats = 0;
+    for (auto* hat : clay::Object::FindObjectsOfType<Pantrovia::Character::CharacterHat>()) {
+      auto* r = hat->GetObject().GetComponent<clay::SkinnedMeshRenderer>();
+      if (!r || !r->IsActiveAndEnabled()) continue;
+      ++hats;
+      EXPECT_LT(ScreenTop(*r), bars) << hat->GetObject().Name();
+    }
+    EXPECT_GE(hats, 1) << "the chef wears a hat at the counter";
+  }
   ASSERT_TRUE(StepToSettlementStage("升星", 10));
   for (int i = 0; i < 6; ++i) {
     Run("step 30");
