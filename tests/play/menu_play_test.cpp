@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "driven_scene.h"
 #include "engine/scene/object.h"
@@ -89,6 +92,46 @@ TEST_F(MenuPlay, PicksPayReleasesRefundAndTheRewardCardGivesFiftyCoins) {
   Tap("Show/Confirm");
   Run("step 60");
   ASSERT_EQ(menu.HandedOver().size(), 1u);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(MenuPlay, AChildWhoWaitsSeesTheFirstCardWiggleAndOnceADishIsPickedTheConfirmButtonBreathes) {
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetCoinCount(40);
+  NewFoodMenuManager& menu = Enter();
+  ASSERT_FALSE(menu.IsInGuid());
+  ASSERT_TRUE(menu.ItemContainer && menu.ConfirmButton);
+  auto& card = menu.ItemContainer->FoodCards().at(0)->GetTransform();
+  auto& confirm = menu.ConfirmButton->GetTransform();
+  auto swingNow = [&] {
+    float z = card.LocalEulerAngles().z;
+    return std::abs(z > 180 ? z - 360 : z);
+  };
+  // The largest swing of the card and the largest scale of the button over `frames` frames.
+  auto watch = [&](int frames) {
+    float swing = 0, scale = 0;
+    for (int i = 0; i < frames; ++i) {
+      Run("step 1");
+      swing = std::max(swing, swingNow());
+      scale = std::max(scale, confirm.LocalScale().x);
+    }
+    return std::pair{swing, scale};
+  };
+  EXPECT_LT(watch(150).first, .5f) << "no hint while the child is still looking";
+  auto [swing, scale] = watch(180);
+  EXPECT_GT(swing, 5) << "the first card wiggles";
+  EXPECT_LT(scale, 1.01f) << "nothing picked: the confirm button waits";
+  Tap("Cards/Dish1");
+  Run("step 30");
+  EXPECT_LT(swingNow(), .5f) << "the picked card is back at rest";
+  std::tie(swing, scale) = watch(330);
+  EXPECT_GT(scale, 1.05f) << "a dish is picked: the confirm button breathes";
+  EXPECT_LT(swing, .5f) << "a picked card no longer wiggles";
+  Tap("Show/Confirm");
+  Run("step 60");
+  EXPECT_EQ(menu.HandedOver().size(), 1u);
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -1,5 +1,7 @@
 #include "game/progression/menu/new_food_menu_manager.h"
 
+#include "game/foundation/ui/shake_hint.h"
+
 #include <algorithm>
 
 #include "engine/flow/tween.h"
@@ -14,6 +16,7 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/ui/shake_hint.h"
 #include "game/foundation/util/utility.h"
 #include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/menu_day.h"
@@ -180,6 +183,45 @@ void NewFoodMenuManager::ShowFoodMenu() {
   } else if (ItemContainer) {
     ItemContainer->SetNewFoodUnlock();
   }
+  RestartIdleHint();
+}
+
+namespace {
+constexpr const char* kIdleHint = "MenuIdleHint";
+// Seconds of waiting before the first hint, and between two wiggles of a card.
+constexpr float kIdleHintWait = 4;
+constexpr float kIdleHintEvery = 2;
+}  // namespace
+
+clay::Routine NewFoodMenuManager::IdleHint() {
+  co_await clay::Seconds(kIdleHintWait);
+  while (!_isEnd) {
+    if (!_currentChooseFoodItemLists.empty()) {
+      if (ConfirmButton) ConfirmButton->SetBreath();
+      co_return;
+    }
+    NewFoodMenuItem* card = nullptr;
+    if (ItemContainer)
+      for (NewFoodMenuItem* c : ItemContainer->FoodCards())
+        if (!c->IsChoose() && c->GetObject().ActiveInHierarchy()) {
+          card = c;
+          break;
+        }
+    if (!card) co_return;
+    card->GetObject().GetOrAddComponent<ShakeHint>()->ShakeOneTime();
+    co_await clay::Seconds(kIdleHintEvery);
+  }
+}
+
+void NewFoodMenuManager::RestartIdleHint() {
+  StopIdleHint();
+  if (_isInGuid || _isEnd || !GetObject().ActiveInHierarchy()) return;
+  StartCoroutine(IdleHint(), kIdleHint);
+}
+
+void NewFoodMenuManager::StopIdleHint() {
+  StopCoroutine(kIdleHint);
+  if (ConfirmButton && !_isInGuid) ConfirmButton->StopBreath();
 }
 
 void NewFoodMenuManager::ShowFoodMenuInGuid() {
@@ -270,6 +312,7 @@ void NewFoodMenuManager::OnClickItemCallback(bool isChoose, const FoodItem& item
     if (_currentChooseFoodItemLists.empty()) SetConfirmEnabled(false);
   }
   if (TotalPriceText) TotalPriceText->text = std::to_string(_totalCost);
+  RestartIdleHint();
 }
 
 void NewFoodMenuManager::SetConfirmEnabled(bool enabled) {
@@ -282,6 +325,7 @@ void NewFoodMenuManager::SetConfirmEnabled(bool enabled) {
 
 void NewFoodMenuManager::OnClickConfirmButtonCallback() {
   if (_isEnd) return;
+  StopIdleHint();
   _isEnd = true;
   if (_isDecorateButton) return;
   MenuDay::ShowUnclickPanel();
@@ -316,6 +360,7 @@ void NewFoodMenuManager::ForceAllUnClick() {
 }
 
 void NewFoodMenuManager::OnDisable() {
+  StopIdleHint();
   _isDecorateButton = false;
   _isEnd = false;
 }
@@ -361,6 +406,7 @@ void NewFoodMenuManager::SetDecorateButton() {
 
 void NewFoodMenuManager::OnClickDecorateButtonCallback() {
   if (_isEnd) return;
+  StopIdleHint();
   if (MaskQuad) MaskQuad->SetActive(false);
   _isDecorateButton = true;
   ULog::Error("装饰");

@@ -3,7 +3,8 @@
 // its menu price at once and a second tap giving it back; confirming hands the picks to the restaurant
 // day, whose customers then order only from them. The screen also shows the building at its star level,
 // the decorate button (from one star on), the medal button (once a medal is won) and the reward card.
-// On the first tutorial day a guided menu leads to the two first dishes of the grid.
+// On the first tutorial day a guided menu leads to the two first dishes of the grid; on later days a
+// child who waits sees a card wiggle, and once a dish is picked the confirm button breathes.
 //
 //   menu->InitFoodData();       // once per restaurant set-up: the dish record's first set-up
 //   menu->InitFoodMenuData();   // a new day: opens the menu (the guided one on the tutorial day)
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/flow/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/asset_box.h"
@@ -132,6 +134,11 @@ class NewFoodMenuManager : public clay::Component {
   void SetDecorateButton();
   void SetConfirmEnabled(bool enabled);
   void HandOver();
+  /// While the child waits on a later day's menu: with nothing picked the first free card wiggles every
+  /// two seconds; once a dish is picked the confirm button breathes. Any pick or release starts it over.
+  clay::Routine IdleHint();
+  void RestartIdleHint();
+  void StopIdleHint();
 
   int _totalCost = 0;
   bool _isDecorateButton = false;
