@@ -77,7 +77,10 @@ return T.scene {
       C.Camera { fieldOfView = 22, nearClip = .3, farClip = 60, background = { 1, .9, .8, 1 } },
       C.PhysicsRaycaster {},
       C.ObjectPosition { _list = poses },
-      C.RestaurantCameraControl { MainCamera = CAM, PropCamera = CAM .. "/PropCamera", MaskPlane = CAM .. "/Mask" },
+      -- The room softens behind the order slips and round the kitchen's worktop (white in the masks).
+      C.MaskBlurEffect { enabled = false, DownSampleNum = 2, BlurSpreadSize = 3, BlurIterations = 3, isMask = true },
+      C.RestaurantCameraControl { MainCamera = CAM, PropCamera = CAM .. "/PropCamera", MaskPlane = CAM .. "/Mask",
+        BlurEffect = CAM, OrderMaskTex = "restaurant/blur/order", CookMaskTex = "restaurant/blur/cook" },
       -- On the decoration editor's ornament tab the room dims behind a veil and this camera draws the
       -- ornaments and their slots' marks (the ornament layer) again over it.
       T.object { "PropCamera",

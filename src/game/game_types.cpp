@@ -20,6 +20,7 @@
 #include "game/restaurant/folk_types.h"
 #include "game/restaurant/restaurant_types.h"
 #include "game/showcase/cheer_button.h"
+#include "ui/components/mask_blur_effect.h"
 #include "ui/components/visual_components.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   Cook::RegisterCookTypes(m);
   Cook::RegisterFireTypes(m);
   RegisterVisualComponentTypes(m);
+  RegisterMaskBlurTypes(m);
   RegisterGestureTypes(m);
   RegisterFoundationUITypes(m);
   Tovaro::Orn::RegisterMathValidationTypes(m);

@@ -68,6 +68,13 @@ render::Camera Camera::ToRender() const {
   return c;
 }
 
+void Camera::CollectImageEffects(render::Camera& out) const {
+  for (const auto& component : GetObject().Components())
+    if (auto* effect = dynamic_cast<const ICameraImageEffect*>(component.get());
+        effect && component->Enabled())
+      if (auto made = effect->CameraImageEffect()) out.imageEffects.push_back(std::move(made));
+}
+
 glm::ivec2 Camera::TargetSize() const {
   if (targetTexture) return {targetTexture->Width(), targetTexture->Height()};
   return {Screen::Width(), Screen::Height()};

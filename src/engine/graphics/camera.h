@@ -14,8 +14,18 @@
 namespace clay {
 
 namespace render {
+class ImageEffect;
 class RenderTexture;
-}
+}  // namespace render
+
+/// Implemented by a component beside a camera that works on the camera's picture (render::ImageEffect):
+/// while the component is enabled its effect runs over what the camera drew, before later cameras draw.
+class ICameraImageEffect {
+ public:
+  virtual ~ICameraImageEffect() = default;
+  /// The effect for this frame; null for none.
+  virtual std::shared_ptr<const render::ImageEffect> CameraImageEffect() const = 0;
+};
 
 enum class CameraClear { Color, Depth, Nothing };
 BOOST_DESCRIBE_ENUM(CameraClear, Color, Depth, Nothing)
@@ -48,6 +58,8 @@ class Camera : public Component, public IPointerCamera {
 
   /// The render camera as it stands now.
   render::Camera ToRender() const;
+  /// Adds the image effects of the enabled components beside it (ICameraImageEffect), for drawing.
+  void CollectImageEffects(render::Camera& out) const;
   glm::ivec2 TargetSize() const;
 
   /// World to screen pixels from the bottom left (z: distance in front of the camera), and back.

@@ -45,6 +45,7 @@ void Collect(render::Frame& frame, bool screen) {
   for (Camera* c : Camera::All()) {
     if (!screen && !c->targetTexture) continue;
     frame.cameras.push_back(c->ToRender());
+    c->CollectImageEffects(frame.cameras.back());
   }
   if (auto* light = Object::FindObjectOfType<Light>()) light->Apply(frame.light);
   const auto& claimed = S().claimed;

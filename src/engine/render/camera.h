@@ -11,6 +11,7 @@
 
 namespace clay::render {
 
+class ImageEffect;
 class Material;
 class RenderTexture;
 
@@ -34,6 +35,9 @@ struct Camera {
   float keepWidthAspect = 0;
   /// Full-screen passes run over the finished target, in order (materials of registered post shaders).
   std::vector<std::shared_ptr<const Material>> postEffects;
+  /// Effects on the picture as this camera leaves it (with what earlier cameras drew), in order, before
+  /// later cameras on the same target draw over it.
+  std::vector<std::shared_ptr<const ImageEffect>> imageEffects;
 
   glm::mat4 View() const;
   glm::mat4 Projection(float aspect) const;

@@ -26,12 +26,24 @@ Renderer::Impl::Impl(Device& d) : device(d) {
   glVertexAttrib4f(attribute::kInstanceRow0 + 2, 0, 0, 1, 0);
 }
 
+Renderer::Impl::~Impl() { TrimTemporaries(true); }
+
 Renderer::Renderer(Device& device) : _impl(std::make_unique<Impl>(device)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::RegisterPostShader(const std::string& name, const std::string& fragmentSource) {
   _impl->shaders.RegisterPost(name, fragmentSource);
 }
+
+void Renderer::RegisterPostShader(const std::string& name, std::vector<std::string> passes) {
+  _impl->shaders.RegisterPost(name, std::move(passes));
+}
+
+void Renderer::RegisterSharedPostShader(const std::string& name, std::vector<std::string> passes) {
+  ShaderLibrary::RegisterSharedPost(name, std::move(passes));
+}
+
+bool Renderer::HasSharedPostShader(const std::string& name) { return ShaderLibrary::IsSharedPost(name); }
 
 void Renderer::Impl::Prepare(const Frame& frame) {
   prepared.clear();
@@ -129,7 +141,8 @@ TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr
                                           const TargetPlan& plan) {
   const Quality& quality = device.GetQuality();
   int samples = plan.antiAlias && !quality.fxaa ? quality.msaaSamples : 0;
-  bool needed = samples > 1 || (plan.antiAlias && quality.fxaa) || !plan.postEffects.empty();
+  bool needed =
+      samples > 1 || (plan.antiAlias && quality.fxaa) || !plan.postEffects.empty() || plan.imageEffects;
   if (!needed) return nullptr;
   auto& slot = buffers[key];
   if (!slot || slot->Size() != plan.size || slot->Samples() != samples)
@@ -141,6 +154,8 @@ TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr
 FrameStats Renderer::Render(const Frame& frame) {
   Impl& impl = *_impl;
   impl.stats = {};
+  ++impl.frameNumber;
+  impl.TrimTemporaries(false);
   impl.drawer.drawCalls = 0;
   impl.drawer.triangles = 0;
   // Buffers of render textures that no longer exist go with them.
@@ -172,6 +187,7 @@ FrameStats Renderer::Render(const Frame& frame) {
     plan.antiAlias = camera.target ? camera.target->AntiAlias() : true;
     plan.destination = camera.target ? camera.target->Framebuffer() : impl.device.ScreenFramebuffer();
     plan.postEffects.insert(plan.postEffects.end(), camera.postEffects.begin(), camera.postEffects.end());
+    plan.imageEffects = plan.imageEffects || !camera.imageEffects.empty();
     plan.lastCamera = k;
   }
   for (size_t k = 0; k < cameraOrder.size(); ++k) {
@@ -179,6 +195,7 @@ FrameStats Renderer::Render(const Frame& frame) {
     TargetPlan& plan = plans[camera.target.get()];
     if (plan.buffers == nullptr) plan.buffers = impl.BuffersFor(camera.target.get(), camera.target, plan);
     impl.RenderCamera(frame, camera, plan, shadows, taps);
+    if (!camera.imageEffects.empty() && plan.buffers) impl.RunImageEffects(camera, plan);
     if (plan.lastCamera != k || plan.buffers == nullptr) continue;
     // Post effects of every camera on this target, in camera order, then FXAA last.
     std::vector<PostPass> passes;

@@ -4,6 +4,7 @@
 // and post effects over each finished target.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/frame.h"
 
@@ -27,6 +28,12 @@ class Renderer {
   /// version line; it reads `uniform sampler2D _MainTex` at `in vec2 vUv`, has `uniform vec2 uTexel`
   /// (one pixel) and the material's values, and writes `out vec4 oColor`.
   void RegisterPostShader(const std::string& name, const std::string& fragmentSource);
+  /// The same for a shader of several passes (pass i is `passes[i]`), for image effects.
+  void RegisterPostShader(const std::string& name, std::vector<std::string> passes);
+  /// Registers a post shader for every renderer, those made later included; a renderer's own
+  /// registration of the same name takes precedence. For effects that modules above the engine bring.
+  static void RegisterSharedPostShader(const std::string& name, std::vector<std::string> passes);
+  static bool HasSharedPostShader(const std::string& name);
 
   /// The built-in post effects.
   static constexpr const char* kFxaaShader = "Post/FXAA";

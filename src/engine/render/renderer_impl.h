@@ -48,6 +48,15 @@ struct TargetPlan {
   TargetBuffers* buffers = nullptr;
   unsigned destination = 0;
   size_t lastCamera = 0;
+  bool imageEffects = false;  // a camera on it has image effects
+};
+
+// A picture image effects borrow for a while; kept for later frames until unused for a while.
+struct TemporaryImage {
+  glm::ivec2 size{0};
+  unsigned framebuffer = 0, texture = 0;
+  bool inUse = false;
+  uint64_t lastFrame = 0;
 };
 
 struct Renderer::Impl {
@@ -66,12 +75,20 @@ struct Renderer::Impl {
   std::vector<Batch> batches;
   FrameStats stats;
 
+  std::vector<TemporaryImage> temporaries;
+  uint64_t frameNumber = 0;
+
   explicit Impl(Device& d);
+  ~Impl();
 
   void Prepare(const Frame& frame);
   void RenderShadows(const Frame& frame, int taps);
   void RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan, bool shadows, int taps);
   void BuildBatches(const std::vector<size_t>& order, bool depthOnly, int taps, bool append = false);
+  /// Runs the camera's image effects over what its target holds so far.
+  void RunImageEffects(const Camera& camera, const TargetPlan& plan);
+  /// Frees the temporaries no effect has used for a while (every one with `all`).
+  void TrimTemporaries(bool all);
   TargetBuffers* BuffersFor(const void* key, const std::shared_ptr<RenderTexture>& owner,
                             const TargetPlan& plan);
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/gl.h"
@@ -185,22 +186,67 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
   return result;
 }
 
-void ShaderLibrary::RegisterPost(const std::string& name, const std::string& fragment) {
-  _postSources[name] = fragment;
-  _posts.erase(name);
+namespace {
+
+struct SharedPosts {
+  std::mutex mutex;
+  std::map<std::string, std::vector<std::string>> sources;
+};
+
+SharedPosts& Shared() {
+  static SharedPosts shared;
+  return shared;
 }
 
-Program& ShaderLibrary::GetPost(const std::string& name) {
-  auto it = _posts.find(name);
+}  // namespace
+
+void ShaderLibrary::RegisterSharedPost(const std::string& name, std::vector<std::string> passes) {
+  if (passes.empty()) throw std::invalid_argument(fmt::format("the post effect '{}' has no pass", name));
+  std::lock_guard lock(Shared().mutex);
+  Shared().sources[name] = std::move(passes);
+}
+
+bool ShaderLibrary::IsSharedPost(const std::string& name) {
+  std::lock_guard lock(Shared().mutex);
+  return Shared().sources.contains(name);
+}
+
+void ShaderLibrary::RegisterPost(const std::string& name, const std::string& fragment) {
+  RegisterPost(name, std::vector<std::string>{fragment});
+}
+
+void ShaderLibrary::RegisterPost(const std::string& name, std::vector<std::string> passes) {
+  if (passes.empty()) throw std::invalid_argument(fmt::format("the post effect '{}' has no pass", name));
+  _postSources[name] = std::move(passes);
+  std::erase_if(_posts, [&name](const auto& entry) { return entry.first.first == name; });
+}
+
+bool ShaderLibrary::IsPost(const std::string& name) const {
+  return _postSources.contains(name) || IsSharedPost(name);
+}
+
+Program& ShaderLibrary::GetPost(const std::string& name, int pass) {
+  auto it = _posts.find({name, pass});
   if (it != _posts.end()) return *it->second;
-  auto source = _postSources.find(name);
-  if (source == _postSources.end())
+  std::vector<std::string> passes;
+  if (auto own = _postSources.find(name); own != _postSources.end()) {
+    passes = own->second;
+  } else {
+    std::lock_guard lock(Shared().mutex);
+    auto shared = Shared().sources.find(name);
+    if (shared == Shared().sources.end())
+      throw std::invalid_argument(
+          fmt::format("no post effect '{}'; register it with Renderer::RegisterPostShader", name));
+    passes = shared->second;
+  }
+  if (pass < 0 || size_t(pass) >= passes.size())
     throw std::invalid_argument(
-        fmt::format("no post effect '{}'; register it with Renderer::RegisterPostShader", name));
+        fmt::format("the post effect '{}' has {} passes, not a pass {}", name, passes.size(), pass));
   std::string header = "#version 300 es\nprecision highp float;\n";
-  auto program = std::make_unique<Program>(name, header + glsl::kFullscreenVertex, header + source->second);
+  auto program = std::make_unique<Program>(fmt::format("{} pass {}", name, pass),
+                                           header + glsl::kFullscreenVertex, header + passes[size_t(pass)]);
   Program& result = *program;
-  _posts.emplace(name, std::move(program));
+  _posts.emplace(std::pair{name, pass}, std::move(program));
   return result;
 }
 

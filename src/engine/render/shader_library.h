@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace clay::render {
 
@@ -67,13 +69,21 @@ class ShaderLibrary {
   Program& Get(ShaderKind kind, unsigned variants, int shadowTaps);
   /// A post effect: `fragment` reads `_MainTex` at `vUv`; `uTexel` is one pixel.
   void RegisterPost(const std::string& name, const std::string& fragment);
-  Program& GetPost(const std::string& name);
-  bool IsPost(const std::string& name) const { return _postSources.contains(name); }
+  /// A post effect of several passes.
+  void RegisterPost(const std::string& name, std::vector<std::string> passes);
+  /// Pass `pass` of a post effect registered here or shared; throws std::invalid_argument naming what is
+  /// missing.
+  Program& GetPost(const std::string& name, int pass = 0);
+  bool IsPost(const std::string& name) const;
+
+  /// Post effects every library knows (its own registrations of a name take precedence).
+  static void RegisterSharedPost(const std::string& name, std::vector<std::string> passes);
+  static bool IsSharedPost(const std::string& name);
 
  private:
   std::map<uint64_t, std::unique_ptr<Program>> _programs;
-  std::map<std::string, std::string> _postSources;
-  std::map<std::string, std::unique_ptr<Program>> _posts;
+  std::map<std::string, std::vector<std::string>> _postSources;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Program>> _posts;
 };
 
 }  // namespace clay::render

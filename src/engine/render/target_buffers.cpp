@@ -11,8 +11,6 @@
 
 namespace clay::render {
 
-namespace {
-
 void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -25,6 +23,8 @@ void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture) 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
+
+namespace {
 
 void CheckComplete(glm::ivec2 size, const char* what) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -68,6 +68,14 @@ TargetBuffers::~TargetBuffers() {
   if (_msaaColor != 0) glDeleteRenderbuffers(1, &_msaaColor);
   if (_msaaDepth != 0) glDeleteRenderbuffers(1, &_msaaDepth);
   glDeleteVertexArrays(1, &_emptyVertexArray);
+}
+
+void TargetBuffers::ResolveDrawn() {
+  if (_samples <= 1) return;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer[0]);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture) {

@@ -11,6 +11,9 @@ namespace clay::render {
 class Program;
 class Material;
 
+/// A colour-only texture of `size` (bilinear, clamped) and a framebuffer drawing into it.
+void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture);
+
 struct PostPass {
   Program* program = nullptr;
   const Material* material = nullptr;  // values for the pass's uniforms, may be null
@@ -27,6 +30,12 @@ class TargetBuffers {
   int Samples() const { return _samples; }
   /// Where cameras draw.
   unsigned DrawFramebuffer() const { return _samples > 1 ? _msaaFramebuffer : _framebuffer[0]; }
+  /// The picture drawn so far into colour texture 0 (framebuffer 0), resolving multisampling; cameras go
+  /// on drawing into DrawFramebuffer. Colour 1 is free to draw into between cameras.
+  void ResolveDrawn();
+  unsigned ColorTexture(int i) const { return _color[i]; }
+  unsigned ColorFramebuffer(int i) const { return _framebuffer[i]; }
+  unsigned EmptyVertexArray() const { return _emptyVertexArray; }
   /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made.
   int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture);
 

@@ -1,6 +1,11 @@
 // Particles, post effects, anti-aliasing and what happens to bad input.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <stdexcept>
+
+#include "engine/render/image_effect.h"
 #include "engine/render/render_fixture.h"
 
 namespace clay::render::testing {
@@ -90,6 +95,75 @@ void main() {
   _frame.cameras[0].postEffects = {std::make_shared<Material>("Test/Missing")};
   EXPECT_EQ(Draw(_frame).itemsRejected, 1);
   EXPECT_EQ(glm::ivec3(Pixel(5, 5)), glm::ivec3(51, 102, 153));
+}
+
+// An effect that halves the picture into a temporary, inverts it back into the destination through the
+// second pass of a two-pass shader, and counts what it borrowed; or fails half-way.
+class InvertThroughHalf : public ImageEffect {
+ public:
+  std::shared_ptr<Material> material = std::make_shared<Material>("Test/Steps");
+  bool fail = false;
+  mutable glm::ivec2 seen{0};
+  void Render(ImageEffectContext& context, Image source, Image destination) const override {
+    seen = source.size;
+    Image half = context.GetTemporary(source.size / 2);
+    context.Blit(source, half);
+    if (fail) throw std::runtime_error("the effect broke");
+    context.Blit(half, destination, material.get(), 1);
+    context.Release(half);
+  }
+};
+
+TEST_F(Passes, ImageEffectsChangeTheirCamerasPictureBeforeLaterCamerasDraw) {
+  GetRenderer().RegisterPostShader("Test/Steps", std::vector<std::string>{R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+out vec4 oColor;
+void main() { oColor = vec4(0.0, 1.0, 0.0, 1.0); })",
+                                                                          R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+out vec4 oColor;
+void main() { oColor = vec4(1.0 - texture(_MainTex, vUv).rgb, 1.0); })"});
+  auto white = Flat(glm::vec4(1));
+  // The room camera sees a white card on blue; the one drawn after it, a small white card in the middle.
+  _frame.cameras[0].background = {0, 0, 1, 1};
+  Camera later = _camera;
+  later.depth = 1;
+  later.clear = ClearMode::Depth;
+  later.layerMask = 1u << 1;
+  _frame.cameras[0].layerMask = 1u << 0;
+  _frame.cameras.push_back(later);
+  DrawItem room = Card(*white, glm::translate(glm::mat4(1), glm::vec3(-1.2f, 0, 0)));
+  DrawItem front = Card(*white, glm::scale(glm::mat4(1), glm::vec3(0.3f)));
+  front.layer = 1;
+  _frame.items = {room, front};
+  auto effect = std::make_shared<InvertThroughHalf>();
+  _frame.cameras[0].imageEffects = {effect};
+  FrameStats stats = Draw(_frame);
+  EXPECT_EQ(effect->seen, glm::ivec2(kWidth, kHeight)) << "the effect works on the whole target";
+  EXPECT_EQ(glm::ivec3(PixelAt({1.5f, 1.2f, 0})), glm::ivec3(255, 255, 0)) << "the blue room, inverted";
+  EXPECT_EQ(glm::ivec3(PixelAt({-1.2f, 0, 0})), glm::ivec3(0)) << "its white card, inverted";
+  EXPECT_EQ(glm::ivec3(PixelAt({0, 0, 0})), glm::ivec3(255)) << "the later camera draws over it untouched";
+  EXPECT_EQ(stats.itemsRejected, 0);
+  // Temporaries are lent again, not made anew, frame after frame.
+  for (int i = 0; i < 3; ++i) Draw(_frame);
+  EXPECT_EQ(glm::ivec3(PixelAt({1.5f, 1.2f, 0})), glm::ivec3(255, 255, 0));
+  // A failing effect is skipped with an error and leaves the picture as the camera drew it.
+  effect->fail = true;
+  EXPECT_EQ(Draw(_frame).itemsRejected, 1);
+  EXPECT_EQ(glm::ivec3(PixelAt({1.5f, 1.2f, 0})), glm::ivec3(0, 0, 255));
+  EXPECT_EQ(glm::ivec3(PixelAt({0, 0, 0})), glm::ivec3(255));
+  // A pass the shader lacks is refused the same way.
+  effect->fail = false;
+  GetRenderer().RegisterPostShader("Test/OnePass", R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+out vec4 oColor;
+void main() { oColor = texture(_MainTex, vUv); })");
+  effect->material = std::make_shared<Material>("Test/OnePass");
+  EXPECT_EQ(Draw(_frame).itemsRejected, 1);
+  EXPECT_EQ(glm::ivec3(PixelAt({1.5f, 1.2f, 0})), glm::ivec3(0, 0, 255));
 }
 
 TEST_F(Passes, BadItemsAreSkippedAndTheRestIsDrawn) {

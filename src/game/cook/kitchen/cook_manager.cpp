@@ -25,6 +25,7 @@
 #include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -643,6 +644,7 @@ void CookManager::StopCook(bool isDestroyAllStep) {
     _areaControl->StopWork(false);
     _areaControl->IsFinishCook = true;
   }
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->HideBlur();
   if (isDestroyAllStep) {
     if (auto* board = AllOrderManager::Current()) board->Hide(true);
     if (auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>()) {
@@ -672,6 +674,7 @@ void CookManager::StopCook(bool isDestroyAllStep) {
 
 void CookManager::FinishCook() {
   if (_areaControl) _areaControl->HideCooker();
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->HideBlur();
   if (auto* board = AllOrderManager::Current()) board->DestroyOrder();
   if (auto* hint = GestureHintControl::Current()) hint->Destroy();
   if (auto* show = clay::Object::FindObjectOfType<ShowFinishedDishControl>()) show->Destroy();

@@ -242,6 +242,7 @@ void AllOrderManager::SetOrderItemReady(bool isSnap) {
       if (slip) slip->Show(0, false, false);
     StartShakeItems();
   }
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->SetOrderBlur();
 }
 
 void AllOrderManager::SkipWaiterSpeak() {
@@ -541,6 +542,7 @@ void AllOrderManager::HideFinishDishPanel() {
 
 void AllOrderManager::FinishAllOrder() {
   if (OrderCanvas) OrderCanvas->SetActive(false);
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->HideBlur();
   StopShakeItems();
   if (CurentOrder) {
     PutCurrentBack();
@@ -564,6 +566,7 @@ void AllOrderManager::SlideCoinContainer(bool isShow) {
 void AllOrderManager::HideAll() {
   if (CurentOrder) CurentOrder->StopCountDown();
   if (OrderCanvas) OrderCanvas->SetActive(false);
+  if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->HideBlur();
 }
 
 void AllOrderManager::DestroyOrder() { clay::Object::Destroy(&GetObject()); }

@@ -165,20 +165,18 @@ void RestaurantCameraControl::HideMask() {
 
 void RestaurantCameraControl::SetOrderBlur() {
   if (!BlurEffect) return;
-  BlurEffect->SetActive(true);
-  if (OrderMaskTex) OrderMaskTex->SetActive(true);
-  if (CookMaskTex) CookMaskTex->SetActive(false);
+  BlurEffect->MaskTex = OrderMaskTex;
+  BlurEffect->SetEnabled(true);
 }
 
 void RestaurantCameraControl::SetCookBlur() {
   if (!BlurEffect) return;
-  BlurEffect->SetActive(true);
-  if (OrderMaskTex) OrderMaskTex->SetActive(false);
-  if (CookMaskTex) CookMaskTex->SetActive(true);
+  BlurEffect->MaskTex = CookMaskTex;
+  BlurEffect->SetEnabled(true);
 }
 
 void RestaurantCameraControl::HideBlur() {
-  if (BlurEffect) BlurEffect->SetActive(false);
+  if (BlurEffect) BlurEffect->SetEnabled(false);
 }
 
 }  // namespace Pantrovia

@@ -18,6 +18,7 @@
 #include "game/foundation/data/restaurant_type.h"
 #include "game/foundation/position/object_position.h"
 #include "game/restaurant/restaurant_enums.h"
+#include "ui/components/mask_blur_effect.h"
 
 namespace Pantrovia {
 
@@ -29,9 +30,10 @@ class RestaurantCameraControl : public Singleton<RestaurantCameraControl> {
   clay::Ref<clay::Object> MaskPlane;
   clay::Ref<clay::Transform> MainCameraTransform;
   clay::Ref<clay::Animator> CurrentAnimator;
-  /// The soft overlay over the room while the order list or the kitchen is up, and its two looks.
-  clay::Ref<clay::Object> BlurEffect;
-  clay::Ref<clay::Object> OrderMaskTex, CookMaskTex;
+  /// The masked screen blur on the main camera while the order slips or the kitchen are up, and the
+  /// textures of its two masks.
+  clay::Ref<MaskBlurEffect> BlurEffect;
+  std::string OrderMaskTex, CookMaskTex;
 
   void Awake() override;
 

@@ -1,0 +1,135 @@
+#include "ui/components/mask_blur_effect.h"
+
+#include <algorithm>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component_registry.h"
+
+int MaskBlurEffect::ChangeValue = 1;
+float MaskBlurEffect::ChangeValue2 = 1;
+int MaskBlurEffect::ChangeValue3 = 1;
+
+namespace {
+
+using clay::render::Image;
+
+// Seven taps a pass, along one axis, `_BlurSize` texels apart.
+constexpr const char* kBlurPass = R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec2 uTexel;
+uniform float _BlurSize;
+out vec4 oColor;
+const float kWeight[4] = float[4](0.383, 0.242, 0.061, 0.006);
+void main() {
+  vec2 step = AXIS * uTexel * _BlurSize;
+  vec4 sum = texture(_MainTex, vUv) * kWeight[0];
+  for (int i = 1; i < 4; ++i) {
+    sum += texture(_MainTex, vUv + step * float(i)) * kWeight[i];
+    sum += texture(_MainTex, vUv - step * float(i)) * kWeight[i];
+  }
+  oColor = sum / (kWeight[0] + 2.0 * (kWeight[1] + kWeight[2] + kWeight[3]));
+}
+)";
+
+constexpr const char* kMixPass = R"(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform sampler2D _BlurTex;
+uniform sampler2D _MaskTex;
+out vec4 oColor;
+void main() {
+  float m = clamp(texture(_MaskTex, vUv).r, 0.0, 1.0);
+  oColor = mix(texture(_MainTex, vUv), texture(_BlurTex, vUv), m);
+}
+)";
+
+// One frame's blur, with the values the component had when the frame was gathered.
+class BlurPass : public clay::render::ImageEffect {
+ public:
+  std::shared_ptr<clay::render::Material> material;
+  std::shared_ptr<clay::render::Texture> mask;  // null: every pixel is blurred
+  int downSample = 1;
+  float spread = 1;
+  int iterations = 1;
+  bool masked = false;
+
+  void Render(clay::render::ImageEffectContext& context, Image source, Image destination) const override {
+    int down = std::clamp(downSample, 0, 8);
+    glm::ivec2 size = glm::max(glm::ivec2(source.size.x >> down, source.size.y >> down), glm::ivec2(1));
+    Image a = context.GetTemporary(size);
+    context.Blit(source, a);
+    for (int i = 0; i < iterations; ++i) {
+      material->SetFloat("_BlurSize", spread / float(1 << down) + float(i));
+      Image b = context.GetTemporary(size);
+      context.Blit(a, b, material.get(), 0);
+      context.Release(a);
+      a = context.GetTemporary(size);
+      context.Blit(b, a, material.get(), 1);
+      context.Release(b);
+    }
+    if (masked) {
+      if (mask) material->SetTexture("_MaskTex", mask);
+      const std::pair<std::string, Image> blurred[] = {{"_BlurTex", a}};
+      context.Blit(source, destination, material.get(), 2, blurred);
+    } else {
+      context.Blit(a, destination);
+    }
+    context.Release(a);
+  }
+};
+
+}  // namespace
+
+void MaskBlurEffect::Share() {
+  ChangeValue = DownSampleNum;
+  ChangeValue2 = BlurSpreadSize;
+  ChangeValue3 = BlurIterations;
+}
+
+void MaskBlurEffect::Start() {
+  Share();
+  // Every drawing device here runs full-screen passes, the software one included.
+  BlurShader = clay::render::Renderer::HasSharedPostShader(ShaderName) ? ShaderName : std::string();
+  if (BlurShader.empty())
+    clay::LogWarning("MaskBlurEffect: no shader '{}'; the picture stays sharp", ShaderName);
+}
+
+void MaskBlurEffect::OnValidate() { Share(); }
+
+void MaskBlurEffect::Update() {
+  DownSampleNum = ChangeValue;
+  BlurSpreadSize = ChangeValue2;
+  BlurIterations = ChangeValue3;
+}
+
+void MaskBlurEffect::OnDisable() { _material.reset(); }
+
+std::shared_ptr<const clay::render::ImageEffect> MaskBlurEffect::CameraImageEffect() const {
+  if (BlurShader.empty()) return nullptr;
+  if (!_material) _material = std::make_shared<clay::render::Material>(BlurShader);
+  if (_maskPath != MaskTex) {
+    _maskPath = MaskTex;
+    _mask = MaskTex.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(MaskTex);
+  }
+  auto pass = std::make_shared<BlurPass>();
+  pass->material = _material;
+  pass->mask = _mask;
+  pass->downSample = DownSampleNum;
+  pass->spread = BlurSpreadSize;
+  pass->iterations = std::max(BlurIterations, 0);
+  pass->masked = isMask;
+  return pass;
+}
+
+void RegisterMaskBlurTypes(clay::ModuleInfo& m) {
+  std::string down = std::string("#define AXIS vec2(0.0, 1.0)\n") + kBlurPass;
+  std::string across = std::string("#define AXIS vec2(1.0, 0.0)\n") + kBlurPass;
+  clay::render::Renderer::RegisterSharedPostShader(MaskBlurEffect::kShader, {down, across, kMixPass});
+  clay::RegisterComponent<MaskBlurEffect>(m, "MaskBlurEffect");
+}
