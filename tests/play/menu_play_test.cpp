@@ -17,6 +17,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/menu/medal_panal_control.h"
+#include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -33,6 +34,37 @@ class MenuPlay : public DrivenScene {
     auto at = Target(suffix);
     ASSERT_TRUE(at) << "no touch target " << suffix << " among " << Run("targets")["targets"].dump();
     Tap(*at);
+  }
+  /// The card of the first open dish on the menu that costs `price` coins to put on it, found by its
+  /// price rather than its place, so a dish added to the catalogue does not move what the play picks.
+  std::string CardCosting(int price) {
+    int first = 0;
+    for (auto* card : clay::Object::FindObjectsOfType<Pantrovia::Menu::NewFoodMenuItem>()) {
+      const std::string& name = card->GetObject().Name();
+      bool locked = card->LockGameobject && card->LockGameobject->ActiveSelf();
+      if (!name.starts_with("Dish") || locked || card->CurrentFoodItem.ItemOriPrice != price) continue;
+      int n = std::stoi(name.substr(4));
+      if (!first || n < first) first = n;
+    }
+    EXPECT_NE(first, 0) << "no open dish costs " << price;
+    return fmt::format("Cards/Dish{}", first);
+  }
+  /// Drags the card grid, as a player does, until the card `suffix` can be touched: up (`way` -1, the
+  /// finger's way on the screen) for a card below those on show, down (+1) for one above.
+  void ScrollTo(const std::string& suffix, int way = -1) {
+    for (int i = 0; i < 4 && !Target(suffix); ++i) {
+      auto view = Target("Show/Grid/View");
+      ASSERT_TRUE(view) << "no card grid to drag";
+      int x = view->first, y = view->second - way * 120;
+      Run(fmt::format("down 1 {} {}", x, y));
+      Run("step 2");
+      for (int k = 1; k <= 12; ++k) {
+        Run(fmt::format("move 1 {} {}", x, y + way * 20 * k));
+        Run("step 1");
+      }
+      Run(fmt::format("up 1 {} {}", x, y + way * 240));
+      Run("step 60");
+    }
   }
   NewFoodMenuManager& Enter() {
     LoadScene("Menu");
@@ -70,15 +102,18 @@ TEST_F(MenuPlay, PicksPayReleasesRefundAndTheRewardCardGivesFiftyCoins) {
   NewFoodMenuManager& menu = Enter();
   ASSERT_FALSE(menu.IsInGuid());
   Shot("2_menu");
-  Tap("Cards/Dish3");  // a 5-coin dish
-  Tap("Cards/Dish7");  // a 10-coin dish
+  const std::string five = CardCosting(5), ten = CardCosting(10);
+  Tap(five);
+  ScrollTo(ten);
+  Tap(ten);
   EXPECT_EQ(menu.TotalCost(), 15);
   EXPECT_EQ(PlayerStorageData::CoinCount(), 25);
-  Tap("Cards/Dish7");
+  Tap(ten);
   EXPECT_EQ(menu.TotalCost(), 5);
   EXPECT_EQ(PlayerStorageData::CoinCount(), 35) << "a release gives the coins back";
   Shot("3_picked");
 
+  ScrollTo("Cards/Reward", +1);
   Tap("Cards/Reward");
   Run("step 30");
   Shot("4_reward");
