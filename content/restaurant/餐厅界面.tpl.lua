@@ -1,6 +1,6 @@
 -- The restaurant day's screen shell: the thought bubbles and the payment labels, the day's screens, the
--- full-screen skip button, the appliance drawer over it, the panel that swallows taps while the day changes scene, and over all of it
--- the black fade. It draws through the scene's UI camera, above the coin bar and the corner button.
+-- tutorial's tapping hand, the full-screen skip button, the appliance drawer over it, the panel that
+-- swallows taps while the day changes scene, and over all of it the black fade. It draws through the scene's UI camera, above the coin bar and the corner button.
 local T = require "kit.template"
 local W = require "frontend.widgets"
 local C = T.C
@@ -23,6 +23,14 @@ return T.template(T.object { "RestaurantUI",
     require "menu.screen" ("Canvas/FoodMenu", 14),
     require "menu.star_row" ("Canvas/StarProgress"),
     require "餐厅装饰.panel" ("Canvas/Decorate"),
+    -- On the tutorial days a hand taps on the table whose guests wait to order (its fingertip on the
+    -- anchor, the table's top).
+    W.group("Hints", {
+      W.group("Hand", {
+        W.image("Picture", "frontend/ui/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
+                { components = { C.IdleMotion { bob = { 0, 24, 0 }, period = .8 } } }),
+      }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
+    }, { fill = true, components = { C.RestaurantTapHint { Hand = "Canvas/Hints/Hand" } } }),
     W.full("Skip", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true,
                           components = { C.CommonUIButtonBase { PressScale = 1 } } }),
     require "shop.drawer" ("Canvas/Cooker"),

@@ -11,9 +11,12 @@
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/util/animation_helpers.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_step_control_base.h"
@@ -29,6 +32,7 @@
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_tap_hint.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "host/runtime.h"
 
@@ -92,12 +96,24 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_FALSE(desk->IsPatienceRunning()) << "on the first tutorial day the first table waits without limit";
   Run("step 120");
   Shot("3_waiting");
+  // Untouched for a moment, a hand taps on the waiting table, its fingertip on the table's top.
+  auto* hint = clay::Object::FindObjectOfType<Pantrovia::RestaurantTapHint>();
+  ASSERT_TRUE(hint && hint->Hand);
+  EXPECT_EQ(hint->Pointed(), desk->Deskcontrol.Get()) << "nothing points at the first seated table";
+  ASSERT_TRUE(hint->Hand->GetObject().ActiveInHierarchy());
+  glm::vec3 top = clay::Camera::Main()->WorldToScreenPoint(desk->Deskcontrol->GetTransform().Position() +
+                                                           hint->Hand->offset);
+  auto* handRect = dynamic_cast<clay::RectTransform*>(&hint->Hand->GetTransform());
+  ASSERT_TRUE(handRect);
+  glm::vec2 handAt = clay::Canvas::Of(hint->Hand->GetObject())->WorldToScreen(handRect->Position());
+  EXPECT_LT(glm::distance(handAt, glm::vec2(top)), 4.f) << "the hand taps on the table";
 
   // A tap on the table sends the waiter; a tap on the screen takes the order at once.
   auto table = Target("桌椅1");
   ASSERT_TRUE(table) << Run("targets")["targets"].dump();
   Tap(*table);
   EXPECT_TRUE(desk->IsStartOrder());
+  EXPECT_FALSE(hint->Hand->GetObject().ActiveInHierarchy()) << "the tapped table needs no hand";
   Run("step 60");
   Shot("4_ordering");
   auto skip = Target("Canvas/Skip");

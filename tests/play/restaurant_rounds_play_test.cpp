@@ -25,6 +25,7 @@
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/restaurant_tap_hint.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -170,7 +171,16 @@ const Ending kEndings[] = {
 // day's last customer has gone the day closes by itself.
 TEST_F(RoundsPlay, ADayNobodyServesStillEndsWithTheWalkOuts) {
   int quota = flow->CurrentWaitToServeCount;
-  FastForward([&] { return !flow->FreedLog().empty(); }, 60 * 100);
+  auto* hint = clay::Object::FindObjectOfType<Pantrovia::RestaurantTapHint>();
+  ASSERT_TRUE(hint);
+  bool hinted = false;
+  FastForward(
+      [&] {
+        hinted = hinted || hint->Pointed() != nullptr;
+        return !flow->FreedLog().empty();
+      },
+      60 * 100);
+  EXPECT_FALSE(hinted) << "past the tutorial days no hand taps on a waiting table";
   Run("step 30");
   if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
     Run(fmt::format("shot {}/rounds_walk_out.png", shots));

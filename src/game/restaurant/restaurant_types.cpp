@@ -14,6 +14,7 @@
 #include "game/restaurant/ui/guide_manager.h"
 #include "game/restaurant/ui/restaurant_common_ui_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
+#include "game/restaurant/ui/restaurant_tap_hint.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "game/restaurant/waiter/order_waiter_control.h"
 
@@ -29,6 +30,7 @@ void RegisterRestaurantDayTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<RestaurantUIManager>(m, "Pantrovia.RestaurantUIManager");
   clay::RegisterComponent<RestaurantCommonUIManager>(m, "Pantrovia.RestaurantCommonUIManager");
   clay::RegisterComponent<RestaurantPauseControl>(m, "Pantrovia.RestaurantPauseControl");
+  clay::RegisterComponent<RestaurantTapHint>(m, "Pantrovia.RestaurantTapHint");
   clay::RegisterComponent<RestaurantCameraControl>(m, "Pantrovia.RestaurantCameraControl");
   clay::RegisterComponent<OrderCustomerManager>(m, "Pantrovia.OrderCustomerManager")
       .Message("ShakeThinkControl", &OrderCustomerManager::ShakeThinkControl);

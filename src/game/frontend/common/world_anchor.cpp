@@ -12,7 +12,7 @@ void WorldAnchor::LateUpdate() {
   auto* rect = dynamic_cast<clay::RectTransform*>(&GetTransform());
   clay::Canvas* canvas = clay::Canvas::Of(GetObject());
   if (!Target || !camera || !rect || !canvas) return;
-  glm::vec3 screen = camera->WorldToScreenPoint(Target->Position());
+  glm::vec3 screen = camera->WorldToScreenPoint(Target->Position() + offset);
   glm::vec2 centre(float(clay::Screen::Width()) / 2, float(clay::Screen::Height()) / 2);
   rect->SetAnchoredPosition((glm::vec2(screen) - centre) / canvas->ScaleFactor());
   if (copyScale) GetTransform().SetLocalScale(Target->LossyScale());

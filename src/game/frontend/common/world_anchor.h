@@ -3,6 +3,7 @@
 // camera sees the point and takes the point's scale, so a title drawn on the canvas pops and scrolls
 // with the scene it belongs to. Its rectangle is anchored at the canvas's centre.
 #include <boost/describe.hpp>
+#include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -14,10 +15,12 @@ class WorldAnchor : public clay::Component {
   clay::Ref<clay::Transform> Target;
   /// Takes the target's scale as its own.
   bool copyScale = true;
+  /// Added to the target's position, in world units: a point above it (a table's top over its foot).
+  glm::vec3 offset{0};
 
   void LateUpdate() override;
 };
 
-BOOST_DESCRIBE_STRUCT(WorldAnchor, (clay::Component), (Target, copyScale))
+BOOST_DESCRIBE_STRUCT(WorldAnchor, (clay::Component), (Target, copyScale, offset))
 
 }  // namespace Pantrovia
