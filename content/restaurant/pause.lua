@@ -18,7 +18,10 @@ return function(path)
     },
     W.image("Corner", theme("button_pause"), { 1, 1 }, { -70, -62 }, { 100, 100 },
             { touch = true, components = { C.CommonUIButtonBase {} } }),
-    W.full("Panel", nil, { active = false, color = { .1, .05, .08, .55 }, touch = true, children = {
+    -- The panel sorts over every other layer of the scene (the guests' bubbles, the coin bar, a lesson's
+    -- mask), so while the game stands still nothing else shows through it or takes a touch.
+    W.full("Panel", nil, { active = false, color = { .1, .05, .08, .55 }, touch = true,
+      components = { C.Canvas { overrideSorting = true, sortingOrder = 70 } }, children = {
       W.image("Board", theme("panel"), { .5, .5 }, { 0, 0 }, { 520, 300 }, { type = "Sliced", children = {
         W.image("Leave", theme("button_home"), { .5, .5 }, { -110, 0 }, { 130, 130 },
                 { touch = true, components = { C.CommonUIButtonBase {} } }),

@@ -52,6 +52,20 @@ class RestaurantPlay : public DrivenScene {
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "西式餐厅内景";) ++i;
     ASSERT_EQ(Run("step 2")["scene"], "西式餐厅内景");
   }
+  /// The first day's guided menu: the first dish, then the second, then confirm.
+  void PickTheGuidedMenu() {
+    for (const char* card : {"Cards/Dish1", "Cards/Dish2", "Show/Confirm"}) {
+      auto at = Target(card);
+      for (int i = 0; i < 60 && !at; ++i) {
+        Run("step 10");
+        at = Target(card);
+      }
+      Run("step 30");
+      at = Target(card);  // where it has come to rest
+      ASSERT_TRUE(at) << "no " << card << " among " << Run("targets")["targets"].dump();
+      Tap(*at);
+    }
+  }
 };
 
 TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
@@ -67,17 +81,7 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Shot("1_menu");
 
   // The guided menu: the first dish, then the second, then confirm; the first group sits at the open table.
-  for (const char* card : {"Cards/Dish1", "Cards/Dish2", "Show/Confirm"}) {
-    auto at = Target(card);
-    for (int i = 0; i < 60 && !at; ++i) {
-      Run("step 10");
-      at = Target(card);
-    }
-    Run("step 30");
-    at = Target(card);  // where it has come to rest
-    ASSERT_TRUE(at) << "no " << card << " among " << Run("targets")["targets"].dump();
-    Tap(*at);
-  }
+  PickTheGuidedMenu();
   ASSERT_TRUE(StepToStage("营业", 240)) << "the confirmed menu opens the service";
   ASSERT_EQ(day->FoodItemList().size(), 2u);
   Run("step 240");
@@ -238,6 +242,37 @@ namespace {
 
 // The day after a star rise opens with the star-up show: the new table appears from under its sheet, the
 // waiter changes into the new level's clothes and speaks, and then the ordinary opening follows.
+TEST_F(RestaurantPlay, ThePausePanelCoversEveryLayerOfTheRoomAndOnlyItsButtonsTakeTouches) {
+  EnterRestaurant();
+  ASSERT_TRUE(StepToStage("菜单", 60 * 40));
+  Run("step 60");
+  PickTheGuidedMenu();
+  ASSERT_TRUE(StepToStage("营业", 240));
+  Run("step 240");
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  auto* desk = day->OrderCustomerManager->DeskOf(Pantrovia::DeskIndex::第一桌);
+  ASSERT_TRUE(desk);
+  for (int i = 0; i < 60 && !desk->Deskcontrol->IsColliderOpen(); ++i) Run("step 10");
+  auto corner = Target("Pause/Corner");
+  ASSERT_TRUE(corner);
+  Tap(*corner);
+  Run("step 120");  // the panel's buttons pop in after a second
+  Shot("pause");
+  // The guests' bubbles, the coin bar and the waiting table lie under the panel: only its two buttons
+  // can be touched, so a child cannot shop or serve while the game stands still.
+  std::vector<std::string> touchable;
+  json targets = Run("targets")["targets"];
+  for (auto& t : targets) touchable.push_back(t["path"]);
+  ASSERT_EQ(touchable.size(), 2u) << json(touchable).dump();
+  for (const auto& path : touchable) EXPECT_NE(path.find("Pause/Panel/Board/"), std::string::npos) << path;
+  auto resume = Target("Board/Resume");
+  ASSERT_TRUE(resume);
+  Tap(*resume);
+  Run("step 30");
+  EXPECT_TRUE(Target("桌椅1")) << "resumed, the waiting table takes a tap again";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 TEST_F(RestaurantPlay, TheDayAfterAStarRiseShowsTheNewTableAndThenOpens) {
   for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
   Pantrovia::Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(
