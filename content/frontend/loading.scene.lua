@@ -50,16 +50,18 @@ end
 local function cook_look()
   return W.group("Cook", {
     W.full("Backdrop", ui .. "backdrop_warm"),
-    W.image("Glow", ui .. "glow", { .5, .5 }, { 0, 40 }, { 900, 900 }),
-    W.image("Burst", ui .. "burst", { .5, .5 }, { 0, 40 }, { 760, 760 },
+    W.image("Glow", ui .. "glow", { .5, .5 }, { 0, 90 }, { 760, 760 }),
+    W.image("Burst", ui .. "burst", { .5, .5 }, { 0, 90 }, { 640, 640 },
             { color = { 1, 1, 1, .55 }, components = { C.IdleMotion { sway = { 0, 0, 360 }, turn = true, period = 24 } } }),
-    -- The chef cooks behind the counter, a pot steaming on it; the chef stands on a stage of its own.
-    T.object { "Chef", W.rect({ .5, .5 }, { -40, -30 }, { 640, 640 }), C.RawImage { raycastTarget = false },
+    -- The chef cooks behind the counter, a pot steaming on it; the chef stands on a stage of its own. The
+    -- counter stands clear of the screen's foot, where the busy dots hop on the bare floor rather than
+    -- over its drawers.
+    T.object { "Chef", W.rect({ .5, .5 }, { -32, 36 }, { 512, 512 }), C.RawImage { raycastTarget = false },
                C.ModelView { Camera = "Stage/Cook/Camera", width = 480, height = 480 } },
-    T.object { "Counter", at = { 0, -400, 0 }, scale = 300, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
-    T.object { "Pot", at = { 190, -150, -40 }, scale = 420, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
-    steam({ 190, -60, -40 }),
-    dots(80),
+    T.object { "Counter", at = { 0, -260, 0 }, scale = 240, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
+    T.object { "Pot", at = { 152, -60, -32 }, scale = 336, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
+    steam({ 152, 12, -32 }),
+    dots(20),
   }, { fill = true, active = false,
         components = { C.CookLoadingManager { Character = "Stage/Cook/Chef", Stage = "Stage/Cook" } } })
 end
