@@ -19,6 +19,7 @@
 #include "engine/base/random.h"
 #include "engine/flow/routine.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
@@ -216,6 +217,21 @@ void Driver::RegisterCommands() {
                          {"h", int(t.height)}});
     }
     answer["targets"] = std::move(targets);
+  };
+  _commands["hits"] = [](const Args& a, json& answer) {
+    // Everything under a point, topmost first: what a touch there would land on, and what it hides.
+    int x = IntArg(a, 1, "x");
+    int y = IntArg(a, 2, "y");
+    json hits = json::array();
+    for (auto& hit : clay::EventSystem::RaycastAll({float(x), float(clay::Screen::Height() - y)})) {
+      clay::Object* o = hit.object.Get();
+      if (!o) continue;
+      json components = json::array();
+      for (auto& c : o->Components()) components.push_back(c->Type().shortName);
+      hits.push_back({{"path", o->Path()}, {"components", std::move(components)}});
+    }
+    answer["hits"] = std::move(hits);
+    answer["touches_enabled"] = clay::EventSystem::Enabled();
   };
   _commands["events"] = [this](const Args&, json& answer) {
     answer["events"] = std::move(_events);

@@ -4,7 +4,7 @@
 // missing sound the run reports. It stops at five stars with every dish and every guest served, at the
 // day limit, or when the game stands still; it succeeds only at the first of these with nothing caught.
 //
-//   pantrovia-long-run [--days N] [--stall-minutes M] [driver options]
+//   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -53,9 +53,24 @@ void LookAtTables(Tally& tally) {
   }
 }
 
-void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally) {
+/// The player's touches as driver lines: fed to pantrovia-drive over the same seed and a new data folder,
+/// they play the run again.
+struct TouchScript {
+  std::FILE* file = nullptr;
+  int64_t at = 0;  // the frame the script has stepped to
+  void Add(const json& touch) {
+    if (!file) return;
+    int64_t frame = touch["frame"];
+    if (frame > at) std::fprintf(file, "step %lld\n", (long long)(frame - at)), at = frame;
+    std::fprintf(file, "%s %d %d %d\n", touch["phase"].get<std::string>().c_str(), touch["id"].get<int>(),
+                 touch["x"].get<int>(), touch["y"].get<int>());
+  }
+};
+
+void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally, TouchScript& script) {
   json events = json::parse(driver.Execute("events"))["events"];
   for (auto& e : events) {
+    if (e["kind"] == "touch") script.Add(e);
     std::string kind = e["kind"];
     if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
     if (kind == "missing") ++tally.caught["missing: " + e["path"].get<std::string>()];
@@ -81,6 +96,16 @@ int IntFlag(std::vector<char*>& args, const char* name, int fallback) {
   return fallback;
 }
 
+std::string TextFlag(std::vector<char*>& args, const char* name) {
+  for (size_t i = 1; i + 1 < args.size(); ++i)
+    if (std::strcmp(args[i], name) == 0) {
+      std::string v = args[i + 1];
+      args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+      return v;
+    }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +113,7 @@ int main(int argc, char** argv) {
   int maxDays = IntFlag(args, "--days", 60);
   int stallMinutes = IntFlag(args, "--stall-minutes", 5);
   int untilFrame = IntFlag(args, "--until-frame", -1);
+  std::string touchesPath = TextFlag(args, "--touches");
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -95,9 +121,12 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(
-        "usage: pantrovia-long-run [--days N] [--stall-minutes M] [driver options]\n"
+        "usage: pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]\n"
         "  --days N            the most restaurant days to play (default 60)\n"
-        "  --stall-minutes M   give up when the day has not moved for M minutes of game time "
+        "  --touches FILE      write the player's touches as driver lines (pantrovia-drive with the same\n"
+        "                      --seed over a new data folder plays them again)\n"
+        "  --stall-minutes M   give up when the day has not moved (no new stage, payment or guest served) "
+        "for M minutes of game time "
         "(default 5)\n",
         stdout);
     std::fputs(Pantrovia::Host::HelpText(true).c_str(), stdout);
@@ -115,9 +144,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  TouchScript script;
+  if (!touchesPath.empty() && !(script.file = std::fopen(touchesPath.c_str(), "w"))) {
+    std::fprintf(stderr, "pantrovia-long-run: cannot write the touches to %s\n", touchesPath.c_str());
+    return 1;
+  }
   auto began = std::chrono::steady_clock::now();
   Tally tally;
-  int lastDay = -1, level = 0;
+  int lastDay = -1, level = 0, lastCoins = -1, lastServed = -1;
   std::string lastStage, why = "the day limit";
   int64_t frame = 0, movedAt = 0;
   bool finished = false;
@@ -125,14 +159,21 @@ int main(int argc, char** argv) {
     json a = json::parse(driver.Execute("play 120"));
     frame = a["frame"];
     LookAtTables(tally);
-    ReadEvents(driver, tally);
+    ReadEvents(driver, tally, script);
     auto* day = Pantrovia::RestaurantManager::Instance();
     std::string stage = day ? day->Stage() : a["scene"].get<std::string>();
     auto record = PlayerStorageData::WesternRestaurantData();
     int dayCount = record ? record->DayCount : 0;
     level = record ? int(record->RestaurantLevel) : 0;
-    if (stage != lastStage || dayCount != lastDay) {
+    // The day moves while its stage changes, the guests pay or more guests are counted served; a long
+    // service of many tables is not a stand-still.
+    int coins = PlayerStorageData::CoinCount();
+    int served = record ? int(record->TempCustomerCount) : 0;
+    if (stage != lastStage || dayCount != lastDay || coins != lastCoins || served != lastServed)
       movedAt = frame;
+    lastCoins = coins;
+    lastServed = served;
+    if (stage != lastStage || dayCount != lastDay) {
       std::printf("  %s at %.1f game minutes\n", stage.c_str(), double(frame) / 3600.0);
       std::fflush(stdout);
     }
@@ -154,6 +195,7 @@ int main(int argc, char** argv) {
     if (dayCount > maxDays) break;
     if (untilFrame >= 0 && frame >= untilFrame) {
       // Handed over at this frame: the driver's commands on standard input from here, as pantrovia-drive.
+      if (script.file) std::fclose(script.file), script.file = nullptr;
       std::string line;
       while (!driver.QuitRequested() && std::getline(std::cin, line))
         std::printf("%s\n", driver.Execute(line).c_str()), std::fflush(stdout);
@@ -165,8 +207,9 @@ int main(int argc, char** argv) {
       std::string picture = (std::filesystem::path(options.dataDir) / "stood-still.png").string();
       json shot = json::parse(driver.Execute("shot " + picture));
       if (shot["ok"]) std::printf("  the screen: %s\n", picture.c_str());
-      for (auto& t : json::parse(driver.Execute("targets"))["targets"])
-        std::printf("  within reach: %s\n", t["path"].get<std::string>().c_str());
+      // Kept first: a loop over a member of a temporary answer would read freed memory.
+      json within = json::parse(driver.Execute("targets"))["targets"];
+      for (auto& t : within) std::printf("  within reach: %s\n", t["path"].get<std::string>().c_str());
       break;
     }
   }
@@ -182,6 +225,11 @@ int main(int argc, char** argv) {
       {"customers", tally.customers},
       {"caught", tally.caught},
       {"player_complaints", tally.complaints}};
+  if (script.file) {
+    std::fprintf(script.file, "step %lld\n", (long long)(frame - script.at));
+    std::fclose(script.file);
+    report["touches"] = touchesPath;
+  }
   std::puts(report.dump(2, ' ', false, json::error_handler_t::replace).c_str());
   bool clean = tally.caught.empty();
   return finished && clean ? 0 : 1;

@@ -27,6 +27,7 @@
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/steps/board_step_control.h"
+#include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
@@ -75,8 +76,17 @@ class RestaurantPlayer : public PlayerStrategy {
       return nullptr;
     };
     if (stage == "菜单" && PlanMenu(c, *day)) return;
+    // A table takes a tap only while its guests wait to order; the dishes of a table that is eating or
+    // lingering after paying reach its handler too, but it ignores them. The child looks for the waiting
+    // face over a table, or a table that still listens.
+    std::erase_if(targets, [](const PlayerTarget& t) {
+      if (t.path.find("桌椅") == std::string::npos) return false;
+      clay::Object* o = clay::Object::Find(t.path);
+      auto* desk = o ? o->GetComponentInParent<DecorateDeskControl>() : nullptr;
+      return !desk || !desk->IsColliderOpen();
+    });
     // What moves the day on comes first, in this order.
-    pick = first({"Canvas/Skip", "桌椅"});
+    pick = first({"Canvas/Skip", "Think/表情气泡", "桌椅"});
     if (!pick) {
       c.Step(10);
       return;
