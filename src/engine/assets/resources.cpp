@@ -21,6 +21,7 @@ struct LoaderEntry {
 struct State {
   std::filesystem::path root;
   std::unordered_map<std::type_index, LoaderEntry> loaders;
+  std::unordered_map<std::type_index, std::function<bool(const void*)>> inUse;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::set<std::string> reportedMissing;
   Signal<const std::string&> missing;
@@ -57,6 +58,10 @@ const std::filesystem::path& Resources::BuiltinRoot() { return S().root; }
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {
   S().loaders[type] = {std::move(extensions), std::move(load)};
+}
+
+void Resources::KeepWhileInUse(std::type_index type, std::function<bool(const void*)> inUse) {
+  S().inUse[type] = std::move(inUse);
 }
 
 std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pathView) {
@@ -127,11 +132,30 @@ std::vector<uint8_t> Resources::ReadBuiltinFile(std::string_view pathWithExtensi
   return ReadFile(S().root / std::string(pathWithExtension));
 }
 
+namespace {
+
+bool Held(const std::pair<const std::pair<std::type_index, std::string>, std::shared_ptr<void>>& entry) {
+  auto& s = S();
+  if (entry.second.use_count() > 1) return true;
+  auto part = s.inUse.find(entry.first.first);
+  return part != s.inUse.end() && part->second(entry.second.get());
+}
+
+}  // namespace
+
+bool Resources::ForgetIfUnused(std::type_index type, std::string_view path) {
+  auto& cache = S().cache;
+  auto it = cache.find({type, std::string(path)});
+  if (it == cache.end() || Held(*it)) return false;
+  cache.erase(it);
+  return true;
+}
+
 size_t Resources::UnloadUnusedAssets() {
   size_t n = 0;
   auto& cache = S().cache;
   for (auto it = cache.begin(); it != cache.end();) {
-    if (it->second.use_count() == 1) {
+    if (!Held(*it)) {
       it = cache.erase(it);
       ++n;
     } else {
@@ -147,6 +171,7 @@ void Resources::Reset() {
   auto& s = S();
   s.cache.clear();
   s.loaders.clear();
+  s.inUse.clear();
   s.reportedMissing.clear();
   s.root.clear();
 }

@@ -39,6 +39,14 @@ class Resources {
                    });
   }
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
+  /// For assets whose parts are handed out on their own (an atlas's sprites): keeps a cached asset of
+  /// type T while `inUse` says a part of it is still held, though nothing holds the asset itself, so a
+  /// second load does not read and keep a second copy beside the first.
+  template <typename T>
+  static void KeepWhileInUse(std::function<bool(const T&)> inUse) {
+    KeepWhileInUse(typeid(T), [inUse](const void* asset) { return inUse(*static_cast<const T*>(asset)); });
+  }
+  static void KeepWhileInUse(std::type_index type, std::function<bool(const void*)> inUse);
 
   /// A built-in asset, or null (logged and reported as missing) when absent or unreadable.
   template <typename T>
@@ -56,8 +64,10 @@ class Resources {
   /// Reads an asset's raw bytes from the built-in folder by path with extension; empty when absent.
   static std::vector<uint8_t> ReadBuiltinFile(std::string_view pathWithExtension);
 
-  /// Forgets cached assets that nothing else holds any more.
+  /// Forgets cached assets that nothing else holds any more (nor any part of them, see KeepWhileInUse).
   static size_t UnloadUnusedAssets();
+  /// Forgets one cached built-in asset if nothing else holds it (nor a part of it); true when it went.
+  static bool ForgetIfUnused(std::type_index type, std::string_view path);
   static Signal<const std::string&>& Missing();
   /// Forgets loaders, cache and root (between tests).
   static void Reset();

@@ -133,6 +133,16 @@ void RegisterSpriteAtlasLoader() {
           return Resources::ReadBuiltinFile(folder + image);
         });
       });
+  // A screen keeps sprites, not their atlas: while one of them (or the page) is still shown, the atlas
+  // stays cached rather than being decoded and uploaded again beside the page already in memory.
+  Resources::KeepWhileInUse<SpriteAtlas>([](const SpriteAtlas& atlas) {
+    long ownHolds = 1;  // the atlas's own
+    for (auto& [name, sprite] : atlas.Sprites()) {
+      if (sprite.use_count() > 1) return true;
+      if (sprite->page == atlas.Page()) ++ownHolds;
+    }
+    return atlas.Page() && atlas.Page().use_count() > ownHolds;
+  });
 }
 
 std::shared_ptr<const Sprite> LoadSprite(std::string_view path) {
