@@ -14,6 +14,7 @@
 #include <set>
 
 #include "board_step_hands.h"
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -39,46 +40,15 @@ using namespace Pantrovia::Cook;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
-  return {};
-}
-
 using BoardStepHands::Point;
 
-class BoardSteps : public ::testing::Test, public BoardStepHands::Hands {
+class BoardSteps : public HandsFixture<> {
  public:
   void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() /
-                ("pantrovia-board-steps-play-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    game.Start("kitchen/kitchen.scene", "board-steps");
+    if (HasFatalFailure()) return;
+    game.WaitForTitle();
   }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) override {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
   void Midway(CookStepControlBase& step) override { Shot(fmt::format("board_{}_1", step.StepName())); }
 
   /// Opens the Kitchen scene afresh and has the kitchen start `name` at the board, as a tap on its card
@@ -133,7 +103,6 @@ class BoardSteps : public ::testing::Test, public BoardStepHands::Hands {
     }
     return std::nullopt;
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {

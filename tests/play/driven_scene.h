@@ -236,3 +236,17 @@ class DrivenFixture : public Base, public DrivenGame {
 };
 
 using DrivenScene = DrivenFixture<::testing::Test>;
+
+/// A fixture that is itself the shared hands (tools/drive/hands) over a driven game, for the kitchen's
+/// plays: the hands' own Target, Tap and Shot speak through the game's Run, a hand that cannot do its work
+/// fails the test, and the game (`game`) stops after each test. `Base` is ::testing::Test or a TestWithParam.
+template <typename Base = ::testing::Test>
+class HandsFixture : public Base, public Pantrovia::Drive::Hands {
+ public:
+  nlohmann::json Run(const std::string& line) override { return game.Run(line); }
+  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+
+ protected:
+  void TearDown() override { game.Stop(); }
+  DrivenGame game;
+};

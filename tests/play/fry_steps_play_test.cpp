@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -37,47 +38,11 @@ using Pantrovia::Cook::BarBlockColor;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
-  return {};
-}
-
 using Pantrovia::Drive::Point;
 
-class FryPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
+class FryPlay : public HandsFixture<> {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    // Rows run side by side under CTest: each keeps its own save.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string own = fmt::format("pantrovia-fry-play-{}-{}", test->test_suite_name(), test->name());
-    std::replace(own.begin(), own.end(), '/', '_');
-    auto data = std::filesystem::temp_directory_path() / own;
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) override {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  void SetUp() override { game.Start("kitchen/kitchen.scene", "fry"); }
   /// The kitchen scene with `dish` on its pass.
   void OpenKitchen(const std::string& dish) {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -129,7 +94,6 @@ class FryPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
     EXPECT_EQ(end["faults"], 0);
     for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
   }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
   std::shared_ptr<Pantrovia::Cook::CookManager::CookStepInfo> info;
 };
 

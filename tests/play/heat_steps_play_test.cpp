@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
@@ -41,16 +42,6 @@ using Pantrovia::Cook::BarBlockColor;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
-  return {};
-}
-
 using Pantrovia::Drive::Point;
 
 // How the player works a step: what is pressed and held to speed it (a touch target by its path's end).
@@ -77,33 +68,9 @@ const Row kRows[] = {
     {"肉酱焗意面", "焗意面", Pantrovia::CookType::烤箱, "B级烤箱", Act::Oven},
 };
 
-class HeatStepsPlay : public ::testing::TestWithParam<Row>, public Pantrovia::Drive::Hands {
+class HeatStepsPlay : public HandsFixture<::testing::TestWithParam<Row>> {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() /
-                fmt::format("pantrovia-heat-play-{}",
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) override {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  void Complain(const std::string& what) override { ADD_FAILURE() << what; }
+  void SetUp() override { game.Start("kitchen/kitchen.scene", "heat"); }
 
   /// Opens the kitchen on the row's dish, with the row's cooker on its station and the step's sub-steps
   /// done, and starts the step from its card. Returns the running step.
@@ -250,7 +217,6 @@ class HeatStepsPlay : public ::testing::TestWithParam<Row>, public Pantrovia::Dr
     return -1;
   }
 
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
   int shotCount = 0;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
   Pantrovia::Cook::CookPlaceBase* station = nullptr;

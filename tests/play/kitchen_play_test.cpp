@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
@@ -53,43 +54,9 @@ using nlohmann::json;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
-  return {};
-}
-
-class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
+class KitchenPlay : public HandsFixture<> {
  public:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    // One folder a test and a process: tests run side by side.
-    auto data = std::filesystem::temp_directory_path() /
-                fmt::format("pantrovia-kitchen-play-{}-{}",
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name(), ::getpid());
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) override {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
+  void SetUp() override { game.Start("kitchen/kitchen.scene", "kitchen"); }
   void Complain(const std::string& what) override {
     if (takeAway) {
       Complaints.push_back(what);
@@ -138,7 +105,6 @@ class KitchenPlay : public ::testing::Test, public Pantrovia::Drive::Hands {
     Run("step 90");
   }
   void TapSlip(const std::string& dish) { ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish)); }
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
 };
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
@@ -545,7 +511,7 @@ std::vector<std::string> DerivableIds(const Pantrovia::Cook::CookStep& s) {
 }  // namespace
 
 TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishesAreThere) {
-  std::filesystem::path content = BakedContent();
+  std::filesystem::path content = DrivenGame::BakedContent("kitchen/kitchen.scene");
   ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
   auto read = [](const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
