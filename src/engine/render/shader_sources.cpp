@@ -103,7 +103,9 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;  // x: one texel in map units
 uniform float uReceiveShadows;
 float Shadow(vec3 sp) {
-  if (uReceiveShadows < 0.5 || sp.z >= 1.0) return 1.0;
+  // Beyond the map (a fitted map holds only what the cameras see) nothing is shaded.
+  if (uReceiveShadows < 0.5 || sp.z >= 1.0 || any(lessThan(sp.xy, vec2(0.0))) || any(greaterThan(sp.xy, vec2(1.0))))
+    return 1.0;
 #if SHADOW_TAPS == 1
   return texture(uShadowMap, sp);
 #elif SHADOW_TAPS == 4
@@ -158,7 +160,7 @@ out float vGrow;
 #endif
 
 out vec3 vA, vB, vShadow;
-out float vAlpha;
+out float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 out vec3 vA2, vB2;
 out float vHeight;
@@ -174,6 +176,9 @@ void main() {
   vec3 N = NormalToWorld(n);
   gl_Position = uViewProjection * vec4(w, 1.0);
   vShadow = (uLightMatrix * vec4(w + N * uShadowTexel.y * 2.0, 1.0)).xyz * 0.5 + 0.5;
+  // Towards its own terminator a surface shades itself: there the wrapped key fades out alone, and the
+  // map, whose texels would cut that edge into teeth, takes over only where the surface faces the light.
+  vShadowWeight = smoothstep(-0.05, 0.25, dot(N, uLightDir));
   vec3 v = normalize(uEye - w);
   ClayLight(aColor.rgb * _Color.rgb, aSurface.xyz, N, v, vA, vB);
   vAlpha = aColor.a * _Color.a;
@@ -194,7 +199,7 @@ void main() {
 
 const char* const kClayFragment = R"(
 in vec3 vA, vB, vShadow;
-in float vAlpha;
+in float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 in vec3 vA2, vB2;
 in float vHeight;
@@ -229,7 +234,7 @@ uniform sampler2D _MaskTex;
 out vec4 oColor;
 
 void main() {
-  float s = mix(0.12, 1.0, Shadow(vShadow));
+  float s = mix(0.12, 1.0, mix(1.0, Shadow(vShadow), vShadowWeight));
   vec3 c = vA + vB * s;
   float alpha = vAlpha;
 #ifdef TEXTURED

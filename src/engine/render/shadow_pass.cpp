@@ -12,10 +12,12 @@ namespace clay::render {
 
 namespace {
 
-// The region a fitted map covers: the boxes of the lit items some camera of the frame sees. Items that
-// do not move decide it when any is in sight, so a character walking about does not shift the map (and
-// with it the cached static casters) every frame; a room's shell and furniture already hold where its
-// characters can go. Casters out of sight still cast into it: the map's depth reaches well above.
+// The region a fitted map covers. Seen along the light a shadow lies within its caster's outline, so
+// across the light the map need only hold the casters some camera of the frame sees (a wide floor or a
+// street's ground adds nothing); its depth reaches well beyond them, to the floors below. A room's
+// furniture already spans where its characters go, so a character walking about inside does not shift
+// the map (and with it the cached static casters) every frame. What perspective cameras see decides
+// before what orthographic ones do, whose canvases stand elsewhere.
 struct Fit {
   glm::vec3 lo{1e30f}, hi{-1e30f};
   bool Any() const { return lo.x <= hi.x; }
@@ -25,42 +27,87 @@ struct Fit {
   }
 };
 
+// Half the side of the smallest fitted map: its depth must still reach the floor under a lone caster.
+constexpr float kLeastFittedRadius = 1.5f;
+// How far from a perspective camera shadows are drawn: a room seen whole lies within it, while a street's
+// far houses and hills, small on the screen, give their texels to what stands near.
+constexpr float kShadowDistance = 30.f;
+
+// The box round a perspective camera's view up to the shadow distance.
+void AddViewBox(const Camera& camera, float aspect, glm::vec3& lo, glm::vec3& hi) {
+  float t = std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
+  glm::mat4 toWorld = glm::inverse(camera.View());
+  for (float d : {camera.nearClip, std::min(camera.farClip, kShadowDistance)})
+    for (int corner = 0; corner < 4; ++corner) {
+      glm::vec3 local((corner & 1 ? 1.f : -1.f) * t * aspect * d, (corner & 2 ? 1.f : -1.f) * t * d, d);
+      glm::vec3 world = glm::vec3(toWorld * glm::vec4(local, 1));
+      lo = glm::min(lo, world);
+      hi = glm::max(hi, world);
+    }
+}
+
 }  // namespace
 
 void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   std::vector<size_t> casters;
-  std::vector<Frustum> sights;
-  std::vector<uint32_t> sightLayers;
+  struct Sight {
+    Frustum frustum;
+    uint32_t layers;
+    bool orthographic;
+  };
+  std::vector<Sight> sights;
+  glm::vec3 viewLo(1e30f), viewHi(-1e30f);  // what perspective cameras see near enough for shadows
   for (const Camera& camera : frame.cameras) {
     glm::ivec2 size =
         camera.target ? glm::ivec2(camera.target->Width(), camera.target->Height()) : device.ScreenSize();
-    if (ViewportPixels(camera, size).Empty()) continue;
-    sights.emplace_back(ViewProjection(camera, size));
-    sightLayers.push_back(camera.layerMask);
+    PixelRect rect = ViewportPixels(camera, size);
+    if (rect.Empty()) continue;
+    sights.push_back({Frustum(ViewProjection(camera, size)), camera.layerMask, camera.orthographic});
+    if (!camera.orthographic) AddViewBox(camera, float(rect.width) / float(rect.height), viewLo, viewHi);
   }
+  // 0: seen by a perspective camera, 1: by an orthographic one only, 2: unseen.
   auto seen = [&](const Prepared& p) {
-    for (size_t k = 0; k < sights.size(); ++k)
-      if ((sightLayers[k] & (1u << p.item->layer)) != 0 && sights[k].Intersects(p.boundsMin, p.boundsMax))
-        return true;
-    return false;
+    int best = 2;
+    for (const Sight& sight : sights)
+      if ((sight.layers & (1u << p.item->layer)) != 0 && sight.frustum.Intersects(p.boundsMin, p.boundsMax))
+        best = std::min(best, sight.orthographic ? 1 : 0);
+    return best;
   };
-  // A shadow must reach the floor it falls on: the fit covers what casts and what receives.
-  Fit stillFit, movingFit, allFit;
+  Fit fits[2][2], castersFit, allFit;  // [perspective, orthographic][still, moving]
   for (size_t i = 0; i < prepared.size(); ++i) {
     const Prepared& p = prepared[i];
     if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit || p.kind == ShaderKind::Text)
       continue;
     if (!p.item->castShadows && !p.item->receiveShadows) continue;
-    if (p.item->castShadows) casters.push_back(i);
     allFit.Add(p);
-    if (seen(p)) (p.item->staticShadow ? stillFit : movingFit).Add(p);
+    if (!p.item->castShadows) continue;
+    casters.push_back(i);
+    castersFit.Add(p);
+    if (int by = seen(p); by < 2) fits[by][p.item->staticShadow ? 0 : 1].Add(p);
   }
-  const Fit& fit = stillFit.Any() ? stillFit : movingFit.Any() ? movingFit : allFit;
+  // What perspective cameras see decides, kept to the shadow distance; moving casters widen it only where
+  // they step beyond the still ones.
+  Fit nearFit;
+  for (const Fit& f : fits[0])
+    if (f.Any()) {
+      nearFit.lo = glm::min(nearFit.lo, f.lo);
+      nearFit.hi = glm::max(nearFit.hi, f.hi);
+    }
+  nearFit.lo = glm::max(nearFit.lo, viewLo);
+  nearFit.hi = glm::min(nearFit.hi, viewHi);
+  if (!glm::all(glm::lessThanEqual(nearFit.lo, nearFit.hi))) nearFit = Fit{};
+  const Fit* fit = &allFit;
+  for (const Fit* f : {&nearFit, &fits[1][0], &fits[1][1], &castersFit})
+    if (f->Any()) {
+      fit = f;
+      break;
+    }
   glm::vec3 center = frame.light.shadowCenter;
   float radius = frame.light.shadowRadius;
   if (radius <= 0) {
-    if (fit.Any()) {
-      ShadowMap::FitBox(frame.light.direction, fit.lo, fit.hi, center, radius);
+    if (fit->Any()) {
+      ShadowMap::FitBox(frame.light.direction, fit->lo, fit->hi, center, radius);
+      radius = std::max(radius, kLeastFittedRadius);
     } else {
       center = glm::vec3(0);
       radius = 1.f;

@@ -282,6 +282,21 @@ TEST_F(Drawing, FittedShadowMapCoversWhatTheCamerasSee) {
   frame.items[0].staticShadow = false;
   Draw(frame);
   EXPECT_GT(contrast(), 20);
+  // A great still caster far down the view, as a street's last houses, leaves the near shadows their texels.
+  auto hill = Mesh::Upload(RoundedBox({40.f, 20.f, 40.f}, 0.5f, PaintOf("FFFFFF")));
+  frame.items[0].staticShadow = true;
+  DrawItem far = Item(clay, At({0, 10, 150}), hill.get());
+  far.staticShadow = true;
+  frame.items.push_back(far);
+  _camera = LookingAt({0, 1.5f, -3}, {0, 1.f, 0});
+  _camera.farClip = 300;
+  frame.cameras = {_camera};
+  auto pin = Mesh::Upload(RoundedBox({0.06f, 1.f, 0.06f}, 0.01f, PaintOf("FFFFFF")));
+  frame.items[2].mesh = pin.get();
+  frame.items[2].world = At({0, 0.5f, 0});
+  auto postContrast = [&] { return float(PixelAt({-0.5f, 0, 0.25f}).x) - float(PixelAt({-0.5f, 0, 0}).x); };
+  Draw(frame);
+  EXPECT_GT(postContrast(), 20) << "the post's shadow beside a far caster in sight";
 }
 
 TEST_F(Drawing, ShadowEdgesBlendAcrossTexelsInsteadOfSteps) {
