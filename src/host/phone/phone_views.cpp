@@ -19,7 +19,7 @@ constexpr glm::vec4 kWhite{1.0f, 0.98f, 0.95f, 1};
 constexpr glm::vec4 kRed{0.94f, 0.28f, 0.24f, 1};
 constexpr glm::vec4 kDim{0.23f, 0.13f, 0.15f, 0.55f};
 constexpr float kButtonSize = 110;
-constexpr float kPictureButtonSize = 140;
+constexpr float kPictureButtonSize = 180;
 
 // The game's own art where the content has it; the phone's flat colours where it has not.
 std::shared_ptr<const clay::Sprite> Art(const std::string& path) {
