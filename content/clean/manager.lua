@@ -55,12 +55,18 @@ return T.object { "清洁管理",
     ProgressBar = "Canvas/SelfClean/Clock/Bar", ShineRedEffect = "Canvas/SelfClean/Clock/Red", CameraMovePath = "Sweep",
     CleanEffect = "Sparkle",
   },
+  -- A child who waits is shown the hand taking the tool to the dirt (the point moves, the hand follows).
+  C.CleanIdleHint { Hand = "Canvas/Hint", Point = "HintPoint" },
+  T.object { "HintPoint" },
   -- The closing sweep: from close over the window corner out to the whole back room.
   T.object { "Sweep", T.object { "From", at = { 46, 1.6, 2.2 }, rot = { 10, 180, 0 } }, T.object { "To", at = { 38, 3.2, 7 }, rot = { 18, 180, 0 } } },
   require("clean.set").backRoom(),
   T.object { "Sparkle", at = { 38, 1, .5 }, active = false, require("kit.fx").sparkles { at = { 0, 0, 0 }, rate = 40 } },
   T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 20 },
     W.full("Black", nil, { color = { 0, 0, 0, .6 }, active = false }),
+    W.group("Hint", {
+      W.image("Hand", "frontend/ui/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 }),
+    }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     W.group("Choose", {
       W.full("Shade", nil, { color = { 0, 0, 0, .35 } }),
       W.image("Panel", "clean/ui/panel", { .5, .5 }, { 0, 0 }, { 760, 420 }, { type = "Sliced" }),

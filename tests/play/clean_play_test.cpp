@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
+#include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
 #include "game/clean/clean_tool.h"
@@ -138,6 +140,52 @@ TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSp
   json end = Run("events");
   EXPECT_EQ(end["faults"], 0);
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
+TEST_F(CleanPlay, AChildWhoWaitsIsShownTheHandTakingTheToolToTheDirtUntilAFingerComesDown) {
+  Enter();
+  auto* manager = clay::Object::FindObjectOfType<CleanManager>();
+  ASSERT_TRUE(manager);
+  auto* hint = manager->GetObject().GetComponent<CleanIdleHint>();
+  ASSERT_TRUE(hint && hint->Point);
+  auto* plates = dynamic_cast<CleanPlateStepControl*>(manager->CurrentStep());
+  ASSERT_TRUE(plates);
+  auto ready = [&] {
+    return plates->StepCleanTool && plates->StepCleanTool->GetObject().ActiveInHierarchy() &&
+           plates->StepCleanTool->Gesture().Enabled() && plates->IsPlateReady();
+  };
+  for (int i = 0; i < 900 && !ready(); ++i) Run("step 1");
+  ASSERT_TRUE(plates->IsPlateReady());
+  // A tap on the wall starts the wait; the hand comes only after a few quiet seconds.
+  hands.Down({20, 300});
+  hands.Step(2);
+  hands.Up({20, 300});
+  Run("step 180");
+  EXPECT_FALSE(hint->Showing()) << "no hand while the child may still be choosing";
+  Run("step 90");
+  ASSERT_TRUE(hint->Showing());
+  Shot("hint");
+  // Over one glide the hand stands on the sponge and then on the nearest stain.
+  glm::vec3 tool = plates->StepCleanTool->GetTransform().Position();
+  float fromTool = 1e9f, toStain = 1e9f;
+  for (int i = 0; i < int(CleanIdleHint::kGlideSeconds * 60) + 2; ++i) {
+    Run("step 1");
+    glm::vec3 at = hint->Point->Position();
+    fromTool = std::min(fromTool, glm::distance(at, tool));
+    float d = 1e9f;
+    for (glm::vec3 s : Spots(*plates)) d = std::min(d, glm::distance(at, s));
+    toStain = std::min(toStain, d);
+  }
+  EXPECT_LT(fromTool, .01f) << "the glide starts on the tool";
+  EXPECT_LT(toStain, .01f) << "and ends on a stain";
+  // A finger on the sponge takes the hand away at once.
+  auto grab = clay::Camera::Main()->WorldToScreenPoint(tool);
+  Pantrovia::Drive::Point at{int(grab.x), int(clay::Screen::Height() - grab.y)};
+  hands.Down(at);
+  hands.Step(1);
+  EXPECT_FALSE(hint->Showing());
+  hands.Up(at);
+  EXPECT_EQ(Run("events")["faults"], 0);
 }
 
 TEST_F(CleanPlay, TheHiredCleanerDoesAllFiveTasksInLiveTilesAndTheActivityEnds) {

@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "game/clean/clean_canvas_control.h"
+#include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
 #include "game/clean/clean_tool.h"
@@ -18,6 +19,7 @@ void RegisterCleanTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CleanStepControlBase>(m, "Pantrovia.CleanStepControlBase");
   clay::RegisterComponent<CleanCanvasStepBase>(m, "Pantrovia.CleanCanvasStepBase");
   clay::RegisterComponent<CleanTool>(m, "Pantrovia.CleanTool");
+  clay::RegisterComponent<CleanIdleHint>(m, "Pantrovia.CleanIdleHint");
   clay::RegisterComponent<CleanCanvasControl>(m, "Pantrovia.CleanCanvasControl");
   clay::RegisterComponent<CleanOilStepControl>(m, "Pantrovia.CleanOilStepControl");
   clay::RegisterComponent<CleanWindowStepControl>(m, "Pantrovia.CleanWindowStepControl");

@@ -1,0 +1,42 @@
+#pragma once
+// Shows a child who waits how to clean: when nobody has touched the screen for a few seconds while a
+// task's tool waits, a hand takes the tool and glides with it to the nearest dirt, again and again,
+// until a finger comes down. The hand is a picture of the cleaning's canvas pinned to a point of the
+// world that this component moves.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/frontend/common/world_anchor.h"
+
+namespace Pantrovia::Clean {
+
+class CleanIdleHint : public clay::Component {
+ public:
+  /// Seconds without a touch before the hand shows.
+  static constexpr float kWaitSeconds = 4;
+  /// One glide from the tool to the dirt, with its pauses at both ends.
+  static constexpr float kGlideSeconds = 2.4f;
+
+  /// The hand, pinned to `Point`.
+  clay::Ref<WorldAnchor> Hand;
+  /// The world point the hand stands on.
+  clay::Ref<clay::Transform> Point;
+
+  void Update() override;
+
+  bool Showing() const;
+
+ private:
+  void Hide();
+
+  float _idle = 0;
+  float _phase = 0;
+  const void* _step = nullptr;
+
+ public:
+  BOOST_DESCRIBE_CLASS(CleanIdleHint, (clay::Component), (Hand, Point), (), (_idle))
+};
+
+}  // namespace Pantrovia::Clean
