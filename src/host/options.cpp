@@ -39,7 +39,10 @@ std::string HelpText(bool driver) {
       "  --server URL         content server (default: the game serves its own packages)\n"
       "  --debug              a debug build's behaviour: debug keys and the log console\n",
       driver ? "pantrovia-drive" : "pantrovia");
-  if (driver) text += "  --seed N             seed of the random source (default 0)\n";
+  if (driver) {
+    text += "  --seed N             seed of the random source (default 0)\n";
+    text += "  --draft              plain pictures (no shadows, no smoothing): a long run goes faster\n";
+  }
   text += "  --help               this text\n";
   return text;
 }
@@ -76,6 +79,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, bool driver, Opti
       if (auto e = value(v)) return e;
       if (!ParseSize(v, out.width, out.height))
         return fmt::format("--size takes WIDTHxHEIGHT between 64 and 8192, such as 1280x720, not '{}'", v);
+    } else if (arg == "--draft" && driver) {
+      out.draft = true;
     } else if (arg == "--seed" && driver) {
       if (auto e = value(v)) return e;
       try {

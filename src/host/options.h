@@ -17,6 +17,8 @@ struct Options {
   int width = 1280, height = 720;
   bool debug = false;
   uint64_t seed = 0;  // driver only
+  /// Driver only: plain pictures (no shadows, no smoothing), for long runs that seldom look at them.
+  bool draft = false;
   bool help = false;
 };
 

@@ -25,7 +25,8 @@ TEST(HostOptions, WrongOptionsGiveOneLineThatSaysWhatToDo) {
                                                   {{"--size", "100000x5"}, "--size takes"},
                                                   {{"--network", "cable"}, "wifi, mobile or none"},
                                                   {{"--data-dir"}, "needs a value"},
-                                                  {{"--seed", "7"}, "unknown option '--seed'"}}) {
+                                                  {{"--seed", "7"}, "unknown option '--seed'"},
+                                                  {{"--draft"}, "unknown option '--draft'"}}) {
     Options o;
     auto error = Parse(args, o);
     ASSERT_TRUE(error) << args[0];
@@ -37,13 +38,15 @@ TEST(HostOptions, WrongOptionsGiveOneLineThatSaysWhatToDo) {
 TEST(HostOptions, SettingsOfThePhoneAreRunTimeOptions) {
   Options o;
   ASSERT_FALSE(Parse(
-      {"--size", "1024x768", "--network", "none", "--channel", "A031", "--debug", "--seed", "9"}, o, true));
+      {"--size", "1024x768", "--network", "none", "--channel", "A031", "--debug", "--seed", "9", "--draft"},
+      o, true));
   EXPECT_EQ(o.width, 1024);
   EXPECT_EQ(o.height, 768);
   EXPECT_EQ(o.network, "none");
   EXPECT_EQ(o.channel, "A031");
   EXPECT_TRUE(o.debug);
   EXPECT_EQ(o.seed, 9u);
+  EXPECT_TRUE(o.draft);
 }
 
 TEST(HostOptions, LanguageCodesMapToThePhonesLanguages) {

@@ -72,6 +72,10 @@ TEST(Monkey, ASeedRepeatsItsRunAndItsLinesReplayInTheDriver) {
   EXPECT_EQ(lines.str(), linesAgain.str()) << "one seed, one run";
   EXPECT_TRUE(first.saves == again.saves) << "the second run in one process plays as the first did";
   EXPECT_EQ(first.touchesByScene, again.touchesByScene);
+  // Plain pictures change nothing the game does: the long runs draw them to go faster.
+  options.draft = true;
+  EXPECT_TRUE(RunMonkey(options).saves == first.saves) << "a draft run plays as a full one";
+  options.draft = false;
 
   // Its lines, fed to the driver as they stand, come to the same save.
   clay::SceneManager::ResetRegistry();

@@ -139,6 +139,13 @@ bool Driver::Start(std::string& error) {
   // The picture: a context without a window. Without one the game still plays; shot and stats refuse.
   try {
     _device = clay::render::Device::CreateHeadless(_options.width, _options.height);
+    if (_options.draft) {
+      auto quality = _device->GetQuality();
+      quality.msaaSamples = 0;
+      quality.fxaa = false;
+      quality.shadowTaps = 0;
+      _device->SetQuality(quality);
+    }
     clay::Graphics::Attach(*_device);
     // Screen cameras draw only for shot and stats; texture cameras that game logic reads draw every frame.
     clay::Graphics::InstallRenderPhase(false);

@@ -18,6 +18,7 @@ constexpr const char* kHelp = R"(pantrovia-kill [options]
   --max-frames N     the longest play between two looks at the save (default 1800)
   --mid-share P      the share of kills in the middle of a command, 0 to 1 (default 0.5)
   --verbose          failures show the values that differ
+  --draft            the driver draws plain pictures (no shadows, no smoothing), faster
   --drive PROGRAM    the driver (default: pantrovia-drive beside this program)
   --content DIR      baked content (default: next to the program)
   --data-dir DIR     the data folder the runs share, emptied first (default: a temporary one)
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
       o.midCommandShare = std::atof(args.Value().c_str());
     else if (a == "--verbose")
       o.verbose = true;
+    else if (a == "--draft")
+      o.draft = true;
     else if (a == "--drive")
       o.driverProgram = args.Value();
     else if (a == "--content")

@@ -243,6 +243,7 @@ KillReport RunKills(const KillOptions& options) {
                                      options.contentDir,
                                      "--seed",
                                      std::to_string(options.seed + uint64_t(run))};
+    if (options.draft) args.push_back("--draft");
     if (!child.Start(args, error)) {
       fail(run, error);
       break;

@@ -27,6 +27,7 @@ struct KillOptions {
   double answerSeconds = 300;
   std::function<void(const std::string&)> progress;
   bool verbose = false;  // failures show the values that differ
+  bool draft = false;    // the driver draws plain pictures (its --draft), faster
 };
 
 struct KillReport {

@@ -23,6 +23,7 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
   --played-frames N     how long the player may play a new save before a played start (default 144000)
   --keep-going          go on after a finding (default: stop at the first)
+  --draft               plain pictures (no shadows, no smoothing): the same game, faster
   --script PREFIX       write each episode's driver lines to PREFIX<episode>.txt
   --shots PREFIX        a picture of the screen at each finding, PREFIX<episode>-<finding>.png
   --stuck-seconds N     game seconds with nothing to touch that count as stuck (default 90)
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
       o.takeOverFrames = int(args.Number());
     else if (a == "--keep-going")
       o.stopAtFinding = false;
+    else if (a == "--draft")
+      o.draft = true;
     else if (a == "--played-frames")
       o.playedFrames = int(args.Number());
     else if (a == "--shots")

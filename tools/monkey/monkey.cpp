@@ -166,6 +166,13 @@ void Episode::Drag(int id, Point from, Point to, int moves) {
 
 void Episode::Act() {
   _targets = clay::TouchTargets::Collect();
+  // A loading screen has nothing to touch: a finger or two now and then, else the next scene is waited
+  // for, so the touches go to the scenes.
+  if (SceneName() == "Loading" && Chance(0.75)) {
+    ++_report.actions["wait"];
+    Step(Roll(20, 60));
+    return;
+  }
   int roll = Roll(0, 99);
   auto count = [&](const char* what) { ++_report.actions[what]; };
   if (roll < 40) {
@@ -270,13 +277,15 @@ bool Episode::Open() {
   fs::remove_all(data);
   if (!_options.scriptPrefix.empty()) {
     _script.open(fmt::format("{}{}.txt", _options.scriptPrefix, _index));
-    _script << fmt::format("# monkey seed {} episode {} from {}: pantrovia-drive --seed {} --data-dir NEW\n",
-                           _options.seed, _index, MonkeyStartName(_start), _options.seed + uint64_t(_index));
+    _script << fmt::format(
+        "# monkey seed {} episode {} from {}: pantrovia-drive --seed {}{} --data-dir NEW\n", _options.seed,
+        _index, MonkeyStartName(_start), _options.seed + uint64_t(_index), _options.draft ? " --draft" : "");
   }
   Host::Options options;
   options.contentDir = _options.contentDir;
   options.dataDir = data.string();
   options.seed = _options.seed + uint64_t(_index);
+  options.draft = _options.draft;
   _driver = std::make_unique<Drive::Driver>(options);
   std::string error;
   if (!_driver->Start(error)) {

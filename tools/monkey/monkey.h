@@ -36,6 +36,8 @@ struct MonkeyOptions {
   /// An episode that starts where the player got to lets it play a new save up to this many frames.
   int playedFrames = 60 * 60 * 40;
   bool stopAtFinding = true;
+  /// Plain pictures (the driver's --draft): no shadows or smoothing, the same game faster.
+  bool draft = false;
   /// Each episode's driver lines go to `<scriptPrefix><episode>.txt` when set.
   std::string scriptPrefix;
   /// A picture of the screen at each finding goes to `<shotPrefix><episode>-<finding>.png` when set.
