@@ -16,11 +16,15 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/raw_image.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/chef/customization_character.h"
 #include "game/frontend/chef/customization_edit.h"
 #include "game/frontend/common/world_anchor.h"
+#include "game/frontend/map/map_choice_scene_manager.h"
 
 using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
@@ -168,7 +172,10 @@ TEST_F(FrontendPlay, ANewChefIsDressedByTouchAndOpensTheMapInItsLook) {
   // The first skin colour gives a sum of about 510 here, the fifth about 230.
   EXPECT_LT(int(cheek[0]) + cheek[1] + cheek[2], 370) << "the cheek is not the dark skin chosen";
 
-  // A new run goes straight to the map, and the chef button shows the photo.
+  // A new run goes straight to the map, and the chef button shows the photo. (The map's lessons are
+  // taken as done, so its idle pointer can be seen below.)
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
   StartRun();
   ASSERT_TRUE(StepUntil(kMap, 1800)) << "the next run did not open the map";
   EXPECT_FALSE(scenes.count(kWelcome)) << "a known player skips the welcome scene";
@@ -178,6 +185,25 @@ TEST_F(FrontendPlay, ANewChefIsDressedByTouchAndOpensTheMapInItsLook) {
   auto* raw = face->GetComponent<clay::RawImage>();
   ASSERT_TRUE(raw && raw->texture);
   EXPECT_EQ(raw->texture->Width(), photo.width);
+
+  // A child who waits on the map is shown the way into the Western restaurant; a touch takes it away.
+  auto* map = clay::Object::FindObjectOfType<Pantrovia::MapChoice::MapChoiceSceneManager>();
+  ASSERT_TRUE(map && map->GuidEffect && map->Building(0) && map->Building(0)->GuidEffectPoint);
+  Run("down 1 20 700");  // a touch on the grass starts the wait
+  Run("step 2");
+  Run("up 1 20 700");
+  Run(fmt::format("step {}", int(Pantrovia::MapChoice::MapChoiceSceneManager::kIdlePointSeconds * 60) - 30));
+  EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "no pointer while the child is still looking";
+  Run("step 60");
+  ASSERT_TRUE(map->GuidEffect->GetObject().ActiveSelf()) << "the pointer shows after a quiet while";
+  // On the Western restaurant's point, give or take the pointer's bob.
+  glm::vec3 offset = map->GuidEffect->Position() - map->Building(0)->GuidEffectPoint->Position();
+  EXPECT_LT(std::abs(offset.x), 1e-3f);
+  EXPECT_LT(std::abs(offset.y), 31.f);
+  Run("down 1 20 700");
+  Run("step 1");
+  EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "a finger takes the pointer away";
+  Run("up 1 20 700");
   Run("events");
   EXPECT_TRUE(faults.empty()) << faults.front();
 }

@@ -1,8 +1,10 @@
 #include "game/frontend/map/map_choice_scene_manager.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/input/input.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -53,6 +55,25 @@ void MapChoiceSceneManager::SetAllBuiildingIsCanClick(bool value) {
 void MapChoiceSceneManager::SetNormalStart(std::function<void()> callback) {
   SetAllBuiildingIsCanClick(true);
   if (callback) callback();
+}
+
+void MapChoiceSceneManager::Update() {
+  MapChoiceBuildingControl* western = Building(0);
+  bool quiet = clay::Input::TouchCount() == 0 && !_isInGuid && !(GuidControl && GuidControl->IsShown()) &&
+               western && western->_isCanClick;
+  if (!quiet) {
+    _idle = 0;
+    // A lesson that has begun meanwhile owns the pointer now; only the idle pointing is taken back.
+    bool lesson = _isInGuid || (GuidControl && GuidControl->IsShown());
+    if (_idlePointing && !lesson && GuidEffect) GuidEffect->GetObject().SetActive(false);
+    _idlePointing = false;
+    return;
+  }
+  _idle += clay::Clock::DeltaTime();
+  if (_idlePointing || _idle < kIdlePointSeconds || !GuidEffect || GuidEffect->GetObject().ActiveSelf())
+    return;
+  PointAt(0);
+  _idlePointing = GuidEffect->GetObject().ActiveSelf();
 }
 
 void MapChoiceSceneManager::PointAt(int building) {

@@ -1,6 +1,7 @@
 #pragma once
 // The world map's objects: the airship that flies in and floats, the two restaurant buildings, the
-// tutorial spotlight and pointer, and the tutorial's repeating voice.
+// tutorial spotlight and pointer, and the tutorial's repeating voice. Outside the lessons, a child who
+// waits without touching is shown the pointer on the Western restaurant, the way back into the game.
 #include <boost/describe.hpp>
 
 #include <functional>
@@ -33,7 +34,11 @@ class MapChoiceSceneManager : public clay::Component {
   /// The tutorial pointer, placed on a building.
   clay::Ref<clay::Transform> GuidEffect;
 
+  /// Seconds without a touch before the pointer shows the way into the Western restaurant.
+  static constexpr float kIdlePointSeconds = 5;
+
   void OnDisable() override;
+  void Update() override;
 
   void InitSceneBuildingData();
   void SetAllBuiildingIsCanClick(bool value);
@@ -51,6 +56,8 @@ class MapChoiceSceneManager : public clay::Component {
     return index < int(BuildingControls.size()) ? BuildingControls[index].Get() : nullptr;
   }
   bool IsInGuid() const { return _isInGuid; }
+  /// The pointer stands on the Western restaurant because the child waited.
+  bool IsIdlePointing() const { return _idlePointing; }
   bool IsFlyingShipShow() const { return _isFlyingShipShow; }
 
  private:
@@ -60,6 +67,8 @@ class MapChoiceSceneManager : public clay::Component {
   clay::RoutineHandle _voiceLoop;
   bool _isInGuid = false;
   bool _isFlyingShipShow = false;
+  bool _idlePointing = false;
+  float _idle = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(MapChoiceSceneManager, (clay::Component),
