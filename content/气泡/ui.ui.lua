@@ -10,7 +10,8 @@ local function face(name, colour, mouth, extra)
                      svg.hex("ink"), svg.hex("ink"))
     .. string.format('<circle cx="42" cy="47" r="2.2" fill="white"/><circle cx="72" cy="47" r="2.2" fill="white"/>')
     .. mouth .. (extra or "")
-  return { name = name, size = { size, size }, svg = svg.document(size, size, "", body) }
+  -- Drawn on a 110 grid and shown 72 across: a face fills the bubble's round part at its own size.
+  return { name = name, size = { 72, 72 }, svg = svg.document(size, size, "", body) }
 end
 
 local ink = svg.hex("ink")

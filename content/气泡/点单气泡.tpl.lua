@@ -3,6 +3,7 @@ local T, W = require "kit.template", require "frontend.widgets"
 local C = T.C
 return T.template(W.image("点单气泡", "气泡/ui/bubble", { .5, .5 }, { 0, 0 }, { 100, 118 }, {
   active = false, touch = true,
-  components = { C.OrderThinkControl { IconImage = "Icon", TempImage = "", ShakeHint = "" }, C.ShakeHint { Strength = 12 } },
-  children = { W.image("Icon", nil, { .5, .5 }, { 0, 9 }, { 70, 70 }) },
+  components = { C.OrderThinkControl { IconImage = "Dish/Icon", TempImage = "", ShakeHint = "" }, C.ShakeHint { Strength = 12 } },
+  -- A dish picture is shown at a third of its size; its holder makes it fill the bubble's round part.
+  children = { W.group("Dish", { W.image("Icon", nil, { .5, .5 }, { 0, 0 }, { 70, 70 }) }, { pos = { 0, 9 }, scale = 2.2 }) },
 }))

@@ -7,13 +7,19 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "driven_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/restaurant/customer/customer_try_out.h"
+#include "game/restaurant/customer/order_customer_control.h"
+#include "game/restaurant/customer/order_think_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 using nlohmann::json;
@@ -34,6 +40,29 @@ class CustomerPlay : public DrivenScene {
     return TryOut() && TryOut()->CurrentStage() == stage;
   }
 };
+
+// A widget's box on the screen: lowest and highest corner, in pixels from the bottom left.
+struct ScreenBox {
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  glm::vec2 Size() const { return hi - lo; }
+  glm::vec2 Centre() const { return (lo + hi) * .5f; }
+  bool Holds(const ScreenBox& o, float slack = 2) const {
+    return o.lo.x >= lo.x - slack && o.lo.y >= lo.y - slack && o.hi.x <= hi.x + slack &&
+           o.hi.y <= hi.y + slack;
+  }
+};
+ScreenBox BoxOf(clay::Object& widget) {
+  ScreenBox b;
+  auto* r = dynamic_cast<clay::RectTransform*>(&widget.GetTransform());
+  auto* canvas = clay::Canvas::Of(widget);
+  if (!r || !canvas) return b;
+  for (glm::vec3 c : r->WorldCorners()) {
+    glm::vec2 s = canvas->WorldToScreen(c);
+    b.lo = glm::min(b.lo, s);
+    b.hi = glm::max(b.hi, s);
+  }
+  return b;
+}
 
 TEST_F(CustomerPlay, AGroupSitsOrdersEatsPaysByItsScoresAndLeaves) {
   for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -59,6 +88,17 @@ TEST_F(CustomerPlay, AGroupSitsOrdersEatsPaysByItsScoresAndLeaves) {
   }
   Run("step 60");
   Shot("1_think");
+  // Each order bubble shows its dish filling the bubble's round part (a picture has a margin round it).
+  for (auto& c : customers) {
+    auto* bubble = c->FoodThinkControl.Get();
+    ASSERT_TRUE(bubble && bubble->IconImage) << c->GetObject().Name();
+    ScreenBox round = BoxOf(bubble->GetObject()), dish = BoxOf(bubble->IconImage->GetObject());
+    ScreenBox inner{round.lo + .25f * round.Size(), round.hi - .25f * round.Size()};
+    EXPECT_TRUE(inner.Holds(ScreenBox{dish.Centre(), dish.Centre()}, 0))
+        << c->GetObject().Name() << "'s dish stands off its bubble's middle";
+    EXPECT_GT(dish.Size().x, .5f * round.Size().x)
+        << c->GetObject().Name() << "'s dish is lost in its bubble";
+  }
 
   // Nobody comes: after its patience the group sits angry, flushed, with the angry effect.
   Run("step 760");
@@ -97,6 +137,23 @@ TEST_F(CustomerPlay, AGroupSitsOrdersEatsPaysByItsScoresAndLeaves) {
   ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::付钱, 20)) << "the group never finished eating";
   Run("step 40");
   Shot("6_pay");
+  // A reaction shows the dish with the face as a badge at a lower corner (a mirrored bubble's left), both
+  // in the bubble.
+  int reactions = 0;
+  for (auto& c : customers) {
+    auto* bubble = c->FaceThinkControl.Get();
+    if (!bubble || !bubble->GetObject().ActiveInHierarchy() || !bubble->IconImage || !bubble->TempImage)
+      continue;
+    ++reactions;
+    ScreenBox round = BoxOf(bubble->GetObject()), dish = BoxOf(bubble->TempImage->GetObject()),
+              face = BoxOf(bubble->IconImage->GetObject());
+    EXPECT_TRUE(round.Holds(face, 8)) << c->GetObject().Name();
+    EXPECT_GT(std::abs(face.Centre().x - dish.Centre().x), .2f * dish.Size().x)
+        << c->GetObject().Name() << "'s face covers its dish";
+    EXPECT_LT(face.Centre().y, dish.Centre().y) << c->GetObject().Name() << "'s face covers its dish";
+    EXPECT_LT(face.Size().x, dish.Size().x) << c->GetObject().Name() << "'s face hides its dish";
+  }
+  EXPECT_GE(reactions, 1) << "the group reacts to its dishes";
   ASSERT_TRUE(StepUntil(CustomerTryOut::Stage::离开, 20)) << "the coins never all landed";
   // Scores 9, 6, 2 and 0.5 on a dish of 10 coins pay 9, 6, 2 and the 1 coin of a spoilt dish.
   EXPECT_EQ(bar->CoinControl->Balance() - before, 18);

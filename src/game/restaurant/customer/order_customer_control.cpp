@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -30,6 +31,9 @@ constexpr float kTurnSeconds = .3f;
 // A chair pushed in close to the table may stand a few centimetres off the walkable floor: the walk then
 // ends at the floor's nearest point, and the customer slides the rest of the way onto the seat.
 constexpr float kSeatReach = .25f;
+// Where a reaction's face sits beside its dish in the bubble, and how large.
+constexpr glm::vec2 kFaceBadgeAt{28, -20};
+constexpr float kFaceBadgeScale = .8f;
 // A seated head turns half the way to the camera, never more than this, and looks up a little.
 constexpr float kHeadTurnShare = .5f;
 constexpr float kHeadTurnMost = 50;
@@ -355,6 +359,13 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
   if (bubble->IconImage) {
     icon = &bubble->IconImage->GetObject().GetTransform();
     faceScale = icon->LocalScale();
+    // Beside the dish the face is a badge at the bubble's lower right, so both read at once; alone (a
+    // waiting table's face) it fills the bubble.
+    if (bubble->TempImage && bubble->TempImage->Enabled()) {
+      if (auto* rect = dynamic_cast<clay::RectTransform*>(icon.Get()))
+        rect->SetAnchoredPosition(kFaceBadgeAt);
+      faceScale *= kFaceBadgeScale;
+    }
     icon->SetLocalScale(glm::vec3(0));
   }
   t.SetLocalScale(glm::vec3(0));
@@ -368,11 +379,12 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
         .SetDelay(.3f)
         .SetEase(clay::Ease::Linear)
         .SetOwner(this)
-        .OnComplete([this, icon] {
+        .OnComplete([this, icon, faceScale] {
           if (!icon) return;
-          clay::Tween::Scale(*icon, 1, .05f).SetEase(clay::Ease::Linear).SetOwner(this).OnComplete([this] {
-            HideFoodReactionWithFace();
-          });
+          clay::Tween::Scale(*icon, faceScale, .05f)
+              .SetEase(clay::Ease::Linear)
+              .SetOwner(this)
+              .OnComplete([this] { HideFoodReactionWithFace(); });
         });
   });
 }
