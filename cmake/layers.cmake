@@ -20,15 +20,25 @@ function(pantrovia_layer name dir)
 endfunction()
 
 # pantrovia_tests(NAME DIR LINKS...): one GoogleTest program for every test below tests/DIR.
+# pantrovia_tests(NAME DIR LIBS... [COST N]): the test program NAME of the sources in tests/DIR. COST
+# tells CTest how long its cases take against the others' 0, so that on a machine without timings of its
+# own (a fresh checkout) the long ones start first instead of holding up the end of the run.
 function(pantrovia_tests name dir)
+  cmake_parse_arguments(TESTS "" "COST" "" ${ARGN})
+  if(NOT TESTS_COST)
+    set(TESTS_COST 0)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   include(GoogleTest)
+  # Each property takes one value: the discovery flattens a list, so the second variable is set by
+  # ENVIRONMENT_MODIFICATION rather than as a second entry of ENVIRONMENT.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "PANTROVIA_SOURCE=${PROJECT_SOURCE_DIR};PANTROVIA_BUILD=${PROJECT_BINARY_DIR}")
+    PROPERTIES COST ${TESTS_COST} ENVIRONMENT "PANTROVIA_SOURCE=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "PANTROVIA_BUILD=set:${PROJECT_BINARY_DIR}")
 endfunction()
