@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "driven_scene.h"
 #include "driver.h"
 #include "engine/base/platform.h"
 #include "engine/graphics/camera.h"
@@ -38,61 +39,11 @@ using Pantrovia::Cook::FireControl;
 
 namespace {
 
-std::filesystem::path BakedContent() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/kitchen/kitchen.scene")) return r / "build/baked";
-  return {};
-}
-
-using Point = std::pair<int, int>;
-
-class FirePlay : public ::testing::Test {
+class FirePlay : public DrivenScene {
  protected:
-  void SetUp() override {
-    std::filesystem::path content = BakedContent();
-    ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
-    auto data = std::filesystem::temp_directory_path() /
-                fmt::format("pantrovia-fire-play-{}",
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options options;
-    options.contentDir = content.string();
-    options.dataDir = data.string();
-    driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->Start(error)) << error;
-  }
-  void TearDown() override {
-    driver.reset();
-    clay::SceneManager::ResetRegistry();
-  }
-  json Run(const std::string& line) {
-    json a = json::parse(driver->Execute(line));
-    EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
-    return a;
-  }
-  std::optional<Point> Target(const std::string& suffix) {
-    json all = Run("targets");
-    for (auto& t : all["targets"])
-      if (t["path"].get<std::string>().ends_with(suffix))
-        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
-                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
-    return std::nullopt;
-  }
-  void Tap(Point at) {
-    Run(fmt::format("down 1 {} {}", at.first, at.second));
-    Run("step 2");
-    Run(fmt::format("up 1 {} {}", at.first, at.second));
-    Run("step 2");
-  }
-  void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("PANTROVIA_SHOTS")) Run(fmt::format("shot {}/{}.png", shots, name));
-  }
+  void SetUp() override { Start("kitchen/kitchen.scene", "fire"); }
+  // This play's taps let two frames pass after the lift.
+  void Tap(Point at) { DrivenGame::Tap(at, 2); }
   static Point OnScreen(glm::vec3 world) {
     glm::vec3 p = clay::Camera::Main()->WorldToScreenPoint(world);
     return {int(p.x), clay::Screen::Height() - int(p.y)};
@@ -145,7 +96,7 @@ class FirePlay : public ::testing::Test {
         << "the pot never raised the alarm";
     EXPECT_TRUE(fire->ShineRedEffect->ActiveSelf()) << "the screen shines red";
     EXPECT_TRUE(PastaLineWarns()) << "the pasta's step line warns of the fire";
-    Shot("fire_alarm");
+    Shot("alarm");
     ASSERT_TRUE(StepUntil([&] { return pot->IsOnFire; }, 3000)) << "the pot never caught fire";
     EXPECT_TRUE(fire->IsCaughtFire());
     EXPECT_TRUE(kitchen->IsOnFire);
@@ -161,7 +112,7 @@ class FirePlay : public ::testing::Test {
       EXPECT_FLOAT_EQ(burn->DeskBurn(k), CookPlaceGetBurnControl::kClean) << "the desk " << k << " is clean";
     ASSERT_TRUE(StepUntil([&] { return fire->CaughtFireHintPanel->ActiveSelf(); }, 200)) << "no panel";
     Run("step 40");  // the panel scales in; its buttons answer after that
-    Shot("fire_panel");
+    Shot("panel");
   }
 
   /// Whether the step line of the slip on the pasta warns of a fire.
@@ -193,7 +144,6 @@ class FirePlay : public ::testing::Test {
 
   /// The pot's place in the kitchen's row of stations.
   static constexpr int kPotIndex = 2;
-  std::unique_ptr<Pantrovia::Drive::Driver> driver;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
   CookPlaceBase* pot = nullptr;
   FireControl* fire = nullptr;
@@ -211,7 +161,7 @@ TEST_F(FirePlay, TheFirstFireEverOffersOnlyTheChefWhoPutsItOut) {
   Tap(*guide);
   EXPECT_FALSE(fire->CaughtFireHintPanel->ActiveSelf());
   Run("step 300");
-  Shot("fire_chef");
+  Shot("chef");
   ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 1200)) << "the chef's scene never ended";
   using Pantrovia::Data::StorageData::PlayerStorageData;
   EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsUseFirstFreeFirePutOut) << "saved";
@@ -266,7 +216,7 @@ TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
   EXPECT_EQ(tool->StationInFront(), pot) << "the nozzle points at the pot";
   Run("step 30");
   EXPECT_TRUE(bar->IsPuttingOut()) << "the spray drains the bar";
-  Shot("fire_extinguisher");
+  Shot("extinguisher");
   ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().empty(); }, 400)) << "three seconds of spray";
   EXPECT_FALSE(pot->IsOnFire);
   Run(fmt::format("up 1 {} {}", to.first, to.second));
@@ -291,7 +241,7 @@ TEST_F(FirePlay, WhenEveryStationBurnsTheFiremenComeAndTheKitchenCloses) {
   ASSERT_TRUE(crew);
   ASSERT_TRUE(StepUntil([&] { return crew->ActiveSelf(); }, 600)) << "the firemen came";
   Run("step 120");
-  Shot("fire_firemen");
+  Shot("firemen");
   auto* burn = CookPlaceGetBurnControl::Current();
   ASSERT_TRUE(burn);
   for (int k = 0; k < int(stations); ++k)
@@ -323,7 +273,7 @@ TEST_F(FirePlay, TheNumberKeysBurnAndCleanEachDeskInADebugBuildOnly) {
   EXPECT_FLOAT_EQ(burn->ExtraBurn(kPotIndex), CookPlaceGetBurnControl::kBurnt) << "and its stove";
   EXPECT_FLOAT_EQ(burn->DeskBurn(5), CookPlaceGetBurnControl::kBurnt) << "key 6 the oven's";
   EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex + 1), CookPlaceGetBurnControl::kClean);
-  Shot("fire_debug_burn");
+  Shot("debug_burn");
   press(3);
   EXPECT_FLOAT_EQ(burn->DeskBurn(kPotIndex), CookPlaceGetBurnControl::kClean) << "a second press cleans it";
   EXPECT_FLOAT_EQ(burn->DeskBurn(5), CookPlaceGetBurnControl::kBurnt);
