@@ -22,14 +22,17 @@ local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * ma
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
 -- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line and of the
 -- slip pinned at the end of a long line).
+-- The last field is how far behind the station a working camera looks: a tall cooker's view aims further
+-- back, so the cooker stands low in the picture with its rim and its food clear of the step line.
 local BESIDE = { -.3, .05, .08 }
+local TALL_AIM = .16
 local kinds = {
-  { "Drink", "饮料机", .8, nil, BESIDE },
-  { "Board", "切", 0, nil, BESIDE },
-  { "Pot", "煮", -.8, "kitchen/stove", BESIDE },
-  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 } },
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE },
-  { "Oven", "烤箱", -3.2, nil, BESIDE },
+  { "Drink", "饮料机", .8, nil, BESIDE, TALL_AIM },
+  { "Board", "切", 0, nil, BESIDE, 0 },
+  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
+  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
+  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM },
+  { "Oven", "烤箱", -3.2, nil, BESIDE, TALL_AIM },
 }
 
 local function put(name, mesh, at, rot)
@@ -41,7 +44,7 @@ local placeKinds = { ["煮"] = "PotCookPlace", ["铁板"] = "IronPlateFryCookPla
                      ["烤箱"] = "OvenCookPlace" }
 
 local function station(k, extra)
-  local name, kind, x, stand, dial = k[1], k[2], k[3], k[4], k[5]
+  local name, kind, x, stand, dial, aim = k[1], k[2], k[3], k[4], k[5], k[6]
   local up, out = back(NEAR)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
@@ -88,7 +91,9 @@ local function station(k, extra)
   return T.object { name, at = { x, 0, -DEPTH },
     C.BoxCollider { center = { 0, .1, 0 }, size = { .62, .2, .5 } },
     C[placeKinds[kind] or "CookPlaceBase"](fields),
-    T.object { "CameraPoint", at = { 0, up + .02, out }, rot = { PITCH, 180, 0 } },
+    -- Raised so that it looks `aim` further back at the same pitch; it stays as far in front of the station,
+    -- so what the kitchen puts before the camera (the extinguisher) stays clear of the cooker.
+    T.object { "CameraPoint", at = { 0, up + .02 + aim * math.tan(math.rad(PITCH)), out }, rot = { PITCH, 180, 0 } },
     T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints },
     T.object { "VBar", at = { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
@@ -107,6 +112,15 @@ local points = {}
 for i, k in ipairs(kinds) do
   local up, out = back(ROW)
   points[i] = T.object { "Point" .. i, at = { k[3], up, out - DEPTH - ROW_AIM }, rot = { PITCH, 180, 0 } }
+end
+
+-- The serving points along the pass, from the middle outwards: left of the middle first (the screen's left
+-- is the row's +x), then right, a dish and its drink apart. The dishes wait there a little smaller than
+-- served, so a row of them stays clear of the step line.
+local PASS_Z, PASS_SCALE = .62, .75
+local passPoints = {}
+for i, x in ipairs({ .15, -.15, .45, -.45, .75, -.75 }) do
+  passPoints[i] = T.object { "P" .. i, at = { x, .012, 0 }, scale = PASS_SCALE }
 end
 
 local kitchen = T.object { "Kitchen",
@@ -129,8 +143,8 @@ local kitchen = T.object { "Kitchen",
     T.object { "Wall", at = { -1.2, -.9, -.8 }, C.MeshRenderer { mesh = "kitchen/wall", castShadows = false } },
     -- What stands along the back of the worktop, between the stations so each view shows some.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
-    put("TomatoBowl", "kitchen/tomato_bowl", { .38, 0, -.62 }, { 0, 20, 0 }),
-    put("Crock", "kitchen/crock", { -.36, 0, -.66 }),
+    put("TomatoBowl", "kitchen/tomato_bowl", { .47, 0, -.36 }, { 0, 20, 0 }),
+    put("Crock", "kitchen/crock", { -.54, 0, -.4 }),
     put("Jars", "kitchen/jars", { -1.2, 0, -.66 }),
     put("Bottles2", "kitchen/bottles", { -2.0, 0, -.66 }, { 0, 15, 0 }),
     put("Crock2", "kitchen/crock", { -2.8, 0, -.66 }, { 0, 40, 0 }),
@@ -144,12 +158,13 @@ local kitchen = T.object { "Kitchen",
     put("Cloth", "kitchen/cloth", { -.33, 0, .1 }, { 0, -12, 0 }),
   }),
   station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
-  -- The pass beside the drink station: six serving points in two rows, filled front row first.
-  T.object { "Pass", at = { 1.7, 0, -DEPTH },
+  -- The pass along the back of the worktop behind the board, in sight of the kitchen's first view below
+  -- the step line: six serving points in a row, filled from the middle outwards, each with room for its
+  -- drink in front of it and to its right.
+  T.object { "Pass", at = { 0, 0, -PASS_Z },
     C.FinishedDishManager { FinishedDishParentList = { "Pass/P1", "Pass/P2", "Pass/P3", "Pass/P4", "Pass/P5", "Pass/P6" } },
-    put("Board", "kitchen/pass"),
-    T.object { "P1", at = { -.3, .012, .1 } }, T.object { "P2", at = { 0, .012, .1 } }, T.object { "P3", at = { .3, .012, .1 } },
-    T.object { "P4", at = { -.3, .012, -.2 } }, T.object { "P5", at = { 0, .012, -.2 } }, T.object { "P6", at = { .3, .012, -.2 } },
+    put("Tray", "kitchen/pass"),
+    passPoints,
   },
   require "kitchen.firemen",
 }

@@ -221,6 +221,8 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
   atEachSize("the row", [&] {
     EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen()) << "the coin bar is away while the slips hang";
     for (auto& slip : board->OrderItemList) EXPECT_TRUE(box(slip->PanelTransform.Get()).OnScreen());
+    EXPECT_TRUE(board->SlipString && board->SlipString->ActiveInHierarchy())
+        << "the slips hang on their string";
     counterClear();
   });
   ASSERT_TRUE(Hand::TakeSlip(hands, dishes[0]));
@@ -232,6 +234,7 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
     Box slip = box(board->CurentOrder->PanelTransform.Get()), last = box(line->LastStepItem());
     EXPECT_TRUE(slip.OnScreen() && last.OnScreen());
     EXPECT_FALSE(slip.Meets(last)) << "the slip at the line's end is clear of its last card";
+    EXPECT_FALSE(board->SlipString->ActiveInHierarchy()) << "no empty string runs behind the cards";
     counterClear();
   });
   Shot("line");

@@ -1,6 +1,6 @@
 // The kitchen's lessons seen on the screen: on the first day the tutorial's hole opens over the whole
 // step line while the chef speaks, then narrows onto the tomato's card, lets only it be tapped, and goes
-// once it has been.
+// once it has been. Before that, on the taken order, a hand taps on the slip.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
@@ -77,9 +78,24 @@ TEST_F(KitchenGuidePlay, TheFirstDaysHoleOpensOverTheLineThenNarrowsOntoTheTomat
   Pantrovia::Cook::CookManager::Current()->SetNeedGuide(true);
   tryOut->Order({"汉堡薯条"});  // a first-day order, taken with the lesson on
   Run("step 90");
-  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, "汉堡薯条"));
   auto* board = AllOrderManager::Current();
-  ASSERT_TRUE(board && board->CurentOrder && board->CurentOrder->Order);
+  ASSERT_TRUE(board && !board->OrderItemList.empty());
+
+  // The order is taken: a hand taps on its slip, the one thing to touch.
+  ASSERT_TRUE(hands.StepUntil([&] { return board->IsGuidingSlip(); }, 300)) << "nothing points at the slip";
+  Run("step 20");
+  auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+  ASSERT_TRUE(hints && hints->CurrentHint() && hints->CurrentHint()->ActiveInHierarchy()) << "no hand";
+  auto& slip = *board->OrderItemList.front();
+  Box slipBox = ScreenBox(dynamic_cast<clay::RectTransform&>(*slip.PanelTransform));
+  glm::vec2 hand = Centre(hints->CurrentHint()->GetTransform());
+  EXPECT_TRUE(hand.x > slipBox.lo.x && hand.x < slipBox.hi.x) << "the hand is over the slip, at x " << hand.x;
+  EXPECT_LT(std::abs(hand.y - (slipBox.lo.y + slipBox.hi.y) / 2), slipBox.hi.y - slipBox.lo.y)
+      << "the hand is at the slip, at y " << hand.y;
+  Shot("slip_hint");
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, "汉堡薯条"));
+  EXPECT_FALSE(board->IsGuidingSlip()) << "the hand goes with the tap";
+  ASSERT_TRUE(board->CurentOrder && board->CurentOrder->Order);
   auto* line = board->CurentOrder->Order.Get();
 
   // While the chef speaks, the hole stands over the whole line and nothing takes a tap.

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "driver.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/dish/dish_data.h"
@@ -201,6 +203,20 @@ void KitchenRow::FinishTheDish(float score, const std::string& shot) {
   ASSERT_EQ(pass->Dishes().size(), 1u);
   EXPECT_EQ(pass->Dishes()[0]->GetObject().Parent(), &pass->FinishedDishParentList[0]->GetObject());
   EXPECT_TRUE(pass->Dishes()[0]->Shadow->ActiveSelf());
+  // From the kitchen's first view, the board's, the dish waits in sight below the step line.
+  clay::Camera* camera = KitchenCamera::Main();
+  clay::Transform& board = clay::Object::Find("Kitchen/CameraPoints")->Child(1).GetTransform();
+  camera->GetTransform().SetPosition(board.Position());
+  camera->GetTransform().SetRotation(board.Rotation());
+  Run("step 1");
+  const float width = float(clay::Screen::Width()), height = float(clay::Screen::Height());
+  for (auto* r : pass->Dishes()[0]->GetObject().GetComponentsInChildren<clay::MeshRenderer>()) {
+    glm::vec3 at = camera->WorldToScreenPoint(r->GetTransform().TransformPoint(r->LocalBounds().Center()));
+    EXPECT_TRUE(at.x > width * .1f && at.x < width * .9f) << r->GetObject().Name() << " at x " << at.x;
+    EXPECT_TRUE(height - at.y > height * .25f && height - at.y < height * .9f)
+        << r->GetObject().Name() << " at y " << height - at.y;
+  }
+  Shot(shot + "_pass");
 }
 
 TEST_F(KitchenRow, AFinishedDishTurnsInFrontOfTheCameraThenWaitsOnThePass) { FinishTheDish(10, "dish_show"); }

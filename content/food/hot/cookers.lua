@@ -24,6 +24,8 @@ function cookers.oven(g)
   return T.template(T.object { g .. "级烤箱",
     C.OvenCooker { CookerLevel = g, CookerRenderer = "Model", Cooker = "Model", Door = "Model/Door",
                    BakingTrayParent = "Model/TrayHolder", GestureHintPoint = "Model/HintPoint", OvenColls = { "Body" },
+                   -- Inside, the tray stands towards the door, where the window shows it from the camera's height.
+                   BakingTrayParentZValues = { 1, .264, .045 },
                    Button = "Model/Button", ButtonCap = "Model/Button/Cap", ButtonHintEffect = "Model/Button/Hint",
                    WorkEffect = "Model/Glow", BurnEffect = "Model/Smoke", NormalOpenEffect = "Model/Puff",
                    BurnOpenEffect = "Model/BurntPuff", Mesh = "Model" },

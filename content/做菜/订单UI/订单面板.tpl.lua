@@ -33,7 +33,8 @@ end
 
 return T.template(T.object { "订单面板",
   C.AllOrderManager {
-    OrderItemListPanel = "Canvas/Container/Row", OrderStepListPanel = "Canvas/Container/Steps", BlackBg = "Canvas/Dim",
+    OrderItemListPanel = "Canvas/Container/Row", OrderStepListPanel = "Canvas/Container/Steps",
+    SlipString = "Canvas/Container/Row/String", BlackBg = "Canvas/Dim",
     OrderItemParent = "Canvas/Container/Row/Items", OrderItemLayoutGroup = "Canvas/Container/Row/Items",
     OrderManagerParent = "Canvas/Container/Steps", OrderCanvas = "Canvas", ContainerRectTransform = "Canvas/Container",
     PeopleCountMark = "Canvas/Container/Guests", _peopleCountText = "Canvas/Container/Guests/Count",

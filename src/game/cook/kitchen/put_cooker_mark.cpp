@@ -8,6 +8,8 @@ namespace Pantrovia::Cook {
 
 void PutCookerMark::Awake() {
   _btn = GetComponent<Pantrovia::ObjectButton>();
+  _collider = GetComponent<clay::Collider>();
+  if (_collider && !_isShow) _collider->SetEnabled(false);
   clay::Ref<PutCookerMark> self(this);
   if (_btn)
     _btn->SetClickCallback([self] {
@@ -51,6 +53,7 @@ void PutCookerMark::Hide() {
 
 void PutCookerMark::SetEnable(bool enable) {
   if (_btn) _btn->SetEnabled(enable);
+  if (_collider) _collider->SetEnabled(enable && _isShow);
 }
 
 }  // namespace Pantrovia::Cook

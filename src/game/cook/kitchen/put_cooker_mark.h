@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/foundation/ui/object_button.h"
 
@@ -23,7 +24,8 @@ class PutCookerMark : public clay::Component {
   void Show();
   void Hide();
   bool IsShow() const { return _isShow; }
-  /// The button answers or not (while a cooker's use circle shows).
+  /// The button answers or not (while a cooker's use circle shows). A hidden mark's collider is off, so
+  /// touches aimed at the food behind it reach the food.
   void SetEnable(bool enable);
   /// The button answers exactly when the mark is shown.
   void ResetEnable() { SetEnable(_isShow); }
@@ -32,6 +34,7 @@ class PutCookerMark : public clay::Component {
 
  private:
   clay::Ref<Pantrovia::ObjectButton> _btn;
+  clay::Ref<clay::Collider> _collider;
   std::function<void()> _clickCallback;
   bool _isCanClick = true;
   bool _isShow = false;

@@ -6,7 +6,9 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/cook/cook_resources.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr const char* kShakeLoop = "ShakeOrderItemOneByOne";
 constexpr const char* kLanding = "LandOrderItem";
 constexpr const char* kGuide = "GuideClickFirstStep";
+constexpr const char* kSlipGuide = "GuideTapSlip";
+/// Where on the slip, from its bottom, the first day's hand taps: on the dish's picture.
+constexpr float kSlipHintHeight = 0.6f;
 constexpr float kShownY = -50, kHiddenY = 220, kSlideSeconds = 0.3f;
 constexpr float kSmallSpacing = 75, kReadySpacing = 120, kRowDrop = 100;
 constexpr float kDrinkCut = 5;
@@ -63,6 +68,7 @@ void AllOrderManager::Awake() { Singleton<AllOrderManager>::Awake(); }
 
 void AllOrderManager::OnDestroy() {
   _slide.Kill();
+  EndSlipGuide();
   Singleton<AllOrderManager>::OnDestroy();
 }
 
@@ -83,6 +89,7 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
   StopShakeItems();
   StopCoroutine(kLanding);
   StopCoroutine(kGuide);
+  EndSlipGuide();
   CurentOrder = nullptr;
   for (auto it = OrderItemList.rbegin(); it != OrderItemList.rend(); ++it)
     if (*it) clay::Object::Destroy(&(*it)->GetObject());
@@ -143,6 +150,11 @@ void AllOrderManager::SetCookChallengeMode() {
 
 // ---- the row ----
 
+void AllOrderManager::ShowStepLinePanel(bool shown) {
+  if (OrderStepListPanel) OrderStepListPanel->SetActive(shown);
+  if (SlipString) SlipString->SetActive(!shown);
+}
+
 void AllOrderManager::ShowOrderPanel() {
   if (!_isFirstEnter) {
     PutCurrentBack();
@@ -154,7 +166,7 @@ void AllOrderManager::ShowOrderPanel() {
   clay::DelayedCall(this, 0.3f, [self] {
     // A slip chosen before the row appeared (the talk was skipped) keeps the line in front.
     if (!self || self->CurentOrder) return;
-    if (self->OrderStepListPanel) self->OrderStepListPanel->SetActive(false);
+    self->ShowStepLinePanel(false);
     if (self->OrderItemListPanel) self->OrderItemListPanel->SetActive(true);
     if (self->OrderItemParent) self->OrderItemParent->GetObject().SetActive(true);
     if (self->BlackBg) self->BlackBg->GetObject().SetActive(false);
@@ -174,7 +186,7 @@ void AllOrderManager::ShowOrderPanel() {
 }
 
 void AllOrderManager::ShowOrderItemPanel() {
-  if (OrderStepListPanel) OrderStepListPanel->SetActive(false);
+  ShowStepLinePanel(false);
   if (OrderItemParent && !OrderItemParent->GetObject().ActiveSelf()) {
     if (OrderItemListPanel) OrderItemListPanel->SetActive(true);
     OrderItemParent->GetObject().SetActive(true);
@@ -243,6 +255,10 @@ void AllOrderManager::SetOrderItemReady(bool isSnap) {
     StartShakeItems();
   }
   if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->SetOrderBlur();
+  if (IsNeedGuide && !IsCookChallengeMode && !CurentOrder) {
+    StopCoroutine(kSlipGuide);
+    StartCoroutine(GuideTapSlip(isSnap ? 0.f : kSlideSeconds), kSlipGuide);
+  }
 }
 
 void AllOrderManager::SkipWaiterSpeak() {
@@ -272,6 +288,7 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
     PutCurrentBack();
     CurentOrder->ClearOrder();
   }
+  EndSlipGuide();
   CurentOrder = item;
   ShowOrderCookStepPanel();
   StopShakeItems();
@@ -296,7 +313,7 @@ void AllOrderManager::MoveCameraToCookArea() {
 void AllOrderManager::ShowOrderCookStepPanel() {
   OrderItem* slip = CurentOrder.Get();
   if (!slip) return;
-  if (OrderStepListPanel) OrderStepListPanel->SetActive(true);
+  ShowStepLinePanel(true);
   OrderManager* line = slip->CreateOrder(OrderManagerParent.Get());
   int stars = StarLevel();
   if (IsCookChallengeMode || stars == 0 || OrderItemList.size() < 2) {
@@ -331,7 +348,7 @@ void AllOrderManager::OpenAtOnce(OrderItem* item) {
   SkipWaiterSpeak();
   StopShakeItems();
   CurentOrder = item;
-  if (OrderStepListPanel) OrderStepListPanel->SetActive(true);
+  ShowStepLinePanel(true);
   OrderManager* line = item->CreateOrder(OrderManagerParent.Get());
   if (!line) return;
   if (BlackBg) BlackBg->GetObject().SetActive(false);
@@ -441,6 +458,41 @@ clay::Routine AllOrderManager::GuideClickFirstStep() {
   line->SetStepItemClickable(true, 0);
 }
 
+clay::Routine AllOrderManager::GuideTapSlip(float delay) {
+  co_await clay::Seconds(delay);
+  co_await clay::NextFrame();  // the row's layout has placed the slips
+  OrderItem* slip = nullptr;
+  for (auto& s : OrderItemList)
+    if (s && s->ItemState == OrderItemState::未制作 && !s->Order) {
+      slip = s.Get();
+      break;
+    }
+  auto* hints = GestureHintControl::Current();
+  if (!slip || CurentOrder || !hints) co_return;
+  auto* rect = dynamic_cast<clay::RectTransform*>(slip->PanelTransform ? slip->PanelTransform.Get()
+                                                                       : &slip->GetTransform());
+  auto* canvas = rect ? clay::Canvas::Of(rect->GetObject()) : nullptr;
+  if (!canvas) co_return;
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (glm::vec3 corner : rect->WorldCorners()) {
+    glm::vec2 p = canvas->WorldToScreen(corner);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  // The hand taps on the slip's picture, the slip shakes, and every other touch still works.
+  hints->ShowPanel();
+  hints->ShowCutDownGestureHint({(lo.x + hi.x) / 2, glm::mix(lo.y, hi.y, kSlipHintHeight)});
+  _isGuidingSlip = true;
+  StartShakeItems();
+}
+
+void AllOrderManager::EndSlipGuide() {
+  StopCoroutine(kSlipGuide);
+  if (!_isGuidingSlip) return;
+  _isGuidingSlip = false;
+  if (auto* hints = GestureHintControl::Current()) hints->HideGestureHint(false);
+}
+
 void AllOrderManager::ShowStepAreaMask() {
   // The tutorial's hole opens over the whole step line, anchored at its left edge so that it can then
   // narrow onto the first step; it is placed from the line's third item.
@@ -536,7 +588,7 @@ void AllOrderManager::ShowFinishDishPanel() {
 }
 
 void AllOrderManager::HideFinishDishPanel() {
-  if (OrderStepListPanel) OrderStepListPanel->SetActive(false);
+  ShowStepLinePanel(false);
   if (PeopleCountMark) MoveLocalY(*PeopleCountMark, -_hideMoveDistance, 0, this);
 }
 

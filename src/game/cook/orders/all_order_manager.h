@@ -41,6 +41,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   static constexpr const char* kCookAreaPose = "开始做菜";
   clay::Ref<clay::Object> OrderItemListPanel;
   clay::Ref<clay::Object> OrderStepListPanel;
+  /// The string the slips hang on; it goes with the slips while a step line is open in their place.
+  clay::Ref<clay::Object> SlipString;
   clay::Ref<clay::Image> BlackBg;
   clay::Ref<clay::Transform> OrderItemParent;
   clay::Ref<clay::HorizontalLayoutGroup> OrderItemLayoutGroup;
@@ -123,8 +125,12 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   bool IsShaking() const { return _shakeLoops > 0; }
   bool IsLanding() const { return _isLanding; }
   bool IsStopOtherStepItemClick() const { return _isStopOhterStepItemClick; }
+  /// Whether the first day's hand points at the slip to tap.
+  bool IsGuidingSlip() const { return _isGuidingSlip; }
 
  private:
+  /// Shows or hides the step line's panel; the slips' string shows while the line does not.
+  void ShowStepLinePanel(bool shown);
   void StartShakeItems();
   void StopShakeItems();
   void MoveCameraToCookArea();
@@ -134,6 +140,10 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   clay::Routine ShakeOrderItemOneByOne();
   clay::Routine Land();
   clay::Routine GuideClickFirstStep();
+  /// The first day's first slip: once the slips hang ready, a hand taps on the slip and the slip shakes
+  /// until it is tapped.
+  clay::Routine GuideTapSlip(float delay);
+  void EndSlipGuide();
   clay::Routine MinusEffect(int count);
 
   std::vector<std::string> _dishNameList;
@@ -142,6 +152,7 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   bool _isFirstEnter = false;
   bool _isCameraMoveToCookArea = false;
   bool _isStopOhterStepItemClick = false;
+  bool _isGuidingSlip = false;
   bool _isShown = true;
   bool _isLanding = false;
   bool _isRowDropped = false;
@@ -154,7 +165,7 @@ class AllOrderManager : public Singleton<AllOrderManager> {
 
  public:
   BOOST_DESCRIBE_CLASS(AllOrderManager, (clay::Component),
-                       (OrderItemListPanel, OrderStepListPanel, BlackBg, OrderItemParent,
+                       (OrderItemListPanel, OrderStepListPanel, SlipString, BlackBg, OrderItemParent,
                         OrderItemLayoutGroup, OrderManagerParent, OrderCanvas, ContainerRectTransform,
                         PeopleCountMark, _peopleCountText, PeopleReduceEffectTemplate, OrderItemTemplate,
                         RemindController, BlockPanel, UICamera, _hideMoveDistance, RestaurantType),
