@@ -58,19 +58,21 @@ return function()
       MedalShowPoint = P .. "MedalShow", MedalMovePoint = P .. "MedalFlight", MaskImage = P .. "Mask",
     },
     W.group("CleanTiles", {
-      W.group("Two", { tile(0, -150, -160), tile(1, 150, -160) }, { fill = true, active = false }),
-      W.group("Three", { tile(0, -300, -160), tile(1, 0, -160), tile(2, 300, -160) }, { fill = true, active = false }),
-      W.group("Five", { tile(0, -150, -100), tile(1, 150, -100), tile(2, -300, -280), tile(3, 0, -280), tile(4, 300, -280) },
+      -- A little right of the middle, clear of the presenter on the left.
+      W.group("Two", { tile(0, -100, -160), tile(1, 200, -160) }, { fill = true, active = false }),
+      W.group("Three", { tile(0, -250, -160), tile(1, 50, -160), tile(2, 350, -160) }, { fill = true, active = false }),
+      W.group("Five", { tile(0, -100, -100), tile(1, 200, -100), tile(2, -250, -280), tile(3, 50, -280), tile(4, 350, -280) },
               { fill = true, active = false }),
-      W.group("One", { tile(0, 0, -160) }, { fill = true, active = false }),
+      W.group("One", { tile(0, 50, -160) }, { fill = true, active = false }),
     }, { fill = true, active = false, components = { C.CleanSettlementPanelControl {
       ParentTransform = { P .. "CleanTiles/Two", P .. "CleanTiles/Three", P .. "CleanTiles/Five", P .. "CleanTiles/One" },
       SplitScreenCamsCtrlObj = "结算/清洁镜头" } } }),
     W.group("Bars", { bar("Cleaning", "broom", -230, "清洁"), bar("Customers", "guest", 230, "服务客人") }, { fill = true }),
     starRow,
-    W.group("BarShow", {}, { pos = { 60, 70 }, scale = 1.5 }),
-    -- The presenter stands on a stage of its own far from the room, filmed into this picture.
-    T.object { "PresenterView", W.rect({ 0, 0 }, { 230, 250 }, { 440, 440 }), C.RawImage { raycastTarget = false } },
+    W.group("BarShow", {}, { pos = { 60, 84 }, scale = 1.5 }),
+    -- The presenter stands on a stage of its own far from the room, filmed into this picture; its hat
+    -- stays below the bar shown large.
+    T.object { "PresenterView", W.rect({ 0, 0 }, { 220, 205 }, { 400, 400 }), C.RawImage { raycastTarget = false } },
     W.group("MedalShow", {}, { pos = { 0, 40 } }),
     W.group("MedalFlight", { fx.sparkles { name = "Sparkles", active = false, scale = .01, rate = 40 } }, { pos = { 0, 0 } }),
     W.image("FlyingStar", "结算/ui/star_big", { .5, .5 }, { 300, 500 }, { 120, 120 }, { active = false }),

@@ -88,6 +88,15 @@ class SettlementPlay : public DrivenScene {
       for (glm::vec3 c : r->WorldCorners()) bottom = std::min(bottom, canvas->WorldToScreen(c).y);
     return bottom;
   }
+  /// The highest screen row (from the bottom) of a widget.
+  static float ScreenTopOf(clay::Object& widget) {
+    auto* r = dynamic_cast<clay::RectTransform*>(&widget.GetTransform());
+    auto* canvas = r ? clay::Canvas::Of(widget) : nullptr;
+    float top = -1e9f;
+    if (canvas)
+      for (glm::vec3 c : r->WorldCorners()) top = std::max(top, canvas->WorldToScreen(c).y);
+    return top;
+  }
   /// Opens the interior on a new save and waits for the day's menu, the service's start.
   void OpenDay() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -120,6 +129,10 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
   ASSERT_TRUE(StepToSettlementStage("展示", 5)) << "the settlement never started";
   Run("step 200");
   Shot("0_cleaning");
+  // The bar shown large stands above the presenter's picture, so it covers no part of the chef.
+  ASSERT_TRUE(Settlement()->ClearningProgressCtrl && Settlement()->PresenterView);
+  EXPECT_LE(ScreenTopOf(Settlement()->PresenterView->GetObject()),
+            ScreenBottom(Settlement()->ClearningProgressCtrl->GetObject()));
   Run("step 240");
   Shot("1_customers");
   ASSERT_TRUE(StepToSettlementStage("星星", 30));
