@@ -289,8 +289,12 @@ TEST_F(RestaurantPlay, TheDayAfterAStarRiseShowsTheNewTableAndThenOpens) {
   EXPECT_FALSE(day->RestaurantData->isAscendStar) << "the show plays once";
   Run("step 240");
   Shot("20_star_up");
+  auto& row = day->RestaurantUIManager->StarProgressObj;
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->ActiveSelf()) << "the star row lights the new star";
   ASSERT_TRUE(StepToStage("开场", 60 * 40))
       << "the show ends in the ordinary opening; stage " << day->Stage();
+  EXPECT_FALSE(row->ActiveSelf()) << "the star row goes with the show";
   ASSERT_TRUE(StepToStage("菜单", 60 * 30));
 }
 

@@ -268,6 +268,9 @@ void RestaurantManager::StarOpenResraurantAfterAscendStar() {
                     if (!RestaurantUIManager) return OnChooseOpenRestaurantType();
                     RestaurantUIManager->SetNormalMask(true, [this] {
                       if (OrderCustomerManager) OrderCustomerManager->ShowWaiter(false);
+                      // The star row goes with the show, or it would stand over the order board all day.
+                      if (RestaurantUIManager && RestaurantUIManager->StarProgressObj)
+                        RestaurantUIManager->StarProgressObj->SetActive(false);
                       OnChooseOpenRestaurantType();
                     });
                   });
