@@ -24,6 +24,7 @@
 #include "product/native/native_bridge.h"
 #include "product/native/nilo_android.h"
 #include "product/product_types.h"
+#include "quiet_phone.h"
 
 namespace Tovaro::Product::Testing {
 
@@ -37,7 +38,7 @@ struct Call {
   }
 };
 
-class FakePhone : public INativePlatform, public Orn::Internal::IAndroidHost {
+class FakePhone : public QuietPhone {
  public:
   using Handler = std::function<NativeValue(const NativeArgs&)>;
 
@@ -45,9 +46,7 @@ class FakePhone : public INativePlatform, public Orn::Internal::IAndroidHost {
   std::map<std::string, Handler> methods;
   /// Protocol replies by path (the text after "tovaro://" and before "?"); unknown paths give no reply.
   std::map<std::string, std::function<std::string(const std::string& query)>> protocol;
-  std::string channel = "A030";
 
-  bool HasClass(const std::string&) override { return true; }
   NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args,
                          NativeType type) override {
     calls.push_back({className, method, args});
@@ -59,30 +58,8 @@ class FakePhone : public INativePlatform, public Orn::Internal::IAndroidHost {
       return it->second(q == std::string::npos ? "" : request.substr(q + 1));
     }
     if (auto it = methods.find(method); it != methods.end()) return it->second(args);
-    // Unscripted: the type's zero, as a phone with nothing to say would answer.
-    switch (type) {
-      case NativeType::Bool:
-        return false;
-      case NativeType::Int:
-        return int32_t(0);
-      case NativeType::Float:
-        return 0.0f;
-      default:
-        return std::monostate{};
-    }
+    return Zero(type);
   }
-  std::shared_ptr<NativeObject> NewObject(const std::string&, const NativeArgs&) override { return nullptr; }
-
-  std::optional<std::string> MetaData(const std::string& key) override {
-    if (key == "UMENG_CHANNEL") return channel;
-    return std::nullopt;
-  }
-  int SdkVersion() override { return 30; }
-  int CheckSelfPermission(const std::string&) override { return 0; }
-  void RequestPermissions(const std::vector<std::string>&, int) override {}
-  void RunOnUiThread(std::function<void()> action) override { action(); }
-  void OnBackPressed() override {}
-  void StartActivity(const std::string&, std::optional<int>) override {}
 
   /// The calls of one method, in order.
   std::vector<Call> Of(const std::string& method) const {

@@ -26,6 +26,7 @@
 #include "framework/framework_types.h"
 #include "product/native/native_bridge.h"
 #include "product/product_types.h"
+#include "quiet_phone.h"
 
 namespace ProductTesting {
 
@@ -43,12 +44,11 @@ struct ProtocolCall {
   std::string raw;  // the arguments as sent, members in their order
 };
 
-class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::Internal::IAndroidHost {
+class FakePhone : public Tovaro::Product::Testing::QuietPhone {
  public:
   using NativeValue = Tovaro::Product::NativeValue;
   using NativeArgs = Tovaro::Product::NativeArgs;
 
-  std::string channel = "A030";
   std::vector<NativeCall> calls;
   std::vector<ProtocolCall> protocols;
   /// Answers by method (the protocol excepted); unscripted methods answer nothing.
@@ -60,7 +60,6 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
     return json{{"Status", status}, {"Message", ""}, {"Data", data.is_null() ? "" : data.dump()}}.dump();
   }
 
-  bool HasClass(const std::string&) override { return true; }
   NativeValue CallStatic(const std::string&, const std::string& method, const NativeArgs& args,
                          Tovaro::Product::NativeType type) override {
     NativeCall call{method, {}};
@@ -80,32 +79,8 @@ class FakePhone : public Tovaro::Product::INativePlatform, public Tovaro::Orn::I
     calls.push_back(call);
     if (method == "openProtocol") return Protocol(call.texts.at(0));
     if (auto it = methods.find(method); it != methods.end()) return it->second(args);
-    // Unscripted: the zero of the asked type, as a phone with nothing to say would answer.
-    switch (type) {
-      case Tovaro::Product::NativeType::Bool:
-        return false;
-      case Tovaro::Product::NativeType::Int:
-        return int32_t(0);
-      case Tovaro::Product::NativeType::Float:
-        return 0.0f;
-      default:
-        return {};
-    }
+    return Zero(type);
   }
-  std::shared_ptr<Tovaro::Product::NativeObject> NewObject(const std::string&, const NativeArgs&) override {
-    return nullptr;
-  }
-
-  std::optional<std::string> MetaData(const std::string& key) override {
-    if (key == "UMENG_CHANNEL") return channel;
-    return std::nullopt;
-  }
-  int SdkVersion() override { return 30; }
-  int CheckSelfPermission(const std::string&) override { return 0; }
-  void RequestPermissions(const std::vector<std::string>&, int) override {}
-  void RunOnUiThread(std::function<void()> action) override { action(); }
-  void OnBackPressed() override {}
-  void StartActivity(const std::string&, std::optional<int>) override {}
 
   /// The native calls of that method, in order.
   std::vector<NativeCall> Calls(const std::string& method) const {
