@@ -6,6 +6,8 @@ return T.template(W.image("表情气泡", "气泡/ui/bubble", { .5, .5 }, { 0, 0
   active = false, touch = true,
   components = { C.OrderThinkControl { IconImage = "Face", TempImage = "Served/Dish", ShakeHint = "" }, C.ShakeHint { Strength = 12 } },
   -- A dish picture is shown at a third of its size; its holder makes it fill the bubble's round part.
-  children = { W.group("Served", { W.image("Dish", nil, { .5, .5 }, { 0, 0 }, { 70, 70 }) }, { pos = { 0, 9 }, scale = 2.2 }),
+  -- The dish picture stays off until a served dish gives it one: a blank picture draws a white square.
+  children = { W.group("Served", { T.object { "Dish", W.rect({ .5, .5 }, { 0, 0 }, { 70, 70 }), C.Image { enabled = false } } },
+                       { pos = { 0, 9 }, scale = 2.2 }),
                W.image("Face", "气泡/ui/face_laugh", { .5, .5 }, { 0, 9 }, { 72, 72 }) },
 }))

@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/util/animation_helpers.h"
 #include "game/clean/clean_manager.h"
@@ -100,6 +101,15 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_FALSE(desk->IsPatienceRunning()) << "on the first tutorial day the first table waits without limit";
   Run("step 120");
   Shot("3_waiting");
+  // The waiting table's face bubble draws pictures only: no blank picture shows as a white square.
+  ASSERT_TRUE(day->RestaurantUIManager && day->RestaurantUIManager->ThinkObj);
+  int drawn = 0;
+  for (auto* image : day->RestaurantUIManager->ThinkObj->GetComponentsInChildren<clay::Image>()) {
+    if (!image->IsActiveAndEnabled()) continue;
+    ++drawn;
+    EXPECT_TRUE(image->sprite) << image->GetObject().Path() << " draws a blank white square";
+  }
+  EXPECT_GE(drawn, 2) << "the bubble and its face";
   // Untouched for a moment, a hand taps on the waiting table, its fingertip on the table's top.
   auto* hint = clay::Object::FindObjectOfType<Pantrovia::RestaurantTapHint>();
   ASSERT_TRUE(hint && hint->Hand);
