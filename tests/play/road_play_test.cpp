@@ -2,7 +2,7 @@
 // through the chef maker, both tutorial days (cooking every order, wiping the restaurant clean), the first
 // star's ceremony and the map's material lesson, back into the restaurant, where it redecorates on the
 // new star's first menu and opens day 3. A restart over the same data folder finds the day, the stars, the
-// coins and the new floor there.
+// coins and the new floor there, and the restaurant goes on with day 3 instead of counting a fourth.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -143,6 +143,8 @@ TEST_F(RoadPlay, ANewPlayerReachesDayThreeUnaidedRedecoratesAndARestartFindsItAl
       PlayUntil([] { return Day() && (Day()->Stage() == "菜单" || Day()->Stage() == "营业"); }, 60 * 120))
       << "scenes " << json(scenes).dump();
   EXPECT_EQ(FloorPicture(), floor) << "the room is dressed as it was left";
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->DayCount, day)
+      << "the day closed in its middle goes on; it is not counted again";
   Picture("after_restart");
   EXPECT_TRUE(faults.empty()) << faults.front();
   std::cout << "road to day 3 and back: "

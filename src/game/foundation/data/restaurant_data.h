@@ -70,6 +70,9 @@ class RestaurantData {
   int32_t ContinueLoseChallengeCount = 0;
   int32_t LoseTenScoreCookTime = 0;
   int32_t FreeChallengeTimes = 1;
+  /// A day has begun and not yet reached its settlement: a restart in its middle goes on with it instead
+  /// of counting another.
+  bool IsDayOpen = false;
 
  private:
   int32_t _maxContinueWinCount = 0;  // never saved: every run draws it again
@@ -82,6 +85,6 @@ BOOST_DESCRIBE_STRUCT(RestaurantData, (),
                        TempDecorateCount, BuildingState, MaterialCount, TempAddMaterialCount,
                        IsFirstEnterRestaurant, isAscendStar, IsClearn, UnClearningDataCount,
                        LastGuideCleanCount, IsWinChallenge, ContinueWinChallengeCount,
-                       ContinueLoseChallengeCount, LoseTenScoreCookTime, FreeChallengeTimes))
+                       ContinueLoseChallengeCount, LoseTenScoreCookTime, FreeChallengeTimes, IsDayOpen))
 
 }  // namespace Pantrovia::Data::Restaurant

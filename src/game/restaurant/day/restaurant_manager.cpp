@@ -137,13 +137,15 @@ void RestaurantManager::InitData() {
     int day = guide->GuidStep == RestaurantGuidStep::第一天引导 ? 1 : 2;
     RestaurantData->DayCount = RestaurantData->CurrentLevelDayCount = day;
     RestaurantCommonData::WesternOpenDayCount = day;
-  } else if (!fromChallenge) {
+  } else if (!fromChallenge && !RestaurantData->IsDayOpen) {
     RestaurantData->ChangeDay();
     if (RestaurantType == RestaurantType::日式)
       ++RestaurantCommonData::JapaneseOpenDayCount;
     else
       ++RestaurantCommonData::WesternOpenDayCount;
   }
+  // Open until its settlement: a game closed in the middle of the day comes back to the same day.
+  RestaurantData->IsDayOpen = true;
   CollectingManager::SendEvent(EventCollectType::餐厅单天营业开始, StarLabel(RestaurantType, RestaurantLevel),
                                std::to_string(RestaurantData->DayCount));
   if (!fromChallenge)
@@ -464,7 +466,12 @@ void RestaurantManager::DoneClean(int finishCount, bool isClean, bool isForceEnd
 void RestaurantManager::StartSettlement(bool isClearn, bool isForceEnd) {
   SetStage("结算");
   GuideManager::Destroy();
-  if (isClearn) SetAddClearningDayCount();
+  // The day is over: the next entry into the restaurant counts a new one.
+  if (RestaurantData) RestaurantData->IsDayOpen = false;
+  if (isClearn)
+    SetAddClearningDayCount();
+  else
+    SaveData(false);
   Fade(0.5f, 0, [this, isForceEnd] {
     if (DecoratePosControl) DecoratePosControl->GetObject().SetActive(true);
     if (auto* pause = Pause()) pause->SetNormalState();
