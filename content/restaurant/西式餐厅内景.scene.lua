@@ -6,6 +6,7 @@ local T = require "kit.template"
 local fx = require "kit.fx"
 local P = require "restaurant.poses"
 local L = require "restaurant.layout"
+local O = require "restaurant.opening"
 local C = T.C
 
 local K = L.K
@@ -68,11 +69,9 @@ for _, p in ipairs(poses) do
 end
 
 local door = L.door
-return T.scene {
-  name = "西式餐厅内景",
-  nav = { floor = { "Restaurant/Room/Floor", "Restaurant/Room/Porch" }, agentRadius = .2 },
-
-  T.object { "Restaurant",
+-- The restaurant waits inactive beside the two openings; the root's OpenManager shows it at once, or,
+-- on a first visit, the opening of the saved chef, whose end loads the interior again.
+local restaurant = T.object { "Restaurant", active = false,
     T.object { CAM, at = { 3.75, 6.29, -11.35 }, rot = { 25.3, -18.5, 0 }, tag = "MainCamera",
       C.Camera { fieldOfView = 22, nearClip = .3, farClip = 60, background = { 1, .9, .8, 1 } },
       C.PhysicsRaycaster {},
@@ -151,6 +150,19 @@ return T.scene {
       C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 20 },
       C.RestaurantCommonUIManager { UICamera = "UICamera", PauseControl = "CommonUI/Pause" },
       require("restaurant.pause")("CommonUI/Pause") },
+}
+
+local ROOT = "西式餐厅内景"
+return T.scene {
+  name = "西式餐厅内景",
+  nav = { floor = { ROOT .. "/Restaurant/Room/Floor", ROOT .. "/Restaurant/Room/Porch" }, agentRadius = .2 },
+
+  T.object { ROOT,
+    C.OpenManager { OpenObject = "Boy", OpenObjectGirl = "Girl", OpenControl = "", RestaurantObject = "Restaurant" },
+    C.OpenContontrol { CharacterControl = "Boy/Walk/Chef", GirlCharacterControl = "Girl/Walk/Chef" },
+    O.within(restaurant),
+    O.setup("Boy", "boy", 1),
+    O.setup("Girl", "girl", -1),
   },
 
   kitchenObject,

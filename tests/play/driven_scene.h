@@ -79,6 +79,7 @@ class DrivenGame {
     Launch();
   }
   void Stop() {
+    clay::SceneManager::SceneUnloaded().Remove(_titleLeft);
     driver.reset();
     clay::SceneManager::ResetRegistry();
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
@@ -191,13 +192,22 @@ class DrivenGame {
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
   /// The data folder of the running game (its save, settings and phone files).
   std::filesystem::path dataDir;
+  /// A play that leaves the title for another scene has passed the chef editor, which clears the
+  /// first-run flag (the interior shows its opening while the flag is set); a play of the opening sets this
+  /// and the flag stays as the play leaves it.
+  bool keepFirstRun = false;
 
  private:
   void Launch() {
+    clay::SceneManager::SceneUnloaded().Remove(_titleLeft);
     clay::SceneManager::ResetRegistry();
     driver = std::make_unique<Pantrovia::Drive::Driver>(_options);
     std::string error;
     ASSERT_TRUE(driver->Start(error)) << error;
+    _titleLeft = clay::SceneManager::SceneUnloaded().Add([this](clay::Scene& scene) {
+      if (scene.Name() == "欢迎场景" && !keepFirstRun)
+        Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
+    });
   }
 
   std::optional<Point> FindTarget(const std::string& text, bool suffix) {
@@ -213,6 +223,7 @@ class DrivenGame {
 
   std::string _name;
   Pantrovia::Host::Options _options;
+  clay::ListenerId _titleLeft = 0;
 };
 
 /// The shared hands (tools/drive/hands) speaking through a driven game's commands.

@@ -135,9 +135,11 @@ size_t SeatedGroups(const Pantrovia::OrderCustomerManager& flow) {
   return n;
 }
 
-/// Makes the save a five-star restaurant's past its tutorials, as a player on a later day has it.
+/// Makes the save a five-star restaurant's past the chef editor and its tutorials, as a player on a later
+/// day has it.
 void FiveStarSave() {
   using Pantrovia::Data::StorageData::PlayerStorageData;
+  PlayerStorageData::SetIsFirstEnterGame(false);
   PlayerStorageData::SetRestaurantProgressGuidData(
       std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
           Pantrovia::Data::Guid::GuideEnded{}));

@@ -300,6 +300,8 @@ bool Episode::Open() {
                                                           : nullptr;
   if (scene) {
     Line(fmt::format("# the driver's host opens '{}' here", scene));
+    // A player reaches these scenes past the chef editor, which clears the first-run flag.
+    Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
     clay::SceneManager::LoadScene(scene);
     for (int i = 0; i < 600 && SceneName() != scene; ++i) Step(1);
   }

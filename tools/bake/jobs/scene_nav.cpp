@@ -64,9 +64,19 @@ void AddCollider(clay::NavBuildInput& in, const clay::Collider& c, uint8_t area)
   }
 }
 
+// Whether `o` is a floor or holds one.
+bool HoldsFloor(const clay::Object& o, const std::vector<const clay::Object*>& floors) {
+  for (const clay::Object* f : floors)
+    for (const clay::Object* p = f; p; p = p->Parent())
+      if (p == &o) return true;
+  return false;
+}
+
 void Walk(clay::NavBuildInput& in, const clay::Object& o, uint8_t area,
           const std::vector<const clay::Object*>& floors) {
-  if (!o.ActiveSelf()) return;
+  // What is inactive at load is left out, except what holds a floor: a scene that shows its floor later
+  // (behind an opening) walks on it once it shows.
+  if (!o.ActiveSelf() && !HoldsFloor(o, floors)) return;
   for (const clay::Object* f : floors)
     if (f == &o) area = clay::kNavWalkable;
   for (const auto& c : o.Components())

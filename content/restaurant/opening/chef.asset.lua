@@ -1,0 +1,2 @@
+-- The opening chef's state machine.
+return require("restaurant.opening").chefController()

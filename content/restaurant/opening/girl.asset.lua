@@ -1,0 +1,2 @@
+-- The girl's opening set-up plays its timeline once.
+return require("restaurant.opening").controller("girl")
