@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -22,7 +23,8 @@ class DriverProtocol : public ::testing::Test {
   void SetUp() override {
     auto dir = std::filesystem::temp_directory_path() /
                ("pantrovia-driver-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     clay::SceneManager::ResetRegistry();
     clay::SceneManager::RegisterScene("Boot", 0, [](clay::Scene&) {
@@ -76,7 +78,8 @@ TEST_F(DriverProtocol, SizeChangesTheScreenAndItsPictures) {
   Run("step 1");
   EXPECT_EQ(clay::Screen::Width(), 1024);
   EXPECT_EQ(clay::Screen::Height(), 768);
-  auto file = std::filesystem::temp_directory_path() / "pantrovia-driver-test-size.png";
+  auto file = std::filesystem::temp_directory_path() /
+              ("pantrovia-driver-test-size-" + std::to_string(::getpid()) + ".png");
   auto shot = Run("shot " + file.string());
   if (shot["ok"]) {  // a run without a drawing context has no picture to measure
     auto png = clay::render::ReadPng(file.string());

@@ -133,7 +133,8 @@ TEST(SoundContent, ChildrenAndWaitersSpeakWithTheirOwnVoices) {
   for (const char* who : {"boy", "girl", "waiter_west", "waiter_japan"}) {
     SpeechLine line{"test", "Hello! Tap the tomato, please.", speakers.at(who).get()};
     auto waves =
-        Speak({line}, std::filesystem::temp_directory_path() / ("pantrovia-voice-" + std::string(who)));
+        Speak({line}, std::filesystem::temp_directory_path() /
+                          ("pantrovia-voice-" + std::string(who) + "-" + std::to_string(::getpid())));
     ASSERT_EQ(waves.size(), 1u);
     pitch[who] = MedianPitch(waves[0]);
     EXPECT_GT(waves[0].Seconds(), 0.5) << who;

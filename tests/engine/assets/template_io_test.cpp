@@ -1,5 +1,6 @@
 #include "engine/assets/template_io.h"
 
+#include <unistd.h>
 #include <boost/describe.hpp>
 
 #include <filesystem>
@@ -101,7 +102,8 @@ TEST_F(TemplateIo, WrittenTemplateReadsBackTheSame) {
 }
 
 TEST_F(TemplateIo, DataAssetsAndTemplatesLoadByPathAndAreShared) {
-  auto root = std::filesystem::temp_directory_path() / "pantrovia-resources-test";
+  auto root =
+      std::filesystem::temp_directory_path() / ("pantrovia-resources-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "food");
   std::ofstream(root / "food" / "burger.asset")
       << R"({"type":"Tests.DishRow","fields":{"Name":"汉堡薯条","Price":7.5}})";
@@ -138,7 +140,8 @@ TEST_F(TemplateIo, SceneTextRegistersUnderItsName) {
 }
 
 TEST(BundleFile, CutOrDamagedBundlesAreErrors) {
-  auto file = std::filesystem::temp_directory_path() / "pantrovia-test.bundle";
+  auto file =
+      std::filesystem::temp_directory_path() / ("pantrovia-test-" + std::to_string(::getpid()) + ".bundle");
   WriteBundle(file, {{"Voice/V01001.ogg", {1, 2, 3}}, {"bgm/a.ogg", {4, 5}}});
   auto b = Bundle::Open(file);
   EXPECT_TRUE(b->Contains("voice/v01001.ogg"));

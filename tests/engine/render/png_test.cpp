@@ -1,6 +1,7 @@
 #include "engine/render/png.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,8 @@ namespace clay::render {
 namespace {
 
 std::filesystem::path Scratch(const char* name) {
-  auto folder = std::filesystem::temp_directory_path() / "pantrovia-render-png";
+  auto folder =
+      std::filesystem::temp_directory_path() / ("pantrovia-render-png-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return folder / name;
 }

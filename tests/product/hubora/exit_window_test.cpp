@@ -1,6 +1,7 @@
 #include "product/hubora/hubora_escape.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -55,7 +56,9 @@ class ExitWindowTest : public ProductTest {
           R"(/pic.png","app_name":"Box","app_key":"com.example.box","open_url":"u"}]})");
     });
     server.Handle("GET", "/pic.png", [](const clay::HttpServerRequest&) {
-      std::string path = (std::filesystem::temp_directory_path() / "pantrovia-exit-pic.png").string();
+      std::string path = (std::filesystem::temp_directory_path() /
+                          ("pantrovia-exit-pic-" + std::to_string(::getpid()) + ".png"))
+                             .string();
       std::vector<uint8_t> rgba(4 * 4 * 4, 200);
       clay::render::WritePng(path, rgba, 4, 4);
       clay::HttpReply reply;
