@@ -32,7 +32,8 @@ local kinds = {
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM },
-  { "Oven", "烤箱", -3.2, nil, BESIDE, TALL_AIM },
+  -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
+  { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, TALL_AIM },
 }
 
 local function put(name, mesh, at, rot)

@@ -495,19 +495,27 @@ void AllOrderManager::EndSlipGuide() {
 
 void AllOrderManager::ShowStepAreaMask() {
   // The tutorial's hole opens over the whole step line, anchored at its left edge so that it can then
-  // narrow onto the first step; it is placed from the line's third item.
+  // narrow onto the first step: it is placed from the first card, so that the narrowed hole stands
+  // round it whatever the cards' spacing.
   OrderManager* line = CurentOrder ? CurentOrder->Order.Get() : nullptr;
-  if (!line || line->Items().size() < 3 || !line->Items()[2]) return;
-  glm::vec3 at = line->Items()[2]->GetTransform().Position() + kStepMaskOffset;
+  if (!line || line->Items().empty() || !line->Items()[0]) return;
+  clay::Transform& first = line->Items()[0]->GetTransform();
   glm::vec2 screen;
-  if (auto* canvas = clay::Canvas::Of(line->Items()[2]->GetObject()))
-    screen = canvas->WorldToScreen(at);
+  if (auto* canvas = clay::Canvas::Of(first.GetObject()))
+    screen = canvas->WorldToScreen(first.Position());
   else if (UICamera)
-    screen = glm::vec2(UICamera->WorldToScreenPoint(at));
+    screen = glm::vec2(UICamera->WorldToScreenPoint(first.Position()));
   else
     return;
   GuideManager::SetMask(screen, kStepMaskSize.x, kStepMaskSize.y, GuideMaskScaleType::左边, true,
                         GuideMaskType::实边);
+  // The hole's sizes are in its own canvas's units; its middle goes right of the card by the half of
+  // what the hole loses when it narrows.
+  float scale = 1;
+  if (auto* mask = GuideManager::Current(); mask && mask->MaskImgRect)
+    if (auto* canvas = clay::Canvas::Of(mask->MaskImgRect->GetObject())) scale = canvas->ScaleFactor();
+  screen.x += (kStepMaskSize.x - kStepMaskNarrowWidth) / 2 * scale;
+  GuideManager::SetMaskPos(screen);
   GuideManager::SetMaskClickable(false);
 }
 

@@ -32,9 +32,8 @@ float OrderTimeBonus(int starLevel);
 
 class AllOrderManager : public Singleton<AllOrderManager> {
  public:
-  /// The first-step lesson's hole: placed from the line's third item, over the whole line, then
-  /// narrowed onto the first step.
-  static constexpr glm::vec3 kStepMaskOffset{12, -30, 0};
+  /// The first-step lesson's hole: placed from the line's first card, over the whole line, then
+  /// narrowed onto that card.
   static constexpr glm::vec2 kStepMaskSize{742, 145};
   static constexpr float kStepMaskNarrowWidth = 141;
   /// The camera's pose over the kitchen when an order's step line opens.
