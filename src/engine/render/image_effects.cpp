@@ -134,8 +134,12 @@ void Renderer::Impl::RunImageEffects(const Camera& camera, const TargetPlan& pla
     glBindVertexArray(buffers.EmptyVertexArray());
     try {
       effect->Render(runner, source, destination);
-      // What the effect drew becomes the picture the next cameras draw over.
-      runner.Blit(destination, {kDraw, buffers.Size()}, nullptr, 0, {});
+      // What the effect drew becomes the picture the next cameras draw over: the colour buffers change
+      // places (the depth stays with the drawing framebuffer), or, multisampled, it is drawn back.
+      if (buffers.Samples() > 1)
+        runner.Blit(destination, {kDraw, buffers.Size()}, nullptr, 0, {});
+      else
+        buffers.SwapColor();
     } catch (const std::exception& e) {
       ++stats.itemsRejected;
       LogError("render: image effect skipped: {}", e.what());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
@@ -76,6 +77,14 @@ void TargetBuffers::ResolveDrawn() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer[0]);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void TargetBuffers::SwapColor() {
+  std::swap(_color[0], _color[1]);
+  for (int i = 0; i < 2; ++i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color[i], 0);
+  }
 }
 
 int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture) {

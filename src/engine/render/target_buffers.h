@@ -33,6 +33,8 @@ class TargetBuffers {
   /// The picture drawn so far into colour texture 0 (framebuffer 0), resolving multisampling; cameras go
   /// on drawing into DrawFramebuffer. Colour 1 is free to draw into between cameras.
   void ResolveDrawn();
+  /// Colour 1 becomes the picture drawn so far and colour 0 the free one (single-sampled buffers only).
+  void SwapColor();
   unsigned ColorTexture(int i) const { return _color[i]; }
   unsigned ColorFramebuffer(int i) const { return _framebuffer[i]; }
   unsigned EmptyVertexArray() const { return _emptyVertexArray; }
