@@ -160,10 +160,13 @@ class RestaurantPlayer : public PlayerStrategy {
         const std::string dish = k.item->CurrentFoodItem.ItemName;
         if (k.chosen || _refused.count(dish)) continue;
         if (!k.target) {
-          ScrollMenuTo(c, cards, i);
-          _refused.insert(dish);  // tried once; the scroll shows it for the next move
-          _scrolled.insert(dish);
-          return true;
+          // Off the grid's view: scrolled towards, a row at a time, until it shows.
+          if (_scrolls[dish]++ < kScrollsADish) {
+            ScrollMenuTo(c, cards, i);
+            return true;
+          }
+          _refused.insert(dish);
+          continue;
         }
         clay::Ref<Menu::NewFoodMenuItem> held(k.item);
         c.Tap(k.target->Center(), 30);
@@ -172,13 +175,6 @@ class RestaurantPlayer : public PlayerStrategy {
           _refused.insert(dish);
         else
           ++Picked()[dish];
-        return true;
-      }
-      // Dishes scrolled to get their try now that they are on show.
-      if (!_scrolled.empty()) {
-        for (auto& d : _scrolled) _refused.erase(d);
-        _scrolled.clear();
-        c.Step(10);
         return true;
       }
     }
@@ -241,6 +237,8 @@ class RestaurantPlayer : public PlayerStrategy {
       c.Move(0, x, y + way * 20 * i);
       c.Step(1);
     }
+    // Held still before the lift, so the grid stops where the finger left it instead of flying on.
+    c.Step(20);
     c.Up(0, x, y + way * 240);
     c.Step(60);
   }
@@ -254,7 +252,9 @@ class RestaurantPlayer : public PlayerStrategy {
   static constexpr int kDishesADay = 3;
   int _decorations = 0, _menuMoves = 0;
   bool _rewardTaken = false, _floorLaid = false;
-  std::set<std::string> _refused, _scrolled;
+  static constexpr int kScrollsADish = 6;
+  std::set<std::string> _refused;
+  std::map<std::string, int> _scrolls;
 
   /// Cooks the next dish the order board shows; false when the kitchen has nothing to cook.
   bool CookInKitchen(PlayerContext& c) {
