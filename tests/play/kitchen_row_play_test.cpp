@@ -2,6 +2,7 @@
 // swipes walk the camera from station to station (the first one to a middle station), and a tap on an
 // idle station brings the camera to its row point.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -47,8 +48,9 @@ class KitchenRow : public ::testing::Test {
     ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
     // A data folder of each test's own, so tests run side by side.
     auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    auto data = std::filesystem::temp_directory_path() /
-                fmt::format("pantrovia-kitchen-row-{}-{}", info->test_suite_name(), info->name());
+    auto data =
+        std::filesystem::temp_directory_path() /
+        fmt::format("pantrovia-kitchen-row-{}-{}-{}", ::getpid(), info->test_suite_name(), info->name());
     std::filesystem::remove_all(data);
     clay::SceneManager::ResetRegistry();
     Pantrovia::Host::Options options;

@@ -5,6 +5,7 @@
 // day limit, or when the game stands still; it succeeds only at the first of these with nothing caught.
 //
 //   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -134,7 +135,9 @@ int main(int argc, char** argv) {
   }
   // A new save: the given folder is emptied, or a fresh one is made.
   if (options.dataDir.empty())
-    options.dataDir = (std::filesystem::temp_directory_path() / "pantrovia-long-run").string();
+    options.dataDir =
+        (std::filesystem::temp_directory_path() / ("pantrovia-long-run-" + std::to_string(::getpid())))
+            .string();
   std::filesystem::remove_all(options.dataDir);
   Pantrovia::Host::ResolveDefaults(options, argv[0]);
   Pantrovia::Drive::Driver driver(options);
