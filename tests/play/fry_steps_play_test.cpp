@@ -14,6 +14,7 @@
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +23,7 @@
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -184,6 +186,25 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
     EXPECT_TRUE(step->IsFlipping()) << "an upward swipe turns the food over";
     ASSERT_TRUE(StepUntil([&] { return step->IsCurrentSideA(); }, 120)) << "the turn ends with side A down";
     Shot(name + "_flipped");
+    // Turned over, the food lies in the pan again: its underside on the pan's floor, not above it.
+    if (auto* fried = dynamic_cast<Pantrovia::Cook::IronPlateFryControl*>(step)) {
+      auto* place = clay::Object::FindObjectOfType<Pantrovia::Cook::IronPlateFryCookPlace>();
+      auto* cooker = place ? place->Cooker.As<Pantrovia::Cook::IronPlateCooker>().Get() : nullptr;
+      ASSERT_TRUE(cooker && cooker->StepPoint);
+      const float floor = cooker->StepPoint->Position().y;
+      for (auto& piece : fried->IngredientList) {
+        if (!piece) continue;
+        float bottom = 1e9f;
+        for (auto* r : piece->GetObject().GetComponentsInChildren<clay::MeshRenderer>()) {
+          clay::render::Bounds b = r->LocalBounds();
+          for (int c = 0; c < 8; ++c) {
+            glm::vec3 corner(c & 1 ? b.max.x : b.min.x, c & 2 ? b.max.y : b.min.y, c & 4 ? b.max.z : b.min.z);
+            bottom = std::min(bottom, r->GetTransform().TransformPoint(corner).y);
+          }
+        }
+        EXPECT_NEAR(bottom, floor, 0.008f) << piece->GetObject().Name() << " lies in the pan";
+      }
+    }
     ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20))
         << "side A reaches green";
     EXPECT_EQ(step->SideCooking(false), browned) << "side B does not cook while it is on top";
