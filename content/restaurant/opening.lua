@@ -149,6 +149,8 @@ function O.setup(name, sex, side)
   return T.object { name, active = false,
     C.Animator { controller = "restaurant/opening/" .. sex },
     T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
+    -- The morning's tune, as the chef arrives.
+    T.object { "Music", C.OpenMusic { Music = "am://pantrovia/BGM/bgm23" } },
     T.object { "Camera", tag = "MainCamera",
       C.Camera { fieldOfView = 38, nearClip = .2, farClip = 90, background = { .62, .84, 1, 1 } } },
     T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },

@@ -36,6 +36,7 @@ TEST_F(OpeningPlay, AFirstVisitShowsTheSavedChefArrivingAndThenOpensTheRestauran
     PlayerStorageData::SetIsFirstEnterGame(true);
     // Loaded afresh (the second time from the interior itself).
     clay::Ref<OpenManager> before(clay::Object::FindObjectOfType<OpenManager>());
+    Run("events");
     clay::SceneManager::LoadScene("西式餐厅内景");
     OpenManager* manager = nullptr;
     ASSERT_TRUE(StepUntil(
@@ -64,6 +65,12 @@ TEST_F(OpeningPlay, AFirstVisitShowsTheSavedChefArrivingAndThenOpensTheRestauran
     EXPECT_EQ(chef->Data()->Sex, sex);
     glm::vec3 start = chef->GetTransform().Position();
     Run("step 150");
+    bool music = false;
+    json events = Run("events");
+    for (auto& e : events["events"])
+      music =
+          music || (e["kind"] == "sound" && e["clip"].get<std::string>().find("bgm23") != std::string::npos);
+    EXPECT_TRUE(music) << "the morning's tune plays as the chef arrives";
     Shot(std::string(name) + "_walking");
     Run("step 130");
     glm::vec3 cheering = chef->GetTransform().Position();

@@ -40,6 +40,7 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<OpenContontrol>(m, "Pantrovia.OpenContontrol");
   clay::RegisterComponent<OpenManager>(m, "Pantrovia.OpenManager");
   clay::RegisterComponent<OpenEnd>(m, "Pantrovia.OpenEnd");
+  clay::RegisterComponent<OpenMusic>(m, "Pantrovia.OpenMusic");
   // The chef editor.
   {
     using namespace Customization;

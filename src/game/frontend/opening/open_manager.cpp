@@ -1,6 +1,7 @@
 #include "game/frontend/opening/open_manager.h"
 
 #include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 
@@ -27,6 +28,10 @@ void OpenManager::Awake() {
   bool girl = PlayerStorageData::PlayerCharacterData()->Sex == Configs::Character::CharacterSex::女;
   if (auto& setUp = girl ? OpenObjectGirl : OpenObject) setUp->SetActive(true);
   if (OpenControl) OpenControl->InitData();
+}
+
+void OpenMusic::OnEnable() {
+  if (!Music.empty()) AudioPlayManager::PlayBackGroundOnce(Music);
 }
 
 void OpenEnd::OnEnable() {

@@ -5,6 +5,8 @@
 // opens as usual. Otherwise the restaurant shows at once.
 #include <boost/describe.hpp>
 
+#include <string>
+
 #include "engine/scene/object.h"
 #include "game/foundation/character/character_base.h"
 
@@ -44,6 +46,16 @@ class OpenManager : public clay::Component {
 
   BOOST_DESCRIBE_CLASS(OpenManager, (clay::Component),
                        (OpenObject, OpenObjectGirl, OpenControl, RestaurantObject), (), ())
+};
+
+/// The opening's music: its set-up starts the piece as it shows.
+class OpenMusic : public clay::Component {
+ public:
+  /// The sound key of the piece, played once.
+  std::string Music;
+  void OnEnable() override;
+
+  BOOST_DESCRIBE_CLASS(OpenMusic, (clay::Component), (Music), (), ())
 };
 
 /// On an object the opening's animation turns on at its last moment: the opening is over.
