@@ -13,12 +13,14 @@ return function(root, dishCount)
     local name = "Dish" .. i
     local at = p("Show/Grid/View/Cards/" .. name)
     return W.image(name, "menu/ui/card", { .5, .5 }, { 0, 0 }, { 180, 210 }, { type = "Sliced", touch = true,
-      components = { C.NewFoodMenuItem { ItemType = "食物", Background = at, Icon = at .. "/Icon",
+      components = { C.NewFoodMenuItem { ItemType = "食物", Background = at, Icon = at .. "/Dish/Icon",
         FoodLevelHandGameobject = at .. "/Hands/Hand", LockGameobject = at .. "/Lock", UnLockGameobject = at .. "/Unlock",
         ChooseStateGameobject = at .. "/Picked", SailPriceText = at .. "/Tag/Price", EffectGameobject = at .. "/Glow" } },
       children = {
         W.image("Glow", "menu/ui/ring", { .5, .5 }, { 0, 20 }, { 170, 170 }, { active = false }),
-        W.image("Icon", nil, { .5, .5 }, { 0, 22 }, { 120, 120 }, { preserveAspect = true }),
+        -- The dish picture is shown at 0.6 of its size; its holder makes it fill the card above the hands.
+        W.group("Dish", { W.image("Icon", nil, { .5, .5 }, { 0, 0 }, { 120, 120 }, { preserveAspect = true }) },
+                { pos = { 0, 24 }, scale = 2 }),
         W.group("Hands", { W.image("Hand", "menu/ui/hand", { .5, .5 }, { 0, 0 }, { 30, 30 }) },
           { pos = { 0, -52 }, size = { 160, 30 }, components = { C.HorizontalLayoutGroup { spacing = 2, childAlignment = "MiddleCenter",
             childControlWidth = false, childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false } } }),
