@@ -278,6 +278,11 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
     if (!pieces.empty()) {
       EXPECT_GT(moved, 0.01f) << "a stir pushes the floating pieces";
     }
+    // However quick the stir, the pieces stay in the pot, inside its wall.
+    for (auto& [t, from] : pieces) {
+      glm::vec3 off = t->Position() - boil->Soup->Position();
+      EXPECT_LT(glm::length(glm::vec2(off.x, off.z)), 0.105f) << t->GetObject().Name() << " left the pot";
+    }
     if (boil->DoCircleIngredientParent) {
       float turned =
           glm::degrees(glm::angle(boil->DoCircleIngredientParent->Rotation() * glm::inverse(turnFrom)));

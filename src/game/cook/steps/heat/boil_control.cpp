@@ -171,6 +171,26 @@ void BoilControl::OnDrag(clay::PointerEventData& e) {
   }
 }
 
+void BoilControl::LateUpdate() {
+  if (!IngredientParent || !Soup) return;
+  glm::vec3 middle = Soup->Position();
+  clay::Object& parent = IngredientParent->GetObject();
+  for (size_t i = 0; i < parent.ChildCount(); ++i) {
+    clay::Object& piece = parent.Child(i);
+    glm::vec3 at = piece.GetTransform().Position();
+    glm::vec2 out(at.x - middle.x, at.z - middle.z);
+    float d = glm::length(out);
+    if (d <= kPieceReach) continue;
+    out /= d;
+    piece.GetTransform().SetPosition({middle.x + out.x * kPieceReach, at.y, middle.z + out.y * kPieceReach});
+    if (auto* body = piece.GetComponent<clay::Rigidbody>()) {
+      glm::vec3 v = body->Velocity();
+      float outward = v.x * out.x + v.z * out.y;
+      if (outward > 0) body->SetVelocity(v - glm::vec3(out.x, 0, out.y) * outward);
+    }
+  }
+}
+
 void BoilControl::OnUp(clay::PointerEventData& e) {
   CookStepControlBase::OnBaseUp(&e);
   SlowDown();

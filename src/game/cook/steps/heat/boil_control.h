@@ -31,6 +31,8 @@ class BoilControl : public HeatStepControl {
   /// Squared screen distance a drag must move before it pushes floating pieces.
   static constexpr float kStirSlop2 = 10;
   static constexpr float kStirImpulse = 24;
+  /// How far from the soup's middle a floating piece may drift (m): inside the pot's wall.
+  static constexpr float kPieceReach = 0.1f;
 
   // ---- template values ----
   /// The soup's surface; it takes the touches and shows the soup look.
@@ -78,6 +80,9 @@ class BoilControl : public HeatStepControl {
   int StirSoundsPlayed() const { return _stirSounds; }
 
  protected:
+  /// A quick stir sends pieces fast enough to pass the pot's rim: each frame, a piece that drifted past the
+  /// wall is brought back to it, with no speed outwards.
+  void LateUpdate() override;
   bool CookLook(float cook) override;
   void BurnLook(float unburnt) override;
   void OnRipe() override;
