@@ -20,7 +20,8 @@ local function bar(name, icon, x, kind)
               { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 }),
       W.image("Icon", "结算/ui/" .. icon, { 0, .5 }, { -10, 4 }, { 92, 92 }),
       W.text("Count", "0/1", { .5, .5 }, { 20, 2 }, { 300, 56 }, { fontSize = 38 }),
-      W.image("Full", "结算/ui/star_big", { 1, .5 }, { 10, 4 }, { 96, 96 }, { active = false }),
+      -- On the bar's right end, clear of the next bar's icon.
+      W.image("Full", "结算/ui/star_big", { 1, .5 }, { -30, 4 }, { 84, 84 }, { active = false }),
     } })
 end
 

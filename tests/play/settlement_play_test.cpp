@@ -97,6 +97,18 @@ class SettlementPlay : public DrivenScene {
       for (glm::vec3 c : r->WorldCorners()) top = std::max(top, canvas->WorldToScreen(c).y);
     return top;
   }
+  /// A widget's box on the screen, lowest corner then highest.
+  static std::pair<glm::vec2, glm::vec2> ScreenBoxOf(clay::Object& widget) {
+    auto* r = dynamic_cast<clay::RectTransform*>(&widget.GetTransform());
+    auto* canvas = r ? clay::Canvas::Of(widget) : nullptr;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    if (canvas)
+      for (glm::vec3 c : r->WorldCorners()) {
+        lo = glm::min(lo, canvas->WorldToScreen(c));
+        hi = glm::max(hi, canvas->WorldToScreen(c));
+      }
+    return {lo, hi};
+  }
   /// Opens the interior on a new save and waits for the day's menu, the service's start.
   void OpenDay() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
@@ -157,6 +169,13 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
       EXPECT_LT(ScreenTop(*r), bars) << hat->GetObject().Name();
     }
     EXPECT_GE(hats, 1) << "the chef wears a hat at the counter";
+    // The cleaning bar's full star (shown when it fills) stays clear of the customers bar's icon beside it.
+    auto* full = settlement->ClearningProgressCtrl->ShowEffect.Get();
+    auto* icon = settlement->CustomerProgressCtrl->GetObject().FindChild("Icon");
+    ASSERT_TRUE(full && icon);
+    auto [starLo, starHi] = ScreenBoxOf(*full);
+    auto [iconLo, iconHi] = ScreenBoxOf(*icon);
+    EXPECT_LE(starHi.x, iconLo.x) << "the full star covers the next bar's icon";
   }
   ASSERT_TRUE(StepToSettlementStage("升星", 10));
   for (int i = 0; i < 6; ++i) {
