@@ -21,11 +21,13 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/customer/customer_animator.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/restaurant_tap_hint.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
@@ -272,6 +274,28 @@ TEST_F(RoundsPlay, EachTablePaysAndReactsByTheScoreOfItsDishes) {
     FastForward([&] { return Freed(c.desk) > 0; }, 60 * 90);
     EXPECT_EQ(Freed(c.desk), 1) << "score " << c.score;
   }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(RoundsPlay, AGuestWhoseMealNeverPlaysOutStillPaysAndTheTableIsFreed) {
+  flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  OrderCustomerInDesk* group = flow->DeskOf(DeskIndex::第一桌);
+  ASSERT_TRUE(group);
+  Order(DeskIndex::第一桌);
+  Serve(DeskIndex::第一桌, 10, false);
+  // Once the guests have begun to eat, one guest's meal loses its end: its last bite never comes.
+  auto* stuck = group->CurrentCustomerLists.front().Get();
+  ASSERT_TRUE(StepUntil([&] { return stuck->CurrentFinishDish.Get() != nullptr; }, 60 * 20));
+  Run("step 45");
+  ASSERT_TRUE(stuck->CurrentAnimator);
+  ASSERT_FALSE(group->HasReacted()) << "the guests are still eating";
+  stuck->CurrentAnimator->OnRemoveEatEndCallback();
+  int before = PlayerStorageData::CoinCount();
+  ASSERT_TRUE(StepUntil([&] { return PlayerStorageData::CoinCount() > before; }, 60 * 30))
+      << "the table pays";
+  FastForward([&] { return Freed(DeskIndex::第一桌) > 0; }, 60 * 90);
+  EXPECT_EQ(Freed(DeskIndex::第一桌), 1) << "the table is freed for the next group";
+  EXPECT_FALSE(day->RestaurantUIManager->IsUnclickPanelShown()) << "the room takes touches again";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -564,6 +564,11 @@ void OrderCustomerInDesk::NormalReaction(OrderCustomerControl* c) {
         c->CurrentFinishDish->DishContainerType);
   c->PlayEat(false);
   c->StopEat();
+  // A meal whose last bite never plays out (its animator held or switched off) still ends in a verdict,
+  // so the table always pays and leaves and the day goes on.
+  clay::DelayedCall(this, kEatVerdictLimit, [this, ref] {
+    if (ref && !_isLeaving && !_judged.count(ref.Get())) CustomerVerdict(ref.Get());
+  });
 }
 
 void OrderCustomerInDesk::OnJudgeAllCustomerReaction(float score) {
@@ -574,6 +579,7 @@ void OrderCustomerInDesk::OnJudgeAllCustomerReaction(float score) {
 }
 
 void OrderCustomerInDesk::CustomerVerdict(OrderCustomerControl* c) {
+  if (!_judged.insert(c).second) return;  // once a customer
   ++_verdicts;
   if (c->CurrentAnimator) c->CurrentAnimator->OnRemoveEatEndCallback();
   PlayReactionVoice();

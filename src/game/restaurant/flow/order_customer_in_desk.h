@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class OrderCustomerInDesk : public clay::Component {
   static constexpr float kFirstWait = 1.5f;
   static constexpr float kBubbleGrow = 0.5f;
   static constexpr float kLingerSeconds = 60;
+  /// The longest a served customer eats before its verdict comes anyway.
+  static constexpr float kEatVerdictLimit = 15;
   static constexpr float kOverTimeSulk = 3.9f;
   static constexpr float kWaiterExitWait = 2.233f;
 
@@ -139,6 +142,7 @@ class OrderCustomerInDesk : public clay::Component {
   int _freedCount = 0;
   int _roundEnds = 0;
   int _verdicts = 0;
+  std::set<const OrderCustomerControl*> _judged;  // customers whose verdict is given
   std::function<void()> _onCompleteThisRoundCallback;
   clay::Tween _shakeCall;
   clay::Tween _cookStartCall;
