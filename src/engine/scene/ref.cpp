@@ -19,8 +19,10 @@ struct SlotTable {
 };
 
 SlotTable& Table() {
-  static SlotTable table;
-  return table;
+  // Never destroyed: objects still alive at exit (a scene's, a kept one's) leave their slots after every
+  // other static is gone, and must not write into a table destroyed before them.
+  static SlotTable* table = new SlotTable;
+  return *table;
 }
 
 }  // namespace
