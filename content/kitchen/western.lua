@@ -27,7 +27,8 @@ local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * ma
 local BESIDE = { -.3, .05, .08 }
 local TALL_AIM = .16
 local kinds = {
-  { "Drink", "饮料机", .8, nil, BESIDE, TALL_AIM },
+  -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
+  { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, TALL_AIM },
   { "Board", "切", 0, nil, BESIDE, 0 },
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
