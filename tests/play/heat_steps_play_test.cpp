@@ -17,6 +17,7 @@
 #include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -294,6 +295,13 @@ TEST_P(HeatStepsPlay, ThePlayersActionCooksItToGreenAndDoneScoresTen) {
   ASSERT_EQ(bar->CurrentColor(), BarBlockColor::绿) << "held to green after " << frames << " frames";
   EXPECT_TRUE(step->IsRipe) << "the food has its ripe look in green";
   EXPECT_FALSE(step->DrivenMaterials().empty()) << "the food's materials follow the dial";
+  // Each material the dial drives is one the food is drawn with: a copy no renderer shows changes nothing.
+  for (auto& m : step->DrivenMaterials()) {
+    bool drawn = false;
+    for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
+      for (int i = 0; i < r->MaterialCount() && !drawn; ++i) drawn = r->SharedMaterial(i) == m;
+    EXPECT_TRUE(drawn) << "a driven material of " << row.step << " is bound to no renderer";
+  }
   auto* pasta = dynamic_cast<Pantrovia::Cook::BakePastaControl*>(step);
   for (auto& m : step->DrivenMaterials()) {
     EXPECT_FLOAT_EQ(m->GetFloat("_A", 1), 1) << "nothing burnt yet";

@@ -11,6 +11,7 @@
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/base/platform.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
@@ -38,6 +39,7 @@
 #include "host/runtime.h"
 
 using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
 
@@ -327,6 +329,30 @@ TEST_F(RestaurantPlay, TheBuiltInPlayerTakesTheFirstOrder) {
   auto* desk = day->OrderCustomerManager->DeskOf(Pantrovia::DeskIndex::第一桌);
   ASSERT_TRUE(desk) << "stage " << day->Stage();
   EXPECT_TRUE(desk->GetCurrentDeskState()) << "the first order is taken; stage " << day->Stage();
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The developer's star key raises the restaurant by a star and saves it, in a debug build only: in a
+// release a child's keyboard changes nothing.
+TEST_F(RestaurantPlay, TheStarKeyRaisesTheRestaurantInADebugBuildOnly) {
+  EnterRestaurant();
+  ASSERT_TRUE(StepToStage("开场", 120));
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  ASSERT_TRUE(day && day->RestaurantData);
+  auto saved = [] { return int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel); };
+  int before = saved();
+  auto press = [&](bool debug) {
+    clay::Platform::SetDebugBuild(debug);
+    Run("key U");
+    Run("step 3");
+    clay::Platform::SetDebugBuild(false);
+  };
+  press(false);
+  EXPECT_EQ(int(day->RestaurantData->RestaurantLevel), before) << "no star key in a release";
+  EXPECT_EQ(saved(), before);
+  press(true);
+  EXPECT_EQ(int(day->RestaurantData->RestaurantLevel), before + 1) << "a debug build takes the key";
+  EXPECT_EQ(saved(), before + 1) << "and saves the star";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -1,7 +1,8 @@
 // The day's settlement played in the Western interior: a first day whose counts reach both targets of
 // no star (three customers served, one cleaned day) rises to one star, with the presenter chef, both
 // bars, the star row and the medal's flight, then leaves for the street; a day that falls short closes
-// for the night. With PANTROVIA_SHOTS set, its stages are photographed there.
+// for the night. Either way the day's end is reported once as a level record: "completed" with a star,
+// "failed" without. With PANTROVIA_SHOTS set, its stages are photographed there.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/character/character_parts.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -29,7 +31,22 @@ namespace {
 
 class SettlementPlay : public DrivenScene {
  protected:
-  void SetUp() override { Start("结算/结算界面.tpl", "settlement"); }
+  void SetUp() override {
+    Start("结算/结算界面.tpl", "settlement");
+    // The day's level records, as the native side would receive them; every other call keeps its slot.
+    Pantrovia::AnalyticsCalls calls;
+    calls.Invoke = [this, product = Pantrovia::AnalyticsCalls::Product().Invoke](
+                       const std::string& path, const std::string& record) -> std::optional<std::string> {
+      if (path == "analysis/uGameLevel") levels.push_back(json::parse(record));
+      return product ? product(path, record) : std::nullopt;
+    };
+    Pantrovia::CollectingManager::SetCalls(std::move(calls));
+  }
+  void TearDown() override {
+    Pantrovia::CollectingManager::SetCalls({});
+    DrivenScene::TearDown();
+  }
+  std::vector<json> levels;
   Pantrovia::SettlementManager* Settlement() {
     return clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
   }
@@ -187,6 +204,10 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
   EXPECT_TRUE(Has(lines, "西式餐厅外景白天")) << "it leaves for the street";
   EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), 1);
   EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->isAscendStar);
+  ASSERT_EQ(levels.size(), 2u) << "the day is reported as entered and once as ended";
+  EXPECT_EQ(levels[0]["game_status"], "0");
+  EXPECT_EQ(levels[1]["game_status"], "1") << "a day that raised a star is completed";
+  EXPECT_EQ(levels[1]["game_level"], "stageA-0") << "at the level the day was played at";
 }
 
 TEST_F(SettlementPlay, ADayShortOfItsTargetsClosesForTheNight) {
@@ -202,6 +223,9 @@ TEST_F(SettlementPlay, ADayShortOfItsTargetsClosesForTheNight) {
   EXPECT_TRUE(Has(lines, "结算: 离开"));
   EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), 0);
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CustomerCount, 1);
+  ASSERT_EQ(levels.size(), 2u) << "the day is reported as entered and once as ended";
+  EXPECT_EQ(levels[0]["game_status"], "0");
+  EXPECT_EQ(levels[1]["game_status"], "-1") << "a day without a star is reported as failed";
 }
 
 }  // namespace

@@ -274,4 +274,20 @@ TEST_F(ShopPlay, TheCookerLessonPointsAtTheGradeDPotUntilItStandsOnTheStation) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// The kitchen's own key M, in every build: the drawer's tabs come up and the choose-a-cooker lesson ends.
+TEST_F(ShopPlay, TheKeyMShowsTheDrawersTabsAndEndsTheCookerLesson) {
+  OpenKitchen(100);
+  if (HasFatalFailure()) return;
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  drawer->ButtonManager->GetObject().SetActive(false);
+  kitchen->IsNeedChooseCookerGuide = true;
+  Run("step 5");
+  EXPECT_FALSE(drawer->ButtonManager->GetObject().ActiveSelf()) << "nothing but the key brings the tabs";
+  Run("key m");
+  Run("step 2");
+  EXPECT_TRUE(drawer->ButtonManager->GetObject().ActiveSelf()) << "the tabs are back";
+  EXPECT_FALSE(kitchen->IsNeedChooseCookerGuide) << "and the lesson is over";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 }  // namespace

@@ -96,3 +96,25 @@ TEST_F(KitchenTest, SwipesNeedFivePixelsSidewaysAndLessThanTenUpOrDown) {
   swipe({5, 0});
   EXPECT_EQ(area->CurrentPlaceIndex(), 0) << "nothing happens past the end of the row";
 }
+
+TEST_F(KitchenTest, EitherFormOfStartWorkAllowsSwipesAndStopWorkEndsThem) {
+  area->Init();
+  auto* drag = area->GetObject().GetComponent<CookAreaDragController>();
+  auto swipeLeft = [&] {
+    glm::vec2 from{500, 300};
+    drag->Feed(true, true, false, from);
+    drag->Feed(false, true, false, from + glm::vec2{-20, 0});
+    drag->Feed(false, false, true, from + glm::vec2{-20, 0});
+    Frames(30);
+  };
+  // The steps start the stations with StartWork(false): the player must still walk the row.
+  area->StartWork(false);
+  swipeLeft();
+  EXPECT_EQ(area->CurrentPlaceIndex(), 4) << "a swipe walks the row after StartWork(false)";
+  area->StopWork(false);
+  swipeLeft();
+  EXPECT_EQ(area->CurrentPlaceIndex(), 4) << "no swipes while the stations are stopped";
+  area->StartWork(false);
+  swipeLeft();
+  EXPECT_EQ(area->CurrentPlaceIndex(), 5) << "and swipes come back with the work";
+}

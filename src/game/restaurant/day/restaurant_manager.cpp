@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/platform.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -639,9 +640,8 @@ void RestaurantManager::ReturnWindowMat() {
 // ---- debug keys (debug builds only) ----
 
 void RestaurantManager::Update() {
-#ifndef NDEBUG
-  ReadDebugKeys();
-#endif
+  // The developer's keys (settle, a star more, close, end the tutorial) belong to debug builds alone.
+  if (clay::Platform::IsDebugBuild()) ReadDebugKeys();
 }
 
 void RestaurantManager::ReadDebugKeys() {
