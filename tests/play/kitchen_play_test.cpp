@@ -168,6 +168,27 @@ TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
 
 // The first day's guided dish: the chef asks for the first card, the tomato, and only it takes a tap
 // until it has been tapped; no cook time is counted.
+// An order naming a dish the restaurant has no data for is taken without it: the board shows the dishes
+// it can cook, says which one it left out, and the game plays on.
+TEST_F(KitchenPlay, AnOrderNamingAMissingDishIsTakenWithoutIt) {
+  EnterKitchen();
+  Run("events");
+  Order({"三明治", "没有这道菜"});
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->OrderItemList.size(), 1u) << "only the sandwich has a slip";
+  EXPECT_EQ(board->OrderItemList[0]->GetObject().Name(), "三明治");
+  json end = Run("events");
+  bool told = false;
+  for (auto& e : end["events"])
+    told |=
+        e["kind"] == "log" && e["text"].get<std::string>().find("no dish '没有这道菜'") != std::string::npos;
+  EXPECT_TRUE(told) << "the missing dish is named in the log";
+  EXPECT_EQ(end["faults"], 0);
+  TapSlip("三明治");
+  EXPECT_TRUE(board->CurentOrder && board->CurentOrder->Order) << "the sandwich's step line opens";
+}
+
 TEST_F(KitchenPlay, TheFirstDaysTutorialStartsWithTheTomatoAndCountsNoTime) {
   EnterKitchen();
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
