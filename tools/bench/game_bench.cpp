@@ -39,6 +39,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
@@ -323,6 +324,40 @@ void BM_KitchenDraw(benchmark::State& state) {
   DrawFrames(state, *game, "kitchen");
 }
 BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The dining room's screen blur: the full restaurant drawn with the blur on through the kitchen's mask and
+// with it off, in turns, so a change of the machine's load falls on both alike. `blur_ms` is what the blur
+// adds to a drawing at its median.
+void BM_ScreenBlurDraw(benchmark::State& state) {
+  std::string error;
+  auto game = FullRestaurant(error);
+  auto* rig = game ? clay::Object::FindObjectOfType<Pantrovia::RestaurantCameraControl>() : nullptr;
+  if (!game || !rig || !rig->BlurEffect) {
+    state.SkipWithError(game ? "no blur on the restaurant's camera" : error.c_str());
+    return;
+  }
+  rig->SetCookBlur();
+  game->driver->Step(1);
+  clay::Graphics::Draw(true);
+  if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
+    game->Run(fmt::format("shot {}/bench_blur.png", shots));
+  std::vector<double> on, off;
+  for (auto _ : state) {
+    for (bool blurred : {true, false}) {
+      rig->BlurEffect->SetEnabled(blurred);
+      game->driver->Step(1);
+      auto t0 = Steady::now();
+      clay::Graphics::Draw(true);
+      double s = Seconds(Steady::now() - t0).count();
+      (blurred ? on : off).push_back(s);
+      if (blurred) state.SetIterationTime(s);
+    }
+  }
+  ReportMs(state, "blurred", on);
+  ReportMs(state, "sharp", off);
+  state.counters["blur_ms"] = (Percentile(on, 0.5) - Percentile(off, 0.5)) * 1e3;
+}
+BENCHMARK(BM_ScreenBlurDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.

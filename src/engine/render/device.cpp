@@ -185,8 +185,12 @@ void Device::DetectRenderer() {
   if (_software) {
     // Measured on the software rasteriser: multisampling costs about as much as the scene itself, and
     // shadow taps are paid per pixel, so take FXAA and a small map with four taps.
-    _quality = Quality{
-        .msaaSamples = 0, .fxaa = true, .shadowMapSize = 1024, .shadowTaps = 4, .filteredShadowTaps = false};
+    _quality = Quality{.msaaSamples = 0,
+                       .fxaa = true,
+                       .shadowMapSize = 1024,
+                       .shadowTaps = 4,
+                       .filteredShadowTaps = false,
+                       .imageEffectsInMemory = true};
   } else {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

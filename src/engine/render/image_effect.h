@@ -4,9 +4,11 @@
 // through full-screen passes of registered post shaders, with temporary pictures of any size on the way.
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace clay::render {
 
@@ -32,6 +34,16 @@ class ImageEffectContext {
   /// to the sampler it names.
   virtual void Blit(Image source, Image destination, const Material* material = nullptr, int pass = 0,
                     std::span<const std::pair<std::string, Image>> images = {}) = 0;
+
+  /// Whether the effect should work on the picture in memory (ReadPixels, then WritePixels) where it
+  /// can, instead of drawing passes: true where a pass costs more than its pixels' work (the software
+  /// rasteriser). The device's quality says so.
+  virtual bool InMemory() const = 0;
+  /// The pixels of `image` as RGBA8, bottom row first (as the drawing buffers hold them), into `rgba`.
+  virtual void ReadPixels(Image image, std::vector<uint8_t>& rgba) = 0;
+  /// Replaces the whole of `image` (the destination or a temporary) by `rgba`, laid out as ReadPixels
+  /// gives it.
+  virtual void WritePixels(Image image, std::span<const uint8_t> rgba) = 0;
 };
 
 class ImageEffect {

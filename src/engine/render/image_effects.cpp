@@ -20,8 +20,13 @@ constexpr uint64_t kKeepUnusedFrames = 120;
 class Runner : public ImageEffectContext {
  public:
   Runner(ShaderLibrary& shaders, std::vector<TemporaryImage>& temporaries, uint64_t frame, unsigned white,
-         TargetBuffers& buffers)
-      : _shaders(shaders), _temporaries(temporaries), _frame(frame), _white(white), _buffers(buffers) {}
+         TargetBuffers& buffers, bool inMemory)
+      : _shaders(shaders),
+        _temporaries(temporaries),
+        _frame(frame),
+        _white(white),
+        _buffers(buffers),
+        _inMemory(inMemory) {}
   ~Runner() override { ReleaseAll(); }
 
   Image GetTemporary(glm::ivec2 size) override {
@@ -85,6 +90,37 @@ class Runner : public ImageEffectContext {
     ++drawCalls;
   }
 
+  bool InMemory() const override { return _inMemory; }
+
+  void ReadPixels(Image image, std::vector<uint8_t>& rgba) override {
+    unsigned from = image.id == kSource        ? _buffers.ColorFramebuffer(0)
+                    : image.id == kDestination ? _buffers.ColorFramebuffer(1)
+                    : Temporary(image)         ? Temporary(image)->framebuffer
+                                               : 0;
+    if (from == 0) throw std::invalid_argument("an image effect read a picture it does not hold");
+    glm::ivec2 size = SizeOf(image);
+    rgba.resize(size_t(size.x) * size_t(size.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl::Check("an image effect reading its picture");
+  }
+
+  void WritePixels(Image image, std::span<const uint8_t> rgba) override {
+    unsigned to = image.id == kSource ? 0 : TextureOf(image);
+    glm::ivec2 size = SizeOf(image);
+    if (to == 0) throw std::invalid_argument("an image effect wrote into a picture it cannot draw");
+    if (rgba.size() != size_t(size.x) * size_t(size.y) * 4)
+      throw std::invalid_argument(
+          fmt::format("an image effect wrote {} bytes into a {}x{} picture", rgba.size(), size.x, size.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // as other uploads expect it
+    gl::Check("an image effect writing its picture");
+  }
+
   int drawCalls = 0;
 
  private:
@@ -115,13 +151,15 @@ class Runner : public ImageEffectContext {
   uint64_t _frame;
   unsigned _white;
   TargetBuffers& _buffers;
+  bool _inMemory;
 };
 
 }  // namespace
 
 void Renderer::Impl::RunImageEffects(const Camera& camera, const TargetPlan& plan) {
   TargetBuffers& buffers = *plan.buffers;
-  Runner runner(shaders, temporaries, frameNumber, drawer.WhiteTexture(), buffers);
+  Runner runner(shaders, temporaries, frameNumber, drawer.WhiteTexture(), buffers,
+                device.GetQuality().imageEffectsInMemory);
   Image source{kSource, buffers.Size()}, destination{kDestination, buffers.Size()};
   for (const auto& effect : camera.imageEffects) {
     if (!effect) continue;

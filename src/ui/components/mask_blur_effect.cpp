@@ -1,6 +1,10 @@
 #include "ui/components/mask_blur_effect.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -9,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component_registry.h"
+#include "ui/components/mask_blur_pass.h"
 
 int MaskBlurEffect::ChangeValue = 1;
 float MaskBlurEffect::ChangeValue2 = 1;
@@ -49,42 +54,66 @@ void main() {
 }
 )";
 
-// One frame's blur, with the values the component had when the frame was gathered.
-class BlurPass : public clay::render::ImageEffect {
- public:
-  std::shared_ptr<clay::render::Material> material;
-  std::shared_ptr<clay::render::Texture> mask;  // null: every pixel is blurred
-  int downSample = 1;
-  float spread = 1;
-  int iterations = 1;
-  bool masked = false;
-
-  void Render(clay::render::ImageEffectContext& context, Image source, Image destination) const override {
-    int down = std::clamp(downSample, 0, 8);
-    glm::ivec2 size = glm::max(glm::ivec2(source.size.x >> down, source.size.y >> down), glm::ivec2(1));
-    Image a = context.GetTemporary(size);
-    context.Blit(source, a);
-    for (int i = 0; i < iterations; ++i) {
-      material->SetFloat("_BlurSize", spread / float(1 << down) + float(i));
-      Image b = context.GetTemporary(size);
-      context.Blit(a, b, material.get(), 0);
-      context.Release(a);
-      a = context.GetTemporary(size);
-      context.Blit(b, a, material.get(), 1);
-      context.Release(b);
-    }
-    if (masked) {
-      if (mask) material->SetTexture("_MaskTex", mask);
-      const std::pair<std::string, Image> blurred[] = {{"_BlurTex", a}};
-      context.Blit(source, destination, material.get(), 2, blurred);
-    } else {
-      context.Blit(a, destination);
-    }
-    context.Release(a);
-  }
-};
-
 }  // namespace
+
+void MaskBlurPass::Render(clay::render::ImageEffectContext& context, Image source, Image destination) const {
+  if (memory && context.InMemory())
+    RenderInMemory(context, source, destination);
+  else
+    RenderPasses(context, source, destination);
+}
+
+void MaskBlurPass::RenderPasses(clay::render::ImageEffectContext& context, Image source,
+                                Image destination) const {
+  int down = std::clamp(downSample, 0, 8);
+  glm::ivec2 size = glm::max(glm::ivec2(source.size.x >> down, source.size.y >> down), glm::ivec2(1));
+  Image a = context.GetTemporary(size);
+  context.Blit(source, a);
+  for (int i = 0; i < iterations; ++i) {
+    material->SetFloat("_BlurSize", spread / float(1 << down) + float(i));
+    Image b = context.GetTemporary(size);
+    context.Blit(a, b, material.get(), 0);
+    context.Release(a);
+    a = context.GetTemporary(size);
+    context.Blit(b, a, material.get(), 1);
+    context.Release(b);
+  }
+  if (masked) {
+    if (mask) material->SetTexture("_MaskTex", mask);
+    const std::pair<std::string, Image> blurred[] = {{"_BlurTex", a}};
+    context.Blit(source, destination, material.get(), 2, blurred);
+  } else {
+    context.Blit(a, destination);
+  }
+  context.Release(a);
+}
+
+void MaskBlurPass::RenderInMemory(clay::render::ImageEffectContext& context, Image source,
+                                  Image destination) const {
+  MaskBlurPixels::Memory& m = *memory;
+  glm::ivec2 size = source.size;
+  const MaskBlurPixels::Coverage* coverage = nullptr;
+  if (masked && mask) {
+    // The mask stretched over the screen as the passes sample it, once for each mask and screen size.
+    if (m.coverageOf != mask || m.coverage.size != size) {
+      std::vector<uint8_t> rgba = clay::render::Texture::ResampledPixels(*mask, size.x, size.y);
+      std::vector<uint8_t> amount(size_t(size.x) * size_t(size.y));
+      // Resampled pixels come top row first; the screen's rows run bottom first.
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+          amount[size_t(y) * size_t(size.x) + size_t(x)] =
+              rgba[(size_t(size.y - 1 - y) * size_t(size.x) + size_t(x)) * 4];
+      m.coverage.Set(size, std::move(amount));
+      m.coverageOf = mask;
+    }
+    coverage = &m.coverage;
+  }
+  context.ReadPixels(source, m.work.picture);
+  m.work.result.resize(m.work.picture.size());
+  MaskBlurPixels::Blur(m.work.picture, size, {downSample, spread, iterations}, coverage, m.work.result,
+                       m.work);
+  context.WritePixels(destination, m.work.result);
+}
 
 void MaskBlurEffect::Share() {
   ChangeValue = DownSampleNum;
@@ -108,7 +137,10 @@ void MaskBlurEffect::Update() {
   BlurIterations = ChangeValue3;
 }
 
-void MaskBlurEffect::OnDisable() { _material.reset(); }
+void MaskBlurEffect::OnDisable() {
+  _material.reset();
+  _memory.reset();
+}
 
 std::shared_ptr<const clay::render::ImageEffect> MaskBlurEffect::CameraImageEffect() const {
   if (BlurShader.empty()) return nullptr;
@@ -117,8 +149,10 @@ std::shared_ptr<const clay::render::ImageEffect> MaskBlurEffect::CameraImageEffe
     _maskPath = MaskTex;
     _mask = MaskTex.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(MaskTex);
   }
-  auto pass = std::make_shared<BlurPass>();
+  if (!_memory) _memory = std::make_shared<MaskBlurPixels::Memory>();
+  auto pass = std::make_shared<MaskBlurPass>();
   pass->material = _material;
+  pass->memory = _memory;
   pass->mask = _mask;
   pass->downSample = DownSampleNum;
   pass->spread = BlurSpreadSize;

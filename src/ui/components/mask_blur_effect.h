@@ -10,6 +10,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
+#include "ui/components/mask_blur_pixels.h"
 
 namespace clay {
 class ModuleInfo;
@@ -49,7 +50,8 @@ class MaskBlurEffect : public clay::Component, public clay::ICameraImageEffect {
   void OnValidate();
 
   std::shared_ptr<const clay::render::ImageEffect> CameraImageEffect() const override;
-  /// The material the passes draw with, made on first use and dropped when the component is disabled.
+  /// The material the passes draw with, made on first use and dropped (with the buffers of a blur worked
+  /// out in memory) when the component is disabled.
   const std::shared_ptr<clay::render::Material>& BlurMaterial() const { return _material; }
 
  private:
@@ -57,6 +59,7 @@ class MaskBlurEffect : public clay::Component, public clay::ICameraImageEffect {
   mutable std::shared_ptr<clay::render::Material> _material;
   mutable std::shared_ptr<clay::render::Texture> _mask;
   mutable std::string _maskPath;
+  mutable std::shared_ptr<MaskBlurPixels::Memory> _memory;
 
  public:
   BOOST_DESCRIBE_CLASS(MaskBlurEffect, (clay::Component),
