@@ -78,6 +78,8 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<AssitantAnimControl>(m, "Pantrovia.Cook.AssitantAnimControl");
   clay::RegisterComponent<ChooseAssistantControl>(m, "Pantrovia.Cook.ChooseAssistantControl");
   clay::RegisterComponent<AssistantCookControl>(m, "Pantrovia.Cook.AssistantCookControl");
+  clay::RegisterComponent<AssistantTimeCounter>(m, "Pantrovia.Cook.AssistantTimeCounter");
+  clay::RegisterComponent<ChooseCookWayControl>(m, "Pantrovia.Cook.ChooseCookWayControl");
   clay::RegisterComponent<GestureHintControl>(m, "Pantrovia.Cook.GestureHintControl");
   clay::RegisterComponent<ShowCookStepControl>(m, "Pantrovia.Cook.ShowCookStepControl");
   clay::RegisterComponent<ShowFinishedDishControl>(m, "Pantrovia.Cook.ShowFinishedDishControl");

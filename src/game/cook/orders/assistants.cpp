@@ -1,5 +1,8 @@
 #include "game/cook/orders/assistants.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
@@ -308,6 +311,45 @@ void AssistantCookControl::OnClick() {
   if (_shakeHint) _shakeHint->StopShake();
   if (_clickBtn) _clickBtn->interactable = false;
   if (_clickCallback) _clickCallback();
+}
+
+// ---- the uses-left counter ----
+
+void AssistantTimeCounter::Reset(int total) {
+  _totalTime = total;
+  _leftTime = total;
+  RefreshCircle();
+}
+
+void AssistantTimeCounter::UseOnce() {
+  --_leftTime;
+  RefreshCircle();
+  if (_leftTime <= 0 && _timeOutCallback) _timeOutCallback();
+}
+
+void AssistantTimeCounter::RefreshCircle() {
+  if (NumberText) NumberText->text = std::to_string(_leftTime);
+  // A total of nought or less has no share to show: both rings empty.
+  float share = _totalTime > 0 ? std::clamp(float(_leftTime) / float(_totalTime), 0.f, 1.f) : 0.f;
+  bool green = _leftTime > 3;
+  if (_greenCircle) _greenCircle->fillAmount = green ? share : 0.f;
+  if (_redCircle) _redCircle->fillAmount = green ? 0.f : share;
+}
+
+// ---- the two-way choice ----
+
+void ChooseCookWayControl::Start() {
+  clay::Ref<ChooseCookWayControl> self(this);
+  auto self_ = [self] {
+    if (self && self->_selfCallback) self->_selfCallback();
+  };
+  auto assistant = [self] {
+    if (self && self->_assistantCallback) self->_assistantCallback();
+  };
+  for (auto* button : {CookBySelfBtn.Get(), CookBySelfHead.Get()})
+    if (button) button->onClick.Add(self_);
+  for (auto* button : {CookByAssistantBtn.Get(), CookByAssistantHead.Get()})
+    if (button) button->onClick.Add(assistant);
 }
 
 }  // namespace Pantrovia::Cook

@@ -141,4 +141,57 @@ class AssistantCookControl : public clay::Component {
                        (), ())
 };
 
+/// A uses-left counter: the number left and two rings that empty as uses are taken, green while more than
+/// three are left and red for the last three; the time-out callback runs once none is left. Not part of
+/// the kitchen's flow: a screen that counts an assistant's uses can carry it.
+class AssistantTimeCounter : public clay::Component {
+ public:
+  int _totalTime = 5;
+  clay::Ref<clay::Text> NumberText;
+  clay::Ref<clay::Image> _greenCircle;
+  clay::Ref<clay::Image> _redCircle;
+
+  void OnEnable() override { RefreshCircle(); }
+  /// Sets the total and the number left to `total`: the green ring full, the red one empty.
+  void Reset(int total);
+  /// Only stores the number; the rings change at the next refresh.
+  void SetLeftTime(int leftTime) { _leftTime = leftTime; }
+  /// Takes one use off and refreshes; with none left the time-out callback runs.
+  void UseOnce();
+  void RefreshCircle();
+  void SetTimeOutCallback(std::function<void()> callback) { _timeOutCallback = std::move(callback); }
+  int LeftTime() const { return _leftTime; }
+
+ private:
+  int _leftTime = 0;
+  std::function<void()> _timeOutCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(AssistantTimeCounter, (clay::Component),
+                       (_totalTime, NumberText, _greenCircle, _redCircle), (), ())
+};
+
+/// A two-way choice: cooking oneself or by the assistant, each as a button and a head that act alike. Not
+/// part of the kitchen's flow, which offers the assistant through ChooseAssistantControl.
+class ChooseCookWayControl : public clay::Component {
+ public:
+  clay::Ref<CommonUIButtonBase> CookBySelfBtn;
+  clay::Ref<CommonUIButtonBase> CookByAssistantBtn;
+  clay::Ref<CommonUIButtonBase> CookBySelfHead;
+  clay::Ref<CommonUIButtonBase> CookByAssistantHead;
+
+  void Start() override;
+  void SetCallback(std::function<void()> self, std::function<void()> assistant) {
+    _selfCallback = std::move(self);
+    _assistantCallback = std::move(assistant);
+  }
+
+ private:
+  std::function<void()> _selfCallback, _assistantCallback;
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChooseCookWayControl, (clay::Component),
+                       (CookBySelfBtn, CookByAssistantBtn, CookBySelfHead, CookByAssistantHead), (), ())
+};
+
 }  // namespace Pantrovia::Cook
