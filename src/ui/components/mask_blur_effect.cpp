@@ -109,10 +109,9 @@ void MaskBlurPass::RenderInMemory(clay::render::ImageEffectContext& context, Ima
     coverage = &m.coverage;
   }
   context.ReadPixels(source, m.work.picture);
-  m.work.result.resize(m.work.picture.size());
-  MaskBlurPixels::Blur(m.work.picture, size, {downSample, spread, iterations}, coverage, m.work.result,
+  MaskBlurPixels::Blur(m.work.picture, size, {downSample, spread, iterations}, coverage, m.work.picture,
                        m.work);
-  context.WritePixels(destination, m.work.result);
+  context.WritePixels(destination, m.work.picture);
 }
 
 void MaskBlurEffect::Share() {
@@ -137,10 +136,7 @@ void MaskBlurEffect::Update() {
   BlurIterations = ChangeValue3;
 }
 
-void MaskBlurEffect::OnDisable() {
-  _material.reset();
-  _memory.reset();
-}
+void MaskBlurEffect::OnDisable() { _material.reset(); }
 
 std::shared_ptr<const clay::render::ImageEffect> MaskBlurEffect::CameraImageEffect() const {
   if (BlurShader.empty()) return nullptr;

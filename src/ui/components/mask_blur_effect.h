@@ -50,8 +50,8 @@ class MaskBlurEffect : public clay::Component, public clay::ICameraImageEffect {
   void OnValidate();
 
   std::shared_ptr<const clay::render::ImageEffect> CameraImageEffect() const override;
-  /// The material the passes draw with, made on first use and dropped (with the buffers of a blur worked
-  /// out in memory) when the component is disabled.
+  /// The material the passes draw with, made on first use and dropped when the component is disabled. The
+  /// buffers of a blur worked out in memory stay for its next showing (each order of the day).
   const std::shared_ptr<clay::render::Material>& BlurMaterial() const { return _material; }
 
  private:

@@ -173,12 +173,12 @@ void Blur(std::span<const uint8_t> source, glm::ivec2 size, const Settings& sett
     const uint8_t* in = source.data() + size_t(y) * stride;
     uint8_t* to = out.data() + size_t(y) * stride;
     auto [first, end] = masked ? coverage->rows[size_t(y)] : std::pair{0, size.x};
-    if (first >= end) {
-      std::memcpy(to, in, stride);
-      continue;
+    if (to != in) {
+      if (first >= end) first = end = size.x;
+      std::memcpy(to, in, size_t(first) * 4);
+      std::memcpy(to + size_t(end) * 4, in + size_t(end) * 4, size_t(size.x - end) * 4);
     }
-    if (first > 0) std::memcpy(to, in, size_t(first) * 4);
-    if (end < size.x) std::memcpy(to + size_t(end) * 4, in + size_t(end) * 4, size_t(size.x - end) * 4);
+    if (first >= end) continue;
     Tap ty = Stretched(y, small.y, size.y);
     const Texel* r0 = work.small.data() + size_t(ty.a) * size_t(small.x);
     const Texel* r1 = work.small.data() + size_t(ty.b) * size_t(small.x);
@@ -189,7 +189,7 @@ void Blur(std::span<const uint8_t> source, glm::ivec2 size, const Settings& sett
       const uint8_t* s = in + size_t(x) * 4;
       uint8_t* d = to + size_t(x) * 4;
       if (m == 0) {
-        std::memcpy(d, s, 4);
+        if (d != s) std::memcpy(d, s, 4);
         continue;
       }
       const Tap& t = back[size_t(x)];

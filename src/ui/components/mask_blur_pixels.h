@@ -41,8 +41,7 @@ struct Work {
     int a, b;
     float f;
   };
-  std::vector<uint8_t> picture;  // the camera's picture as read
-  std::vector<uint8_t> result;   // what is written back
+  std::vector<uint8_t> picture;  // the camera's picture as read, blurred where it lies
   std::vector<Texel> small, other, row;
   std::vector<Tap> across, back;
 };
@@ -54,9 +53,9 @@ struct Memory {
   std::shared_ptr<const clay::render::Texture> coverageOf;
 };
 
-/// Blurs `source` (RGBA8 of `size`) into `out` (the same size): at a reduced size over the settings'
-/// rounds, stretched back and mixed with the sharp picture by `coverage` (null: blurred everywhere). It
-/// samples as the blur's passes do: bilinearly between texel centres, clamped at the edges.
+/// Blurs `source` (RGBA8 of `size`) into `out` (the same size, or `source` itself): at a reduced size over
+/// the settings' rounds, stretched back and mixed with the sharp picture by `coverage` (null: blurred
+/// everywhere). It samples as the blur's passes do: bilinearly between texel centres, clamped at the edges.
 void Blur(std::span<const uint8_t> source, glm::ivec2 size, const Settings& settings,
           const Coverage* coverage, std::span<uint8_t> out, Work& work);
 
