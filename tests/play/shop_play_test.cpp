@@ -192,6 +192,8 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
 
   // Every step finished on the station spends a use, down to the last one.
   for (int left = 3; left >= 0; --left) {
+    // Before the last use the tabs are put away, as the drawer does while its lesson waits.
+    if (left == 0) drawer->ButtonManager->GetObject().SetActive(false);
     pot->SetUsing();
     pot->SetDone();
     Run("step 120");
@@ -204,6 +206,8 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.Guo, Pantrovia::GuoType::无)
       << "the station waits for a cooker";
   EXPECT_FALSE(card->IsBought) << "the card is for sale again";
+  EXPECT_TRUE(StepUntil([&] { return drawer->ButtonManager->GetObject().ActiveSelf(); }, 120))
+      << "the drawer's tabs come up for the empty station";
   EXPECT_FALSE(card->IsCdEnd()) << "after its cooldown";
   EXPECT_TRUE(card->CdGameobject->ActiveSelf());
   EXPECT_LT(card->IconTransform->GetObject().SiblingIndex(), card->CdGameobject->SiblingIndex())

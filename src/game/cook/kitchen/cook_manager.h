@@ -163,6 +163,7 @@ class CookManager : public Singleton<CookManager> {
   // ---- cooker chooser ----
   /// The restaurant's cooker drawer registers here; null when it goes.
   void SetCookerDrawer(ICookerDrawer* drawer) { _drawer = drawer; }
+  ICookerDrawer* CookerDrawer() const { return _drawer; }
   /// Opens the drawer on the kind that serves `type`, for a step that waits for a cooker or for a
   /// station's put mark; false when the drawer does not work now.
   bool TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait);

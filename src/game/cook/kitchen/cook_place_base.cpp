@@ -417,6 +417,14 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
       bool lastStep = kitchen && kitchen->IsThisOrderLastStepDone;
       clay::DelayedCall(self.Get(), lastStep ? kMarkAfterLastStep : kMarkAfter, [self, lastStep] {
         auto* kitchen = CookManager::Current();
+        // The drawer's tabs come up so that the empty station can be given another cooker; a card kept
+        // through the cooker lesson learns now that its cooker is used out.
+        if (kitchen && kitchen->IsNeedChooseCookerGuide) clay::LogError("显示选择厨具按钮");
+        if (auto* drawer = kitchen ? kitchen->CookerDrawer() : nullptr) drawer->ShowContainerInGuid();
+        if (clay::Ref<CookerScrollItemBase> card = self->_currentItemBase) {
+          self->_currentItemBase = nullptr;
+          card->OnSetUesdOut();
+        }
         if (!self->IsOnFire) {
           self->ShowPutMark();
           if (lastStep && self->PutMark) self->PutMark->SetIsCanClick(false);
