@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -380,9 +381,17 @@ void BM_DriverWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_DriverWithoutDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
+/// The calling thread's CPU time in seconds: on a loaded machine, what a frame's work costs on its own.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 /// A frame as the player sees it: the game's work, then the screen drawn.
 struct FrameTime {
   double game = 0, draw = 0;
+  double gameCpu = 0;    // the game work's CPU time on the main thread
   bool loading = false;  // the loading screen was up at its start or its end
   std::string scene;
   int inScene = 0;  // frames since its scene came in
@@ -392,7 +401,9 @@ FrameTime TimedFrame(Game& game, bool draw = true) {
   FrameTime f;
   std::string before = game.Scene();
   auto t0 = Steady::now();
+  double cpu0 = ThreadCpuSeconds();
   game.driver->Step(1);
+  f.gameCpu = ThreadCpuSeconds() - cpu0;
   auto t1 = Steady::now();
   if (draw) clay::Graphics::Draw(true);
   auto t2 = Steady::now();
@@ -490,6 +501,10 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     state.counters["longest_frame_ms"] = (longest->game + longest->draw) * 1e3;
     state.counters["longest_frame_game_ms"] = longest->game * 1e3;
     state.counters["longest_game_work_ms"] = longestGame->game * 1e3;
+    double cpu = 0;
+    for (auto& f : frames)
+      if (!f.loading) cpu = std::max(cpu, f.gameCpu);
+    state.counters["longest_game_work_cpu_ms"] = cpu * 1e3;
     std::vector<const FrameTime*> worst;
     for (auto& f : frames)
       if (!f.loading) worst.push_back(&f);
@@ -552,18 +567,24 @@ void BM_SceneSwitchGameWork(benchmark::State& state) {
   std::vector<const FrameTime*> outside, inside;
   for (auto& f : frames) (f.loading ? inside : outside).push_back(&f);
   auto byGame = [](const FrameTime* a, const FrameTime* b) { return a->game > b->game; };
+  auto byCpu = [](const FrameTime* a, const FrameTime* b) { return a->gameCpu > b->gameCpu; };
+  auto show = [&](const char* what, std::vector<const FrameTime*>& list) {
+    fmt::print(stderr, "longest game work {} (wall, main thread CPU):\n", what);
+    for (size_t i = 0; i < std::min<size_t>(5, list.size()); ++i)
+      fmt::print(stderr, "  {:.1f} ms, {:.1f} ms CPU in {}, its frame {}\n", list[i]->game * 1e3,
+                 list[i]->gameCpu * 1e3, list[i]->scene, list[i]->inScene);
+  };
   std::sort(outside.begin(), outside.end(), byGame);
   std::sort(inside.begin(), inside.end(), byGame);
   if (!outside.empty()) state.counters["longest_game_work_ms"] = outside.front()->game * 1e3;
   if (!inside.empty()) state.counters["longest_loading_frame_ms"] = inside.front()->game * 1e3;
-  fmt::print(stderr, "longest game work outside loading:\n");
-  for (size_t i = 0; i < std::min<size_t>(5, outside.size()); ++i)
-    fmt::print(stderr, "  {:.1f} ms in {}, its frame {}\n", outside[i]->game * 1e3, outside[i]->scene,
-               outside[i]->inScene);
-  fmt::print(stderr, "longest game work behind a loading screen:\n");
-  for (size_t i = 0; i < std::min<size_t>(5, inside.size()); ++i)
-    fmt::print(stderr, "  {:.1f} ms in {}, its frame {}\n", inside[i]->game * 1e3, inside[i]->scene,
-               inside[i]->inScene);
+  show("outside loading", outside);
+  show("behind a loading screen", inside);
+  std::sort(outside.begin(), outside.end(), byCpu);
+  std::sort(inside.begin(), inside.end(), byCpu);
+  if (!outside.empty()) state.counters["longest_game_work_cpu_ms"] = outside.front()->gameCpu * 1e3;
+  if (!inside.empty()) state.counters["longest_loading_frame_cpu_ms"] = inside.front()->gameCpu * 1e3;
+  show("outside loading, by CPU", outside);
   for (size_t i = 0; i < switches.size(); ++i) {
     std::string key = fmt::format("load{}_", i + 1);
     state.counters[key + "shown_s"] = switches[i].shownSeconds;

@@ -25,6 +25,8 @@ struct State {
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::set<std::string> reportedMissing;
   Signal<const std::string&> missing;
+  Signal<std::type_index, const std::string&> read;
+  int loading = 0;  // loads under way, one inside another
 };
 
 State& S() {
@@ -80,9 +82,18 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
     if (!std::filesystem::is_regular_file(file, ec)) continue;
     auto bytes = ReadFile(file);
     try {
-      auto asset = loader->second.load(bytes, path);
+      ++s.loading;
+      std::shared_ptr<void> asset;
+      try {
+        asset = loader->second.load(bytes, path);
+      } catch (...) {
+        --s.loading;
+        throw;
+      }
+      --s.loading;
       if (!asset) continue;
       s.cache[key] = asset;
+      if (s.loading == 0) s.read.Emit(type, path);
       return asset;
     } catch (const std::exception& e) {
       ReportMissing(path, fmt::format("'{}' cannot be read: {}", file.string(), e.what()));
@@ -166,6 +177,7 @@ size_t Resources::UnloadUnusedAssets() {
 }
 
 Signal<const std::string&>& Resources::Missing() { return S().missing; }
+Signal<std::type_index, const std::string&>& Resources::Read() { return S().read; }
 
 void Resources::Reset() {
   auto& s = S();

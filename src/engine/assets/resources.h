@@ -69,6 +69,9 @@ class Resources {
   /// Forgets one cached built-in asset if nothing else holds it (nor a part of it); true when it went.
   static bool ForgetIfUnused(std::type_index type, std::string_view path);
   static Signal<const std::string&>& Missing();
+  /// A built-in asset read from its file because it was not cached, told for the outermost load only (not
+  /// for what a template's reading loads in turn).
+  static Signal<std::type_index, const std::string&>& Read();
   /// Forgets loaders, cache and root (between tests).
   static void Reset();
 };

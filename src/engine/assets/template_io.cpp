@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <typeindex>
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
@@ -253,6 +257,142 @@ void RegisterTemplateLoader() {
   });
 }
 
+namespace {
+
+/// The text fields of the components in a template tree (and lists of texts), as candidates for the
+/// templates a component instantiates by path when it starts.
+void TextFields(const Object& o, std::vector<std::string>& out) {
+  static const std::string text = TypeDisplayName<std::string>();
+  static const std::string texts = TypeDisplayName<std::vector<std::string>>();
+  for (auto& c : o.Components())
+    for (const FieldInfo* f : c->Type().AllFields()) {
+      if (f->typeName != text && f->typeName != texts) continue;
+      Box value = f->get(c.get());
+      if (value.kind() == Box::Kind::String) {
+        out.push_back(value.AsString());
+      } else if (value.kind() == Box::Kind::List) {
+        for (auto& e : value.AsList())
+          if (e.kind() == Box::Kind::String) out.push_back(e.AsString());
+      }
+    }
+  for (size_t i = 0; i < o.ChildCount(); ++i) TextFields(o.Child(i), out);
+}
+
+using AssetKey = std::pair<std::type_index, std::string>;
+
+/// What each scene file's components read from files (not cached) as the scene came in last time, so a
+/// later load of it reads them ahead too: the pictures, templates and clips its code loads by name.
+std::map<std::string, std::vector<AssetKey>>& Learned() {
+  static std::map<std::string, std::vector<AssetKey>> learned;
+  return learned;
+}
+
+/// A scene file's roots read ahead one a step; then the built-in templates their components name in text
+/// fields (and the templates those name); then what the scene read as it came in last time; one a step,
+/// so the scene's build and its first Starts find them in memory. A name that is no template is passed by.
+/// From its build until it is dropped (a while after the build) it notes what the scene still had to read
+/// from files, for the next time.
+class SceneReadAhead : public ScenePreparation {
+ public:
+  SceneReadAhead(std::shared_ptr<const ordered_json> roots, std::string source, bool aheadToo = true)
+      : _roots(std::move(roots)), _source(std::move(source)), _aheadToo(aheadToo) {
+    if (_aheadToo)
+      if (auto it = Learned().find(_source); it != Learned().end()) _replay = it->second;
+  }
+  ~SceneReadAhead() override {
+    if (_recording) {
+      Resources::Read().Remove(_recordId);
+      auto& learned = Learned()[_source];
+      for (auto& key : _recorded)
+        if (learned.size() < kMostLearned && std::find(learned.begin(), learned.end(), key) == learned.end())
+          learned.push_back(key);
+    }
+    // What no component took is not kept cached on this preparation's account.
+    _held.clear();
+    for (auto& [type, path] : _loaded) Resources::ForgetIfUnused(type, path);
+  }
+
+  bool Step() override {
+    if (_roots->is_array() && _read.size() < _roots->size()) {
+      TemplateReader reader(_source);
+      _read.push_back(reader.Read((*_roots)[_read.size()]));
+      if (_aheadToo) Queue(*_read.back(), 0);
+      return Done();
+    }
+    if (_next < _queue.size()) {
+      auto [path, depth] = _queue[_next++];
+      if (auto tmpl = Resources::Load<Object>(path)) {
+        Hold(typeid(Object), path, tmpl);
+        Queue(*tmpl, depth + 1);
+      }
+      return Done();
+    }
+    // What was learned is mostly small (pictures, clips): several a step.
+    for (int i = 0; i < kLearnedPerStep && _replayed < _replay.size(); ++i) {
+      auto& [type, path] = _replay[_replayed++];
+      if (Resources::Exists(type, path))
+        if (auto asset = Resources::Load(type, path)) Hold(type, path, std::move(asset));
+    }
+    return Done();
+  }
+  float Progress() const override {
+    size_t total = (_roots->is_array() ? _roots->size() : 0) + _queue.size() + _replay.size();
+    return total == 0 ? 1.f : float(_read.size() + _next + _replayed) / float(total);
+  }
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return _read; }
+
+  /// Notes what is read from files from now on, as the scene is built and starts.
+  void Record() {
+    if (_recording || !_aheadToo) return;
+    _recording = true;
+    _recordId = Resources::Read().Add(
+        [this](std::type_index type, const std::string& path) { _recorded.emplace_back(type, path); });
+  }
+
+ private:
+  // Templates naming templates are followed this deep.
+  static constexpr int kDepth = 2;
+  // A scene learns at most this many assets to read ahead, and reads this many of them a step.
+  static constexpr size_t kMostLearned = 400;
+  static constexpr int kLearnedPerStep = 8;
+
+  bool Done() const {
+    return (!_roots->is_array() || _read.size() >= _roots->size()) && _next >= _queue.size() &&
+           _replayed >= _replay.size();
+  }
+  void Hold(std::type_index type, const std::string& path, std::shared_ptr<void> asset) {
+    _loaded.emplace_back(type, path);
+    _held.push_back(std::move(asset));
+  }
+  void Queue(const Object& tree, int depth) {
+    if (depth >= kDepth) return;
+    std::vector<std::string> texts;
+    TextFields(tree, texts);
+    for (auto& t : texts) {
+      if (t.empty() || t.size() > 200 || t.find('\n') != std::string::npos) continue;
+      if (!_seen.insert(t).second) continue;
+      if (Resources::Exists(typeid(Object), t)) _queue.emplace_back(t, depth);
+    }
+  }
+
+  std::shared_ptr<const ordered_json> _roots;
+  std::string _source;
+  bool _aheadToo;
+  std::vector<std::unique_ptr<Object>> _read;
+  std::vector<std::pair<std::string, int>> _queue;
+  size_t _next = 0;
+  std::set<std::string> _seen;
+  std::vector<AssetKey> _replay;
+  size_t _replayed = 0;
+  std::vector<AssetKey> _loaded;
+  std::vector<std::shared_ptr<void>> _held;
+  bool _recording = false;
+  ListenerId _recordId{};
+  std::vector<AssetKey> _recorded;
+};
+
+}  // namespace
+
 std::string RegisterSceneJson(std::string_view json, const std::string& source) {
   ordered_json j;
   try {
@@ -269,14 +409,29 @@ std::string RegisterSceneJson(std::string_view json, const std::string& source) 
   std::string name = j.value("name", fallback);
   int buildIndex = j.value("buildIndex", -1);
   auto roots = std::make_shared<ordered_json>(j.value("roots", ordered_json::array()));
-  SceneManager::RegisterScene(name, buildIndex, [roots, source](Scene&) {
-    for (auto& r : *roots) {
-      TemplateReader reader(source);
-      auto tmpl = reader.Read(r);
+  // A scene registered anew starts a new run of the content: it reads ahead only what it names until it
+  // has come in once, so two runs of the same touches play the same frames.
+  Learned().erase(source);
+  SceneSource scene;
+  scene.prepare = [roots, source]() -> std::unique_ptr<ScenePreparation> {
+    return std::make_unique<SceneReadAhead>(roots, source);
+  };
+  scene.build = [roots, source](Scene&, ScenePreparation* prep) {
+    auto* read = dynamic_cast<SceneReadAhead*>(prep);
+    if (read) read->Record();
+    std::unique_ptr<SceneReadAhead> own;
+    if (!read) {
+      own = std::make_unique<SceneReadAhead>(roots, source, false);
+      while (!own->Step()) {
+      }
+      read = own.get();
+    }
+    for (auto& tmpl : read->Roots()) {
       Object* o = Object::Instantiate(*tmpl);
       o->SetName(tmpl->Name());
     }
-  });
+  };
+  SceneManager::RegisterScene(name, buildIndex, std::move(scene));
   return name;
 }
 

@@ -15,7 +15,7 @@ namespace {
 struct Registered {
   std::string name;
   int buildIndex;
-  SceneBuilder build;
+  SceneSource source;
 };
 
 struct PendingLoad {
@@ -23,6 +23,18 @@ struct PendingLoad {
   LoadSceneMode mode;
   std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
   int framesWaited = 0;
+  std::shared_ptr<ScenePreparation> prep;  // what was read ahead so far
+  bool prepared = false;                   // nothing left to read ahead (or reading ahead failed)
+  bool prepFailed = false;                 // the build reads everything itself and reports the fault
+};
+
+// A preparation outlives its build by this many frame ends (a second at 60 frames a second), so the
+// components' first Starts and what the scene's opening loads find what it read still loaded.
+constexpr int kSettlingFrames = 60;
+
+struct Settling {
+  std::shared_ptr<ScenePreparation> prep;
+  int framesLeft;
 };
 
 struct PendingUnload {
@@ -37,6 +49,7 @@ struct State {
   Scene* active = nullptr;
   std::vector<PendingLoad> loads;
   std::vector<PendingUnload> unloads;
+  std::vector<Settling> settling;
   int nextHandle = 1;
   Signal<Scene&, LoadSceneMode> sceneLoaded;
   Signal<Scene&> sceneUnloaded;
@@ -88,9 +101,17 @@ struct SceneLoader {
     // Objects the builder creates without a parent land in this scene.
     Scene* saved = s.active;
     s.active = raw;
+    std::shared_ptr<ScenePreparation> prep = load.prepFailed ? nullptr : load.prep;
     Guard(fmt::format("building scene '{}'", raw->_name), [&] {
-      if (load.scene->build) load.scene->build(*raw);
+      // A background load finishes what it began reading ahead; a plain load reads only what it builds.
+      if (!prep && !load.prepFailed && load.op && load.scene->source.prepare)
+        prep = load.scene->source.prepare();
+      if (prep)
+        while (!prep->Step()) {
+        }
+      if (load.scene->source.build) load.scene->source.build(*raw, prep.get());
     });
+    if (prep) s.settling.push_back({std::move(prep), kSettlingFrames});
     s.active = becomesActive ? raw : saved;
     raw->_loaded = true;
     if (becomesActive) s.activeChanged.Emit(previous, raw);
@@ -99,6 +120,26 @@ struct SceneLoader {
       load.op->SetProgress(1);
       load.op->Finish();
     }
+  }
+
+  /// Reads a background load's scene ahead by this frame's steps; true when nothing is left to read.
+  static bool ReadAhead(PendingLoad& load) {
+    if (load.prepared) return true;
+    try {
+      if (!load.prep) {
+        if (!load.scene->source.prepare) return load.prepared = true;
+        load.prep = load.scene->source.prepare();
+        if (!load.prep) return load.prepared = true;
+      }
+      for (int i = 0; i < SceneManager::kPrepareStepsPerFrame && !load.prepared; ++i)
+        load.prepared = load.prep->Step();
+    } catch (const std::exception&) {
+      // The build reads the scene again and reports what is wrong with it, as a load without reading
+      // ahead does.
+      load.prep.reset();
+      load.prepared = load.prepFailed = true;
+    }
+    return load.prepared;
   }
 };
 
@@ -117,14 +158,20 @@ std::vector<Object*> Scene::RootObjects() const {
 }
 
 void SceneManager::RegisterScene(std::string name, int buildIndex, SceneBuilder build) {
+  SceneSource source;
+  if (build) source.build = [build = std::move(build)](Scene& scene, ScenePreparation*) { build(scene); };
+  RegisterScene(std::move(name), buildIndex, std::move(source));
+}
+
+void SceneManager::RegisterScene(std::string name, int buildIndex, SceneSource source) {
   auto& reg = S().registry;
   for (auto& r : reg)
     if (r.name == name) {
       r.buildIndex = buildIndex;
-      r.build = std::move(build);
+      r.source = std::move(source);
       return;
     }
-  reg.push_back({std::move(name), buildIndex, std::move(build)});
+  reg.push_back({std::move(name), buildIndex, std::move(source)});
 }
 
 bool SceneManager::CanLoad(std::string_view name) { return FindRegistered(name) != nullptr; }
@@ -241,18 +288,19 @@ void SceneManager::ProcessLoads() {
       }
     u.op->Finish();
   }
-  // A background load takes a frame to reach 0.9 and then waits for permission to activate.
+  // What scenes built a while ago read ahead is no longer needed to start them.
+  std::erase_if(s.settling, [](Settling& settling) { return --settling.framesLeft <= 0; });
+  // A background load reads its scene ahead a step a frame (at least one frame), reaches 0.9 when it is
+  // read, and then waits for permission to activate.
   std::vector<PendingLoad> waiting;
   auto loads = std::move(s.loads);
   s.loads.clear();
   for (auto& load : loads) {
     if (load.op) {
-      if (load.framesWaited++ == 0) {
-        load.op->SetProgress(0.9f);
-        waiting.push_back(std::move(load));
-        continue;
-      }
-      if (!load.op->allowSceneActivation) {
+      bool first = load.framesWaited++ == 0;
+      bool read = SceneLoader::ReadAhead(load);
+      load.op->SetProgress(read || !load.prep ? 0.9f : 0.9f * std::clamp(load.prep->Progress(), 0.f, 1.f));
+      if (first || !load.op->allowSceneActivation) {
         waiting.push_back(std::move(load));
         continue;
       }
@@ -267,6 +315,7 @@ void SceneManager::UnloadAll() {
   auto& s = S();
   s.loads.clear();
   s.unloads.clear();
+  s.settling.clear();
   auto loaded = std::move(s.loaded);
   s.loaded.clear();
   s.active = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Scenes and their loading. A scene is registered by name and build index with a function that fills it
 // (from baked content or code); loads replace the scenes at the frame's end, or add to them, or run in the
-// background holding at progress 0.9 until activation is allowed.
+// background holding at progress 0.9 until activation is allowed. A background load reads the scene's
+// content ahead, a step each frame, while it waits (behind a loading screen), so the frame that lets it in
+// only builds what was read.
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,10 +58,33 @@ class AsyncOperation {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+/// A scene's content read ahead of its build, one piece a step. It keeps what it read (templates, the
+/// assets they name) until the scene has been built and its components have started, then lets go.
+class ScenePreparation {
+ public:
+  virtual ~ScenePreparation() = default;
+  /// Reads the next piece; true once nothing is left to read.
+  virtual bool Step() = 0;
+  /// How much is read, 0 to 1.
+  virtual float Progress() const = 0;
+};
+
+/// A scene that can be read ahead: `prepare` makes its preparation, `build` fills the scene from it (or,
+/// given null, reads everything itself).
+struct SceneSource {
+  std::function<std::unique_ptr<ScenePreparation>()> prepare;
+  std::function<void(Scene&, ScenePreparation*)> build;
+};
+
 class SceneManager {
  public:
+  /// The steps a background load reads ahead in one frame: a count, not a time, so a run plays the same
+  /// frames on any machine.
+  static constexpr int kPrepareStepsPerFrame = 1;
+
   /// Makes a scene loadable by name (and by build index when >= 0).
   static void RegisterScene(std::string name, int buildIndex, SceneBuilder build);
+  static void RegisterScene(std::string name, int buildIndex, SceneSource source);
   static bool CanLoad(std::string_view name);
   static std::string NameOfBuildIndex(int buildIndex);
 
@@ -67,8 +92,10 @@ class SceneManager {
   /// Returns false, with an error logged, when no scene has that name.
   static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  /// Loads over the following frames; holds at 0.9 while allowSceneActivation is false. Null when
-  /// no scene has that name.
+  /// Loads over the following frames: reads the scene ahead kPrepareStepsPerFrame steps a frame
+  /// (progress up to 0.9), then holds at 0.9 while allowSceneActivation is false. Whatever is still
+  /// unread when activation is allowed is read in the frame that builds it. Null when no scene has that
+  /// name.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

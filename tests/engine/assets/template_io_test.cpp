@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <boost/describe.hpp>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +28,19 @@ struct Patty : Component {
 };
 BOOST_DESCRIBE_STRUCT(Patty, (Component), (Pieces, State, Lid, Neighbours))
 
+// A component that instantiates a template by path when it starts, as the game's managers do.
+struct Stand : Component {
+  std::string Stall;
+  std::vector<std::string> Spares;
+};
+BOOST_DESCRIBE_STRUCT(Stand, (Component), (Stall, Spares))
+
+// A component that loads a template by a name of its code's own as it starts.
+struct Crier : Component {
+  void Start() override { Resources::Load<Object>("stalls/" + std::string("bell")); }
+};
+BOOST_DESCRIBE_STRUCT(Crier, (Component), ())
+
 struct DishRow {
   std::string Name;
   float Price = 0;
@@ -39,6 +54,8 @@ class TemplateIo : public SceneTest {
     auto& m = TypeRegistry::Module("tests");
     RegisterEnum<Doneness>(m, "Tests.Doneness");
     RegisterComponent<Patty>(m, "Tests.Patty");
+    RegisterComponent<Stand>(m, "Tests.Stand");
+    RegisterComponent<Crier>(m, "Tests.Crier");
     Register<DishRow>(m, "Tests.DishRow");
   }
 };
@@ -137,6 +154,102 @@ TEST_F(TemplateIo, SceneTextRegistersUnderItsName) {
   ASSERT_TRUE(SceneManager::LoadScene("TeaRoom"));
   Frames(1);
   EXPECT_NE(Object::Find("Kettle"), nullptr);
+}
+
+// A load held behind a loading screen reads its scene ahead: the roots, then the templates its components
+// name (and those they name), so the frame that lets it in and the first Starts find them in memory; a
+// few frames after the build it lets go of what no component took. Content that cannot be read is
+// reported once, by the build, as a load without reading ahead reports it.
+TEST_F(TemplateIo, AHeldLoadReadsItsSceneAndTheTemplatesItNamesAhead) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-read-ahead-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "stalls");
+  auto write = [&](const char* name, const std::string& text) { std::ofstream(root / name) << text; };
+  write("stalls/fish.tpl",
+        R"({"name": "Fish", "components": [{"type": "Tests.Stand", "fields": {"Stall": "stalls/ice"}}]})");
+  write("stalls/ice.tpl", R"({"name": "Ice"})");
+  write("stalls/bread.tpl", R"({"name": "Bread"})");
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  ASSERT_EQ(
+      RegisterSceneJson(R"({"name": "Market", "roots": [{"name": "Gate"}, {"name": "Row", "components": [
+      {"type": "Tests.Stand", "fields": {"Stall": "stalls/fish", "Spares": ["stalls/bread", "no such stall", ""]}}]}]})",
+                        "market.scene"),
+      "Market");
+  auto op = SceneManager::LoadSceneAsync("Market");
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 20 && op->Progress() < 0.9f; ++i) Frames(1);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_EQ(Object::Find("Row"), nullptr) << "not built before activation";
+  // What was read ahead is in memory: the files can go.
+  std::filesystem::remove_all(root / "stalls");
+  int missing = 0;
+  auto id = Resources::Missing().Add([&](const std::string&) { ++missing; });
+  for (const char* path : {"stalls/fish", "stalls/ice", "stalls/bread"})
+    EXPECT_TRUE(Resources::Load<Object>(path)) << path << " read ahead";
+  EXPECT_EQ(missing, 0);
+  op->allowSceneActivation = true;
+  Frames(1);
+  ASSERT_TRUE(op->IsDone());
+  EXPECT_NE(Object::Find("Gate"), nullptr);
+  ASSERT_NE(Object::Find("Row"), nullptr);
+  EXPECT_EQ(Object::Find("Row")->GetComponent<Stand>()->Stall, "stalls/fish");
+  EXPECT_TRUE(Resources::Load<Object>("stalls/fish")) << "still there for the first Starts";
+  Frames(60);
+  EXPECT_FALSE(Resources::Load<Object>("stalls/bread")) << "let go once the scene has started";
+  EXPECT_EQ(Faults::Count(), 0);
+  Resources::Missing().Remove(id);
+
+  // A root that cannot be read: the build reports it once, and the scene still comes in.
+  ASSERT_EQ(
+      RegisterSceneJson(
+          R"({"name": "Broken", "roots": [{"name": "Sign", "components": [{"type": "Tests.Nothing"}]}]})",
+          "broken.scene"),
+      "Broken");
+  auto broken = SceneManager::LoadSceneAsync("Broken");
+  Frames(3);
+  EXPECT_TRUE(broken->IsDone());
+  EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Broken");
+  EXPECT_EQ(Faults::Count(), 1);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
+// What a scene's code read from files as it came in (a template named nowhere in its fields) is read ahead
+// the next time the scene is loaded behind a loading screen.
+TEST_F(TemplateIo, ASceneReadsAheadWhatItsStartsReadLastTime) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-learned-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "stalls");
+  std::ofstream(root / "stalls" / "bell.tpl") << R"({"name": "Bell"})";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  ASSERT_EQ(
+      RegisterSceneJson(
+          R"({"name": "Square", "roots": [{"name": "Crier", "components": [{"type": "Tests.Crier"}]}]})",
+          "square.scene"),
+      "Square");
+  ASSERT_TRUE(RegisterSceneJson(R"({"name": "Lane", "roots": []})", "lane.scene").size());
+  auto visit = [&](const char* scene, bool removeFirst) {
+    auto op = SceneManager::LoadSceneAsync(scene);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 20 && op->Progress() < 0.9f; ++i) Frames(1);
+    if (removeFirst) std::filesystem::remove(root / "stalls" / "bell.tpl");
+    op->allowSceneActivation = true;
+    Frames(61);
+  };
+  visit("Square", false);  // the crier reads the bell as it starts
+  visit("Lane", false);
+  Resources::UnloadUnusedAssets();  // as the game does when a scene has loaded: the bell goes
+  EXPECT_EQ(Faults::Count(), 0);
+  int missing = 0;
+  auto id = Resources::Missing().Add([&](const std::string&) { ++missing; });
+  visit("Square", true);  // read ahead before the file goes
+  EXPECT_EQ(missing, 0) << "the bell was read ahead";
+  Resources::Missing().Remove(id);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
 }
 
 TEST(BundleFile, CutOrDamagedBundlesAreErrors) {
