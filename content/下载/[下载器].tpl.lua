@@ -8,9 +8,10 @@ return T.template(T.object { "[下载器]",
   C.YumbriaDownloader {},
   T.object { "下载服务",
     C.DomainManager {},
-    C.DownGameData {},
+    C["Pantrovia.DownGameData"] {},
     C.YumbriaLittleGamePackageDownload {},
     C.YumbriaJapaneseRestaurantPackageDownload {},
-    C.GameDownloadManager {},
+    -- Full names: the download kit of the product has types of the same short names.
+    C["Pantrovia.GameDownloadManager"] {},
   },
 })

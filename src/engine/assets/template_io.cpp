@@ -118,7 +118,18 @@ class TemplateReader {
 
   const TypeInfo* Type(const std::string& name, const std::string& where) {
     const TypeInfo* t = TypeRegistry::FindByFullName(name);
-    if (!t) t = TypeRegistry::FindByShortName(name);
+    if (!t) {
+      // A short name two modules share would silently pick the first module's type: it must be full.
+      std::vector<const TypeInfo*> components;
+      for (ModuleInfo* m : TypeRegistry::Modules())
+        for (const TypeInfo* c : m->types)
+          if (c->isComponent && c->shortName == name) components.push_back(c);
+      if (components.size() > 1)
+        throw std::runtime_error(
+            fmt::format("{}: '{}' names the component '{}', which is both {} and {}: write its full name",
+                        _source, where, name, components[0]->fullName, components[1]->fullName));
+      if (!components.empty()) t = components.front();
+    }
     if (!t || !t->isComponent)
       throw std::runtime_error(fmt::format("{}: '{}' has an unknown component '{}'", _source, where, name));
     return t;

@@ -40,6 +40,11 @@ struct Crier : Component {
   void Start() override { Resources::Load<Object>("stalls/" + std::string("bell")); }
 };
 BOOST_DESCRIBE_STRUCT(Crier, (Component), ())
+// Two modules each with a component of the short name "Bun".
+struct Bun : Component {};
+BOOST_DESCRIBE_STRUCT(Bun, (Component), ())
+struct OtherBun : Component {};
+BOOST_DESCRIBE_STRUCT(OtherBun, (Component), ())
 
 struct DishRow {
   std::string Name;
@@ -56,7 +61,9 @@ class TemplateIo : public SceneTest {
     RegisterComponent<Patty>(m, "Tests.Patty");
     RegisterComponent<Stand>(m, "Tests.Stand");
     RegisterComponent<Crier>(m, "Tests.Crier");
+    RegisterComponent<Bun>(m, "Tests.Bun");
     Register<DishRow>(m, "Tests.DishRow");
+    RegisterComponent<OtherBun>(TypeRegistry::Module("tests-bakery"), "Bakery.Bun");
   }
 };
 
@@ -99,6 +106,8 @@ TEST_F(TemplateIo, BadContentNamesTheFileTheObjectAndTheField) {
                 "'Nowhere'"},
            Case{R"({"name":"A","components":[{"type":"Tests.Patty","fields":{"Pieces":"many"}}]})", "Pieces"},
            Case{R"({"name":"A",)", "not valid JSON"},
+           // A short name two modules share would quietly take the first one's type.
+           Case{R"({"name":"A","components":[{"type":"Bun"}]})", "both Tests.Bun and Bakery.Bun"},
        }) {
     try {
       ReadTemplate(json, "content/kitchen/a.tpl");
@@ -109,6 +118,14 @@ TEST_F(TemplateIo, BadContentNamesTheFileTheObjectAndTheField) {
       EXPECT_NE(what.find(mentions), std::string::npos) << what;
     }
   }
+}
+
+TEST_F(TemplateIo, AFullNameChoosesBetweenComponentsOfOneShortName) {
+  auto t = ReadTemplate(R"({"name":"A","components":[{"type":"Bakery.Bun"}],
+                           "children":[{"name":"B","components":[{"type":"Tests.Bun"}]}]})",
+                        "a.tpl");
+  EXPECT_TRUE(t->GetComponent<OtherBun>());
+  EXPECT_TRUE(t->FindChild("B")->GetComponent<Bun>());
 }
 
 TEST_F(TemplateIo, WrittenTemplateReadsBackTheSame) {
