@@ -17,6 +17,7 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/thread_pool.h"
 #include "engine/flow/routine.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/event_system.h"
@@ -32,6 +33,9 @@
 
 namespace Pantrovia::Drive {
 namespace {
+
+// How long a frame waits for other threads' work before it goes on without it.
+constexpr double kSettleSeconds = 20;
 
 // The wall clock of a driven run starts on a fixed date (2026-01-05 09:00 UTC, a Monday) and follows frames.
 constexpr double kDrivenEpoch = 1767603600.0;
@@ -168,6 +172,13 @@ void Driver::AddEvent(nlohmann::json event) {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames && !_quit; ++i) {
+    // Work on other threads (a web request, a file download) ends before the next frame, so what it gives
+    // back lands on a frame that the run's inputs decide, not on one that the machine's speed does.
+    if (!clay::ThreadPool::SettleAll(kSettleSeconds))
+      clay::LogWarning(
+          "work on other threads still runs after {} s; frame {} goes on without it, so this run "
+          "may not replay",
+          kSettleSeconds, clay::Clock::FrameCount());
     _runtime->Frame(kFrameSeconds);
     if (_runtime->QuitRequested()) {
       _runtime->Quit();

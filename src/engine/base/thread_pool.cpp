@@ -3,12 +3,27 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/fault.h"
 
 namespace clay {
+namespace {
+
+// Every live pool, for SettleAll.
+std::mutex gPoolsMutex;
+std::vector<ThreadPool*>& Pools() {
+  static std::vector<ThreadPool*> pools;
+  return pools;
+}
+
+}  // namespace
 
 ThreadPool::ThreadPool(int workers, std::string name) : _name(std::move(name)) {
+  {
+    std::lock_guard lock(gPoolsMutex);
+    Pools().push_back(this);
+  }
   _workerCount = std::max(1, workers);
   _threads.reserve(size_t(_workerCount));
   for (int i = 0; i < _workerCount; ++i) {
@@ -19,7 +34,13 @@ ThreadPool::ThreadPool(int workers, std::string name) : _name(std::move(name)) {
   }
 }
 
-ThreadPool::~ThreadPool() { Shutdown(); }
+ThreadPool::~ThreadPool() {
+  {
+    std::lock_guard lock(gPoolsMutex);
+    std::erase(Pools(), this);
+  }
+  Shutdown();
+}
 
 void ThreadPool::Enqueue(std::function<void()> job) {
   {
@@ -28,6 +49,7 @@ void ThreadPool::Enqueue(std::function<void()> job) {
       throw std::runtime_error("ThreadPool '" + _name +
                                "': work submitted after shutdown; submit before the pool is shut down");
     _queue.push_back(std::move(job));
+    ++_busy;
   }
   _wake.notify_one();
 }
@@ -51,6 +73,32 @@ size_t ThreadPool::Pending() const {
   return _queue.size();
 }
 
+size_t ThreadPool::Busy() const {
+  std::lock_guard lock(_mutex);
+  return _busy;
+}
+
+bool ThreadPool::WaitIdle(double maxSeconds) const {
+  std::unique_lock lock(_mutex);
+  return _idle.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] { return _busy == 0; });
+}
+
+bool ThreadPool::SettleAll(double maxSeconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  std::lock_guard lock(gPoolsMutex);
+  for (;;) {
+    // Idle in one pass over every pool: a pool waited for earlier may have been given work since.
+    bool waited = false;
+    for (ThreadPool* pool : Pools()) {
+      if (pool->Busy() == 0) continue;
+      waited = true;
+      double left = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+      if (left <= 0 || !pool->WaitIdle(left)) return false;
+    }
+    if (!waited) return true;
+  }
+}
+
 bool ThreadPool::IsWorkerThread() const {
   auto self = std::this_thread::get_id();
   std::lock_guard lock(_mutex);
@@ -70,6 +118,11 @@ void ThreadPool::WorkerLoop() {
     }
     // A packaged task keeps its own exceptions for the Task; this only catches what escapes the wrapper.
     Guard(_name, job);
+    {
+      std::lock_guard lock(_mutex);
+      --_busy;
+    }
+    _idle.notify_all();
   }
 }
 

@@ -70,8 +70,18 @@ class ThreadPool {
   int WorkerCount() const { return _workerCount; }
   /// Work queued and not yet started.
   size_t Pending() const;
+  /// Work queued or running.
+  size_t Busy() const;
+  /// Waits until no work is queued or running, or `maxSeconds` passed; true when idle.
+  bool WaitIdle(double maxSeconds) const;
   /// True on one of this pool's workers.
   bool IsWorkerThread() const;
+
+  /// Waits until every pool of the process is idle at once (work that submits more work, to any pool,
+  /// is waited for too), or `maxSeconds` passed; true when all are idle. The driver calls it before each
+  /// of its frames, so what background work gives back lands on a frame that only the game's inputs
+  /// decide, never on one that the worker's speed does. Not from a worker.
+  static bool SettleAll(double maxSeconds);
 
  private:
   void Enqueue(std::function<void()> job);
@@ -81,6 +91,8 @@ class ThreadPool {
   int _workerCount = 0;
   mutable std::mutex _mutex;
   std::condition_variable _wake;
+  mutable std::condition_variable _idle;
+  size_t _busy = 0;
   std::deque<std::function<void()>> _queue;
   bool _stopping = false;
   std::vector<std::thread> _threads;

@@ -72,5 +72,34 @@ TEST(ThreadPool, WorkersRunAtTheSameTime) {
   EXPECT_EQ(started, kWorkers);
 }
 
+TEST(ThreadPool, SettleAllWaitsForWorkThatHandsOnToAnotherPoolAndGivesUpOnWorkThatHangs) {
+  ThreadPool first(2, "first"), second(1, "second");
+  std::atomic<int> stage{0};
+  // Work on the first pool that, once done, gives the second pool more: idle means both are idle at once.
+  first.Submit([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    stage = 1;
+    second.Submit([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      stage = 2;
+    });
+  });
+  EXPECT_TRUE(ThreadPool::SettleAll(10));
+  EXPECT_EQ(stage.load(), 2);
+  EXPECT_EQ(first.Busy() + second.Busy(), 0u);
+
+  // Work that waits for the caller cannot end: the settle gives up after its limit and says so.
+  std::atomic<bool> release{false};
+  second.Submit([&] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  auto before = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ThreadPool::SettleAll(0.1));
+  EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(90));
+  EXPECT_EQ(second.Busy(), 1u);
+  release = true;
+  EXPECT_TRUE(second.WaitIdle(10));
+}
+
 }  // namespace
 }  // namespace clay
