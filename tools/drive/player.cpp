@@ -67,10 +67,21 @@ class WelcomePlayer : public PlayerStrategy {
 };
 
 // The world map: the Western restaurant's building, unless the map's lesson spotlights another place
-// first: the Japanese plot (to pour the building material in) or the airship.
+// first: the Japanese plot (to pour the building material in) or the airship. The mini-game panel the
+// airship opens is left by its Return button once it has grown to its size.
 class MapPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
+    if (auto back = c.TargetEnding("Panel/Entry/Board/Return")) {
+      std::string path = back->path;
+      clay::Object* panel =
+          clay::Object::Find(path.substr(0, path.size() - std::string_view("/Board/Return").size()));
+      if (!panel || panel->GetTransform().LocalScale().x > .99f)
+        c.Tap(back->Center(), 60);
+      else
+        c.Step(10);
+      return;
+    }
     const char* place = "Western/Model/Tap";
     if (auto* lesson = clay::Object::FindObjectOfType<MapChoice::MapChoiceGuidControl>();
         lesson && lesson->IsShown() && lesson->MaskTrans) {
