@@ -24,6 +24,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
+#include "engine/net/web_request.h"
 #include "engine/render/device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -138,6 +139,7 @@ bool Driver::Start(std::string& error) {
   Player::Reset();
   // Start-up work on other threads is awaited within its frame, so a driven run repeats exactly.
   Tovaro::Orn::WorkerThreadTask::SetAwaitWithinFrame(true);
+  clay::WebRequest::SetAwaitWithinFrame(true);
   clay::Clock::Reset();
   clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
   // The picture: a context without a window. Without one the game still plays; shot and stats refuse.

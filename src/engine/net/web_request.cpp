@@ -55,6 +55,7 @@ struct WebPool {
       state->response = std::move(response);
       state->error = std::move(error);
       state->done.store(true, std::memory_order_release);
+      state->done.notify_all();
     });
   }
 };
@@ -67,11 +68,16 @@ WebPool& Pool() {
 const HttpResponse kNoResponse;
 const std::string kEmpty;
 
+std::atomic<bool> gAwaitWithinFrame{false};
+
 }  // namespace
+
+void WebRequest::SetAwaitWithinFrame(bool on) { gAwaitWithinFrame = on; }
 
 std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request) {
   auto state = std::make_shared<State>(std::move(request));
   Pool().Start(state);
+  if (gAwaitWithinFrame) state->done.wait(false, std::memory_order_acquire);
   return std::shared_ptr<WebRequest>(new WebRequest(state));
 }
 

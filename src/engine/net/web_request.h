@@ -24,6 +24,11 @@ class WebRequest {
   /// Any request, with its own limits.
   static std::shared_ptr<WebRequest> Send(HttpRequest request);
 
+  /// When set, Send returns only once the request is done, so that the frame that starts a request is the
+  /// frame that sees its reply, whatever the server's speed: a run under a fixed clock repeats exactly (the
+  /// driver). Off by default: the frame goes on meanwhile.
+  static void SetAwaitWithinFrame(bool on);
+
   /// A request dropped before it is done is aborted.
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
