@@ -39,7 +39,12 @@ void LittleGameStartManager::InitNormalUIData() {
   Bind(ReturnButton, _return, [self] {
     if (!self) return;
     self->HideEntryPanel();
-    if (auto* map = MapChoice::MapChoiceManager::Instance()) map->SetIsCanClickFly(true);
+    if (auto* map = MapChoice::MapChoiceManager::Instance()) {
+      map->SetIsCanClickFly(true);
+      // The panel that opened by itself once its package had come held the buildings still: they take
+      // touches again, or the map would have nothing left to enter.
+      if (map->SceneManager) map->SceneManager->SetAllBuiildingIsCanClick(true);
+    }
   });
   Bind(HomeButton, _home, [] {
     CollectingManager::SendEventEnd(EventCollectType::模块选择页面);
