@@ -225,15 +225,17 @@ TEST_F(KitchenPlay, TheFirstDaysTutorialStartsWithTheTomatoAndCountsNoTime) {
 // lesson of two steps at once holds the first step and points at a card of another station, which is
 // cooked first before the hands go back. Either way the dish is presented at a score of 10.
 TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
-  for (bool firstDay : {true, false}) {
-    SCOPED_TRACE(firstDay ? "the first day's guided burger" : "two steps at once");
+  // The pizza's second line grates cheese: its strokes must land on the block while the lesson's hole
+  // points at the other station.
+  for (std::string dish : {"汉堡薯条", "虾仁意面", "披萨薯条"}) {
+    bool firstDay = dish == "汉堡薯条";
+    SCOPED_TRACE(firstDay ? "the first day's guided burger" : "two steps at once: " + dish);
     if (!firstDay) {
       TearDown();
       SetUp();
     }
     EnterKitchen();
     auto* kitchen = Pantrovia::Cook::CookManager::Current();
-    std::string dish = firstDay ? "汉堡薯条" : "虾仁意面";
     if (firstDay) {
       kitchen->SetNeedGuide(true);
     } else {

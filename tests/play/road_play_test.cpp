@@ -147,6 +147,9 @@ TEST_F(RoadPlay, ANewPlayerReachesDayThreeUnaidedRedecoratesAndARestartFindsItAl
       << "the day closed in its middle goes on; it is not counted again";
   Picture("after_restart");
   EXPECT_TRUE(faults.empty()) << faults.front();
+  // The map lists the other restaurant, whose catalogue this build does not have: a Western road asks
+  // for nothing it lacks.
+  EXPECT_TRUE(missing.empty()) << "missing on the way: " << json(missing).dump();
   std::cout << "road to day 3 and back: "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s\n";
 }

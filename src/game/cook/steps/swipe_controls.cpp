@@ -237,8 +237,8 @@ void CrushAlmondsControl::Init(std::shared_ptr<const CookStep> cookStep, CookPla
     _directionGesture = SwipeOn<DirectionGesture>(*InteractableAreaObj, GestureEvent::DragDirection::Down, 5);
     WireGesture(
         *_directionGesture, [this] { OnDragDirection(); }, true);
-    // The mortar takes strokes while the pestle still comes down.
-    _directionGesture->SetEnabled(true);
+    // The mortar takes strokes while the pestle still comes down, unless the step is held.
+    _directionGesture->SetEnabled(!IsSuspend);
   }
   PauseProgress();
   if (Mortar) SlideBy(*Mortar, {0, -1, 0}, 0.4f, [this] { OnFoodReady(); });
@@ -250,12 +250,15 @@ void CrushAlmondsControl::OnFoodReady() {
     _isWaitToStart = true;
     return;
   }
+  // A hold and a release while the food came in left the swipe off.
+  SetGesturesEnabled(true);
   if (MayShowHint()) ShowGestureHint();
   PauseProgress();
 }
 
 void CrushAlmondsControl::ReStart() {
   CookStepControlBase::ReStart();
+  SetGesturesEnabled(true);
   if (MayShowHint()) ShowGestureHint();
   PauseProgress();
 }
@@ -328,7 +331,7 @@ void ShredControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase*
         SwipeOn<DirectionGesture>(IngredientParent->GetObject(), GestureEvent::DragDirection::Down, 10);
     WireGesture(
         *_directionGesture, [this] { OnDragDirection(); }, true);
-    _directionGesture->SetEnabled(true);
+    _directionGesture->SetEnabled(!IsSuspend);
   }
   if (ChoppingBlock) Utility::ChangeLayer(ChoppingBlock.Get(), 0, true);
   if (auto* bar = Bar()) bar->Hide();
@@ -345,6 +348,8 @@ void ShredControl::OnFoodReady() {
     _isWaitToStart = true;
     return;
   }
+  // A hold and a release while the food came in left the swipe off.
+  SetGesturesEnabled(true);
   if (MayShowHint()) ShowGestureHint();
   StartProgress();
   PauseProgress();
@@ -352,6 +357,7 @@ void ShredControl::OnFoodReady() {
 
 void ShredControl::ReStart() {
   CookStepControlBase::ReStart();
+  SetGesturesEnabled(true);
   if (MayShowHint()) ShowGestureHint();
   StartProgress();
   PauseProgress();

@@ -94,6 +94,9 @@ ResourcesLoader::Template ResourcesLoader::LoadTakePictureTool() { return Look::
 std::shared_ptr<FoodItemScriptsObject> ResourcesLoader::LoadFoodScriptsObject(RestaurantType type) {
   return Builtin<FoodItemScriptsObject>("DataAssets/" + Name(type));
 }
+bool ResourcesLoader::HasFoodScriptsObject(RestaurantType type) {
+  return clay::Resources::Exists(typeid(FoodItemScriptsObject), "DataAssets/" + Name(type));
+}
 
 // ---- kitchen and cooking ----
 

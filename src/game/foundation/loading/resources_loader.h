@@ -71,6 +71,8 @@ class ResourcesLoader {
 
   // ---- catalogues and data assets (built in for every restaurant) ----
   static std::shared_ptr<FoodItemScriptsObject> LoadFoodScriptsObject(RestaurantType type);
+  /// Whether the restaurant's dish catalogue is built in, asked without loading or reporting it.
+  static bool HasFoodScriptsObject(RestaurantType type);
   template <typename T>
   static std::shared_ptr<T> LoadCookerScriptsObject(CookerType cookerType) {
     return Builtin<T>("DataAssets/" + Name(cookerType));

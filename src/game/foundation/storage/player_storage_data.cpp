@@ -61,11 +61,14 @@ void Set(std::shared_ptr<T>& cache, const char* key, std::shared_ptr<T> value) {
 }
 
 /// A new restaurant in which every dish of its catalogue is unlocked and every cooker owned for good.
+/// A restaurant whose catalogue is not in this build (the map lists it, nobody has entered it) starts
+/// with no dishes and no complaint: its menu takes the catalogue's dishes when it is entered.
 std::shared_ptr<RestaurantData> NewRestaurant(RestaurantType type, BuildingState state) {
   auto record = std::make_shared<RestaurantData>(type, state);
   record->FoodData = Data::Restaurant::RestaurantFoodData(Data::Restaurant::AllUnlocked{});
-  if (auto catalogue = ResourcesLoader::LoadFoodScriptsObject(type))
-    record->FoodData.UnlockFoodLists = catalogue->Items;
+  if (ResourcesLoader::HasFoodScriptsObject(type))
+    if (auto catalogue = ResourcesLoader::LoadFoodScriptsObject(type))
+      record->FoodData.UnlockFoodLists = catalogue->Items;
   record->CookerData.UnlockAllForever();
   return record;
 }
