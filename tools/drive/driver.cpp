@@ -128,8 +128,9 @@ Driver::~Driver() {
   clay::AudioEvents::Played().Remove(_soundIds[0]);
   clay::AudioEvents::Missing().Remove(_soundIds[1]);
   _runtime.reset();
-  // GPU assets go while their context still exists.
-  clay::Resources::UnloadUnusedAssets();
+  // GPU assets go while their context still exists; the cache forgets even those still held (an atlas
+  // whose sprites a table keeps), so the next game on a new context loads them afresh.
+  clay::Resources::ForgetAll();
   clay::Graphics::Detach();
   _device.reset();
 }

@@ -179,6 +179,8 @@ size_t Resources::UnloadUnusedAssets() {
 Signal<const std::string&>& Resources::Missing() { return S().missing; }
 Signal<std::type_index, const std::string&>& Resources::Read() { return S().read; }
 
+void Resources::ForgetAll() { S().cache.clear(); }
+
 void Resources::Reset() {
   auto& s = S();
   s.cache.clear();

@@ -68,6 +68,10 @@ class Resources {
   static size_t UnloadUnusedAssets();
   /// Forgets one cached built-in asset if nothing else holds it (nor a part of it); true when it went.
   static bool ForgetIfUnused(std::type_index type, std::string_view path);
+  /// Forgets every cached asset, held or not, keeping the loaders and the root: for when the device that
+  /// holds their GPU parts goes, so that a later game on a new device loads them afresh instead of
+  /// drawing with the old device's handles.
+  static void ForgetAll();
   static Signal<const std::string&>& Missing();
   /// A built-in asset read from its file because it was not cached, told for the outermost load only (not
   /// for what a template's reading loads in turn).

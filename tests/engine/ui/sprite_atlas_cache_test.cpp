@@ -62,5 +62,18 @@ TEST_F(SpriteAtlasCache, KeptWhileASpriteOrThePageIsHeldAndFreedAfter) {
   }
 }
 
+TEST_F(SpriteAtlasCache, ForgettingAllForANewDeviceLoadsTheAtlasAfreshThoughASpriteIsHeld) {
+  // A table that outlives one game keeps a sprite; the next game, on a new device, must not draw with the
+  // old page's handle, which the new device may have given to another picture.
+  auto kept = LoadSprite("ui/icons/star");
+  ASSERT_TRUE(kept && kept->page);
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(LoadSprite("ui/icons/coin")->page, kept->page) << "a sweep keeps the shown atlas";
+  Resources::ForgetAll();
+  auto fresh = LoadSprite("ui/icons/coin");
+  ASSERT_TRUE(fresh && fresh->page);
+  EXPECT_NE(fresh->page, kept->page) << "read again from its file";
+}
+
 }  // namespace
 }  // namespace clay
