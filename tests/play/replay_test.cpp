@@ -19,6 +19,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "robust/robust_content.h"
 
 using nlohmann::json;
 
@@ -149,22 +150,12 @@ TEST_F(Replay, RecordedTouchesReplayTheSameRunAndAnotherSeedDiffers) {
 
 namespace {
 
-std::filesystem::path BakedGame() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* s = std::getenv("PANTROVIA_SOURCE")) roots.push_back(s);
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    roots.push_back(p);
-  for (const auto& r : roots)
-    if (std::filesystem::exists(r / "build/baked/restaurant/西式餐厅内景.scene")) return r / "build/baked";
-  return {};
-}
-
 /// A run of the whole game over a fresh data folder of its own.
 std::unique_ptr<Pantrovia::Drive::Driver> StartGame(const std::filesystem::path& data) {
   std::filesystem::remove_all(data);
   clay::SceneManager::ResetRegistry();
   Pantrovia::Host::Options options;
-  options.contentDir = BakedGame().string();
+  options.contentDir = RobustTest::BakedContent().string();
   options.dataDir = data.string();
   options.seed = 31;
   auto d = std::make_unique<Pantrovia::Drive::Driver>(options);
@@ -196,7 +187,7 @@ std::vector<std::string> Story(const json& events, const std::string& data) {
 }
 
 TEST(ReplayDay, ThePlayersFirstDayReplayedRawGivesTheSameEventsAndTheSameSave) {
-  ASSERT_FALSE(BakedGame().empty()) << "bake first: scripts/build release";
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
   using Pantrovia::Data::StorageData::PlayerStorageData;
   auto base = std::filesystem::temp_directory_path() / ("pantrovia-replay-day-" + std::to_string(::getpid()));
   json played = json::array();
