@@ -272,10 +272,9 @@ void MapChoiceManager::CompleteLittlegameDownload() {
       if (b && b->_isAutoEnter) buildingEnters = true;
   _isAutoEnterLittlegame = !buildingEnters;
   if (littlegameDownLoadControl) littlegameDownLoadControl->InitCompleteDownload();
-  if (!_isAutoEnterLittlegame) {
-    BindAirship(&MapChoiceManager::OnClickLittleGameItemNormal);
-    return;
-  }
+  // From now on the airship opens the panel, also after the child has closed the one that opens by itself.
+  BindAirship(&MapChoiceManager::OnClickLittleGameItemNormal);
+  if (!_isAutoEnterLittlegame) return;
   AllBuildingsTappable(false);
   if (StartUIManamer) StartUIManamer->isInGuid = true;
   _isCanClickFly = false;

@@ -1,0 +1,140 @@
+// The airship's mini-game panel on the world map, by touches: a restaurant with its first star brings the
+// airship in with the spotlight on it; a tap downloads its package and the panel grows by itself while the
+// buildings hold still; Return closes it and gives the buildings their touches back; a tap on the airship
+// opens it again; its start leaves for the first mini-game and, with no such game yet, the loading screen
+// brings the child back to the map with the coins untouched. Every shape of screen keeps the board whole.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include "driven_scene.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/map/map_choice_guid_control.h"
+#include "game/frontend/map/map_choice_manager.h"
+#include "game/frontend/map/map_choice_scene_manager.h"
+#include "game/littlegame/little_game_start_manager.h"
+
+namespace {
+
+using Pantrovia::Data::StorageData::PlayerStorageData;
+using Pantrovia::MapChoice::MapChoiceSceneManager;
+
+constexpr const char* kMap = "Pantrovia欢迎场景";
+
+class AirshipPanelPlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("frontend/map.scene", "airship", [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    WaitForTitle();
+    // A player back after the first day: a star on the Western restaurant, the map's material lesson
+    // behind them, the airship's lesson still ahead.
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 1800)) << "no map";
+  }
+  static Pantrovia::LittleGameStartManager& Panel() {
+    auto* p = Pantrovia::LittleGameStartManager::Instance();
+    if (!p || !p->EntryPanel) throw std::runtime_error("the map has no mini-game panel");
+    return *p;
+  }
+  static bool PanelOpen() { return Panel().EntryPanel->ActiveInHierarchy(); }
+  /// The panel has grown to its size.
+  static bool PanelGrown() { return PanelOpen() && Panel().EntryPanel->GetTransform().LocalScale().x > .99f; }
+  /// The rectangle a canvas widget covers on the screen, in pixels.
+  static std::pair<glm::vec2, glm::vec2> ScreenBox(clay::Object& o) {
+    auto* r = dynamic_cast<clay::RectTransform*>(&o.GetTransform());
+    auto* canvas = r ? clay::Canvas::Of(o) : nullptr;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    if (!canvas) return {lo, hi};
+    for (glm::vec3 c : r->WorldCorners()) {
+      glm::vec2 s = canvas->WorldToScreen(c);
+      lo = glm::min(lo, s), hi = glm::max(hi, s);
+    }
+    return {lo, hi};
+  }
+  bool TapTarget(const std::string& suffix, int after = 30) {
+    auto at = Target(suffix);
+    if (!at) return false;
+    Tap(*at, after);
+    return true;
+  }
+};
+
+TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
+  auto* map = clay::Object::FindObjectOfType<MapChoiceSceneManager>();
+  ASSERT_TRUE(map && map->GuidControl);
+  // The airship flies in and the spotlight rests on it; the buildings wait.
+  ASSERT_TRUE(StepUntil([&] { return map->GuidControl->IsShown(); }, 600)) << "no spotlight on the airship";
+  Run("step 30");
+  Shot("lesson");
+  ASSERT_TRUE(map->Building(0) && map->Building(1));
+  EXPECT_FALSE(map->Building(0)->_isCanClick) << "the restaurant waits while the airship is shown";
+  int coins = PlayerStorageData::CoinCount();
+
+  // The tap downloads the package (a real download from the local server) and the panel grows by itself.
+  ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
+  EXPECT_FALSE(map->GuidControl->IsShown()) << "the tap takes the spotlight away";
+  ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 60 * 60)) << "the panel never opened";
+  EXPECT_FALSE(Target("Western/Model/Tap")) << "the buildings hold still under the panel";
+  EXPECT_FALSE(Target("Airship/Ship/Tap"));
+
+  // At every shape the board, its start and its return stand whole on the screen, as large as a
+  // child's finger needs.
+  auto& panel = Panel();
+  ASSERT_TRUE(panel.StartButton && panel.ReturnButton);
+  for (auto [w, h] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 30");
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    float unit = clay::Canvas::Of(*panel.EntryPanel)->ScaleFactor();
+    for (clay::Object* o : {clay::Object::Find("Map/Canvas/Panel/Entry/Board"),
+                            &panel.StartButton->GetObject(), &panel.ReturnButton->GetObject()}) {
+      ASSERT_TRUE(o) << "the panel has no board";
+      auto [lo, hi] = ScreenBox(*o);
+      EXPECT_GE(lo.x, 0) << o->Path();
+      EXPECT_GE(lo.y, 0) << o->Path();
+      EXPECT_LE(hi.x, float(w)) << o->Path();
+      EXPECT_LE(hi.y, float(h)) << o->Path();
+      EXPECT_GE(std::min(hi.x - lo.x, hi.y - lo.y) / unit, 72.f) << o->Path() << " is too small to touch";
+    }
+    Shot(fmt::format("open_{}x{}", w, h));
+  }
+  Run("size 1280 720");
+  Run("step 30");
+
+  // Return closes the panel and the map takes touches again.
+  ASSERT_TRUE(TapTarget("Panel/Entry/Board/Return"));
+  EXPECT_FALSE(PanelOpen());
+  EXPECT_TRUE(Target("Western/Model/Tap")) << "the restaurant can be entered again";
+  EXPECT_TRUE(map->Building(0)->_isCanClick && map->Building(1)->_isCanClick);
+
+  // The airship opens it again, now at once.
+  ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
+  ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 120)) << "the airship's second tap opens nothing";
+  Run("events");
+
+  // Start leaves for the first mini-game; with none there yet the loading screen brings the map back.
+  ASSERT_TRUE(TapTarget("Panel/Entry/Board/Start", 5));
+  ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != kMap; }, 120)) << "start went nowhere";
+  Run("step 60");
+  Shot("loading");
+  ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 60 * 20)) << "no way back to the map";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins) << "a game that never started costs nothing";
+  Run("step 120");
+  Shot("back");
+  EXPECT_FALSE(PanelOpen() && !PanelGrown()) << "the map comes back steady";
+  EXPECT_TRUE(Target("Western/Model/Tap") || Target("Panel/Entry/Board/Return"))
+      << "the child has something to touch on the map it came back to";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
