@@ -640,7 +640,8 @@ void RestaurantManager::ReturnWindowMat() {
 // ---- debug keys (debug builds only) ----
 
 void RestaurantManager::Update() {
-  // The developer's keys (settle, a star more, close, end the tutorial) belong to debug builds alone.
+  // The developer's keys (settle, a star more, close, cook, coins, end the tutorial) belong to debug builds
+  // alone.
   if (clay::Platform::IsDebugBuild()) ReadDebugKeys();
 }
 
@@ -658,6 +659,17 @@ void RestaurantManager::ReadDebugKeys() {
   } else if (clay::Input::GetKeyDown("D")) {
     if (DecoratePosControl) DecoratePosControl->GetObject().SetActive(false);
     StartCloseRestaurant();
+  } else if (clay::Input::GetKeyDown("C")) {
+    if (DecoratePosControl) DecoratePosControl->GetObject().SetActive(false);
+    if (auto* editor = Editor(RestaurantUIManager.Get())) editor->GetObject().SetActive(false);
+    if (auto* rig = Rig()) rig->OnChangeToServeFoodCamera();
+    SetStartCooker({"汉堡薯条"}, DeskIndex::第一桌);
+    clay::DelayedCall(this, 1, [] {
+      if (auto* kitchen = Cook::CookManager::Current()) kitchen->StartCook();
+    });
+  } else if (clay::Input::GetKeyDown("O")) {
+    if (auto* bar = EconomyManager::Instance(); bar && bar->CoinControl)
+      bar->CoinControl->OnAddCoin(1000, -1);
   } else if (clay::Input::GetKeyDown("Q")) {
     auto guide = std::make_shared<Data::Guid::RestaurantProgressGuidData>();
     guide->GuidStep = RestaurantGuidStep::结束引导;

@@ -530,17 +530,18 @@ void OrderCustomerInDesk::OverTimeReaction(OrderCustomerControl* c) {
       [this, ref] {
         if (!ref) return;
         if (ref->CurrentAnimator)
-          ref->CurrentAnimator->SetPlaySitAngryEndCallback([this, ref] {
-            if (!ref) return;
-            ref->CurrentAnimator->SetPlaySitAngryEndCallback({});
-            ref->HideHeadAngry(1);
-            clay::DelayedCall(
-                this, 0.2f,
-                [this, ref] {
-                  if (ref) NormalReaction(ref.Get());
-                },
-                true);
-          });
+          ref->CurrentAnimator->SetPlaySitAngryEndCallback(
+              [this, self = clay::Ref<OrderCustomerInDesk>(this), ref] {
+                if (!self || !ref) return;
+                ref->CurrentAnimator->SetPlaySitAngryEndCallback({});
+                ref->HideHeadAngry(1);
+                clay::DelayedCall(
+                    this, 0.2f,
+                    [this, ref] {
+                      if (ref) NormalReaction(ref.Get());
+                    },
+                    true);
+              });
         ref->StopSitAngry();
         ref->HideEffect(ThinkFaceState::生气, true);
       },
@@ -556,10 +557,12 @@ void OrderCustomerInDesk::NormalReaction(OrderCustomerControl* c) {
     return;
   }
   clay::Ref<OrderCustomerControl> ref = c;
+  // The customer's animator outlives this table: its end actions check that the table still stands.
+  clay::Ref<OrderCustomerInDesk> self(this);
   if (c->CurrentAnimator)
     c->CurrentAnimator->SetPlayEatEndCallback(
-        [this, ref] {
-          if (ref && !_isLeaving) CustomerVerdict(ref.Get());
+        [self, ref] {
+          if (self && ref && !self->_isLeaving) self->CustomerVerdict(ref.Get());
         },
         c->CurrentFinishDish->DishContainerType);
   c->PlayEat(false);
@@ -600,12 +603,14 @@ void OrderCustomerInDesk::CustomerVerdict(OrderCustomerControl* c) {
         c->CustomerName, c->OnGetPayMoneyCount(worst), c->OnGetPayMoneyPos(), c->CoinTargetPosInScene,
         [this] { OnSetAllCustomerLeave(); }, int(CurrentCustomerLists.size()));
   clay::Ref<OrderCustomerControl> ref = c;
-  // After paying, a customer who liked it well enough eats on; never once the group has left.
-  auto eatOn = [this, ref, face](const char* line) {
-    if (!ref || _isLeaving) return;
+  clay::Ref<OrderCustomerInDesk> self(this);
+  // After paying, a customer who liked it well enough eats on; never once the group has begun to leave
+  // or its table has gone, or the eating sound would start again with nothing left to stop it.
+  auto eatOn = [self, ref, face](const char* line) {
+    if (!self || !ref || self->_isLeaving) return;
     ref->HideEffect(face, false);
     ref->PlayEat(false);
-    PlayEatSoundEffect();
+    self->PlayEatSoundEffect();
     clay::LogInfo("{}", line);
   };
   CustomerAnimator* anim = c->CurrentAnimator.Get();

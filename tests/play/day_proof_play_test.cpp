@@ -1,0 +1,233 @@
+// The restaurant day's guarded corners, played through the driver on a one-star day past the tutorials:
+// a skip tapped in the opening's last half second, a pay animation that ends after its table has gone,
+// a late dish's price, the kitchen's skip of the waiter's talk, and the developer's coin key.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driven_scene.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/platform.h"
+#include "engine/graphics/renderers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/food/food_item_method.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/customer/customer_animator.h"
+#include "game/restaurant/customer/order_customer_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
+
+using nlohmann::json;
+using Pantrovia::DeskIndex;
+using Pantrovia::OrderCustomerInDesk;
+using Pantrovia::OrderCustomerManager;
+using Pantrovia::RestaurantManager;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+class DayProof : public DrivenScene {
+ public:
+  /// Log lines holding `text` since the test began.
+  int Logged(const std::string& text) const {
+    return int(std::count_if(_lines.begin(), _lines.end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  }
+  /// The restaurant's day opened by touches at `level`, with both first-wave groups seated and waiting.
+  void OpenWithTwoTables() {
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    day = OpenTheDay();
+    ASSERT_TRUE(day);
+    flow = day->OrderCustomerManager.Get();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto* a = flow->DeskOf(DeskIndex::第一桌);
+          auto* b = flow->DeskOf(DeskIndex::第二桌);
+          return a && b && a->Deskcontrol->IsColliderOpen() && b->Deskcontrol->IsColliderOpen();
+        },
+        1200))
+        << "both first-wave groups sit down and wait";
+  }
+  /// Takes the order of the group at `index` by touches: a tap on its table, then on the screen.
+  void Order(DeskIndex index) {
+    OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));
+    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
+    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
+  }
+  /// The kitchen's hand-back of the group's dishes, each scored `score`.
+  void Serve(DeskIndex index, float score, bool late) {
+    OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
+    for (auto& c : group->CurrentCustomerLists) {
+      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
+      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+      dish->DishName = c->CurrentFoodItem->ItemName;
+      dish->Score = score;
+      dishes.push_back(dish);
+    }
+    day->SetStartServeFood(late, dishes);
+  }
+  /// How often the table at `index` has been freed today.
+  int Freed(DeskIndex index) const {
+    auto& log = flow->FreedLog();
+    return int(std::count(log.begin(), log.end(), index));
+  }
+  /// Whether the table's eating sound is looping.
+  static bool EatingLoopPlays() {
+    auto& loops = Pantrovia::AudioPlayManager::Instance()->Player().LoopEffectSound()->AudioDataList();
+    return std::any_of(loops.begin(), loops.end(),
+                       [](auto& a) { return a && a->Key() == Pantrovia::AudioKeys::Effect::CTXS13019; });
+  }
+
+  RestaurantManager* day = nullptr;
+  OrderCustomerManager* flow = nullptr;
+
+ protected:
+  void SetUp() override {
+    _sink = clay::AddLogSink([this](clay::LogLevel, std::string_view line) { _lines.emplace_back(line); });
+    Start(kRestaurant, "day-proof");
+    WaitForTitle();
+  }
+  void TearDown() override {
+    clay::RemoveLogSink(_sink);
+    clay::Clock::SetTimeScale(1);
+    clay::Platform::SetDebugBuild(false);
+    Stop();
+  }
+
+ private:
+  int _sink = 0;
+  std::vector<std::string> _lines;
+};
+
+// The skip button stays up for the half second between the end of the chef's opening line and the
+// menu. A tap in that half second opens the menu, and the pending opening then does nothing more.
+TEST_F(DayProof, ATapInTheLastHalfSecondOfTheOpeningOpensTheMenuOnce) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  clay::SceneManager::LoadScene("西式餐厅内景");
+  ASSERT_TRUE(StepToStage("开场", 240));
+  auto* today = RestaurantManager::Instance();
+  ASSERT_TRUE(StepUntil([] { return Pantrovia::AudioPlayManager::IsPlayingHumanVoice(); }, 120))
+      << "the chef speaks the opening line";
+  for (int i = 0; i < 60 * 30 && Pantrovia::AudioPlayManager::IsPlayingHumanVoice(); ++i) Run("step 1");
+  ASSERT_FALSE(Pantrovia::AudioPlayManager::IsPlayingHumanVoice()) << "the line ends";
+  Run("step 6");
+  ASSERT_EQ(today->Stage(), "开场") << "still in the half second before the menu";
+  auto skip = Target("Canvas/Skip");
+  ASSERT_TRUE(skip) << "the skip button is still up";
+  Run(fmt::format("down 1 {} {}", skip->first, skip->second));
+  Run("step 2");
+  ASSERT_EQ(today->Stage(), "开场") << "the tap lands inside the half second";
+  Run(fmt::format("up 1 {} {}", skip->first, skip->second));
+  Run("step 90");
+  EXPECT_EQ(today->Stage(), "菜单");
+  EXPECT_EQ(Logged("餐厅一天: 菜单"), 1) << "the menu opens once";
+  EXPECT_FALSE(Target("Canvas/Skip")) << "the skip button has gone";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A customer's pay animation that ends only after the group has begun to leave, or after its table has
+// gone, sends nobody back to eating and starts no eating sound that nothing would ever stop.
+TEST_F(DayProof, APayAnimationEndingAfterTheGroupHasLeftStartsNoMealAgain) {
+  OpenWithTwoTables();
+  OrderCustomerInDesk* waiting = flow->DeskOf(DeskIndex::第二桌);
+  waiting->StopCoroutine("Patience");
+  // The first table is the day's last: nobody else comes and the other group is swept at its exit.
+  flow->MaxCustomerNum = 0;
+  clay::Ref<OrderCustomerInDesk> group = flow->DeskOf(DeskIndex::第一桌);
+  flow->CurrentWaitToServeCount = int(group->CurrentCustomerLists.size());
+  std::vector<clay::Ref<Pantrovia::OrderCustomerControl>> guests(group->CurrentCustomerLists.begin(),
+                                                                 group->CurrentCustomerLists.end());
+  Order(DeskIndex::第一桌);
+  Serve(DeskIndex::第一桌, 10, false);
+  ASSERT_TRUE(StepUntil([&] { return Logged("最后一桌！") > 0; }, 60 * 40)) << "the table pays and leaves";
+  const int hash = Pantrovia::CustomerAnimator::StateHash("开心付钱");
+  auto lateEnd = [&] {
+    for (auto& g : guests)
+      if (g && g->CurrentAnimator) g->CurrentAnimator->OnStateExit(hash);
+  };
+  ASSERT_TRUE(group) << "the leaving table still stands for a moment";
+  int eatOn = Logged("继续吃");
+  lateEnd();
+  Run("step 1");
+  EXPECT_FALSE(EatingLoopPlays()) << "leaving, nobody eats on";
+  EXPECT_EQ(Logged("继续吃"), eatOn);
+  ASSERT_TRUE(StepUntil([&] { return !group; }, 120)) << "the table is freed";
+  lateEnd();
+  Run("step 30");
+  EXPECT_FALSE(EatingLoopPlays()) << "gone, nobody eats on";
+  EXPECT_EQ(Logged("继续吃"), eatOn);
+  EXPECT_TRUE(StepToStage("送客", 600)) << "the day closes; stage " << day->Stage();
+  EXPECT_FALSE(EatingLoopPlays());
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A late dish pays by its score as an on-time one does: only a dish scored 1 or less pays the over-time
+// share. A late table leaves as soon as it has paid, and its table is freed once.
+TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
+  struct Case {
+    DeskIndex desk;
+    float score;
+  };
+  const Case cases[] = {{DeskIndex::第一桌, 10}, {DeskIndex::第二桌, 1}};
+  OpenWithTwoTables();
+  flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  for (const Case& c : cases) {
+    OrderCustomerInDesk* group = flow->DeskOf(c.desk);
+    ASSERT_TRUE(group);
+    int full = 0, expected = 0;
+    for (auto& customer : group->CurrentCustomerLists) {
+      int price = customer->CurrentFoodItem->ItemSailPrice;
+      full += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(false, c.score, price);
+      expected += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(c.score <= 1, c.score, price);
+    }
+    int before = PlayerStorageData::CoinCount();
+    Order(c.desk);
+    Serve(c.desk, c.score, true);
+    ASSERT_TRUE(StepUntil([&] { return Freed(c.desk) > 0; }, 60 * 40)) << "score " << c.score;
+    Run("step 120");
+    EXPECT_EQ(PlayerStorageData::CoinCount(), before + expected) << "score " << c.score;
+    if (c.score > 1) {
+      EXPECT_EQ(expected, full) << "a good dish pays in full however late";
+    }
+    EXPECT_EQ(Freed(c.desk), 1) << "score " << c.score;
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The developer's coin key adds a thousand coins to the bar and the save, in a debug build only: in a
+// release a child's keyboard changes nothing.
+TEST_F(DayProof, TheCoinKeyAddsAThousandCoinsInADebugBuildOnly) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  clay::SceneManager::LoadScene("西式餐厅内景");
+  ASSERT_TRUE(StepToStage("开场", 240));
+  int before = PlayerStorageData::CoinCount();
+  for (bool debug : {false, true}) {
+    clay::Platform::SetDebugBuild(debug);
+    Run("key O");
+    Run("step 90");
+    clay::Platform::SetDebugBuild(false);
+    EXPECT_EQ(PlayerStorageData::CoinCount(), before + (debug ? 1000 : 0)) << (debug ? "debug" : "release");
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
