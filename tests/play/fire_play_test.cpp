@@ -115,6 +115,39 @@ class FirePlay : public DrivenScene {
     Shot("panel");
   }
 
+  /// Takes the handed-out extinguisher by its body, brings its nozzle over the burning pot and sprays until
+  /// the fire is out and the chef's closing words have ended.
+  void SprayOut() {
+    auto* tool = fire->Extinguisher();
+    ASSERT_TRUE(tool) << "the extinguisher is handed out";
+    auto* bar = fire->BurningStations().begin()->second.Get();
+    ASSERT_TRUE(bar);
+
+    // Take the extinguisher by its body and bring its nozzle over the burning pot.
+    clay::Object* body = tool->GetObject().FindChild("Model");
+    ASSERT_TRUE(body);
+    Point grip = OnScreen(body->GetTransform().Position() + glm::vec3(0, .05f, 0));
+    Point nozzle = OnScreen(tool->RayPoint->Position());
+    Point aim = OnScreen(pot->FirePoint->Position());
+    Point to{grip.first + aim.first - nozzle.first, grip.second + aim.second - nozzle.second};
+    Run(fmt::format("down 1 {} {}", grip.first, grip.second));
+    Run("step 2");
+    for (int i = 1; i <= 8; ++i) {
+      Run(fmt::format("move 1 {} {}", grip.first + (to.first - grip.first) * i / 8,
+                      grip.second + (to.second - grip.second) * i / 8));
+      Run("step 2");
+    }
+    EXPECT_EQ(tool->StationInFront(), pot) << "the nozzle points at the pot";
+    Run("step 30");
+    EXPECT_TRUE(bar->IsPuttingOut()) << "the spray drains the bar";
+    Shot("extinguisher");
+    ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().empty(); }, 400)) << "three seconds of spray";
+    EXPECT_FALSE(pot->IsOnFire);
+    Run(fmt::format("up 1 {} {}", to.first, to.second));
+    ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 900))
+        << "the chef's closing words never ended";
+  }
+
   /// Whether the step line of the slip on the pasta warns of a fire.
   bool PastaLineWarns() {
     for (auto* line : clay::Object::FindObjectsOfType<Pantrovia::Cook::OrderManager>())
@@ -194,35 +227,56 @@ TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
   EXPECT_TRUE(fire->IsPutOutBySelf());
   ASSERT_EQ(fire->BurningStations().size(), 1u) << "the pot has its fire-out bar";
   Run("step 40");  // the extinguisher slides in
-  auto* tool = fire->Extinguisher();
-  ASSERT_TRUE(tool) << "the extinguisher is handed out";
-  auto* bar = fire->BurningStations().begin()->second.Get();
-  ASSERT_TRUE(bar);
-
-  // Take the extinguisher by its body and bring its nozzle over the burning pot.
-  clay::Object* body = tool->GetObject().FindChild("Model");
-  ASSERT_TRUE(body);
-  Point grip = OnScreen(body->GetTransform().Position() + glm::vec3(0, .05f, 0));
-  Point nozzle = OnScreen(tool->RayPoint->Position());
-  Point aim = OnScreen(pot->FirePoint->Position());
-  Point to{grip.first + aim.first - nozzle.first, grip.second + aim.second - nozzle.second};
-  Run(fmt::format("down 1 {} {}", grip.first, grip.second));
-  Run("step 2");
-  for (int i = 1; i <= 8; ++i) {
-    Run(fmt::format("move 1 {} {}", grip.first + (to.first - grip.first) * i / 8,
-                    grip.second + (to.second - grip.second) * i / 8));
-    Run("step 2");
-  }
-  EXPECT_EQ(tool->StationInFront(), pot) << "the nozzle points at the pot";
-  Run("step 30");
-  EXPECT_TRUE(bar->IsPuttingOut()) << "the spray drains the bar";
-  Shot("extinguisher");
-  ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().empty(); }, 400)) << "three seconds of spray";
-  EXPECT_FALSE(pot->IsOnFire);
-  Run(fmt::format("up 1 {} {}", to.first, to.second));
-  ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 900))
-      << "the chef's closing words never ended";
+  SprayOut();
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(fire->Extinguisher()) << "the extinguisher has gone";
+  ExpectKitchenBack();
+}
+
+// Two fires in one kitchen, one ended by each choice on the panel: the panel's handlers are attached
+// once a panel, and either choice takes them off again, so the second panel's chef answers one tap once.
+TEST_F(FirePlay, ThePanelsHandlersGoWithEitherChoiceAndNeverPileUpOverTwoFires) {
+  OpenBoilingPasta(true);
+  if (HasFatalFailure()) return;
+  auto handlers = [&] {
+    return std::pair{fire->SkipFreeBtn->onClick.Count(), fire->PutOutFireForFreeBtn->onClick.Count()};
+  };
+  const auto before = handlers();
+  const auto onPanel = std::pair{before.first + 1, before.second + 1};
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(handlers(), onPanel) << "one handler on each of the panel's buttons";
+  auto self = Target("Panel/Self");
+  ASSERT_TRUE(self);
+  Tap(*self);
+  EXPECT_EQ(handlers(), before) << "fighting it oneself takes the panel's handlers off";
+  Run("step 40");
+  SprayOut();
+  if (HasFatalFailure()) return;
+  ExpectKitchenBack();
+
+  // The pasta again, left to burn on the same pot.
+  auto card = Target("Steps/煮意面");
+  ASSERT_TRUE(card);
+  Tap(*card);
+  Run("step 90");
+  LetItBurn();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(handlers(), onPanel) << "the second panel has one handler a button, not two";
+  Run("events");
+  auto chef = Target("Panel/Chef");
+  ASSERT_TRUE(chef);
+  Tap(*chef);
+  EXPECT_EQ(handlers(), before) << "the chef takes the panel's handlers off";
+  ASSERT_TRUE(StepUntil([&] { return !fire->IsCaughtFire(); }, 1500)) << "the chef's scene never ended";
+  int chefCalls = 0;  // the chef's call as he runs to the fire
+  json heard = Run("events");
+  for (auto& e : heard["events"])
+    if (e["kind"] == "sound") {
+      std::string clip = e["clip"];
+      chefCalls += clip.find("ctxs14005") != std::string::npos || clip.find("ctxs14006") != std::string::npos;
+    }
+  EXPECT_EQ(chefCalls, 1) << "the chef comes once";
   ExpectKitchenBack();
 }
 

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "driven_scene.h"
 #include "driver.h"
@@ -48,8 +50,10 @@ class ShopPlay : public DrivenScene {
   std::optional<Point> Target(const std::string& part) { return TargetHolding(part); }
 
   /// A player past both tutorial days who never met the choose-a-cooker lesson and owns only the grade-A
-  /// cookers, with `coins` coins, in the day's kitchen after taking the first order.
-  void OpenKitchen(int coins, bool emptyPot = false) {
+  /// cookers, with `coins` coins, in the day's kitchen after taking the first order. `cookers` may change
+  /// the saved cookers last.
+  void OpenKitchen(int coins, bool emptyPot = false,
+                   std::function<void(Pantrovia::Data::Restaurant::RestaurantCookerData&)> cookers = {}) {
     Start(kRestaurant, "shop");
     if (HasFatalFailure()) return;
     WaitForTitle();
@@ -62,6 +66,7 @@ class ShopPlay : public DrivenScene {
     auto record = PlayerStorageData::WesternRestaurantData();
     record->CookerData.UnLockCookers.clear();
     if (emptyPot) record->CookerData.Guo = Pantrovia::GuoType::无;
+    if (cookers) cookers(record->CookerData);
     PlayerStorageData::SetWesternRestaurantData(record);
     day = OpenTheDay(1);
     ASSERT_TRUE(day);
@@ -114,6 +119,11 @@ class ShopPlay : public DrivenScene {
     Run("step 30");
   }
   int Coins() const { return PlayerStorageData::CoinCount(); }
+  /// The name of the cooker on the pot station, or "none".
+  std::string PotCooker() const {
+    auto* pot = PotStation();
+    return pot && pot->Cooker ? pot->Cooker->GetObject().Name() : "none";
+  }
   int SavedUses(const std::string& name) const {
     for (const auto& c : PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers)
       if (c.name == name) return c.lifeTime;
@@ -291,6 +301,99 @@ TEST_F(ShopPlay, TheKeyMShowsTheDrawersTabsAndEndsTheCookerLesson) {
   Run("step 2");
   EXPECT_TRUE(drawer->ButtonManager->GetObject().ActiveSelf()) << "the tabs are back";
   EXPECT_FALSE(kitchen->IsNeedChooseCookerGuide) << "and the lesson is over";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A card dragged onto its station is paid as the station takes it, so its price is kept aside when the
+// drag begins: a drag the balance cannot cover is refused, also while the coin bar still counts down
+// from the price of a card just bought and shows more than there is.
+TEST_F(ShopPlay, ADragPurchaseTheBalanceCannotCoverIsRefusedAndTheBalanceNeverGoesBelowZero) {
+  OpenKitchen(60);
+  if (HasFatalFailure()) return;
+  CookerShopItem* potB = drawer->Card("B级锅");
+  CookerShopItem* potC = drawer->Card("C级锅");
+  CookerShopItem* potD = drawer->Card("D级锅");
+  ASSERT_TRUE(potB && potC && potD);
+  ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  ASSERT_TRUE(Tap("pot/Card2"));
+  ASSERT_TRUE(potB->IsBought);
+  ASSERT_EQ(Coins(), 20) << "the grade-B pot is paid at once";
+  // At once the grade-C pot (25) is dragged onto the station, while the bar still shows more than 25.
+  DragToPot("pot/Card3");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(potC->IsBought) << "20 coins do not pay 25, whatever the bar shows";
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Entries("C级锅"), 0);
+  EXPECT_TRUE(PotCooker().starts_with("A级锅")) << "the station keeps its pot: " << PotCooker();
+  Run("step 90");  // the bar has counted down to 20
+  if (!drawer->IsOpening()) {
+    ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  }
+  Run("step 30");
+  DragToPot("pot/Card3");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(potC->IsBought) << "nor once it shows 20";
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_TRUE(PotCooker().starts_with("A级锅")) << PotCooker();
+  // The grade-D pot (15) is within the balance: the drag buys it.
+  Run("step 30");
+  if (!drawer->IsOpening()) {
+    ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  }
+  Run("step 30");
+  DragToPot("pot/Card4");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(potD->IsBought);
+  EXPECT_TRUE(PotCooker().starts_with("D级锅")) << PotCooker();
+  EXPECT_EQ(Coins(), 5);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The kitchen chooses the drawer's tab by code (the kind of the station the camera stands at); the
+// player's next tap on another tab then opens that tab, not the one the kitchen chose.
+TEST_F(ShopPlay, ATabChosenByTheKitchenLeavesNoMarkSoTheNextTapOpensItsOwnTab) {
+  OpenKitchen(100);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Tap("Cooker/Bar/Drawer/Open"));
+  Run("step 30");
+  auto open = [&] { return drawer->CurrentOpenCookerType; };
+  auto listShown = [&](const std::string& tab) { return bool(Target("Drawer/Lists/" + tab + "/Card")); };
+  ASSERT_TRUE(Tap("Drawer/Tabs/fryer"));
+  Run("step 40");
+  ASSERT_EQ(open(), Pantrovia::CookerType::油炸沙漏) << "a tap opens the fryers";
+  for (auto [chosen, tapped, tab, kind] :
+       {std::tuple{Pantrovia::CookerType::锅, "Drawer/Tabs/oven", "oven", Pantrovia::CookerType::烤箱},
+        std::tuple{Pantrovia::CookerType::锅, "Drawer/Tabs/pan", "pan", Pantrovia::CookerType::铁板锅}}) {
+    SCOPED_TRACE(tab);
+    drawer->OpenButtonContainer(chosen, true, false, false);  // as the kitchen does
+    Run("step 40");
+    ASSERT_EQ(open(), chosen) << "the kitchen's choice opens its tab";
+    ASSERT_TRUE(Tap(tapped));
+    Run("step 40");
+    EXPECT_EQ(open(), kind) << "the tap opens its own tab";
+    EXPECT_TRUE(listShown(tab)) << "and its cards";
+    EXPECT_FALSE(listShown("pot")) << "the pots are put away";
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A bought pot whose last use was spent just before the game was closed is used out when the next
+// service begins: the station stands empty, the save forgets the pot and its card is for sale again.
+TEST_F(ShopPlay, APotSavedWithNoUsesLeftIsUsedOutWhenTheServiceBegins) {
+  OpenKitchen(100, false, [](auto& cookers) {
+    cookers.Guo = Pantrovia::GuoType::B级锅;
+    cookers.UnLockCookers = {{"B级锅", 0}};
+  });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(PotCooker(), "none") << "no spent pot stands on the station";
+  auto record = PlayerStorageData::WesternRestaurantData();
+  EXPECT_EQ(record->CookerData.Guo, Pantrovia::GuoType::无) << "the save's pot station is empty";
+  EXPECT_EQ(Entries("B级锅"), 0) << "and the pot is no longer owned";
+  CookerShopItem* card = drawer->Card("B级锅");
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->IsBought) << "its card is for sale";
+  EXPECT_FALSE(card->IsUsed);
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
