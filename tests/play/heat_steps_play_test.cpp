@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "engine/scene/scene.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/cookers/drink_machine_cooker.h"
 #include "game/cook/cookers/oven_cooker.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -35,6 +37,8 @@
 #include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
@@ -216,6 +220,17 @@ class HeatStepsPlay : public HandsFixture<::testing::TestWithParam<Row>> {
       if (e["kind"] == "log" && e["text"].get<std::string>().starts_with(line))
         return std::stof(e["text"].get<std::string>().substr(line.size()));
     return -1;
+  }
+
+  /// The keys of the loop sounds playing now, on both loop channels.
+  static std::vector<std::string> Loops() {
+    std::vector<std::string> keys;
+    auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
+    for (auto* channel : {player.LoopEffectSound().get(), player.LoopEffectSound2().get()})
+      if (channel)
+        for (auto& a : channel->AudioDataList())
+          if (a && a->IsPlaying()) keys.push_back(a->Key());
+    return keys;
   }
 
   int shotCount = 0;
@@ -420,6 +435,41 @@ TEST_P(DrinkStepPlay, HeldOnTheCupOverflowsInRedAndScoresZero) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// A cola taken away mid-pour, the lever still held (its station caught fire, the service ended): the
+// pour's sound stops with the step, and the machine's lever and its press-here sparkle no longer reach
+// it, neither on the release nor on a later press.
+TEST_P(DrinkStepPlay, ATakenAwayColaSilencesTheMachineAndItsLeverReachesNothing) {
+  clay::Ref<Pantrovia::Cook::GetDrinkControl> drink(OpenStep<Pantrovia::Cook::GetDrinkControl>(GetParam()));
+  ASSERT_TRUE(drink);
+  clay::Ref<Pantrovia::Cook::DrinkMachineCooker> machine(drink->Machine());
+  ASSERT_TRUE(machine);
+  auto lever = Target("/Button");
+  ASSERT_TRUE(lever);
+  auto pouring = [] {
+    auto loops = Loops();
+    return std::find(loops.begin(), loops.end(), Pantrovia::AudioKeys::Effect::CTXS01003) != loops.end();
+  };
+  Down(*lever);
+  Run("step 30");
+  ASSERT_TRUE(drink->IsPouring());
+  ASSERT_TRUE(pouring()) << "the machine pours with its sound";
+  drink->DestroyStep();
+  Run("step 5");
+  EXPECT_FALSE(drink) << "the step is gone";
+  EXPECT_FALSE(pouring()) << "the pour's sound stops with it";
+  Up(*lever);
+  Run("step 60");  // past the sparkle's delay
+  ASSERT_TRUE(machine);
+  EXPECT_FALSE(machine->IsHintShown()) << "no press-here sparkle for a step that has gone";
+  Down(*lever);
+  Run("step 20");
+  Up(*lever);
+  Run("step 60");
+  EXPECT_FALSE(pouring()) << "a later press starts no pour that outlives it";
+  EXPECT_FALSE(machine->IsHintShown());
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, DrinkStepPlay, ::testing::ValuesIn(kDrinks));
 
 }  // namespace
@@ -473,7 +523,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, OvenTwicePlay, ::testing::ValuesIn(kOven));
 namespace {
 
 // A step the kitchen stops mid-way (a fire at its station, the end of a service) ends without a score,
-// and what it started ends with it: the pot's wobble, the oven's tray, door effects and button.
+// and what it started ends with it: the pot's wobble, the oven's tray, door effects and button, and
+// every loop sound, the oven's hum too while its button is held.
 class HeatAbortPlay : public HeatStepsPlay {};
 
 const Row kAbort[] = {
@@ -497,9 +548,17 @@ TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle)
   }
   Run("step 60");
   Run("events");
+  // The oven's button is held through the stop, its hum running.
+  std::optional<Point> held = oven ? Target("/Button") : std::nullopt;
+  if (held) Down(*held);
+  Run("step 10");
+  EXPECT_FALSE(Loops().empty()) << "the step's station sounds as it works";
   kitchen->StopCook(true);
   Run("step 10");
   EXPECT_FALSE(step) << "the step is gone";
+  EXPECT_EQ(Loops(), std::vector<std::string>{}) << "no loop sound outlives the step";
+  if (held) Up(*held);
+  Run("step 10");
   if (pot) {
     EXPECT_FALSE(pot->IsShaking()) << "the pot stands still";
   }

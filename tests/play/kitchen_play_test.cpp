@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "driven_scene.h"
@@ -23,10 +24,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cook/bars/bar_data.h"
 #include "game/cook/cook_resources.h"
@@ -269,6 +272,35 @@ TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
   }
 }
 
+// The lesson of two steps at once may begin after a step of the dish has finished: the banana is floured
+// alone (the mash is at the same board), and only then does the mash's start point at the fryer's card.
+// The lesson holds and lets go every running step, passing over the finished one whose object has gone,
+// and the dish still comes out at a score of 10.
+TEST_F(KitchenPlay, TheTwoStepsLessonPassesOverAStepFinishedBeforeIt) {
+  const std::string dish = "炸香蕉配土豆泥";
+  EnterKitchen();
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  kitchen->IsSelfLearnMultiLineOperation = true;
+  kitchen->IsNeedLearnToMultiLineOperation = true;
+  Order({dish});
+  TapSlip(dish);
+  ASSERT_TRUE(Pantrovia::Drive::CookStep(*this, "香蕉裹粉"));
+  EXPECT_FALSE(kitchen->IsWaitToClickStepItem) << "a step alone at its station is no lesson";
+  Run("step 30");
+  bool finishedRecord = false;
+  for (auto& info : kitchen->StepInfos()) finishedRecord |= info->IsStepDone && !info->CookStepControl;
+  ASSERT_TRUE(finishedRecord) << "the kitchen keeps the floured banana's record, its object gone";
+  float score = -1;
+  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this, [&](auto& d) { score = d.Score; }));
+  EXPECT_EQ(score, 10);
+  EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+  json end = Run("events");
+  bool taught = false;
+  for (auto& e : end["events"]) taught |= e["kind"] == "log" && e["text"] == "引导学会多步骤啦!!!";
+  EXPECT_TRUE(taught) << "the lesson ran and was followed";
+  EXPECT_EQ(end["faults"], 0);
+}
+
 // The kitchen may take a step away while the hands work it (its station caught fire): the hands stop,
 // say so, and the game plays on, whatever the step.
 TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {
@@ -321,6 +353,9 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   ASSERT_TRUE(line->_assistantCookControl && line->_assistantCookControl->Assistant());
   EXPECT_EQ(line->_assistantCookControl->Assistant()->State(), 1) << "the assistant cooks";
   Shot("assistant_1_cooking");
+  ASSERT_TRUE(line->_assistantCookControl->RawImg);
+  std::weak_ptr<clay::render::Texture> filmed = line->_assistantCookControl->RawImg->texture;
+  EXPECT_FALSE(filmed.expired()) << "the assistant is filmed into a picture of its own";
   Run("step 120");
   EXPECT_TRUE(line->_assistantCookControl->IsAssistantDoneCook()) << "it holds up the dish";
   Shot("assistant_2_done");
@@ -336,6 +371,7 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   EXPECT_EQ(slip->FinalScore, 10);
   EXPECT_TRUE(slip->IsDoneByAssistant());
   EXPECT_FALSE(slip->Order) << "its step line is gone";
+  EXPECT_TRUE(filmed.expired()) << "and with it the picture the assistant was filmed into";
   auto* pass = clay::Object::FindObjectOfType<Pantrovia::Cook::FinishedDishManager>();
   ASSERT_TRUE(pass);
   ASSERT_EQ(pass->Dishes().size(), 1u);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "driven_scene.h"
 #include "engine/base/clock.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/raw_image.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/reminder_control.h"
 #include "game/decorate/decorate_desk_control.h"
@@ -100,9 +103,17 @@ TEST_F(KitchenReminderPlay, AnOrderLeftUncookedBringsTheDaysWaiterIntoTheReminde
   EXPECT_EQ(waiter.GetObject().Parent(), &reminder->ReminderPoint->GetObject()) << "on the reminder's stage";
   hands.Step(40);
   Shot("waiter");
+  ASSERT_TRUE(reminder->RawImg);
+  std::weak_ptr<clay::render::Texture> filmed = reminder->RawImg->texture;
+  EXPECT_FALSE(filmed.expired()) << "the waiter is filmed into the reminder's picture";
   ASSERT_TRUE(hands.StepUntil([&] { return !reminder->IsShowing; }, 60 * 20)) << "the reminder never ended";
   EXPECT_EQ(waiter.GetObject().Parent(), home) << "the waiter is given back to the dining room";
   EXPECT_EQ(Run("events")["faults"], 0);
+  // The day ends; its kitchen's reminder lets its picture go.
+  clay::SceneManager::LoadScene("欢迎场景");
+  ASSERT_TRUE(hands.StepUntil([&] { return Run("step 0")["scene"] == "欢迎场景"; }, 600));
+  hands.Step(10);
+  EXPECT_TRUE(filmed.expired()) << "the reminder's picture is released";
 }
 
 }  // namespace
