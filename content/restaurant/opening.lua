@@ -6,8 +6,7 @@
 -- reloads the interior.
 local T = require "kit.template"
 local fx = require "kit.fx"
-local templates = require "cast.chef.templates"
-local look = require "cast.chef.look"
+local actor = require "cast.chef.actor"
 local C = T.C
 
 local O = {}
@@ -53,40 +52,9 @@ end
 
 -- ---- the chef ----
 
--- Components of the restaurant's chef actor that the opening's chef does without.
-local dropped = { CharacterControl = true, CharacterAnimator = true, NavMeshAgent = true, AIShadow = true }
-
-local function prefixBones(o, prefix)
-  for _, c in ipairs(o.components or {}) do
-    if c.type == "SkinnedMeshRenderer" and c.fields.bones then
-      local bones = {}
-      for i, b in ipairs(c.fields.bones) do bones[i] = prefix .. "/" .. b end
-      c.fields.bones = bones
-    end
-    if c.type == "Animator" and c.fields.controller and c.fields.controller:find("^角色/动画/") then
-      c.fields.controller = "restaurant/opening/chef"
-    end
-  end
-  for _, child in ipairs(o.children or {}) do prefixBones(child, prefix) end
-end
-
 --- The chef of `sex` ("boy" or "girl") as the opening shows it; `prefix` is its path from the root.
 function O.chef(sex, prefix)
-  local o = templates.chef(sex)
-  local kept = {}
-  for _, c in ipairs(o.components) do
-    if not dropped[c.type] then kept[#kept + 1] = c end
-  end
-  o.components = kept
-  prefixBones(o, prefix)
-  o.name = "Chef"
-  local head = prefix .. "/Model/root/body/head"
-  o.components[#o.components + 1] = C.OpenCharacterControl {
-    Sex = look.sexes[sex], EyeRender = head .. "/Eyes", MouthRender = prefix .. "/Model/Mouth",
-    BlusherRender = head .. "/Blush", HeadRender = prefix .. "/Model/Head", HeadParent = head,
-    OriginalBody = prefix .. "/Model/Body", NewBody = prefix .. "/Model",
-  }
-  return o
+  return actor.chef(sex, prefix, { controller = "restaurant/opening/chef", dresser = "OpenCharacterControl" })
 end
 
 -- ---- the timeline ----
