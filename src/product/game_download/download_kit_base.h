@@ -88,6 +88,25 @@ class BasicPackageDownload : public Tovaro::Orn::PackageDownloader {
   bool _isFaildInPause = false;
 };
 
+/// A package class of which the first one to wake is `Ins()`, until it is destroyed: each package of a
+/// set that its callers reach by name derives from `FirstAwakePackage<Itself, TheSetsPackage>`.
+template <class Self, class Base>
+class FirstAwakePackage : public Base {
+ public:
+  static Self* Ins() { return _ins.Get(); }
+  void Awake() override {
+    Base::Awake();
+    if (!_ins) _ins = static_cast<Self*>(this);
+  }
+  void OnDestroy() override {
+    Base::OnDestroy();
+    if (_ins.Get() == this) _ins = nullptr;
+  }
+
+ private:
+  static inline clay::Ref<Self> _ins;
+};
+
 /// The set's package queue. Packages the player asks for go first, in order; the others download
 /// silently, at most three, on Wi-Fi only. One package downloads at a time; every end moves the queue on.
 /// It lives on the downloader object beside the package components, which it finds when it starts.

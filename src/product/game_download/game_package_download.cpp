@@ -30,14 +30,4 @@ void GamePackageDownload::VerificationDown(std::function<void()> success, std::f
       });
 }
 
-void PrimaryPackageDownload::Awake() {
-  GamePackageDownload::Awake();
-  if (!_ins) _ins = this;
-}
-
-void PrimaryPackageDownload::OnDestroy() {
-  GamePackageDownload::OnDestroy();
-  if (_ins.Get() == this) _ins = nullptr;
-}
-
 }  // namespace Tovaro::GameDownload

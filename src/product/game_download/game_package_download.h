@@ -39,15 +39,7 @@ class GamePackageDownload : public BasicPackageDownload<KitDownloadSet> {
 };
 
 /// The download of slot 0; Ins is the first that woke.
-class PrimaryPackageDownload : public GamePackageDownload {
- public:
-  static PrimaryPackageDownload* Ins() { return _ins.Get(); }
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline clay::Ref<PrimaryPackageDownload> _ins;
-};
+class PrimaryPackageDownload : public FirstAwakePackage<PrimaryPackageDownload, GamePackageDownload> {};
 
 BOOST_DESCRIBE_STRUCT(GamePackageDownload, (Tovaro::Orn::PackageDownloader),
                       (GameType, PackageName, SizeMB, SizeMBIOS))

@@ -35,24 +35,30 @@ class GamePackageDownload : public Tovaro::GameDownload::BasicPackageDownload<Ga
   bool ShowsFailureToasts() const { return IsShowHint; }
 };
 
-class YumbriaLittleGamePackageDownload : public GamePackageDownload {
+/// A package of the game's own by its name and sizes (`kPackage`, `kSizeMB`, `kSizeMBIOS` of `Self`); Ins
+/// is the first that woke.
+template <class Self>
+class NamedGamePackage : public Tovaro::GameDownload::FirstAwakePackage<Self, GamePackageDownload> {
  public:
-  static YumbriaLittleGamePackageDownload* Ins() { return _ins.Get(); }
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline clay::Ref<YumbriaLittleGamePackageDownload> _ins;
+  void Awake() override {
+    this->PackageName = {Self::kPackage};
+    this->SizeMB = Self::kSizeMB;
+    this->SizeMBIOS = Self::kSizeMBIOS;
+    Tovaro::GameDownload::FirstAwakePackage<Self, GamePackageDownload>::Awake();
+  }
 };
 
-class YumbriaJapaneseRestaurantPackageDownload : public GamePackageDownload {
+class YumbriaLittleGamePackageDownload : public NamedGamePackage<YumbriaLittleGamePackageDownload> {
  public:
-  static YumbriaJapaneseRestaurantPackageDownload* Ins() { return _ins.Get(); }
-  void Awake() override;
-  void OnDestroy() override;
+  static constexpr const char* kPackage = "littlegame";
+  static constexpr float kSizeMB = 40, kSizeMBIOS = 50;
+};
 
- private:
-  static inline clay::Ref<YumbriaJapaneseRestaurantPackageDownload> _ins;
+class YumbriaJapaneseRestaurantPackageDownload
+    : public NamedGamePackage<YumbriaJapaneseRestaurantPackageDownload> {
+ public:
+  static constexpr const char* kPackage = "japaneserestaurant";
+  static constexpr float kSizeMB = 120, kSizeMBIOS = 150;
 };
 
 BOOST_DESCRIBE_STRUCT(GamePackageDownload, (Tovaro::Orn::PackageDownloader),
