@@ -61,7 +61,23 @@ class Drawing : public RenderTest {
     glm::vec3 s = WorldToScreen(_camera, {kWidth, kHeight}, world);
     return Pixel(int(s.x), int(s.y));
   }
-  std::shared_ptr<Mesh> _card;
+  /// The shadow tests' stage: a 4 m white floor that takes shadows and casts none (`items[0]`), seen
+  /// from above and in front under a light from (1, 1, 0); `_box`, a white half-metre box, stands ready
+  /// as a caster.
+  Frame ShadowStage() {
+    _floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
+    _box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
+    _camera = LookingAt({0, 5, -5});
+    Frame frame;
+    frame.cameras = {_camera};
+    frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+    DrawItem ground = Item(_clay, glm::mat4(1), _floor.get());
+    ground.castShadows = false;
+    frame.items = {ground};
+    return frame;
+  }
+  std::shared_ptr<Mesh> _card, _floor, _box;
+  Material _clay{shader::kClayLit};
   Camera _camera;
 };
 
@@ -176,16 +192,8 @@ TEST_F(Drawing, ClayShowsEmissionAsPaintedAndLightsWhatFacesTheLight) {
 }
 
 TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
-  Material clay(shader::kClayLit);
-  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
-  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
-  _camera = LookingAt({0, 5, -5});
-  Frame frame;
-  frame.cameras = {_camera};
-  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
-  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
-  ground.castShadows = false;
-  frame.items = {ground, Item(clay, At({0, 0.75f, 0}), box.get())};
+  Frame frame = ShadowStage();
+  frame.items.push_back(Item(_clay, At({0, 0.75f, 0}), _box.get()));
   auto contrast = [&] {
     Draw(frame);
     glm::u8vec4 shade = PixelAt({-0.75f, 0, 0}), open = PixelAt({-0.75f, 0, 1.3f});
@@ -200,20 +208,12 @@ TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
 }
 
 TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
-  Material clay(shader::kClayLit);
-  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
-  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
-  _camera = LookingAt({0, 5, -5});
-  Frame frame;
-  frame.cameras = {_camera};
-  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  Frame frame = ShadowStage();
   frame.light.shadowRadius = 3;
-  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
-  ground.castShadows = false;
-  DrawItem still = Item(clay, At({0, 0.75f, 0}), box.get());
+  DrawItem still = Item(_clay, At({0, 0.75f, 0}), _box.get());
   still.staticShadow = true;
-  DrawItem moving = Item(clay, At({0, 0.75f, 1.2f}), box.get());
-  frame.items = {ground, still, moving};
+  DrawItem moving = Item(_clay, At({0, 0.75f, 1.2f}), _box.get());
+  frame.items.insert(frame.items.end(), {still, moving});
   auto shaded = [&](glm::vec3 floorPoint) {
     return float(PixelAt(floorPoint + glm::vec3(0, 0, 0.6f)).x) - float(PixelAt(floorPoint).x) > 20;
   };
@@ -232,21 +232,13 @@ TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
 }
 
 TEST_F(Drawing, GrowingClayCastsOnlyWhatHasGrown) {
-  Material clay(shader::kClayLit);
   Material grow(shader::kClayGrow);
-  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
-  auto box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
-  _camera = LookingAt({0, 5, -5});
-  Frame frame;
-  frame.cameras = {_camera};
-  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  Frame frame = ShadowStage();
   frame.light.shadowRadius = 3;
-  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
-  ground.castShadows = false;
   // Marked still, as a building's pieces are: the shadow must follow the growth all the same.
-  DrawItem growing = Item(grow, At({0, 0.75f, 0}), box.get());
+  DrawItem growing = Item(grow, At({0, 0.75f, 0}), _box.get());
   growing.staticShadow = true;
-  frame.items = {ground, growing};
+  frame.items.push_back(growing);
   auto shaded = [&] {
     Draw(frame);
     return float(PixelAt({-0.75f, 0, 0.6f}).x) - float(PixelAt({-0.75f, 0, 0}).x) > 20;
@@ -260,20 +252,12 @@ TEST_F(Drawing, GrowingClayCastsOnlyWhatHasGrown) {
 TEST_F(Drawing, FittedShadowMapCoversWhatTheCamerasSee) {
   // A thin post's shadow needs a map fitted to the room in sight, not stretched to a receiver far away
   // that no camera looks at (as another room of the same scene is).
-  Material clay(shader::kClayLit);
-  auto floor = Mesh::Upload(Plane({4, 4}, 0.1f, PaintOf("FFFFFF")));
   auto post = Mesh::Upload(RoundedBox({0.2f, 1.f, 0.2f}, 0.02f, PaintOf("FFFFFF")));
-  _camera = LookingAt({0, 5, -5});
-  Frame frame;
-  frame.cameras = {_camera};
-  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
-  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
-  ground.castShadows = false;
-  ground.staticShadow = true;
-  DrawItem farAway = ground;
+  Frame frame = ShadowStage();
+  frame.items[0].staticShadow = true;
+  DrawItem farAway = frame.items[0];
   farAway.world = At({-300, 0, 40});
-  DrawItem caster = Item(clay, At({0, 0.5f, 0}), post.get());
-  frame.items = {ground, farAway, caster};
+  frame.items.insert(frame.items.end(), {farAway, Item(_clay, At({0, 0.5f, 0}), post.get())});
   // The post's shadow runs from its foot away from the light.
   auto contrast = [&] { return float(PixelAt({-0.5f, 0, 0.4f}).x) - float(PixelAt({-0.5f, 0, 0}).x); };
   Draw(frame);
@@ -285,7 +269,7 @@ TEST_F(Drawing, FittedShadowMapCoversWhatTheCamerasSee) {
   // A great still caster far down the view, as a street's last houses, leaves the near shadows their texels.
   auto hill = Mesh::Upload(RoundedBox({40.f, 20.f, 40.f}, 0.5f, PaintOf("FFFFFF")));
   frame.items[0].staticShadow = true;
-  DrawItem far = Item(clay, At({0, 10, 150}), hill.get());
+  DrawItem far = Item(_clay, At({0, 10, 150}), hill.get());
   far.staticShadow = true;
   frame.items.push_back(far);
   _camera = LookingAt({0, 1.5f, -3}, {0, 1.f, 0});
