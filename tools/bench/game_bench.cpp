@@ -213,6 +213,14 @@ std::unique_ptr<Game> KitchenWithAStep(std::string& error) {
   return game;
 }
 
+/// The game `route` sets up, or null once the benchmark is skipped with the reason it could not.
+std::unique_ptr<Game> Reach(benchmark::State& state, std::unique_ptr<Game> (*route)(std::string&)) {
+  std::string error;
+  auto game = route(error);
+  if (!game) state.SkipWithError(error.c_str());
+  return game;
+}
+
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -272,12 +280,8 @@ BENCHMARK(BM_LaunchToFirstDrawnFrame)
 // A game frame in the full five-star restaurant with the screen not drawn: input, updates, routines,
 // tweens, animation, physics, navigation and sound. Each iteration is one 1/60 s frame.
 void BM_RestaurantGameFrame(benchmark::State& state) {
-  std::string error;
-  auto game = FullRestaurant(error);
-  if (!game) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto game = Reach(state, FullRestaurant);
+  if (!game) return;
   auto* flow = Pantrovia::RestaurantManager::Instance()->OrderCustomerManager.Get();
   std::vector<double> times;
   for (auto _ : state) {
@@ -305,23 +309,15 @@ void BM_RestaurantGameFrame(benchmark::State& state) {
 BENCHMARK(BM_RestaurantGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 void BM_RestaurantDraw(benchmark::State& state) {
-  std::string error;
-  auto game = FullRestaurant(error);
-  if (!game) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto game = Reach(state, FullRestaurant);
+  if (!game) return;
   DrawFrames(state, *game, "restaurant");
 }
 BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_KitchenDraw(benchmark::State& state) {
-  std::string error;
-  auto game = KitchenWithAStep(error);
-  if (!game) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto game = Reach(state, KitchenWithAStep);
+  if (!game) return;
   DrawFrames(state, *game, "kitchen");
 }
 BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
@@ -330,11 +326,10 @@ BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 // with it off, in turns, so a change of the machine's load falls on both alike. `blur_ms` is what the blur
 // adds to a drawing at its median.
 void BM_ScreenBlurDraw(benchmark::State& state) {
-  std::string error;
-  auto game = FullRestaurant(error);
+  auto game = Reach(state, FullRestaurant);
   auto* rig = game ? clay::Object::FindObjectOfType<Pantrovia::RestaurantCameraControl>() : nullptr;
   if (!game || !rig || !rig->BlurEffect) {
-    state.SkipWithError(game ? "no blur on the restaurant's camera" : error.c_str());
+    if (game) state.SkipWithError("no blur on the restaurant's camera");
     return;
   }
   rig->SetCookBlur();
@@ -363,12 +358,8 @@ BENCHMARK(BM_ScreenBlurDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.
 void BM_DriverWithoutDrawing(benchmark::State& state) {
-  std::string error;
-  auto game = FullRestaurant(error);
-  if (!game) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto game = Reach(state, FullRestaurant);
+  if (!game) return;
   double real = 0;
   for (auto _ : state) {
     auto t0 = Steady::now();
@@ -451,6 +442,43 @@ bool SwitchScene(Game& game, const std::string& to, std::vector<FrameTime>& fram
   return error = "the loading screen for " + to + " never ended", false;
 }
 
+/// Starts `game` on a five-star save and waits for the title; false once the benchmark is skipped with the
+/// reason it could not.
+bool AtTheTitleWithFiveStars(benchmark::State& state, Game& game, const char* name) {
+  std::string error;
+  if (!game.Start(name, error) || !game.ToTitle()) {
+    state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+    return false;
+  }
+  FiveStarSave();
+  return true;
+}
+
+/// The player's route both route cases time, through the loading screens: the restaurant with its day
+/// opened and `service` frames of it, the map for `onMap` frames, and the restaurant again for `after`.
+bool PlayTheRoute(Game& game, bool draw, int service, int onMap, int after, std::vector<FrameTime>& frames,
+                  std::vector<Switch>& switches, std::string& error) {
+  auto timed = [&](int n) {
+    for (int i = 0; i < n; ++i) frames.push_back(TimedFrame(game, draw));
+  };
+  using Pantrovia::ProjectSceneNames;
+  if (!SwitchScene(game, ProjectSceneNames::西式餐厅内景, frames, switches, error, draw) ||
+      !OpenTheDay(game, error))
+    return false;
+  timed(service);
+  if (!SwitchScene(game, ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error, draw)) return false;
+  timed(onMap);
+  if (!SwitchScene(game, ProjectSceneNames::西式餐厅内景, frames, switches, error, draw)) return false;
+  timed(after);
+  return true;
+}
+
+/// Each frame's place in its scene: the frames since that scene came in.
+void CountFramesInScene(std::vector<FrameTime>& frames) {
+  for (size_t i = 0; i < frames.size(); ++i)
+    frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
+}
+
 void DrawnFrames(Game& game, int n, std::vector<FrameTime>& frames) {
   for (int i = 0; i < n; ++i) frames.push_back(TimedFrame(game));
 }
@@ -465,29 +493,16 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = Steady::now();
     Game game;
+    if (!AtTheTitleWithFiveStars(state, game, "route")) return;
     std::string error;
-    if (!game.Start("route", error) || !game.ToTitle()) {
-      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
-      return;
-    }
-    FiveStarSave();
     DrawnFrames(game, 120, frames);
-    bool ok = SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error) &&
-              OpenTheDay(game, error);
-    if (ok) DrawnFrames(game, 20 * 60, frames);
-    ok = ok && SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error);
-    if (ok) DrawnFrames(game, 5 * 60, frames);
-    ok = ok && SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error);
-    if (ok) DrawnFrames(game, 5 * 60, frames);
-    if (!ok) {
+    if (!PlayTheRoute(game, true, 20 * 60, 5 * 60, 5 * 60, frames, switches, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
     state.SetIterationTime(Seconds(Steady::now() - t0).count());
   }
-  // Each frame's place in its scene: the frames since that scene came in.
-  for (size_t i = 0; i < frames.size(); ++i)
-    frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
+  CountFramesInScene(frames);
   const FrameTime* longest = nullptr;
   const FrameTime* longestGame = nullptr;
   size_t outside = 0;
@@ -542,28 +557,16 @@ void BM_SceneSwitchGameWork(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = Steady::now();
     Game game;
+    if (!AtTheTitleWithFiveStars(state, game, "route-work")) return;
     std::string error;
-    if (!game.Start("route-work", error) || !game.ToTitle()) {
-      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
-      return;
-    }
-    FiveStarSave();
     game.driver->Step(60);
-    bool ok = SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false) &&
-              OpenTheDay(game, error);
-    for (int i = 0; ok && i < 5 * 60; ++i) frames.push_back(TimedFrame(game, false));
-    ok = ok &&
-         SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error, false) &&
-         SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false);
-    for (int i = 0; ok && i < 60; ++i) frames.push_back(TimedFrame(game, false));
-    if (!ok) {
+    if (!PlayTheRoute(game, false, 5 * 60, 0, 60, frames, switches, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
     state.SetIterationTime(Seconds(Steady::now() - t0).count());
   }
-  for (size_t i = 0; i < frames.size(); ++i)
-    frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
+  CountFramesInScene(frames);
   std::vector<const FrameTime*> outside, inside;
   for (auto& f : frames) (f.loading ? inside : outside).push_back(&f);
   auto byGame = [](const FrameTime* a, const FrameTime* b) { return a->game > b->game; };
@@ -616,12 +619,8 @@ std::pair<double, double> ResidentMiB() {
 void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   using Pantrovia::Data::StorageData::PlayerStorageData;
   Game game;
+  if (!AtTheTitleWithFiveStars(state, game, "memory")) return;
   std::string error;
-  if (!game.Start("memory", error) || !game.ToTitle()) {
-    state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
-    return;
-  }
-  FiveStarSave();
   // What the running game holds before any restaurant: the engine, the drawing context, the title.
   game.driver->Step(60);
   clay::Graphics::Draw(true);
