@@ -18,6 +18,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/order_item.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -210,6 +212,51 @@ TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
     }
     EXPECT_EQ(Freed(c.desk), 1) << "score " << c.score;
   }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A slip tapped on the kitchen's board while the waiter still speaks the order cuts his talk short at the
+// table being served, though another table that ordered earlier still lingers over its meal: that table
+// lingers on and leaves in its time, and the served table's talk does not end again when its voice would
+// have.
+TEST_F(DayProof, ASlipTappedDuringTheWaitersTalkSkipsItAtTheTableBeingServed) {
+  OpenWithTwoTables();
+  flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  flow->MaxCustomerNum = 0;  // nobody else comes, so no newcomer cuts the first table's linger short
+  clay::Ref<OrderCustomerInDesk> first = flow->DeskOf(DeskIndex::第一桌);
+  Order(DeskIndex::第一桌);
+  Serve(DeskIndex::第一桌, 9, false);
+  ASSERT_TRUE(StepUntil([&] { return flow->RoundEnds() > 0; }, 60 * 40)) << "the first table pays";
+  ASSERT_TRUE(first && first->GetCurrentDeskState() && !first->IsFreed()) << "and lingers, its order taken";
+  OrderCustomerInDesk* second = flow->DeskOf(DeskIndex::第二桌);
+  ASSERT_TRUE(second);
+  int talksEnded = Logged("点餐结束");
+  Order(DeskIndex::第二桌);
+  ASSERT_TRUE(StepUntil([&] { return day->CurrentServeDeskIndex == DeskIndex::第二桌; }, 120))
+      << "behind the fade the second table's order goes to the kitchen";
+  Pantrovia::Cook::OrderItem* slip = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* board = Pantrovia::Cook::AllOrderManager::Current();
+        slip = board && !board->OrderItemList.empty() ? board->OrderItemList[0].Get() : nullptr;
+        return slip && slip->ItemState == Pantrovia::Cook::OrderItemState::初次缩放显示 &&
+               slip->IsClickable();
+      },
+      600))
+      << "the order's slips show small while the waiter speaks";
+  ASSERT_EQ(Logged("点餐结束"), talksEnded) << "the waiter is still speaking";
+  auto at = Target("Items/" + slip->DishName());
+  ASSERT_TRUE(at);
+  Tap(*at, 2);
+  EXPECT_EQ(Logged(fmt::format("跳过结束！！！！！等待服务人数减{}", second->CurrentCustomerLists.size())), 1)
+      << "the served table's talk is skipped";
+  Run("step 600");
+  EXPECT_EQ(Logged("点餐结束"), talksEnded) << "and does not end again when its voice would have";
+  EXPECT_FALSE(Pantrovia::AudioPlayManager::IsPlayingHumanVoice());
+  ASSERT_TRUE(first) << "the first table still lingers";
+  clay::Clock::SetTimeScale(60);
+  EXPECT_TRUE(StepUntil([&] { return !first; }, 60 * 30)) << "and leaves when its linger ends";
+  clay::Clock::SetTimeScale(1);
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -546,6 +547,13 @@ void RestaurantManager::SetStartCooker(const std::vector<std::string>& orderFood
   if (DecoratePosControl && DecoratePosControl->FloorPlane)
     DecoratePosControl->FloorPlane->GetObject().SetActive(false);
   if (auto* kitchen = Cook::CookManager::Current()) kitchen->AddOrder(orderFoodName);
+  // A slip tapped while the waiter still speaks cuts his talk short at the table being served and starts
+  // the cooking; the kitchen starts even when no table is waiting (the developer's cook key).
+  if (auto* board = Cook::AllOrderManager::Current())
+    board->SetSkipWaiterTalkCallback([self = clay::Ref<RestaurantManager>(this)] {
+      if (self && self->OrderCustomerManager) self->OrderCustomerManager->SkipTalkAndGoRightToCook();
+      if (auto* kitchen = Cook::CookManager::Current()) kitchen->StartCook();
+    });
   ShowCooker();
 }
 
