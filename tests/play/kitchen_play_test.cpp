@@ -440,6 +440,66 @@ TEST_F(KitchenPlay, StepsOfADishCookAtOnceAtDifferentStations) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// An order of two dishes cooked by hand in one visit to the kitchen, each with its pot left to simmer
+// while the board works for the same dish: the spaghetti boils as the onion is cut, the meat sauce as the
+// cheese is grated, and each pot's card turns the camera back to it. The first dish goes on the pass and
+// its slip shows it done; the row offers the second, and the kitchen ends the order once, after both.
+TEST_F(KitchenPlay, ATwoDishOrderIsCookedByHandWithAPotSimmeringWhileTheBoardWorks) {
+  using namespace Pantrovia::Cook;
+  namespace Hand = Pantrovia::Drive;
+  EnterKitchen();
+  Order({"虾仁意面", "披萨薯条"});
+  auto* kitchen = CookManager::Current();
+  auto* board = AllOrderManager::Current();
+  ASSERT_EQ(board->OrderItemList.size(), 2u);
+  Run("events");
+  struct Course {
+    const char* dish;
+    const char* pot;
+    const char* cut;
+  };
+  for (const Course& c : {Course{"虾仁意面", "煮意面", "切洋葱"}, Course{"披萨薯条", "煮肉酱", "刨芝士"}}) {
+    SCOPED_TRACE(c.dish);
+    ASSERT_TRUE(Hand::TakeSlip(*this, c.dish));
+    clay::Ref<CookStepControlBase> pot(Hand::StartStep(*this, c.pot));
+    ASSERT_TRUE(pot);
+    auto* boil = dynamic_cast<HeatStepControl*>(pot.Get());
+    ASSERT_TRUE(boil && boil->HBar());
+    ASSERT_TRUE(StepUntil([&] { return boil->IsFollowing(); }, 240)) << "the pot simmers by itself";
+    clay::Ref<CookPlaceBase> stove(pot->Place());
+    float before = boil->HBar()->CurrentPointer()->CurrentPercent;
+    clay::Ref<CookStepControlBase> cut(Hand::StartStep(*this, c.cut));
+    ASSERT_TRUE(cut);
+    EXPECT_NE(cut->Place(), stove.Get()) << "the board is a station of its own";
+    int running = 0;
+    for (auto& info : kitchen->StepInfos()) running += !info->IsStepDone && info->CookStepControl;
+    EXPECT_EQ(running, 2) << "the pot and the board work at once";
+    EXPECT_FALSE(stove->IsCameraFocus()) << "the camera went to the board";
+    Shot(std::string("two_dishes_") + c.cut);
+    ASSERT_TRUE(Hand::FinishStep(*this, *cut));
+    ASSERT_TRUE(pot) << "the pot simmered on";
+    EXPECT_GT(boil->HBar()->CurrentPointer()->CurrentPercent, before) << "unwatched, it went on cooking";
+    ASSERT_TRUE(Hand::CookStep(*this, c.pot)) << "back at the pot, which is stirred to green";
+    float score = -1;
+    ASSERT_TRUE(Hand::CookOpenSlip(*this, [&](auto& d) { score = d.Score; })) << "the rest of the dish";
+    EXPECT_EQ(score, 10);
+    auto* slip = Hand::SlipOf(c.dish);
+    ASSERT_TRUE(slip);
+    EXPECT_EQ(slip->ItemState, OrderItemState::制作完成) << "its slip shows it done";
+    EXPECT_EQ(slip->FinalScore, 10);
+  }
+  auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
+  ASSERT_TRUE(pass);
+  ASSERT_EQ(pass->Dishes().size(), 2u) << "both dishes on the pass";
+  EXPECT_EQ(pass->Dishes()[0]->DishName, "虾仁意面");
+  EXPECT_EQ(pass->Dishes()[1]->DishName, "披萨薯条");
+  json end = Run("events");
+  int ended = 0;
+  for (auto& e : end["events"]) ended += e["kind"] == "log" && e["text"] == "完成所有订单!!!!";
+  EXPECT_EQ(ended, 1) << "the order ends once, with its second dish";
+  EXPECT_EQ(end["faults"], 0);
+}
+
 // A dish whose stations are left to themselves: the onion is cut as it should be, but the spaghetti and
 // the prawns are let run into red, and the cola is poured until it overflows. One step in four is green:
 // the dish scores 2.5 and comes out burnt.

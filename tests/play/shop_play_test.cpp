@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -21,10 +22,13 @@
 #include "engine/ui/rect_transform.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/appliance/cooker_shop_item.h"
+#include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/order_item.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -394,6 +398,78 @@ TEST_F(ShopPlay, APotSavedWithNoUsesLeftIsUsedOutWhenTheServiceBegins) {
   ASSERT_TRUE(card);
   EXPECT_FALSE(card->IsBought) << "its card is for sale";
   EXPECT_FALSE(card->IsUsed);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// From a save whose bought grade-B cookers each have one use left: the first table's dish is cooked by
+// touches, and every cooker a step of it used spends its last use there and wears out: it leaves its
+// station, the save forgets it and its card cools down. A cooker the dish did not use keeps its use.
+TEST_F(ShopPlay, BoughtCookersOnTheirLastUseWearOutUnderADishCookedByTouches) {
+  using Pantrovia::CookType;
+  OpenKitchen(100, false, [](auto& cookers) {
+    cookers.Guo = Pantrovia::GuoType::B级锅;
+    cookers.TieBanGuo = Pantrovia::TieBanGuoType::B级铁板锅;
+    cookers.YouZhaShaLo = Pantrovia::YouZhaShaLouType::B级油炸沙漏;
+    cookers.KaoXiang = Pantrovia::KaoXiangType::B级烤箱;
+    cookers.UnLockCookers = {{"B级锅", 1}, {"B级铁板锅", 1}, {"B级油炸沙漏", 1}, {"B级烤箱", 1}};
+  });
+  if (HasFatalFailure()) return;
+  const std::pair<CookType, const char*> kinds[] = {{CookType::煮, "B级锅"},
+                                                    {CookType::铁板, "B级铁板锅"},
+                                                    {CookType::油炸, "B级油炸沙漏"},
+                                                    {CookType::烤箱, "B级烤箱"}};
+  for (auto [kind, name] : kinds) {
+    bool stands = false;
+    for (auto* place : clay::Object::FindObjectsOfType<Pantrovia::Cook::CookPlaceBase>())
+      stands |= place->CookPlaceCookType == kind && place->Cooker &&
+                place->Cooker->GetObject().Name().starts_with(name) && place->Cooker->LifeTime == 1;
+    ASSERT_TRUE(stands) << name << " stands on its station with its one use";
+  }
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board && !board->OrderItemList.empty());
+  const std::string dish = board->OrderItemList[0]->DishName();
+  std::set<CookType> used;
+  std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& steps) {
+    for (auto& step : steps) {
+      used.insert(step.StepCookType);
+      walk(step.StepList);
+    }
+  };
+  walk(board->OrderItemList[0]->Dish()->StepList);
+  GameHands hands(*this);
+  ASSERT_TRUE(Pantrovia::Drive::CookDish(hands, dish)) << dish;
+  EXPECT_TRUE(hands.Complaints.empty()) << hands.Complaints.front();
+  Run("step 120");
+  int wornOut = 0;
+  for (auto [kind, name] : kinds) {
+    SCOPED_TRACE(name);
+    CookerShopItem* card = drawer->Card(name);
+    ASSERT_TRUE(card);
+    if (used.count(kind)) {
+      ++wornOut;
+      EXPECT_EQ(Entries(name), 0) << "the save forgets the worn-out cooker";
+      EXPECT_FALSE(card->IsBought) << "its card is for sale again";
+      EXPECT_FALSE(card->IsCdEnd()) << "after its cooldown";
+    } else {
+      EXPECT_EQ(SavedUses(name), 1) << "a cooker the dish did not use keeps its use";
+      EXPECT_TRUE(card->IsBought);
+    }
+  }
+  EXPECT_GT(wornOut, 0) << dish << " used none of the four";
+  auto cookers = PlayerStorageData::WesternRestaurantData()->CookerData;
+  if (used.count(CookType::煮)) {
+    EXPECT_EQ(cookers.Guo, Pantrovia::GuoType::无);
+  }
+  if (used.count(CookType::铁板)) {
+    EXPECT_EQ(cookers.TieBanGuo, Pantrovia::TieBanGuoType::无);
+  }
+  if (used.count(CookType::油炸)) {
+    EXPECT_EQ(cookers.YouZhaShaLo, Pantrovia::YouZhaShaLouType::无);
+  }
+  if (used.count(CookType::烤箱)) {
+    EXPECT_EQ(cookers.KaoXiang, Pantrovia::KaoXiangType::无);
+  }
+  Shot("worn_out");
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
