@@ -20,9 +20,15 @@ end
 
 -- The camera's poses. The dining poses look into the room from its open front-right corner, as the
 -- room is drawn; the kitchen poses look along the kitchen row.
+-- The service view: the whole room, its guests, the waiter and the counter, from the front-right corner.
+local SERVICE = { 25.3, -18.5 }
+local ROOM = { -.02, .7, -.13 }  -- where the service view looks, at a seated head's height
+local function toward(at, share) return { ROOM[1] + (at[1] - ROOM[1]) * share, .7, ROOM[3] + (at[3] - ROOM[3]) * share } end
+-- A table's own view is the service view drawn a little closer and leant towards that table: the
+-- waiter, the group and its dishes read large enough, and the rest of the room stays in sight.
 local function seatPose(i)
   local s = L.seats[i]
-  return P.look("座位" .. i, { s[1] + .15, .7, s[2] + .05 }, { 30, 30 }, 6.4, 22)
+  return P.look("座位" .. i, toward({ s[1], 0, s[2] }, .55), SERVICE, 10.6, 22)
 end
 local function ascendPose(i, near)
   local s = L.seats[i]
@@ -47,8 +53,10 @@ local poses = {
   P.pose("客人着火镜头", { 3.4, 6.9, -12.4 }, { 26, -16 }, 24),
   P.look("结算", { L.counter[1] - .1, 1.8, L.counter[3] - .5 }, { 22, -10 }, 8.5, 22),
   P.look("送客镜头", { L.door[1] + 1.2, .85, L.door[3] - .3 }, { 16, -52 }, 6.2, 22),
-  P.look("点餐完成说话", { L.pass[1], .95, L.pass[3] - .4 }, { 12, -8 }, 4.6, 22),
-  P.look("上菜", { L.pass[1] - .1, .85, L.pass[3] + .1 }, { 18, -12 }, 5.6, 22),
+  -- The waiter tells the chef the order at the counter; the dishes go out from the pass across the
+  -- room, so the serving view keeps the tables in sight.
+  P.look("点餐完成说话", { L.pass[1] - .2, .9, L.pass[3] - .6 }, { 18, -14 }, 7.6, 22),
+  P.look("上菜", toward(L.pass, .35), SERVICE, 11.6, 22),
   P.look("点餐转身离开", { L.counter[1], 1.1, L.counter[3] + .4 }, { 10, 8 }, 5, 22),
   P.look("普通装饰相机", { .6, .4, -1 }, { 34, -18 }, 13.8, 24),
   P.look("装饰品相机", { .5, .3, -1.5 }, { 24, -14 }, 14, 24),
