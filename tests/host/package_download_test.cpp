@@ -43,11 +43,18 @@ TEST_F(DownloadTest, BundleFilesDownloadThreeAtATime) {
                     reply.streamLength = int64_t(bytes.size());
                     reply.stream = [&, bytes](clay::HttpBodyWriter& w) {
                       peak = std::max(peak.load(), ++inFlight);
+                      // The file counts as in flight until its last piece goes out: once the client
+                      // has that piece it may start the next file before this thread runs again.
+                      bool counted = true;
                       for (size_t at = 0; at < bytes.size(); at += 4096) {
+                        if (at + 4096 >= bytes.size() && counted) {
+                          --inFlight;
+                          counted = false;
+                        }
                         if (!w.Write(std::string_view(bytes).substr(at, 4096))) break;
                         std::this_thread::yield();
                       }
-                      --inFlight;
+                      if (counted) --inFlight;
                       return true;
                     };
                     return reply;
