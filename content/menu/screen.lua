@@ -136,7 +136,9 @@ return function(root, dishCount)
         table.unpack(backs) } }),
     }, { fill = true, components = { C.MedalPanalControl { ItemList = slotPaths, MaskImage = p("Medals/Mask"),
       PanelTransform = p("Medals/Panel"), CloseBtn = p("Medals/Panel/Close") } } }),
-  }, { fill = true, active = false, components = { C.NewFoodMenuManager {
+  -- The menu sorts just under the restaurant's corner button, so the way out stays in reach above the
+  -- menu's backdrop and board, and every fade of the day still covers both.
+  }, { fill = true, active = false, components = { C.Canvas { overrideSorting = true, sortingOrder = 19 }, C.NewFoodMenuManager {
     RestaurantType = "西式", ItemContainer = p("Show/Grid"), ConfirmButtonImage = p("Show/Confirm"), ConfirmButton = p("Show/Confirm"),
     DecorateButton = p("Show/Decorate"), MedalButton = p("Show/Medal"), MedalPenalCtrl = p("Medals"),
     BuildingControl = p("Show/Building"), CoinControl = p("CoinShow"), GreyMat = "menu/grey", ShowPoint = p("Show"),

@@ -1,6 +1,7 @@
-// The restaurant day's guarded corners, played through the driver on a one-star day past the tutorials:
-// a skip tapped in the opening's last half second, a pay animation that ends after its table has gone,
-// a late dish's price, the kitchen's skip of the waiter's talk, and the developer's coin key.
+// The restaurant day's guarded corners, played through the driver: a skip tapped in the opening's last
+// half second, a pay animation that ends after its table has gone, a late dish's price, the kitchen's
+// skip of the waiter's talk, the developer's coin key, menu picks paid for by a player who then leaves,
+// and the second tutorial day that ends the tutorial only with a star.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,13 +24,17 @@
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/data/guid_data.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/progression/menu/new_food_menu_item.h"
+#include "game/progression/menu/new_food_menu_manager.h"
 #include "game/restaurant/customer/customer_animator.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/settlement/settlement_manager.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
 using nlohmann::json;
@@ -97,6 +102,24 @@ class DayProof : public DrivenScene {
     auto& loops = Pantrovia::AudioPlayManager::Instance()->Player().LoopEffectSound()->AudioDataList();
     return std::any_of(loops.begin(), loops.end(),
                        [](auto& a) { return a && a->Key() == Pantrovia::AudioKeys::Effect::CTXS13019; });
+  }
+
+  /// Loads the interior and steps until its day shows the menu; the day, or null.
+  RestaurantManager* ToTheMenu() {
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    if (!StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240)) return nullptr;
+    if (!StepToStage("开场", 240)) return nullptr;
+    TapWhenStill("Canvas/Skip");
+    if (!StepToStage("菜单", 600)) return nullptr;
+    Run("step 60");
+    return RestaurantManager::Instance();
+  }
+  Pantrovia::SettlementManager* Settlement() {
+    return clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+  }
+  /// Steps until the settlement has left the room, at most `seconds`; whether it did.
+  bool SettleAndLeave(float seconds) {
+    return StepUntil([&] { return Run("step 0")["scene"] != "西式餐厅内景"; }, int(seconds * 60));
   }
 
   RestaurantManager* day = nullptr;
@@ -273,6 +296,75 @@ TEST_F(DayProof, TheCoinKeyAddsAThousandCoinsInADebugBuildOnly) {
     Run("step 90");
     clay::Platform::SetDebugBuild(false);
     EXPECT_EQ(PlayerStorageData::CoinCount(), before + (debug ? 1000 : 0)) << (debug ? "debug" : "release");
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// Coins paid for the menu's picks stay spent when the player leaves the restaurant before confirming:
+// neither the way out nor the next visit gives them back, and the next visit's menu starts unpicked.
+TEST_F(DayProof, PicksPaidBeforeLeavingTheRestaurantAreNotRefunded) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  PlayerStorageData::SetCoinCount(200);
+  ASSERT_TRUE(ToTheMenu());
+  Pantrovia::Menu::NewFoodMenuItem* paid = nullptr;
+  for (auto* card : clay::Object::FindObjectsOfType<Pantrovia::Menu::NewFoodMenuItem>()) {
+    bool locked = card->LockGameobject && card->LockGameobject->ActiveSelf();
+    if (card->GetObject().Name().starts_with("Dish") && !locked && card->CurrentFoodItem.ItemOriPrice > 0 &&
+        Target("Cards/" + card->GetObject().Name())) {
+      paid = card;
+      break;
+    }
+  }
+  ASSERT_TRUE(paid) << "a dish with a price shows on the menu";
+  int price = paid->CurrentFoodItem.ItemOriPrice;
+  ASSERT_TRUE(TapWhenStill("Cards/" + paid->GetObject().Name()));
+  Run("step 60");
+  ASSERT_EQ(PlayerStorageData::CoinCount(), 200 - price) << "the pick is paid at once";
+  Shot("menu_way_out");
+  ASSERT_TRUE(TapWhenStill("Pause/Corner")) << "the corner button leads out of the restaurant";
+  ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != "西式餐厅内景"; }, 600))
+      << "the player leaves";
+  Run("step 60");
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 200 - price) << "leaving gives nothing back";
+  auto* again = ToTheMenu();
+  ASSERT_TRUE(again) << "the restaurant opens again";
+  auto* menu = clay::Object::FindObjectOfType<Pantrovia::Menu::NewFoodMenuManager>();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->TotalCost(), 0) << "the new visit's menu starts unpicked";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 200 - price) << "and the next visit gives nothing back either";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The second tutorial day ends the tutorial only when its settlement raises the star: a day that falls
+// short keeps the tutorial, and the next day is the second tutorial day again; the day that wins the star
+// ends it.
+TEST_F(DayProof, TheTutorialEndsOnlyWithAStar) {
+  struct Day {
+    int served;
+    bool cleaned;
+    bool star;
+  };
+  const Day days[] = {{1, false, false}, {3, true, true}};
+  auto guide = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>();
+  guide->GuidStep = Pantrovia::RestaurantGuidStep::第二天引导;
+  PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  for (const Day& d : days) {
+    RestaurantManager* today = ToTheMenu();
+    ASSERT_TRUE(today) << "the restaurant opens";
+    EXPECT_EQ(today->RestaurantData->DayCount, 2) << "the second tutorial day";
+    if (today->RestaurantUIManager && today->RestaurantUIManager->FoodMenuObj)
+      today->RestaurantUIManager->FoodMenuObj->SetActive(false);
+    today->RestaurantData->TempCustomerCount = d.served;
+    today->StartSettlement(d.cleaned, false);
+    ASSERT_TRUE(StepUntil([&] { return Settlement() && Settlement()->Stage() == (d.star ? "升星" : "歇业"); },
+                          60 * 60))
+        << (d.star ? "a star" : "no star");
+    ASSERT_TRUE(SettleAndLeave(60)) << "the settlement leaves the room";
+    auto now = PlayerStorageData::RestaurantProgressGuidData();
+    EXPECT_EQ(now->IsInProgressGuid, !d.star) << (d.star ? "a star" : "no star");
+    EXPECT_EQ(now->GuidStep,
+              d.star ? Pantrovia::RestaurantGuidStep::结束引导 : Pantrovia::RestaurantGuidStep::第二天引导);
+    EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), d.star ? 1 : 0);
   }
   EXPECT_EQ(Run("events")["faults"], 0);
 }
