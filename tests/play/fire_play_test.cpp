@@ -57,16 +57,20 @@ class FirePlay : public DrivenScene {
     return done();
   }
 
-  /// The stand-alone kitchen on the spaghetti dish, with a grade-B pot on the pot station, the pasta's
-  /// card tapped; the pot then runs on by itself towards red.
+  /// The stand-alone kitchen on the spaghetti dish, from a save whose bought grade-B pot stands on the pot
+  /// station, the pasta's card tapped; the pot then runs on by itself towards red.
   void OpenBoilingPasta(bool firstFireSeen) {
+    using Pantrovia::Data::StorageData::PlayerStorageData;
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     if (firstFireSeen) {
-      using Pantrovia::Data::StorageData::PlayerStorageData;
       auto guide = PlayerStorageData::RestaurantProgressGuidData();
       guide->IsUseFirstFreeFirePutOut = true;
       PlayerStorageData::SetRestaurantProgressGuidData(guide);
     }
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->CookerData.Guo = Pantrovia::GuoType::B级锅;
+    record->CookerData.UnLockCookers = {{"B级锅", 4}};
+    PlayerStorageData::SetWesternRestaurantData(record);
     clay::SceneManager::LoadScene("Kitchen");
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "Kitchen";) ++i;
     auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
@@ -75,11 +79,7 @@ class FirePlay : public DrivenScene {
     kitchen = Pantrovia::Cook::CookManager::Current();
     Run("step 30");  // the kitchen has put the saved cookers on their stations
     for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
-      if (place->CookPlaceCookType == Pantrovia::CookType::煮) {
-        pot = place;
-        place->PutCooker("B级锅", nullptr);
-      }
-    Run("step 2");
+      if (place->CookPlaceCookType == Pantrovia::CookType::煮) pot = place;
     ASSERT_TRUE(pot && pot->Cooker);
     ASSERT_EQ(pot->Cooker->CookerLevel, Pantrovia::CookerLevel::B) << "a pot that can catch fire";
     auto card = Target("Steps/煮意面");
