@@ -301,6 +301,32 @@ TEST_F(KitchenPlay, TheTwoStepsLessonPassesOverAStepFinishedBeforeIt) {
   EXPECT_EQ(end["faults"], 0);
 }
 
+// When all that is left of a dish is one cut step, the kitchen may call the player back to the board once
+// that cut is green; the call ends with the dish. On the next dish a green tomato with three other steps
+// still to cook calls nobody back.
+TEST_F(KitchenPlay, TheCallBackToALoneCutStepEndsWithItsDish) {
+  namespace Hand = Pantrovia::Drive;
+  EnterKitchen("三明治");
+  TapSlip("三明治");
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  ASSERT_TRUE(Hand::CookStep(*this, "煎蛋"));
+  EXPECT_FALSE(kitchen->IsGotNothingToDoButCutStep()) << "two cut steps are left";
+  ASSERT_TRUE(Hand::CookStep(*this, "切番茄"));
+  EXPECT_TRUE(kitchen->IsGotNothingToDoButCutStep()) << "only the lettuce is left, at the board";
+  ASSERT_TRUE(Hand::CookOpenSlip(*this));
+  EXPECT_FALSE(kitchen->IsGotNothingToDoButCutStep()) << "nothing is left of the sandwich";
+  Order({"汉堡薯条"});
+  TapSlip("汉堡薯条");
+  clay::Ref<Pantrovia::Cook::CookStepControlBase> tomato(Hand::StartStep(*this, "切番茄"));
+  ASSERT_TRUE(tomato);
+  ASSERT_TRUE(Hand::WorkStep(*this, *tomato));
+  ASSERT_TRUE(Pantrovia::Drive::ScoresGreen(*tomato));
+  Run("step 150");
+  EXPECT_FALSE(kitchen->IsNeedHintCutStep()) << "the burger has three more steps: no call back to the board";
+  ASSERT_TRUE(Hand::PressDone(*this, *tomato));
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 // The kitchen may take a step away while the hands work it (its station caught fire): the hands stop,
 // say so, and the game plays on, whatever the step.
 TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {

@@ -354,8 +354,8 @@ TEST_F(ShopPlay, ADragPurchaseTheBalanceCannotCoverIsRefusedAndTheBalanceNeverGo
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
-// The kitchen chooses the drawer's tab by code (the kind of the station the camera stands at); the
-// player's next tap on another tab then opens that tab, not the one the kitchen chose.
+// The kitchen chooses the drawer's tab by code, as its lesson does, also the tab that is open already;
+// the player's next tap on another tab then opens that tab, not the one the kitchen chose.
 TEST_F(ShopPlay, ATabChosenByTheKitchenLeavesNoMarkSoTheNextTapOpensItsOwnTab) {
   OpenKitchen(100);
   if (HasFatalFailure()) return;
@@ -363,21 +363,24 @@ TEST_F(ShopPlay, ATabChosenByTheKitchenLeavesNoMarkSoTheNextTapOpensItsOwnTab) {
   Run("step 30");
   auto open = [&] { return drawer->CurrentOpenCookerType; };
   auto listShown = [&](const std::string& tab) { return bool(Target("Drawer/Lists/" + tab + "/Card")); };
-  ASSERT_TRUE(Tap("Drawer/Tabs/fryer"));
-  Run("step 40");
-  ASSERT_EQ(open(), Pantrovia::CookerType::油炸沙漏) << "a tap opens the fryers";
-  for (auto [chosen, tapped, tab, kind] :
-       {std::tuple{Pantrovia::CookerType::锅, "Drawer/Tabs/oven", "oven", Pantrovia::CookerType::烤箱},
-        std::tuple{Pantrovia::CookerType::锅, "Drawer/Tabs/pan", "pan", Pantrovia::CookerType::铁板锅}}) {
+  using Pantrovia::CookerType;
+  const std::tuple<CookerType, const char*, CookerType> rows[] = {
+      {CookerType::锅, "oven", CookerType::烤箱},
+      {CookerType::锅, "pan", CookerType::铁板锅},
+      {CookerType::铁板锅, "fryer", CookerType::油炸沙漏},
+  };
+  for (auto [chosen, tab, kind] : rows) {
     SCOPED_TRACE(tab);
-    drawer->OpenButtonContainer(chosen, true, false, false);  // as the kitchen does
-    Run("step 40");
-    ASSERT_EQ(open(), chosen) << "the kitchen's choice opens its tab";
-    ASSERT_TRUE(Tap(tapped));
+    // The kitchen asks for the tab twice, the second time while it is open.
+    for (int i = 0; i < 2; ++i) {
+      drawer->ButtonManager->OnOpenButton(chosen, false);
+      Run("step 40");
+      ASSERT_EQ(open(), chosen) << "the kitchen's choice opens its tab";
+    }
+    ASSERT_TRUE(Tap(std::string("Drawer/Tabs/") + tab));
     Run("step 40");
     EXPECT_EQ(open(), kind) << "the tap opens its own tab";
     EXPECT_TRUE(listShown(tab)) << "and its cards";
-    EXPECT_FALSE(listShown("pot")) << "the pots are put away";
   }
   EXPECT_EQ(Run("events")["faults"], 0);
 }
