@@ -114,14 +114,16 @@ local restaurant = T.object { "Restaurant", active = false,
       piece("Clock", "room/clock", -.84, 1.8, 3 - .02, { ry = 180, s = .9 }),
       piece("Bunting", "room/bunting", L.left / K, 2.15, 1.5, { ry = 90 }),
       piece("Plant", "room/plant", 3.75, 0, 2.3, { ry = -50, s = 1.2 }),
-      piece("Plant2", "room/plant", -3.85, 0, -1.8 - 1.2, { ry = -80 }),
+      -- The front plant stands clear of the chairs of the table by the door, so a guest can walk round to
+      -- each of them.
+      piece("Plant2", "room/plant", -3.85, 0, -3.7, { ry = -80 }),
       -- What agents walk on and around: the floor inside the walls, a porch outside the door, the counter
       -- and the plants.
       T.object { "Floor", at = { 1.2 * K, -.05, -1.2 * K }, C.BoxCollider { size = { 10.9 * K, .1, 8.3 * K } } },
       T.object { "Porch", at = { L.left - .9, -.05, 0 }, C.BoxCollider { size = { 2.2, .1, 1.1 } } },
       T.object { "CounterBlock", at = { 1.35 * K, .4, 1.62 * K }, C.BoxCollider { size = { 3.4 * K, .8, 1 * K } } },
       T.object { "PlantBlock", at = { 3.75 * K, .3, 2.3 * K }, C.BoxCollider { size = { .6, .6, .6 } } },
-      T.object { "PlantBlock2", at = { -3.85 * K, .3, -3 * K }, C.BoxCollider { size = { .5, .6, .5 } } },
+      T.object { "PlantBlock2", at = { -3.85 * K, .3, -3.7 * K }, C.BoxCollider { size = { .5, .6, .5 } } },
       -- The tables stand on fixed seats, so the walkable floor goes round them from the start.
       (function()
         local blocks = {}

@@ -164,7 +164,8 @@ class DrivenGame {
   }
   /// Loads the restaurant and opens its day by touches: the opening talk skipped, `dishes` cards picked
   /// and the menu confirmed, until the service runs. Returns the day (null after a failed check).
-  Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1) {
+  /// `beforeService` runs just before the menu is confirmed, when the first guests are not yet seated.
+  Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1, std::function<void()> beforeService = {}) {
     using Pantrovia::RestaurantManager;
     clay::SceneManager::LoadScene("西式餐厅内景");
     EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
@@ -181,6 +182,7 @@ class DrivenGame {
       EXPECT_TRUE(TapWhenStill(fmt::format("Cards/Dish{}", i)));
       Run("step 20");
     }
+    if (beforeService) beforeService();
     EXPECT_TRUE(TapWhenStill("Show/Confirm"));
     if (!StepUntil([&] { return day->Stage() == "营业"; }, 300)) {
       ADD_FAILURE() << "the service never opened; stage " << day->Stage();

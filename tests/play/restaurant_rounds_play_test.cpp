@@ -296,7 +296,13 @@ TEST_F(RoundsPlay, AGuestWhoseMealNeverPlaysOutStillPaysAndTheTableIsFreed) {
   FastForward([&] { return Freed(DeskIndex::第一桌) > 0; }, 60 * 90);
   EXPECT_EQ(Freed(DeskIndex::第一桌), 1) << "the table is freed for the next group";
   EXPECT_FALSE(day->RestaurantUIManager->IsUnclickPanelShown()) << "the room takes touches again";
-  EXPECT_EQ(Run("events")["faults"], 0);
+  json events = Run("events");
+  EXPECT_EQ(events["faults"], 0);
+  int said = 0;
+  for (auto& e : events["events"])
+    said += e["kind"] == "log" && e["level"] == "error" &&
+            e["text"].get<std::string>().find("never played out to its last bite") != std::string::npos;
+  EXPECT_EQ(said, 1) << "the meal cut short is said, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RoundsPlay, ::testing::ValuesIn(kEndings), [](const auto& info) {

@@ -1,8 +1,9 @@
 // pantrovia-long-run: the built-in player takes a new save as far as it can, by touches alone, and says how
 // far it got. It watches from outside, as a parent beside the child would: each day's stars and coins,
-// each dish put in front of a guest and each guest served, and every caught fault, missing asset or
-// missing sound the run reports. It stops at five stars with every dish and every guest served, at the
-// day limit, or when the game stands still; it succeeds only at the first of these with nothing caught.
+// each dish put in front of a guest and each guest served, every caught fault, missing asset or missing
+// sound the run reports, and every time one of the game's safety nets had to catch the day. It stops at
+// five stars with every dish and every guest served, at the day limit, or when the game stands still; it
+// succeeds only at the first of these with nothing caught.
 //
 //   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]
 #include <unistd.h>
@@ -35,6 +36,10 @@ namespace {
 
 using nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
+
+// Log lines of the game's own safety nets: the day went on, but only because something that should have
+// come (a meal's last bite, a guest reaching its chair) never did.
+constexpr const char* kFindingLines[] = {"never played out to its last bite", "short of its chair"};
 
 constexpr int kWesternDishes = 14;
 constexpr int kCustomers = 10;
@@ -75,6 +80,10 @@ void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally, TouchScript& scr
     std::string kind = e["kind"];
     if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
     if (kind == "missing") ++tally.caught["missing: " + e["path"].get<std::string>()];
+    if (kind == "log")
+      for (const char* finding : kFindingLines)
+        if (e["text"].get<std::string>().find(finding) != std::string::npos)
+          ++tally.caught["log: " + e["text"].get<std::string>()];
     if (kind == "log" && e["level"] == "warning" && e["text"].get<std::string>().starts_with("player:")) {
       std::string text = e["text"];
       // Said as it comes, once for a run of the same words.

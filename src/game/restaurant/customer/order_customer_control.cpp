@@ -29,7 +29,8 @@ constexpr float kShadowFollowSeconds = 4;
 constexpr float kSeatShiftSeconds = .8f;
 constexpr float kTurnSeconds = .3f;
 // A chair pushed in close to the table may stand a few centimetres off the walkable floor: the walk then
-// ends at the floor's nearest point, and the customer slides the rest of the way onto the seat.
+// ends at the floor's nearest point, and the customer slides the rest of the way onto the seat. A walk
+// ending farther off than this means a chair the floor does not reach.
 constexpr float kSeatReach = .25f;
 // Where a reaction's face sits beside its dish in the bubble, and how large.
 constexpr glm::vec2 kFaceBadgeAt{28, -20};
@@ -190,7 +191,14 @@ void OrderCustomerControl::Update() {
     bool walkedAllTheWay = CurrentNavMeshAgent && CurrentNavMeshAgent->Enabled() &&
                            !CurrentNavMeshAgent->PathPending() &&
                            CurrentNavMeshAgent->RemainingDistance() < _distanceTarget;
-    if (!_isEnd && (distance < _distanceTarget || (walkedAllTheWay && distance < kSeatReach))) {
+    if (!_isEnd && (distance < _distanceTarget || walkedAllTheWay)) {
+      // Walking on would never bring it nearer: it sits, whatever is left between it and the chair. A
+      // customer left walking at its table would never eat, pay or leave.
+      if (distance >= kSeatReach)
+        clay::LogWarning(
+            "OrderCustomerControl: {} stopped {:.2f} m short of its chair: the chair stands off the "
+            "walkable floor",
+            CustomerMemberName(CustomerName), distance);
       StopWalk();
       PlaySit();
       t.SetPosition(_moveTargetPos);

@@ -567,10 +567,15 @@ void OrderCustomerInDesk::NormalReaction(OrderCustomerControl* c) {
         c->CurrentFinishDish->DishContainerType);
   c->PlayEat(false);
   c->StopEat();
-  // A meal whose last bite never plays out (its animator held or switched off) still ends in a verdict,
-  // so the table always pays and leaves and the day goes on.
+  // The verdict comes on the last bite's state exit. Should that never come, the table still pays and
+  // leaves and the day goes on; that is a fault of the eating's animation, and it is said loudly.
   clay::DelayedCall(this, kEatVerdictLimit, [this, ref] {
-    if (ref && !_isLeaving && !_judged.count(ref.Get())) CustomerVerdict(ref.Get());
+    if (!ref || _isLeaving || _judged.count(ref.Get())) return;
+    clay::LogError(
+        "OrderCustomerInDesk: the meal of {} at table {} never played out to its last bite; its "
+        "verdict comes without it",
+        CustomerMemberName(ref->CustomerName), int(Index()) + 1);
+    CustomerVerdict(ref.Get());
   });
 }
 

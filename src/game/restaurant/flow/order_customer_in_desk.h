@@ -37,7 +37,8 @@ class OrderCustomerInDesk : public clay::Component {
   static constexpr float kFirstWait = 1.5f;
   static constexpr float kBubbleGrow = 0.5f;
   static constexpr float kLingerSeconds = 60;
-  /// The longest a served customer eats before its verdict comes anyway.
+  /// The longest a served customer eats before its verdict comes anyway (a fault: the verdict belongs to
+  /// the last bite's state exit).
   static constexpr float kEatVerdictLimit = 15;
   static constexpr float kOverTimeSulk = 3.9f;
   static constexpr float kWaiterExitWait = 2.233f;
