@@ -12,13 +12,15 @@ templates.levels = levels
 
 local function skeleton(extras) return rig.skeleton(extras) end
 
--- Where dishes sit on the tray for one to four dishes (tray units; the slots are scaled down so that
--- four plates fit), and their drinks just behind.
+-- Where dishes sit on the tray for one to four dishes, in tray units: a dish's place, its drink's place
+-- and the size both are carried at. A single dish rides at the size it is served at, so it reads from
+-- across the room; more dishes are carried smaller so that they all fit on the tray.
 local layouts = {
-  One = { { 0, 0 } },
-  Two = { { -.15, 0 }, { .15, 0 } },
-  Three = { { -.17, .1 }, { .17, .1 }, { 0, -.17 } },
-  Four = { { -.16, .16 }, { .16, .16 }, { -.16, -.16 }, { .16, -.16 } },
+  One = { s = 1, { -.045, .035, .12, -.1 } },
+  Two = { s = .75, { -.11, .03, -.07, -.12 }, { .11, .03, .15, -.12 } },
+  Three = { s = .6, { -.094, .055, -.04, .011 }, { .094, .055, .149, .011 }, { 0, -.094, .055, -.138 } },
+  Four = { s = .55, { -.088, .088, -.033, .044 }, { .088, .088, .143, .044 }, { -.088, -.088, -.033, -.132 },
+           { .088, -.088, .143, -.132 } },
 }
 local order = { "One", "Two", "Three", "Four" }
 
@@ -27,9 +29,10 @@ function templates.waiter(name, controller, animator)
   local slots, refs = {}, {}
   for _, n in ipairs(order) do
     local food, drink = {}, {}
+    local size = layouts[n].s
     for i, p in ipairs(layouts[n]) do
-      slots[#slots + 1] = T.object { n .. "Food" .. i, at = { p[1], .03, p[2] } }
-      slots[#slots + 1] = T.object { n .. "Drink" .. i, at = { p[1] + .1, .03, p[2] - .08 } }
+      slots[#slots + 1] = T.object { n .. "Food" .. i, at = { p[1], .017, p[2] }, scale = size }
+      slots[#slots + 1] = T.object { n .. "Drink" .. i, at = { p[3], .017, p[4] }, scale = size }
       food[#food + 1] = tray .. n .. "Food" .. i
       drink[#drink + 1] = tray .. n .. "Drink" .. i
     end
@@ -44,7 +47,7 @@ function templates.waiter(name, controller, animator)
       T.object { "Tray", at = { .03, .14, .3 }, active = false,
         C.Animator { controller = "cast/waiter/props" },
         T.object { "Piece", C.MeshRenderer { mesh = "cast/waiter/tray" } },
-        T.object { "Slots", scale = .55, slots } },
+        T.object { "Slots", slots } },
     },
   }
   local control = {
