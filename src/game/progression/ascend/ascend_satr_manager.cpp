@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/log/ulog.h"
 #include "framework/core/util/animation_helpers.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -29,6 +30,13 @@ template <typename T>
 T* At(const std::vector<clay::Ref<T>>& list, int index) {
   return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].Get() : nullptr;
 }
+
+// The material's show: how far along the sight line from the eye to the chef's hands it comes forward,
+// how much it grows, and how far below that line it sits, in its grown heights (it stands on its base,
+// so it is lowered until its top is under the chef's chin).
+constexpr float kMaterialShowNearness = .75f;
+constexpr float kMaterialShowGrowth = 1.6f;
+constexpr float kMaterialShowDrop = .55f;
 
 Configs::Character::CharacterSex ChefSex() {
   auto chef = PlayerStorageData::PlayerCharacterData();
@@ -352,6 +360,7 @@ void AscendSatrManager::OnSetMaterialFly() {
     if (item) item->SetActive(true);
     clay::DelayedCall(this, 0.5f, [this, item] {
       auto finish = [this, item] {
+        if (CameraControl) CameraControl->SetShowCamera(false);
         if (item) clay::Object::Destroy(item.Get());
         if (UIControl) {
           SetActive(UIControl->MoveEndEffect, true);
@@ -379,16 +388,30 @@ void AscendSatrManager::OnSetMaterialFly() {
         finish();
         return;
       }
-      // The material rises to the middle of the screen, spins, and shrinks into the counter.
+      // The street dims and the material, drawn over the dimming as the interface is, comes forward out
+      // of the chef's hands and grows there, in front of him and below his face; it spins, then
+      // shrinks into the material counter.
       UIControl->ShowBgMask();
       auto& t = item->GetTransform();
-      item->SetParent(nullptr, true);
       clay::Camera* cam =
           CameraControl && CameraControl->MainCamera ? CameraControl->MainCamera.Get() : nullptr;
-      glm::vec3 front =
-          cam ? cam->GetTransform().Position() + cam->GetTransform().Forward() * 2.2f : t.Position();
+      if (CameraControl) {
+        Utility::ChangeLayer(item.Get(), AscendSatrCameraControl::kShowLayer, true);
+        CameraControl->SetShowCamera(true);
+      }
+      glm::vec3 hands = t.Position();
+      item->SetParent(nullptr, true);
+      glm::vec3 front = hands;
+      if (cam) {
+        float height = 0;
+        if (auto* look = item->GetComponentInChildren<clay::MeshRenderer>())
+          height = look->LocalBounds().Extents().y * 2 * t.LossyScale().y * kMaterialShowGrowth;
+        glm::vec3 eye = cam->GetTransform().Position();
+        front = eye + (hands - eye) * kMaterialShowNearness - glm::vec3(0, height * kMaterialShowDrop, 0);
+      }
+      clay::Tween::Rotate(t, {0, 0, 0}, 1.f);
       clay::Tween::Move(t, front, 1.f);
-      clay::Tween::Scale(t, t.LocalScale() * 2.5f, 1.f).OnComplete([this, item, finish, cam] {
+      clay::Tween::Scale(t, t.LocalScale() * kMaterialShowGrowth, 1.f).OnComplete([this, item, finish, cam] {
         if (!item) return finish();
         SetActive(UIControl->ShowEffect, true);
         auto& t = item->GetTransform();
@@ -399,11 +422,15 @@ void AscendSatrManager::OnSetMaterialFly() {
               SetActive(UIControl->ShowEffect, false);
               SetActive(UIControl->MoveEffect, true);
               auto& t = item->GetTransform();
+              // Into the counter: the point of the screen where its icon is, at the material's depth.
               glm::vec3 target = t.Position();
-              if (cam && UIControl->UICamera) {
-                glm::vec3 s = UIControl->UICamera->WorldToScreenPoint(UIControl->MaterialPoint->Position());
-                target = cam->ScreenToWorldPoint({s.x, s.y, 1.5f});
-              }
+              if (cam)
+                if (auto* canvas = clay::Canvas::Of(UIControl->MaterialPoint->GetObject())) {
+                  glm::vec2 s = canvas->WorldToScreen(UIControl->MaterialPoint->Position());
+                  float depth =
+                      glm::dot(t.Position() - cam->GetTransform().Position(), cam->GetTransform().Forward());
+                  target = cam->ScreenToWorldPoint({s.x, s.y, depth});
+                }
               clay::Tween::Move(t, target, 1.f).SetDelay(0.5f);
               clay::Tween::Scale(t, 0.f, 1.f).SetDelay(0.5f).OnComplete(finish);
             });

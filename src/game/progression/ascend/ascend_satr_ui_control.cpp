@@ -94,6 +94,16 @@ void AscendSatrUIControl::OnClickReturnButtonCallback() {
 
 // ---- the camera ----
 
+void AscendSatrCameraControl::SetShowCamera(bool on) {
+  if (!ShowCamera) return;
+  if (on && MainCamera) {
+    ShowCamera->fieldOfView = MainCamera->fieldOfView;
+    ShowCamera->nearClip = MainCamera->nearClip;
+    ShowCamera->farClip = MainCamera->farClip;
+  }
+  ShowCamera->SetEnabled(on);
+}
+
 void AscendSatrCameraControl::MoveToPoint(const std::string& desc, float duration,
                                           std::function<void()> callback, float delayTime) {
   clay::DelayedCall(

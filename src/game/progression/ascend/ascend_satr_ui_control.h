@@ -64,7 +64,14 @@ class AscendSatrCameraControl : public clay::Component {
   clay::Ref<clay::Animator> CameraAnimator;
   clay::Ref<ObjectPosition> Gop;
   clay::Ref<clay::Animator> OpenCameraAanima;
+  /// Draws the show layer over the screen's dimming (the material's show, as the interface would); off
+  /// otherwise.
+  clay::Ref<clay::Camera> ShowCamera;
+  /// The layer the show camera draws: the interface's.
+  static constexpr int kShowLayer = 5;
 
+  /// Turns the show camera on with the main camera's lens, or off.
+  void SetShowCamera(bool on);
   /// After `delayTime` of real time, moves to the pose named `desc` in `duration`.
   void MoveToPoint(const std::string& desc, float duration, std::function<void()> callback, float delayTime);
   void MoveToPoint(glm::vec3 pos, glm::quat rot, float fieldOfView, float duration,
@@ -73,7 +80,7 @@ class AscendSatrCameraControl : public clay::Component {
   void SetNormalCameraState(RestaurantLevel level);
 
   BOOST_DESCRIBE_CLASS(AscendSatrCameraControl, (clay::Component),
-                       (MainCamera, CameraAnimator, Gop, OpenCameraAanima), (), ())
+                       (MainCamera, CameraAnimator, Gop, OpenCameraAanima, ShowCamera), (), ())
 };
 
 }  // namespace Pantrovia::Ascend
