@@ -59,10 +59,11 @@ return function()
       MedalShowPoint = P .. "MedalShow", MedalMovePoint = P .. "MedalFlight", MaskImage = P .. "Mask",
     },
     W.group("CleanTiles", {
-      -- A little right of the middle, clear of the presenter on the left.
+      -- Right of the middle, clear of the presenter and its open arms on the left: the canvas keeps its
+      -- width on a narrower screen and grows taller, so the rows rise to the presenter's height there.
       W.group("Two", { tile(0, -100, -160), tile(1, 200, -160) }, { fill = true, active = false }),
-      W.group("Three", { tile(0, -250, -160), tile(1, 50, -160), tile(2, 350, -160) }, { fill = true, active = false }),
-      W.group("Five", { tile(0, -100, -100), tile(1, 200, -100), tile(2, -250, -280), tile(3, 50, -280), tile(4, 350, -280) },
+      W.group("Three", { tile(0, -170, -160), tile(1, 130, -160), tile(2, 430, -160) }, { fill = true, active = false }),
+      W.group("Five", { tile(0, -20, -100), tile(1, 280, -100), tile(2, -170, -280), tile(3, 130, -280), tile(4, 430, -280) },
               { fill = true, active = false }),
       W.group("One", { tile(0, 50, -160) }, { fill = true, active = false }),
     }, { fill = true, active = false, components = { C.CleanSettlementPanelControl {
