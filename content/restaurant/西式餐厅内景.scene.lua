@@ -30,9 +30,12 @@ local function seatPose(i)
   local s = L.seats[i]
   return P.look("座位" .. i, toward({ s[1], 0, s[2] }, .55), SERVICE, 10.6, 22)
 end
+-- The star-up's near view frames the new table and the waiter standing at its front-right corner (see
+-- the waiter's star-up points) whole, from his shoes to his hat, as he changes into the new clothes.
 local function ascendPose(i, near)
   local s = L.seats[i]
-  return P.look("座位" .. i .. (near and "升星近" or "升星"), { s[1], .7, s[2] }, { 26, -16 }, near and 5.4 or 9, 22)
+  if near then return P.look("座位" .. i .. "升星近", { s[1] + .35, .95, s[2] - .25 }, { 24, -16 }, 7.2, 22) end
+  return P.look("座位" .. i .. "升星", { s[1], .7, s[2] }, { 26, -16 }, 9, 22)
 end
 -- The kitchen module, where its author has made it.
 local okKitchen, kitchen = pcall(require, "kitchen.western")
@@ -60,7 +63,8 @@ local poses = {
   P.look("点餐转身离开", { L.counter[1], 1.1, L.counter[3] + .4 }, { 10, 8 }, 5, 22),
   P.look("普通装饰相机", { .6, .4, -1 }, { 34, -18 }, 13.8, 24),
   P.look("装饰品相机", { .5, .3, -1.5 }, { 24, -14 }, 14, 24),
-  P.look("客人展示区域", { L.showArea[1] - 1.2, .6, L.showArea[3] - .2 }, { 12, -8 }, 8.5, 22),
+  -- The served guests line up under the customers' bar shown large, their heads clear of it.
+  P.look("客人展示区域", { L.showArea[1] - 1.2, 1.15, L.showArea[3] - .2 }, { 12, -8 }, 8.5, 22),
   -- The cleaning tasks are seen from their own camera points in the back room.
   P.look("清洁工进门", { L.door[1] + 1, .85, L.door[3] }, { 14, -60 }, 6, 22),
   kitchenPose("开始做菜"), kitchenPose("着火结束"), kitchenPose("厨师灭火", 1.2),
