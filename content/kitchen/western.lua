@@ -22,14 +22,19 @@ local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * ma
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
 -- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line and of the
 -- slip pinned at the end of a long line).
--- The last field is how far behind the station a working camera looks: a tall cooker's view aims further
--- back, so the cooker stands low in the picture with its rim and its food clear of the step line.
+-- The sixth field is how far behind the station a working camera looks: a tall cooker's view aims further
+-- back, so the cooker stands low in the picture with its rim and its food clear of the step line. The
+-- seventh is how far the working camera stands from the station (NEAR when absent), the last where the
+-- vertical bar stands (beside the station on the screen's left when absent).
 local BESIDE = { -.3, .05, .08 }
 local TALL_AIM = .16
+local BOARD_NEAR = 1.1
 local kinds = {
   -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
   { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, TALL_AIM },
-  { "Board", "切", 0, nil, BESIDE, 0 },
+  -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
+  -- nearer in and before the board, or the near view would cut them off.
+  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, BOARD_NEAR, { .27, .08, .1 } },
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM },
@@ -47,7 +52,7 @@ local placeKinds = { ["煮"] = "PotCookPlace", ["铁板"] = "IronPlateFryCookPla
 
 local function station(k, extra)
   local name, kind, x, stand, dial, aim = k[1], k[2], k[3], k[4], k[5], k[6]
-  local up, out = back(NEAR)
+  local up, out = back(k[7] or NEAR)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
@@ -97,7 +102,7 @@ local function station(k, extra)
     -- so what the kitchen puts before the camera (the extinguisher) stays clear of the cooker.
     T.object { "CameraPoint", at = { 0, up + .02 + aim * math.tan(math.rad(PITCH)), out }, rot = { PITCH, 180, 0 } },
     T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints },
-    T.object { "VBar", at = { .31, .1, .06 } },
+    T.object { "VBar", at = k[8] or { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },
     -- What the extinguisher's spray finds while the station burns (switched on with the fire).

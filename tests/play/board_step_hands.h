@@ -147,13 +147,8 @@ inline const std::map<std::string, Player>& Players() {
                      auto& egg = As<BeatEggControl>(c);
                      EXPECT_TRUE(egg.IsEggCracked()) << "the egg took the tap";
                      // Whisked on, round the bowl a turn a second, the whisking stops counting at four.
-                     auto whisk = f.ScreenOf(egg.Whisk->Position());
-                     f.Hold(whisk, [&](int frame) {
-                       float a = float(frame) * 6.2832f / 60.f;
-                       return frame < 150
-                                  ? std::optional<Point>(Point{whisk.first + int(40 * std::cos(a)) - 40,
-                                                               whisk.second + int(25 * std::sin(a))})
-                                  : std::nullopt;
+                     f.Hold(f.ScreenOf(egg.Whisk->Position()), [&](int frame) {
+                       return frame < 150 ? std::optional<Point>(f.WhiskAt(egg, frame)) : std::nullopt;
                      });
                      EXPECT_NEAR(egg.WhiskSeconds(), BeatEggControl::kFullSeconds, 1e-3);
                    },

@@ -143,6 +143,16 @@ Point Hands::ScreenOf(glm::vec3 world) {
   return {int(p.x), clay::Screen::Height() - int(p.y)};
 }
 
+Point Hands::WhiskAt(const BeatEggControl& egg, int frame) {
+  const clay::Transform* space = egg.Whisk ? egg.Whisk->Parent() : nullptr;
+  if (!egg.CenterPoint || !space) return ScreenOf(egg.Whisk ? egg.Whisk->Position() : glm::vec3(0));
+  float a = float(frame) * 6.2832f / 60.f;
+  glm::vec3 centre = egg.CenterPoint->LocalPosition();
+  glm::vec3 on = centre + glm::vec3(std::cos(a), 0, std::sin(a)) * (egg.Radius * .8f);
+  on.y = egg.Whisk->LocalPosition().y;
+  return ScreenOf(space->TransformPoint(on));
+}
+
 void Hands::Hold(Point at, const std::function<std::optional<Point>(int)>& path) {
   Down(at);
   Step(1);
@@ -265,15 +275,10 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     if (!shell) return Fail(h, step, "no egg to tap");
     h.Tap(*shell);
     if (!h.StepUntil([&] { return egg->IsReadyToStir(); }, 300)) return Fail(h, step, "the whisk never came");
-    Point whisk = h.ScreenOf(egg->Whisk->Position());
     // Round the bowl, a turn a second, until the egg is beaten.
-    h.Hold(whisk, [&](int frame) {
-      float a = float(frame) * 6.2832f / 60.f;
+    h.Hold(h.ScreenOf(egg->Whisk->Position()), [&](int frame) {
       if (frame == 120) h.AtMidway(step);
-      return frame < 600 && !egg->IsDoneStir()
-                 ? std::optional<Point>(
-                       Point{whisk.first + int(40 * std::cos(a)) - 40, whisk.second + int(25 * std::sin(a))})
-                 : std::nullopt;
+      return frame < 600 && !egg->IsDoneStir() ? std::optional<Point>(h.WhiskAt(*egg, frame)) : std::nullopt;
     });
     return egg->IsDoneStir() || Fail(h, step, "the whisking did not beat it");
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Pantrovia::Cook {
+class BeatEggControl;
 class CookStepControlBase;
 class FinishedDishBase;
 class OrderItem;
@@ -61,6 +62,9 @@ class Hands {
   void Stroke(Point from, int dx, int dy, int moves = 4, int rest = 4);
   /// Where a world point is on the driver's screen (its y grows downwards), seen by the kitchen's camera.
   Point ScreenOf(glm::vec3 world);
+  /// Where the egg's whisk is led `frame` frames into beating: round the bowl's middle at most of the
+  /// whisk's reach, a turn a second, worked out in the bowl's own space so it holds at any camera.
+  Point WhiskAt(const Cook::BeatEggControl& egg, int frame);
   /// Presses at `at` and, each frame, moves to where `path(frame)` says until it says nothing; then lets go.
   void Hold(Point at, const std::function<std::optional<Point>(int)>& path);
   /// `turns` circles of `radius` pixels about `centre`, 24 moves a turn; `way` +1 runs clockwise on screen.

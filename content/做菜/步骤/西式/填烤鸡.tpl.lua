@@ -12,7 +12,7 @@ for i = 1, 5 do
   slots[i] = T.object { "Slot" .. i, at = { -.012 * i + .01, .004 * (i % 2), .008 * ((i % 3) - 1) } }
 end
 
-return T.template(T.object { "填烤鸡", scale = { 1.3, 1.3, 1.3 },
+return T.template(T.object { "填烤鸡", scale = { 1.15, 1.15, 1.15 },
   C.StuffChickenControl { ChickenFlap = "Chicken/Flap", FillingsList = list, Chicken = "Chicken", StuffPoint = "Chicken/Opening",
                           DragAreaObj = "Bowl", DragCount = 5, _shakeHint = "Bowl" },
   T.object { "Chicken", at = { -.07, .026, 0 },
@@ -20,7 +20,7 @@ return T.template(T.object { "填烤鸡", scale = { 1.3, 1.3, 1.3 },
     C.BoxCollider { center = { 0, .05, 0 }, size = { .17, .1, .13 } },
     T.object { "Opening", at = { .06, .045, 0 }, slots },
     T.object { "Flap", at = { .083, .03, 0 }, C.MeshRenderer { mesh = "food/chicken_flap" } } },
-  T.object { "Bowl", at = { .13, .026, .03 },
+  T.object { "Bowl", at = { .12, .026, .03 },
     C.MeshRenderer { mesh = "food/bowl" }, C.BoxCollider { center = { 0, .04, 0 }, size = { .17, .08, .17 } }, C.ShakeHint {},
     balls },
 })
