@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "driven_scene.h"
 #include "driver.h"
@@ -21,12 +23,14 @@
 #include "game/cook/fire/fire_control.h"
 #include "game/cook/fire/fire_extinguisher.h"
 #include "game/cook/fire/fire_progress_bar.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cook_place_burn.h"
 #include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -60,6 +64,14 @@ class FirePlay : public DrivenScene {
   /// The stand-alone kitchen on the spaghetti dish, from a save whose bought grade-B pot stands on the pot
   /// station, the pasta's card tapped; the pot then runs on by itself towards red.
   void OpenBoilingPasta(bool firstFireSeen) {
+    OpenOnAWornCooker(firstFireSeen, "虾仁意面", "煮意面", Pantrovia::CookType::煮);
+  }
+
+  /// The stand-alone kitchen on `dish`, from a save whose bought grade-B cooker of `kind` (a pot or an
+  /// iron plate) stands on its station, and the card of `step` tapped; `cookFirst` names a step the
+  /// hands cook to its end before that.
+  void OpenOnAWornCooker(bool firstFireSeen, const std::string& dish, const std::string& step,
+                         Pantrovia::CookType kind, const std::string& cookFirst = {}) {
     using Pantrovia::Data::StorageData::PlayerStorageData;
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     if (firstFireSeen) {
@@ -68,22 +80,32 @@ class FirePlay : public DrivenScene {
       PlayerStorageData::SetRestaurantProgressGuidData(guide);
     }
     auto record = PlayerStorageData::WesternRestaurantData();
-    record->CookerData.Guo = Pantrovia::GuoType::B级锅;
-    record->CookerData.UnLockCookers = {{"B级锅", 4}};
+    if (kind == Pantrovia::CookType::煮) {
+      record->CookerData.Guo = Pantrovia::GuoType::B级锅;
+      record->CookerData.UnLockCookers = {{"B级锅", 4}};
+    } else {
+      record->CookerData.TieBanGuo = Pantrovia::TieBanGuoType::B级铁板锅;
+      record->CookerData.UnLockCookers = {{"B级铁板锅", 4}};
+    }
     PlayerStorageData::SetWesternRestaurantData(record);
     clay::SceneManager::LoadScene("Kitchen");
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "Kitchen";) ++i;
     auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
     ASSERT_TRUE(tryOut);
-    tryOut->DishName = "虾仁意面";
+    tryOut->DishName = dish;
     kitchen = Pantrovia::Cook::CookManager::Current();
     Run("step 30");  // the kitchen has put the saved cookers on their stations
     for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
-      if (place->CookPlaceCookType == Pantrovia::CookType::煮) pot = place;
+      if (place->CookPlaceCookType == kind) pot = place;
     ASSERT_TRUE(pot && pot->Cooker);
-    ASSERT_EQ(pot->Cooker->CookerLevel, Pantrovia::CookerLevel::B) << "a pot that can catch fire";
-    auto card = Target("Steps/煮意面");
-    ASSERT_TRUE(card) << "the pasta's card is offered";
+    ASSERT_EQ(pot->Cooker->CookerLevel, Pantrovia::CookerLevel::B) << "a cooker that can catch fire";
+    if (!cookFirst.empty()) {
+      GameHands hands(*this);
+      ASSERT_TRUE(Pantrovia::Drive::CookStep(hands, cookFirst));
+      Run("step 30");
+    }
+    auto card = Target("Steps/" + step);
+    ASSERT_TRUE(card) << "the card of " << step << " is offered";
     Tap(*card);
     Run("step 90");
     fire = FireControl::Instance();
@@ -178,9 +200,111 @@ class FirePlay : public DrivenScene {
   /// The pot's place in the kitchen's row of stations.
   static constexpr int kPotIndex = 2;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
+  /// The station of the worn cooker: the pot, or the iron plate where a play asked for it.
   CookPlaceBase* pot = nullptr;
   FireControl* fire = nullptr;
 };
+
+// Before any fire, the first one is a lesson: the station that would catch fire holds, the camera stays
+// on it, the board slides away with the order's clock stopped and the chef says what to do: on the pot,
+// take the food off with Done; on the iron plate, turn it over, which a hand shows with an upward swipe
+// again and again. Done, or the swipe, saves the food; nothing burns, the lesson is saved as met and the
+// order's clock runs again.
+TEST_F(FirePlay, TheFirstFireIsALessonThatEndsWhenTheFoodIsSaved) {
+  struct Case {
+    const char* dish;
+    const char* step;
+    Pantrovia::CookType kind;
+    std::vector<const char*> voices;  // the chef's words, one of them
+    const char* cookFirst;            // a step finished before, whose record the lesson passes over
+  };
+  const Case cases[] = {
+      {"虾仁意面", "煮意面", Pantrovia::CookType::煮, {"v01060", "v01081"}, "切洋葱"},
+      {"培根土豆浓汤", "煎培根", Pantrovia::CookType::铁板, {"v03100", "v03101"}, ""},
+  };
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    TearDown();
+    SetUp();
+    OpenOnAWornCooker(false, c.dish, c.step, c.kind, c.cookFirst);
+    if (HasFatalFailure()) return;
+    kitchen->IsNeedGuideFire = true;  // as a restaurant day sets it for a save that never met a fire
+    if (*c.cookFirst) {
+      ASSERT_TRUE(kitchen->StepInfos().front()->IsStepDone && !kitchen->StepInfos().front()->CookStepControl)
+          << "the finished step's record comes first, its object gone";
+    }
+    ASSERT_FALSE(PlayerStorageData::RestaurantProgressGuidData()->IsGetFireGuided);
+    auto* board = Pantrovia::Cook::AllOrderManager::Current();
+    ASSERT_TRUE(board && board->CurentOrder);
+    clay::Ref<Pantrovia::Cook::CookStepControlBase> step;
+    for (auto& info : kitchen->StepInfos())
+      if (info->CookStepControl && info->CookStepControl->StepName() == c.step) step = info->CookStepControl;
+    ASSERT_TRUE(step);
+    if (c.kind == Pantrovia::CookType::铁板) {
+      // A sideways drag on the bacon hurries its first side on towards burning.
+      auto food = TargetHolding(std::string(step->GetObject().Path()) + "/Food");
+      ASSERT_TRUE(food);
+      Run(fmt::format("down 1 {} {}", food->first, food->second));
+      for (int i = 1; i <= 8; ++i) {
+        Run(fmt::format("move 1 {} {}", food->first + 5 * i, food->second));
+        Run("step 1");
+      }
+      Run(fmt::format("up 1 {} {}", food->first + 40, food->second));
+    }
+    Run("events");
+    ASSERT_TRUE(StepUntil([&] { return kitchen->IsWaitForFlipOrDone; }, 6000)) << "the lesson never came";
+    Run("step 40");
+    EXPECT_FALSE(pot->IsOnFire) << "nothing burns in the lesson";
+    EXPECT_FALSE(fire->IsCaughtFire());
+    EXPECT_FALSE(fire->CaughtFireHintPanel->ActiveSelf()) << "no fire panel";
+    ASSERT_TRUE(step) << "the food is still there to save";
+    EXPECT_TRUE(pot->IsCameraFocus()) << "the camera stays on the station";
+    EXPECT_FALSE(board->IsShown()) << "the board slides away";
+    EXPECT_FALSE(board->CurentOrder->IsCountingDown()) << "and the order's clock stands";
+    json heard = Run("events");
+    bool spoke = false;
+    for (auto& e : heard["events"])
+      if (e["kind"] == "sound")
+        for (const char* v : c.voices) spoke |= e["clip"].get<std::string>().find(v) != std::string::npos;
+    EXPECT_TRUE(spoke) << "the chef says what to do";
+    Shot(std::string("lesson_") + c.step);
+    auto* hand = Pantrovia::Cook::GestureHintControl::Current();
+    ASSERT_TRUE(hand);
+    if (c.kind == Pantrovia::CookType::铁板) {
+      EXPECT_TRUE(step->StopShowGestureHint) << "the bacon's own hints wait";
+      ASSERT_TRUE(hand->DirectionGesture);
+      EXPECT_TRUE(hand->IsShowingHint() && hand->CurrentHint() == &hand->DirectionGesture->GetObject())
+          << "a hand swipes upwards over the plate";
+      hand->HideGestureHint(false);
+      EXPECT_TRUE(StepUntil([&] { return hand->IsShowingHint(); }, 60 * 7)) << "and comes back";
+      // The player turns the bacon over with an upward swipe on the plate.
+      auto plate = TargetHolding(std::string(pot->GetObject().Path()) + "/CookerPoint/");
+      ASSERT_TRUE(plate);
+      Run(fmt::format("down 1 {} {}", plate->first, plate->second));
+      for (int i = 1; i <= 6; ++i) {
+        Run(fmt::format("move 1 {} {}", plate->first, plate->second - 20 * i));
+        Run("step 1");
+      }
+      Run(fmt::format("up 1 {} {}", plate->first, plate->second - 120));
+    } else {
+      auto done = Target("DoneBody/Done");
+      ASSERT_TRUE(done);
+      Tap(*done);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !kitchen->IsWaitForFlipOrDone; }, 120)) << "the lesson never ended";
+    Run("step 60");
+    EXPECT_FALSE(kitchen->IsNeedGuideFire);
+    EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetFireGuided) << "saved as met";
+    EXPECT_FALSE(pot->IsOnFire);
+    EXPECT_FALSE(fire->IsCaughtFire());
+    EXPECT_TRUE(board->CurentOrder->IsCountingDown()) << "the order's clock runs again";
+    if (step) {
+      EXPECT_FALSE(step->StopShowGestureHint) << "the bacon shows its own hints again";
+    }
+    EXPECT_EQ(Run("events")["faults"], 0);
+  }
+}
 
 TEST_F(FirePlay, TheFirstFireEverOffersOnlyTheChefWhoPutsItOut) {
   OpenBoilingPasta(false);

@@ -799,6 +799,7 @@ void CookManager::StopWaitToOperate() {
 
 void CookManager::FinishGuideFireHint() {
   if (!IsWaitForFlipOrDone) return;
+  if (auto* board = AllOrderManager::Current()) board->Show(true);
   if (_drawer) _drawer->ShowCooker();
   GoOnCook(false);
   StopWaitToOperate();
@@ -808,6 +809,11 @@ void CookManager::FinishGuideFireHint() {
     Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
   }
   CharacterSoundControl::StopHumanVoiceLoop();
+  if (_fireGuideGestureHintRoutine.IsRunning()) {
+    _fireGuideGestureHintRoutine.Stop();
+    if (auto* hand = GestureHintControl::Current()) hand->HideGestureHint(false);
+  }
+  if (_fireHint && _fireHint->CookStepControl) _fireHint->CookStepControl->StopShowGestureHint = false;
   _fireHint = nullptr;
   _isPause = false;
   IsNeedGuideFire = false;

@@ -238,6 +238,10 @@ class CookManager : public Singleton<CookManager> {
   void FinishSelfLearnToMultiLineOperation();
   void EndGuidedDish();
   clay::Routine WaitToShowClickStepGuide();
+  /// The first fire's lesson on the iron plate: the upward swipe shown over the plate, again and again.
+  clay::Routine ShowGestureHintForFire(clay::Ref<CookPlaceBase> cp);
+  static constexpr float kFireHintEvery = 6.5f;
+  clay::RoutineHandle _fireGuideGestureHintRoutine;
   int32_t _currentStepCount = 0;
   clay::Ref<CookStepItem> _guideStepItem;
 

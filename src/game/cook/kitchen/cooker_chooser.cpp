@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/fire/fire_control.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_burn.h"
 #include "game/cook/kitchen/kitchen_camera.h"
@@ -264,19 +265,44 @@ void CookManager::PutOutAllFire() {
 void CookManager::GuideFireHint(CookPlaceBase* cp) {
   std::shared_ptr<CookStepInfo> hinted;
   for (auto& info : _cookStepInfoList) {
+    // Records of finished steps have no object left to hold, nor food to save.
+    if (info->IsStepDone || !info->CookStepControl) continue;
     if (info->CookPlace.Get() == cp) {
       hinted = info;
       break;
     }
-    if (!info->IsStepDone && info->CookStepControl) info->CookStepControl->Suspend();
+    info->CookStepControl->Suspend();
   }
-  if (!hinted || !hinted->CookStepControl) return;
+  if (!hinted || !cp) return;
   _fireHint = hinted;
-  FocusToCookPlaceWaitToOperate(hinted->CookStepControl.Get());
+  CookStepControlBase* step = hinted->CookStepControl.Get();
+  FocusToCookPlaceWaitToOperate(step);
   if (_drawer) _drawer->HideCooker();
+  // The board slides away and the order's clock stands while the chef teaches.
+  if (auto* board = AllOrderManager::Current()) board->Hide(true);
   _isPause = true;
-  CharacterSoundControl::PlayGetFireGuide(ChefSex);
+  _fireGuideGestureHintRoutine.Stop();
+  if (cp->CookPlaceCookType == Pantrovia::CookType::铁板) {
+    // On the iron plate the food is saved by turning it over: a hand shows the upward swipe.
+    float voice = CharacterSoundControl::PlayGetFireGuide2(ChefSex);
+    clay::LogInfo("着火引导: 翻面 {}", voice);
+    step->StopShowGestureHint = true;
+    _fireGuideGestureHintRoutine = StartCoroutine(ShowGestureHintForFire(clay::Ref<CookPlaceBase>(cp)));
+  } else {
+    CharacterSoundControl::PlayGetFireGuide(ChefSex);
+  }
   IsWaitForFlipOrDone = true;
+}
+
+clay::Routine CookManager::ShowGestureHintForFire(clay::Ref<CookPlaceBase> cp) {
+  while (cp) {
+    auto* hand = GestureHintControl::Current();
+    clay::Camera* camera = KitchenCamera::Main();
+    if (hand && camera)
+      hand->ShowDirectionGestureHint({0, 1, 0},
+                                     glm::vec2(camera->WorldToScreenPoint(cp->GetCookerPoint().Position())));
+    co_await clay::Seconds(kFireHintEvery);
+  }
 }
 
 }  // namespace Pantrovia::Cook
