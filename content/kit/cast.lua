@@ -10,6 +10,9 @@ local cast = {}
 
 cast.height = 1.1
 cast.roomQuality = .7
+-- Seen small (a whole room on the screen) and in the shadow map, a character draws a lighter level of
+-- itself: its clay parts simplified again, its face as it is.
+cast.far = { quality = .25, below = 320 }
 local DRAWN = 1.26
 local SCALE = cast.height / DRAWN
 
@@ -142,6 +145,7 @@ function cast.character(t)
     ao = { radius = .2 * SCALE },
     -- Characters are seen across a room: 4,000 to 6,500 triangles there (t.quality = 1 for close-ups).
     quality = t.quality or cast.roomQuality,
+    far = cast.far,
   }
 end
 

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <set>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content_fixture.h"
@@ -52,6 +54,45 @@ TEST(BakeModel, PacksPartsByMaterialWithTheirLooks) {
   EXPECT_EQ(plane, 9);
   EXPECT_EQ(d.boundsMax.y, 0.5f + 0.5f);
   EXPECT_EQ(d.name, "test/packed");
+}
+
+// A far level simplifies the clay parts again over their own vertices and keeps parts made directly whole;
+// its ranges follow the near ones, material for material.
+TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {
+  Model m;
+  m.parts.push_back(ClayPart(Sdf::Sphere(0.2f)));
+  m.parts.back().shape = ClayShape{.shape = Sdf::Sphere(0.2f), .cells = 64};
+  Part cloth;
+  cloth.shape = PlaneShape{.size = {1, 1}, .step = 0.25f};
+  cloth.look.material = "materials/gingham";
+  m.parts.push_back(cloth);
+  clay::MeshData near = BakeModel(m, "test/near", WorkerPool::Inline());
+  EXPECT_TRUE(near.farSubMeshes.empty());
+  m.far = FarLevel{.quality = 0.1f, .below = 200};
+  clay::MeshData d = BakeModel(m, "test/far", WorkerPool::Inline());
+  EXPECT_EQ(d.positions, near.positions) << "the far level adds no vertex";
+  ASSERT_EQ(d.subMeshes.size(), 2u);
+  ASSERT_EQ(d.farSubMeshes.size(), 2u);
+  EXPECT_EQ(d.farBelow, 200.f);
+  EXPECT_EQ(d.farSubMeshes[1].material, "materials/gingham");
+  EXPECT_EQ(d.subMeshes[1].firstIndex + d.subMeshes[1].indexCount, d.farSubMeshes[0].firstIndex);
+  EXPECT_EQ(d.farSubMeshes[1].firstIndex + d.farSubMeshes[1].indexCount, d.indices.size());
+  EXPECT_LT(d.farSubMeshes[0].indexCount * 3, d.subMeshes[0].indexCount) << "the sphere is far lighter";
+  EXPECT_EQ(d.farSubMeshes[1].indexCount, d.subMeshes[1].indexCount) << "the plane stays whole";
+  // The lighter sphere still closes round its centre: its triangles' area is near the full one's.
+  auto area = [&](const clay::SubMesh& s) {
+    float a = 0;
+    for (uint32_t i = s.firstIndex; i < s.firstIndex + s.indexCount; i += 3)
+      a += 0.5f * glm::length(glm::cross(d.positions[d.indices[i + 1]] - d.positions[d.indices[i]],
+                                         d.positions[d.indices[i + 2]] - d.positions[d.indices[i]]));
+    return a;
+  };
+  EXPECT_GT(area(d.farSubMeshes[0]), 0.9f * area(d.subMeshes[0]));
+  // A sub-mesh's far range uses only that sub-mesh's vertices.
+  std::set<uint32_t> sphere(d.indices.begin() + d.subMeshes[0].firstIndex,
+                            d.indices.begin() + d.subMeshes[0].firstIndex + d.subMeshes[0].indexCount);
+  for (uint32_t i = 0; i < d.farSubMeshes[0].indexCount; ++i)
+    EXPECT_TRUE(sphere.count(d.indices[d.farSubMeshes[0].firstIndex + i]));
 }
 
 TEST(BakeModel, JointsMeltIntoTheParentBone) {
@@ -128,6 +169,13 @@ return kit.cast.character {
   EXPECT_LT(highest - lowest, 0.03f);
   // Arms reach past the shoulders when raised: the arm bone's tip lies at least 0.3 from its pivot.
   ASSERT_EQ(d.boneNames.size(), 7u);
+  // Seen across a room it draws a far level of under half its triangles.
+  ASSERT_EQ(d.farSubMeshes.size(), d.subMeshes.size());
+  size_t nearIndices = 0, farIndices = 0;
+  for (const clay::SubMesh& s : d.subMeshes) nearIndices += s.indexCount;
+  for (const clay::SubMesh& s : d.farSubMeshes) farIndices += s.indexCount;
+  EXPECT_LT(farIndices * 2, nearIndices);
+  EXPECT_GT(d.farBelow, 0);
 }
 
 }  // namespace

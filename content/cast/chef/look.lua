@@ -41,7 +41,7 @@ function look.body(sex)
       kit.bind("body", kit.clay { shape = cast.torso(), color = "white", material = mat(sex, "-身体") }),
       cast.limbs { sleeve = "white", hand = "white", trousers = "white", shoe = "white", handMaterial = mat(sex, "-身体") },
     }),
-    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE },
+    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE }, far = cast.far,
   }
 end
 
@@ -54,7 +54,7 @@ function look.head(sex)
   end)
   return kit.model {
     onHeadBone { kit.clay { shape = head, color = "white", cells = 72, error = .0011, material = mat(sex, "-头部") }, brows },
-    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE },
+    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE }, far = cast.far,
   }
 end
 

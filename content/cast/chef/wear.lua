@@ -69,7 +69,8 @@ wear.hair = {
 
 function wear.hairModel(sex, i)
   local row = wear.hair[sex][i]
-  return kit.model { onNeck { kit.clay { shape = row[2](), color = row[1], cells = 80, gloss = .35 } }, ao = false }
+  return kit.model { onNeck { kit.clay { shape = row[2](), color = row[1], cells = 80, gloss = .35 } }, ao = false,
+                     far = cast.far }
 end
 
 -- ---- hats: white, with the rank's picture mapped from the front ----
@@ -88,7 +89,7 @@ function wear.hatModel(sex, i)
       shape = shape, color = "white", cells = 72, material = "角色/材质/帽子",
       uv = { u = { 1.6, 0, 0, .5 }, v = { 0, 1.6, 0, 0 } },
     }) },
-    ao = false,
+    ao = false, far = cast.far,
   }
 end
 
@@ -128,7 +129,7 @@ function wear.outfitModel(sex, i)
       }),
       cast.limbs { sleeve = o.coat, hand = "white", trousers = o.trousers, shoe = 0x8a4a2a, handMaterial = "角色/材质/" .. look.sexes[sex] .. "-身体" },
     }),
-    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE },
+    skeleton = cast.skeleton(), ao = { radius = .2 * SCALE }, far = cast.far,
   }
 end
 

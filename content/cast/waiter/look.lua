@@ -10,7 +10,7 @@ local skin, hair, dark = "skinDark", 0x3d2a2a, 0x39405e
 
 local function model(parts)
   return kit.model { kit.place({ s = SCALE }, parts), skeleton = cast.skeleton(), ao = { radius = .2 * SCALE },
-                     quality = cast.roomQuality }
+                     quality = cast.roomQuality, far = cast.far }
 end
 
 function look.head()

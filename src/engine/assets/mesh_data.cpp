@@ -15,7 +15,7 @@ namespace {
 
 // "CLAYMESH" then a version. A reader refuses any other version rather than guess at its layout.
 constexpr char kMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'E', 'S', 'H'};
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;  // 3: a far level of detail after the bounds
 // The deflated form's tag; what it holds is the plain form.
 constexpr char kPackedMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'S', 'H', 'Z'};
 constexpr uint32_t kMaxPlainSize = 1u << 30;
@@ -115,6 +115,13 @@ void CheckMesh(const MeshData& m) {
           fmt::format("mesh has {} bind poses for {} bones", m.inverseBindPoses.size(), m.boneNames.size()));
     }
   }
+  if (!m.farSubMeshes.empty() && m.farSubMeshes.size() != m.subMeshes.size())
+    throw std::invalid_argument(fmt::format("mesh has {} far sub-meshes for {} sub-meshes",
+                                            m.farSubMeshes.size(), m.subMeshes.size()));
+  for (const SubMesh& s : m.farSubMeshes)
+    if (uint64_t(s.firstIndex) + s.indexCount > m.indices.size())
+      throw std::invalid_argument(fmt::format("a far sub-mesh covers indices {}..{} of {}", s.firstIndex,
+                                              uint64_t(s.firstIndex) + s.indexCount, m.indices.size()));
   for (const BlendShape& b : m.blendShapes) {
     CheckSize(b.positionDeltas.size(), n, "blend shape position deltas");
     if (!b.normalDeltas.empty()) CheckSize(b.normalDeltas.size(), n, "blend shape normal deltas");
@@ -182,6 +189,12 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
   for (float v : {m.boundsMin.x, m.boundsMin.y, m.boundsMin.z, m.boundsMax.x, m.boundsMax.y, m.boundsMax.z}) {
     w.F32(v);
   }
+  w.U32(static_cast<uint32_t>(m.farSubMeshes.size()));
+  w.F32(m.farBelow);
+  for (const SubMesh& s : m.farSubMeshes) {
+    w.U32(s.firstIndex);
+    w.U32(s.indexCount);
+  }
   return w.Take();
 }
 
@@ -225,7 +238,7 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
     throw std::runtime_error("not a mesh file (no CLAYMESH tag): rebake it with pantrovia-bake");
   }
   uint32_t version = r.U32("the version");
-  if (version != kVersion) {
+  if (version != kVersion && version != 2) {
     throw std::runtime_error(fmt::format(
         "mesh file has version {}, this build reads {}: rebake with pantrovia-bake", version, kVersion));
   }
@@ -300,6 +313,25 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
   r.Raw(b, sizeof b, "the bounds");
   m.boundsMin = {b[0], b[1], b[2]};
   m.boundsMax = {b[3], b[4], b[5]};
+  if (version >= 3) {
+    const uint32_t far = r.U32("the far level's sub-mesh count");
+    if (far != 0 && far != subMeshes)
+      throw std::runtime_error(
+          fmt::format("mesh file has {} far sub-meshes for {} sub-meshes", far, subMeshes));
+    r.Raw(&m.farBelow, sizeof m.farBelow, "the far level's height");
+    if (uint64_t(far) * 8 > r.Left())
+      throw std::runtime_error(fmt::format("mesh file is truncated: {} far sub-meshes do not fit", far));
+    for (uint32_t s = 0; s < far; ++s) {
+      SubMesh sub;
+      sub.firstIndex = r.U32("a far sub-mesh start");
+      sub.indexCount = r.U32("a far sub-mesh length");
+      sub.material = m.subMeshes[s].material;
+      if (uint64_t(sub.firstIndex) + sub.indexCount > indexCount)
+        throw std::runtime_error(fmt::format("far sub-mesh {} covers indices {}..{} of {}", s, sub.firstIndex,
+                                             uint64_t(sub.firstIndex) + sub.indexCount, indexCount));
+      m.farSubMeshes.push_back(std::move(sub));
+    }
+  }
   if (r.Left()) throw std::runtime_error(fmt::format("mesh file has {} bytes after its end", r.Left()));
   return m;
 }

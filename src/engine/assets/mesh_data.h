@@ -41,6 +41,11 @@ struct MeshData {
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   glm::vec3 boundsMin{0}, boundsMax{0};
+  // A lighter level of detail over the same vertices: one range of `indices` for each sub-mesh (its
+  // material is the sub-mesh's), drawn where the whole mesh stands under `farBelow` pixels tall on its
+  // target, and into the shadow map. Empty when the mesh has none.
+  std::vector<SubMesh> farSubMeshes;
+  float farBelow = 0;
 
   size_t VertexCount() const { return positions.size(); }
   bool Skinned() const { return !boneNames.empty(); }

@@ -262,6 +262,7 @@ void SkinnedMeshRenderer::Collect(render::Frame& frame) {
     _boneMatrices[i] = toRoot * bw * inverseBind;
   }
   if (_meshData) _weights.resize(_meshData->blendShapes.size(), 0.f);
+  render::Bounds posed = PosedBounds();
   size_t first = frame.items.size();
   MeshRenderer::Collect(frame);
   for (size_t i = first; i < frame.items.size(); ++i) {
@@ -270,11 +271,51 @@ void SkinnedMeshRenderer::Collect(render::Frame& frame) {
     item.staticShadow = false;  // a posed body moves
     item.bones = _boneMatrices;
     item.blendWeights = _weights;
-    // A posed body can reach past its bind-pose bounds; widen them so it is not culled early.
+    item.bounds = posed;
+  }
+}
+
+render::Bounds SkinnedMeshRenderer::PosedBounds() {
+  const MeshData* data = _meshData.get();
+  if (data && data->Skinned() && data != _boundsOf) {
+    _boundsOf = data;
+    _boneBounds.assign(data->boneNames.size(), render::Bounds{glm::vec3(1e30f), glm::vec3(-1e30f)});
+    for (size_t v = 0; v < data->positions.size() && v < data->boneIndices.size(); ++v)
+      for (int k = 0; k < 4; ++k) {
+        size_t b = data->boneIndices[v][k];
+        if (data->boneWeights[v][k] <= 0 || b >= _boneBounds.size()) continue;
+        _boneBounds[b].min = glm::min(_boneBounds[b].min, data->positions[v]);
+        _boneBounds[b].max = glm::max(_boneBounds[b].max, data->positions[v]);
+      }
+    // Shapes add up (weights run to 100: a delta counts whole at full weight).
+    _blendReach = 0;
+    for (const BlendShape& shape : data->blendShapes) {
+      float reach = 0;
+      for (const glm::vec3& d : shape.positionDeltas) reach = std::max(reach, glm::length(d));
+      _blendReach += reach;
+    }
+  }
+  if (!data || !data->Skinned() || _boneBounds.empty()) {
+    // Without the skin's data a posed body can reach past its bind-pose bounds: widen them.
     auto b = _mesh->GetBounds();
     glm::vec3 pad = (b.max - b.min) * 0.5f;
-    item.bounds = render::Bounds{b.min - pad, b.max + pad};
+    return render::Bounds{b.min - pad, b.max + pad};
   }
+  // Each bone's box, moved as the bone moves it: the pose's vertices lie within their union.
+  render::Bounds out{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (size_t b = 0; b < _boneBounds.size() && b < _boneMatrices.size(); ++b) {
+    const render::Bounds& box = _boneBounds[b];
+    if (box.min.x > box.max.x) continue;
+    const glm::mat4& m = _boneMatrices[b];
+    glm::vec3 center = glm::vec3(m * glm::vec4(box.Center(), 1));
+    glm::vec3 e = box.Extents();
+    glm::vec3 extent =
+        glm::abs(glm::vec3(m[0])) * e.x + glm::abs(glm::vec3(m[1])) * e.y + glm::abs(glm::vec3(m[2])) * e.z;
+    out.min = glm::min(out.min, center - extent);
+    out.max = glm::max(out.max, center + extent);
+  }
+  if (out.min.x > out.max.x) return _mesh->GetBounds();
+  return render::Bounds{out.min - _blendReach, out.max + _blendReach};
 }
 
 void Light::Apply(render::Light& light) const {

@@ -89,8 +89,15 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   void BuildSkeleton();
+  /// The item's bounds in its own space for the pose `_boneMatrices` holds.
+  render::Bounds PosedBounds();
   std::vector<float> _weights;
   std::vector<glm::mat4> _boneMatrices;
+  // Each bone's box round the bind-pose vertices it moves (empty ones have min > max), and how far the
+  // blend shapes can push a vertex beyond them; made from `_boundsOf` when the mesh data changes.
+  std::vector<render::Bounds> _boneBounds;
+  float _blendReach = 0;
+  const MeshData* _boundsOf = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(SkinnedMeshRenderer, (MeshRenderer), (bones, rootBone))
 

@@ -41,13 +41,19 @@ void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, cons
     bool particles;
   };
   std::vector<Transparent> transparent;
+  float aspect = float(rect.width) / float(rect.height);
+  bool farChosen = false;  // the choice for the item of the last near entry, which its far entry follows
   for (size_t i = 0; i < prepared.size(); ++i) {
     const Prepared& p = prepared[i];
     if ((camera.layerMask & (1u << p.item->layer)) == 0) continue;
     if (!frustum.Intersects(p.boundsMin, p.boundsMax)) {
-      ++stats.itemsCulled;
+      if (p.level != Prepared::kFar) ++stats.itemsCulled;
       continue;
     }
+    if (p.level == Prepared::kNear)
+      farChosen = DrawsFar(camera, view, aspect, rect.height, (p.boundsMin + p.boundsMax) * 0.5f, p.extent,
+                           p.item->mesh->FarBelow());
+    if (p.level != Prepared::kOnly && (p.level == Prepared::kFar) != farChosen) continue;
     ++stats.itemsDrawn;
     if (p.item->material->Transparent())
       transparent.push_back({p.item->sortOrder, viewDepth(p.boundsMin, p.boundsMax), i, false});

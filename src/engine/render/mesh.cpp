@@ -115,6 +115,18 @@ void Mesh::Update(const MeshData& data) {
   _subMeshes.clear();
   for (const auto& sub : data.subMeshes) _subMeshes.push_back({sub.firstIndex, sub.indexCount});
   if (_subMeshes.empty()) _subMeshes.push_back({0, _indexCount});
+  _farSubMeshes.clear();
+  _farBelow = 0;
+  if (!data.farSubMeshes.empty() && data.farSubMeshes.size() == data.subMeshes.size()) {
+    for (const auto& sub : data.farSubMeshes) {
+      if (uint64_t(sub.firstIndex) + sub.indexCount > _indexCount)
+        throw std::invalid_argument(fmt::format("mesh '{}': a far sub-mesh covers indices {}..{} of {}",
+                                                _name, sub.firstIndex,
+                                                uint64_t(sub.firstIndex) + sub.indexCount, _indexCount));
+      _farSubMeshes.push_back({sub.firstIndex, sub.indexCount});
+    }
+    _farBelow = data.farBelow;
+  }
 
   if (data.boundsMin != data.boundsMax) {
     _bounds = {data.boundsMin, data.boundsMax};
@@ -231,6 +243,14 @@ void Mesh::Update(const MeshData& data) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBlendTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, table.data());
   }
   gl::Check(fmt::format("uploading mesh '{}'", _name));
+}
+
+Mesh::Range Mesh::FarSubMesh(int index) const {
+  if (_farSubMeshes.empty()) return SubMesh(index);
+  if (index < 0 || index >= int(_farSubMeshes.size()))
+    throw std::out_of_range(fmt::format("mesh '{}' has {} far sub-meshes; there is no sub-mesh {}", _name,
+                                        _farSubMeshes.size(), index));
+  return _farSubMeshes[index];
 }
 
 Mesh::Range Mesh::SubMesh(int index) const {

@@ -41,6 +41,11 @@ class Mesh {
   int SubMeshCount() const { return int(_subMeshes.size()); }
   /// Throws std::out_of_range naming the mesh for a bad index.
   Range SubMesh(int index) const;
+  /// The far level of detail: a lighter range over the same vertices for each sub-mesh, drawn where the
+  /// mesh stands under FarBelow() pixels tall and into the shadow map. Without one, the sub-mesh itself.
+  bool HasFarLevel() const { return !_farSubMeshes.empty(); }
+  Range FarSubMesh(int index) const;
+  float FarBelow() const { return _farBelow; }
   uint32_t IndexCount() const { return _indexCount; }
   uint32_t VertexCount() const { return _vertexCount; }
   const Bounds& GetBounds() const { return _bounds; }
@@ -66,7 +71,8 @@ class Mesh {
   std::string _name;
   unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _blendTexture = 0;
   uint32_t _vertexCount = 0, _indexCount = 0;
-  std::vector<Range> _subMeshes;
+  std::vector<Range> _subMeshes, _farSubMeshes;
+  float _farBelow = 0;
   Bounds _bounds;
   int _boneCount = 0, _blendShapeCount = 0;
   bool _hasUvs = false, _hasColors2 = false, _wideIndices = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <numeric>
 #include <unordered_map>
@@ -78,14 +79,27 @@ void Renderer::Impl::Prepare(const Frame& frame) {
       bool mirrored = glm::determinant(linear) < 0;
       int meshIndex = meshOrder.try_emplace(&mesh, int(meshOrder.size())).first->second;
       int materialIndex = materialOrder.try_emplace(item.material, int(materialOrder.size())).first->second;
-      auto add = [&](Mesh::Range range) {
+      auto add = [&](int s) {
+        Mesh::Range range = mesh.SubMesh(s);
         if (range.indexCount == 0) return;
-        prepared.push_back({&item, range, kind, variants, lo, hi, mirrored, meshIndex, materialIndex});
+        if (!mesh.HasFarLevel()) {
+          prepared.push_back({&item, range, kind, variants, lo, hi, mirrored, meshIndex, materialIndex});
+          return;
+        }
+        // A posed body's culling bounds are padded; its size on the screen is its mesh's.
+        glm::vec3 meshLo, meshHi;
+        WorldBounds(item.world, mesh.GetBounds(), meshLo, meshHi);
+        glm::vec3 size = meshHi - meshLo;
+        float extent = std::max({size.x, size.y, size.z});
+        prepared.push_back({&item, range, kind, variants, lo, hi, mirrored, meshIndex, materialIndex,
+                            Prepared::kNear, extent});
+        prepared.push_back({&item, mesh.FarSubMesh(s), kind, variants, lo, hi, mirrored, meshIndex,
+                            materialIndex, Prepared::kFar, extent});
       };
       if (item.subMesh < 0) {
-        for (int s = 0; s < mesh.SubMeshCount(); ++s) add(mesh.SubMesh(s));
+        for (int s = 0; s < mesh.SubMeshCount(); ++s) add(s);
       } else {
-        add(mesh.SubMesh(item.subMesh));
+        add(item.subMesh);
       }
     } catch (const std::exception& e) {
       ++stats.itemsRejected;
@@ -93,6 +107,20 @@ void Renderer::Impl::Prepare(const Frame& frame) {
                e.what());
     }
   }
+}
+
+bool DrawsFar(const Camera& camera, const glm::mat4& view, float aspect, int rectHeight, glm::vec3 center,
+              float extent, float farBelow) {
+  float seen;  // the view's height in world units where the item stands
+  if (camera.orthographic) {
+    seen = 2 * camera.OrthographicSizeAt(aspect);
+  } else {
+    float depth = (view * glm::vec4(center, 1)).z;
+    // Nearer than its own size, an item is large on any screen.
+    if (depth <= extent) return false;
+    seen = 2 * depth * std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
+  }
+  return seen > 0 && extent / seen * float(rectHeight) < farBelow;
 }
 
 // Groups prepared entries (in `order`) that can share one instanced draw, keeping that order.

@@ -25,7 +25,16 @@ struct Prepared {
   glm::vec3 boundsMin, boundsMax;
   bool mirrored;
   int meshOrder, materialOrder;  // first appearance in the frame: a stable batching order
+  // A mesh with a far level gives each sub-mesh twice, its own range (kNear) and the far one (kFar);
+  // a camera draws one of the two by the item's height on its target, the shadow map the far one.
+  enum Level : uint8_t { kOnly, kNear, kFar } level = kOnly;
+  float extent = 0;  // with a far level: the mesh's own largest side in the world (not the culling bounds)
 };
+
+/// Whether a camera draws the far level of an item of world size `extent` centred at `center`: its size on
+/// the camera's viewport (`rectHeight` pixels tall; `view` and `aspect` as the camera's) is under `farBelow`.
+bool DrawsFar(const Camera& camera, const glm::mat4& view, float aspect, int rectHeight, glm::vec3 center,
+              float extent, float farBelow);
 
 inline void WorldBounds(const glm::mat4& m, const Bounds& local, glm::vec3& outMin, glm::vec3& outMax) {
   glm::vec3 center = glm::vec3(m * glm::vec4(local.Center(), 1));

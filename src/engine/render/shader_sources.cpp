@@ -393,14 +393,20 @@ uniform sampler2D _MainTex;
 uniform vec2 uTexel;
 out vec4 oColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The pass covers its source texel for texel, so the centre and its four diagonal neighbours are read
+// whole, without filtering (a software rasteriser pays dearly for every filtered read), clamped to the
+// edge as the sampler would.
+vec3 Texel(ivec2 p, ivec2 last) { return texelFetch(_MainTex, clamp(p, ivec2(0), last), 0).rgb; }
 void main() {
-  vec4 centre = texture(_MainTex, vUv);
+  ivec2 last = textureSize(_MainTex, 0) - 1;
+  ivec2 p = clamp(ivec2(vUv / uTexel), ivec2(0), last);
+  vec4 centre = texelFetch(_MainTex, p, 0);
   vec3 m = centre.rgb;
   float lm = Luma(m);
-  float nw = Luma(texture(_MainTex, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float ne = Luma(texture(_MainTex, vUv + vec2(1.0, 1.0) * uTexel).rgb);
-  float sw = Luma(texture(_MainTex, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float se = Luma(texture(_MainTex, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float nw = Luma(Texel(p + ivec2(-1, 1), last));
+  float ne = Luma(Texel(p + ivec2(1, 1), last));
+  float sw = Luma(Texel(p + ivec2(-1, -1), last));
+  float se = Luma(Texel(p + ivec2(1, -1), last));
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
   // Alpha passes through: an icon drawn over a clear background stays cut out.

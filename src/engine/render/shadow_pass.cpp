@@ -79,6 +79,8 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
     if (p.item->material->Transparent() || p.kind == ShaderKind::Unlit || p.kind == ShaderKind::Text)
       continue;
     if (!p.item->castShadows && !p.item->receiveShadows) continue;
+    // The map takes a mesh's far level: a shadow shows the outline, never the detail.
+    if (p.level == Prepared::kNear) continue;
     allFit.Add(p);
     if (!p.item->castShadows) continue;
     casters.push_back(i);

@@ -23,8 +23,10 @@ clay::MeshData FullMesh() {
   m.boneIndices = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}};
   m.boneWeights = {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {.25f, .75f, 0, 0}};
   m.blendShapes = {{"blink", {{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {}}};
-  m.indices = {0, 1, 2, 0, 2, 3};
+  m.indices = {0, 1, 2, 0, 2, 3, 0, 1, 3};
   m.subMeshes = {{0, 3, ""}, {3, 3, "materials/gingham"}};
+  m.farSubMeshes = {{6, 3, ""}, {6, 0, "materials/gingham"}};
+  m.farBelow = 240;
   m.ComputeBounds();
   return m;
 }
@@ -52,6 +54,12 @@ TEST(MeshData, RoundTripKeepsEveryField) {
   ASSERT_EQ(back.subMeshes.size(), 2u);
   EXPECT_EQ(back.subMeshes[1].material, "materials/gingham");
   EXPECT_EQ(back.subMeshes[1].firstIndex, 3u);
+  ASSERT_EQ(back.farSubMeshes.size(), 2u);
+  EXPECT_EQ(back.farSubMeshes[0].firstIndex, 6u);
+  EXPECT_EQ(back.farSubMeshes[0].indexCount, 3u);
+  EXPECT_EQ(back.farSubMeshes[1].indexCount, 0u);
+  EXPECT_EQ(back.farSubMeshes[1].material, "materials/gingham");  // a far range takes its sub-mesh's material
+  EXPECT_EQ(back.farBelow, 240.f);
   EXPECT_EQ(back.boundsMin, glm::vec3(0, 0, -3));
   EXPECT_EQ(back.boundsMax, glm::vec3(1, 2, 0));
   // A plain mesh (no uvs, no skin) also survives, and encoding is a pure function of the mesh.
@@ -126,6 +134,23 @@ TEST(MeshData, CorruptFieldsAreRejected) {
   EXPECT_NE(message(badIndex).find("index 99"), std::string::npos) << message(badIndex);
 }
 
+TEST(MeshData, AFileOfTheVersionBeforeFarLevelsReadsWithNone) {
+  clay::MeshData m = FullMesh();
+  m.farSubMeshes.clear();
+  std::vector<uint8_t> bytes = clay::EncodeMesh(m);
+  // The earlier layout ends at the bounds: no far count and height.
+  bytes.resize(bytes.size() - 8);
+  uint32_t two = 2;
+  std::memcpy(bytes.data() + 8, &two, 4);
+  clay::MeshData back = clay::DecodeMesh(bytes);
+  EXPECT_TRUE(back.farSubMeshes.empty());
+  EXPECT_EQ(back.indices, m.indices);
+  // The same bytes under the current version are short.
+  uint32_t three = 3;
+  std::memcpy(bytes.data() + 8, &three, 4);
+  EXPECT_THROW(clay::DecodeMesh(bytes), std::runtime_error);
+}
+
 TEST(MeshData, InconsistentMeshesAreNotWritten) {
   clay::MeshData m = FullMesh();
   m.normals.pop_back();
@@ -135,5 +160,11 @@ TEST(MeshData, InconsistentMeshesAreNotWritten) {
   EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
   m = FullMesh();
   m.inverseBindPoses.pop_back();
+  EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
+  m = FullMesh();
+  m.farSubMeshes.pop_back();  // a far range for every sub-mesh or none
+  EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
+  m = FullMesh();
+  m.farSubMeshes[0].indexCount = 6;  // past the last index
   EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "../scene/scene_fixture.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -73,6 +75,51 @@ TEST_F(SceneDrawing, CameraSeesARendererAndNotWhatItsMaskLeavesOut) {
   auto ray = cam->PointerRay({80, 45});
   ASSERT_TRUE(ray);
   EXPECT_NEAR(ray->direction.z, 1, 1e-4);
+}
+
+// A posed body is culled where its bones put it: a hand reaching into the view from a body beside it is
+// drawn, and a body beside the view with all of it there is not.
+TEST_F(SceneDrawing, APosedBodyIsCulledWhereItsBonesPutIt) {
+  Object* camObj = Object::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->fieldOfView = 30;  // 1.6 m high and 2.8 m wide where the body stands
+  cam->background = {0, 0, 1, 1};
+  camObj->GetTransform().SetPosition({0, 0, -3});
+
+  // The body at its root, the hand two metres to its right in the bind pose.
+  MeshData data;
+  data.name = "reach";
+  render::Append(data, render::RoundedBox({0.3f, 0.3f, 0.3f}, 0.05f, render::PaintOf("f0483e")),
+                 glm::mat4(1));
+  size_t body = data.positions.size();
+  render::Append(data, render::RoundedBox({0.3f, 0.3f, 0.3f}, 0.05f, render::PaintOf("f0483e")),
+                 glm::translate(glm::mat4(1), {2, 0, 0}));
+  data.boneNames = {"body", "hand"};
+  data.boneParents = {-1, 0};
+  data.inverseBindPoses = {glm::mat4(1), glm::mat4(1)};
+  for (size_t i = 0; i < data.positions.size(); ++i) {
+    data.boneIndices.push_back({i < body ? 0 : 1, 0, 0, 0});
+    data.boneWeights.push_back({1, 0, 0, 0});
+  }
+  data.ComputeBounds();
+  Object* guest = Object::Create("Guest");
+  auto* r = guest->AddComponent<SkinnedMeshRenderer>();
+  r->SetMesh(render::Mesh::Upload(data), std::make_shared<MeshData>(data));
+  Graphics::Draw(true);
+  ASSERT_EQ(r->bones.size(), 2u);
+
+  guest->GetTransform().SetPosition({-5, 0, 0});
+  r->bones[1]->SetLocalPosition({3, 0, 0});  // the hand at the middle of the view
+  Graphics::Draw(true);
+  auto pixels = device->ReadScreen();
+  EXPECT_GT(Pixel(pixels, 160, 80, 45).x, 150) << "the hand is drawn";
+
+  guest->GetTransform().SetPosition({-3.3f, 0, 0});
+  r->bones[1]->SetLocalPosition({-2, 0, 0});  // the hand back on the body, all of it left of the view
+  EXPECT_EQ(Graphics::Draw(true).triangles, 0) << "nothing of it is seen";
+  r->bones[1]->SetLocalPosition({3.3f, 0, 0});
+  EXPECT_GT(Graphics::Draw(true).triangles, 0);
 }
 
 TEST_F(SceneDrawing, GettingAMaterialMakesAPrivateCopyThatKeepsItsName) {

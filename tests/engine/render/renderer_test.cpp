@@ -207,6 +207,50 @@ TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
   EXPECT_LT(std::abs(contrast()), 8);
 }
 
+// Two boxes side by side in one mesh whose far level holds only the left one: what each camera draws and
+// what shades the floor tell which level went where.
+TEST_F(Drawing, AFarLevelIsDrawnWhereTheMeshIsSmallAndAlwaysIntoTheShadowMap) {
+  MeshData pair;
+  pair.name = "pair";
+  MeshData box = RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF"));
+  Append(pair, box, At({-0.75f, 0, 0}));
+  uint32_t left = uint32_t(pair.indices.size());
+  Append(pair, box, At({0.75f, 0, 0}));
+  uint32_t both = uint32_t(pair.indices.size());
+  pair.indices.insert(pair.indices.end(), pair.indices.begin(), pair.indices.begin() + left);
+  pair.subMeshes = {{0, both, ""}};
+  pair.farSubMeshes = {{both, left, ""}};
+  auto mesh = Mesh::Upload(pair);
+  ASSERT_TRUE(mesh->HasFarLevel());
+
+  // Seen from 5 m the pair is about a third of the screen tall: under a height of 80 pixels it is far.
+  Material clay(shader::kClayLit);
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(clay, glm::mat4(1), mesh.get())};
+  pair.farBelow = 0.8f * kHeight;
+  mesh->Update(pair);
+  EXPECT_EQ(Draw(frame).triangles, left / 3) << "small on the screen: the far level";
+  EXPECT_PRED2(Near, PixelAt({0.75f, 0, -0.25f}), glm::vec4(0, 0, 0, 1)) << "the right box is not in it";
+  pair.farBelow = 0.1f * kHeight;
+  mesh->Update(pair);
+  EXPECT_EQ(Draw(frame).triangles, both / 3) << "large on the screen: every triangle";
+  EXPECT_FALSE(Near(PixelAt({0.75f, 0, -0.25f}), glm::vec4(0, 0, 0, 1)));
+
+  // Drawn whole by the camera, the pair still casts only its far level's shadow.
+  auto floor = Mesh::Upload(Plane({5, 5}, 0.1f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 5, -5});
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(0, 1, 0.3f));
+  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
+  ground.castShadows = false;
+  frame.items = {ground, Item(clay, At({0, 0.75f, 0}), mesh.get())};
+  EXPECT_EQ(Draw(frame).triangles, int64_t(floor->IndexCount() / 3 + both / 3));
+  glm::u8vec4 underLeft = PixelAt({-0.75f, 0, -0.45f}), underRight = PixelAt({0.75f, 0, -0.45f});
+  EXPECT_GT(float(underRight.x) - float(underLeft.x), 20)
+      << "left " << Show(underLeft) << ", right " << Show(underRight);
+}
+
 TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
   Frame frame = ShadowStage();
   frame.light.shadowRadius = 3;

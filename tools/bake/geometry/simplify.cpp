@@ -23,6 +23,20 @@ void OptimizeOrder(ClayMesh& mesh) {
   mesh.vertices.resize(kept);
 }
 
+std::vector<uint32_t> SimplifiedIndices(const ClayMesh& mesh, float error) {
+  std::vector<uint32_t> out(mesh.indices);
+  if (out.empty()) return out;
+  const float* positions = &mesh.vertices[0].position.x;
+  const float scale = meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(ClayVertex));
+  if (scale > 0) {
+    out.resize(meshopt_simplify(out.data(), mesh.indices.data(), mesh.indices.size(), positions,
+                                mesh.vertices.size(), sizeof(ClayVertex), kTargetIndices, error / scale, 0,
+                                nullptr));
+  }
+  meshopt_optimizeVertexCache(out.data(), out.data(), out.size(), mesh.vertices.size());
+  return out;
+}
+
 void Simplify(ClayMesh& mesh, float error) {
   if (mesh.indices.empty()) {
     mesh.vertices.clear();

@@ -8,6 +8,10 @@ namespace bake {
 /// `error` is absolute, in the mesh's units. Unreferenced vertices are dropped.
 void Simplify(ClayMesh& mesh, float error);
 
+/// The indices of a lighter copy of `mesh` over its own vertices, simplified to `error` (absolute) and
+/// ordered for the vertex cache; the mesh is left as it is.
+std::vector<uint32_t> SimplifiedIndices(const ClayMesh& mesh, float error);
+
 /// Vertex cache and fetch order only, for meshes made directly at their final density.
 void OptimizeOrder(ClayMesh& mesh);
 

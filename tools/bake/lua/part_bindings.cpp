@@ -369,14 +369,26 @@ void ReadSkeleton(lua_State* L, int t, Model& m) {
   }
 }
 
-// bake.model{parts..., skeleton = {...}, quality = q, ao = false | {radius =, ground =, rays =}}
+// bake.model{parts..., skeleton = {...}, quality = q, ao = false | {radius =, ground =, rays =},
+//            far = {quality = q, below = pixels}}
 int MakeModel(lua_State* L) {
   CheckTable(L, "bake.model");
-  read::CheckKeys(L, 1, {"skeleton", "quality", "ao"}, "bake.model");
+  read::CheckKeys(L, 1, {"skeleton", "quality", "ao", "far"}, "bake.model");
   Model m;
   m.where = ScriptWhere(L);
   Gather(L, 1, glm::mat4(1), m.parts);
   m.quality = OptField(L, 1, "quality", 1);
+  if (read::Field(L, 1, "far")) {
+    int far = lua_gettop(L);
+    read::CheckKeys(L, far, {"quality", "below"}, "far");
+    FarLevel level;
+    level.quality = OptField(L, far, "quality", level.quality);
+    level.below = OptField(L, far, "below", 0);
+    if (!(level.quality > 0) || !(level.below > 0))
+      throw ContentError("far needs a quality and a height in pixels (below), both above 0");
+    m.far = level;
+  }
+  lua_pop(L, 1);
   if (read::Field(L, 1, "skeleton")) ReadSkeleton(L, lua_gettop(L), m);
   lua_pop(L, 1);
   if (read::Field(L, 1, "ao")) {

@@ -113,11 +113,18 @@ struct OcclusionChoice {
   int rays = 64;
 };
 
+/// A lighter level of detail over the same vertices, for where the model is small on the screen.
+struct FarLevel {
+  float quality = 0.25f;  // how far its clay parts are simplified, as Model::quality
+  float below = 0;        // drawn where the model stands under this many pixels tall
+};
+
 struct Model {
   std::string where;
   std::vector<Part> parts;
   std::vector<Bone> bones;
   float quality = 1;
+  std::optional<FarLevel> far;
   OcclusionChoice occlusion;
 };
 

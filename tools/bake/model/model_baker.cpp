@@ -220,6 +220,20 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
     for (PartMesh& m : meshes) BakeOcclusion(m.mesh, bvh, settings, pool);
   }
 
+  // The far level: every clay part simplified again over its own vertices, so it keeps their colours,
+  // occlusion, skin and blend shapes. Parts made directly are already as light as their quality asks,
+  // and a face's layers and strokes keep every triangle: a face seen small still needs round eyes.
+  std::vector<std::vector<uint32_t>> farIndices(model.far ? model.parts.size() : 0);
+  if (model.far) {
+    pool.ParallelFor(model.parts.size(), [&](size_t i) {
+      const ClayMesh& m = meshes[i].mesh;
+      if (const auto* clay = std::get_if<ClayShape>(&model.parts[i].shape))
+        farIndices[i] = SimplifiedIndices(m, clay->error * size / model.far->quality);
+      else
+        farIndices[i] = m.indices;
+    });
+  }
+
   // Pack: parts grouped by material in order of first use, one sub-mesh each.
   std::vector<std::string> materials;
   for (const Part& p : model.parts) {
@@ -242,12 +256,14 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
       std::any_of(model.parts.begin(), model.parts.end(), [](const Part& p) { return p.look.uv; });
   for (const std::string& target : targetNames) out.blendShapes.push_back({target, {}, {}});
   std::vector<size_t> partOfVertex;
+  std::vector<uint32_t> partBase(model.parts.size(), 0);
   for (const std::string& material : materials) {
     clay::SubMesh sub{uint32_t(out.indices.size()), 0, material};
     for (size_t i = 0; i < model.parts.size(); ++i) {
       if (model.parts[i].look.material != material) continue;
       const ClayMesh& m = meshes[i].mesh;
       const auto base = uint32_t(out.positions.size());
+      partBase[i] = base;
       for (const ClayVertex& v : m.vertices) {
         out.positions.push_back(v.position);
         out.normals.push_back(v.normal);
@@ -271,6 +287,19 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
     }
     sub.indexCount = uint32_t(out.indices.size()) - sub.firstIndex;
     out.subMeshes.push_back(sub);
+  }
+  if (model.far) {
+    // The far ranges follow every near one, in the same order of materials.
+    for (const std::string& material : materials) {
+      clay::SubMesh sub{uint32_t(out.indices.size()), 0, material};
+      for (size_t i = 0; i < model.parts.size(); ++i) {
+        if (model.parts[i].look.material != material) continue;
+        for (uint32_t idx : farIndices[i]) out.indices.push_back(partBase[i] + idx);
+      }
+      sub.indexCount = uint32_t(out.indices.size()) - sub.firstIndex;
+      out.farSubMeshes.push_back(sub);
+    }
+    out.farBelow = model.far->below;
   }
   if (!model.bones.empty()) Skin(out, model, partOfVertex);
   out.ComputeBounds();
