@@ -1,7 +1,8 @@
 // The restaurant day's guarded corners, played through the driver: a skip tapped in the opening's last
 // half second, a pay animation that ends after its table has gone, a late dish's price, the kitchen's
 // skip of the waiter's talk, the developer's coin key, menu picks paid for by a player who then leaves,
-// and the second tutorial day that ends the tutorial only with a star.
+// the second tutorial day that ends the tutorial only with a star, and whole days of a player who does
+// nothing or cooks badly, to their settlement.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -120,6 +121,29 @@ class DayProof : public DrivenScene {
   /// Steps until the settlement has left the room, at most `seconds`; whether it did.
   bool SettleAndLeave(float seconds) {
     return StepUntil([&] { return Run("step 0")["scene"] != "西式餐厅内景"; }, int(seconds * 60));
+  }
+
+  /// From the see-off on: the cleaning chosen by a tap (`cleaner` calls the hired cleaner, else the
+  /// player cleans alone and touches nothing more), the settlement, and the way out of the room. Gives
+  /// the settlement's stages as they came.
+  std::vector<std::string> CleanSettleAndLeave(bool cleaner) {
+    std::vector<std::string> stages;
+    EXPECT_TRUE(StepToStage("打扫", 60 * 60)) << "the see-off ends in the cleaning; stage " << day->Stage();
+    EXPECT_TRUE(TapWhenStill(cleaner ? "Choose/Cleaner" : "Choose/Self", 600)) << "the cleaning's choice";
+    clay::Clock::SetTimeScale(cleaner ? 1 : 30);  // alone and idle, the cleaning's clock runs out
+    StepUntil(
+        [&] {
+          auto* settlement = Settlement();
+          if (settlement && (stages.empty() || stages.back() != settlement->Stage()))
+            stages.push_back(settlement->Stage());
+          if (settlement) clay::Clock::SetTimeScale(1);
+          if (settlement && stages.size() == 1 && settlement->Stage() == "展示")
+            Shot(cleaner ? "settled_after_cleaner" : "settled_idle");
+          return Run("step 0")["scene"] != "西式餐厅内景";
+        },
+        60 * 240);
+    clay::Clock::SetTimeScale(1);
+    return stages;
   }
 
   RestaurantManager* day = nullptr;
@@ -366,6 +390,94 @@ TEST_F(DayProof, TheTutorialEndsOnlyWithAStar) {
               d.star ? Pantrovia::RestaurantGuidStep::结束引导 : Pantrovia::RestaurantGuidStep::第二天引导);
     EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), d.star ? 1 : 0);
   }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A player who touches nothing in the service: every group grows angry and walks out, nobody pays, and
+// the day still closes, is cleaned (alone, until the cleaning's clock runs out) and settled without a
+// star, and the room is left for the street.
+TEST_F(DayProof, ADayOfAPlayerWhoDoesNothingStillEndsInTheSettlement) {
+  OpenWithTwoTables();
+  int coins = PlayerStorageData::CoinCount();
+  int angry = 0;
+  clay::Clock::SetTimeScale(30);
+  StepUntil(
+      [&] {
+        for (auto& [index, group] : flow->CustomerControlsDic)
+          if (group)
+            for (auto& c : group->CurrentCustomerLists)
+              if (c && c->IsHeadTinted()) ++angry;
+        return day->Stage() != "营业";
+      },
+      60 * 600);
+  clay::Clock::SetTimeScale(1);
+  Shot("nothing_see_off");
+  ASSERT_EQ(day->Stage(), "送客") << "the day closes after the last walk-out";
+  EXPECT_GT(angry, 0) << "the waiting guests grew angry";
+  EXPECT_TRUE(flow->IsOverTimeOut) << "they walked out";
+  EXPECT_GE(int(flow->FreedLog().size()), 2) << "each group freed its table";
+  EXPECT_EQ(day->RestaurantData->TempCustomerCount, 0) << "nobody was served";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins) << "nobody paid";
+  auto stages = CleanSettleAndLeave(false);
+  EXPECT_NE(std::find(stages.begin(), stages.end(), "歇业"), stages.end())
+      << "the settlement closes for the night: " << fmt::format("{}", fmt::join(stages, ", "));
+  EXPECT_EQ(int(PlayerStorageData::WesternRestaurantData()->RestaurantLevel), 1) << "no star is won";
+  EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅外景白天"; }, 900))
+      << "the room is left for the street";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A player who serves every group a dish scored 1: each table eats with a frown, is unsatisfied, pays the
+// over-time share of its price and leaves, and the day closes, is cleaned by the hired cleaner, settled
+// and left.
+TEST_F(DayProof, ADayOfBadDishesIsPaidForWithFrownsAndEndsInTheSettlement) {
+  OpenWithTwoTables();
+  int coins = PlayerStorageData::CoinCount(), expected = 0, served = 0, customers = 0;
+  std::vector<Pantrovia::CustomerReaction> verdicts;
+  for (int guard = 0; guard < 12 && day->Stage() == "营业"; ++guard) {
+    OrderCustomerInDesk* next = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (auto& [index, group] : flow->CustomerControlsDic)
+            if (group && !group->IsStartOrder() && group->Deskcontrol->IsColliderOpen()) next = group.Get();
+          return next || day->Stage() != "营业";
+        },
+        60 * 90))
+        << "a group waits to be served";
+    if (!next) break;
+    clay::Ref<OrderCustomerInDesk> group = next;
+    DeskIndex desk = next->Deskcontrol->Index;
+    for (auto& c : next->CurrentCustomerLists)
+      expected += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(true, 1, c->CurrentFoodItem->ItemSailPrice);
+    customers += int(next->CurrentCustomerLists.size());
+    Order(desk);
+    Serve(desk, 1, false);
+    ASSERT_TRUE(StepUntil([&] { return !group || group->HasReacted(); }, 60 * 30)) << "the table eats";
+    ASSERT_TRUE(group);
+    verdicts.push_back(group->CustomerReaction);  // counted as soon as the reactions begin
+    // Each guest's reaction bubble, the dish and an angry face, shows above the table while it pays.
+    for (auto& c : group->CurrentCustomerLists) {
+      auto* bubble = c->FaceThinkControl.Get();
+      ASSERT_TRUE(bubble && bubble->GetObject().ActiveInHierarchy()) << "a reaction bubble shows";
+      EXPECT_GT(bubble->GetTransform().LossyScale().y, 0.1f)
+          << "and is not shrunk away with the order bubbles";
+    }
+    if (served == 0) {
+      Run("step 30");
+      Shot("bad_dish_reaction");
+    }
+    ++served;
+    ASSERT_TRUE(StepUntil([&] { return !group || group->IsFreed() || day->Stage() != "营业"; }, 60 * 90))
+        << "the table pays and leaves";
+  }
+  ASSERT_TRUE(StepToStage("送客", 60 * 60)) << "the day closes; stage " << day->Stage();
+  EXPECT_GE(served, 2);
+  for (auto v : verdicts) EXPECT_EQ(v, Pantrovia::CustomerReaction::不满意);
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins + expected) << "each guest paid the over-time share";
+  EXPECT_EQ(day->RestaurantData->TempCustomerCount, customers);
+  auto stages = CleanSettleAndLeave(true);
+  EXPECT_FALSE(stages.empty()) << "the settlement runs";
+  EXPECT_NE(Run("step 0")["scene"], "西式餐厅内景") << "the room is left";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -324,11 +324,16 @@ void OrderCustomerControl::DestoryDishContainer() {
 
 // ---- bubbles and reactions ----
 
+glm::vec3 OrderCustomerControl::BubblePoint() const {
+  glm::vec3 at = CustomerFloor::Current().SceneToUI(GetObject().GetTransform().Position());
+  if (const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex))) at += glm::vec3(seat->bubble, 0);
+  return at;
+}
+
 glm::vec3 OrderCustomerControl::OnSetThinkPos() {
   const CustomerFloor& floor = CustomerFloor::Current();
-  glm::vec3 at = floor.SceneToUI(GetObject().GetTransform().Position());
+  glm::vec3 at = BubblePoint();
   const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex));
-  if (seat) at += glm::vec3(seat->bubble, 0);
   if (!FoodThinkControl) return glm::vec3(1);
   clay::Transform& food = FoodThinkControl->GetObject().GetTransform();
   if (seat && seat->mirrored) food.SetLocalScale({-1, 1, 1});
@@ -361,6 +366,8 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
   OrderThinkControl* bubble = FaceThinkControl.Get();
   if (CurrentFoodItem) bubble->SetTempImage(CurrentFoodItem->ItemSprite());
   clay::Transform& t = bubble->GetObject().GetTransform();
+  // The camera has moved since the order was taken: the bubble goes beside the customer as it is seen now.
+  t.SetPosition(BubblePoint());
   glm::vec3 bubbleScale = t.LocalScale();
   glm::vec3 faceScale(1);
   clay::Ref<clay::Transform> icon;

@@ -91,6 +91,8 @@ class OrderCustomerControl : public clay::Component {
   // ---- bubbles and reactions ----
   glm::vec3 ShowFoodThinkCtrl();
   glm::vec3 OnSetThinkPos();
+  /// Where this customer's bubbles stand on the UI: beside it as the main camera sees it now.
+  glm::vec3 BubblePoint() const;
   void HideFoodThinkCtrl();
   void ShowFoodReactionWithFace();
   void HideFoodReactionWithFace();

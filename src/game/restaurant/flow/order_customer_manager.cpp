@@ -81,9 +81,11 @@ void OrderCustomerManager::Awake() {
     auto* shell = Shell();
     return shell ? shell->UICamera.Get() : nullptr;
   };
+  // A customer's reaction bubble leaves the bubble layer, which is put away from the order to the end of
+  // the served round, for the payment's layer beside it: it shows while the table eats and pays.
   floor.UIRoot = []() -> clay::Transform* {
     auto* shell = Shell();
-    return shell && shell->ThinkObj ? &shell->ThinkObj->GetTransform() : nullptr;
+    return shell && shell->PayMoneyObj ? &shell->PayMoneyObj->GetTransform() : nullptr;
   };
   floor.PayMoneyManager = []() -> OrderPayMoneyManager* {
     auto* shell = Shell();
