@@ -327,6 +327,36 @@ TEST_F(KitchenPlay, TheCallBackToALoneCutStepEndsWithItsDish) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// A slip whose step line is open when the kitchen closes, its dish not done, is reported as unfinished;
+// a dish that was done is not.
+TEST_F(KitchenPlay, ASlipLeftOpenWhenTheKitchenClosesIsReportedUnfinished) {
+  for (bool cooked : {false, true}) {
+    SCOPED_TRACE(cooked ? "cooked" : "left open");
+    if (cooked) {
+      TearDown();
+      SetUp();
+    }
+    EnterKitchen("三明治");
+    TapSlip("三明治");
+    if (cooked) {
+      ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this));
+    }
+    Run("events");
+    clay::SceneManager::LoadScene("欢迎场景");
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "欢迎场景"; }, 600));
+    json end = Run("events");
+    int reported = 0;
+    for (auto& e : end["events"])
+      if (e["kind"] == "native") {
+        std::string call = e.dump();
+        reported +=
+            call.find("QMRTVK051") != std::string::npos && call.find("unfinished") != std::string::npos;
+      }
+    EXPECT_EQ(reported, cooked ? 0 : 1);
+    EXPECT_EQ(end["faults"], 0);
+  }
+}
+
 // The kitchen may take a step away while the hands work it (its station caught fire): the hands stop,
 // say so, and the game plays on, whatever the step.
 TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {

@@ -10,6 +10,7 @@
 #include "game/cook/dish/face_tool.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/all_order_manager.h"
+#include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/ui/common_ui_button_base.h"
@@ -41,7 +42,11 @@ void OrderItem::Awake() {
 void OrderItem::OnDestroy() {
   _shineRedTween.Kill();
   _scaleTween.Kill();
-  if (Order && ItemState != OrderItemState::制作完成) clay::LogInfo("订单未完成: {}", DishName());
+  // A slip that goes with its step line open and its dish not done is reported as unfinished.
+  if (Order && ItemState != OrderItemState::制作完成) {
+    clay::LogInfo("订单未完成: {}", DishName());
+    CollectingManager::SendEvent(EventCollectType::自己做菜菜品_最终状态, "unfinished");
+  }
 }
 
 void OrderItem::Init(std::shared_ptr<DishData> dish) {
