@@ -246,10 +246,12 @@ void CookManager::SetPutMarksEnabled(bool enable) {
   if (!_areaControl) return;
   for (auto& place : _areaControl->CookPlaceList)
     if (place && place->PutMark) {
-      if (enable)
+      if (enable) {
         place->PutMark->ResetEnable();
-      else
+      } else {
         place->PutMark->SetEnable(false);
+        clay::LogInfo("设置===================={}================无法点击", place->GetObject().Name());
+      }
     }
 }
 
@@ -615,6 +617,10 @@ void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
       self->_waitForCircleCallback = nullptr;
       wait();
     }
+    clay::LogInfo(
+        "设置=============恢复厨具选择功能=======_isCookerUseLastTime  "
+        "{}================IsThisOrderLastStepDone  {}",
+        isLastTime, self->IsThisOrderLastStepDone);
     if (self->IsCookChalengeMode) return;
     if (isLastTime && self->_drawer) self->_drawer->SetWorkable(true);
     self->SetPutMarksEnabled(true);
