@@ -70,6 +70,7 @@ class SeatPlay : public DrivenFixture<::testing::Test> {
 TEST_F(SeatPlay, EveryChairOfAFiveStarRoomCanBeWalkedToFromTheDoor) {
   Open(Pantrovia::RestaurantLevel::五星);
   ASSERT_TRUE(flow->CustomerBornPoint);
+  Shot("room");
   glm::vec3 door = flow->CustomerBornPoint->Position();
   struct Walker {
     std::string seat;

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,7 @@ constexpr int kCustomers = 10;
 struct Tally {
   std::set<std::string> dishes, customers;
   std::map<std::string, int> caught;  // fault and missing lines, with their counts
+  std::map<std::string, int> errors;  // the game's error lines, numbers left out, with their counts
   std::vector<std::string> complaints;
 };
 
@@ -80,6 +82,15 @@ void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally, TouchScript& scr
     std::string kind = e["kind"];
     if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
     if (kind == "missing") ++tally.caught["missing: " + e["path"].get<std::string>()];
+    if (kind == "log" && e["level"] == "error") {
+      std::string text = e["text"], shape;
+      for (char ch : text)
+        if (!std::isdigit(static_cast<unsigned char>(ch)))
+          shape += ch;
+        else if (shape.empty() || shape.back() != '#')
+          shape += '#';
+      if (tally.errors.size() < 200 || tally.errors.count(shape)) ++tally.errors[shape];
+    }
     if (kind == "log")
       for (const char* finding : kFindingLines)
         if (e["text"].get<std::string>().find(finding) != std::string::npos)
@@ -236,6 +247,7 @@ int main(int argc, char** argv) {
       {"dishes", tally.dishes},
       {"customers", tally.customers},
       {"caught", tally.caught},
+      {"error_lines", tally.errors},
       {"player_complaints", tally.complaints}};
   if (script.file) {
     std::fprintf(script.file, "step %lld\n", (long long)(frame - script.at));
