@@ -166,4 +166,39 @@ TEST_F(SeatPlay, AGuestWhoseChairTheFloorDoesNotReachStillSitsEatsToTheLastBiteA
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+TEST_F(SeatPlay, AFiveStarDayOpensWithEveryChairTakenAndEveryGuestSitsOnItsOwn) {
+  Start(kRestaurant, "seats");
+  WaitForTitle();
+  PastTheTutorials(Pantrovia::RestaurantLevel::五星);
+  // The first wave appears beside its chairs: four to every table.
+  day = OpenTheDay(1, [&] {
+    auto* f = RestaurantManager::Instance()->OrderCustomerManager.Get();
+    ASSERT_TRUE(f);
+    f->FirstInitCustomerCountEachDeskList.assign(6, 4);
+    f->MaxCustomerNum = 24;
+  });
+  ASSERT_TRUE(day);
+  flow = day->OrderCustomerManager.Get();
+  auto guests = [&] {
+    std::vector<Pantrovia::OrderCustomerControl*> all;
+    for (auto& desk : flow->Desks())
+      if (auto* group = flow->DeskOf(desk->Index))
+        for (auto& c : group->CurrentCustomerLists)
+          if (c) all.push_back(c.Get());
+    return all;
+  };
+  ASSERT_TRUE(StepUntil([&] { return guests().size() == 24u; }, 600)) << "four guests at each of six tables";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* c : guests())
+          if (c->IsWalking()) return false;
+        return true;
+      },
+      60 * 5))
+      << "a guest still walks beside its table";
+  Shot("first-wave");
+  EXPECT_EQ(LogLines("short of its chair"), 0) << "every guest reached its own chair";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 }  // namespace
