@@ -1,6 +1,5 @@
--- The live views of the settlement's cleaning tiles: a camera over each place of the Western dining
--- room the day's cleaning tasks work on (the tables by the window and in front, the door mat, the
--- counter and the floor's middle), each filming into its tile.
+-- The live views of the settlement's cleaning tiles: a camera over each place of the cleaned Western
+-- dining room, each filming into its tile.
 local T = require "kit.template"
 local L = require "restaurant.layout"
 local C = T.C
@@ -15,13 +14,16 @@ local function spot(name, at, yaw, up, back)
       C.Camera { fieldOfView = 34, nearClip = .2, farClip = 20, depth = -2, background = { 1, .92, .82, 1 } } } }
 end
 
-local s = L.seats
+-- The room is shown without its tables then (the settlement puts the table slots away), so each
+-- camera frames something of the room a child knows: the window, the plant corner, the door and its
+-- mat, the counter, and the swept floor with the back wall.
+local K = L.K
 local spots = {
-  spot("Window", { s[1][1], .4, s[1][2] }, 20, 1.6, 2.4),
-  spot("Front", { s[2][1], .4, s[2][2] }, 10, 1.6, 2.4),
-  spot("Door", { L.door[1] + .6, 0, L.door[3] }, -60, 1.4, 2),
+  spot("Window", { -2.3 * K, 1.2, 2.9 * K }, 0, .45, 2.7),
+  spot("Front", { 3.5 * K, .55, 2.1 * K }, 35, .9, 2.4),
+  spot("Door", { L.door[1] - .1, .8, L.door[3] }, -75, .7, 2.7),
   spot("Counter", { L.counter[1], .6, L.counter[3] - .4 }, 0, 1.3, 2.4),
-  spot("Middle", { s[6][1], .3, s[6][2] }, 30, 1.8, 2.6),
+  spot("Middle", { -.9, .3, .9 }, -12, 2.2, 3.8),
 }
 local names = { "Window", "Front", "Door", "Counter", "Middle" }
 local function list(n)
