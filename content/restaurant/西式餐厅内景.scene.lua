@@ -28,7 +28,7 @@ local function toward(at, share) return { ROOM[1] + (at[1] - ROOM[1]) * share, .
 -- waiter, the group and its dishes read large enough, and the rest of the room stays in sight.
 local function seatPose(i)
   local s = L.seats[i]
-  return P.look("座位" .. i, toward({ s[1], 0, s[2] }, .55), SERVICE, 10.6, 22)
+  return P.look("座位" .. i, toward({ s[1], 0, s[2] }, .7), SERVICE, 10.4, 22)
 end
 -- The star-up's near view frames the new table and the waiter standing at its front-right corner (see
 -- the waiter's star-up points) whole, from his shoes to his hat, as he changes into the new clothes.
