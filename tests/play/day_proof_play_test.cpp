@@ -359,6 +359,25 @@ TEST_F(DayProof, PicksPaidBeforeLeavingTheRestaurantAreNotRefunded) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// From the decoration editor opened on the menu, the corner button leads back to the menu with its picks.
+TEST_F(DayProof, TheCornerButtonLeadsFromTheEditorBackToTheMenu) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  PlayerStorageData::SetCoinCount(200);
+  ASSERT_TRUE(ToTheMenu());
+  auto* menu = clay::Object::FindObjectOfType<Pantrovia::Menu::NewFoodMenuManager>();
+  ASSERT_TRUE(TapWhenStill("Cards/Dish1"));
+  Run("step 30");
+  int picked = menu->TotalCost();
+  ASSERT_TRUE(TapWhenStill("Show/Decorate"));
+  Run("step 120");
+  Shot("editor_way_back");
+  ASSERT_TRUE(TapWhenStill("Pause/Corner")) << Run("targets")["targets"].dump();
+  Run("step 120");
+  EXPECT_TRUE(Target("Show/Confirm")) << "the menu is back";
+  EXPECT_EQ(menu->TotalCost(), picked) << "with its picks";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 // The second tutorial day ends the tutorial only when its settlement raises the star: a day that falls
 // short keeps the tutorial, and the next day is the second tutorial day again; the day that wins the star
 // ends it.

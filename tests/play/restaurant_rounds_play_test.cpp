@@ -1,6 +1,6 @@
 // Every way a table's round ends frees the table exactly once: served and then sent away for the next
-// group, served late, walked out, walked out while another order cooks, and the kitchen fire's run. A
-// one-star day seats two groups at once, and each case ends one of them.
+// group, served late, walked out, walked out while another order cooks, served as the day's last group,
+// and the kitchen fire's run. A one-star day seats two groups at once, and each case ends one of them.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -158,6 +158,19 @@ const Ending kEndings[] = {
        t.FastForward([&] { return t.Freed(b) > 0; }, 60 * 60);
      },
      1, 0},
+    {"served as the day's last group, the other table swept",
+     [](RoundsPlay& t, DeskIndex a, DeskIndex b) {
+       t.flow->DeskOf(b)->StopCoroutine("Patience");
+       t.flow->MaxCustomerNum = 0;  // nobody else comes, and the waiting group is not counted
+       t.flow->CurrentWaitToServeCount = int(t.flow->DeskOf(a)->CurrentCustomerLists.size());
+       t.Order(a);
+       t.Serve(a, 9, false);
+       WaitPaidAndGone(t, a);
+       t.Run("step 30");
+       EXPECT_EQ(t.Freed(b), 1) << "the last group's exit sweeps the other table once";
+       EXPECT_TRUE(t.StepUntil([&] { return t.day->Stage() == "送客"; }, 600)) << "and the day closes";
+     },
+     0, 1},
     {"ran from the kitchen fire",
      [](RoundsPlay& t, DeskIndex, DeskIndex) {
        int calls = 0;
