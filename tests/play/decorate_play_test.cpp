@@ -450,7 +450,8 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   using Pantrovia::DecorationPutType;
   StartRun();
   // A save from an older room: a lamp at a slot the room no longer has, a statue twice, a vase where the
-  // record's cabinet already stands, and a planter recorded at its left slot rather than the one aimed at.
+  // record's cabinet already stands, a planter recorded at its left slot rather than the one aimed at, and
+  // an ornament of a kind the catalogue no longer has a card for.
   auto record = PlayerStorageData::WesternRestaurantData();
   record->DecorateData.decorationItemInfos = {
       {"位置99", DecorationPutType::中_1, Pantrovia::DecorationType::灯},
@@ -459,6 +460,7 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
       {"位置03", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
       {"位置14", DecorationPutType::中_1, Pantrovia::DecorationType::雕像},
       {"位置15", DecorationPutType::左_2, Pantrovia::DecorationType::绿化栏},
+      {"位置04", DecorationPutType::中_1, Pantrovia::DecorationType(40)},  // a kind with no card today
   };
   PlayerStorageData::SetWesternRestaurantData(record);
   auto* day = OpenOrnamentTab();
@@ -466,6 +468,7 @@ TEST_F(DecoratePlay, AWaitingOrnamentHidesExactlyWhatItDisplacesAndAnUnplaceable
   EXPECT_EQ(Slot("位置00")->PutType, DecorationPutType::左_3);
   EXPECT_EQ(Slot("位置03")->PutType, DecorationPutType::中_1);
   EXPECT_EQ(Slot("位置14")->PutType, DecorationPutType::没有东西) << "one statue in the room";
+  EXPECT_EQ(Slot("位置04")->PutType, DecorationPutType::没有东西) << "an ornament without a card";
   EXPECT_FALSE(Card(2)->IsUsed) << "the lamp that found no slot";
   EXPECT_FALSE(Card(7)->IsUsed) << "the vase that found its slot taken";
   EXPECT_TRUE(Card(1)->IsUsed && Card(10)->IsUsed);
