@@ -25,6 +25,7 @@
 
 #include "driver.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -148,6 +149,16 @@ class DrivenGame {
     clay::SceneManager::LoadScene(scene);
     for (int i = 0; i < 60 && Run("step 1")["scene"] != scene;) ++i;
     EXPECT_EQ(Run("step 1")["scene"], scene);
+  }
+  /// The keys of the loop sounds playing now, on both loop channels.
+  static std::vector<std::string> PlayingLoops() {
+    std::vector<std::string> keys;
+    auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
+    for (auto* channel : {player.LoopEffectSound().get(), player.LoopEffectSound2().get()})
+      if (channel)
+        for (auto& a : channel->AudioDataList())
+          if (a && a->IsPlaying()) keys.push_back(a->Key());
+    return keys;
   }
   /// A save past the tutorials at `level`, as a player on a later day has it; `guide` may change it first.
   static void PastTheTutorials(

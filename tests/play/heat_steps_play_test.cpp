@@ -222,17 +222,6 @@ class HeatStepsPlay : public HandsFixture<::testing::TestWithParam<Row>> {
     return -1;
   }
 
-  /// The keys of the loop sounds playing now, on both loop channels.
-  static std::vector<std::string> Loops() {
-    std::vector<std::string> keys;
-    auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
-    for (auto* channel : {player.LoopEffectSound().get(), player.LoopEffectSound2().get()})
-      if (channel)
-        for (auto& a : channel->AudioDataList())
-          if (a && a->IsPlaying()) keys.push_back(a->Key());
-    return keys;
-  }
-
   int shotCount = 0;
   Pantrovia::Cook::CookManager* kitchen = nullptr;
   Pantrovia::Cook::CookPlaceBase* station = nullptr;
@@ -446,7 +435,7 @@ TEST_P(DrinkStepPlay, ATakenAwayColaSilencesTheMachineAndItsLeverReachesNothing)
   auto lever = Target("/Button");
   ASSERT_TRUE(lever);
   auto pouring = [] {
-    auto loops = Loops();
+    auto loops = DrivenGame::PlayingLoops();
     return std::find(loops.begin(), loops.end(), Pantrovia::AudioKeys::Effect::CTXS01003) != loops.end();
   };
   Down(*lever);
@@ -552,11 +541,11 @@ TEST_P(HeatAbortPlay, AStepStoppedMidWayEndsWithoutAScoreAndLeavesItsCookerIdle)
   std::optional<Point> held = oven ? Target("/Button") : std::nullopt;
   if (held) Down(*held);
   Run("step 10");
-  EXPECT_FALSE(Loops().empty()) << "the step's station sounds as it works";
+  EXPECT_FALSE(DrivenGame::PlayingLoops().empty()) << "the step's station sounds as it works";
   kitchen->StopCook(true);
   Run("step 10");
   EXPECT_FALSE(step) << "the step is gone";
-  EXPECT_EQ(Loops(), std::vector<std::string>{}) << "no loop sound outlives the step";
+  EXPECT_EQ(DrivenGame::PlayingLoops(), std::vector<std::string>{}) << "no loop sound outlives the step";
   if (held) Up(*held);
   Run("step 10");
   if (pot) {

@@ -358,11 +358,13 @@ TEST_F(KitchenPlay, ASlipLeftOpenWhenTheKitchenClosesIsReportedUnfinished) {
 }
 
 // The kitchen may take a step away while the hands work it (its station caught fire): the hands stop,
-// say so, and the game plays on, whatever the step.
+// say so, and the game plays on, whatever the step; no loop sound the step started plays on.
 TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {
   using namespace Pantrovia::Cook;
   const std::pair<const char*, const char*> rows[] = {
-      {"汉堡薯条", "切番茄"}, {"汉堡薯条", "炸薯条"}, {"汉堡薯条", "煎汉堡肉"}, {"虾仁意面", "煮意面"}};
+      {"汉堡薯条", "切番茄"}, {"汉堡薯条", "炸薯条"}, {"汉堡薯条", "煎汉堡肉"},   {"虾仁意面", "煮意面"},
+      {"甜甜圈", "融巧克力"}, {"甜甜圈", "搅面糊"},   {"土豆饼配鸡腿", "煎鸡腿"}, {"三明治", "煎蛋"},
+      {"虾仁意面", "接可乐"}, {"披萨薯条", "刨芝士"}};
   for (auto [dish, name] : rows) {
     SCOPED_TRACE(name);
     TearDown();
@@ -379,6 +381,8 @@ TEST_F(KitchenPlay, AStepTakenAwayMidWorkStopsTheHandsCleanly) {
     EXPECT_NE(Complaints[0].find("took the step away"), std::string::npos) << Complaints[0];
     Run("step 60");
     EXPECT_FALSE(step) << "the step is gone";
+    Run("step 60");  // a loop may take its second to fade out
+    EXPECT_EQ(DrivenGame::PlayingLoops(), std::vector<std::string>{}) << "no loop sound outlives it";
     EXPECT_EQ(Run("events")["faults"], 0);
   }
 }
