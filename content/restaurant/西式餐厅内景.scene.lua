@@ -55,7 +55,7 @@ local poses = {
   P.pose("开场镜头", { 3.75, 6.29, -11.35 }, { 25.3, -18.5 }, 22),
   P.pose("客人着火镜头", { 3.4, 6.9, -12.4 }, { 26, -16 }, 24),
   P.look("结算", { L.counter[1] - .1, 1.8, L.counter[3] - .5 }, { 22, -10 }, 8.5, 22),
-  P.look("送客镜头", { L.door[1] + 1.2, .85, L.door[3] - .3 }, { 16, -52 }, 6.2, 22),
+  P.look("送客镜头", { L.door[1] + .25, .85, L.door[3] - .55 }, { 16, -52 }, 6.6, 22),
   -- The waiter tells the chef the order at the counter; the dishes go out from the pass across the
   -- room, so the serving view keeps the tables in sight.
   P.look("点餐完成说话", { L.pass[1] - .2, .9, L.pass[3] - .6 }, { 18, -14 }, 7.6, 22),

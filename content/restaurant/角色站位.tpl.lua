@@ -10,5 +10,6 @@ return T.template(T.object { "CharacterPos",
                           SettlementPoint_girl = "Counter", BornOutDoorPoint = "Out", OpenRestaurantPoint = "Counter" },
   T.object { "Out", at = L.outside, rot = { 0, 90, 0 } },
   T.object { "Counter", at = behind, rot = { 0, 166, 0 } },
-  T.object { "SeeOff", at = { L.door[1] + 1.0, 0, L.door[3] - .7 }, rot = { 0, 128, 0 } },
+  -- Beside the door on its front side, so the guests he waves off are seen walking out past him.
+  T.object { "SeeOff", at = { L.door[1] - .05, 0, L.door[3] - 1.2 }, rot = { 0, 128, 0 } },
 })

@@ -225,6 +225,18 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_EQ(table1->State, Pantrovia::DeskState::空闲) << "the last table is free again";
   Run("step 30");
   Shot("11_see_off");
+  // Once the guests are seen off the camera turns and narrows, and the chef turns to the player for the
+  // last line of the day, instead of showing his back.
+  auto* rig = Pantrovia::RestaurantCameraControl::Instance();
+  ASSERT_TRUE(rig && rig->MainCamera && day->CharacterControl);
+  for (int i = 0; i < 240 && std::abs(rig->MainCamera->fieldOfView - 20.7f) > .01f; ++i) Run("step 5");
+  Run("step 20");
+  ASSERT_EQ(day->Stage(), "送客") << "the chef still speaks";
+  glm::vec3 toCamera =
+      rig->MainCamera->GetTransform().Position() - day->CharacterControl->GetTransform().Position();
+  toCamera.y = 0;
+  EXPECT_GT(glm::dot(glm::normalize(toCamera), day->CharacterControl->GetTransform().Forward()), .9f)
+      << "the chef faces the camera";
   ASSERT_TRUE(StepToStage("打扫", 60 * 30)) << "the chef's see-off ends in the cleaning";
   Run("step 60");
   Shot("12_cleaning");

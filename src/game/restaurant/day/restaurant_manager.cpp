@@ -417,8 +417,12 @@ void RestaurantManager::StartCloseRestaurant() {
   }
   CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback([this, sex] {
     if (CharacterControl) CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback({});
+    // The chef then turns to the player to say the after-see-off line: to face the camera where its turn
+    // ends (this room's door is on its left wall, so a fixed heading would show the chef's back).
+    float facing = -63.24f;
     if (auto* rig = Rig(); rig && rig->MainCamera) {
       clay::Camera* cam = rig->MainCamera.Get();
+      facing = cam->GetTransform().EulerAngles().y - 12.336f + 180.f;
       clay::Tween::To<float>(
           cam, [cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, 20.7f, 0.5f)
           .SetEase(clay::Ease::OutQuad);
@@ -426,7 +430,7 @@ void RestaurantManager::StartCloseRestaurant() {
           .SetEase(clay::Ease::OutQuad);
     }
     if (CharacterControl) {
-      clay::Tween::Rotate(CharacterControl->GetTransform(), {0, -63.24f, 0}, 0.3f);
+      clay::Tween::Rotate(CharacterControl->GetTransform(), {0, facing, 0}, 0.3f);
       CharacterControl->PlaySpeakHappy();
     }
     float voice = CharacterSoundControl::PlaySendCustomerEnd(sex);
