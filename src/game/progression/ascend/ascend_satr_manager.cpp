@@ -15,6 +15,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
+#include "game/frontend/common/world_anchor.h"
 
 namespace Pantrovia::Ascend {
 
@@ -37,6 +38,15 @@ T* At(const std::vector<clay::Ref<T>>& list, int index) {
 constexpr float kMaterialShowNearness = .75f;
 constexpr float kMaterialShowGrowth = 1.6f;
 constexpr float kMaterialShowDrop = .55f;
+
+// Pins an effect of the interface on `target`, `lift` above its foot (the effect's WorldAnchor).
+void Follow(const clay::Ref<clay::Object>& effect, clay::Transform& target, float lift) {
+  if (!effect) return;
+  if (auto* anchor = effect->GetComponent<WorldAnchor>()) {
+    anchor->Target = clay::Ref<clay::Transform>(&target);
+    anchor->offset = {0, lift, 0};
+  }
+}
 
 Configs::Character::CharacterSex ChefSex() {
   auto chef = PlayerStorageData::PlayerCharacterData();
@@ -361,6 +371,7 @@ void AscendSatrManager::OnSetMaterialFly() {
     clay::DelayedCall(this, 0.5f, [this, item] {
       auto finish = [this, item] {
         if (CameraControl) CameraControl->SetShowCamera(false);
+        if (UIControl) SetActive(UIControl->MoveEffect, false);  // it goes with the material
         if (item) clay::Object::Destroy(item.Get());
         if (UIControl) {
           SetActive(UIControl->MoveEndEffect, true);
@@ -408,6 +419,9 @@ void AscendSatrManager::OnSetMaterialFly() {
           height = look->LocalBounds().Extents().y * 2 * t.LossyScale().y * kMaterialShowGrowth;
         glm::vec3 eye = cam->GetTransform().Position();
         front = eye + (hands - eye) * kMaterialShowNearness - glm::vec3(0, height * kMaterialShowDrop, 0);
+        // The rays behind it while it spins and the light that follows it into the counter.
+        Follow(UIControl->ShowEffect, t, height / 2);
+        Follow(UIControl->MoveEffect, t, height / 2);
       }
       clay::Tween::Rotate(t, {0, 0, 0}, 1.f);
       clay::Tween::Move(t, front, 1.f);
