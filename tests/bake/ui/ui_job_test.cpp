@@ -51,14 +51,19 @@ TEST(UiAtlas, DrawsPacksAndReadsBack) {
   };
   EXPECT_EQ(at(*red, 0.5f, 0.5f), (std::vector<uint8_t>{255, 0, 0, 255}));
   EXPECT_EQ(at(*blue, 0.1f, 0.9f), (std::vector<uint8_t>{0, 0, 255, 255}));
-  EXPECT_EQ(PixelAt(baked.page, int(red->rect.x) - 1, int(red->rect.y)).at(3), 0);
   EXPECT_FALSE(
       red->rect.x < blue->rect.x + blue->rect.width && blue->rect.x < red->rect.x + red->rect.width &&
       red->rect.y < blue->rect.y + blue->rect.height && blue->rect.y < red->rect.y + red->rect.height)
       << "sprites do not overlap";
-  // Clear pixels next to a sprite carry its colour, so filtering at the edge does not darken it.
-  auto beside = PixelAt(baked.page, int(red->rect.x) - 1, int(red->rect.y) + 4);
-  EXPECT_EQ(beside.at(0), 255);
+  // A sprite stretched over a whole screen keeps its edges solid: the ring of pixels round each sprite
+  // repeats its edge, alpha too, so filtering there neither darkens nor fades it; past the ring the page
+  // is clear.
+  for (auto [x, y] : {std::pair{-1, 4}, {int(red->rect.width), 4}, {4, -1}, {-1, -1}})
+    EXPECT_EQ(PixelAt(baked.page, int(red->rect.x) + x, int(red->rect.y) + y),
+              (std::vector<uint8_t>{255, 0, 0, 255}))
+        << "beside the red sprite at " << x << ", " << y;
+  EXPECT_EQ(PixelAt(baked.page, 0, 0).at(3), 0);
+  EXPECT_EQ(PixelAt(baked.page, baked.page.width - 1, baked.page.height - 1).at(3), 0);
 }
 
 TEST(UiAtlas, BadDescriptionsNameTheSpriteAndTheFault) {

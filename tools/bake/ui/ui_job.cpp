@@ -46,6 +46,25 @@ struct SpriteSource {
 
 }  // namespace
 
+namespace {
+
+/// Copies the outermost pixels of the rectangle at `at` of `size` one pixel outwards, corners included.
+void ExtrudeEdges(clay::render::Image& page, glm::ivec2 at, glm::ivec2 size) {
+  auto px = [&](int x, int y) { return &page.rgba[(size_t(y) * page.width + x) * 4]; };
+  int x0 = at.x, y0 = at.y, x1 = at.x + size.x - 1, y1 = at.y + size.y - 1;
+  if (size.x <= 0 || size.y <= 0 || x0 < 1 || y0 < 1 || x1 + 1 >= page.width || y1 + 1 >= page.height) return;
+  for (int x = x0; x <= x1; ++x) {
+    std::copy_n(px(x, y0), 4, px(x, y0 - 1));
+    std::copy_n(px(x, y1), 4, px(x, y1 + 1));
+  }
+  for (int y = y0 - 1; y <= y1 + 1; ++y) {
+    std::copy_n(px(x0, y), 4, px(x0 - 1, y));
+    std::copy_n(px(x1, y), 4, px(x1 + 1, y));
+  }
+}
+
+}  // namespace
+
 BakedAtlas BakeAtlas(const std::string& descriptionJson, const std::string& imageName,
                      const std::string& what) {
   json description = json::parse(descriptionJson);
@@ -114,6 +133,10 @@ BakedAtlas BakeAtlas(const std::string& descriptionJson, const std::string& imag
     for (int y = 0; y < p.height; ++y)
       std::copy_n(&p.rgba[size_t(y) * p.width * 4], size_t(p.width) * 4,
                   &out.page.rgba[(size_t(at.y + y) * out.page.width + at.x) * 4]);
+    // A ring of the sprite's own edge pixels, alpha too, so a sprite stretched far past its size (a
+    // backdrop over the screen) keeps its edges as solid as its middle instead of fading into the gap.
+    // Two sprites' rings meet only where the gap is narrower than two pixels.
+    if (padding >= 2) ExtrudeEdges(out.page, at, glm::ivec2(p.width, p.height));
     const SpriteSource& src = sources[i];
     json entry;
     entry["name"] = src.name;
@@ -133,7 +156,7 @@ JobKind UiJobKind() {
   JobKind kind;
   kind.name = "ui";
   kind.suffix = ".ui.lua";
-  kind.version = 1;
+  kind.version = 2;
   kind.run = [](JobContext& job) {
     ScriptHost host(job.ContentRoot());
     std::string description;
