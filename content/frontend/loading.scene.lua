@@ -61,7 +61,7 @@ local function cook_look()
     T.object { "Counter", at = { 0, -260, 0 }, scale = 240, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
     T.object { "Pot", at = { 152, -60, -32 }, scale = 336, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
     steam({ 152, 12, -32 }),
-    dots(20),
+    dots(36),
   }, { fill = true, active = false,
         components = { C.CookLoadingManager { Character = "Stage/Cook/Chef", Stage = "Stage/Cook" } } })
 end

@@ -109,12 +109,40 @@ local function anchor(name, target)
   return W.group(name, {}, { components = { C.WorldAnchor { Target = target, copyScale = false } } })
 end
 
+-- One rank of the chef's rank strip: a medal with its number, a padlock over it while the rank is out of
+-- reach, and the row of stars won there, which slides out above the medal at the chef's own rank.
+local RANKS = 10
+local function rank_item(i, at)
+  local path = "Canvas/Panel/Entry/Board/Ranks/Rank" .. i
+  local stars, starPaths = {}, {}
+  for s = 1, 5 do
+    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 26, 0 }, { 28, 28 })
+    starPaths[s] = path .. "/Stars/Star" .. s
+  end
+  return W.image("Rank" .. i, ui .. "rank", { .5, .5 }, at, { 76, 76 }, { children = {
+    -- Hidden behind the medal; at the chef's own rank it rises above it.
+    W.group("Stars", stars, { pos = { 0, 0 }, size = { 130, 30 }, active = false }),
+    W.text("Number", tostring(i), { .5, .5 }, { 0, 3 }, { 70, 60 }, { fontSize = 36 }),
+    W.image("Lock", ui .. "button_lock", { .5, .5 }, { 22, -20 }, { 42, 42 }, { active = false }),
+  }, components = { C.LittleGameStartItem { BgImage = path, GlassObj = path .. "/Lock", StarImages = starPaths,
+                                            StarImageRect = path .. "/Stars" } } })
+end
+
+-- The panel's chef stands on a stage of its own far behind the map's camera, whose camera films it into
+-- the board's picture.
+local function panel_stage()
+  return T.object { "PanelStage", at = { 0, 0, 300 }, active = false,
+    T.object { "Camera", at = { 0, .78, 4.3 }, rot = { 3, 180, 0 },
+      C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+    T.object { "Chef", rot = { 0, -20, 0 }, C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } }
+end
+
 -- The screen panel: home and chef buttons, the material counter, and the mini-game entry panel.
 local function screen_panel()
-  local cards = {}
-  for i, dish in ipairs { "burger", "tomato", "drink" } do
-    cards[i] = W.image("Card" .. i, ui .. "cell", { .5, .5 }, { (i - 2) * 190, 40 }, { 170, 170 }, {
-      children = { W.image("Dish", "frontend/icons/" .. dish, { .5, .5 }, { 0, 4 }, { 130, 130 }, { preserveAspect = true }) } })
+  local ranks, items = {}, {}
+  for i = 1, RANKS do
+    ranks[i] = rank_item(i, { (i - (RANKS + 1) / 2) * 82, 0 })
+    items[i] = "Canvas/Panel/Entry/Board/Ranks/Rank" .. i
   end
   return W.group("Panel", {
     W.button("Home", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }),
@@ -128,10 +156,15 @@ local function screen_panel()
     W.image("MatIcon", ui .. "crate", { 0, 1 }, { 210, -56 }, { 88, 88 }),
     W.group("Entry", {
       W.full("Dim", nil, { color = { 0, 0, 0, .45 }, touch = true }),
-      W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 720, 460 }, { type = "Sliced", touch = true, children = {
-        cards,
-        W.button("Start", theme .. "button_play", { .5, 0 }, { 0, 90 }, { 140, 140 },
+      W.image("Board", theme .. "panel", { .5, .5 }, { 0, -10 }, { 900, 560 }, { type = "Sliced", touch = true, children = {
+        -- The chef on a sunny spot, the start beside it, the rank strip along the foot.
+        W.image("Spot", ui .. "glow", { .5, .5 }, { -170, 70 }, { 420, 420 }, { color = { 1, .86, .5, .9 } }),
+        T.object { "Chef", W.rect({ .5, .5 }, { -170, 76 }, { 360, 360 }), C.RawImage { raycastTarget = false },
+                   C.ModelView { Camera = "PanelStage/Camera", width = 384, height = 384 } },
+        W.button("Start", theme .. "button_play", { .5, .5 }, { 210, 80 }, { 170, 170 },
                  { components = { C.IdleMotion { pulse = .06, period = 1 } } }),
+        W.image("Shelf", theme .. "bar_track", { .5, 0 }, { 0, 84 }, { 850, 104 }, { type = "Sliced" }),
+        W.group("Ranks", ranks, { anchor = { .5, 0 }, pos = { 0, 84 } }),
         W.button("Return", theme .. "button_close", { 1, 1 }, { -20, -20 }, { 96, 96 }),
       } }),
     }, { fill = true, active = false }),
@@ -139,7 +172,8 @@ local function screen_panel()
     MatBox = "Canvas/Panel/MatBox", MatCountText = "Canvas/Panel/MatBox/Count", MatIcon = "Canvas/Panel/MatIcon",
     HomeButton = "Canvas/Panel/Home", ChefButton = "Canvas/Panel/Chef", ChefPhoto = "Canvas/Panel/Chef/Photo",
     EntryPanel = "Canvas/Panel/Entry", StartButton = "Canvas/Panel/Entry/Board/Start",
-    ReturnButton = "Canvas/Panel/Entry/Board/Return" } } })
+    ReturnButton = "Canvas/Panel/Entry/Board/Return", CharacterPoint = "PanelStage/Chef", CharacterStage = "PanelStage",
+    Items = items, GreyMat = "frontend/gray_star", UnLockStar = theme .. "star" } } })
 end
 
 return T.scene {
@@ -152,9 +186,10 @@ return T.scene {
       LittlegameSowEffect = "Airship/Ship/Glow", BuildingControls = { "Western", "Japanese" }, GuidControl = "Canvas/Guide",
       GuidEffect = "Canvas/Pointer" } },
     T.object { "Main Camera", at = CAMERA, rot = { 32, 180, 0 }, tag = "MainCamera",
-      C.Camera { fieldOfView = 34, nearClip = 1, farClip = 60, background = { .5, .8, .86, 1 } },
+      C.Camera { fieldOfView = 34, nearClip = 1, farClip = 110, background = { .5, .8, .86, 1 } },
       C.PhysicsRaycaster {} },
     T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
+    panel_stage(),
     T.object { "Sea", at = { 0, -.45, 0 }, C.MeshRenderer { mesh = "map/sea", castShadows = false } },
     T.object { "Island", C.MeshRenderer { mesh = "map/island" } },
     T.object { "Western", at = { 2.9, 0, .4 },

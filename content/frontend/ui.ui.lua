@@ -41,4 +41,5 @@ return ui.atlas {
   art.cell { name = "cell" },
   art.cell { name = "cell_ring", ring = true },
   art.crate { name = "crate" },
+  art.dot { name = "rank", color = "yellow", size = 76, rim = 5 },
 }

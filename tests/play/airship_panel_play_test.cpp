@@ -2,7 +2,8 @@
 // airship in with the spotlight on it; a tap downloads its package and the panel grows by itself while the
 // buildings hold still; Return closes it and gives the buildings their touches back; a tap on the airship
 // opens it again; its start leaves for the first mini-game and, with no such game yet, the loading screen
-// brings the child back to the map with the coins untouched. Every shape of screen keeps the board whole.
+// brings the child back to the map with the coins untouched. The board shows the player's chef and the
+// chef's rank strip, and every shape of screen keeps it whole.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/map/map_choice_guid_control.h"
 #include "game/frontend/map/map_choice_manager.h"
@@ -38,6 +40,11 @@ class AirshipPanelPlay : public DrivenScene {
     PastTheTutorials(Pantrovia::RestaurantLevel::一星);
     PlayerStorageData::SetMaterialGuidData(
         std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    // A chef of the third rank with two of its stars from earlier mini-games.
+    auto games = PlayerStorageData::LittleGameData();
+    games->TempCharacterLevel = Pantrovia::LittleGame::LittleGameLevel::三阶;
+    games->CharacterStar = 2;
+    PlayerStorageData::SetLittleGameData(games);
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 1800)) << "no map";
   }
@@ -87,9 +94,28 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   EXPECT_FALSE(Target("Western/Model/Tap")) << "the buildings hold still under the panel";
   EXPECT_FALSE(Target("Airship/Ship/Tap"));
 
+  // The board shows the player's own chef and the rank strip: the ranks below the chef's lit, the
+  // chef's own with its star row out and two of five stars lit, the ones above under their padlocks.
+  auto& panel = Panel();
+  ASSERT_TRUE(panel.PanelChef()) << "no chef on the panel";
+  EXPECT_EQ(panel.PanelChef()->GetObject().GetTransform().Parent(),
+            panel.CharacterStage.Get() ? &panel.CharacterStage->GetTransform() : nullptr);
+  ASSERT_EQ(panel.Items.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(fmt::format("rank {}", i + 1));
+    auto& item = *panel.Items.at(i);
+    EXPECT_EQ(item._isLock, i > 2);
+    EXPECT_EQ(item.GlassObj->ActiveSelf(), i > 2) << "the padlock";
+    EXPECT_EQ(item.StarImageRect->GetObject().ActiveSelf(), i == 2) << "the star row";
+    EXPECT_EQ(item.BgImage->material != nullptr, i > 2) << "the medal grey";
+  }
+  auto& own = *panel.Items.at(2);
+  for (int s = 0; s < 5; ++s)
+    EXPECT_EQ(own.StarImages.at(s)->material != nullptr, s >= 2) << "star " << s + 1;
+  EXPECT_GT(own.StarImageRect->AnchoredPosition().y, 40) << "the star row stands above the medal";
+
   // At every shape the board, its start and its return stand whole on the screen, as large as a
   // child's finger needs.
-  auto& panel = Panel();
   ASSERT_TRUE(panel.StartButton && panel.ReturnButton);
   for (auto [w, h] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
     Run(fmt::format("size {} {}", w, h));

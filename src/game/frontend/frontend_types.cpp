@@ -22,6 +22,7 @@
 #include "game/frontend/welcome/welcome_scene_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
 #include "game/littlegame/cook_loading_manager.h"
+#include "game/littlegame/little_game_start_item.h"
 #include "game/littlegame/little_game_start_manager.h"
 #include "game/littlegame/little_game_ui_manager.h"
 
@@ -82,6 +83,7 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CookGameStartManager>(m, "Pantrovia.CookGameStartManager");
   clay::RegisterComponent<CookLoadingManager>(m, "Pantrovia.CookLoadingManager");
   clay::RegisterComponent<LittleGameUIManager>(m, "Pantrovia.LittleGameUIManager");
+  clay::RegisterComponent<LittleGameStartItem>(m, "Pantrovia.LittleGameStartItem");
   clay::RegisterComponent<LittleGameStartManager>(m, "Pantrovia.LittleGameStartManager");
 }
 

@@ -14,6 +14,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/frontend/map/map_choice_manager.h"
+#include "game/littlegame/little_game_ui_manager.h"
 
 namespace Pantrovia {
 
@@ -77,10 +78,38 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   clay::LogInfo("小游戏面板打开{}", isAutoShow ? "（自动）" : "");
   if (!EntryPanel) return;
   EntryPanel->SetActive(true);
+  if (!_panelChef && CharacterPoint) {
+    // The first opening in this visit of the map builds the player's chef on the panel's stage.
+    if (CharacterStage) CharacterStage->SetActive(true);
+    _panelChef =
+        LittleGameUIManager::ReplaceWithChef(*CharacterPoint, *PlayerStorageData::PlayerCharacterData());
+  }
+  LayOutRanks();
   clay::Transform& t = EntryPanel->GetTransform();
   t.SetLocalScale(glm::vec3(0));
-  clay::Tween::Scale(t, 1, 0.35f).SetEase(clay::Ease::OutBack);
+  clay::Ref<LittleGameStartManager> self(this);
+  clay::Tween::Scale(t, 1, 0.35f).SetEase(clay::Ease::OutBack).OnComplete([self] {
+    // The chef cheers once the board has grown.
+    if (self && self->_panelChef) self->_panelChef->PlayWin(false);
+  });
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS18001);
+}
+
+void LittleGameStartManager::LayOutRanks() {
+  auto record = PlayerStorageData::LittleGameData();
+  int rank = int(record->TempCharacterLevel);
+  for (int i = 0; i < int(Items.size()); ++i) {
+    LittleGameStartItem* item = Items[i].Get();
+    if (!item) continue;
+    if (i < rank) {
+      item->SetUnLockState(UnLockStar);
+    } else if (i == rank) {
+      item->SetStarState(record->CharacterStar, UnLockStar, GreyMat);
+      item->ShowStarImage();
+    } else {
+      item->SetLockState(GreyMat);
+    }
+  }
 }
 
 void LittleGameStartManager::HideEntryPanel() {

@@ -1,19 +1,25 @@
 #pragma once
 // The world map's screen panel: the home and chef buttons (the chef button shows the player's photo),
-// the building-material counter, and the mini-game entry panel that the airship opens. Only what the map
-// needs is here: until the mini-games exist, the entry panel's start goes to the first mini-game's scene,
-// and a start whose scene cannot be loaded comes back to the map without costing a coin.
+// the building-material counter, and the mini-game entry panel that the airship opens: the player's own
+// chef cheering on a stage of its own, the chef's rank strip (ten ranks, the stars won at the chef's own),
+// the start and the return. Until the mini-games exist, the start is free and goes to the first
+// mini-game's scene, and a start whose scene cannot be loaded comes back to the map.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "framework/core/singleton/singleton.h"
+#include "game/foundation/character/character_control.h"
+#include "game/littlegame/little_game_start_item.h"
 
 namespace Pantrovia {
 
@@ -34,6 +40,14 @@ class LittleGameStartManager : public Singleton<LittleGameStartManager> {
   clay::Ref<clay::Button> ReturnButton;
   /// The panel opens in its guided form.
   bool isInGuid = false;
+  /// The panel's chef: a placeholder on `CharacterStage` that the player's chef replaces at the first
+  /// opening; the stage's camera films it into the board.
+  clay::Ref<clay::Object> CharacterPoint;
+  clay::Ref<clay::Object> CharacterStage;
+  /// The ten ranks, index = the chef's rank.
+  std::vector<clay::Ref<LittleGameStartItem>> Items;
+  std::shared_ptr<clay::render::Material> GreyMat;
+  std::shared_ptr<const clay::Sprite> UnLockStar;
 
   void OnDisable() override;
 
@@ -43,6 +57,7 @@ class LittleGameStartManager : public Singleton<LittleGameStartManager> {
   /// Opens the mini-game entry panel.
   void InitDataAndShow(bool isAutoShow);
   void HideEntryPanel();
+  Character::CharacterControl* PanelChef() const { return _panelChef.Get(); }
   /// Flies the material icon to the screen point of `target` in 0.5 s, then `action`.
   void SetMatIconMove(glm::vec3 target, std::function<void()> action);
   /// The photo file read again onto the chef button.
@@ -50,6 +65,10 @@ class LittleGameStartManager : public Singleton<LittleGameStartManager> {
 
  private:
   void Bind(const clay::Ref<clay::Button>& button, clay::ListenerId& id, std::function<void()> action);
+  /// The strip as the saved record says: ranks below the chef's lit, the chef's own with its stars, the
+  /// ones above under their padlocks.
+  void LayOutRanks();
+  clay::Ref<Character::CharacterControl> _panelChef;
   clay::ListenerId _home = 0, _chef = 0, _start = 0, _return = 0;
   glm::vec2 _iconHome{0};
   bool _iconHomeKnown = false;
@@ -57,7 +76,8 @@ class LittleGameStartManager : public Singleton<LittleGameStartManager> {
  public:
   BOOST_DESCRIBE_CLASS(LittleGameStartManager, (clay::Component),
                        (MatBox, MatCountText, MatIcon, HomeButton, ChefButton, ChefPhoto, EntryPanel,
-                        StartButton, ReturnButton, isInGuid),
+                        StartButton, ReturnButton, isInGuid, CharacterPoint, CharacterStage, Items, GreyMat,
+                        UnLockStar),
                        (), ())
 };
 
