@@ -1,14 +1,19 @@
 // The loading screen on the way from the title into a restaurant: the chef cooks behind the counter, and
-// the three busy dots hop on the bare floor below it instead of over the counter's drawers.
+// the three busy dots hop on the bare floor below it instead of over the counter's drawers. Every look
+// (the cooking chef, the day passing, the star rising over the new building, the mini-game match) keeps
+// its moving parts on the screen at 4:3, 16:9 and 21:9.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "driven_scene.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 
 namespace {
@@ -55,6 +60,89 @@ TEST_F(LoadingPlay, TheCookingLooksDotsHopBelowTheCounter) {
     Run("step 5");
   }
   EXPECT_LT(dotsTop, counterBottom) << "the dots hop over the counter's drawers";
+}
+
+struct Look {
+  const char* name;
+  const char* from;  // the scene the switch leaves
+  const char* to;
+  bool starUp;                      // the Western restaurant has a star-up to show
+  const char* object;               // the look's object below the loading canvas
+  std::vector<const char*> moving;  // what hops or pulses, which must stay on screen
+};
+
+TEST_F(LoadingPlay, EveryLookKeepsItsMovingPartsOnScreenAtEveryShape) {
+  using Pantrovia::ProjectSceneNames;
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  const std::string firstGame = ProjectSceneNames::kAll.at(ProjectSceneNames::kFirstLittleGameScene);
+  const Look looks[] = {
+      {"cook",
+       ProjectSceneNames::欢迎场景,
+       ProjectSceneNames::西式餐厅内景,
+       false,
+       "Cook",
+       {"Dots/Dot1", "Dots/Dot2", "Dots/Dot3"}},
+      {"day",
+       ProjectSceneNames::西式餐厅内景,
+       ProjectSceneNames::Pantrovia欢迎场景,
+       false,
+       "DayBy",
+       {"Dots/Dot1", "Dots/Dot3", "Sun", "Moon"}},
+      {"star",
+       ProjectSceneNames::西式餐厅外景,
+       ProjectSceneNames::西式餐厅内景,
+       true,
+       "StarUp",
+       {"StarRow/Stars/Star1", "StarRow/Stars/Star5"}},
+      {"match", ProjectSceneNames::Pantrovia欢迎场景, firstGame.c_str(), false, "Match", {"VS"}},
+  };
+  WaitForTitle();
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->RestaurantLevel = Pantrovia::RestaurantLevel::二星;
+    record->isAscendStar = look.starUp;
+    PlayerStorageData::SetWesternRestaurantData(record);
+    if (Run("step 0")["scene"] != look.from) {
+      clay::SceneManager::LoadScene(look.from);
+      ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == look.from; }, 300));
+    }
+    Pantrovia::SceneLoadingManager::LoadScene(look.to);
+    clay::Ref<clay::Object> shown;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          shown = clay::Object::Find(std::string("Loading/Canvas/") + look.object);
+          return shown && shown->ActiveInHierarchy();
+        },
+        300))
+        << "the " << look.name << " look never showed";
+    for (auto [w, h] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
+      Run(fmt::format("size {} {}", w, h));
+      SCOPED_TRACE(fmt::format("{}x{}", w, h));
+      // Through half a hop of each part at each shape: the shortest look stays up two seconds.
+      for (int frame = 0; frame < 30; frame += 6) {
+        Run("step 6");
+        ASSERT_TRUE(shown) << "the loading screen ended before its look was seen at every shape";
+        for (const char* part : look.moving) {
+          clay::Object* o = shown->FindChild(part);
+          ASSERT_TRUE(o) << part;
+          auto* rect = dynamic_cast<clay::RectTransform*>(&o->GetTransform());
+          auto* canvas = clay::Canvas::Of(*o);
+          ASSERT_TRUE(rect && canvas);
+          for (glm::vec3 c : rect->WorldCorners()) {
+            glm::vec2 p = canvas->WorldToScreen(c);
+            EXPECT_TRUE(p.x >= -1 && p.y >= -1 && p.x <= w + 1 && p.y <= h + 1)
+                << part << " reaches past the screen to " << p.x << ", " << p.y;
+          }
+        }
+      }
+      Shot(fmt::format("{}_{}x{}", look.name, w, h));
+    }
+    Run("size 1280 720");
+    // The switch ends where it was going, or on the map when there is no such scene yet.
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != "Loading"; }, 60 * 12));
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
 }
 
 }  // namespace

@@ -46,7 +46,12 @@ void RectTransform::Adopt() const {
   glm::vec2 now(LocalPosition());
   if (_synced && now != _syncedXY) {
     auto* self = const_cast<RectTransform*>(this);
-    self->anchoredPosition = now - AnchorReference();
+    if (GetObject().Parent() == _syncedParent)
+      // A move within the parent as it stood at the last sync: a parent that has changed its size since
+      // (a new screen shape) does not shift it a second time.
+      self->anchoredPosition += now - _syncedXY;
+    else
+      self->anchoredPosition = now - AnchorReference();
     _syncedXY = now;
   }
 }
@@ -62,6 +67,7 @@ void RectTransform::Sync() {
   glm::vec3 local = LocalPosition();
   if (glm::vec2(local) != want) SetLocalPosition({want, local.z});
   _syncedXY = want;
+  _syncedParent = GetObject().Parent();
   _synced = true;
 }
 

@@ -81,6 +81,7 @@ class RectTransform : public Transform {
   void Changed();
 
   mutable glm::vec2 _syncedXY{0};
+  mutable const Object* _syncedParent = nullptr;
   mutable bool _synced = false;
   Rect _lastRect;
   bool _rectKnown = false;

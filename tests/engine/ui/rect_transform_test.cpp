@@ -97,6 +97,21 @@ TEST_F(RectTransformTest, OffsetsAndMovesFromOutsideReadBack) {
   ExpectNear(glm::vec2(pinned->Position()), {150 + 50, 100 + 50}, "follows the new parent's corner");
 }
 
+// A tween moves a picture through its transform while the screen changes shape: the move is kept within
+// the parent as it stands now, not counted again against the parent's new size.
+TEST_F(RectTransformTest, AMoveFromOutsideSurvivesTheParentsResize) {
+  auto* parent = Box("Parent", canvasObject, {400, 300});
+  auto* dot = Box("Dot", &parent->GetObject(), {20, 20});
+  dot->SetAnchors({.5f, 0}, {.5f, 0});
+  dot->SetAnchoredPosition({0, 20});
+  ExpectNear(glm::vec2(dot->Position()), {0, -130}, "twenty above the foot");
+  // A hop moves the dot up by ten, and before anything reads it back the parent grows taller.
+  dot->SetLocalPosition(dot->GetTransform().LocalPosition() + glm::vec3(0, 10, 0));
+  parent->SetSizeDelta({400, 500});
+  ExpectNear(dot->AnchoredPosition(), {0, 30}, "the hop is the only change");
+  ExpectNear(glm::vec2(dot->Position()), {0, -220}, "thirty above the foot of the parent as it is now");
+}
+
 TEST_F(RectTransformTest, CanvasExpandsToHoldItsReferenceWithItsOriginAtTheCentre) {
   struct Case {
     ScreenMatchMode mode;
