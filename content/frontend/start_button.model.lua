@@ -11,6 +11,6 @@ return kit.model {
   kit.lathe { profile = { { 0, .02 }, { .3, .02, .05 }, { .3, .11, .05 }, { 0, .13 } }, color = "green", segments = 40,
               gloss = .5, place = { 0, 0, 0, rx = 90 } },
   kit.clay { shape = S.extrude(tri, .02, .02):at(-.01, 0, .13), color = "white", cells = 40, error = .003 },
-  kit.ball { radii = { .17, .05, .02 }, color = "white", emit = .5, place = { .04, .17, .12, rz = -12 } },
+  kit.ball { radii = { .14, .04, .02 }, color = 0xb4ec8c, emit = .4, place = { .05, .215, .12, rz = -12 } },
   quality = .8,
 }
