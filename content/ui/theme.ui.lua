@@ -7,6 +7,7 @@ return ui.atlas {
   ui.round_button { name = "button_pause", color = "blue", icon = "pause", size = 88 },
   ui.round_button { name = "button_close", color = "red", icon = "close", size = 88 },
   ui.round_button { name = "button_home", color = "yellow", icon = "home" },
+  ui.round_button { name = "button_ok", color = "green", icon = "check" },
   ui.round_button { name = "button_plus", color = "green", icon = "plus", size = 72, rim = 4 },
   ui.panel { name = "panel", color = "cream" },
   ui.pill { name = "bar_track", color = 0xe9d9bd, height = 34, gloss = false, light = 0.1, dark = 0.08 },

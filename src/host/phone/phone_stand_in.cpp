@@ -364,7 +364,10 @@ void PhoneStandIn::ShowGate() {
 }
 
 void PhoneStandIn::ShowPage(const std::string& name, const std::string& title, const std::string& line) {
-  Post([this, name, title, line] { _views.Panel(name, title, line, {{"OK", nullptr}}); });
+  // A page closes on a green tick a child reads without words.
+  Post([this, name, title, line] {
+    _views.Panel(name, title, line, {{"OK", nullptr, "ui/theme/button_ok"}});
+  });
 }
 
 void PhoneStandIn::BeforeFrame(double unscaledDelta) {
