@@ -55,15 +55,17 @@ class ShopPlay : public DrivenScene {
 
   /// A player past both tutorial days who never met the choose-a-cooker lesson and owns only the grade-A
   /// cookers, with `coins` coins, in the day's kitchen after taking the first order. `cookers` may change
-  /// the saved cookers last.
+  /// the saved cookers last, and `lessons` the tutorial record.
   void OpenKitchen(int coins, bool emptyPot = false,
-                   std::function<void(Pantrovia::Data::Restaurant::RestaurantCookerData&)> cookers = {}) {
+                   std::function<void(Pantrovia::Data::Restaurant::RestaurantCookerData&)> cookers = {},
+                   std::function<void(Pantrovia::Data::Guid::RestaurantProgressGuidData&)> lessons = {}) {
     Start(kRestaurant, "shop");
     if (HasFatalFailure()) return;
     WaitForTitle();
     auto guide = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
         Pantrovia::Data::Guid::GuideEnded{});
     guide->IsGetCookerGuide = false;
+    if (lessons) lessons(*guide);
     PlayerStorageData::SetRestaurantProgressGuidData(guide);
     PlayerStorageData::SetCoinCount(coins);
     // The starter grade-B cookers were worn out in the tutorial days.
@@ -474,6 +476,19 @@ TEST_F(ShopPlay, BoughtCookersOnTheirLastUseWearOutUnderADishCookedByTouches) {
   }
   Shot("worn_out");
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The day's kitchen keeps the fire lesson for a player whose save never met a fire, and only for them.
+TEST_F(ShopPlay, TheDaysKitchenHoldsTheFireLessonForASaveThatNeverMetAFire) {
+  for (bool met : {false, true}) {
+    SCOPED_TRACE(met ? "met" : "never met");
+    if (met) Stop();
+    OpenKitchen(100, false, {}, [met](auto& lessons) { lessons.IsGetFireGuided = met; });
+    if (HasFatalFailure()) return;
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    ASSERT_TRUE(kitchen);
+    EXPECT_EQ(kitchen->IsNeedGuideFire, !met);
+  }
 }
 
 }  // namespace
