@@ -1,5 +1,5 @@
 -- The washing counter: a cream cupboard under a wooden top, a steel sink of soapy water in the middle,
--- room for the dirty stack on the left and a blue drainer on the right.
+-- room for the dirty stack on the left and a blue drainer on the right; two cupboard doors face the room.
 local kit = require "kit"
 local S = kit.shape
 return kit.model {
@@ -12,7 +12,9 @@ return kit.model {
              color = 0xb8c4cc, gloss = .8 },
   kit.box { size = { .44, .02, .4 }, round = .02, color = 0x5cc4e0, gloss = .6, place = { .58, .862, 0 } },
   kit.box { size = { .06, .05, .36 }, round = .02, color = 0x4aa8c8, place = { .78, .88, 0 } },
-  kit.ball { radii = { .03, .03, .02 }, color = "teal", place = { -.5, .55, .31 } },
-  kit.ball { radii = { .03, .03, .02 }, color = "yellow", place = { .5, .55, .31 } },
+  kit.box { size = { .79, .6, .03 }, round = .02, color = 0xfff8ec, place = { -.42, .42, .305 } },
+  kit.box { size = { .79, .6, .03 }, round = .02, color = 0xfff8ec, place = { .42, .42, .305 } },
+  kit.ball { radii = { .03, .03, .02 }, color = "teal", place = { -.1, .55, .33 } },
+  kit.ball { radii = { .03, .03, .02 }, color = "yellow", place = { .1, .55, .33 } },
   ao = false,
 }
