@@ -142,14 +142,14 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
       table.unpack(stars),
     }, { fill = true, active = false, components = { C.Animator { controller = "outside/grow/night_pass" } } }),
     W.group("Material", {
-      W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
-      W.image("Icon", "menu/ui/coin", { 0, 1 }, { 170, -70 }, { 64, 64 }, { color = { 1, .6, .4, 1 } }),
-      W.text("Count", "0", { 0, 1 }, { 270, -70 }, { 140, 60 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
-      -- The counter lights up as the material lands in it.
+      -- The counter lights up, behind its plate, as the material lands in it.
       W.group("Burst", {
         W.image("Rays", "frontend/ui/burst", { 0, 1 }, { 170, -70 }, { 190, 190 },
                 { color = { 1, .93, .55, .9 }, components = { C.IdleMotion { pulse = .12, period = .6 } } }),
       }, { fill = true, active = false }),
+      W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
+      W.image("Icon", "outside/icons/bricks", { 0, 1 }, { 170, -70 }, { 84, 84 }),
+      W.text("Count", "0", { 0, 1 }, { 270, -70 }, { 140, 60 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
     }, { fill = true }),
     W.group("Show", {}, {}),
     W.button("Return", "frontend/ui/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 }, { components = { C.CommonUIButtonBase {} } }),
