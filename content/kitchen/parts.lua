@@ -60,7 +60,9 @@ function parts.fryer(t)
     kit.box { size = { .36, .05, .34 }, round = .016, color = "coral", gloss = .4, place = { 0, .025, 0 } },
     kit.clay { shape = S.box(.15, .07, .14, .02):cut(S.box(.13, .08, .12, .012):at(0, .03, 0), .006):at(0, .12, -.01),
                color = "steel", gloss = .9, cells = 56 },
-    kit.box { size = { .26, .004, .24 }, color = 0xc97a22, gloss = .95, emit = .05, place = { 0, .108, -.01 } },
+    -- The oil is clear and pale gold, so what fries in it shows through in its own colour.
+    kit.box { size = { .26, .004, .24 }, color = 0xffe08a, gloss = .95, emit = .1, material = "kitchen/oil",
+              place = { 0, .108, -.01 } },
     kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = "red", segments = 20,
                 gloss = .7, place = { .13, .05, .16, rx = 90 } },
   }
@@ -107,21 +109,23 @@ function parts.basket(g)
   local p = {
     kit.box { size = { .2, .004, .18 }, color = c.trim, gloss = .8, place = { 0, .002, 0 } },
   }
-  for _, y in ipairs { .002, .05, .1 } do
+  -- A shallow basket of few, thin wires, so the food inside shows through and over its sides.
+  local h = .06
+  for _, y in ipairs { .002, h } do
     p[#p + 1] = kit.tube { path = { { -.1, y, -.09 }, { .1, y, -.09 }, { .1, y, .09 }, { -.1, y, .09 }, { -.1, y, -.09 } },
-                           radius = y == .1 and .006 or .003, color = y == .1 and c.body or c.trim, gloss = .8, smooth = false }
+                           radius = y == h and .005 or .003, color = y == h and c.body or c.trim, gloss = .8, smooth = false }
   end
-  for i = -4, 4 do
-    p[#p + 1] = kit.tube { path = { { i * .025, 0, .09 }, { i * .025, .1, .09 } }, radius = .0025, color = c.trim }
-    p[#p + 1] = kit.tube { path = { { i * .025, 0, -.09 }, { i * .025, .1, -.09 } }, radius = .0025, color = c.trim }
+  for i = -2, 2 do
+    p[#p + 1] = kit.tube { path = { { i * .05, 0, .09 }, { i * .05, h, .09 } }, radius = .002, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { i * .05, 0, -.09 }, { i * .05, h, -.09 } }, radius = .002, color = c.trim }
   end
-  for i = -3, 3 do
-    p[#p + 1] = kit.tube { path = { { .1, 0, i * .025 }, { .1, .1, i * .025 } }, radius = .0025, color = c.trim }
-    p[#p + 1] = kit.tube { path = { { -.1, 0, i * .025 }, { -.1, .1, i * .025 } }, radius = .0025, color = c.trim }
+  for i = -1, 1 do
+    p[#p + 1] = kit.tube { path = { { .1, 0, i * .05 }, { .1, h, i * .05 } }, radius = .002, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { -.1, 0, i * .05 }, { -.1, h, i * .05 } }, radius = .002, color = c.trim }
   end
-  p[#p + 1] = kit.tube { path = { { 0, .1, .09 }, { 0, .13, .15 }, { 0, .14, .2 } }, radius = .008, color = c.trim }
+  p[#p + 1] = kit.tube { path = { { 0, h, .09 }, { 0, .11, .15 }, { 0, .14, .2 } }, radius = .008, color = c.trim }
   p[#p + 1] = kit.clay { shape = S.capsule({ 0, .14, .2 }, { 0, .15, .28 }, .015, .017), color = c.body, gloss = c.gloss, cells = 32 }
-  if c.worn then p[#p + 1] = patch({ .04, .05, .094 }, 0x7c716a) end
+  if c.worn then p[#p + 1] = patch({ .04, .03, .094 }, 0x7c716a) end
   return p
 end
 

@@ -17,27 +17,28 @@ local DEPTH = .3            -- a station's middle behind the worktop's front
 -- A cooker on a stove stands on the stove's pan supports, this far over the burner its model is set on,
 -- so the flames burn under it.
 local ON_STOVE = .026
-local function back(d) local r = math.rad(PITCH); return d * math.sin(r), d * math.cos(r) end
+local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * math.sin(r), d * math.cos(r) end
 
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
 -- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line and of the
 -- slip pinned at the end of a long line).
 -- The sixth field is how far behind the station a working camera looks: a tall cooker's view aims further
--- back, so the cooker stands low in the picture with its rim and its food clear of the step line. The
--- seventh is how far the working camera stands from the station (NEAR when absent), the last where the
--- vertical bar stands (beside the station on the screen's left when absent).
+-- back, so the cooker stands low in the picture with its rim and its food clear of the step line. A
+-- station may also say how far its working camera stands (`near`, NEAR when absent), how steeply it looks
+-- down (`pitch`, PITCH when absent) and where its vertical bar stands (`bar`, beside the station on the
+-- screen's left when absent).
 local BESIDE = { -.3, .05, .08 }
 local TALL_AIM = .16
-local BOARD_NEAR = 1.1
 local kinds = {
   -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
   { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, TALL_AIM },
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off.
-  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, BOARD_NEAR, { .27, .08, .1 } },
+  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM },
+  -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
+  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, near = 1.3, pitch = 56 },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
   { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, TALL_AIM },
 }
@@ -52,7 +53,8 @@ local placeKinds = { ["煮"] = "PotCookPlace", ["铁板"] = "IronPlateFryCookPla
 
 local function station(k, extra)
   local name, kind, x, stand, dial, aim = k[1], k[2], k[3], k[4], k[5], k[6]
-  local up, out = back(k[7] or NEAR)
+  local pitch = k.pitch or PITCH
+  local up, out = back(k.near or NEAR, pitch)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
@@ -100,9 +102,9 @@ local function station(k, extra)
     C[placeKinds[kind] or "CookPlaceBase"](fields),
     -- Raised so that it looks `aim` further back at the same pitch; it stays as far in front of the station,
     -- so what the kitchen puts before the camera (the extinguisher) stays clear of the cooker.
-    T.object { "CameraPoint", at = { 0, up + .02 + aim * math.tan(math.rad(PITCH)), out }, rot = { PITCH, 180, 0 } },
+    T.object { "CameraPoint", at = { 0, up + .02 + aim * math.tan(math.rad(pitch)), out }, rot = { pitch, 180, 0 } },
     T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints },
-    T.object { "VBar", at = k[8] or { .31, .1, .06 } },
+    T.object { "VBar", at = k.bar or { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     T.object { "FirePoint", at = { 0, .08, 0 } },
     -- What the extinguisher's spray finds while the station burns (switched on with the fire).

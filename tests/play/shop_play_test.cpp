@@ -15,6 +15,7 @@
 #include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -162,14 +163,37 @@ TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
   Run("step 30");
   EXPECT_TRUE(drawer->IsOpening());
   Shot("open");
+  Run("events");
   ASSERT_TRUE(Tap("pot/Card2"));
-  Run("step 60");
+  // The coins spent burst up out of the card, as coin pictures that fly and fall, with glints.
+  clay::Object* spent = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (size_t i = 0; i < pot->GetObject().ChildCount() && !spent; ++i)
+          if (pot->GetObject().Child(i).Name().starts_with("金币消耗")) spent = &pot->GetObject().Child(i);
+        return spent != nullptr;
+      },
+      60))
+      << "the purchase shows its coin effect on the card";
+  clay::Ref<clay::Object> effect(spent);
+  Run("step 12");
+  int flying = 0;
+  for (auto* coins : spent->GetComponentsInChildren<clay::ParticleSystem>())
+    if (coins->material == "通用特效/coin") flying += coins->ParticleCount();
+  EXPECT_GE(flying, 5) << "coins fly out of the card";
+  Shot("coins");
+  json events = Run("events");  // kept: a range over a temporary's member would dangle
+  for (auto& e : events["events"])
+    EXPECT_NE(e["kind"], "missing") << "the coin effect and its sound are there: " << e.dump();
+  Run("step 48");
   EXPECT_TRUE(pot->IsBought) << "the tap bought the grade-B pot";
   EXPECT_EQ(Coins(), 20) << "for its price";
   EXPECT_EQ(SavedUses("B级锅"), 4) << "with all its uses, saved";
   EXPECT_TRUE(pot->ProgressControl->GetObject().ActiveSelf()) << "the card shows its uses";
   EXPECT_FALSE(pot->Image_Coin->ActiveSelf()) << "and no price";
   Shot("bought");
+  Run("step 90");
+  EXPECT_FALSE(effect) << "the coin effect goes after two seconds";
   ASSERT_TRUE(Tap("pot/Card2"));
   Run("step 30");
   EXPECT_EQ(Coins(), 20) << "a bought card is not sold twice";
