@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -158,12 +159,23 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
       continue;
     }
 
+    // Without a touch, a hand soon shows the drag back and forth over the food, sound or none.
+    auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+    ASSERT_TRUE(hints);
+    auto handIs = [&](const clay::Ref<clay::Transform>& gesture) {
+      return step->IsHandShown() && gesture && hints->CurrentHint() == &gesture->GetObject() &&
+             hints->CurrentHint()->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(StepUntil([&] { return handIs(hints->TwoDirectionGesture); }, 60 * 3))
+        << "the hand shows the drag on the food";
     // A sideways drag on the food hurries the needle.
     Stroke(*food, 40, 0, 8);
     EXPECT_TRUE(step->HasLearntDrag()) << "the drag on the food counts";
     ASSERT_TRUE(StepUntil([&] { return bar->GetPointColor() == BarBlockColor::绿; }, 60 * 20))
         << "side B reaches green";
     Run("step 20");
+    EXPECT_TRUE(handIs(hints->DirectionGesture))
+        << "the side is done: the hand shows the swipe that turns it";
     Shot(name + "_side_b");
     if (auto* place = clay::Object::FindObjectOfType<Pantrovia::Cook::IronPlateFryCookPlace>()) {
       clay::Object* flames = place->CookEffect.Get();
@@ -209,6 +221,7 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
         << "side A reaches green";
     EXPECT_EQ(step->SideCooking(false), browned) << "side B does not cook while it is on top";
     Run("step 10");
+    EXPECT_FALSE(step->IsHandShown()) << "both sides done: no hand, Done breathes";
     PressDone();
     EXPECT_EQ(Score(), 10) << "both sides green";
     ExpectNoFaults();

@@ -137,22 +137,31 @@ void GestureHintControl::ShowTwoDirArrawHint(glm::vec2 pos) { Show(TwoDirectionG
 void GestureHintControl::ShowDirectionGestureHintAndUpdate(glm::vec3 dir, glm::vec3 worldPos,
                                                            clay::Camera* worldCamera) {
   if (!DirectionGesture) return;
-  if (_currentShowHintObj && _currentShowHintObj.Get() != &DirectionGesture->GetObject())
+  ShowFollowing(*DirectionGesture, worldPos, worldCamera);
+  SetUp(*DirectionGesture, dir);
+}
+
+void GestureHintControl::ShowTwoDirArrawHintAndUpdate(glm::vec3 worldPos, clay::Camera* worldCamera) {
+  if (TwoDirectionGesture) ShowFollowing(*TwoDirectionGesture, worldPos, worldCamera);
+}
+
+void GestureHintControl::ShowFollowing(clay::Transform& hint, glm::vec3 worldPos, clay::Camera* worldCamera) {
+  if (_currentShowHintObj && _currentShowHintObj.Get() != &hint.GetObject())
     _currentShowHintObj->SetActive(false);
   _worldCamera = worldCamera ? worldCamera : KitchenCamera::Main();
   _hintWorldPos = worldPos;
+  _followed = &hint;
   StopCoroutine(kFollow);
   StartCoroutine(Follow(), kFollow);
   glm::vec2 screen = _worldCamera ? glm::vec2(_worldCamera->WorldToScreenPoint(worldPos)) : glm::vec2(0);
-  Show(DirectionGesture.Get(), screen);
-  SetUp(*DirectionGesture, dir);
+  Show(&hint, screen);
 }
 
 clay::Routine GestureHintControl::Follow() {
   while (true) {
     co_await clay::EndOfFrame{};
-    if (_worldCamera && DirectionGesture)
-      Place(*DirectionGesture, glm::vec2(_worldCamera->WorldToScreenPoint(_hintWorldPos)));
+    if (_worldCamera && _followed)
+      Place(*_followed, glm::vec2(_worldCamera->WorldToScreenPoint(_hintWorldPos)));
   }
 }
 

@@ -43,6 +43,8 @@ class GestureHintControl : public Singleton<GestureHintControl> {
   void ShowTwoDirArrawHint(glm::vec2 pos);
   /// The swipe arrow over a world point as `worldCamera` sees it, followed every frame until hidden.
   void ShowDirectionGestureHintAndUpdate(glm::vec3 dir, glm::vec3 worldPos, clay::Camera* worldCamera);
+  /// The back-and-forth arrow over a world point, followed the same way.
+  void ShowTwoDirArrawHintAndUpdate(glm::vec3 worldPos, clay::Camera* worldCamera);
   /// Hides the current hint; with `isWaitToShow` it comes back where it was after two seconds.
   void HideGestureHint(bool isWaitToShow);
   void ShowPanel();
@@ -54,6 +56,7 @@ class GestureHintControl : public Singleton<GestureHintControl> {
 
  private:
   void Show(clay::Transform* hint, glm::vec2 pos);
+  void ShowFollowing(clay::Transform& hint, glm::vec3 worldPos, clay::Camera* worldCamera);
   void Place(clay::Transform& hint, glm::vec2 pos) const;
   void SetUp(clay::Transform& hint, glm::vec3 dir) const;
   void Animate(clay::Transform& hint);
@@ -62,6 +65,7 @@ class GestureHintControl : public Singleton<GestureHintControl> {
 
   glm::vec3 _hintWorldPos{0};
   clay::Ref<clay::Camera> _worldCamera;
+  clay::Ref<clay::Transform> _followed;
   clay::Ref<clay::Object> _currentShowHintObj;
   clay::Tween _motion;
 

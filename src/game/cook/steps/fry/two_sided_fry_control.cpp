@@ -5,8 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -112,7 +114,10 @@ void TwoSidedFryControl::StartFrying() {
   StartProgress();
   if (_directionGesture) _directionGesture->SetEnabled(true);
   if (DragTransform) _hintWorldPos = DragTransform->Position();
-  if (HintsWanted()) ShowHint(true);
+  if (HintsWanted())
+    ShowHint(true);
+  else
+    RestartHintTimer();
 }
 
 // ---- looks ----
@@ -152,6 +157,8 @@ void TwoSidedFryControl::OnSideColor(bool sideA, BarBlockColor color) {
       _forbidFlip = false;
       HideHint();
       if (_isAPointGreen && _isBPointGreen && Bar()) Bar()->StartScaleButton();
+      // The side that fries is done: the hand shows the turn at once, unless a finger is down.
+      if (sideA == _isCurrentSideA && !_isTouching) ShowHand();
       break;
     case BarBlockColor::黄:
       if (green) past = true;
@@ -180,6 +187,7 @@ void TwoSidedFryControl::OnBaseDown(clay::PointerEventData* e) {
   CookStepControlBase::OnBaseDown(e);
   _currentGestureType = 0;
   _isDownDragObj = e && TouchStartsOn(*e, Collider.Get());
+  _isTouching = true;
   HideHint();
   _hintTimer.Kill();
 }
@@ -188,11 +196,12 @@ void TwoSidedFryControl::OnBaseUp(clay::PointerEventData* e) {
   CookStepControlBase::OnBaseUp(e);
   _currentGestureType = 0;
   _isDownDragObj = false;
+  _isTouching = false;
   if (!_isFlipping && _hProgressBar) {
     _hProgressBar->MoveNormal();
     _isPointerMoveFaster = false;
   }
-  if (HintsWanted()) RestartHintTimer();
+  RestartHintTimer();
 }
 
 void TwoSidedFryControl::OnSideDrag(clay::PointerEventData& e) {
@@ -258,7 +267,10 @@ void TwoSidedFryControl::AfterFlip() {
     }
   }
   if (_directionGesture) _directionGesture->SetEnabled(!IsSuspend);
-  if (HintsWanted()) ShowHint(true);
+  if (HintsWanted())
+    ShowHint(true);
+  else
+    RestartHintTimer();
 }
 
 // ---- hints ----
@@ -280,7 +292,9 @@ void TwoSidedFryControl::PlayHintVoice(int type, const char* boy, const char* gi
 
 void TwoSidedFryControl::ShowHint(bool withVoice) {
   _hintTimer.Kill();
-  if (!_isFocused || _isDone || StopShowGestureHint || !HintsWanted()) return;
+  if (!_isFocused || _isDone || StopShowGestureHint) return;
+  if (!_isTouching) ShowHand();
+  if (!HintsWanted()) return;
   bool onGreen = _isCurrentSideA ? _isAPointGreen : _isBPointGreen;
   if (!onGreen) {
     if (!_islearnToDrag && withVoice) PlayHintVoice(1, AudioKeys::Voice::v03082, AudioKeys::Voice::v03091);
@@ -289,7 +303,6 @@ void TwoSidedFryControl::ShowHint(bool withVoice) {
   if (_pointHalfGreenPointerCount == 0) return;
   bool bothGreen = _isAPointGreen && _isBPointGreen;
   if (_pointHalfGreenPointerCount == 1 && !bothGreen) {
-    HideHint();
     if (!withVoice) return;
     if (KitchenGuide::IsNeedGuide() && !UsesFixedVoices()) {
       clay::LogError("播放提示翻面的语音");
@@ -311,7 +324,32 @@ void TwoSidedFryControl::ShowHint(bool withVoice) {
   }
 }
 
-void TwoSidedFryControl::HideHint() {}
+void TwoSidedFryControl::HideHint() {
+  if (!_handShown) return;
+  _handShown = false;
+  if (auto* hints = GestureHintControl::Current()) hints->HideGestureHint(false);
+}
+
+void TwoSidedFryControl::ShowHand() {
+  auto* hints = GestureHintControl::Current();
+  clay::Camera* camera = KitchenCamera::Main();
+  if (!hints || !camera || !_isFocused || _isDone || IsEnded() || IsSuspend || !_isStartFry || _isFlipping ||
+      StopShowGestureHint)
+    return;
+  bool sideGreen = _isCurrentSideA ? _isAPointGreen : _isBPointGreen;
+  bool otherGreen = _isCurrentSideA ? _isBPointGreen : _isAPointGreen;
+  if (sideGreen && otherGreen) {
+    HideHint();
+    return;
+  }
+  glm::vec3 food = DragTransform ? DragTransform->Position() : GetTransform().Position();
+  hints->ShowPanel();
+  if (sideGreen)
+    hints->ShowDirectionGestureHintAndUpdate({0, 1, 0}, food, camera);
+  else
+    hints->ShowTwoDirArrawHintAndUpdate(food, camera);
+  _handShown = true;
+}
 
 void TwoSidedFryControl::RestartHintTimer() {
   _hintTimer.Kill();
@@ -361,6 +399,9 @@ void TwoSidedFryControl::DestroyStep() {
   CookStepControlBase::DestroyStep();
 }
 
-void TwoSidedFryControl::OnStepEnded() { _hintTimer.Kill(); }
+void TwoSidedFryControl::OnStepEnded() {
+  _hintTimer.Kill();
+  HideHint();
+}
 
 }  // namespace Pantrovia::Cook

@@ -65,6 +65,9 @@ class TwoSidedFryControl : public CookStepControlBase {
   float SideCooking(bool sideA) const { return sideA ? _aCurrentTransition : _bCurrentTransition; }
   float SideBurn(bool sideA) const { return sideA ? _currentA : _currentB; }
   bool IsSideDone(bool sideA) const { return sideA ? _isDoneA : _isDoneB; }
+  /// The hand over the food shows what to do now: drag sideways to hurry the side that fries, or swipe
+  /// up to turn the food once its side is done.
+  bool IsHandShown() const { return _handShown; }
   const std::vector<std::shared_ptr<clay::render::Material>>& DrivenMaterials() const {
     return _ingredientMatList;
   }
@@ -92,8 +95,13 @@ class TwoSidedFryControl : public CookStepControlBase {
 
   int LessonsLearnt() const;
   bool HintsWanted() const { return LessonsLearnt() <= kLessonsWithHints; }
+  /// The hint of the moment: the hand (always) and, while lessons last, the chef's word.
   void ShowHint(bool withVoice);
+  /// Takes the hand away (the chef's word is not cut).
   void HideHint();
+  /// The hand over the food for what the plate waits for now; none once both sides are done, when
+  /// Done breathes instead.
+  void ShowHand();
   void RestartHintTimer();
   void PlayHintVoice(int type, const char* boy, const char* girl);
 
@@ -139,6 +147,8 @@ class TwoSidedFryControl : public CookStepControlBase {
   glm::vec3 _dragTransformOriLocalPos{0};
   glm::vec3 _dragPlanePoint{0};
   clay::Tween _hintTimer;
+  bool _handShown = false;
+  bool _isTouching = false;
 
  public:
   BOOST_DESCRIBE_CLASS(TwoSidedFryControl, (CookStepControlBase),
