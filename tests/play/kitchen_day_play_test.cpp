@@ -218,9 +218,17 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
     }
   };
 
+  // A slip hangs clear of the screen's top edge, its pin and paper whole.
+  auto clearOfTop = [&](clay::Transform* slip) {
+    float gap = float(clay::Screen::Height()) - box(slip).hi.y;
+    EXPECT_GE(gap, 12) << "the slip's top stands " << gap << " px below the screen's top";
+  };
   atEachSize("the row", [&] {
     EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen()) << "the coin bar is away while the slips hang";
-    for (auto& slip : board->OrderItemList) EXPECT_TRUE(box(slip->PanelTransform.Get()).OnScreen());
+    for (auto& slip : board->OrderItemList) {
+      EXPECT_TRUE(box(slip->PanelTransform.Get()).OnScreen());
+      clearOfTop(slip->PanelTransform.Get());
+    }
     EXPECT_TRUE(board->SlipString && board->SlipString->ActiveInHierarchy())
         << "the slips hang on their string";
     counterClear();
@@ -233,6 +241,7 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
     EXPECT_FALSE(box(bar->CoinRect.Get()).OnScreen());
     Box slip = box(board->CurentOrder->PanelTransform.Get()), last = box(line->LastStepItem());
     EXPECT_TRUE(slip.OnScreen() && last.OnScreen());
+    clearOfTop(board->CurentOrder->PanelTransform.Get());
     EXPECT_FALSE(slip.Meets(last)) << "the slip at the line's end is clear of its last card";
     EXPECT_FALSE(board->SlipString->ActiveInHierarchy()) << "no empty string runs behind the cards";
     counterClear();

@@ -454,6 +454,49 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   EXPECT_EQ(end["faults"], 0);
 }
 
+// A child who waits on the board, sound off, is shown what to touch: after a few idle seconds a hand taps
+// on the slip to cook and it shakes; once the line is open, on its next card; a touch takes the hand away
+// at once; and while a station is on the screen the board leaves the hints to the step.
+TEST_F(KitchenPlay, AChildWaitingOnTheBoardIsShownWhatToTouchNext) {
+  EnterKitchen();
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+  ASSERT_TRUE(board && hints && hints->CutGesture);
+  const int idle = int(Pantrovia::Cook::AllOrderManager::kIdleHintSeconds * 60);
+  auto handOn = [&](const std::string& path) {
+    clay::Object* target = board->IdleHintTarget();
+    return target && target->Path().find(path) != std::string::npos &&
+           hints->CurrentHint() == &hints->CutGesture->GetObject() &&
+           hints->CurrentHint()->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(Target("Items/汉堡薯条")) << "the slip hangs on the board";
+  Run(fmt::format("step {}", idle / 2));
+  EXPECT_FALSE(board->IdleHintTarget()) << "no hand before the child has waited a while";
+  EXPECT_TRUE(StepUntil([&] { return handOn("Items/汉堡薯条"); }, idle)) << "the hand taps on the slip";
+  Shot("idle_slip");
+  // A touch on the slip under the hand still reaches the slip.
+  auto slip = Target("Items/汉堡薯条");
+  ASSERT_TRUE(slip);
+  Down(*slip);
+  Step(1);
+  EXPECT_FALSE(board->IdleHintTarget()) << "a finger down takes the hand away";
+  EXPECT_FALSE(hints->CurrentHint()->ActiveInHierarchy());
+  Up(*slip);
+  Step(90);
+  ASSERT_TRUE(board->CurentOrder && board->CurentOrder->Order) << "the tap opened the slip's line";
+  EXPECT_TRUE(StepUntil([&] { return handOn("Steps/"); }, idle + 120))
+      << "the hand taps on a card of the line";
+  Shot("idle_card");
+  auto* card = board->IdleHintTarget()->GetComponent<Pantrovia::Cook::CookStepItem>();
+  ASSERT_TRUE(card && card->Step());
+  const std::string first = card->Step()->StepName;
+  auto* step = Pantrovia::Drive::StartStep(*this, first);
+  ASSERT_TRUE(step) << first << " starts from the card the hand showed";
+  Run(fmt::format("step {}", idle + 60));
+  EXPECT_FALSE(board->IdleHintTarget()) << "a station on the screen keeps its own hints";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 // Several steps of one dish at once at their own stations: the pasta is put on to boil and left to
 // simmer, unwatched, while the onion is cut at the board; the prawns go into the pan, and the pasta's card
 // turns the camera back to the pot, where it is stirred to green while the prawns fry on; then the

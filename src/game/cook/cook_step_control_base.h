@@ -71,6 +71,8 @@ class CookStepControlBase : public clay::Component {
   CookPlaceBase* Place() const;
   const std::string& BarId() const { return _id; }
   bool IsInited() const { return _isInited; }
+  /// The step has the camera (its station is the one on the screen).
+  bool IsFocused() const { return _isFocused; }
   bool IsDone() const { return _isDone; }
   /// Ended by SetDone or DestroyStep: nothing it started runs on.
   bool IsEnded() const { return _isEnded; }

@@ -3,13 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cook/cook_resources.h"
+#include "game/cook/cook_step_control_base.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_camera.h"
+#include "game/cook/kitchen/kitchen_guide.h"
+#include "game/cook/orders/order_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
@@ -66,9 +73,12 @@ AllOrderManager* AllOrderManager::Current() {
 
 void AllOrderManager::Awake() { Singleton<AllOrderManager>::Awake(); }
 
+void AllOrderManager::Update() { UpdateIdleHint(); }
+
 void AllOrderManager::OnDestroy() {
   _slide.Kill();
   EndSlipGuide();
+  EndIdleHint();
   Singleton<AllOrderManager>::OnDestroy();
 }
 
@@ -491,6 +501,104 @@ void AllOrderManager::EndSlipGuide() {
   if (!_isGuidingSlip) return;
   _isGuidingSlip = false;
   if (auto* hints = GestureHintControl::Current()) hints->HideGestureHint(false);
+}
+
+// ---- the idle hand ----
+
+namespace {
+
+/// The screen box of a UI rectangle, in pixels from the bottom left; false off a canvas.
+bool ScreenBox(clay::Transform& t, glm::vec2& lo, glm::vec2& hi) {
+  auto* rect = dynamic_cast<clay::RectTransform*>(&t);
+  auto* canvas = rect ? clay::Canvas::Of(rect->GetObject()) : nullptr;
+  if (!canvas) return false;
+  lo = glm::vec2(1e9f);
+  hi = glm::vec2(-1e9f);
+  for (glm::vec3 corner : rect->WorldCorners()) {
+    glm::vec2 p = canvas->WorldToScreen(corner);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return true;
+}
+
+/// Whether a touch at `screen` would land on `target` (or on something inside it) before anything else.
+bool TouchLandsOn(glm::vec2 screen, const clay::Object& target) {
+  auto hits = clay::EventSystem::RaycastAll(screen);
+  if (hits.empty() || !hits.front().object) return false;
+  for (const clay::Object* o = hits.front().object.Get(); o; o = o->Parent())
+    if (o == &target) return true;
+  return false;
+}
+
+}  // namespace
+
+clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
+  auto* kitchen = CookManager::Current();
+  if (!kitchen || IsNeedGuide || KitchenGuide::IsNeedGuide() || IsCookChallengeMode || !_isShown ||
+      _isLanding || _isGuidingSlip || KitchenCamera::IsMoving() || kitchen->IsOnFire ||
+      kitchen->IsChoosingCooker() || kitchen->IsWaitingForCooker() || kitchen->IsWaitToClickStepItem ||
+      IsShowingRemind())
+    return nullptr;
+  // A station on the screen has its own hints.
+  for (auto& info : kitchen->StepInfos())
+    if (info->CookStepControl && !info->IsStepDone && info->CookStepControl->IsFocused()) return nullptr;
+  clay::Object* target = nullptr;
+  float height = 0.5f;
+  if (!CurentOrder) {
+    for (auto& slip : OrderItemList)
+      if (slip && slip->ItemState == OrderItemState::未制作 && !slip->Order && slip->IsClickable()) {
+        target = &slip->GetObject();
+        height = kSlipHintHeight;
+        break;
+      }
+  } else if (OrderManager* line = CurentOrder->Order.Get()) {
+    for (CookStepItem* card : line->GetCookableSteps())
+      if (card && card->_clickBtn && card->_clickBtn->IsInteractable()) {
+        target = &card->GetObject();
+        break;
+      }
+  }
+  if (!target) return nullptr;
+  glm::vec2 lo, hi;
+  if (!ScreenBox(target->GetTransform(), lo, hi)) return nullptr;
+  screen = {(lo.x + hi.x) / 2, glm::mix(lo.y, hi.y, height)};
+  return TouchLandsOn(screen, *target) ? target : nullptr;
+}
+
+void AllOrderManager::UpdateIdleHint() {
+  glm::vec2 screen;
+  clay::Object* target = IdleTarget(screen);
+  if (!target || clay::Input::TouchCount() > 0 || target != _idleTarget.Get()) {
+    EndIdleHint();
+    _idleTarget = target;
+    _idleSeconds = 0;
+    return;
+  }
+  _idleSeconds += clay::Clock::DeltaTime();
+  if (_idleSeconds < kIdleHintSeconds) return;
+  auto* hints = GestureHintControl::Current();
+  if (!hints) return;
+  if (!_idleHinting) {
+    _idleHinting = true;
+    _idleShake = 0;
+    hints->ShowPanel();
+    hints->ShowCutDownGestureHint(screen);
+  }
+  // The hand keeps tapping; what it taps shakes every few seconds.
+  if ((_idleShake -= clay::Clock::DeltaTime()) > 0) return;
+  _idleShake = 2.5f;
+  if (auto* slip = target->GetComponent<OrderItem>()) slip->Shake();
+  if (auto* card = target->GetComponent<CookStepItem>())
+    if (CurentOrder && CurentOrder->Order) CurentOrder->Order->ShakeItem(card);
+}
+
+void AllOrderManager::EndIdleHint() {
+  if (!_idleHinting) return;
+  _idleHinting = false;
+  if (auto* hints = GestureHintControl::Current();
+      hints && hints->CutGesture && hints->CurrentHint() == &hints->CutGesture->GetObject())
+    hints->HideGestureHint(false);
 }
 
 void AllOrderManager::ShowStepAreaMask() {

@@ -72,7 +72,11 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   /// The scene's board, or null without complaint.
   static AllOrderManager* Current();
 
+  /// Seconds without a touch before a hand shows what to touch on the board.
+  static constexpr float kIdleHintSeconds = 4;
+
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   void AddOrder(const std::vector<std::string>& dishNameList);
@@ -126,6 +130,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   bool IsStopOtherStepItemClick() const { return _isStopOhterStepItemClick; }
   /// Whether the first day's hand points at the slip to tap.
   bool IsGuidingSlip() const { return _isGuidingSlip; }
+  /// What the idle hand taps on now (a slip or a step card), or null.
+  clay::Object* IdleHintTarget() const { return _idleHinting ? _idleTarget.Get() : nullptr; }
 
  private:
   /// Shows or hides the step line's panel; the slips' string shows while the line does not.
@@ -144,6 +150,12 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   clay::Routine GuideTapSlip(float delay);
   void EndSlipGuide();
   clay::Routine MinusEffect(int count);
+  /// With the board in view and nothing touched for a while, a hand taps on what to touch next (the
+  /// first slip to cook, or the next card of the open line) and it shakes; a touch takes the hand away.
+  void UpdateIdleHint();
+  /// What the idle hand would tap now, and where on the screen; null when the board waits for nothing.
+  clay::Object* IdleTarget(glm::vec2& screen) const;
+  void EndIdleHint();
 
   std::vector<std::string> _dishNameList;
   int _peopleCount = 0;
@@ -159,6 +171,9 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   float _orderItemEndPosY = 325;
   glm::vec3 _oriOrderPos{0};
   float _budget = 0;
+  float _idleSeconds = 0, _idleShake = 0;
+  clay::Ref<clay::Object> _idleTarget;
+  bool _idleHinting = false;
   clay::Tween _slide;
   std::function<void()> _skipWaiterTalk;
 
