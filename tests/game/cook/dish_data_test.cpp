@@ -145,3 +145,26 @@ TEST_F(CookDataTest, FacesComeFromTheFaceAssetAndATooShortOneNamesItself) {
     EXPECT_NE(std::string(e.what()).find("表情配置"), std::string::npos) << e.what();
   }
 }
+
+TEST_F(CookDataTest, TheFaceTableIsReadAgainOnceTheAssetCacheForgetsIt) {
+  // A game after another on a new drawing device must not keep the old game's face pictures.
+  Write("DataAssets/表情配置.asset",
+        R"({"type": "Pantrovia.Cook.FaceData", "fields": {"FaceInfoList": []}})");
+  int reads = 0;
+  auto id = clay::Resources::Read().Add([&](std::type_index, const std::string& path) {
+    if (path.find("表情配置") != std::string::npos) ++reads;
+  });
+  auto ask = [] {
+    try {
+      FaceTool::GetFaceSprite(0);
+    } catch (const std::out_of_range&) {
+    }
+  };
+  ask();
+  ask();
+  EXPECT_EQ(reads, 1) << "read once while the cache holds it";
+  clay::Resources::ForgetAll();
+  ask();
+  EXPECT_EQ(reads, 2) << "read afresh after the cache forgot it";
+  clay::Resources::Read().Remove(id);
+}
