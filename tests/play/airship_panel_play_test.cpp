@@ -146,6 +146,10 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   // The airship opens it again, now at once.
   ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
   ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 120)) << "the airship's second tap opens nothing";
+  // A child who waits before the open panel is shown no way into the restaurant beneath it.
+  Run(fmt::format("step {}", int(MapChoiceSceneManager::kIdlePointSeconds * 60) + 60));
+  ASSERT_TRUE(map->GuidEffect);
+  EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "the idle pointer points under the panel";
   Run("events");
 
   // Start leaves for the first mini-game; with none there yet the loading screen brings the map back.

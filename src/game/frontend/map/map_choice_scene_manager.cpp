@@ -12,6 +12,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/map/map_choice_manager.h"
+#include "game/littlegame/little_game_start_manager.h"
 
 namespace Pantrovia::MapChoice {
 
@@ -59,8 +60,11 @@ void MapChoiceSceneManager::SetNormalStart(std::function<void()> callback) {
 
 void MapChoiceSceneManager::Update() {
   MapChoiceBuildingControl* western = Building(0);
+  // The mini-game panel covers the buildings while it is open: what to touch next is on it.
+  auto* panel = LittleGameStartManager::Instance();
+  bool panelOpen = panel && panel->EntryPanel && panel->EntryPanel->ActiveInHierarchy();
   bool quiet = clay::Input::TouchCount() == 0 && !_isInGuid && !(GuidControl && GuidControl->IsShown()) &&
-               western && western->_isCanClick;
+               western && western->_isCanClick && !panelOpen;
   if (!quiet) {
     _idle = 0;
     // A lesson that has begun meanwhile owns the pointer now; only the idle pointing is taken back.
