@@ -30,6 +30,7 @@
 #include "game/cook/finished_dish_base.h"
 #include "game/foundation/data/customer_name.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/storage/storage_data_tool.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
@@ -51,6 +52,11 @@ struct Tally {
   std::map<std::string, int> errors;  // the game's error lines, numbers left out, with their counts
   std::vector<std::string> complaints;
 };
+
+/// The coins saved. Read without the game's own getter, which stores a count it does not find: a watcher
+/// that asked before the game did would put the count first in the save, and a replay of the same touches
+/// would not save the same bytes.
+int Coins() { return Pantrovia::Data::StorageData::StorageDataTool::GetInt("CoinCount", 0); }
 
 /// Every guest with a dish in front of it now.
 void LookAtTables(Tally& tally) {
@@ -190,7 +196,7 @@ int main(int argc, char** argv) {
     level = record ? int(record->RestaurantLevel) : 0;
     // The day moves while its stage changes, the guests pay or more guests are counted served; a long
     // service of many tables is not a stand-still.
-    int coins = PlayerStorageData::CoinCount();
+    int coins = Coins();
     int served = record ? int(record->TempCustomerCount) : 0;
     if (stage != lastStage || dayCount != lastDay || coins != lastCoins || served != lastServed)
       movedAt = frame;
@@ -202,8 +208,8 @@ int main(int argc, char** argv) {
     }
     if (dayCount != lastDay) {
       std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu of %d guests served, %.0f s\n",
-                  dayCount, level, PlayerStorageData::CoinCount(), tally.dishes.size(), kWesternDishes,
-                  tally.customers.size(), kCustomers,
+                  dayCount, level, Coins(), tally.dishes.size(), kWesternDishes, tally.customers.size(),
+                  kCustomers,
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
       std::fflush(stdout);
     }
@@ -240,7 +246,7 @@ int main(int argc, char** argv) {
       {"ended", why},
       {"day", lastDay},
       {"stars", level},
-      {"coins", PlayerStorageData::CoinCount()},
+      {"coins", Coins()},
       {"frames", frame},
       {"game_minutes", double(frame) / 3600.0},
       {"wall_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()},
