@@ -699,39 +699,6 @@ INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
 
 }  // namespace
 
-namespace {
-
-// Every bar id a step of a dish can derive (each grade, each random suffix), as the step contract derives
-// them, and the up pointer's ids of a two-pointer bar.
-std::vector<std::string> DerivableIds(const Pantrovia::Cook::CookStep& s) {
-  using Pantrovia::CookType;
-  std::vector<std::string> out;
-  const std::string& id = s.ID;
-  switch (s.StepCookType) {
-    case CookType::切:
-      if (id.find("C13") == std::string::npos) return {id};
-      for (int d = 1; d <= 3; ++d) out.push_back(id + std::to_string(d));
-      return out;
-    case CookType::煮:
-      for (char g : std::string("ABCD"))
-        for (int d = 1; d <= 2; ++d) {
-          std::string v = id;
-          std::replace(v.begin(), v.end(), '-', g);
-          out.push_back(v + std::to_string(d));
-        }
-      return out;
-    case CookType::饮料机:
-      for (int d = 1; d <= 4; ++d) out.push_back(id + std::to_string(d));
-      return out;
-    default:
-      for (char g : std::string("ABCD"))
-        for (char b : std::string("SF")) out.push_back(id.substr(0, 2) + g + b);
-      return out;
-  }
-}
-
-}  // namespace
-
 TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishesAreThere) {
   std::filesystem::path content = DrivenGame::BakedContent("kitchen/kitchen.scene");
   ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
@@ -753,7 +720,7 @@ TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishe
         << dish->DishName << " can be begun";
     std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& steps) {
       for (auto& s : steps) {
-        for (auto& id : DerivableIds(s)) {
+        for (auto& id : Pantrovia::Cook::CookStepControlBase::DerivableBarIds(s)) {
           const auto* row = bars->GetProgressBarData(id);
           ASSERT_TRUE(row) << dish->DishName << " / " << s.StepName << " needs the bar row " << id;
           if (row->BarType != Pantrovia::Cook::ProgressBarType::上下游标) continue;

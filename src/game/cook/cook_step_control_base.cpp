@@ -42,6 +42,37 @@ std::string CookStepControlBase::DeriveBarId(const CookStep& step, CookerLevel l
   return id;
 }
 
+std::vector<std::string> CookStepControlBase::DerivableBarIds(const CookStep& step) {
+  const std::string& id = step.ID;
+  std::vector<std::string> out;
+  auto digits = [&](const std::string& base, int lo, int hi) {
+    for (int d = lo; d <= hi; ++d) out.push_back(base + std::to_string(d));
+  };
+  switch (step.StepCookType) {
+    case Pantrovia::CookType::切:
+      if (id.find(kHiddenBarFamily) == std::string::npos) return {id};
+      digits(id, 1, 3);
+      return out;
+    case Pantrovia::CookType::煮:
+      for (char grade : std::string("ABCD")) {
+        std::string base;
+        for (char c : id) base += c == '-' ? grade : c;
+        digits(base, 1, 2);
+      }
+      return out;
+    case Pantrovia::CookType::饮料机:
+      digits(id, 1, 4);
+      return out;
+    case Pantrovia::CookType::油炸:
+    case Pantrovia::CookType::铁板:
+    case Pantrovia::CookType::烤箱:
+      for (char grade : std::string("ABCD"))
+        for (const char* side : {"S", "F"}) out.push_back(id.substr(0, 2) + grade + side);
+      return out;
+  }
+  return {id};
+}
+
 const std::string& CookStepControlBase::StepName() const {
   static const std::string kNone;
   return _cookStep ? _cookStep->StepName : kNone;

@@ -60,6 +60,11 @@ class CookStepControlBase : public clay::Component {
   virtual void OnPointHalfGreen();
 
   // ---- the rest ----
+  /// The id of the bar settings row `step` asks for on a cooker of `level` (some kinds add a drawn digit or
+  /// side).
+  static std::string DeriveBarId(const CookStep& step, CookerLevel level);
+  /// Every id DeriveBarId can give for `step`, whatever the cooker's grade and the draw.
+  static std::vector<std::string> DerivableBarIds(const CookStep& step);
   const std::string& StepName() const;
   void StartProgress();
   void PauseProgress();
@@ -116,7 +121,6 @@ class CookStepControlBase : public clay::Component {
   std::string _id;
 
  private:
-  static std::string DeriveBarId(const CookStep& step, CookerLevel level);
   std::vector<std::string> _loops;
   std::vector<clay::Tween> _pending;
 

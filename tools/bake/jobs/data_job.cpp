@@ -16,6 +16,9 @@
 #include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cook/bars/bar_data.h"
+#include "game/cook/dish/dish_check.h"
+#include "game/cook/dish/dish_data.h"
 #include "host/runtime.h"
 #include "jobs/scene_nav.h"
 #include "lua/lua_read.h"
@@ -302,6 +305,27 @@ void CheckController(const clay::AnimatorController& c, const std::filesystem::p
     }
 }
 
+// A dish is cooked from its steps, their templates and the bar rows they ask for: a dish that lacks
+// any of them is refused here rather than found short in the kitchen.
+void CheckDish(const Pantrovia::Cook::DishData& dish, JobContext& job) {
+  const std::filesystem::path& root = job.ContentRoot();
+  const std::filesystem::path barsScript = root / "DataAssets/进度条配置.asset.lua";
+  std::ifstream in(barsScript, std::ios::binary);
+  if (!in) throw std::runtime_error("the dish needs the bar settings " + barsScript.string());
+  job.Depend(barsScript, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  auto bars = std::static_pointer_cast<Pantrovia::Cook::CookProgressBarData>(
+      clay::ReadDataAsset(RunDataScript(root, barsScript, &job), barsScript.string()).ptr);
+  // The dish folder is the restaurant's name and "菜品"; its steps' templates are in the same restaurant's
+  // step folder.
+  std::string restaurant = job.Source().parent_path().filename().string();
+  if (const std::string suffix = "菜品"; restaurant.ends_with(suffix))
+    restaurant.resize(restaurant.size() - suffix.size());
+  auto fault = Pantrovia::Cook::CheckDishContent(dish, *bars, [&](const std::string& step) {
+    return std::filesystem::exists(root / "做菜/步骤" / restaurant / (step + ".tpl.lua"));
+  });
+  if (fault) throw std::runtime_error(*fault);
+}
+
 JobKind DataJobKind() {
   return Kind("data", ".asset.lua", [](JobContext& job) {
     EnsureGameTypes();
@@ -313,6 +337,8 @@ JobKind DataJobKind() {
       clay::BoxObject asset = clay::ReadDataAsset(json, job.Source().string());
       if (asset.type == &clay::TypeOf<clay::AnimatorController>())
         CheckController(*std::static_pointer_cast<clay::AnimatorController>(asset.ptr), job.ContentRoot());
+      if (asset.type == &clay::TypeOf<Pantrovia::Cook::DishData>())
+        CheckDish(*std::static_pointer_cast<Pantrovia::Cook::DishData>(asset.ptr), job);
     } catch (const std::exception& e) {
       auto j = ordered_json::parse(json);
       throw ContentError(j.contains("where") ? j["where"].get<std::string>() + ": " + e.what() : e.what());
