@@ -93,6 +93,7 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 60 * 60)) << "the panel never opened";
   EXPECT_FALSE(Target("Western/Model/Tap")) << "the buildings hold still under the panel";
   EXPECT_FALSE(Target("Airship/Ship/Tap"));
+  EXPECT_FALSE(Panel().HomeButton->GetObject().ActiveSelf()) << "home waits while the panel is open";
 
   // The board shows the player's own chef and the rank strip: the ranks below the chef's lit, the
   // chef's own with its star row out and two of five stars lit, the ones above under their padlocks.
@@ -141,6 +142,7 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   ASSERT_TRUE(TapTarget("Panel/Entry/Board/Return"));
   EXPECT_FALSE(PanelOpen());
   EXPECT_TRUE(Target("Western/Model/Tap")) << "the restaurant can be entered again";
+  EXPECT_TRUE(Target("Panel/Home")) << "and home is back";
   EXPECT_TRUE(map->Building(0)->_isCanClick && map->Building(1)->_isCanClick);
 
   // The airship opens it again, now at once.

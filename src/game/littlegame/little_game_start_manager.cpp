@@ -78,6 +78,8 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   clay::LogInfo("小游戏面板打开{}", isAutoShow ? "（自动）" : "");
   if (!EntryPanel) return;
   EntryPanel->SetActive(true);
+  // The panel's own return is the way back; home waits until it is closed.
+  if (HomeButton) HomeButton->GetObject().SetActive(false);
   if (!_panelChef && CharacterPoint) {
     // The first opening in this visit of the map builds the player's chef on the panel's stage.
     if (CharacterStage) CharacterStage->SetActive(true);
@@ -115,6 +117,7 @@ void LittleGameStartManager::LayOutRanks() {
 void LittleGameStartManager::HideEntryPanel() {
   isInGuid = false;
   if (EntryPanel) EntryPanel->SetActive(false);
+  if (HomeButton) HomeButton->GetObject().SetActive(true);
 }
 
 void LittleGameStartManager::SetMatIconMove(glm::vec3 target, std::function<void()> action) {
