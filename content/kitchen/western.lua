@@ -35,10 +35,13 @@ local kinds = {
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off.
   { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },
-  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM },
-  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM },
+  -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan.
+  -- Every station's working camera stands NEAR away: the extinguisher comes 1.5 before the camera, in
+  -- front of the station it is held at.
+  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM, pitch = 50 },
+  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48 },
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, near = 1.3, pitch = 56 },
+  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 56 },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
   { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, TALL_AIM },
 }
