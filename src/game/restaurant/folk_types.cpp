@@ -6,6 +6,7 @@
 #include "game/restaurant/customer/customer_types.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/customer/order_think_control.h"
+#include "game/restaurant/customer/scene_pin.h"
 #include "game/restaurant/economy/coin_control.h"
 #include "game/restaurant/economy/coin_generator.h"
 #include "game/restaurant/economy/economy_manager.h"
@@ -26,6 +27,7 @@ void RegisterRestaurantFolkTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CustomerTryOut>(m, "Pantrovia.CustomerTryOut");
   clay::RegisterComponent<OrderThinkControl>(m, "Pantrovia.OrderThinkControl");
   clay::RegisterComponent<OrderThinkManager>(m, "Pantrovia.OrderThinkManager");
+  clay::RegisterComponent<ScenePin>(m, "Pantrovia.ScenePin");
   clay::RegisterComponent<EconomyCoinControl>(m, "Pantrovia.EconomyCoinControl");
   clay::RegisterComponent<EconomyManager>(m, "Pantrovia.EconomyManager");
   clay::RegisterComponent<EconomyShopControl>(m, "Pantrovia.EconomyShopControl");

@@ -133,10 +133,12 @@ void CustomerTryOut::React(int i) {
   c->ShowFoodReactionWithFace();
   c->ShowEffect(face, overTime);
   int price = c->OnGetPayMoneyCount(overTime);
-  if (PayMoneyManager)
+  if (PayMoneyManager) {
     PayMoneyManager->OnPayMoney(
         c->CustomerName, price, c->OnGetPayMoneyPos(), c->CoinTargetPosInScene, [this] { _paid = true; },
         int(_customers.size()));
+    c->PinPayLabel(*PayMoneyManager);
+  }
   auto done = [c, face, overTime] {
     if (!c) return;
     c->HideEffect(face, overTime);

@@ -29,10 +29,10 @@ constexpr float kStandUp[11] = {0,      1.467f, 1.9f,   1.9f,   1.733f, 1.967f,
 
 // The first seat stands back 0.6, the others 0.5.
 const SeatLayout kSeats[4] = {
-    {{-250, 260}, false, {-220, 260}, {0, 0, -.6f}, -90},
-    {{-60, 350}, true, {-60, 400}, {-.5f, 0, 0}, 0},
-    {{40, 260}, false, {40, 260}, {.5f, 0, 0}, 180},
-    {{300, 500}, true, {300, 500}, {0, 0, .5f}, 90},
+    {false, {0, 0, -.6f}, -90},
+    {true, {-.5f, 0, 0}, 0},
+    {false, {.5f, 0, 0}, 180},
+    {true, {0, 0, .5f}, 90},
 };
 
 int Index(CustomerName name) {

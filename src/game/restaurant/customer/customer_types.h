@@ -45,11 +45,9 @@ bool IsFemaleCustomer(CustomerName name);
 /// Seconds the customer's stand-up clip lasts: the customer flow's wait before walking out.
 float CustomerStandUpSeconds(CustomerName name);
 
-/// Where the bubbles, the payment label and a standing customer go for each seat.
+/// How the bubbles face and where a standing customer goes for each seat.
 struct SeatLayout {
-  glm::vec2 bubble;       // UI units from the customer's projected position
   bool mirrored;          // the order bubble is flipped left to right
-  glm::vec2 payLabel;     // UI units from the customer's projected position
   glm::vec3 standBeside;  // scene units from the seat point
   float yaw;              // seated facing, degrees
 };

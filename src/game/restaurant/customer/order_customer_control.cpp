@@ -14,6 +14,8 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/customer/customer_floor.h"
+#include "game/restaurant/customer/scene_pin.h"
+#include "game/restaurant/economy/order_pay_money_manager.h"
 
 namespace Pantrovia {
 
@@ -40,6 +42,12 @@ constexpr float kHeadTurnShare = .5f;
 constexpr float kHeadTurnMost = 50;
 constexpr float kHeadLookUp = 9;
 constexpr float kHeadEaseSeconds = .6f;
+// A bubble's tail points from just above the crown: the crown stands this far above the head's bone (the
+// neck), in the model's metres; a model without a head bone is this tall from its feet.
+constexpr float kCrownOverNeck = .56f;
+constexpr float kModelHeight = 1.1f;
+// A bubble pops up to this many times its template's size.
+constexpr float kBubbleShown = 1.5f;
 
 // The seat shift of each customer in the Japanese restaurant, where chairs are low cushions.
 glm::vec3 JapaneseSeatShift(CustomerName name) {
@@ -218,10 +226,8 @@ void OrderCustomerControl::TurnHeadToCamera() {
   _headWeight = std::clamp(_headWeight + (_isSeated ? step : -step), 0.f, 1.f);
   _headTurn = 0;
   if (_headWeight <= 0) return;
-  if (!_headBone)
-    if (clay::Object* head = GetObject().FindChild("Model/root/body/head")) _headBone = &head->GetTransform();
   clay::Camera* camera = CustomerFloor::Current().GetMainCamera();
-  if (!_headBone || !camera) return;
+  if (!HeadBone() || !camera) return;
   glm::vec3 toCamera =
       glm::inverse(GetTransform().Rotation()) * (camera->GetTransform().Position() - _headBone->Position());
   float yaw = glm::degrees(std::atan2(toCamera.x, toCamera.z));
@@ -229,6 +235,12 @@ void OrderCustomerControl::TurnHeadToCamera() {
   _headPose = _headBone->LocalRotation();
   _headBone->SetLocalRotation(_headPose * clay::EulerToQuat({-kHeadLookUp * _headWeight, _headTurn, 0}));
   _headTurned = true;
+}
+
+clay::Transform* OrderCustomerControl::HeadBone() {
+  if (!_headBone)
+    if (clay::Object* head = GetObject().FindChild("Model/root/body/head")) _headBone = &head->GetTransform();
+  return _headBone.Get();
 }
 
 void OrderCustomerControl::FollowShadowFor(float seconds, bool unscaled) {
@@ -324,25 +336,34 @@ void OrderCustomerControl::DestoryDishContainer() {
 
 // ---- bubbles and reactions ----
 
-glm::vec3 OrderCustomerControl::BubblePoint() const {
-  glm::vec3 at = CustomerFloor::Current().SceneToUI(GetObject().GetTransform().Position());
-  if (const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex))) at += glm::vec3(seat->bubble, 0);
-  return at;
+void OrderCustomerControl::PinOverHead(clay::Object& picture, glm::vec2 tip) {
+  float scale = GetTransform().LossyScale().y;
+  if (clay::Transform* head = HeadBone())
+    ScenePin::Pin(picture, head, {0, kCrownOverNeck * scale, 0}, tip);
+  else
+    ScenePin::Pin(picture, &GetTransform(), {0, kModelHeight * scale, 0}, tip);
+}
+
+glm::vec3 OrderCustomerControl::BubblePoint() {
+  float scale = GetTransform().LossyScale().y;
+  clay::Transform* head = HeadBone();
+  glm::vec3 crown = head ? head->Position() + glm::vec3(0, kCrownOverNeck * scale, 0)
+                         : GetTransform().Position() + glm::vec3(0, kModelHeight * scale, 0);
+  return CustomerFloor::Current().SceneToUI(crown);
 }
 
 glm::vec3 OrderCustomerControl::OnSetThinkPos() {
   const CustomerFloor& floor = CustomerFloor::Current();
-  glm::vec3 at = BubblePoint();
   const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex));
   if (!FoodThinkControl) return glm::vec3(1);
   clay::Transform& food = FoodThinkControl->GetObject().GetTransform();
   if (seat && seat->mirrored) food.SetLocalScale({-1, 1, 1});
-  food.SetPosition(at);
+  PinOverHead(FoodThinkControl->GetObject(), ScenePin::TailOf(FoodThinkControl->GetObject()));
   if (FaceThinkControl) {
     clay::Transform& face = FaceThinkControl->GetObject().GetTransform();
-    face.SetPosition(at);
     face.SetLocalScale(food.LocalScale());
     if (clay::Transform* root = floor.GetUIRoot()) face.GetObject().SetParent(&root->GetObject(), true);
+    PinOverHead(FaceThinkControl->GetObject(), ScenePin::TailOf(FaceThinkControl->GetObject()));
   }
   return food.LocalScale();
 }
@@ -350,10 +371,10 @@ glm::vec3 OrderCustomerControl::OnSetThinkPos() {
 glm::vec3 OrderCustomerControl::ShowFoodThinkCtrl() {
   AudioPlayManager::PlayEffectSound(kBubbleSound);
   glm::vec3 scale = OnSetThinkPos();
-  if (!FoodThinkControl) return scale * 1.5f;
+  if (!FoodThinkControl) return scale * kBubbleShown;
   FoodThinkControl->GetObject().GetTransform().SetLocalScale(glm::vec3(0));
   FoodThinkControl->GetObject().SetActive(true);
-  return scale * 1.5f;
+  return scale * kBubbleShown;
 }
 
 void OrderCustomerControl::HideFoodThinkCtrl() {
@@ -366,8 +387,8 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
   OrderThinkControl* bubble = FaceThinkControl.Get();
   if (CurrentFoodItem) bubble->SetTempImage(CurrentFoodItem->ItemSprite());
   clay::Transform& t = bubble->GetObject().GetTransform();
-  // The camera has moved since the order was taken: the bubble goes beside the customer as it is seen now.
-  t.SetPosition(BubblePoint());
+  // The camera has moved since the order was taken: the bubble stands on the customer as it is seen now.
+  PinOverHead(bubble->GetObject(), ScenePin::TailOf(bubble->GetObject()));
   glm::vec3 bubbleScale = t.LocalScale();
   glm::vec3 faceScale(1);
   clay::Ref<clay::Transform> icon;
@@ -385,7 +406,7 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
   }
   t.SetLocalScale(glm::vec3(0));
   bubble->GetObject().SetActive(true);
-  clay::Tween::Scale(t, bubbleScale * 1.5f, .3f).SetOwner(this).OnComplete([this, icon, faceScale] {
+  clay::Tween::Scale(t, bubbleScale * kBubbleShown, .3f).SetOwner(this).OnComplete([this, icon, faceScale] {
     if (!icon) {
       HideFoodReactionWithFace();
       return;
@@ -628,10 +649,23 @@ int OrderCustomerControl::OnGetPayMoneyCount(bool isOverTime) const {
   return FoodItemMethod::OnTakeEndSailPrice(isOverTime, score, price);
 }
 
-glm::vec3 OrderCustomerControl::OnGetPayMoneyPos() const {
-  glm::vec3 at = CustomerFloor::Current().SceneToUI(GetObject().GetTransform().Position());
-  if (const SeatLayout* seat = SeatLayoutOf(int(CurrentSitIndex))) at += glm::vec3(seat->payLabel, 0);
-  return at;
+glm::vec3 OrderCustomerControl::OnGetPayMoneyPos() { return BubblePoint(); }
+
+void OrderCustomerControl::PinPayLabel(OrderPayMoneyManager& pay) {
+  OrderPayMoneyControl* label = pay.LabelOf(CustomerName);
+  if (!label) return;
+  auto* rect = dynamic_cast<clay::RectTransform*>(&label->GetObject().GetTransform());
+  // The label stands on the head, its foot's middle on the crown; over the reaction bubble while it
+  // shows, on the bubble's top.
+  glm::vec2 foot = rect ? glm::vec2(rect->GetRect().Center().x, rect->GetRect().y) : glm::vec2(0);
+  PinOverHead(label->GetObject(), foot);
+  auto* pin = label->GetObject().GetComponent<ScenePin>();
+  auto* bubble =
+      FaceThinkControl ? dynamic_cast<clay::RectTransform*>(&FaceThinkControl->GetTransform()) : nullptr;
+  if (!pin || !bubble) return;
+  float top = bubble->GetRect().Max().y - ScenePin::TailOf(bubble->GetObject()).y;
+  pin->rise.y = top * kBubbleShown;
+  pin->Place();
 }
 
 void OrderCustomerControl::OnDisable() {

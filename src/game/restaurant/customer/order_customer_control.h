@@ -26,6 +26,8 @@
 
 namespace Pantrovia {
 
+class OrderPayMoneyManager;
+
 class OrderCustomerControl : public clay::Component {
  public:
   /// The navigation areas a customer walking out may use (0 and 4).
@@ -91,8 +93,11 @@ class OrderCustomerControl : public clay::Component {
   // ---- bubbles and reactions ----
   glm::vec3 ShowFoodThinkCtrl();
   glm::vec3 OnSetThinkPos();
-  /// Where this customer's bubbles stand on the UI: beside it as the main camera sees it now.
-  glm::vec3 BubblePoint() const;
+  /// Where this customer's bubbles point on the UI: just above its head as the main camera sees it now.
+  glm::vec3 BubblePoint();
+  /// Pins a bubble (or label) of this customer to just above its head, its own point `tip` there, so it
+  /// follows the head as the camera moves.
+  void PinOverHead(clay::Object& picture, glm::vec2 tip);
   void HideFoodThinkCtrl();
   void ShowFoodReactionWithFace();
   void HideFoodReactionWithFace();
@@ -124,7 +129,9 @@ class OrderCustomerControl : public clay::Component {
 
   // ---- payment ----
   int OnGetPayMoneyCount(bool isOverTime) const;
-  glm::vec3 OnGetPayMoneyPos() const;
+  glm::vec3 OnGetPayMoneyPos();
+  /// Pins this customer's "+ price" label of the running payment over its head.
+  void PinPayLabel(OrderPayMoneyManager& pay);
 
   // ---- what tests and the driver read ----
   bool IsWalking() const { return _isWalk; }
@@ -153,6 +160,8 @@ class OrderCustomerControl : public clay::Component {
   /// A seated customer looks up and turns its head part of the way to the camera, so a child sees the
   /// faces of a table even from behind; it eases in after sitting down and out on standing up.
   void TurnHeadToCamera();
+  /// The head's bone, found on first use; null for a model without one.
+  clay::Transform* HeadBone();
 
   RestaurantType _currentRestaurantType = RestaurantType::西式;
   glm::vec3 _moveDelta{0};

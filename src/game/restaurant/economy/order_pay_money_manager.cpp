@@ -7,6 +7,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/foundation/util/utility.h"
+#include "game/restaurant/customer/scene_pin.h"
 
 namespace Pantrovia {
 
@@ -23,10 +24,23 @@ void OrderPayMoneyControl::SetMoney() {
   clay::Tween::Scale(t, 1, .5f).SetOwner(this).OnComplete([self] {
     if (!self) return;
     if (self->text) clay::Tween::Fade(*self->text, 0, .8f).SetDelay(.3f);
-    clay::Transform& tr = self->GetObject().GetTransform();
-    clay::Tween::MoveY(tr, 50, 1).SetRelative().SetOwner(self.Get()).OnComplete([self] {
+    auto gone = [self] {
       if (self) clay::Object::Destroy(&self->GetObject());
-    });
+    };
+    auto* pin = self->GetObject().GetComponent<ScenePin>();
+    if (pin && pin->Target) {
+      clay::Ref<ScenePin> p(pin);
+      clay::Tween::To<float>(
+          self.Get(), [p] { return p ? p->rise.y : 0.f; },
+          [p](float y) {
+            if (p) p->rise.y = y;
+          },
+          pin->rise.y + 50, 1)
+          .OnComplete(gone);
+      return;
+    }
+    clay::Transform& tr = self->GetObject().GetTransform();
+    clay::Tween::MoveY(tr, 50, 1).SetRelative().SetOwner(self.Get()).OnComplete(gone);
   });
 }
 
@@ -47,6 +61,11 @@ void OrderPayMoneyManager::OnPayMoney(CustomerName name, int price, glm::vec3 po
   _deskCustomerCount = std::max(_deskCustomerCount, deskCustomerCount);
   ++_targetCustomerCount;
   clay::LogInfo("目标人数！！！{}", _targetCustomerCount);
+}
+
+OrderPayMoneyControl* OrderPayMoneyManager::LabelOf(CustomerName name) const {
+  auto it = _currentPayMoneyUI.find(name);
+  return it == _currentPayMoneyUI.end() ? nullptr : it->second.Get();
 }
 
 glm::vec3 OrderPayMoneyManager::ShowPayMoneyUI(CustomerName name) {

@@ -23,7 +23,8 @@ class OrderPayMoneyControl : public clay::Component {
   clay::Ref<clay::Text> text;
 
   void OnInit(glm::vec3 pos, int price);
-  /// Pops up, rises by 50 while it fades, and destroys itself.
+  /// Pops up, rises by 50 while it fades, and destroys itself; pinned over its customer (ScenePin), it
+  /// rises from the customer as the camera sees it then.
   void SetMoney();
 
   static std::string LabelText(int price) { return "+ " + std::to_string(price); }
@@ -43,6 +44,8 @@ class OrderPayMoneyManager : public clay::Component {
   /// Shows the customer's label and gives where its coins appear.
   glm::vec3 ShowPayMoneyUI(CustomerName name);
   int GetPrice(CustomerName name) const;
+  /// The label registered for `name` in this batch, or null.
+  OrderPayMoneyControl* LabelOf(CustomerName name) const;
   /// One customer's coins have all landed.
   void OnFlyEndCallback();
 

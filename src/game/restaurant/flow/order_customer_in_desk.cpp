@@ -16,6 +16,7 @@
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/customer/order_think_control.h"
+#include "game/restaurant/customer/scene_pin.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/order_pay_money_manager.h"
 #include "game/restaurant/flow/order_customer_manager.h"
@@ -138,15 +139,9 @@ void OrderCustomerInDesk::OnInitCurrentState(DecorateDeskControl* deskCtrl,
 
 void OrderCustomerInDesk::ResetThinkFaceControlPos() {
   if (!ThinkFaceControl || !Deskcontrol) return;
-  auto* rig = Rig();
-  auto* shell = Shell();
-  clay::Camera* main = rig && rig->MainCamera ? rig->MainCamera.Get() : clay::Camera::Main();
-  clay::Camera* ui = shell && shell->UICamera ? shell->UICamera.Get() : nullptr;
-  if (!main) return;
-  glm::vec3 screen = main->WorldToScreenPoint(Deskcontrol->GetTransform().Position());
-  glm::vec3 at = ui ? ui->ScreenToWorldPoint(screen) : screen;
-  at.z = 0;
-  ThinkFaceControl->GetTransform().SetPosition(at + glm::vec3(60, 175, 0));
+  // Over the middle of the table at the height of its guests' heads, as the room's camera sees it.
+  clay::Object& bubble = ThinkFaceControl->GetObject();
+  ScenePin::Pin(bubble, &Deskcontrol->GetTransform(), {0, kFaceBubbleHeight, 0}, ScenePin::TailOf(bubble));
 }
 
 void OrderCustomerInDesk::OnSetThinkFaceControlPos() {
@@ -603,10 +598,12 @@ void OrderCustomerInDesk::CustomerVerdict(OrderCustomerControl* c) {
                       : s > 2.5f ? "吃完普通付钱"
                       : !worst   ? "吃完难吃付钱"
                                  : "吃完付钱");
-  if (auto* pay = Payments())
+  if (auto* pay = Payments()) {
     pay->OnPayMoney(
         c->CustomerName, c->OnGetPayMoneyCount(worst), c->OnGetPayMoneyPos(), c->CoinTargetPosInScene,
         [this] { OnSetAllCustomerLeave(); }, int(CurrentCustomerLists.size()));
+    c->PinPayLabel(*pay);
+  }
   clay::Ref<OrderCustomerControl> ref = c;
   clay::Ref<OrderCustomerInDesk> self(this);
   // After paying, a customer who liked it well enough eats on; never once the group has begun to leave

@@ -36,6 +36,8 @@ class OrderCustomerInDesk : public clay::Component {
   // ---- timings ----
   static constexpr float kFirstWait = 1.5f;
   static constexpr float kBubbleGrow = 0.5f;
+  /// How high over the floor a waiting table's face bubble points, in metres: at its guests' heads.
+  static constexpr float kFaceBubbleHeight = 1.05f;
   static constexpr float kLingerSeconds = 60;
   /// The longest a served customer eats before its verdict comes anyway (a fault: the verdict belongs to
   /// the last bite's state exit).

@@ -1,0 +1,48 @@
+#include "game/restaurant/customer/scene_pin.h"
+
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/restaurant/customer/customer_floor.h"
+
+namespace Pantrovia {
+
+void ScenePin::Place() {
+  if (!Target) return;
+  clay::Transform& t = GetTransform();
+  glm::vec3 outer = t.Parent() ? t.Parent()->LossyScale() : glm::vec3(1);
+  // A layer shrunk away to hide its pictures has no place to put them in.
+  if (std::abs(outer.x) < 1e-6f || std::abs(outer.y) < 1e-6f) return;
+  glm::vec3 at = CustomerFloor::Current().SceneToUI(Target->Position() + lift);
+  glm::vec3 own = t.LossyScale();
+  glm::vec3 point(tip.x * own.x, tip.y * own.y, 0);
+  glm::vec3 up(rise.x * std::abs(outer.x), rise.y * std::abs(outer.y), 0);
+  t.SetPosition(at - point + up);
+}
+
+ScenePin* ScenePin::Pin(clay::Object& picture, clay::Transform* target, glm::vec3 lift, glm::vec2 tip) {
+  auto* pin = picture.GetComponent<ScenePin>();
+  if (!target) {
+    if (pin) pin->Target = nullptr;
+    return pin;
+  }
+  if (!pin) pin = picture.AddComponent<ScenePin>();
+  pin->Target = target;
+  pin->lift = lift;
+  pin->tip = tip;
+  pin->rise = glm::vec2(0);
+  pin->Place();
+  return pin;
+}
+
+glm::vec2 ScenePin::TailOf(clay::Object& picture) {
+  auto* rect = dynamic_cast<clay::RectTransform*>(&picture.GetTransform());
+  if (!rect) return glm::vec2(0);
+  auto* image = picture.GetComponent<clay::Image>();
+  if (!image || !image->sprite) return glm::vec2(0);
+  return rect->GetRect().PointAt(image->sprite->pivot);
+}
+
+}  // namespace Pantrovia

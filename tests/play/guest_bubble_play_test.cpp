@@ -1,0 +1,298 @@
+// The guests' bubbles stand by their guests as the room's camera sees them: each order bubble and each
+// reaction bubble has its tail just above its own guest's head, nearer its crown than any other guest's,
+// from the moment it has grown and all the while the camera moves to the table and back; a waiting
+// table's face bubble stands over its own table, and a paying guest's "+ price" label over its table's
+// guests.
+// Played at every table of a five-star room, on a 16:9, a 4:3 and a 21:9 screen.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driven_scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/decorate/decorate_desk_control.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/customer/order_customer_control.h"
+#include "game/restaurant/customer/order_think_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/order_pay_money_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+
+using Pantrovia::DeskIndex;
+using Pantrovia::OrderCustomerControl;
+using Pantrovia::OrderCustomerInDesk;
+using Pantrovia::OrderCustomerManager;
+using Pantrovia::OrderThinkControl;
+using Pantrovia::RestaurantManager;
+
+namespace {
+
+struct Screen {
+  int w, h;
+  const char* name;
+};
+
+// A seated guest's crown, in metres above its neck bone.
+constexpr float kHeadCrown = .55f;
+// How high over the floor a seated guest's head is, in metres.
+constexpr float kSeatedHead = .9f;
+// How far a bubble's tail may stand from the crown it points at, in pixels: sideways, and below or above
+// it (the tail may overlap a tall ear or hair, never drop to the face).
+constexpr float kSideways = 36, kBelow = 30, kAbove = 45;
+
+class GuestBubblePlay : public DrivenFixture<::testing::TestWithParam<Screen>> {
+ protected:
+  /// A five-star day on the case's screen with four guests seated at each of its six tables, who come
+  /// no more once seated.
+  void Open() {
+    Start(kRestaurant, fmt::format("bubbles-{}", GetParam().name));
+    Run(fmt::format("size {} {}", GetParam().w, GetParam().h));
+    WaitForTitle();
+    PastTheTutorials(Pantrovia::RestaurantLevel::五星);
+    day = OpenTheDay(1, [&] {
+      auto* f = RestaurantManager::Instance()->OrderCustomerManager.Get();
+      ASSERT_TRUE(f);
+      f->FirstInitCustomerCountEachDeskList.assign(6, 4);
+      f->MaxCustomerNum = 24;
+    });
+    ASSERT_TRUE(day);
+    flow = day->OrderCustomerManager.Get();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(StepUntil([&] { return Guests().size() == 24u; }, 600)) << "four guests at each table";
+    flow->MaxCustomerNum = 0;
+    flow->CurrentWaitToServeCount = 24;  // the day ends with the sixth table, not before
+  }
+
+  std::vector<OrderCustomerControl*> Guests() const {
+    std::vector<OrderCustomerControl*> all;
+    for (auto& desk : flow->Desks())
+      if (auto* group = flow->DeskOf(desk->Index))
+        for (auto& c : group->CurrentCustomerLists)
+          if (c && c->GetObject().ActiveInHierarchy()) all.push_back(c.Get());
+    return all;
+  }
+  static clay::Camera* Room() {
+    auto* rig = Pantrovia::RestaurantCameraControl::Instance();
+    return rig && rig->MainCamera ? rig->MainCamera.Get() : clay::Camera::Main();
+  }
+  /// A point of the room in screen pixels from the bottom left.
+  static glm::vec2 Seen(glm::vec3 world) { return glm::vec2(Room()->WorldToScreenPoint(world)); }
+  /// The guest's head as the room's camera sees it: `up` metres above its neck bone.
+  static glm::vec2 Head(OrderCustomerControl* c, float up) {
+    clay::Object* neck = c->GetObject().FindChild("Model/root/body/head");
+    glm::vec3 at =
+        neck ? neck->GetTransform().Position() : c->GetTransform().Position() + glm::vec3(0, .6f, 0);
+    float scale = c->GetTransform().LossyScale().y;
+    return Seen(at + glm::vec3(0, up * scale, 0));
+  }
+  struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    glm::vec2 Foot() const { return {(lo.x + hi.x) / 2, lo.y}; }
+    glm::vec2 Centre() const { return (lo + hi) / 2.f; }
+  };
+  static Box BoxOf(clay::Object& widget) {
+    Box b;
+    auto* r = dynamic_cast<clay::RectTransform*>(&widget.GetTransform());
+    auto* canvas = clay::Canvas::Of(widget);
+    if (!r || !canvas) return b;
+    for (glm::vec3 corner : r->WorldCorners()) {
+      glm::vec2 s = canvas->WorldToScreen(corner);
+      b.lo = glm::min(b.lo, s);
+      b.hi = glm::max(b.hi, s);
+    }
+    return b;
+  }
+  /// Where a bubble's tail ends on the screen: the foot of its picture, less the picture's margin below
+  /// the tail's point.
+  static glm::vec2 Tail(OrderThinkControl* bubble) {
+    Box b = BoxOf(bubble->GetObject());
+    float margin = 0;
+    if (auto* image = bubble->GetObject().GetComponent<clay::Image>(); image && image->sprite)
+      margin = image->sprite->pivot.y * (b.hi.y - b.lo.y);
+    return {b.Foot().x, b.lo.y + margin};
+  }
+  static bool Grown(OrderThinkControl* bubble) {
+    return bubble && bubble->GetObject().ActiveInHierarchy() &&
+           std::abs(bubble->GetTransform().LossyScale().y) > 1.4f;
+  }
+
+  /// Checks that the bubble's tail stands just above `c`'s head and nearer it than any other guest's
+  /// head; the first fault of each bubble is reported, the later frames of it are not.
+  void ExpectBy(OrderThinkControl* bubble, OrderCustomerControl* c, const std::string& what) {
+    glm::vec2 tail = Tail(bubble), crown = Head(c, kHeadCrown);
+    std::string who = fmt::format("{} of {} at table {}", what, c->GetObject().Name(), TableOf(c));
+    std::string fault;
+    if (std::abs(tail.x - crown.x) > kSideways) fault = "stands aside from its head";
+    if (tail.y < crown.y - kBelow) fault = "drops onto its face";
+    if (tail.y > crown.y + kAbove) fault = "floats high over its head";
+    float own = glm::distance(tail, crown);
+    for (auto* other : Guests())
+      if (other != c && glm::distance(tail, Head(other, kHeadCrown)) <= own)
+        fault = fmt::format("is nearer {} at table {}", other->GetObject().Name(), TableOf(other));
+    if (!fault.empty() && _reported.insert(who).second)
+      ADD_FAILURE() << who << " " << fault << ": its tail at " << tail.x << "," << tail.y << ", the crown at "
+                    << crown.x << "," << crown.y;
+  }
+  int TableOf(OrderCustomerControl* c) const {
+    for (auto& desk : flow->Desks())
+      if (auto* group = flow->DeskOf(desk->Index))
+        for (auto& g : group->CurrentCustomerLists)
+          if (g.Get() == c) return int(desk->Index) + 1;
+    return 0;
+  }
+
+  RestaurantManager* day = nullptr;
+  OrderCustomerManager* flow = nullptr;
+
+ private:
+  std::set<std::string> _reported;
+};
+
+TEST_P(GuestBubblePlay, EveryBubbleStandsAboveItsOwnGuestAtEveryTable) {
+  Open();
+  std::vector<clay::Ref<OrderCustomerInDesk>> groups;
+  for (auto& desk : flow->Desks())
+    if (auto* group = flow->DeskOf(desk->Index)) groups.push_back(group);
+  ASSERT_EQ(groups.size(), 6u);
+
+  // Each waiting table's face bubble stands over its own table, nearer it than any other table.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto& g : groups)
+          if (!g->ThinkFaceControl || !g->Deskcontrol->IsColliderOpen()) return false;
+        return true;
+      },
+      60 * 10))
+      << "every table waits with its face bubble";
+  for (auto& g : groups) g->StopCoroutine("Patience");  // they wait their turn
+  Run("step 30");
+  Shot("waiting");
+  for (auto& g : groups) {
+    glm::vec2 tail = Tail(g->ThinkFaceControl.Get());
+    // Each table's middle at the height of its seated guests' heads.
+    auto tableAt = [&](OrderCustomerInDesk* group) {
+      return Seen(group->Deskcontrol->GetTransform().Position() + glm::vec3(0, kSeatedHead, 0));
+    };
+    for (auto& other : groups)
+      if (other != g) {
+        EXPECT_LT(glm::distance(tail, tableAt(g.Get())), glm::distance(tail, tableAt(other.Get())))
+            << "the face bubble of table " << int(g->Deskcontrol->Index) + 1 << " is nearer table "
+            << int(other->Deskcontrol->Index) + 1;
+      }
+  }
+
+  for (size_t n = 0; n < groups.size(); ++n) {
+    ASSERT_TRUE(groups[n]) << "the group of the " << n + 1 << "th table waits on";
+    OrderCustomerInDesk* group = groups[n].Get();
+    DeskIndex index = group->Deskcontrol->Index;
+    SCOPED_TRACE(fmt::format("table {}", int(index) + 1));
+    std::vector<OrderCustomerControl*> table;
+    for (auto& c : group->CurrentCustomerLists) table.push_back(c.Get());
+
+    // The order: from the moment the bubbles have grown while the camera comes to the table, until it
+    // rests there.
+    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (auto* c : table)
+            if (!Grown(c->FoodThinkControl.Get())) return false;
+          return true;
+        },
+        120))
+        << "the order bubbles grow";
+    glm::vec3 was{1e9f};
+    for (int frames = 0; frames < 120; frames += 5) {
+      for (auto* c : table) ExpectBy(c->FoodThinkControl.Get(), c, "the order bubble");
+      glm::vec3 now = Room()->GetTransform().Position();
+      if (glm::distance(now, was) < 1e-4f) break;
+      was = now;
+      Run("step 5");
+    }
+    Shot(fmt::format("order_{}", int(index) + 1));
+    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
+    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120)) << "the order is taken";
+    // The kitchen opens on the order and closes at once, as when its last dish is done.
+    Pantrovia::Cook::AllOrderManager* board = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          board = Pantrovia::Cook::AllOrderManager::Current();
+          return board && !board->OrderItemList.empty() && Pantrovia::Cook::CookManager::Current();
+        },
+        600))
+        << "the kitchen opens";
+    Run("step 30");
+    Pantrovia::Cook::CookManager::Current()->StopCook(false);
+    board->FinishAllOrder();
+
+    // The meal: each reaction as it shows, and each "+ price" label as it rises.
+    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
+    for (auto* c : table) {
+      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
+      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+      dish->DishName = c->CurrentFoodItem->ItemName;
+      dish->Score = 9;
+      dishes.push_back(dish);
+    }
+    int ends = flow->RoundEnds();
+    day->SetStartServeFood(false, dishes);
+    std::vector<bool> reacted(table.size(), false);
+    int labels = 0;
+    bool shot = false, strayLabel = false;
+    int frame = 0;
+    for (; frame < 60 * 60 && flow->RoundEnds() == ends; ++frame) {
+      for (size_t i = 0; i < table.size(); ++i)
+        if (Grown(table[i]->FaceThinkControl.Get())) {
+          ExpectBy(table[i]->FaceThinkControl.Get(), table[i], "the reaction");
+          reacted[i] = true;
+          if (!shot) Shot(fmt::format("reaction_{}", int(index) + 1));
+          shot = true;
+        }
+      for (auto* label : clay::Object::FindObjectsOfType<Pantrovia::OrderPayMoneyControl>()) {
+        if (!label->GetObject().ActiveInHierarchy() || label->GetTransform().LossyScale().y < .9f) continue;
+        if (labels++ == 0) Shot(fmt::format("pay_{}", int(index) + 1));
+        // It stands over one of the table's guests: in line with its crown, wholly above it.
+        Box box = BoxOf(label->GetObject());
+        bool over = std::any_of(table.begin(), table.end(), [&](OrderCustomerControl* c) {
+          glm::vec2 crown = Head(c, kHeadCrown);
+          return std::abs(box.Centre().x - crown.x) < kSideways && box.lo.y > crown.y - kBelow;
+        });
+        if (!over && !strayLabel) {
+          strayLabel = true;
+          ADD_FAILURE() << "a \"+ price\" label at " << box.Centre().x << "," << box.lo.y
+                        << " stands over none of its table's guests";
+        }
+      }
+      Run("step 1");
+    }
+    ASSERT_GT(flow->RoundEnds(), ends) << "the table pays";
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_TRUE(reacted[i]) << "guest " << i + 1 << " reacts";
+    EXPECT_GT(labels, 0) << "the table's price labels show";
+    if (::testing::Test::HasFailure()) break;  // one table's faults are enough to read
+    Run("step 60");                            // the room comes back; the paid table lingers over its meal
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuestBubblePlay,
+                         ::testing::Values(Screen{1280, 720, "16x9"}, Screen{960, 720, "4x3"},
+                                           Screen{1680, 720, "21x9"}),
+                         [](const auto& info) { return std::string("at_") + info.param.name; });
+
+}  // namespace
