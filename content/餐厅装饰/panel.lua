@@ -95,7 +95,7 @@ return function(root)
          NormalYesButton = p("Popup/Yes"), NoButton = p("Popup/No") } } }),
     W.group("Complete", {
       W.image("Face", ui("complete"), { .5, .5 }, { 0, 0 }, { 148, 148 }, { preserveAspect = true }),
-    }, { anchor = { 1, .5 }, pos = { -290, 550 }, size = { 150, 150 },
+    }, { anchor = { 1, .5 }, pos = { -70, 550 }, size = { 150, 150 },
          components = { C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true }, C.DecorateCompleteButton {} } }),
   }
 end

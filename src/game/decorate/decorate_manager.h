@@ -41,7 +41,9 @@ class DecorateCompleteButton : public CommonUIButtonBase {
 
 class DecorateManager : public Singleton<DecorateManager> {
  public:
-  static constexpr float kCompleteShownY = 312, kCompleteHiddenY = 550;
+  // The complete button comes to rest just under the corner's back button, at the screen's right edge,
+  // where at every screen shape it covers only the wall and none of the room's counter.
+  static constexpr float kCompleteShownY = 190, kCompleteHiddenY = 550;
   static constexpr float kShowSeconds = 0.35f, kHidePanelSeconds = 0.25f, kHideButtonSeconds = 0.15f;
   static constexpr float kHandOverDelay = 2.5f;
 
