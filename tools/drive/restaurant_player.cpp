@@ -32,6 +32,7 @@
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "hands/hands.h"
 
 namespace Pantrovia::Drive {
@@ -49,6 +50,16 @@ class RestaurantPlayer : public PlayerStrategy {
     auto* day = RestaurantManager::Instance();
     if (!day) {
       c.Step(10);
+      return;
+    }
+    // A paused day (a finger that found the corner's pause) goes on by its panel's resume button, once the
+    // button has grown to its size.
+    if (auto resume = c.TargetEnding("Panel/Board/Resume")) {
+      clay::Object* button = clay::Object::Find(resume->path);
+      if (button && button->GetTransform().LocalScale().x > .99f * RestaurantPauseControl::kPanelButtonScale)
+        c.Tap(resume->Center(), 30);
+      else
+        c.Step(10);
       return;
     }
     const std::string& stage = day->Stage();
