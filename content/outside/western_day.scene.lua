@@ -84,7 +84,7 @@ end
 
 -- The night sky's stars, each twinkling on its own beat (see outside/grow/night).
 local stars = {}
-local starAt = { { -430, 220 }, { -250, 290 }, { -90, 180 }, { 40, 300 }, { 420, 250 }, { -520, -40 }, { 500, 30 } }
+local starAt = { { -430, 220 }, { -250, 290 }, { -90, 180 }, { 40, 300 }, { 420, 250 }, { -560, 110 }, { 560, 130 } }
 for i, at in ipairs(starAt) do
   stars[i] = W.image("Star" .. i, "menu/ui/star", { .5, .5 }, at, { 44 + (i % 3) * 10, 44 + (i % 3) * 10 },
     { scale = 0, color = { 1, .95, .7, 1 } })
@@ -137,7 +137,11 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
       MaterialShowPoint = "Screen/Show", MaterialPoint = "Screen/Material/Icon", MoveEndEffect = "Screen/Material/Burst",
       MoveEffect = "Screen/Trail", ShowEffect = "Screen/Glow", MaskImage = "Screen/Mask" },
     W.group("Night", {
-      W.full("Sky", nil, { color = { .12, .14, .36, 1 } }),
+      -- A deep sky over the sleeping street, the restaurant in its middle with the door's lamp aglow.
+      W.image("Sky", "outside/night/sky", { .5, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
+      W.image("Street", "outside/night/street", { .5, 0 }, { 0, 170 }, { 2000, 340 }),
+      W.image("LampGlow", "outside/night/lamp_glow", { .5, 0 }, { 184, 212 }, { 280, 280 },
+              { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
       W.image("Moon", "frontend/ui/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }, { scale = 0 }),
       table.unpack(stars),
     }, { fill = true, active = false, components = { C.Animator { controller = "outside/grow/night_pass" } } }),
