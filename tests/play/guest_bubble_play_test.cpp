@@ -185,6 +185,13 @@ TEST_P(GuestBubblePlay, EveryBubbleStandsAboveItsOwnGuestAtEveryTable) {
   Shot("waiting");
   for (auto& g : groups) {
     glm::vec2 tail = Tail(g->ThinkFaceControl.Get());
+    // A table at the room's edge keeps its whole bubble on the screen.
+    Box box = BoxOf(g->ThinkFaceControl->GetObject());
+    EXPECT_TRUE(box.lo.x >= -1 && box.lo.y >= -1 && box.hi.x <= GetParam().w + 1 &&
+                box.hi.y <= GetParam().h + 1)
+        << "the face bubble of table " << int(g->Deskcontrol->Index) + 1
+        << " is cut by the screen's edge: " << box.lo.x << "," << box.lo.y << " to " << box.hi.x << ","
+        << box.hi.y;
     // Each table's middle at the height of its seated guests' heads.
     auto tableAt = [&](OrderCustomerInDesk* group) {
       return Seen(group->Deskcontrol->GetTransform().Position() + glm::vec3(0, kSeatedHead, 0));

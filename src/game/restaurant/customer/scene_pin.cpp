@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/restaurant/customer/customer_floor.h"
@@ -20,6 +21,30 @@ void ScenePin::Place() {
   glm::vec3 point(tip.x * own.x, tip.y * own.y, 0);
   glm::vec3 up(rise.x * std::abs(outer.x), rise.y * std::abs(outer.y), 0);
   t.SetPosition(at - point + up);
+  if (keepOnScreen) KeepOnScreen();
+}
+
+void ScenePin::KeepOnScreen() {
+  auto* rect = dynamic_cast<clay::RectTransform*>(&GetTransform());
+  clay::Canvas* canvas = clay::Canvas::Of(GetObject());
+  if (!rect || !canvas) return;
+  clay::RectTransform& root = canvas->RootCanvas().Root();
+  clay::Rect screen = root.GetRect();
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (glm::vec3 corner : rect->WorldCorners()) {
+    glm::vec2 p(root.InverseTransformPoint(corner));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  glm::vec2 shift(0);
+  for (int i = 0; i < 2; ++i) {
+    if (hi[i] - lo[i] > screen.Size()[i]) continue;  // larger than the screen: left as it is
+    if (lo[i] < screen.Min()[i]) shift[i] = screen.Min()[i] - lo[i];
+    if (hi[i] > screen.Max()[i]) shift[i] = screen.Max()[i] - hi[i];
+  }
+  if (shift == glm::vec2(0)) return;
+  glm::vec3 move = root.TransformPoint(glm::vec3(shift, 0)) - root.TransformPoint(glm::vec3(0));
+  GetTransform().SetPosition(GetTransform().Position() + move);
 }
 
 ScenePin* ScenePin::Pin(clay::Object& picture, clay::Transform* target, glm::vec3 lift, glm::vec2 tip) {

@@ -22,6 +22,9 @@ class ScenePin : public clay::Component {
   glm::vec2 tip{0};
   /// Canvas units above the target's point, for a label that climbs away from it.
   glm::vec2 rise{0};
+  /// A picture the point would push past the screen's edge stays wholly on it, beside the point: a
+  /// guest at the room's edge keeps a bubble a child can see.
+  bool keepOnScreen = true;
 
   /// Puts the picture where the camera sees the target now.
   void Place();
@@ -34,7 +37,10 @@ class ScenePin : public clay::Component {
   /// art sets the pivot on the tail's point), or its own pivot when it draws no sprite.
   static glm::vec2 TailOf(clay::Object& picture);
 
-  BOOST_DESCRIBE_CLASS(ScenePin, (clay::Component), (Target, lift, tip, rise), (), ())
+  BOOST_DESCRIBE_CLASS(ScenePin, (clay::Component), (Target, lift, tip, rise, keepOnScreen), (), ())
+
+ private:
+  void KeepOnScreen();
 };
 
 }  // namespace Pantrovia
