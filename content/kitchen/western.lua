@@ -41,7 +41,7 @@ local kinds = {
   { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM, pitch = 50 },
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48 },
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 56 },
+  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50 },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
   { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, TALL_AIM },
 }

@@ -83,6 +83,9 @@ class FirePlay : public DrivenScene {
     if (kind == Pantrovia::CookType::煮) {
       record->CookerData.Guo = Pantrovia::GuoType::B级锅;
       record->CookerData.UnLockCookers = {{"B级锅", 4}};
+    } else if (kind == Pantrovia::CookType::油炸) {
+      record->CookerData.YouZhaShaLo = Pantrovia::YouZhaShaLouType::B级油炸沙漏;
+      record->CookerData.UnLockCookers = {{"B级油炸沙漏", 4}};
     } else {
       record->CookerData.TieBanGuo = Pantrovia::TieBanGuoType::B级铁板锅;
       record->CookerData.UnLockCookers = {{"B级铁板锅", 4}};
@@ -355,6 +358,47 @@ TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
   if (HasFatalFailure()) return;
   EXPECT_FALSE(fire->Extinguisher()) << "the extinguisher has gone";
   ExpectKitchenBack();
+}
+
+// Each station's camera hands the extinguisher out in front of what burns: a burning iron plate and a
+// burning fryer are sprayed out as the pot is.
+TEST_F(FirePlay, TheExtinguisherPutsOutABurningPlateAndFryerToo) {
+  struct Row {
+    const char* dish;
+    const char* step;
+    Pantrovia::CookType kind;
+  };
+  for (const Row& row : {Row{"培根土豆浓汤", "煎培根", Pantrovia::CookType::铁板},
+                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸}}) {
+    SCOPED_TRACE(row.step);
+    if (row.kind != Pantrovia::CookType::铁板) {
+      TearDown();
+      SetUp();
+    }
+    OpenOnAWornCooker(true, row.dish, row.step, row.kind);
+    if (HasFatalFailure()) return;
+    if (row.kind == Pantrovia::CookType::油炸) {
+      // The basket is dipped and left in the oil.
+      auto basket = TargetHolding("CookerPoint/B级油炸沙漏");
+      ASSERT_TRUE(basket);
+      Run(fmt::format("down 1 {} {}", basket->first, basket->second + 40));
+      for (int i = 1; i <= 4; ++i) {
+        Run(fmt::format("move 1 {} {}", basket->first, basket->second + 40 + 12 * i));
+        Run("step 1");
+      }
+      Run(fmt::format("up 1 {} {}", basket->first, basket->second + 88));
+    }
+    ASSERT_TRUE(StepUntil([&] { return pot->IsOnFire; }, 60 * 90)) << "the station never caught fire";
+    ASSERT_TRUE(StepUntil([&] { return fire->CaughtFireHintPanel->ActiveSelf(); }, 200)) << "no panel";
+    Run("step 40");
+    auto self = Target("Panel/Self");
+    ASSERT_TRUE(self);
+    Tap(*self);
+    Run("step 40");
+    SprayOut();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(pot->IsOnFire);
+  }
 }
 
 // Two fires in one kitchen, one ended by each choice on the panel: the panel's handlers are attached
