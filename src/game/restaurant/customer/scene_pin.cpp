@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -16,11 +17,17 @@ void ScenePin::Place() {
   glm::vec3 outer = t.Parent() ? t.Parent()->LossyScale() : glm::vec3(1);
   // A layer shrunk away to hide its pictures has no place to put them in.
   if (std::abs(outer.x) < 1e-6f || std::abs(outer.y) < 1e-6f) return;
-  glm::vec3 at = CustomerFloor::Current().SceneToUI(Target->Position() + lift);
+  const CustomerFloor& floor = CustomerFloor::Current();
+  glm::vec3 point = Target->Position() + lift;
+  // A point behind the camera (one turned away to the kitchen) has no place on the screen: the picture
+  // waits where it last stood.
+  if (clay::Camera* camera = floor.GetMainCamera(); camera && camera->WorldToScreenPoint(point).z <= 0)
+    return;
+  glm::vec3 at = floor.SceneToUI(point);
   glm::vec3 own = t.LossyScale();
-  glm::vec3 point(tip.x * own.x, tip.y * own.y, 0);
+  glm::vec3 toTip(tip.x * own.x, tip.y * own.y, 0);
   glm::vec3 up(rise.x * std::abs(outer.x), rise.y * std::abs(outer.y), 0);
-  t.SetPosition(at - point + up);
+  t.SetPosition(at - toTip + up);
   if (keepOnScreen) KeepOnScreen();
 }
 
