@@ -10,19 +10,26 @@ local M = {}
 function M.origin(i) return { 30 + 4 * i, 0, 0 } end
 
 --- The back room: each task's corner of floor and wall with its furniture (the sink, the worktop, the
---- window), which stays when the tasks' own objects go.
+--- window), which stays when the tasks' own objects go, and the room's own things along the walls
+--- (shelves, crates, the mop basin), kept to the corners' sides and the wall above, clear of every task's
+--- dirt, and without colliders, so no tool's ray ever meets them.
 function M.backRoom()
+  local function piece(name, mesh, at, yaw)
+    return T.object { name, at = at, rot = yaw and { 0, yaw, 0 } or nil, C.MeshRenderer { mesh = mesh, staticShadow = true } }
+  end
+  local kWall, kDado = -.69, -.6 -- the paper's face and the dado rail's front, in metres
   local furniture = {
-    T.object { "Sink", C.MeshRenderer { mesh = "clean/sink", staticShadow = true } },
-    false,
-    T.object { "Worktop", C.MeshRenderer { mesh = "clean/worktop", staticShadow = true } },
-    false,
-    T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
+    { piece("Sink", "clean/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
+    { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
+    { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }) },
+    { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }) },
+    { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
+      piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
   }
   local corners = {}
   for i = 0, 4 do
     corners[#corners + 1] = T.object { "Corner" .. i, at = M.origin(i),
-      C.MeshRenderer { mesh = "clean/corner", staticShadow = true }, furniture[i + 1] or nil }
+      C.MeshRenderer { mesh = "clean/corner", staticShadow = true }, table.unpack(furniture[i + 1]) }
   end
   return T.object { "BackRoom", table.unpack(corners) }
 end
