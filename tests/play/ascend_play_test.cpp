@@ -16,6 +16,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
+#include "game/progression/ascend/ascend_satr_ui_control.h"
 
 using Pantrovia::Ascend::AscendSatrManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -87,6 +88,9 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   clay::Object* moon = manager->DayPassAnimator->GetObject().FindChild("Moon");
   ASSERT_TRUE(moon);
   EXPECT_GT(moon->GetTransform().LocalScale().x, .8f) << "the night's moon has swelled up";
+  ASSERT_TRUE(manager->UIControl && manager->UIControl->MoveEndEffect);
+  EXPECT_FALSE(manager->UIControl->MoveEndEffect->ActiveSelf())
+      << "the counter's burst over the landed material ends as night falls";
   ASSERT_TRUE(Until(manager, "早晨", 60 * 10));
   Run("step 120");
   Shot("4_morning");

@@ -459,6 +459,8 @@ void AscendSatrManager::ChangeToAnotherDay() {
     CreateChef();
     if (CharacterControl) CharacterControl->PlayIdle();
     if (UIControl) UIControl->HideBgMask();
+    // The counter's burst of light over the landed material is done once night falls over the street.
+    if (UIControl) SetActive(UIControl->MoveEndEffect, false);
     if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
     if (CameraControl && CameraControl->OpenCameraAanima)
       CameraControl->OpenCameraAanima->GetObject().SetActive(true);
