@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "engine/render/png.h"
 #include "host/options.h"
 #include "monkey.h"
 #include "monkey_watch.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
                  (unsigned long long)o.seed, f.episode, (long long)f.touch, f.scene.c_str(), f.kind.c_str(),
                  f.text.c_str());
   };
+  // Its episodes open the same scenes over and over: their pictures are decoded once.
+  clay::render::KeepDecodedPictures(size_t(384) << 20);
   Pantrovia::Robust::MonkeyWatch::Install(hangSeconds);
   auto report = Pantrovia::Robust::RunMonkey(o);
   if (scratch) std::filesystem::remove_all(o.dataDir);

@@ -50,6 +50,9 @@ class Camera : public Component, public IPointerCamera {
   glm::vec4 viewport{0, 0, 1, 1};                        // fractions of the target from the bottom left
   bool postAntiAlias = true;                             // the device's anti-aliasing applies to this camera
   std::shared_ptr<render::RenderTexture> targetTexture;  // null: the screen
+  /// Its texture is only ever shown on the screen, never read: a frame that does not draw the screen
+  /// (a driven run between pictures) need not draw it either.
+  bool shownOnly = false;
 
   /// The enabled camera tagged "MainCamera", else null.
   static Camera* Main();

@@ -43,7 +43,7 @@ void Collect(render::Frame& frame, bool screen) {
   frame.Clear();
   frame.light = render::Light{};
   for (Camera* c : Camera::All()) {
-    if (!screen && !c->targetTexture) continue;
+    if (!screen && (!c->targetTexture || c->shownOnly)) continue;
     frame.cameras.push_back(c->ToRender());
     c->CollectImageEffects(frame.cameras.back());
   }
@@ -128,11 +128,12 @@ GraphicsStats Graphics::Draw(bool screen) {
   GraphicsStats stats;
   if (!s.device) return stats;
   auto start = std::chrono::steady_clock::now();
-  // Off screen only the texture cameras draw; with none, gathering the scene's renderers would be wasted.
+  // Off screen only the texture cameras whose pictures are read draw; with none, gathering the scene's
+  // renderers would be wasted.
   if (!screen) {
     auto cameras = Camera::All();
     if (std::none_of(cameras.begin(), cameras.end(),
-                     [](const Camera* c) { return bool(c->targetTexture); })) {
+                     [](const Camera* c) { return c->targetTexture && !c->shownOnly; })) {
       s.frame.Clear();  // what the last drawn frame held is not kept alive by it
       return stats;
     }

@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace clay::render {
 
@@ -25,7 +31,86 @@ struct FileCloser {
 
 void PngWarning(png_structp, png_const_charp) {}
 
+/// Decoded pictures by their file's bytes (see KeepDecodedPictures).
+struct Decoded {
+  std::mutex lock;
+  size_t limit = 0, used = 0;
+  struct Entry {
+    std::vector<uint8_t> file;
+    Image image;
+  };
+  std::unordered_multimap<size_t, std::shared_ptr<const Entry>> byHash;
+  std::deque<std::pair<size_t, const Entry*>> oldestFirst;
+
+  static size_t Hash(std::span<const uint8_t> bytes) {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  std::shared_ptr<const Entry> Find(size_t hash, std::span<const uint8_t> bytes) {
+    auto [from, to] = byHash.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+      if (it->second->file.size() == bytes.size() &&
+          std::memcmp(it->second->file.data(), bytes.data(), bytes.size()) == 0)
+        return it->second;
+    return nullptr;
+  }
+  void Add(size_t hash, std::span<const uint8_t> bytes, const Image& image) {
+    size_t size = bytes.size() + image.rgba.size();
+    if (size > limit || Find(hash, bytes)) return;
+    auto entry = std::make_shared<Entry>(Entry{{bytes.begin(), bytes.end()}, image});
+    byHash.emplace(hash, entry);
+    oldestFirst.emplace_back(hash, entry.get());
+    used += size;
+    while (used > limit && !oldestFirst.empty()) Drop();
+  }
+  void Drop() {
+    auto [hash, entry] = oldestFirst.front();
+    oldestFirst.pop_front();
+    auto [from, to] = byHash.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+      if (it->second.get() == entry) {
+        used -= entry->file.size() + entry->image.rgba.size();
+        byHash.erase(it);
+        break;
+      }
+  }
+};
+
+Decoded& Kept() {
+  static Decoded decoded;
+  return decoded;
+}
+
+Image Decode(std::span<const uint8_t> bytes, const std::string& what);
+
 }  // namespace
+
+void KeepDecodedPictures(size_t bytes) {
+  auto& kept = Kept();
+  std::lock_guard guard(kept.lock);
+  kept.limit = bytes;
+  while (kept.used > kept.limit && !kept.oldestFirst.empty()) kept.Drop();
+}
+
+Image DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
+  auto& kept = Kept();
+  bool keep = false;
+  size_t hash = 0;
+  {
+    std::lock_guard guard(kept.lock);
+    keep = kept.limit > 0;
+    if (keep) {
+      hash = Decoded::Hash(bytes);
+      if (auto entry = kept.Find(hash, bytes)) return entry->image;
+    }
+  }
+  Image image = Decode(bytes, what);
+  if (keep) {
+    std::lock_guard guard(kept.lock);
+    kept.Add(hash, bytes, image);
+  }
+  return image;
+}
 
 void WritePng(const std::string& path, std::span<const uint8_t> rgba, int width, int height) {
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)
@@ -52,7 +137,9 @@ void WritePng(const std::string& path, std::span<const uint8_t> rgba, int width,
   png_destroy_write_struct(&png, &info);
 }
 
-Image DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
+namespace {
+
+Image Decode(std::span<const uint8_t> bytes, const std::string& what) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
     throw std::runtime_error(fmt::format("{} is not a PNG picture", what));
   std::string context = "decoding " + what;
@@ -91,6 +178,8 @@ Image DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
   png_destroy_read_struct(&png, &info, nullptr);
   return image;
 }
+
+}  // namespace
 
 Image ReadPng(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

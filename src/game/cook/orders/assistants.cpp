@@ -237,6 +237,7 @@ void AssistantCookControl::Init(AssistantType type, std::shared_ptr<const clay::
   if (!_renderTexture && AssistantCamera && RawImg && clay::Graphics::Attached()) {
     _renderTexture = clay::render::RenderTexture::Create(kPictureSize, kPictureSize, true);
     AssistantCamera->targetTexture = _renderTexture;
+    AssistantCamera->shownOnly = true;
     RawImg->texture = _renderTexture;
   }
   _assistantAnimControl = nullptr;

@@ -61,6 +61,7 @@ void ReminderControl::MakeRenderTexture(int antiAlias) {
   if (_renderTexture || !RemindCamera || !RawImg || !clay::Graphics::Attached()) return;
   _renderTexture = clay::render::RenderTexture::Create(kPictureSize, kPictureSize, antiAlias > 1);
   RemindCamera->targetTexture = _renderTexture;
+  RemindCamera->shownOnly = true;
   RawImg->texture = _renderTexture;
 }
 

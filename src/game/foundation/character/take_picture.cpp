@@ -38,6 +38,8 @@ void TakePictureTool::Awake() {
   if (Cam && !Cam->targetTexture && clay::Graphics::Attached())
     Cam->targetTexture =
         clay::render::RenderTexture::Create(TakePicture::PictureWidth, TakePicture::PictureHeight, true);
+  // The camera draws only in the frame of a picture, not in every frame the rig stands.
+  if (Cam) Cam->SetEnabled(false);
 }
 
 void TakePictureTool::TakePictureOfRole(clay::Transform& role, bool isPlayer) {
@@ -65,8 +67,10 @@ clay::Routine TakePictureTool::TakePictureAndSave() {
   Utility::ChangeLayer(&role->GetObject(), kPhotoLayer, false);
 
   // The camera has drawn the posed chef by the end of the frame.
+  if (Cam) Cam->SetEnabled(true);
   co_await clay::EndOfFrame();
   Save(_isPlayer ? TakePicture::PlayerHeadPicturePath() : TakePicture::OpponentHeadPicturePath());
+  if (Cam) Cam->SetEnabled(false);
   clay::LogInfo("{}", kDoneLine);
 
   if (!_role) co_return;

@@ -13,6 +13,7 @@ void ModelView::Awake() {
   if (!Camera || !picture || !clay::Graphics::Attached()) return;
   auto target = clay::render::RenderTexture::Create(width, height, true);
   Camera->targetTexture = target;
+  Camera->shownOnly = true;  // the picture is only shown
   picture->texture = target;
 }
 

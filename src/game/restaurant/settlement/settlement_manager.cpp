@@ -57,6 +57,7 @@ void SettlementManager::Awake() {
   camera->background = glm::vec4(1, 1, 1, 0);
   auto target = clay::render::RenderTexture::Create(kStagePixels, kStagePixels, true);
   camera->targetTexture = target;
+  camera->shownOnly = true;
   PresenterView->texture = target;
   // Shown through a material of its own, as the cleaning tiles show theirs.
   auto material = std::make_shared<clay::render::Material>(clay::render::shader::kUnlit);
