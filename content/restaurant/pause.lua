@@ -6,22 +6,30 @@ local C = T.C
 
 local theme = function(name) return "ui/theme/" .. name end
 
--- `path` is the control's path from its scene root ("CommonUI/Pause").
-return function(path)
-  local base = path .. "/"
+local M = {}
+
+-- The corner button and the control, at `path` from the scene's root ("CommonUI/Pause"); `panel` is the
+-- path of the panel's own canvas (see M.panel).
+function M.corner(path, panel)
+  local base, board = path .. "/", panel .. "/Panel/Board/"
   return T.object { path:match("[^/]+$"), W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
     C.RestaurantPauseControl {
-      BackButton = base .. "Corner", BackButtonImage = base .. "Corner", PanelObj = base .. "Panel",
-      PanelBackButton = base .. "Panel/Board/Leave", PanelBackButtonImage = base .. "Panel/Board/Leave",
-      PanelPlayButton = base .. "Panel/Board/Resume",
+      BackButton = base .. "Corner", BackButtonImage = base .. "Corner", PanelObj = panel .. "/Panel",
+      PanelBackButton = board .. "Leave", PanelBackButtonImage = board .. "Leave", PanelPlayButton = board .. "Resume",
       HomeSprite = theme("button_home"), ReturnSprite = "frontend/ui/button_back", PauseSprite = theme("button_pause"),
     },
     W.image("Corner", theme("button_pause"), { 1, 1 }, { -70, -62 }, { 100, 100 },
             { touch = true, components = { C.CommonUIButtonBase {} } }),
-    -- The panel sorts over every other layer of the scene (the guests' bubbles, the coin bar, a lesson's
-    -- mask), so while the game stands still nothing else shows through it or takes a touch.
-    W.full("Panel", nil, { active = false, color = { .1, .05, .08, .55 }, touch = true,
-      components = { C.Canvas { overrideSorting = true, sortingOrder = 70 } }, children = {
+  }
+end
+
+-- The panel, on a canvas of its own drawn over the screen after every camera and over every other layer
+-- of the scene (the guests' bubbles, the coin bar, a lesson's mask, the kitchen's order board and the
+-- panels that hold its touches while a slip lands), so while the game stands still nothing else shows
+-- through it or takes a touch. Not inside another canvas: `name` is its object's name.
+function M.panel(name)
+  return T.object { name, C.RectTransform {}, C.Canvas { sortingOrder = 70 },
+    W.full("Panel", nil, { active = false, color = { .1, .05, .08, .55 }, touch = true, children = {
       W.image("Board", theme("panel"), { .5, .5 }, { 0, 0 }, { 520, 300 }, { type = "Sliced", children = {
         W.image("Leave", theme("button_home"), { .5, .5 }, { -110, 0 }, { 130, 130 },
                 { touch = true, components = { C.CommonUIButtonBase {} } }),
@@ -31,3 +39,5 @@ return function(path)
     } }),
   }
 end
+
+return M

@@ -163,7 +163,8 @@ local restaurant = T.object { "Restaurant", active = false,
     T.object { "CommonUI", C.RectTransform {},
       C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 20 },
       C.RestaurantCommonUIManager { UICamera = "UICamera", PauseControl = "CommonUI/Pause" },
-      require("restaurant.pause")("CommonUI/Pause") },
+      require("restaurant.pause").corner("CommonUI/Pause", "Pause") },
+    require("restaurant.pause").panel("Pause"),
 }
 
 local ROOT = "西式餐厅内景"

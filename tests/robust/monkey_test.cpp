@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "driver.h"
 #include "engine/base/clock.h"
+#include "engine/input/touch_targets.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "monkey.h"
+#include "player.h"
 #include "robust/robust_content.h"
 
 using Pantrovia::Robust::MonkeyOptions;
@@ -116,6 +128,82 @@ TEST(Monkey, WhereverItStopsThePlayerTakesOverAndFinishesTheDay) {
     EXPECT_TRUE(report.findings.empty()) << Findings(report);
     EXPECT_GE(report.takeOverDays, 1);
   }
+}
+
+// A monkey that pauses the day and leaves it so: in the dining room's service, and in the kitchen while a
+// slip lands on the board (the board's panel that holds touches meanwhile lay over the pause panel). The
+// pause panel's buttons take touches, and the player resumes by it and finishes the day.
+TEST(Monkey, ThePlayerResumesADayLeftPausedAndFinishesIt) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  struct Case {
+    const char* where;
+    std::function<bool()> ready;
+  };
+  // In the service, once the corner button has become the pause button and takes a touch.
+  auto serving = [] {
+    auto* day = Pantrovia::RestaurantManager::Instance();
+    if (!day || day->Stage() != "营业") return false;
+    for (auto& t : clay::TouchTargets::Collect())
+      if (t.object && t.object->Path().ends_with("Pause/Corner")) return true;
+    return false;
+  };
+  auto landing = [] {
+    auto* board = Pantrovia::Cook::AllOrderManager::Current();
+    return board && board->BlockPanel && board->BlockPanel->ActiveInHierarchy();
+  };
+  for (const Case& c :
+       {Case{"the dining room's service", serving}, Case{"a slip landing in the kitchen", landing}}) {
+    SCOPED_TRACE(c.where);
+    RobustTest::Scratch scratch("paused");
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options host;
+    host.contentDir = RobustTest::BakedContent().string();
+    host.dataDir = scratch.String();
+    host.seed = 206;
+    Pantrovia::Drive::Driver driver(host);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); };
+    for (int i = 0; i < 360 && run("step 10")["scene"] != "欢迎场景";) ++i;
+    // A day past the lessons.
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    auto targets = [&] {
+      std::vector<std::string> paths;
+      nlohmann::json answer = run("targets");
+      for (auto& t : answer["targets"]) paths.push_back(t["path"]);
+      return paths;
+    };
+    // The moment comes in the middle of the player's moves: the frame it is seen in presses the corner
+    // button (its finger came down a moment before, as a monkey's may).
+    bool paused = false;
+    auto watch = clay::Engine::AddSystem(clay::FramePhase::EndOfFrame, [&] {
+      if (paused || !c.ready()) return;
+      paused = true;
+      if (auto* p = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>())
+        p->OnClickPauseButtonCallback();
+    });
+    for (int played = 0; played < 60 * 60 * 5 && !paused;)
+      played += std::max(1, Pantrovia::Drive::Player::Play(driver, 30));
+    clay::Engine::RemoveSystem(clay::FramePhase::EndOfFrame, watch);
+    ASSERT_TRUE(paused);
+    run("step 120");
+    auto touchable = targets();
+    ASSERT_EQ(touchable.size(), 2u) << nlohmann::json(touchable).dump();
+    for (const auto& path : touchable)
+      EXPECT_TRUE(path.find("Pause/Panel/Board/") != std::string::npos) << path;
+    int day = PlayerStorageData::WesternRestaurantData()->DayCount;
+    for (int played = 0;
+         played < 60 * 60 * 30 && PlayerStorageData::WesternRestaurantData()->DayCount == day;)
+      played += std::max(1, Pantrovia::Drive::Player::Play(driver, 600));
+    EXPECT_GT(PlayerStorageData::WesternRestaurantData()->DayCount, day) << "the player finished the day";
+    EXPECT_EQ(run("events")["faults"], 0);
+  }
+  clay::SceneManager::ResetRegistry();
 }
 
 // A scene that throws from its update once the monkey has played a while, and one with nothing to touch.
