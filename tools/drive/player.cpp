@@ -46,7 +46,8 @@ class TapAround : public PlayerStrategy {
 };
 
 // The title and the chef maker of a first start: the start button once it has bounced in, the girl, and
-// the confirm button. The corner buttons (home, the parents' centre, the agreement) are left alone.
+// the confirm button; the chef shown from the map goes back by its arrow. The other corner buttons (home,
+// the parents' centre, the agreement) are left alone.
 class WelcomePlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
@@ -62,6 +63,11 @@ class WelcomePlayer : public PlayerStrategy {
         c.Tap(t->Center(), 90);
         return;
       }
+    // The chef shown from the map, with no chef to pick, goes back by its corner arrow.
+    if (auto back = c.TargetEnding("Welcome/Canvas/Return")) {
+      c.Tap(back->Center(), 90);
+      return;
+    }
     c.Step(10);
   }
 };

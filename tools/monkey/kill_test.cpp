@@ -297,8 +297,9 @@ KillReport RunKills(const KillOptions& options) {
       saved = (*s)["save"];
     }
     if (!alive) break;
-    // A talk or a camera move may hold the touches a moment; something comes within ten seconds.
-    for (int wait = 0; wait < 10 && !reachable && alive; ++wait) {
+    // A talk or a camera move may hold the touches a while (serving a table holds them for about twelve
+    // seconds while the guests are shown eating); something comes within thirty seconds.
+    for (int wait = 0; wait < 30 && !reachable && alive; ++wait) {
       auto t = ask("step 60");
       if ((alive = bool(t))) t = ask("targets");
       alive = bool(t);
