@@ -181,4 +181,10 @@ return T.scene {
   },
 
   kitchenObject,
+
+  -- The guests the day brings in and their bubbles, chosen in code as they come: read behind the loading
+  -- screen with the room and kept all day, so the frame the first guests walk in only places them.
+  T.object { "ReadAhead", C.ReadAhead { assets = {
+    "客人/客人2女", "客人/客人4女", "客人/客人5男", "客人/客人6女", "客人/客人7男", "客人/客人9男",
+    "气泡/表情气泡", "气泡/点单气泡" } } },
 }

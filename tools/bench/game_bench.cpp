@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,9 +23,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "driver.h"
+#include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/device.h"
@@ -385,16 +388,20 @@ struct FrameTime {
   double gameCpu = 0;    // the game work's CPU time on the main thread
   bool loading = false;  // the loading screen was up at its start or its end
   std::string scene;
-  int inScene = 0;  // frames since its scene came in
+  int inScene = 0;                 // frames since its scene came in
+  std::vector<std::string> reads;  // the assets read from files during its game work
 };
 
 FrameTime TimedFrame(Game& game, bool draw = true) {
   FrameTime f;
   std::string before = game.Scene();
+  auto listener = clay::Resources::Read().Add(
+      [&f](std::type_index, const std::string& path) { f.reads.push_back(path); });
   auto t0 = Steady::now();
   double cpu0 = ThreadCpuSeconds();
   game.driver->Step(1);
   f.gameCpu = ThreadCpuSeconds() - cpu0;
+  clay::Resources::Read().Remove(listener);
   auto t1 = Steady::now();
   if (draw) clay::Graphics::Draw(true);
   auto t2 = Steady::now();
@@ -573,9 +580,15 @@ void BM_SceneSwitchGameWork(benchmark::State& state) {
   auto byCpu = [](const FrameTime* a, const FrameTime* b) { return a->gameCpu > b->gameCpu; };
   auto show = [&](const char* what, std::vector<const FrameTime*>& list) {
     fmt::print(stderr, "longest game work {} (wall, main thread CPU):\n", what);
-    for (size_t i = 0; i < std::min<size_t>(5, list.size()); ++i)
-      fmt::print(stderr, "  {:.1f} ms, {:.1f} ms CPU in {}, its frame {}\n", list[i]->game * 1e3,
-                 list[i]->gameCpu * 1e3, list[i]->scene, list[i]->inScene);
+    for (size_t i = 0; i < std::min<size_t>(5, list.size()); ++i) {
+      const FrameTime& f = *list[i];
+      std::string reads;
+      for (size_t k = 0; k < std::min<size_t>(12, f.reads.size()); ++k) reads += " " + f.reads[k];
+      if (f.reads.size() > 12) reads += fmt::format(" and {} more", f.reads.size() - 12);
+      fmt::print(stderr, "  {:.1f} ms, {:.1f} ms CPU in {}, its frame {}; {} assets read from files{}{}\n",
+                 f.game * 1e3, f.gameCpu * 1e3, f.scene, f.inScene, f.reads.size(), reads.empty() ? "" : ":",
+                 reads);
+    }
   };
   std::sort(outside.begin(), outside.end(), byGame);
   std::sort(inside.begin(), inside.end(), byGame);
@@ -627,7 +640,7 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   state.counters["rss_title_mib"] = ResidentMiB().first;
   std::vector<FrameTime> frames;
   std::vector<Switch> switches;
-  std::vector<double> resident;
+  std::vector<double> resident, heap;
   for (auto _ : state) {
     auto t0 = Steady::now();
     PlayerStorageData::SetGamedayCount(int32_t(resident.size()) + 1);
@@ -642,15 +655,22 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
     game.driver->Step(60 * 60);
     clay::Graphics::Draw(true);
     frames.clear();
+    // The driver keeps every log line and sound as an event until asked: a day's worth is taken, as a
+    // player of the driver would, so what remains is the game's own.
+    game.Run("events");
     resident.push_back(ResidentMiB().first);
+    heap.push_back(double(mallinfo2().uordblks) / (1024.0 * 1024.0));
     state.SetIterationTime(Seconds(Steady::now() - t0).count());
   }
   state.counters["rss_day5_mib"] = resident.size() >= 5 ? resident[4] : 0;
   state.counters["rss_day20_mib"] = resident.size() >= 20 ? resident[19] : 0;
   state.counters["peak_rss_mib"] = ResidentMiB().second;
-  std::string all;
+  std::string all, inUse;
   for (double r : resident) all += fmt::format(" {:.0f}", r);
-  fmt::print(stderr, "resident MiB after each day:{}\n", all);
+  for (double h : heap) inUse += fmt::format(" {:.1f}", h);
+  fmt::print(stderr, "resident MiB after each day:{}\nheap in use, MiB, after each day:{}\n", all, inUse);
+  state.counters["heap_day5_mib"] = heap.size() >= 5 ? heap[4] : 0;
+  state.counters["heap_day20_mib"] = heap.size() >= 20 ? heap[19] : 0;
 }
 BENCHMARK(BM_RestaurantMemoryOverDays)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(20);
 

@@ -22,6 +22,8 @@ constexpr uint32_t kMaxPlainSize = 1u << 30;
 constexpr uint32_t kHasUvs = 1u << 0;
 constexpr uint32_t kHasSkin = 1u << 1;
 constexpr uint32_t kHasColors2 = 1u << 2;
+// Indices are written as 16-bit numbers when every vertex can be reached so, half the bytes of most meshes.
+constexpr uint32_t kShortIndices = 1u << 3;
 constexpr uint32_t kMaxBones = 255;  // bone indices are bytes
 constexpr uint32_t kMaxName = 4096;
 
@@ -155,7 +157,9 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
   w.U32(kVersion);
   w.String(m.name);
   w.U32(vertices);
-  w.U32((m.uvs.empty() ? 0 : kHasUvs) | (m.Skinned() ? kHasSkin : 0) | (m.colors2.empty() ? 0 : kHasColors2));
+  const bool shortIndices = vertices <= 65536;
+  w.U32((m.uvs.empty() ? 0 : kHasUvs) | (m.Skinned() ? kHasSkin : 0) | (m.colors2.empty() ? 0 : kHasColors2) |
+        (shortIndices ? kShortIndices : 0));
   w.Array(m.positions);
   w.Array(m.normals);
   w.Array(m.colors);
@@ -179,7 +183,12 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
     w.Array(b.normalDeltas);
   }
   w.U32(static_cast<uint32_t>(m.indices.size()));
-  w.Array(m.indices);
+  if (shortIndices) {
+    std::vector<uint16_t> narrow(m.indices.begin(), m.indices.end());
+    w.Array(narrow);
+  } else {
+    w.Array(m.indices);
+  }
   w.U32(static_cast<uint32_t>(m.subMeshes.size()));
   for (const SubMesh& s : m.subMeshes) {
     w.U32(s.firstIndex);
@@ -246,7 +255,7 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
   m.name = r.String("the name");
   const uint32_t n = r.U32("the vertex count");
   const uint32_t flags = r.U32("the flags");
-  if (flags & ~(kHasUvs | kHasSkin | kHasColors2))
+  if (flags & ~(kHasUvs | kHasSkin | kHasColors2 | kShortIndices))
     throw std::runtime_error(fmt::format("mesh file has unknown flags {}", flags));
   r.Array(m.positions, n, "positions");
   r.Array(m.normals, n, "normals");
@@ -290,7 +299,13 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
   const uint32_t indexCount = r.U32("the index count");
   if (indexCount % 3)
     throw std::runtime_error(fmt::format("mesh file has {} indices, not whole triangles", indexCount));
-  r.Array(m.indices, indexCount, "indices");
+  if (flags & kShortIndices) {
+    std::vector<uint16_t> narrow;
+    r.Array(narrow, indexCount, "indices");
+    m.indices.assign(narrow.begin(), narrow.end());
+  } else {
+    r.Array(m.indices, indexCount, "indices");
+  }
   for (uint32_t i : m.indices) {
     if (i >= n) throw std::runtime_error(fmt::format("mesh file has index {} but {} vertices", i, n));
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include "engine/assets/read_ahead.h"
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -26,6 +28,7 @@ void RegisterSceneTypes() {
   auto& m = TypeRegistry::Module("clay");
   RegisterComponent<Component>(m, "Clay.Component");
   RegisterComponent<Transform>(m, "Clay.Transform");
+  RegisterComponent<ReadAhead>(m, "Clay.ReadAhead");
 }
 
 }  // namespace clay

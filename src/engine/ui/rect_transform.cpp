@@ -75,9 +75,24 @@ void RectTransform::SyncTree() {
   Sync();
   _lastRect = GetRect();
   _rectKnown = true;
+  // Most of an interface waits switched off (panels, pop-ups, a menu's other pages): the canvas's sync of
+  // every frame passes them by, and each rectangle syncs itself as it comes on, before anything on it.
   Object& o = GetObject();
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    if (RectTransform* child = RectOf(o.Child(i))) child->SyncTree();
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    Object& child = o.Child(i);
+    if (!child.ActiveSelf()) continue;
+    if (RectTransform* rect = RectOf(child)) rect->SyncTree();
+  }
+}
+
+void RectTransform::OnEnable() {
+  // A rectangle of an interface catches up with the syncs it missed while off, before anything on it
+  // wakes; one outside any (a plain transform just turned rectangle) keeps its pose, as it did before.
+  Object* parent = GetObject().Parent();
+  if (!_synced && !(parent && RectOf(*parent))) return;
+  Sync();
+  _lastRect = GetRect();
+  _rectKnown = true;
 }
 
 void RectTransform::Changed() {

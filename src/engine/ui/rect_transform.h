@@ -63,7 +63,9 @@ class RectTransform : public Transform {
   /// child whose parent rectangle changed. Setters call it; the canvas calls it each frame for changes
   /// made behind the setters' backs (re-parenting).
   void Sync();
+  /// Sync for the active part of the tree below: what is switched off catches up as it comes on.
   void SyncTree();
+  void OnEnable() override;
   /// Forgets every cached rectangle (fields set behind the setters' backs, as a template load does).
   static void InvalidateAll();
 

@@ -71,6 +71,20 @@ TEST(MeshData, RoundTripKeepsEveryField) {
   plain.boneWeights.clear();
   EXPECT_FALSE(clay::DecodeMesh(clay::EncodeMesh(plain)).Skinned());
   EXPECT_EQ(clay::EncodeMesh(plain), clay::EncodeMesh(plain));
+  // A mesh past 65,536 vertices keeps its indices whole (a small one writes them in half the bytes).
+  clay::MeshData big;
+  big.positions.assign(70000, glm::vec3(1));
+  big.normals.assign(70000, glm::vec3(0, 1, 0));
+  big.colors.assign(70000, glm::u8vec4(255));
+  big.surface.assign(70000, glm::u8vec4(255));
+  big.indices = {0, 65536, 69999};
+  EXPECT_EQ(clay::DecodeMesh(clay::EncodeMesh(big)).indices, big.indices);
+  big.positions.resize(65536);
+  big.normals.resize(65536);
+  big.colors.resize(65536);
+  big.surface.resize(65536);
+  big.indices = {0, 1, 65535};
+  EXPECT_EQ(clay::DecodeMesh(clay::EncodeMesh(big)).indices, big.indices);
 }
 
 TEST(MeshData, EveryTruncationIsAClearError) {
@@ -123,14 +137,16 @@ TEST(MeshData, CorruptFieldsAreRejected) {
   EXPECT_NE(message(patched(0, 0x4b4f4f42)).find("not a mesh file"), std::string::npos);
   EXPECT_NE(message(patched(version, 99)).find("version 99"), std::string::npos);
   EXPECT_NE(message(patched(vertexCount, 0xffffffffu)).find("truncated"), std::string::npos);
-  // An index past the last vertex: find the index block by its bytes and change its first entry.
+  // An index past the last vertex: find the index block by its bytes (16-bit for a small mesh) and change
+  // its first entry.
   const clay::MeshData m = FullMesh();
   std::vector<uint8_t> badIndex = good;
-  const auto* indexBytes = reinterpret_cast<const uint8_t*>(m.indices.data());
-  auto at = std::search(badIndex.begin(), badIndex.end(), indexBytes, indexBytes + 4 * m.indices.size());
+  const std::vector<uint16_t> narrow(m.indices.begin(), m.indices.end());
+  const auto* indexBytes = reinterpret_cast<const uint8_t*>(narrow.data());
+  auto at = std::search(badIndex.begin(), badIndex.end(), indexBytes, indexBytes + 2 * narrow.size());
   ASSERT_NE(at, badIndex.end());
-  uint32_t big = 99;
-  std::memcpy(&*at, &big, 4);
+  uint16_t big = 99;
+  std::memcpy(&*at, &big, 2);
   EXPECT_NE(message(badIndex).find("index 99"), std::string::npos) << message(badIndex);
 }
 

@@ -233,6 +233,40 @@ TEST_F(TemplateIo, AHeldLoadReadsItsSceneAndTheTemplatesItNamesAhead) {
   std::filesystem::remove_all(root);
 }
 
+// Templates a scene's code instantiates by name long after it came in: its ReadAhead names them, so they
+// are read behind the loading screen and kept while the scene lives, long past the read-ahead's own hold.
+TEST_F(TemplateIo, AReadAheadKeepsWhatItNamesWhileTheSceneLives) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-keep-ahead-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "guests");
+  std::ofstream(root / "guests/bear.tpl") << R"({"name": "Bear"})";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  ASSERT_EQ(RegisterSceneJson(R"({"name": "Diner", "roots": [{"name": "ReadAhead", "components": [
+      {"type": "Clay.ReadAhead", "fields": {"assets": ["guests/bear", "guests/nobody"]}}]}]})",
+                              "diner.scene"),
+            "Diner");
+  int read = 0, missing = 0;
+  auto readId = Resources::Read().Add([&](std::type_index, const std::string&) { ++read; });
+  auto missingId = Resources::Missing().Add([&](const std::string&) { ++missing; });
+  auto op = SceneManager::LoadSceneAsync("Diner");
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 20 && op->Progress() < 0.9f; ++i) Frames(1);
+  EXPECT_EQ(read, 1) << "the bear, behind the loading screen";
+  op->allowSceneActivation = true;
+  Frames(600);
+  Resources::UnloadUnusedAssets();
+  std::filesystem::remove_all(root / "guests");
+  EXPECT_TRUE(Resources::Load<Object>("guests/bear")) << "kept all along";
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(missing, 0) << "a name that is no template is passed by";
+  Resources::Read().Remove(readId);
+  Resources::Missing().Remove(missingId);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
 // What a scene's code read from files as it came in (a template named nowhere in its fields) is read ahead
 // the next time the scene is loaded behind a loading screen.
 TEST_F(TemplateIo, ASceneReadsAheadWhatItsStartsReadLastTime) {

@@ -67,6 +67,21 @@ TEST_F(TriggerTest, ObjectMovedByItsTransformEntersStaysAndLeaves) {
   }
 }
 
+// Overlaps nobody hears are not worked out; the moment either side listens, the touch enters.
+TEST_F(TriggerTest, ATouchNobodyHearsEntersOnceSomeoneListens) {
+  Object* zone = Box("Zone", {0, 0, 0}, glm::vec3(2));
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  Object* plate = Box("Plate", {0.5f, 0, 0}, glm::vec3(0.3f));
+  EXPECT_EQ(Step(), Log{});
+  plate->AddComponent<TriggerLog>();
+  EXPECT_EQ(Step(), Log{"Plate enter Zone"}) << "the plate listens";
+  EXPECT_EQ(Step(), Log{"Plate stay Zone"});
+  zone->AddComponent<TriggerLog>();
+  EXPECT_EQ(Step(), (Log{"Zone stay Plate", "Plate stay Zone"})) << "the touch was already known";
+  plate->GetTransform().SetPosition({3, 0, 0});
+  EXPECT_EQ(Step(), (Log{"Zone exit Plate", "Plate exit Zone"}));
+}
+
 TEST_F(TriggerTest, ColliderEnabledWhileOverlappingEnters) {
   Zone();
   Object* plate = Box("Plate", {0.5f, 0, 0}, glm::vec3(0.3f));

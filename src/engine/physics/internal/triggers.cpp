@@ -35,20 +35,6 @@ Collider* ColliderOfWrapper(const btCollisionObjectWrapper* w) {
   return nullptr;
 }
 
-struct Overlaps : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* self = nullptr;
-  std::vector<Collider*> found;
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper* w1, int, int) override {
-    if (cp.getDistance() > 0) return 0;
-    const btCollisionObjectWrapper* other = w0->getCollisionObject() == self ? w1 : w0;
-    Collider* c = ColliderOfWrapper(other);
-    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
-  }
-};
-
 enum class Message { Enter, Stay, Exit };
 
 /// Whether a component takes trigger messages; asked for every component of every touching object each
@@ -59,6 +45,50 @@ bool HandlesTriggers(Component& c) {
   if (fresh) it->second = dynamic_cast<ITriggerHandler*>(&c) != nullptr;
   return it->second;
 }
+
+bool AnyHandler(const Object& o) {
+  for (auto& c : o.Components())
+    if (HandlesTriggers(*c)) return true;
+  return false;
+}
+
+/// Whether a message to this collider reaches anyone: a handler on its object or on its body's.
+bool Listens(PhysicsWorld& world, const Collider& c) {
+  if (AnyHandler(c.GetObject())) return true;
+  Rigidbody* body = world.BodyOf(c);
+  return body && AnyHandler(body->GetObject());
+}
+
+/// The same for any collider of a Bullet object.
+bool Listens(PhysicsWorld& world, const btCollisionObject* object) {
+  auto* actor = object ? static_cast<PhysicsActor*>(object->getUserPointer()) : nullptr;
+  if (!actor) return false;
+  if (actor->single) return Listens(world, *actor->single->collider);
+  if (actor->body && AnyHandler(actor->body->GetObject())) return true;
+  for (ColliderState* child : actor->children)
+    if (child->collider && AnyHandler(child->collider->GetObject())) return true;
+  return false;
+}
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+  PhysicsWorld* world = nullptr;
+  const btCollisionObject* self = nullptr;
+  bool selfListens = true;
+  std::vector<Collider*> found;
+  // A touch nobody on either side hears needs no contact worked out: most overlaps of a room's triggers
+  // are with its floor and furniture, whose meshes cost the most to test.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return selfListens || Listens(*world, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    const btCollisionObjectWrapper* other = w0->getCollisionObject() == self ? w1 : w0;
+    Collider* c = ColliderOfWrapper(other);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
 
 /// Tells `self`'s object (and its body's object) that `other` entered, stays or left.
 void Deliver(PhysicsWorld& world, Collider& self, Collider& other, Message m) {
@@ -102,7 +132,9 @@ void ProcessTriggers(PhysicsWorld& world) {
     ColliderState& s = *sp;
     if (!s.collider->isTrigger || !s.actor || !s.actor->single) continue;
     Overlaps cb;
+    cb.world = &world;
     cb.self = s.actor->object.get();
+    cb.selfListens = Listens(world, *s.collider);
     world.World().contactTest(s.actor->object.get(), cb);
     for (Collider* other : cb.found) {
       ColliderState* os = PhysicsWorld::StateOf(*other);
