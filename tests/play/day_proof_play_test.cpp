@@ -71,28 +71,9 @@ class DayProof : public DrivenScene {
         << "both first-wave groups sit down and wait";
   }
   /// Takes the order of the group at `index` by touches: a tap on its table, then on the screen.
-  void Order(DeskIndex index) {
-    OrderCustomerInDesk* group = flow->DeskOf(index);
-    ASSERT_TRUE(group);
-    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));
-    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
-    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
-  }
+  void Order(DeskIndex index) { TakeOrder(flow, index); }
   /// The kitchen's hand-back of the group's dishes, each scored `score`.
-  void Serve(DeskIndex index, float score, bool late) {
-    OrderCustomerInDesk* group = flow->DeskOf(index);
-    ASSERT_TRUE(group);
-    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
-    for (auto& c : group->CurrentCustomerLists) {
-      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
-      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
-      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
-      dish->DishName = c->CurrentFoodItem->ItemName;
-      dish->Score = score;
-      dishes.push_back(dish);
-    }
-    day->SetStartServeFood(late, dishes);
-  }
+  void Serve(DeskIndex index, float score, bool late) { HandBackDishes(day, flow, index, score, late); }
   /// How often the table at `index` has been freed today.
   int Freed(DeskIndex index) const {
     auto& log = flow->FreedLog();

@@ -24,11 +24,17 @@
 #include <unistd.h>
 
 #include "driver.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/scene.h"
+#include "game/cook/finished_dish_base.h"
+#include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
@@ -200,6 +206,39 @@ class DrivenGame {
       return nullptr;
     }
     return day;
+  }
+  /// For OpenTheDay's `beforeService`: the first wave brings `guests` to every one of the six tables.
+  static std::function<void()> GuestsAtEveryTable(int guests) {
+    return [guests] {
+      auto* flow = Pantrovia::RestaurantManager::Instance()->OrderCustomerManager.Get();
+      ASSERT_TRUE(flow);
+      flow->FirstInitCustomerCountEachDeskList.assign(6, guests);
+      flow->MaxCustomerNum = 6 * guests;
+    };
+  }
+  /// Takes the order of the group at `index` by touches: a tap on its table, then on the screen.
+  void TakeOrder(Pantrovia::OrderCustomerManager* flow, Pantrovia::DeskIndex index) {
+    Pantrovia::OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));  // every table of a set has its name
+    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
+    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
+  }
+  /// The kitchen's hand-back of the dishes of the group at `index`, each scored `score`.
+  static void HandBackDishes(Pantrovia::RestaurantManager* day, Pantrovia::OrderCustomerManager* flow,
+                             Pantrovia::DeskIndex index, float score, bool late) {
+    Pantrovia::OrderCustomerInDesk* group = flow->DeskOf(index);
+    ASSERT_TRUE(group);
+    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
+    for (auto& c : group->CurrentCustomerLists) {
+      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
+      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
+      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
+      dish->DishName = c->CurrentFoodItem->ItemName;
+      dish->Score = score;
+      dishes.push_back(dish);
+    }
+    day->SetStartServeFood(late, dishes);
   }
 
   std::unique_ptr<Pantrovia::Drive::Driver> driver;

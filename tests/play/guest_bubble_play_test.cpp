@@ -65,12 +65,7 @@ class GuestBubblePlay : public DrivenFixture<::testing::TestWithParam<Screen>> {
     Run(fmt::format("size {} {}", GetParam().w, GetParam().h));
     WaitForTitle();
     PastTheTutorials(Pantrovia::RestaurantLevel::五星);
-    day = OpenTheDay(1, [&] {
-      auto* f = RestaurantManager::Instance()->OrderCustomerManager.Get();
-      ASSERT_TRUE(f);
-      f->FirstInitCustomerCountEachDeskList.assign(6, 4);
-      f->MaxCustomerNum = 24;
-    });
+    day = OpenTheDay(1, GuestsAtEveryTable(4));
     ASSERT_TRUE(day);
     flow = day->OrderCustomerManager.Get();
     ASSERT_TRUE(flow);

@@ -52,28 +52,9 @@ struct Ending {
 class RoundsPlay : public DrivenFixture<::testing::TestWithParam<Ending>> {
  public:
   /// Takes the order of the group at `index` by touches.
-  void Order(DeskIndex index) {
-    OrderCustomerInDesk* group = flow->DeskOf(index);
-    ASSERT_TRUE(group);
-    ASSERT_TRUE(TapWhenStill(group->Deskcontrol->GetObject().Path()));  // every table of a set has its name
-    ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
-    ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120));
-  }
-  /// The kitchen's hand-back of the group's dishes, scored `score`.
-  void Serve(DeskIndex index, float score, bool late) {
-    OrderCustomerInDesk* group = flow->DeskOf(index);
-    ASSERT_TRUE(group);
-    std::vector<Pantrovia::Cook::FinishedDishBase*> dishes;
-    for (auto& c : group->CurrentCustomerLists) {
-      clay::Object* plate = clay::Object::Create(c->CurrentFoodItem->ItemName);
-      plate->AddComponent<clay::MeshRenderer>()->mesh = "food/burger";
-      auto* dish = plate->AddComponent<Pantrovia::Cook::FinishedDishBase>();
-      dish->DishName = c->CurrentFoodItem->ItemName;
-      dish->Score = score;
-      dishes.push_back(dish);
-    }
-    day->SetStartServeFood(late, dishes);
-  }
+  void Order(DeskIndex index) { TakeOrder(flow, index); }
+  /// The kitchen's hand-back of the group's dishes, each scored `score`.
+  void Serve(DeskIndex index, float score, bool late) { HandBackDishes(day, flow, index, score, late); }
   /// Game time runs fast while patience runs out.
   void FastForward(std::function<bool()> done, int frames) {
     clay::Clock::SetTimeScale(60);

@@ -171,12 +171,7 @@ TEST_F(SeatPlay, AFiveStarDayOpensWithEveryChairTakenAndEveryGuestSitsOnItsOwn) 
   WaitForTitle();
   PastTheTutorials(Pantrovia::RestaurantLevel::五星);
   // The first wave appears beside its chairs: four to every table.
-  day = OpenTheDay(1, [&] {
-    auto* f = RestaurantManager::Instance()->OrderCustomerManager.Get();
-    ASSERT_TRUE(f);
-    f->FirstInitCustomerCountEachDeskList.assign(6, 4);
-    f->MaxCustomerNum = 24;
-  });
+  day = OpenTheDay(1, GuestsAtEveryTable(4));
   ASSERT_TRUE(day);
   flow = day->OrderCustomerManager.Get();
   auto guests = [&] {
