@@ -5,7 +5,7 @@
 // five stars with every dish and every guest served, at the day limit, or when the game stands still; it
 // succeeds only at the first of these with nothing caught.
 //
-//   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]
+//   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [--events FILE] [driver options]
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -81,9 +81,10 @@ struct TouchScript {
   }
 };
 
-void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally, TouchScript& script) {
+void ReadEvents(Pantrovia::Drive::Driver& driver, Tally& tally, TouchScript& script, std::FILE* story) {
   json events = json::parse(driver.Execute("events"))["events"];
   for (auto& e : events) {
+    if (story) std::fprintf(story, "%s\n", e.dump(-1, ' ', false, json::error_handler_t::replace).c_str());
     if (e["kind"] == "touch") script.Add(e);
     std::string kind = e["kind"];
     if (kind == "fault") ++tally.caught["fault: " + e["text"].get<std::string>()];
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   int stallMinutes = IntFlag(args, "--stall-minutes", 5);
   int untilFrame = IntFlag(args, "--until-frame", -1);
   std::string touchesPath = TextFlag(args, "--touches");
+  std::string eventsPath = TextFlag(args, "--events");
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -152,6 +154,9 @@ int main(int argc, char** argv) {
         "  --days N            the most restaurant days to play (default 60)\n"
         "  --touches FILE      write the player's touches as driver lines (pantrovia-drive with the same\n"
         "                      --seed over a new data folder plays them again)\n"
+        "  --events FILE       write every event the run gave (sounds, log, touches, faults), one JSON a "
+        "line,\n"
+        "                      to hold against the events of that replay\n"
         "  --stall-minutes M   give up when the day has not moved (no new stage, payment or guest served) "
         "for M minutes of game time "
         "(default 5)\n",
@@ -178,6 +183,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pantrovia-long-run: cannot write the touches to %s\n", touchesPath.c_str());
     return 1;
   }
+  std::FILE* story = nullptr;
+  if (!eventsPath.empty() && !(story = std::fopen(eventsPath.c_str(), "w"))) {
+    std::fprintf(stderr, "pantrovia-long-run: cannot write the events to %s\n", eventsPath.c_str());
+    return 1;
+  }
   auto began = std::chrono::steady_clock::now();
   Tally tally;
   int lastDay = -1, level = 0, lastCoins = -1, lastServed = -1;
@@ -188,8 +198,10 @@ int main(int argc, char** argv) {
     json a = json::parse(driver.Execute("play 120"));
     frame = a["frame"];
     LookAtTables(tally);
-    ReadEvents(driver, tally, script);
-    auto* day = Pantrovia::RestaurantManager::Instance();
+    ReadEvents(driver, tally, script, story);
+    // Looked up without the manager's own accessor, which logs an error when there is none (outside the
+    // dining room) and keeps what it found: the watcher must leave the run's events as they are.
+    auto* day = clay::Object::FindObjectOfType<Pantrovia::RestaurantManager>();
     std::string stage = day ? day->Stage() : a["scene"].get<std::string>();
     auto record = PlayerStorageData::WesternRestaurantData();
     int dayCount = record ? record->DayCount : 0;
@@ -225,6 +237,7 @@ int main(int argc, char** argv) {
     if (untilFrame >= 0 && frame >= untilFrame) {
       // Handed over at this frame: the driver's commands on standard input from here, as pantrovia-drive.
       if (script.file) std::fclose(script.file), script.file = nullptr;
+      if (story) std::fclose(story), story = nullptr;
       std::string line;
       while (!driver.QuitRequested() && std::getline(std::cin, line))
         std::printf("%s\n", driver.Execute(line).c_str()), std::fflush(stdout);
@@ -260,6 +273,7 @@ int main(int argc, char** argv) {
     std::fclose(script.file);
     report["touches"] = touchesPath;
   }
+  if (story) std::fclose(story);
   std::puts(report.dump(2, ' ', false, json::error_handler_t::replace).c_str());
   bool clean = tally.caught.empty();
   return finished && clean ? 0 : 1;
