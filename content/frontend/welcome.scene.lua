@@ -10,6 +10,9 @@ local C = T.C
 local ui, theme = "frontend/ui/", "ui/theme/"
 local FLOOR = -.46        -- the chefs stand here, so the chosen one is centred at the selection height
 local TITLE_HEIGHT = 2.4  -- the camera's height over the title
+local CHEF_PLANE = .9     -- the depth the chefs, the food and the start button stand at
+local CAMERA_DISTANCE = 5.1
+local PITCH = 12          -- degrees the camera looks down
 
 -- Food that flies out of the logo, each where it lands (metres) and its size.
 local function items()
@@ -37,8 +40,9 @@ local function choice(name, sex, x, ry)
       SelectedObject = path .. "/Ring", Character = path .. "/Chef", LookAtPoint = path .. "/Look",
       ClickTriggerObject = path .. "/Tap" },
     editor.chef(sex, path .. "/Chef", { rot = { 0, ry, 0 } }),
-    -- Tilted towards the level camera, so it reads as a ring round the feet and not as a bar.
-    T.object { "Ring", active = false, at = { 0, .01, 0 }, rot = { 20, 0, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
+    -- Tilted a little more towards the camera than the floor, so it reads as a ring round the feet and
+    -- not as a bar; lifted so its front half stays above the floor.
+    T.object { "Ring", active = false, at = { 0, .07, 0 }, rot = { 20 - PITCH, 0, 0 }, C.MeshRenderer { mesh = "frontend/select_ring" } },
     T.object { "Tap", at = { 0, .55, 0 }, C.BoxCollider { size = { .7, 1.15, .6 } } },
     T.object { "Look", at = { -.3, .5, 0 } },
   }
@@ -137,9 +141,11 @@ return T.scene {
       ItemAll = "Items", SelectCharacterObj = { "Chefs", "Canvas/Select" }, SelectCharacter = "Canvas/Select",
       ClickPanel = "Canvas/ClickPanel",
     },
-    T.object { "CameraRig", at = { 0, 0, 6 }, rot = { 0, 180, 0 },
+    -- The rig turns about the chefs' plane, so what it frames there stays put while the camera looks a
+    -- little down on the floor they stand on (level, the floor was only a line and cream showed below).
+    T.object { "CameraRig", at = { 0, 0, CHEF_PLANE }, rot = { PITCH, 180, 0 },
       C.CustomizationCharacterCameraManager { MainCamera = "CameraRig/Main Camera", LookSize = .68 },
-      T.object { "Main Camera", at = { 0, TITLE_HEIGHT, 0 }, tag = "MainCamera",
+      T.object { "Main Camera", at = { 0, TITLE_HEIGHT, -CAMERA_DISTANCE }, tag = "MainCamera",
         C.Camera { orthographic = true, orthographicSize = .85, nearClip = .5, farClip = 20, background = { 1, .93, .8, 1 } },
         C.PhysicsRaycaster {} } },
     T.object { "Sun", rot = { 62, 160, 0 }, C.Light {} },

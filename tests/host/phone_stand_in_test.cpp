@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/ui/button.h"
@@ -159,6 +160,44 @@ TEST_F(PhoneTest, TheGateShowsAndEveryWayOutAnswersTheGame) {
   Call("showVerify", {int32_t(1), std::string()});
   Frame();
   EXPECT_FALSE(phone->Views().PanelShown("Gate")) << "a scripted answer shows nothing";
+}
+
+TEST_F(PhoneTest, TheBackKeyClosesThePhonesPanelAndNeverReachesTheGame) {
+  clay::Object::Create("NativePluginEventHandler")->AddComponent<NativePluginEventHandler>();
+  std::vector<std::string> results;
+  Tovaro::Product::KQNativeEvent::Ins()->VerifyCallback.Add(
+      [&](const std::string& r) { results.push_back(r); });
+  bool quit = false;
+  phone->onQuit = [&] { quit = true; };
+  struct Case {
+    const char* panel;
+    std::function<void()> open;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ExitDialog", [&] { Call("showExitGameDialog"); }},
+           {"Gate",
+            [&] {
+              Call("showVerify", {int32_t(1), std::string()});
+            }},
+           {"Privacy", [&] { Protocol("tovaro://business/showWebPrivacyAgreement"); }},
+       }) {
+    c.open();
+    Frame();
+    ASSERT_TRUE(phone->Views().PanelShown(c.panel)) << c.panel;
+    clay::Input::QueueKey("Escape");
+    Frame();
+    EXPECT_FALSE(phone->Views().PanelShown(c.panel)) << c.panel << " stays open over the back key";
+    clay::Input::BeginFrame();
+    EXPECT_FALSE(clay::Input::GetKeyDown("Escape")) << "the game saw the back key over " << c.panel;
+    Frame();
+  }
+  EXPECT_FALSE(quit) << "the back key over the exit dialog stays in the game";
+  EXPECT_EQ(results, std::vector<std::string>{"0"}) << "the gate answers no";
+  // With no panel up, the back key is the game's.
+  clay::Input::QueueKey("Escape");
+  Frame();
+  clay::Input::BeginFrame();
+  EXPECT_TRUE(clay::Input::GetKeyDown("Escape"));
 }
 
 }  // namespace

@@ -211,6 +211,14 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, float x, float y) {
 
 void Input::QueueKey(std::string_view key) { S().keyQueue.push_back(KeyName(key)); }
 
+bool Input::TakeQueuedKey(std::string_view key) {
+  auto& q = S().keyQueue;
+  auto it = std::find(q.begin(), q.end(), KeyName(key));
+  if (it == q.end()) return false;
+  q.erase(it);
+  return true;
+}
+
 void Input::BeginFrame() {
   auto& s = S();
   float now = Clock::UnscaledTime();

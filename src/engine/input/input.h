@@ -59,6 +59,9 @@ class Input {
   static void QueueTouch(int fingerId, TouchPhase phase, float x, float y);
   /// Queues a key press: down in the next frame, up in the one after.
   static void QueueKey(std::string_view key);
+  /// Takes one queued press of `key` back before the frame sees it, as a system dialog over the game
+  /// takes the back key; whether one was queued.
+  static bool TakeQueuedKey(std::string_view key);
   /// Applies the queue; the frame loop calls it first in FramePhase::Input.
   static void BeginFrame();
   /// Adds the input system (touches, then pointer events) to the frame loop once.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "host/phone/phone_files.h"
@@ -230,7 +231,8 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
                      [this] {
                        if (onQuit) onQuit();
                      },
-                     "ui/theme/button_close"}});
+                     "ui/theme/button_close"}},
+                   /*backChoice=*/0);
     });
     return {};
   }
@@ -372,6 +374,9 @@ void PhoneStandIn::ShowPage(const std::string& name, const std::string& title, c
 
 void PhoneStandIn::BeforeFrame(double unscaledDelta) {
   _views.Advance(unscaledDelta);
+  // A panel of the phone's own takes the back key, as a system dialog does: it closes (staying, or
+  // answering no), and the game underneath never sees the press.
+  if (_views.AnyPanelShown() && clay::Input::TakeQueuedKey("Escape")) _views.Back();
   // Build scene 1 takes the splash view away as it starts; one that does not (a stand-in for it) still
   // gets the game shown once it is active.
   if (_splashEnded && _views.SplashShown())

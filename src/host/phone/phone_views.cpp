@@ -109,7 +109,7 @@ void PhoneViews::Toast(const std::string& text) {
 }
 
 void PhoneViews::Panel(const std::string& name, const std::string& title, const std::string& line,
-                       std::vector<Choice> choices) {
+                       std::vector<Choice> choices, int backChoice) {
   clay::Object* shade = Full(name, kDim);
   auto* card = clay::Object::Create("Card", shade);
   Rect(card, glm::vec2(820, 460));
@@ -137,6 +137,7 @@ void PhoneViews::Panel(const std::string& name, const std::string& title, const 
   total += kGap * float(choices.empty() ? 0 : choices.size() - 1);
   float x = -total / 2;
   clay::Ref<clay::Object> panel = shade;
+  std::function<void()> back;
   for (size_t i = 0; i < choices.size(); ++i) {
     auto& choice = choices[i];
     auto* o = clay::Object::Create("Choice" + choice.label, card);
@@ -151,20 +152,36 @@ void PhoneViews::Panel(const std::string& name, const std::string& title, const 
       image->color = kRed;
       Label(o, "Label", choice.label, 44, glm::vec2(w, kButtonSize), glm::vec2(0), kWhite);
     }
-    auto* button = o->AddComponent<clay::Button>();
-    button->onClick.Add([this, panel, action = choice.action] {
-      if (!panel) return;  // a second tap in the same frame
+    auto choose = [this, panel, action = choice.action] {
+      if (!panel || panel->DestroyPending()) return;  // a second tap in the same frame
       clay::Object::Destroy(panel.Get());
-      std::erase_if(_panels, [&](const clay::Ref<clay::Object>& p) { return p == panel; });
+      std::erase_if(_panels, [&](const Shown& p) { return p.panel == panel; });
       if (action) action();
-    });
+    };
+    if (int(i) == (backChoice < 0 ? int(choices.size()) - 1 : backChoice)) back = choose;
+    o->AddComponent<clay::Button>()->onClick.Add(choose);
   }
-  _panels.push_back(panel);
+  _panels.push_back({panel, back});
 }
 
 bool PhoneViews::PanelShown(const std::string& name) const {
   for (auto& p : _panels)
-    if (p && p->Name() == name && !p->DestroyPending()) return true;
+    if (p.panel && p.panel->Name() == name && !p.panel->DestroyPending()) return true;
+  return false;
+}
+
+bool PhoneViews::AnyPanelShown() const {
+  for (auto& p : _panels)
+    if (p.panel && !p.panel->DestroyPending()) return true;
+  return false;
+}
+
+bool PhoneViews::Back() {
+  for (auto it = _panels.rbegin(); it != _panels.rend(); ++it) {
+    if (!it->panel || it->panel->DestroyPending()) continue;
+    if (auto back = it->back) back();  // a copy: choosing erases the entry
+    return true;
+  }
   return false;
 }
 

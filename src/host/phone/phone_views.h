@@ -35,9 +35,13 @@ class PhoneViews {
   bool SplashShown() const;
   void Toast(const std::string& text);
   /// A panel with a title, a line and its buttons; a choice closes the panel, then runs its action.
+  /// The back key chooses `backChoice` (by default the last one).
   void Panel(const std::string& name, const std::string& title, const std::string& line,
-             std::vector<Choice> choices);
+             std::vector<Choice> choices, int backChoice = -1);
   bool PanelShown(const std::string& name) const;
+  bool AnyPanelShown() const;
+  /// The back key over the topmost panel: it closes as its back choice does. False when none is shown.
+  bool Back();
   /// The toast's time passes.
   void Advance(double unscaledDelta);
 
@@ -47,7 +51,11 @@ class PhoneViews {
   clay::Ref<clay::Object> _root;
   clay::Ref<clay::Object> _splash;
   clay::Ref<clay::Object> _toast;
-  std::vector<clay::Ref<clay::Object>> _panels;
+  struct Shown {
+    clay::Ref<clay::Object> panel;
+    std::function<void()> back;
+  };
+  std::vector<Shown> _panels;
   double _toastLeft = 0;
 };
 
