@@ -5,6 +5,12 @@ local C = T.C
 
 local steps = {}
 
+-- Food that is cut on the board is shown larger than life, as a child sees it close up: a cut step's
+-- template is scaled by CUT_SCALE about the worktop, and its food stands at ON_BOARD (the board's top,
+-- 2.6 cm up, in the scaled frame). Bowls and tools keep their size.
+steps.CUT_SCALE = 1.5
+steps.ON_BOARD = .026 / steps.CUT_SCALE
+
 -- A piece the knife splits: its model, a box for rays and falls, a body that waits (kinematic) until a
 -- cut frees it, the colours of its cut faces and the mesh cut itself.
 function steps.piece(name, mesh, t)

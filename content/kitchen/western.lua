@@ -31,7 +31,9 @@ local BESIDE = { -.3, .05, .08 }
 local TALL_AIM = .16
 local kinds = {
   -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
-  { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, TALL_AIM },
+  -- The machine is the tallest cooker: its camera stands further off and aims further back, so the
+  -- whole machine, its top too, stands below the step line.
+  { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, .36, near = 2.3 },
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off.
   { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },

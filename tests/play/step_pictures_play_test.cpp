@@ -1,7 +1,9 @@
 // Every step of the Western menu in the middle of its work, as the player sees it: the station with its
 // cooker, food and tools stands large inside the picture, below the step line across its top. Each dish is
-// cooked by touches; while a step is worked its look is measured every few frames, and the middle measure is
-// the one judged. With PANTROVIA_SHOTS set, that middle moment of every step is kept as "step_<name>.png".
+// cooked by touches; while a step is worked its look is measured every few frames, and the middle measure
+// taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
+// shut). With PANTROVIA_SHOTS set, that middle moment of every step is kept as "step_<name>.png";
+// PANTROVIA_SHOTS_SIZE=WxH draws them at another screen size (4:3, 21:9...).
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -34,6 +38,8 @@ using Pantrovia::Cook::CookStepControlBase;
 struct Look {
   std::vector<glm::vec2> centres;
   std::string shot;
+  /// The step's bar was on the screen: the step was at work, not yet setting out or putting away.
+  bool barShown = false;
   bool Empty() const { return centres.empty(); }
   /// The median of the models' middles, so one stray piece cannot move it.
   glm::vec2 Centre() const {
@@ -79,6 +85,7 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<co
       for (auto& info : kitchen->StepInfos())
         if (info->CookStepControl.Get() == step && info->CookPlace) station = &info->CookPlace->GetObject();
     Look look;
+    look.barShown = step->Bar() && step->Bar()->IsShow;
     for (auto* r : station->GetComponentsInChildren<clay::MeshRenderer>()) {
       if (!r->IsActiveAndEnabled()) continue;
       clay::render::Bounds b = r->LocalBounds();
@@ -101,7 +108,10 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<co
     _watched = nullptr;
     EXPECT_TRUE(worked) << step.StepName() << " has no hands";
     if (_looks.empty()) return {};
-    Look middle = _looks[_looks.size() / 2];
+    std::vector<size_t> working;
+    for (size_t i = 0; i < _looks.size(); ++i)
+      if (_looks[i].barShown) working.push_back(i);
+    Look middle = working.empty() ? _looks[_looks.size() / 2] : _looks[working[working.size() / 2]];
     for (auto& l : _looks)
       if (!l.shot.empty() && l.shot != middle.shot) std::filesystem::remove(l.shot);
     return middle;
@@ -120,7 +130,10 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<co
 
 TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
   const std::string dish = GetParam();
-  Start("kitchen/kitchen.scene", "steps");
+  Start("kitchen/kitchen.scene", "steps", [](Pantrovia::Host::Options& o) {
+    if (const char* size = std::getenv("PANTROVIA_SHOTS_SIZE"))
+      std::sscanf(size, "%dx%d", &o.width, &o.height);
+  });
   if (HasFatalFailure()) return;
   hands.play = this;
   for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;

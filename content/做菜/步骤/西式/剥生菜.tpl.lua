@@ -11,8 +11,8 @@ for i = 1, 6 do
     C.MeshRenderer { mesh = "food/lettuce_leaf" } }
 end
 
-return T.template(T.object { "剥生菜",
+return T.template(T.object { "剥生菜", scale = F.CUT_SCALE,
   C.PeelLettuceControl { Lettuce = "Lettuce", InteractiveAreaObj = "Touch" },
-  T.object { "Lettuce", at = { .06, .026, 0 }, F.prop("Heart", "food/lettuce_heart", { at = { 0, .004, 0 } }), leaves },
+  T.object { "Lettuce", at = { .06, F.ON_BOARD, 0 }, F.prop("Heart", "food/lettuce_heart", { at = { 0, .004, 0 } }), leaves },
   F.touch(),
 })
