@@ -18,8 +18,9 @@ function M.corner(path, panel)
       PanelBackButton = board .. "Leave", PanelBackButtonImage = board .. "Leave", PanelPlayButton = board .. "Resume",
       HomeSprite = theme("button_home"), ReturnSprite = "frontend/ui/button_back", PauseSprite = theme("button_pause"),
     },
+    -- A canvas of its own, which the control lifts over the restaurant shell's panels during the service.
     W.image("Corner", theme("button_pause"), { 1, 1 }, { -70, -62 }, { 100, 100 },
-            { touch = true, components = { C.CommonUIButtonBase {} } }),
+            { touch = true, components = { C.Canvas { overrideSorting = true, sortingOrder = 20 }, C.CommonUIButtonBase {} } }),
   }
 end
 

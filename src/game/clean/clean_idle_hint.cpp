@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
@@ -12,6 +13,8 @@
 #include "game/clean/clean_spots.h"
 #include "game/clean/clean_step_control_base.h"
 #include "game/clean/clean_tool.h"
+#include "game/foundation/ui/common_ui_button_base.h"
+#include "game/foundation/ui/shake_hint.h"
 
 namespace Pantrovia::Clean {
 
@@ -22,8 +25,35 @@ void CleanIdleHint::Hide() {
   _phase = 0;
 }
 
+void CleanIdleHint::UpdateChoice(CleanManager& manager) {
+  if (clay::Input::TouchCount() > 0) {
+    _idle = 0;
+    _choiceTurn = 0;
+    return;
+  }
+  float before = _idle;
+  _idle += clay::Clock::DeltaTime();
+  if (_idle < kWaitSeconds) return;
+  // One wiggle each time the wait passes kWaitSeconds and every kChoiceEverySeconds after it.
+  int due = int((_idle - kWaitSeconds) / kChoiceEverySeconds);
+  int given = before < kWaitSeconds ? -1 : int((before - kWaitSeconds) / kChoiceEverySeconds);
+  if (due == given) return;
+  std::vector<CommonUIButtonBase*> shown;
+  for (auto& button : {manager.CleanBySelfBtn, manager.CleanByCleanerFreeBtn})
+    if (button && button->GetObject().ActiveInHierarchy()) shown.push_back(button.Get());
+  if (shown.empty()) return;
+  CommonUIButtonBase* button = shown[size_t(_choiceTurn++) % shown.size()];
+  button->GetObject().GetOrAddComponent<ShakeHint>()->ShakeOneTime();
+}
+
 void CleanIdleHint::Update() {
   auto* manager = GetObject().GetComponent<CleanManager>();
+  if (manager && manager->ChooseCleanWayPanel && manager->ChooseCleanWayPanel->ActiveInHierarchy()) {
+    Hide();
+    _step = nullptr;
+    UpdateChoice(*manager);
+    return;
+  }
   CleanStepControlBase* step = manager ? manager->CurrentStep() : nullptr;
   CleanTool* tool = step ? step->StepCleanTool.Get() : nullptr;
   bool waiting = step && tool && tool->GetObject().ActiveInHierarchy() && !step->IsReported() &&

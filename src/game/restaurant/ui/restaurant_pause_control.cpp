@@ -18,7 +18,18 @@ void RestaurantPauseControl::Start() {
   for (auto& b : {PanelBackButton, PanelPlayButton})
     if (b) b->SetOriginalScale(glm::vec3(kPanelButtonScale));
   if (PanelObj) PanelObj->SetActive(false);
+  if (auto* canvas = CornerCanvas()) _restSortingOrder = canvas->sortingOrder;
   SetNormalState();
+}
+
+clay::Canvas* RestaurantPauseControl::CornerCanvas() const {
+  if (!BackButton) return nullptr;
+  auto* canvas = BackButton->GetComponent<clay::Canvas>();
+  return canvas && canvas->overrideSorting ? canvas : nullptr;
+}
+
+void RestaurantPauseControl::LiftCorner(bool lifted) {
+  if (auto* canvas = CornerCanvas()) canvas->sortingOrder = lifted ? kPauseSortingOrder : _restSortingOrder;
 }
 
 void RestaurantPauseControl::SetSprite(clay::Image* image,
@@ -43,6 +54,7 @@ void RestaurantPauseControl::ShowPauseButton() {
 void RestaurantPauseControl::SetNormalState() {
   for (auto& b : {BackButton, PanelBackButton, PanelPlayButton})
     if (b) b->onClick.Clear();
+  LiftCorner(false);
   if (!BackButton) return;
   if (_isFirstEnter) {
     SetButtonHome();
@@ -54,6 +66,7 @@ void RestaurantPauseControl::SetNormalState() {
 }
 
 void RestaurantPauseControl::SetPauseState() {
+  LiftCorner(true);
   if (BackButton) {
     BackButton->onClick.Clear();
     SetButtonPause();

@@ -10,6 +10,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/foundation/ui/common_ui_button_base.h"
 
@@ -18,6 +20,10 @@ namespace Pantrovia {
 class RestaurantPauseControl : public clay::Component {
  public:
   static constexpr float kPanelButtonScale = 1.3f;
+  /// While the corner pauses (the service), its own canvas draws and takes touches above the restaurant
+  /// shell's panels that hold every other touch (a table being served, the waiter's talk, a fade), and
+  /// below the tutorial's mask and the pause panel: a child's tap on the pause button always pauses.
+  static constexpr int kPauseSortingOrder = 35;
 
   clay::Ref<CommonUIButtonBase> BackButton;
   clay::Ref<clay::Image> BackButtonImage;
@@ -48,14 +54,19 @@ class RestaurantPauseControl : public clay::Component {
   void OnClickReturnButtonCallback();
 
   bool IsFirstEnter() const { return _isFirstEnter; }
+  bool IsPaused() const { return PanelObj && PanelObj->ActiveSelf(); }
   bool CanClick() const { return _isCanClick; }
 
  private:
   static void SetSprite(clay::Image* image, const std::shared_ptr<const clay::Sprite>& sprite);
   void SendLeaveRecord();
+  /// The corner's own canvas (a canvas on the corner button that overrides the sorting), or null.
+  clay::Canvas* CornerCanvas() const;
+  void LiftCorner(bool lifted);
 
   bool _isFirstEnter = false;
   bool _isCanClick = true;
+  int _restSortingOrder = 0;
   std::function<void()> _returnCallback;
 
  public:

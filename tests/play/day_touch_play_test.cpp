@@ -1,0 +1,158 @@
+// What a child can touch while the dining room is busy by itself, and what shows the next touch: the
+// corner's pause while a served table eats and pays behind the panel that holds every other touch, and
+// the cleaning's choice, which waits for the child as long as it takes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include <algorithm>
+#include <cmath>
+#include "driven_scene.h"
+
+#include "engine/base/clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/clean/clean_manager.h"
+#include "game/clean/clean_step_control_base.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
+#include "game/restaurant/ui/restaurant_ui_manager.h"
+
+using nlohmann::json;
+using Pantrovia::DeskIndex;
+using Pantrovia::OrderCustomerInDesk;
+using Pantrovia::RestaurantManager;
+
+namespace {
+
+class DayTouch : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start(kRestaurant, "day-touch");
+    WaitForTitle();
+  }
+  void TearDown() override {
+    clay::Clock::SetTimeScale(1);
+    Stop();
+  }
+  std::vector<std::string> Touchable() {
+    std::vector<std::string> paths;
+    json targets = Run("targets")["targets"];
+    for (auto& t : targets) paths.push_back(t["path"]);
+    return paths;
+  }
+};
+
+// While a served table eats and pays, the shell's panel holds every touch on the room (the table, the
+// bubbles) for the dozen seconds of the meal, but the corner button, which shows the pause icon all
+// service long, still pauses: the meal stands still behind the pause panel until the child resumes, and
+// then goes on to its payment.
+TEST_F(DayTouch, ThePauseButtonPausesWhileAServedTableEatsAndPays) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  auto* day = OpenTheDay();
+  ASSERT_TRUE(day);
+  auto* flow = day->OrderCustomerManager.Get();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* a = flow->DeskOf(DeskIndex::第一桌);
+        return a && a->Deskcontrol->IsColliderOpen();
+      },
+      1200));
+  clay::Ref<OrderCustomerInDesk> group = flow->DeskOf(DeskIndex::第一桌);
+  TakeOrder(flow, DeskIndex::第一桌);
+  Run("step 120");
+  HandBackDishes(day, flow, DeskIndex::第一桌, 9, false);
+  auto* shell = day->RestaurantUIManager.Get();
+  ASSERT_TRUE(StepUntil([&] { return group->HasReacted(); }, 60 * 10)) << "the table eats";
+  ASSERT_TRUE(shell->IsUnclickPanelShown()) << "the room's touches are held while the table eats";
+  for (const std::string& path : Touchable())
+    if (path.starts_with("西式餐厅内景/")) {
+      EXPECT_TRUE(path.ends_with("Pause/Corner")) << path << " takes a touch while the table is served";
+    }
+  const int coins = Pantrovia::Data::StorageData::PlayerStorageData::CoinCount();
+  const int rounds = flow->RoundEnds();
+  auto corner = Target("Pause/Corner");
+  ASSERT_TRUE(corner) << "the pause button can be touched: " << json(Touchable()).dump();
+  Tap(*corner, 2);
+  auto* pause = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>();
+  ASSERT_TRUE(pause && pause->IsPaused()) << "the pause panel opens";
+  EXPECT_EQ(clay::Clock::TimeScale(), 0);
+  Run("step 900");  // fifteen seconds: longer than the rest of the meal
+  Shot("paused_while_served");
+  EXPECT_EQ(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins)
+      << "nobody pays while paused";
+  EXPECT_EQ(flow->RoundEnds(), rounds);
+  EXPECT_TRUE(shell->IsUnclickPanelShown());
+  auto resume = Target("Board/Resume");
+  ASSERT_TRUE(resume);
+  Tap(*resume, 2);
+  EXPECT_FALSE(pause->IsPaused());
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  EXPECT_TRUE(StepUntil([&] { return flow->RoundEnds() > rounds; }, 60 * 20))
+      << "the meal goes on to its end";
+  EXPECT_GT(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins) << "and the table pays";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The cleaning's choice has no clock: after a few still seconds its two buttons wiggle in turn, a finger
+// on the screen starts the wait again, and the built-in player takes the choice and cleans to the
+// settlement.
+TEST_F(DayTouch, TheCleaningChoiceWigglesItsButtonsForAChildWhoWaits) {
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  auto* day = OpenTheDay();
+  ASSERT_TRUE(day);
+  day->OrderCustomerManager->MaxCustomerNum = 0;
+  day->StartCloseRestaurant();  // the day's last guests have gone
+  ASSERT_TRUE(StepToStage("打扫", 60 * 30));
+  auto* clean = Pantrovia::Clean::CleanManager::Instance();
+  ASSERT_TRUE(clean);
+  ASSERT_TRUE(StepUntil([&] { return Target("Choose/Self") && Target("Choose/Cleaner"); }, 300));
+  std::vector<clay::Transform*> buttons = {&clean->CleanBySelfBtn->GetTransform(),
+                                           &clean->CleanByCleanerFreeBtn->GetTransform()};
+  // The largest turn of each button over `frames` frames, in degrees.
+  auto swings = [&](int frames) {
+    std::vector<float> most(buttons.size(), 0);
+    for (int f = 0; f < frames; ++f) {
+      Run("step 1");
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        float z = buttons[i]->LocalEulerAngles().z;
+        most[i] = std::max(most[i], std::min(std::abs(z), std::abs(360 - z)));
+      }
+    }
+    return most;
+  };
+  auto still = [](const std::vector<float>& most) {
+    return std::all_of(most.begin(), most.end(), [](float m) { return m < 1; });
+  };
+  auto wiggled = [](const std::vector<float>& most) {
+    return std::all_of(most.begin(), most.end(), [](float m) { return m > 5; });
+  };
+  EXPECT_TRUE(still(swings(200))) << "the first seconds are the child's own";
+  EXPECT_TRUE(wiggled(swings(300))) << "then each button wiggles in its turn";
+  Shot("cleaning_choice");
+  Run("down 1 20 700");  // a finger on the shade, away from both buttons
+  Run("step 10");
+  Run("up 1 20 700");
+  EXPECT_TRUE(still(swings(200))) << "a touch starts the wait again";
+  EXPECT_TRUE(wiggled(swings(300)));
+  EXPECT_EQ(day->Stage(), "打扫") << "the choice still waits";
+  Run("play 1800");
+  EXPECT_FALSE(Target("Choose/Self")) << "the player takes the choice";
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        Run("play 600");
+        return Run("step 0")["scene"] != "西式餐厅内景" || day->Stage() == "结算";
+      },
+      60 * 30))
+      << "and cleans to the settlement";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
