@@ -19,7 +19,8 @@ return {
   version = 4,
   bundles = {
     { name = "audio_master/p/bgm", folders = { "audio/BGM" }, native = true, permanent = true },
-    { name = "audio_master/p/$voice", folders = { "audio/Voice" }, per_language = true, native = true },
+    { name = "audio_master/p/$voice", from = "scratch/clips", folders = { "audio/Voice" }, per_language = true,
+      native = true },
     { name = "pkg/things", folders = { "pkg" }, prefix = "Assets/Yumbria/", package = "littlegame" },
     { name = "pkg/nothing", folders = { "not/baked/yet" }, prefix = "Assets/Yumbria/", package = "japaneserestaurant" },
   },
@@ -32,8 +33,8 @@ class BundleStepTest : public testing::ContentTest {
     ContentTest::SetUp();
     Write("bundles/bundles.lua", kTable);
     Baked("audio/BGM/Tune.ogg", "music");
-    Baked("audio/Voice/en/v1.ogg", "hello");
-    Baked("audio/Voice/zh/v1.ogg", "ni hao");
+    Baked("scratch/clips/audio/Voice/en/v1.ogg", "hello");
+    Baked("scratch/clips/audio/Voice/zh/v1.ogg", "ni hao");
     Baked("pkg/Cat.tpl", std::string(2000, 'c'));
     Baked("pkg/rooms/tea.scene", R"({"name": "TeaRoom", "roots": []})");
   }
@@ -71,6 +72,13 @@ TEST_F(BundleStepTest, BakedFoldersBecomeTheBundlesTheGameReads) {
   auto bundle = clay::Bundle::Open(bgmFile);
   auto music = bundle->Read("audio/bgm/tune.ogg");
   EXPECT_EQ(std::string(music.begin(), music.end()), "music");
+  // A bundle's folders found below `from` are named by their paths below it.
+  auto* chinese = m.Find("audio_master/p/$voice/zh");
+  ASSERT_NE(chinese, nullptr);
+  EXPECT_EQ(chinese->Assets, std::vector<std::string>{"audio/voice/zh/v1.ogg"});
+  auto voice = clay::Bundle::Open(Out() / kBuiltinBundleFolder / chinese->AssetBundleNameWithVersion())
+                   ->Read("audio/voice/zh/v1.ogg");
+  EXPECT_EQ(std::string(voice.begin(), voice.end()), "ni hao");
 
   // The package bundle is packed for download; unpacked it is the bundle its size and digest name.
   auto* things = m.Find("pkg/things");
@@ -122,7 +130,7 @@ TEST_F(BundleStepTest, UnchangedInputsRewriteNothingAndChangedOnesGetANewName) {
   EXPECT_TRUE(std::filesystem::exists(Out() / kPackageBundleFolder / newFile));
   EXPECT_FALSE(std::filesystem::exists(Out() / kPackageBundleFolder / oldFile)) << "the old file goes";
 
-  std::filesystem::remove_all(Out() / "audio/Voice/zh");
+  std::filesystem::remove_all(Out() / "scratch/clips/audio/Voice/zh");
   Bake();
   EXPECT_EQ(Manifest().Find("audio_master/p/$voice/zh"), nullptr);
   EXPECT_FALSE(std::filesystem::exists(
@@ -137,6 +145,8 @@ TEST_F(BundleStepTest, TableMistakesNameTheEntry) {
       {"return { bundles = { { name = 'a', folders = { 'x' }, package = 'p' } } }",
        "which 'packages' does not list"},
       {"return { bundles = { { name = 'a', native = true } } }", "names no folder"},
+      {"return { bundles = { { name = 'a', from = '../up', folders = { 'x' }, native = true } } }",
+       "below the bake's output"},
       {"return { bundles = { { name = 'a', folders = { 'x' }, native = true }, { name = 'a', folders = { 'y' "
        "}, "
        "native = true } } }",

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "driver.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "framework/audio/audio_bundle_catalog.h"
 #include "framework/audio/audio_manifest_v2.h"
+#include "framework/content/resources_manifest.h"
 #include "framework/core/startup/app_initializer.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -37,7 +39,10 @@ fs::path SourceRoot() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-fs::path BakedAudio() { return SourceRoot() / "build" / "baked" / "audio"; }
+fs::path Baked() { return SourceRoot() / "build" / "baked"; }
+/// The bake's list of the clips it made, with their lengths; the clips ship in the audio bundles only.
+fs::path ClipList() { return Baked() / "cache/sound/clips/audio/sound_clips.json"; }
+fs::path BuiltinBundles() { return Baked() / "app/AssetBundle/Android"; }
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -47,7 +52,7 @@ std::string ReadText(const fs::path& file) {
 /// The baked clips' lengths by name.
 std::map<std::string, double> ClipSeconds() {
   std::map<std::string, double> out;
-  auto list = json::parse(ReadText(BakedAudio() / "sound_clips.json"));
+  auto list = json::parse(ReadText(ClipList()));
   for (auto& clip : list["clips"]) out[clip["name"].get<std::string>()] = clip["seconds"].get<double>();
   return out;
 }
@@ -57,16 +62,33 @@ std::string Lower(std::string s) {
   return s;
 }
 
-/// The game with only the baked sounds for content, and a start scene of its own.
+/// The names of the clips in the built-in audio bundles, read from the bundle files the manifest names.
+std::set<std::string> BundledClips() {
+  Tovaro::Orn::ResourcesManifest manifest;
+  std::set<std::string> names;
+  if (!manifest.Load((BuiltinBundles() / "ResourcesManifest.cfg").string())) return names;
+  for (auto& [name, record] : manifest.Data.AssetBundles) {
+    if (name.rfind("audio_master/pantrovia/", 0) != 0) continue;
+    auto bundle = clay::Bundle::Open(BuiltinBundles() / record.AssetBundleNameWithVersion());
+    for (auto& path : bundle->Paths()) {
+      std::string stem = fs::path(path).stem().string();
+      EXPECT_FALSE(bundle->Read(path).empty()) << path << " is empty in " << name;
+      names.insert(stem);
+    }
+  }
+  return names;
+}
+
+/// The game with only the built-in bundles (the sounds) for content, and a start scene of its own.
 class AudioPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(BakedAudio() / "sound_clips.json"))
-        << "no baked sounds under " << BakedAudio() << ": run ./check or scripts/build release first";
+    ASSERT_TRUE(fs::exists(ClipList()) && fs::exists(BuiltinBundles() / "ResourcesManifest.cfg"))
+        << "no baked sounds under " << Baked() << ": run ./check or scripts/build release first";
     dir = fs::temp_directory_path() / ("pantrovia-audio-play-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::create_directory_symlink(BakedAudio(), dir / "audio");
+    fs::create_directories(dir / "app/AssetBundle");
+    fs::create_directory_symlink(BuiltinBundles(), dir / "app/AssetBundle/Android");
     clay::SceneManager::ResetRegistry();
     clay::SceneManager::RegisterScene("Boot", 0, [](clay::Scene&) {});
     clay::SceneManager::RegisterScene("Next", 1, [](clay::Scene&) {});
@@ -259,12 +281,16 @@ TEST(AudioKeys, EveryConstantIsItsBundlePathAndLowerNameAndHasABakedClip) {
       listed[bundle].insert((*it)[1]);
   }
   auto seconds = ClipSeconds();
+  auto bundled = BundledClips();
+  EXPECT_EQ(bundled.size(), seconds.size()) << "every baked clip ships in a bundle, once";
+  EXPECT_FALSE(fs::exists(Baked() / "audio")) << "the sounds ship in their bundles only, never loose";
   std::map<std::string, std::set<std::string>> constants;
   std::set<std::string> values;
   for (auto& e : AudioKeys::kAll) {
     EXPECT_EQ(std::string(e.key), "am://pantrovia/" + std::string(e.bundle) + "/" + Lower(e.name));
     EXPECT_TRUE(values.insert(e.key).second) << "two constants share " << e.key;
     EXPECT_TRUE(seconds.count(Lower(e.name))) << e.key << " has no baked clip";
+    EXPECT_TRUE(bundled.count(Lower(e.name))) << e.key << " has no clip in the built-in audio bundles";
     constants[e.bundle].insert(e.name);
   }
   EXPECT_EQ(constants, listed) << "AudioKeys and content/sound/keys.lua list different keys";

@@ -91,7 +91,7 @@ TEST_P(BundlePlay, TheGameStartsAndSaysHowItsBundlesStand) {
     EXPECT_TRUE(logged("Sounds now come from the audio bundles"));
   } else {
     EXPECT_TRUE(logged("[AssetBundleError] - LoadResourcesManiFestFailed", "error"));
-    EXPECT_FALSE(logged("Sounds now come from the audio bundles")) << "the built-in sounds stay";
+    EXPECT_FALSE(logged("Sounds now come from the audio bundles")) << "the built-in catalog stays";
   }
 }
 

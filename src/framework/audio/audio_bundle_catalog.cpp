@@ -1,43 +1,28 @@
 #include "framework/audio/audio_bundle_catalog.h"
 
-#include <boost/describe.hpp>
-
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
-#include "framework/core/json/kq_json.h"
+#include "framework/content/bundle_file.h"
+#include "framework/content/common.h"
+#include "framework/content/resources_manifest.h"
 
 namespace Tovaro::Orn {
 namespace {
-
-struct SoundClipEntry {
-  std::string bundle;
-  std::string name;
-  std::string file;
-};
-BOOST_DESCRIBE_STRUCT(SoundClipEntry, (), (bundle, name, file))
-
-struct SoundClipList {
-  std::vector<SoundClipEntry> clips;
-};
-BOOST_DESCRIBE_STRUCT(SoundClipList, (), (clips))
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return s;
 }
 
-std::vector<std::string> Split(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
+std::vector<uint8_t> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -47,32 +32,25 @@ BuiltinAudioBundles::BuiltinAudioBundles(std::optional<std::string> codeName)
 
 void BuiltinAudioBundles::Read() {
   if (_read) return;
-  auto bytes = clay::Resources::ReadBuiltinFile(kClipList);
-  if (bytes.empty()) return;  // not ready: asked again on the next lookup
+  const std::string file = Common::GetInitialFileFullName(Common::RESOURCES_MANIFEST_FILE_NAME);
+  auto bytes = ReadWhole(file);
+  if (bytes.empty()) return;  // not there yet: asked again on the next lookup
   _read = true;
-  auto json =
-      KQJson::Deserialize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!json) {
-    clay::LogError("The built-in clip list '{}' is not JSON; bake the sounds again", kClipList);
+  ResourcesManifest manifest;
+  if (!manifest.LoadFromBytes(bytes, file)) {
+    clay::LogError("The built-in bundle manifest '{}' cannot be read: the game has no sounds; bake it again",
+                   file);
     return;
   }
   std::string prefix = _codeName ? "audio_master/" + Lower(*_codeName) + "/" : "audio_master/";
-  for (auto& clip : json->To<SoundClipList>().clips) {
-    // "audio/Effect/ctxs13001.ogg" is plain; "audio/Voice/en/v01001.ogg" is localized in "en".
-    auto parts = Split(clip.file);
-    std::string name;
-    if (parts.size() == 3 && parts[0] == "audio")
-      name = prefix + Lower(parts[1]);
-    else if (parts.size() == 4 && parts[0] == "audio")
-      name = prefix + "$" + Lower(parts[1]) + "/" + Lower(parts[2]);
-    else {
-      clay::LogError("The built-in clip '{}' lies outside the audio bundle folders; bake the sounds again",
-                     clip.file);
-      continue;
-    }
-    auto [it, added] = _assets.try_emplace(name);
-    if (added) _order.push_back(name);
-    it->second.push_back(clip.file);
+  for (auto& [name, record] : manifest.Data.AssetBundles) {
+    if (name.rfind(prefix, 0) != 0 || !record.IsNative) continue;
+    auto [it, added] = _bundles.try_emplace(name);
+    if (!added) continue;
+    _order.push_back(name);
+    it->second.assets = record.Assets;
+    it->second.file = record.AssetBundleNameWithVersion();
+    for (auto& asset : record.Assets) _bundleOfAsset.try_emplace(asset, name);
   }
 }
 
@@ -88,17 +66,31 @@ std::vector<std::string> BuiltinAudioBundles::BundleNames() {
 
 std::optional<std::vector<std::string>> BuiltinAudioBundles::Assets(const std::string& bundleName) {
   Read();
-  auto it = _assets.find(bundleName);
-  if (it == _assets.end()) return std::nullopt;
-  return it->second;
+  auto it = _bundles.find(bundleName);
+  if (it == _bundles.end()) return std::nullopt;
+  return it->second.assets;
 }
 
 AudioClipPtr BuiltinAudioBundles::LoadClip(const std::string& assetPath) {
   if (auto it = _clips.find(assetPath); it != _clips.end()) return it->second;
-  std::string path = assetPath;
+  Read();
+  auto owner = _bundleOfAsset.find(Lower(assetPath));
+  if (owner == _bundleOfAsset.end()) return nullptr;
+  BundleEntry& entry = _bundles.at(owner->second);
+  if (!entry.opened && !entry.failed) {
+    std::string why;
+    entry.opened = OpenBundleFile(Common::GetInitialFileFullName(entry.file), owner->second, &why);
+    if (!entry.opened) {
+      entry.failed = true;
+      clay::LogError("The built-in audio bundle '{}' cannot be read ({}); bake it again", owner->second, why);
+    }
+  }
+  if (!entry.opened) return nullptr;
+  std::string path = owner->first;
   if (auto dot = path.find_last_of('.'); dot != std::string::npos && dot > path.find_last_of('/'))
     path.resize(dot);
-  auto clip = clay::Resources::Load<clay::AudioClip>(path);
+  auto clip = std::static_pointer_cast<clay::AudioClip>(
+      clay::Resources::LoadFromBundle(*entry.opened, typeid(clay::AudioClip), path));
   if (clip) _clips.emplace(assetPath, clip);
   return clip;
 }

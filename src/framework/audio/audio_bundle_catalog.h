@@ -1,10 +1,11 @@
 #pragma once
 // What the audio index reads of the bundles: the bundle names of the bundle manifest in table order, each
-// bundle's asset paths, and one clip loaded by asset path. The built-in catalog stands for the audio
-// bundles that ship inside the application: the bake's "audio" folder (listed by audio/sound_clips.json)
-// holds one bundle per folder, "audio/Effect" for instance, and a folder of languages for localized ones,
-// "audio/Voice/en". They are permanent: a clip, once decoded, stays for the run, so a click never reopens
-// a file.
+// bundle's asset paths, and one clip loaded by asset path. The built-in catalog reads the audio bundles
+// that ship inside the application by itself, before the bundle manager is ready (and in a game that has
+// none): the built-in bundle folder's manifest names them, one per sound folder ("audio_master/<code>/
+// effect" holds "audio/effect/ctxs13001.ogg") and one per language for localized ones ("audio_master/
+// <code>/$voice/en"). They are permanent: a clip, once decoded, stays for the run, so a click never reopens
+// a file, and a bundle file is read once, at its first clip.
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "framework/audio/audio_loader.h"
+
+namespace clay {
+class Bundle;
+}
 
 namespace Tovaro::Orn {
 
@@ -34,8 +39,6 @@ class BuiltinAudioBundles : public IAudioBundleCatalog {
   /// folder and "/" + language after it for localized ones; without a code name its segment is left out.
   explicit BuiltinAudioBundles(std::optional<std::string> codeName);
 
-  static constexpr const char* kClipList = "audio/sound_clips.json";
-
   bool IsReady() override;
   std::vector<std::string> BundleNames() override;
   std::optional<std::vector<std::string>> Assets(const std::string& bundleName) override;
@@ -48,10 +51,18 @@ class BuiltinAudioBundles : public IAudioBundleCatalog {
  private:
   void Read();
 
+  struct BundleEntry {
+    std::vector<std::string> assets;
+    std::string file;  // the bundle file, below the built-in bundle folder
+    std::shared_ptr<clay::Bundle> opened;
+    bool failed = false;  // the file could not be read: said once
+  };
+
   std::optional<std::string> _codeName;
   bool _read = false;
   std::vector<std::string> _order;
-  std::map<std::string, std::vector<std::string>> _assets;
+  std::map<std::string, BundleEntry> _bundles;
+  std::map<std::string, std::string, std::less<>> _bundleOfAsset;
   std::map<std::string, AudioClipPtr, std::less<>> _clips;
 };
 

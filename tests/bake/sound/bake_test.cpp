@@ -33,13 +33,14 @@ void Write(const fs::path& file, const std::string& text) {
 /// A small content folder with one clip of every kind.
 class SoundBakeFixture : public ::testing::Test {
  protected:
-  fs::path root, content, out;
+  fs::path root, content, out, clips;
   void SetUp() override {
     root = fs::temp_directory_path() / ("pantrovia-sound-test-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     content = root / "content";
     out = root / "out";
+    clips = out / kClipFolder;
     Write(
         content / "sound/keys.lua",
         R"(return { BGM = { "BGM01" }, Effect = { "CTXS01017", "CTXS13020", "CTXS20001", "CTXS02001", "CTXS15001" }, Voice = { "v01001" } })");
@@ -77,15 +78,15 @@ TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
   for (const char* file : {"audio/BGM/bgm01.ogg", "audio/Effect/ctxs01017.ogg", "audio/Effect/ctxs13020.ogg",
                            "audio/Effect/ctxs20001.ogg", "audio/Effect/ctxs02001.ogg",
                            "audio/Effect/ctxs15001.ogg", "audio/Voice/en/v01001.ogg"}) {
-    bytes[file] = Slurp(out / file);
+    bytes[file] = Slurp(clips / file);
     Wave w = DecodeVorbis(bytes[file]);
     EXPECT_GT(w.Seconds(), 0.05) << file;
     EXPECT_LE(GainToDb(Measure(w).peak), -1.0f) << file;
   }
-  auto list = nlohmann::ordered_json::parse(Slurp(out / "audio/sound_clips.json"));
+  auto list = nlohmann::ordered_json::parse(Slurp(clips / "audio/sound_clips.json"));
   ASSERT_EQ(list["clips"].size(), 7u);
   for (const auto& clip : list["clips"]) {
-    EXPECT_TRUE(fs::exists(out / clip["file"].get<std::string>())) << clip.dump();
+    EXPECT_TRUE(fs::exists(clips / clip["file"].get<std::string>())) << clip.dump();
     EXPECT_GT(clip["seconds"].get<double>(), 0.05) << clip.dump();
   }
   EXPECT_EQ(list["clips"][0]["name"], "bgm01");
@@ -96,7 +97,16 @@ TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
   BakeResult warm = BakeSounds(content, out, 3);
   EXPECT_EQ(warm.baked, 0);
   EXPECT_EQ(warm.upToDate, 7);
-  EXPECT_EQ(Slurp(out / "audio/sound_clips.json"), list.dump(1) + "\n");
+  EXPECT_EQ(Slurp(clips / "audio/sound_clips.json"), list.dump(1) + "\n");
+  EXPECT_FALSE(fs::exists(out / "audio")) << "the clips ship in their bundles only, never loose";
+
+  // An output of the older layout, its clips loose in <out>/audio: they move, and none is made again.
+  fs::rename(clips / "audio", out / "audio");
+  BakeResult moved = BakeSounds(content, out, 3);
+  EXPECT_EQ(moved.baked, 0);
+  EXPECT_EQ(moved.upToDate, 7);
+  EXPECT_FALSE(fs::exists(out / "audio"));
+  EXPECT_EQ(Slurp(clips / "audio/sound_clips.json"), list.dump(1) + "\n");
 
   WriteEffects("ding(1568)");  // a change inside a shared helper's use
   BakeResult changed = BakeSounds(content, out, 3);
@@ -107,12 +117,12 @@ TEST_F(SoundBakeFixture, BakesEveryKindListsItAndRedoesOnlyWhatChanged) {
   WriteEffects("ding(1318)");
   fs::remove_all(out);
   ASSERT_TRUE(BakeSounds(content, out, 1).Ok());
-  for (const auto& [file, data] : bytes) EXPECT_TRUE(Slurp(out / file) == data) << file << " changed";
+  for (const auto& [file, data] : bytes) EXPECT_TRUE(Slurp(clips / file) == data) << file << " changed";
 }
 
 TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
   ASSERT_TRUE(BakeSounds(content, out, 2).Ok());
-  const std::string coin = Slurp(out / "audio/Effect/ctxs13020.ogg");
+  const std::string coin = Slurp(clips / "audio/Effect/ctxs13020.ogg");
   struct Case {
     std::string effects;
     std::string says;
@@ -137,7 +147,7 @@ TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
     std::string all;
     for (const auto& e : result.errors) all += e + "\n";
     EXPECT_NE(all.find(says), std::string::npos) << all;
-    EXPECT_TRUE(Slurp(out / "audio/Effect/ctxs13020.ogg") == coin) << "a failed bake replaced a good clip";
+    EXPECT_TRUE(Slurp(clips / "audio/Effect/ctxs13020.ogg") == coin) << "a failed bake replaced a good clip";
   }
   // A content tree without sounds bakes none and touches nothing.
   fs::create_directories(root / "bare");
@@ -155,7 +165,7 @@ TEST_F(SoundBakeFixture, BadContentIsNamedAndLosesNothing) {
 
 TEST_F(SoundBakeFixture, MusicLoopsWithoutAClick) {
   ASSERT_TRUE(BakeSounds(content, out, 2).Ok());
-  Wave w = DecodeVorbis(Slurp(out / "audio/BGM/bgm01.ogg"));
+  Wave w = DecodeVorbis(Slurp(clips / "audio/BGM/bgm01.ogg"));
   ASSERT_EQ(w.channels, 2);
   for (int c = 0; c < 2; ++c) {
     float wrap = std::fabs(w.samples[c] - w.samples[w.samples.size() - 2 + c]);

@@ -144,28 +144,6 @@ TEST_F(AudioLoadersTest, IndexWaitsForTheBundleManifestAndLocalizedTestNeverBuil
   EXPECT_TRUE(loader.CheckIsLocalizedAudio("am://p/voice/v1"));
 }
 
-TEST_F(AudioLoadersTest, BuiltinBundlesFollowTheBakedFolders) {
-  ScratchFolder folder;
-  std::filesystem::create_directories(folder.Path() / "audio");
-  ScratchFolder::Write(folder / "audio/sound_clips.json",
-                       R"({"clips":[{"bundle":"BGM","name":"bgm01","file":"audio/BGM/bgm01.ogg"},)"
-                       R"({"bundle":"Voice","name":"v01001","file":"audio/Voice/en/v01001.ogg"},)"
-                       R"({"bundle":"Effect","name":"ctxs13001","file":"audio/Effect/ctxs13001.ogg"}]})");
-  clay::Resources::SetBuiltinRoot(folder.Path());
-  BuiltinAudioBundles bundles("pantrovia");
-  EXPECT_EQ(bundles.BundleNames(),
-            (std::vector<std::string>{"audio_master/pantrovia/bgm", "audio_master/pantrovia/$voice/en",
-                                      "audio_master/pantrovia/effect"}));
-  EXPECT_EQ(bundles.Assets("audio_master/pantrovia/$voice/en"),
-            std::vector<std::string>{"audio/Voice/en/v01001.ogg"});
-  AudioManifestManagerV2::Ins().SetCatalog(std::make_shared<BuiltinAudioBundles>("pantrovia"));
-  EXPECT_EQ(AudioManifestManagerV2::Ins().GetFilePath("pantrovia", "Effect", "CTXS13001", "en"),
-            "audio/Effect/ctxs13001.ogg");
-  EXPECT_EQ(AudioManifestManagerV2::Ins().GetFilePath("pantrovia", "Voice", "v01001", "en"),
-            "audio/Voice/en/v01001.ogg");
-  clay::Resources::Reset();
-}
-
 TEST_F(AudioLoadersTest, CustomLoaderBuildsItsPathFromTheRootAndTheKey) {
   CustomAudioLoader plain("sounds\\", false, {});
   CustomAudioLoader localized("sounds", true, {".ogg"});

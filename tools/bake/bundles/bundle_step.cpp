@@ -70,14 +70,15 @@ void WriteIfChanged(const fs::path& path, const std::string& text) {
   WriteAtomically(path, text);
 }
 
-std::vector<Source> FilesBelow(const fs::path& out, const std::string& folder, const std::string& prefix) {
+/// The files below `base / folder`, each named by its path below `base`.
+std::vector<Source> FilesBelow(const fs::path& base, const std::string& folder, const std::string& prefix) {
   std::vector<Source> files;
-  fs::path root = out / folder;
+  fs::path root = base / folder;
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return files;
   for (auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    std::string relative = fs::relative(entry.path(), out).generic_string();
+    std::string relative = fs::relative(entry.path(), base).generic_string();
     files.push_back({clay::ToLowerAscii(prefix + relative), entry.path()});
   }
   return files;
@@ -86,19 +87,20 @@ std::vector<Source> FilesBelow(const fs::path& out, const std::string& folder, c
 std::vector<Plan> PlanBundles(const BundleTable& table, const fs::path& out) {
   std::vector<Plan> plans;
   for (auto& spec : table.bundles) {
+    const fs::path base = spec.from.empty() ? out : out / spec.from;
     if (spec.perLanguage) {
       // One bundle per language folder, in name order.
       std::map<std::string, Plan> languages;
       for (auto& folder : spec.folders) {
         std::error_code ec;
-        if (!fs::is_directory(out / folder, ec)) continue;
-        for (auto& entry : fs::directory_iterator(out / folder)) {
+        if (!fs::is_directory(base / folder, ec)) continue;
+        for (auto& entry : fs::directory_iterator(base / folder)) {
           if (!entry.is_directory()) continue;
           std::string language = entry.path().filename().string();
           auto& plan =
               languages.try_emplace(language, Plan{&spec, spec.name + "/" + clay::ToLowerAscii(language), {}})
                   .first->second;
-          auto files = FilesBelow(out, folder + "/" + language, spec.prefix);
+          auto files = FilesBelow(base, folder + "/" + language, spec.prefix);
           plan.files.insert(plan.files.end(), files.begin(), files.end());
         }
       }
@@ -106,7 +108,7 @@ std::vector<Plan> PlanBundles(const BundleTable& table, const fs::path& out) {
     } else {
       Plan plan{&spec, spec.name, {}};
       for (auto& folder : spec.folders) {
-        auto files = FilesBelow(out, folder, spec.prefix);
+        auto files = FilesBelow(base, folder, spec.prefix);
         plan.files.insert(plan.files.end(), files.begin(), files.end());
       }
       plans.push_back(std::move(plan));

@@ -47,13 +47,17 @@ BundleTable ReadBundleTable(const std::filesystem::path& file, const std::filesy
     const LuaValue& entry = bundles->items[i];
     std::string where = fmt::format("{}: bundles[{}]", source, i + 1);
     if (!entry.IsTable()) throw std::runtime_error(where + " is not a table");
-    CheckKeys(entry, {"name", "folders", "prefix", "package", "native", "permanent", "per_language"}, where);
+    CheckKeys(entry, {"name", "folders", "from", "prefix", "package", "native", "permanent", "per_language"},
+              where);
     BundleSpec spec;
     spec.name = entry.String("name", "");
     if (spec.name.empty()) throw std::runtime_error(where + " has no name");
     where += " (" + spec.name + ")";
     spec.folders = Strings(entry.Find("folders"), where + ": folders");
     if (spec.folders.empty()) throw std::runtime_error(where + " names no folder");
+    spec.from = entry.String("from", "");
+    if (spec.from.find("..") != std::string::npos || spec.from.starts_with('/'))
+      throw std::runtime_error(where + ": 'from' must name a folder below the bake's output");
     spec.prefix = entry.String("prefix", "");
     spec.package = entry.String("package", "");
     spec.native = entry.Bool("native", false);

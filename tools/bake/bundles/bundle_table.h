@@ -9,7 +9,9 @@ namespace bake {
 
 struct BundleSpec {
   std::string name;                  // "audio_master/pantrovia/bgm"
-  std::vector<std::string> folders;  // below the bake's output
+  std::vector<std::string> folders;  // below `from`
+  std::string from;                  // below the bake's output: where the folders are found, and what
+                                     // asset paths are relative to; empty: the output itself
   std::string prefix;                // put before each asset path ("Assets/Yumbria/")
   std::string package;               // empty: built in
   bool native = false;               // ships with the game

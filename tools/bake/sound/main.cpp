@@ -13,7 +13,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: pantrovia-bake-sound [--content DIR] [--out DIR] [--jobs N] [--only TEXT] [--verbose]\n"
-      "  bakes DIR/sound into OUT/audio (defaults: content, build/baked, all cores)\n");
+      "  bakes DIR/sound into OUT/cache/sound/clips (defaults: content, build/baked, all cores)\n");
   return 2;
 }
 

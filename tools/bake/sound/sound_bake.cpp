@@ -93,7 +93,7 @@ class Baker {
     if (GainToDb(levels.peak) > kPeakPromiseDb)
       throw std::runtime_error("still peaks at " + std::to_string(GainToDb(levels.peak)) +
                                " dBFS after encoding");
-    WriteAtomically(_out / clip.RelativeFile(), bytes);
+    WriteAtomically(_out / kClipFolder / clip.RelativeFile(), bytes);
     ClipInfo info{clip.bundle,
                   clip.name,
                   clip.RelativeFile(),
@@ -171,14 +171,29 @@ void RunTasks(std::vector<std::function<void()>>& tasks, int jobs) {
 /// Removes clips that content no longer describes, so a renamed key leaves no stale file behind.
 void RemoveStale(const std::filesystem::path& out, const std::vector<ClipPlan>& clips) {
   std::set<std::filesystem::path> keep;
-  for (const auto& clip : clips) keep.insert(out / clip.RelativeFile());
+  for (const auto& clip : clips) keep.insert(out / kClipFolder / clip.RelativeFile());
   for (const char* dir : {"audio/BGM", "audio/Effect", "audio/Voice/en"}) {
-    std::filesystem::path folder = out / dir;
+    std::filesystem::path folder = out / kClipFolder / dir;
     if (!std::filesystem::is_directory(folder)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       if (entry.is_regular_file() && entry.path().extension() == ".ogg" && !keep.count(entry.path()))
         std::filesystem::remove(entry.path());
   }
+}
+
+/// An output baked before the clips moved to the clip folder kept them loose in <out>/audio, where they
+/// shipped beside the bundles made of them: they move to the clip folder (so they are not made again),
+/// and the loose folder goes.
+void MoveLooseClips(const std::filesystem::path& out) {
+  const std::filesystem::path loose = out / "audio";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(loose, ec)) return;
+  const std::filesystem::path moved = out / kClipFolder / "audio";
+  if (!std::filesystem::exists(moved, ec)) {
+    std::filesystem::create_directories(moved.parent_path());
+    std::filesystem::rename(loose, moved, ec);
+  }
+  std::filesystem::remove_all(loose, ec);
 }
 
 void WriteList(const std::filesystem::path& out, const std::vector<ClipInfo>& clips) {
@@ -194,7 +209,7 @@ void WriteList(const std::filesystem::path& out, const std::vector<ClipInfo>& cl
     entry["bytes"] = c.bytes;
     list["clips"].push_back(entry);
   }
-  WriteAtomically(out / "audio" / "sound_clips.json", list.dump(1) + "\n");
+  WriteAtomically(out / kClipFolder / "audio" / "sound_clips.json", list.dump(1) + "\n");
 }
 
 }  // namespace
@@ -204,6 +219,7 @@ BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesy
   BakeResult result;
   // A content tree without a sound folder simply has no sounds (the other bakers' small test trees).
   if (!std::filesystem::is_directory(contentDir / "sound")) return result;
+  MoveLooseClips(outDir);
   ContentPlan plan = ReadContent(contentDir);
   result.errors = plan.errors;
   Baker baker(outDir, result);
@@ -217,7 +233,7 @@ BakeResult BakeSounds(const std::filesystem::path& contentDir, const std::filesy
     std::string hash;
     ClipInfo info{clip.bundle, clip.name, clip.RelativeFile()};
     if (ReadRecord(HashFile(outDir, clip), hash, info) && hash == clip.hash &&
-        std::filesystem::exists(outDir / clip.RelativeFile())) {
+        std::filesystem::exists(outDir / kClipFolder / clip.RelativeFile())) {
       result.clips.push_back(info);
       ++result.upToDate;
       continue;

@@ -7,19 +7,24 @@
 //   content/sound/effects/*.lua   tables of effect recipes by key
 //   content/sound/kit/*.lua       shared Lua helpers (`require "kit.music"`)
 //
-// Output: <out>/audio/BGM/<name>.ogg, <out>/audio/Effect/<name>.ogg, <out>/audio/Voice/en/<name>.ogg and
-// <out>/audio/sound_clips.json. A clip whose inputs did not change since the last bake is not made again
-// (its hash lives in <out>/cache/sound/); the same inputs always give the same bytes.
+// Output, below the clip folder <out>/cache/sound/clips: audio/BGM/<name>.ogg, audio/Effect/<name>.ogg,
+// audio/Voice/en/<name>.ogg and audio/sound_clips.json. The bundle step packs the three folders into the
+// built-in audio bundles, the only copy of the sounds that ships: nothing of them lies loose in <out>. A
+// clip whose inputs did not change since the last bake is not made again (its hash lives in
+// <out>/cache/sound/); the same inputs always give the same bytes.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Pantrovia::SoundBake {
 
+/// Below the bake's output: where the clips and their list are written (content/bundles names it too).
+inline constexpr const char* kClipFolder = "cache/sound/clips";
+
 struct ClipInfo {
   std::string bundle;  // BGM, Effect or Voice
   std::string name;    // lower case, the file name without extension
-  std::string file;    // relative to the output folder
+  std::string file;    // relative to the clip folder: "audio/Effect/ctxs13001.ogg"
   double seconds = 0;
   float peakDb = 0;
   float rmsDb = 0;  // gated
