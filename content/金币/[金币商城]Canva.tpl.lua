@@ -15,8 +15,12 @@ return T.template(T.object { "[金币商城]Canva",
     W.text("Number", "      0   ", { 0, .5 }, { 150, 2 }, { 230, 70 }, { fontSize = 44, alignment = "MiddleCenter" }),
     W.button("Shop", theme("button_plus"), { 0, .5 }, { 262, 2 }, { 78, 78 }, { components = { C.EconomyShopControl {} } }),
     W.image("Coin", theme("coin"), { 0, .5 }, { 50, 0 }, { 100, 100 }, { children = {
-      fx.sparkles { name = "Get", at = { 0, 0, -10 }, scale = 100, play = false, loop = false, rate = 0,
-                    bursts = { { time = 0, count = 12 } }, duration = .4 },
+      -- The sparkles live in the world, not in the coin's units: their spread and sizes are canvas units
+      -- (about a pixel each). They pop out round the coin and drift up in the bar's plane, as the
+      -- interface's camera sees only a few units before and behind it.
+      fx.sparkles { name = "Get", play = false, loop = false, rate = 0, bursts = { { time = 0, count = 18 } },
+                    duration = .4, shape = "Box", boxSize = { 140, 130, 0 }, speed = { 20, 70 }, drag = 1.5,
+                    size = { 28, 48 }, endSize = .35, lifetime = { .45, .8 }, startColor = fx.rgba(0xfffbe0) },
     } }),
   }, { anchor = { 0, 1 }, pos = { 180, 66 }, size = { 320, 100 },
        components = { C.EconomyCoinControl { ThisTrans = "Bar", PriceText = "Bar/Number", CoinEffect = "Bar/Coin/Get",

@@ -93,3 +93,32 @@ TEST_F(FolkTest, AnUnknownCustomerIsReportedAndPaysNothing) {
   EXPECT_EQ(pay->GetPrice(CustomerName::客人9男), 0);
   EXPECT_TRUE(Logged("客人9男识别不到！！！"));
 }
+
+TEST_F(FolkTest, CoinsFlyingToABarPutAwayForTheOrderBoardBringItIntoViewUntilTheyAreCounted) {
+  auto* rect = coins->GetObject().GetComponent<clay::RectTransform>();
+  ASSERT_TRUE(rect);
+  coins->ThisTrans = rect;
+  coins->HideCoinContainer();  // the next order waits on the board
+  Seconds(.4f);
+  ASSERT_FLOAT_EQ(rect->AnchoredPosition().y, coins->_hidePosY);
+
+  auto* payer = Payer(CustomerName::客人2女, {0, 0, 0});
+  pay->OnPayMoney(CustomerName::客人2女, 12, {0, 0, 0}, {0, .5f, 0}, [] {});
+  payer->InitCoinTemplate_Happy();
+  Seconds(.5f + .4f);  // launched: the bar slides in while the first coins fly
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, coins->_showPosY) << "the coins fly to a bar in view";
+  coins->HideCoinContainer();  // the board asks again while the coins are on their way
+  Seconds(.2f * 9 + .8f);
+  EXPECT_EQ(coins->Balance(), 12);
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, coins->_showPosY) << "still in view as the last coin lands";
+  Seconds(1 + .6f + .4f);
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, coins->_hidePosY)
+      << "back where the board wants it, once counted";
+
+  coins->ShowCoinContainer();
+  payer = Payer(CustomerName::客人3男, {1, 0, 0});
+  pay->OnPayMoney(CustomerName::客人3男, 9, {0, 0, 0}, {1, .5f, 0}, [] {});
+  payer->InitCoinTemplate_Normal();
+  Seconds(5);
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, coins->_showPosY) << "a bar in view stays there";
+}

@@ -44,6 +44,11 @@ void CoinControl::Launch() {
   EconomyManager* bar = EconomyManager::Instance();
   if (!bar || !bar->CoinEndPoint) return;
   clay::Ref<clay::Transform> end = bar->CoinEndPoint;
+  // The bar may be out of the way of the order board: it comes into view until the last coin has landed
+  // and its price has been counted.
+  if (bar->CoinControl)
+    bar->CoinControl->HoldShownFor(kCoinStagger * float(_currentCoinLists.size()) + kFlightSeconds +
+                                   EconomyCoinControl::kMaxCountSeconds + kLandedLinger);
   const CustomerFloor& floor = CustomerFloor::Current();
   int kinds = std::min<int>(4, int(CoinFlyEffects.size()));
   for (int i = 0; i < int(_currentCoinLists.size()); ++i) {

@@ -19,6 +19,8 @@ class CoinControl : public clay::Component {
   static constexpr float kLaunchDelay = .5f;
   static constexpr float kCoinStagger = .2f;
   static constexpr float kFlightSeconds = .8f;
+  /// How long the coin bar stays in view after its count, so the new number is read.
+  static constexpr float kLandedLinger = .6f;
 
   clay::Ref<clay::Object> CurrentCoinGroup;
   /// Templates of the flying coin; one of the first four is drawn for each coin.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/base/clock.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -97,16 +98,33 @@ void EconomyCoinControl::PlayNotEnoughVoice(bool isPlayVoice) {
   CharacterSoundControl::PlayPayCoinOutNumberInBuyTools(PlayerStorageData::PlayerCharacterData()->Sex);
 }
 
-void EconomyCoinControl::ShowCoinContainer() {
+void EconomyCoinControl::SlideTo(float y) {
   if (!ThisTrans) return;
   clay::Tweens::Kill(ThisTrans.Get());
-  clay::Tween::AnchorPosAxis(*ThisTrans, 1, _showPosY, .3f);
+  clay::Tween::AnchorPosAxis(*ThisTrans, 1, y, kSlideSeconds);
+}
+
+void EconomyCoinControl::ShowCoinContainer() {
+  _wantShown = true;
+  SlideTo(_showPosY);
 }
 
 void EconomyCoinControl::HideCoinContainer() {
-  if (!ThisTrans) return;
-  clay::Tweens::Kill(ThisTrans.Get());
-  clay::Tween::AnchorPosAxis(*ThisTrans, 1, _hidePosY, .3f);
+  _wantShown = false;
+  if (!_holding) SlideTo(_hidePosY);
+}
+
+void EconomyCoinControl::HoldShownFor(float seconds) {
+  float until = clay::Clock::Time() + seconds;
+  if (_holding && until <= _holdUntil) return;
+  if (!_holding && !_wantShown) SlideTo(_showPosY);
+  _holding = true;
+  _holdUntil = until;
+  if (_holdEnd) _holdEnd.Kill();
+  _holdEnd = clay::DelayedCall(this, seconds, [this] {
+    _holding = false;
+    if (!_wantShown) SlideTo(_hidePosY);
+  });
 }
 
 void EconomyCoinControl::PlayCoinEffect() {

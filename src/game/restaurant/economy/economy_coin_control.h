@@ -19,6 +19,7 @@ class EconomyCoinControl : public clay::Component {
   /// Coins a second the shown number counts by when no time is given, and the longest such count.
   static constexpr float kCountRate = 50;
   static constexpr float kMaxCountSeconds = 1;
+  static constexpr float kSlideSeconds = .3f;
 
   clay::Ref<clay::RectTransform> ThisTrans;
   /// Anchored heights the counter slides to when shown and hidden (a bar anchored to the top sets its own).
@@ -49,8 +50,15 @@ class EconomyCoinControl : public clay::Component {
   /// How long a count from the shown number to the balance takes by default.
   float DefaultCountSeconds() const;
 
+  /// Slides the counter in or out as the screen's layout wants it (the order board, the cooker drawer).
   void ShowCoinContainer();
   void HideCoinContainer();
+  /// Coins flying to the bar bring it into view whatever the layout wants, for `seconds` at least: a
+  /// table that pays while the next order waits on the board sees its coins land and counted. Then the
+  /// counter goes where the layout last wanted it.
+  void HoldShownFor(float seconds);
+  /// Whether the counter is in view or sliding into it.
+  bool IsShown() const { return _wantShown || _holding; }
   void PlayCoinEffect();
 
   void Awake() override;
@@ -60,6 +68,7 @@ class EconomyCoinControl : public clay::Component {
 
  protected:
   void SetBalance(int balance);
+  void SlideTo(float anchoredY);
   void WriteText();
   void PlayNotEnoughVoice(bool isPlayVoice);
 
@@ -67,6 +76,10 @@ class EconomyCoinControl : public clay::Component {
   int _tempTargetNum = 0;
   int tempCoin = 0;
   clay::Tween _coinChangeTween;
+  bool _wantShown = true;
+  bool _holding = false;
+  float _holdUntil = 0;
+  clay::Tween _holdEnd;
 
  public:
   BOOST_DESCRIBE_CLASS(EconomyCoinControl, (clay::Component),
