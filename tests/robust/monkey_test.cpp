@@ -71,7 +71,8 @@ TEST(Monkey, EveryStartTakesAShortSeededRunWithoutAFinding) {
 TEST(Monkey, ASeedRepeatsItsRunAndItsLinesReplayInTheDriver) {
   ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
   RobustTest::Scratch scratch("repeat");
-  auto options = Options(scratch, 21, 50, MonkeyStart::NewSave);
+  // From the map: its lines open the scene by the driver's own command.
+  auto options = Options(scratch, 21, 50, MonkeyStart::Map);
   options.scriptPrefix = options.dataDir + "/lines-";
   auto first = RunMonkey(options);
   std::stringstream lines;
@@ -204,6 +205,45 @@ TEST(Monkey, ThePlayerResumesADayLeftPausedAndFinishesIt) {
     EXPECT_EQ(run("events")["faults"], 0);
   }
   clay::SceneManager::ResetRegistry();
+}
+
+// Two games in a row in one process, as a monkey's episodes are: the second one's player plays as in a
+// process of its own (it kept the first game's picked dishes, and so chose another menu, which the second
+// game's lines, replayed in a driver of their own, did not).
+TEST(Monkey, AGamePlaysTheSameAfterAnotherInTheSameProcess) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  auto game = [](const char* name) {
+    RobustTest::Scratch scratch(name);
+    clay::SceneManager::ResetRegistry();
+    Pantrovia::Host::Options host;
+    host.contentDir = RobustTest::BakedContent().string();
+    host.dataDir = scratch.String();
+    host.seed = 207;
+    Pantrovia::Drive::Driver driver(host);
+    std::string error;
+    EXPECT_TRUE(driver.Start(error)) << error;
+    auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); };
+    for (int i = 0; i < 360 && run("step 10")["scene"] != "欢迎场景";) ++i;
+    // A day past the lessons, whose menu the player chooses itself.
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    auto serving = [] {
+      auto* day = clay::Object::FindObjectOfType<Pantrovia::RestaurantManager>();
+      return day && day->Stage() == "营业";
+    };
+    for (int played = 0; played < 60 * 60 * 5 && !serving();)
+      played += std::max(1, Pantrovia::Drive::Player::Play(driver, 30));
+    EXPECT_TRUE(serving()) << "the player planned the menu";
+    auto save = run("save")["save"].dump();
+    clay::SceneManager::ResetRegistry();
+    return save;
+  };
+  std::string first = game("process-first"), second = game("process-second");
+  EXPECT_EQ(first, second);
 }
 
 // A scene that throws from its update once the monkey has played a while, and one with nothing to touch.

@@ -29,6 +29,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "host/phone/phone_stand_in.h"
 
@@ -343,6 +344,13 @@ void Driver::RegisterCommands() {
     if (a.size() < 2) throw CommandError("native needs a message name, such as END_SPLASH");
     // The text is the rest of the line as typed, spaces included.
     _runtime->Phone().Send(a[1], Rest(_line, 2));
+  };
+  _commands["open"] = [this](const Args& a, json&) {
+    if (a.size() < 2) throw CommandError("open needs a scene name, such as 西式餐厅内景");
+    // As a child who is past the chef editor, which clears the first-run flag, would come to it.
+    Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
+    if (!clay::SceneManager::LoadScene(Rest(_line, 1)))
+      throw CommandError(fmt::format("no scene '{}' is built in", Rest(_line, 1)));
   };
   _commands["quit"] = [this](const Args&, json&) {
     if (_runtime) _runtime->Quit();

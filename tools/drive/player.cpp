@@ -251,6 +251,7 @@ int Player::Play(Driver& driver, int frames) {
 void Player::Reset() {
   S().current.reset();
   S().sceneHandle = 0;
+  ForgetRestaurantPicks();
 }
 
 }  // namespace Pantrovia::Drive

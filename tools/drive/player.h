@@ -75,7 +75,8 @@ class Player {
   /// Plays at least `frames` frames (a move under way is finished), or until the active scene changes;
   /// returns the frames played.
   static int Play(Driver& driver, int frames);
-  /// Forgets the strategy of the scene being played (the next Play starts it afresh).
+  /// Forgets what it knows of the game played so far: the strategy of the scene being played (the next
+  /// Play starts it afresh) and the dishes it has picked. A driver's start calls it, as a new game begins.
   static void Reset();
 };
 

@@ -44,6 +44,14 @@ bool Holds(const std::string& path, std::initializer_list<const char*> parts) {
   return false;
 }
 
+/// How often the player has picked each dish, over every day of the game it plays. A new game forgets
+/// it: a game's run must not hang on the games played before it in the same process (a monkey's earlier
+/// episodes), or its lines would not replay it in a driver of its own.
+std::map<std::string, int>& Picked() {
+  static std::map<std::string, int> picked;
+  return picked;
+}
+
 class RestaurantPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
@@ -254,12 +262,6 @@ class RestaurantPlayer : public PlayerStrategy {
     c.Step(60);
   }
 
-  /// How often this player has picked each dish, over every day it has played.
-  static std::map<std::string, int>& Picked() {
-    static std::map<std::string, int> picked;
-    return picked;
-  }
-
   static constexpr int kDishesADay = 3;
   int _decorations = 0, _menuMoves = 0;
   bool _rewardTaken = false, _floorLaid = false;
@@ -388,5 +390,7 @@ class RestaurantPlayer : public PlayerStrategy {
 }  // namespace
 
 std::unique_ptr<PlayerStrategy> MakeRestaurantPlayer() { return std::make_unique<RestaurantPlayer>(); }
+
+void ForgetRestaurantPicks() { Picked().clear(); }
 
 }  // namespace Pantrovia::Drive

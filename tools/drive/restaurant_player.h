@@ -8,4 +8,7 @@ namespace Pantrovia::Drive {
 
 std::unique_ptr<PlayerStrategy> MakeRestaurantPlayer();
 
+/// Forgets the dishes picked in the game played so far (a new game begins).
+void ForgetRestaurantPicks();
+
 }  // namespace Pantrovia::Drive

@@ -299,10 +299,10 @@ bool Episode::Open() {
                       : _start == MonkeyStart::Outside    ? "西式餐厅外景白天"
                                                           : nullptr;
   if (scene) {
-    Line(fmt::format("# the driver's host opens '{}' here", scene));
-    // A player reaches these scenes past the chef editor, which clears the first-run flag.
-    Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
-    clay::SceneManager::LoadScene(scene);
+    // The driver's own command, so a replay of the lines opens it at the same frame.
+    std::string open = fmt::format("open {}", scene);
+    Line(open);
+    _driver->Execute(open);
     for (int i = 0; i < 600 && SceneName() != scene; ++i) Step(1);
   }
   // Or the built-in player plays a new save for a drawn time first, and the monkey comes in wherever it
