@@ -16,12 +16,15 @@
 #include "engine/base/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_step_control_base.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
@@ -41,6 +44,27 @@ class DayTouch : public DrivenScene {
   void TearDown() override {
     clay::Clock::SetTimeScale(1);
     Stop();
+  }
+  /// A rectangle's corners in screen pixels, through the canvas it is drawn on.
+  struct ScreenBox {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    bool Holds(const ScreenBox& o) const {
+      const float slack = 2;
+      return o.lo.x >= lo.x - slack && o.lo.y >= lo.y - slack && o.hi.x <= hi.x + slack &&
+             o.hi.y <= hi.y + slack;
+    }
+  };
+  static ScreenBox BoxOf(clay::Transform& t) {
+    ScreenBox b;
+    auto* rect = dynamic_cast<clay::RectTransform*>(&t);
+    auto* canvas = rect ? clay::Canvas::Of(rect->GetObject()) : nullptr;
+    if (!canvas) return b;
+    for (glm::vec3 c : rect->WorldCorners()) {
+      glm::vec2 p = canvas->WorldToScreen(c);
+      b.lo = glm::min(b.lo, p);
+      b.hi = glm::max(b.hi, p);
+    }
+    return b;
   }
   std::vector<std::string> Touchable() {
     std::vector<std::string> paths;
@@ -152,6 +176,36 @@ TEST_F(DayTouch, TheCleaningChoiceWigglesItsButtonsForAChildWhoWaits) {
       },
       60 * 30))
       << "and cleans to the settlement";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The first day's cleaning opens with the task list under the lesson's spotlight while the chef names
+// the tasks: the hole stands over the list's five rows, the tool cannot be taken meanwhile, and when the
+// chef has spoken the spotlight goes and the plates' tool can be taken.
+TEST_F(DayTouch, TheFirstDaysCleaningShowsItsTaskListInTheSpotlight) {
+  clay::SceneManager::LoadScene("西式餐厅内景");
+  ASSERT_TRUE(StepToStage("菜单", 60 * 60));
+  auto* day = RestaurantManager::Instance();
+  ASSERT_EQ(day->RestaurantData->DayCount, 1) << "the first tutorial day";
+  day->RestaurantUIManager->FoodMenuObj->SetActive(false);
+  day->StartCloseRestaurant();  // the first day's guests have gone
+  ASSERT_TRUE(StepToStage("打扫", 60 * 30));
+  auto* clean = Pantrovia::Clean::CleanManager::Instance();
+  ASSERT_TRUE(clean && clean->IsGuideCleanCout) << "no choice on the first day: the list's lesson";
+  auto* mask = Pantrovia::GuideManager::Current();
+  ASSERT_TRUE(StepUntil([&] { return mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy(); }, 120));
+  Run("step 40");  // the hole has shrunk from big to its size
+  Shot("cleaning_lesson");
+  ScreenBox hole = BoxOf(*mask->MaskImgRect);
+  for (auto& row : clean->_cleanItemControl->_cleanItemList) {
+    ScreenBox r = BoxOf(*row);
+    EXPECT_TRUE(hole.Holds(r)) << row->GetObject().Name() << " lies outside the spotlight";
+  }
+  for (const std::string& path : Touchable()) EXPECT_EQ(path.find("海绵"), std::string::npos) << path;
+  ASSERT_TRUE(StepUntil([&] { return !clean->IsGuideCleanCout; }, 60 * 20)) << "the chef names the tasks";
+  EXPECT_FALSE(mask->MaskObj->ActiveInHierarchy()) << "and the spotlight goes";
+  EXPECT_TRUE(StepUntil([&] { return TargetHolding("擦盘子(Clone)/海绵").has_value(); }, 120))
+      << "the plates' sponge can be taken";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

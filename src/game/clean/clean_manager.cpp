@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/log/ulog.h"
 #include "game/clean/clean_day.h"
 #include "game/clean/clean_step_control_base.h"
@@ -252,7 +253,12 @@ void CleanManager::StartCleanStep() {
     if (!_cleanItemControl) return;
     _cleanItemControl->Show(-1, [this] {
       glm::vec3 listAt = _cleanItemControl->GetObject().GetTransform().Position() + glm::vec3(100, 0, 0);
-      glm::vec2 screen = UICamera ? glm::vec2(UICamera->WorldToScreenPoint(listAt)) : glm::vec2(listAt);
+      // The list's screen point through the canvas it is drawn on, whatever that canvas's mode.
+      glm::vec2 screen(listAt);
+      if (auto* canvas = clay::Canvas::Of(_cleanItemControl->GetObject()))
+        screen = canvas->WorldToScreen(listAt);
+      else if (UICamera)
+        screen = glm::vec2(UICamera->WorldToScreenPoint(listAt));
       CleanDay::SetGuideMask(screen, 220, 118.f * _targetFinishCount + 40);
       std::string voice;
       if (_targetFinishCount == 5) voice = IsMale() ? AudioKeys::Voice::v01059 : AudioKeys::Voice::v01080;
