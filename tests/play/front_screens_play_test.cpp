@@ -1,0 +1,112 @@
+// The screens a new player meets before the restaurant, each seen at 4:3, 16:9 and 21:9: the title, the
+// privacy page, the grown-ups' gate and the parent centre, the choice of chef and each part of the editor,
+// and the world map with its lesson on the next start. On every one, each button a child can touch stands
+// wholly on the screen and is at least a fingertip across.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "driven_scene.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr const char* kWelcome = "欢迎场景";
+constexpr const char* kMap = "Pantrovia欢迎场景";
+/// The smallest thing a child's finger is given to touch, in canvas units (the canvas is 768 high).
+constexpr float kFingertip = 72;
+
+class FrontScreensPlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("frontend/welcome.scene", "front", [](Pantrovia::Host::Options& o) { o.language = "en"; });
+  }
+  bool StepToScene(const std::string& scene, int frames = 1800) {
+    return StepUntil([&] { return Run("step 0")["scene"] == scene; }, frames);
+  }
+  /// Waits for a target whose path holds `part` and taps it where it comes to rest.
+  void TapOn(const std::string& part, int after = 30) {
+    ASSERT_TRUE(TapWhenStill(part, 600)) << "nothing to touch at " << part;
+    Run(fmt::format("step {}", after));
+  }
+  /// Looks at the screen at each shape: a picture of it, and every touch target on the screen and a
+  /// fingertip across. `expected` names targets that must be among them.
+  void CheckScreen(const std::string& screen, const std::vector<std::string>& expected = {}) {
+    SCOPED_TRACE(screen);
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+      SCOPED_TRACE(fmt::format("{}x{}", w, h));
+      Run(fmt::format("size {} {}", w, h));
+      Run("step 2");
+      Shot(fmt::format("{}_{}x{}", screen, w, h));
+      json targets = Run("targets")["targets"];
+      EXPECT_FALSE(targets.empty()) << "nothing to touch";
+      for (auto& t : targets) {
+        std::string path = t["path"];
+        // Widgets, in the units of their canvas; objects of the world are as large as they look.
+        clay::Object* o = clay::Object::Find(path);
+        clay::Canvas* canvas = o ? clay::Canvas::Of(*o) : nullptr;
+        if (!canvas) continue;
+        float unit = canvas->ScaleFactor();
+        double x = t["x"], y = t["y"], tw = t["w"], th = t["h"];
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + tw <= w && y + th <= h)
+            << path << " runs off the screen: " << t.dump();
+        EXPECT_GE(std::min(tw, th) / unit, kFingertip) << path << " is too small for a finger: " << t.dump();
+      }
+      for (const std::string& part : expected)
+        EXPECT_TRUE(std::any_of(
+            targets.begin(), targets.end(),
+            [&](const json& t) { return t["path"].get<std::string>().find(part) != std::string::npos; }))
+            << "no " << part << " to touch";
+    }
+    Run("size 1280 720");
+    Run("step 2");
+  }
+};
+
+TEST_F(FrontScreensPlay, EveryScreenBeforeTheRestaurantFitsAFingerAtEveryShape) {
+  ASSERT_TRUE(StepToScene(kWelcome));
+  Run("step 300");  // the title's food has flown out and the start button has bounced in
+  CheckScreen("title", {"Welcome/StartButton", "Canvas/Parents", "Canvas/Agreement"});
+
+  TapOn("Canvas/Agreement");
+  CheckScreen("privacy", {"Privacy/Card/ChoiceOK"});
+  TapOn("Privacy/Card/ChoiceOK");
+
+  TapOn("Canvas/Parents");
+  CheckScreen("gate", {"Board/Key0", "Board/Key9", "Board/Close"});
+  std::smatch m;
+  std::string question =
+      clay::Object::Find("乘法验证/Panel/Board/Question")->GetComponent<clay::Text>()->text;
+  ASSERT_TRUE(std::regex_search(question, m, std::regex(R"((\d) × (\d))"))) << question;
+  for (char digit : std::to_string(std::stoi(m[1]) * std::stoi(m[2])))
+    TapOn(fmt::format("Board/Key{}", digit), 5);
+  Run("step 30");
+  CheckScreen("parent_centre", {"ParentCenter/Card/ChoiceOK"});
+  TapOn("ParentCenter/Card/ChoiceOK");
+
+  TapOn("Welcome/StartButton", 300);  // the camera pans down and a hand starts to point
+  CheckScreen("chef_choice", {"Chefs/Boy/Tap", "Chefs/Girl/Tap"});
+  TapOn("Chefs/Girl/Tap", 60);
+  for (const char* part : {"Eye", "Hair", "Mouth", "Skin"}) {
+    TapOn(std::string("Edit/Menu/") + part, 40);
+    CheckScreen(std::string("editor_") + part, {"Edit/Confirm", "Edit/Back", "Grid/Cell"});
+  }
+  TapOn("Edit/Confirm");
+  ASSERT_TRUE(StepToScene("西式餐厅内景")) << "the chef never reached the restaurant";
+
+  // The next start opens the map, whose lesson points the way.
+  Restart();
+  ASSERT_TRUE(StepToScene(kMap));
+  Run("step 300");
+  CheckScreen("map_lesson", {"JapaneseBadges/Lock"});
+  TapOn("JapaneseBadges/Lock", 300);
+  CheckScreen("map", {"Western/Model/Tap", "Panel/Chef", "Panel/Home"});
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
