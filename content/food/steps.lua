@@ -24,6 +24,22 @@ function steps.piece(name, mesh, t)
   }
 end
 
+-- The knife of a cut step, in the step's scaled frame: it hovers with its edge over the food, slanting
+-- across the board with its handle towards the child's right hand and its blade's middle over the next cut,
+-- and comes down to KNIFE_CUT, where its edge meets the board. The knife model's origin is where the blade
+-- meets the handle, halfway up the blade's 5.2 cm; the control adds the cut's x to the x given here.
+-- It is drawn at KNIFE_SIZE, so that in the scaled frame it stays a little larger than life.
+steps.KNIFE_SIZE = .75
+steps.KNIFE_HOVER = .125
+steps.KNIFE_CUT = steps.ON_BOARD + .026 * steps.KNIFE_SIZE + .001
+steps.KNIFE_YAW = -150
+function steps.knife()
+  -- The blade's middle lies 8.5 cm from the origin along the blade, which points along the model's -x.
+  local a, mid = math.rad(steps.KNIFE_YAW), .085 * steps.KNIFE_SIZE
+  return T.object { "Knife", at = { mid * math.cos(a), steps.KNIFE_HOVER, -mid * math.sin(a) },
+    rot = { 0, steps.KNIFE_YAW, 0 }, scale = steps.KNIFE_SIZE, C.MeshRenderer { mesh = "kitchen/knife" } }
+end
+
 -- The swipe area over the board: a trigger box that only takes touches.
 function steps.touch(name, t)
   t = t or {}

@@ -4,11 +4,13 @@ local C = T.C
 local F = require "food.steps"
 
 return T.template(T.object { "切土豆", scale = F.CUT_SCALE,
-  C.ChopControl { IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+  C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+    IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                   EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .3 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
     F.piece("土豆", "food/potato", { center = { 0, .031, 0 }, size = { .096, .064, .072 },
       rim = F.rgb(0xf2d680), ring = F.rgb(0xfbe6a0), core = F.rgb(0xfff0c0) }) },
   F.points("CutPoints", .06, { .032, -.032 }),
+  F.knife(),
   F.touch(),
 })

@@ -15,10 +15,12 @@ local function tomato(name, x)
 end
 
 return T.template(T.object { "切番茄", scale = F.CUT_SCALE,
-  C.ChopTomatoControl { TomatoParent = "Tomatoes", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+  C.ChopTomatoControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+    TomatoParent = "Tomatoes", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                         EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .4 } },
   T.object { "Tomatoes", at = { 0, F.ON_BOARD, 0 }, tomato("番茄", .052), tomato("番茄二", -.052) },
   T.object { "CutPoints", at = { 0, .07, 0 }, T.object { "First", at = { .08, 0, 0 } }, T.object { "Last", at = { -.08, 0, 0 } } },
+  F.knife(),
   -- The swipe area covers the board above the tomatoes.
   T.object { "Touch", at = { 0, .07, 0 }, C.BoxCollider { size = { .4, .16, .26 }, isTrigger = true } },
 })

@@ -5,7 +5,8 @@ local C = T.C
 local F = require "food.steps"
 
 return T.template(T.object { "切草莓", scale = F.CUT_SCALE,
-  C.ChopStrawberryControl { IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+  C.ChopStrawberryControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+    IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                             EffectOriObject = "fx/splash", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .2 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
     F.piece("草莓", "food/strawberry", { rot = { 0, 90, 0 }, mass = 4, center = { 0, .031, .007 }, size = { .056, .062, .11 },
@@ -13,5 +14,6 @@ return T.template(T.object { "切草莓", scale = F.CUT_SCALE,
   -- The strawberry lies across the knife; its halves go apart along x.
   T.object { "Halves", T.object { "Left", at = { -.036, 0, 0 } }, T.object { "Right", at = { .032, 0, 0 } } },
   F.points("CutPoints", .06, { 0, .067, .061, .055, .049 }),
+  F.knife(),
   F.touch(),
 })

@@ -5,11 +5,13 @@ local C = T.C
 local F = require "food.steps"
 
 return T.template(T.object { "切萝卜", scale = F.CUT_SCALE,
-  C.ChopControl { IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
+  C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+    IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                   EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .3 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
     F.piece("萝卜", "food/carrot", { center = { 0, .02, 0 }, size = { .2, .04, .04 },
       rim = F.rgb(0xff8a2a), ring = F.rgb(0xffa040), core = F.rgb(0xffc060) }) },
   F.points("CutPoints", .05, { .05, -.05 }),
+  F.knife(),
   F.touch(),
 })

@@ -24,6 +24,8 @@ constexpr glm::vec3 kEndPieceForce{-2, 0, 0};
 constexpr glm::vec3 kAwayForce{2, 0, 0};
 constexpr glm::vec3 kCutNormal{-1, 0, 0};
 constexpr float kToppleSeconds = 0.35f;
+// The knife that lies by the board, among the station's own objects.
+constexpr const char* kStationKnife = "Knife";
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
 }  // namespace
@@ -39,7 +41,44 @@ void ChopControl::Awake() {
   FillChopPoints();
 }
 
+void ChopControl::OnDestroy() {
+  if (_stationKnife) _stationKnife->SetActive(true);
+}
+
 void ChopControl::DrawChopCount() { ChopCount = clay::Random::Range(4, 7); }
+
+void ChopControl::TakeUpKnife(CookPlaceBase* cookPlace) {
+  if (!Knife) return;
+  _knifeRest = Knife->LocalPosition();
+  if (!_chopPoints.empty()) Knife->SetLocalPosition(KnifeOver(_chopPoints.front()));
+  if (!cookPlace) return;
+  clay::Object& station = cookPlace->GetObject();
+  for (size_t i = 0; i < station.ChildCount(); ++i)
+    if (station.Child(i).Name() == kStationKnife && station.Child(i).ActiveSelf()) {
+      _stationKnife = &station.Child(i);
+      _stationKnife->SetActive(false);
+    }
+}
+
+glm::vec3 ChopControl::KnifeOver(glm::vec3 at) const {
+  clay::Transform* parent = Knife ? Knife->Parent() : nullptr;
+  glm::vec3 local = parent ? parent->InverseTransformPoint(at) : at;
+  return {local.x + _knifeRest.x, _knifeRest.y, _knifeRest.z};
+}
+
+void ChopControl::StrikeKnife(glm::vec3 at, int next) {
+  if (!Knife) return;
+  clay::Transform& knife = *Knife;
+  glm::vec3 down = KnifeOver(at);
+  down.y = KnifeCutHeight;
+  glm::vec3 after = KnifeOver(next < int(_chopPoints.size()) ? _chopPoints[size_t(next)] : at);
+  clay::Ref<clay::Transform> ref(&knife);
+  clay::Tweens::Kill(&knife);
+  clay::Tween::LocalMove(knife, down, kKnifeDownSeconds).SetOwner(this).OnComplete([this, ref, after] {
+    if (ref)
+      clay::Tween::LocalMove(*ref, after, kKnifeOverSeconds).SetEase(clay::Ease::OutQuad).SetOwner(this);
+  });
+}
 
 void ChopControl::FillChopPoints() {
   _chopPoints.clear();
@@ -57,6 +96,7 @@ void ChopControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
   if (IsEnded()) return;
   // The points were placed where the template was made; the step now stands at its station.
   FillChopPoints();
+  TakeUpKnife(cookPlace);
   if (OperationAreaObj) {
     _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
     _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;
@@ -146,6 +186,7 @@ void ChopControl::OnDragDirection() {
   AudioPlayManager::PlayEffectSound(CutSound());
   glm::vec3 at = _chopPoints[size_t(_cutTime)];
   SpawnEffect(at);
+  StrikeKnife(at, _cutTime + 1);
   HideGestureHint();
   if (_currentChopIngredient)
     SplitAt(*_currentChopIngredient, at, _cutTime % 2 == 0 ? ExtraForce : -ExtraForce, false);
@@ -202,6 +243,7 @@ void ChopTomatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
   CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
   if (IsEnded()) return;
   FillChopPoints();
+  TakeUpKnife(cookPlace);
   if (OperationAreaObj) {
     _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
     _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;
@@ -265,6 +307,7 @@ void ChopTomatoControl::OnDragDirection() {
   HideGestureHint();
   glm::vec3 at = _chopPoints[size_t(_cutTime)];
   SpawnEffect(at);
+  StrikeKnife(at, _cutTime + 1);
   int n = ChopCount;
   if (_cutTime != StitchingIndex) {
     if (_currentChopIngredient) SplitAt(*_currentChopIngredient, at, ExtraForce, true);
@@ -362,6 +405,7 @@ void ChopHalvesControl::OnDragDirection() {
   HideGestureHint();
   glm::vec3 at = _chopPoints[size_t(_cutTime)];
   SpawnEffect(at);
+  StrikeKnife(at, _cutTime + 1);
   int n = ChopCount;
   bool first = _cutTime == 0;
   if (!first || SplitsFirstCut()) {

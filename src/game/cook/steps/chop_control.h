@@ -34,11 +34,20 @@ class ChopControl : public BoardStepControl {
   glm::vec3 ExtraForce{0};
   /// Cuts: drawn when the component wakes, 4 to 6.
   int ChopCount = 0;
+  /// The knife (optional): it hovers over the next cut at the height it is authored at (its authored x
+  /// is its offset from the cut), comes down on each cut and goes on over the next. The station's own
+  /// knife, lying by the board, hides meanwhile.
+  clay::Ref<clay::Transform> Knife;
+  /// The knife's height, in its parent's frame, when its edge meets the board.
+  float KnifeCutHeight = 0;
 
   static constexpr float kSwipePixels = 50;
   static constexpr float kCutPause = 0.1f;
+  /// The knife's stroke: down onto the board, then up and over the next cut.
+  static constexpr float kKnifeDownSeconds = 0.07f, kKnifeOverSeconds = 0.2f;
 
   void Awake() override;
+  void OnDestroy() override;
   glm::vec4 ResetColorWeights() override { return WeightsFormA(ChopCount); }
   void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
             CookStepItemBarControl* uiBar) override;
@@ -65,16 +74,24 @@ class ChopControl : public BoardStepControl {
   void LaySliceDown(clay::Transform& parent);
   void ShowGestureHint() override;
   void HideGestureHint() override;
+  /// The knife comes over the first cut, and the station's knife by the board hides.
+  void TakeUpKnife(CookPlaceBase* cookPlace);
+  /// The knife comes down at `at`, then rises over the cut `next` (or stays over `at` when none is left).
+  void StrikeKnife(glm::vec3 at, int next);
+  /// Where the knife hovers over the world point `at`, in its parent's frame.
+  glm::vec3 KnifeOver(glm::vec3 at) const;
 
   std::vector<glm::vec3> _chopPoints;
   int _cutTime = 0;
   clay::Ref<clay::Object> _currentChopIngredient;
   clay::Ref<DirectionGesture> _directionGesture;
+  clay::Ref<clay::Object> _stationKnife;
+  glm::vec3 _knifeRest{0};
 
  public:
   BOOST_DESCRIBE_CLASS(ChopControl, (BoardStepControl),
                        (IngredientsParent, CutPointsParet, OperationAreaObj, EffectOriObject, ExtraForce,
-                        ChopCount),
+                        ChopCount, Knife, KnifeCutHeight),
                        (), ())
 };
 
