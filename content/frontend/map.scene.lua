@@ -204,11 +204,14 @@ return T.scene {
         T.object { "Tap", at = { 0, .8, 0 }, C.BoxCollider { size = { 1.4, 1.6, 2.6 } }, C.MapChoiceClickItem {} },
         fx.smoke { name = "Trail", at = { 0, .9, -1.3 }, active = false, rate = 8 },
         fx.sparkles { name = "Glow", at = { 0, .9, 0 }, active = false, rate = 6, radius = 1.2 },
-        T.object { "BadgeAt", at = { 0, 1.9, 0 } } } },
+        T.object { "BadgeAt", at = { 0, 1.9, 0 } },
+        -- The spotlight's middle in the airship's lesson: the airship's body, so its badge and the
+        -- pointer below it stand in the light too.
+        T.object { "SpotAt", at = { 0, .9, 0 } } } },
     T.object { "Canvas", C.RectTransform {}, C.Canvas {},
       building_badges("Western"), building_badges("Japanese"),
       anchor("WesternGuide", "Western/Model/GuideAt"), anchor("JapaneseGuide", "Japanese/Model/GuideAt"),
-      anchor("ShipGuide", "Airship/Ship/BadgeAt"),
+      anchor("ShipGuide", "Airship/Ship/SpotAt"),
       download_badge("Canvas/ShipBadge", { C.WorldAnchor { Target = "Airship/Ship/BadgeAt", copyScale = false } }),
       guide(),
       W.image("Pointer", ui .. "pointer", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false,

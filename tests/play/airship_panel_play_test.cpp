@@ -1,9 +1,9 @@
 // The airship's mini-game panel on the world map, by touches: a restaurant with its first star brings the
-// airship in with the spotlight on it; a tap downloads its package and the panel grows by itself while the
-// buildings hold still; Return closes it and gives the buildings their touches back; a tap on the airship
-// opens it again; its start leaves for the first mini-game and, with no such game yet, the loading screen
-// brings the child back to the map with the coins untouched. The board shows the player's chef and the
-// chef's rank strip, and every shape of screen keeps it whole.
+// airship in with the spotlight and a tapping hand on it; a tap downloads its package and the panel grows by
+// itself while the buildings hold still; Return closes it and gives the buildings their touches back; a tap
+// on the airship opens it again; its start leaves for the first mini-game and, with no such game yet, the
+// loading screen brings the child back to the map with the coins untouched. The board shows the player's chef
+// and the chef's rank strip, and every shape of screen keeps it whole.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -85,11 +85,33 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   Shot("lesson");
   ASSERT_TRUE(map->Building(0) && map->Building(1));
   EXPECT_FALSE(map->Building(0)->_isCanClick) << "the restaurant waits while the airship is shown";
+  // A hand taps on the airship as it floats, its fingertip on it, at every shape.
+  ASSERT_TRUE(map->GuidEffect);
+  EXPECT_TRUE(map->GuidEffect->GetObject().ActiveSelf()) << "no hand on the airship in its lesson";
+  for (auto [w, h] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 45");
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    json ship, targets = Run("targets")["targets"];
+    for (auto& t : targets)
+      if (t["path"] == "Map/Airship/Ship/Tap") ship = t;
+    ASSERT_FALSE(ship.is_null()) << "the airship cannot be touched";
+    auto [lo, hi] = ScreenBox(map->GuidEffect->GetObject());
+    float tipX = (lo.x + hi.x) / 2, tipY = float(h) - hi.y;  // the fingertip, from the top
+    EXPECT_GE(tipX, ship["x"].get<float>()) << "the hand points beside the airship";
+    EXPECT_LE(tipX, ship["x"].get<float>() + ship["w"].get<float>()) << "the hand points beside the airship";
+    EXPECT_GE(tipY, ship["y"].get<float>()) << "the hand points above the airship";
+    EXPECT_LE(tipY, ship["y"].get<float>() + ship["h"].get<float>()) << "the hand points below the airship";
+    Shot(fmt::format("lesson_{}x{}", w, h));
+  }
+  Run("size 1280 720");
+  Run("step 2");
   int coins = PlayerStorageData::CoinCount();
 
   // The tap downloads the package (a real download from the local server) and the panel grows by itself.
   ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
   EXPECT_FALSE(map->GuidControl->IsShown()) << "the tap takes the spotlight away";
+  EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "and the hand";
   ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 60 * 60)) << "the panel never opened";
   EXPECT_FALSE(Target("Western/Model/Tap")) << "the buildings hold still under the panel";
   EXPECT_FALSE(Target("Airship/Ship/Tap"));

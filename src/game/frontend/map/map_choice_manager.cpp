@@ -292,8 +292,11 @@ void MapChoiceManager::SetLittlegameGuid() {
     if (!self) return;
     if (self->littlegameDownLoadControl) self->littlegameDownLoadControl->InitUndownloadState();
     CharacterSoundControl::PlayLittlegameGuidClickVoice(ChefSex());
-    if (self->SceneManager && self->SceneManager->GuidControl)
+    if (self->SceneManager && self->SceneManager->GuidControl) {
       self->SceneManager->GuidControl->ShowMask(GuidPointType::小游戏);
+      // Without the voice and without reading, a hand shows what the spotlight is for.
+      self->SceneManager->PointAtShip();
+    }
     self->BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
   });
 }

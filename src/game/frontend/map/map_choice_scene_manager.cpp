@@ -59,6 +59,7 @@ void MapChoiceSceneManager::SetNormalStart(std::function<void()> callback) {
 }
 
 void MapChoiceSceneManager::Update() {
+  if (_shipPointing) FollowShip();
   MapChoiceBuildingControl* western = Building(0);
   // The mini-game panel covers the buildings while it is open: what to touch next is on it.
   auto* panel = LittleGameStartManager::Instance();
@@ -78,6 +79,21 @@ void MapChoiceSceneManager::Update() {
     return;
   PointAt(0);
   _idlePointing = GuidEffect->GetObject().ActiveSelf();
+}
+
+void MapChoiceSceneManager::PointAtShip() {
+  if (!GuidEffect || !GuidControl || !GuidControl->LittlegamePoint) return;
+  _shipPointing = true;
+  GuidEffect->GetObject().SetActive(true);
+  FollowShip();
+}
+
+void MapChoiceSceneManager::FollowShip() {
+  _shipPointing =
+      GuidEffect && GuidEffect->GetObject().ActiveSelf() && GuidControl && GuidControl->LittlegamePoint;
+  if (!_shipPointing) return;
+  GuidEffect->SetPosition(GuidControl->LittlegamePoint->Position() -
+                          glm::vec3(0, kShipPointerDrop * GuidEffect->LossyScale().y, 0));
 }
 
 void MapChoiceSceneManager::PointAt(int building) {

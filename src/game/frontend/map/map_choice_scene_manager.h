@@ -58,16 +58,24 @@ class MapChoiceSceneManager : public clay::Component {
   bool IsInGuid() const { return _isInGuid; }
   /// The pointer stands on the Western restaurant because the child waited.
   bool IsIdlePointing() const { return _idlePointing; }
+  /// The airship's lesson: the pointer taps on the airship under the spotlight, following it as it
+  /// floats, until the airship is tapped (which takes the pointer away).
+  void PointAtShip();
+  /// How far below the airship's spotlight point the pointer stands, in canvas units, so its fingertip
+  /// touches the airship's belly.
+  static constexpr float kShipPointerDrop = 70;
   bool IsFlyingShipShow() const { return _isFlyingShipShow; }
 
  private:
   clay::Routine VoiceLoop(float seconds, std::function<void()> callback, MaterialGuidStep step);
   void PointAt(int building);
+  void FollowShip();
 
   clay::RoutineHandle _voiceLoop;
   bool _isInGuid = false;
   bool _isFlyingShipShow = false;
   bool _idlePointing = false;
+  bool _shipPointing = false;
   float _idle = 0;
 
  public:
