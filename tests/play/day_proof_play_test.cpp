@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "driven_scene.h"
+#include "engine/audio/audio_events.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
@@ -23,11 +24,13 @@
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/order_item.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 #include "game/restaurant/customer/customer_animator.h"
@@ -393,29 +396,73 @@ TEST_F(DayProof, TheTutorialEndsOnlyWithAStar) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
-// A player who touches nothing in the service: every group grows angry and walks out, nobody pays, and
-// the day still closes, is cleaned (alone, until the cleaning's clock runs out) and settled without a
-// star, and the room is left for the street.
+// A player who touches nothing in the service: every group waits through its three faces, grows angry
+// (each guest's head flushes, each cries out once) and walks out when the last face has run its time,
+// the day's first walk-out is reported once, nobody pays, and the day still closes, is cleaned (alone,
+// until the cleaning's clock runs out) and settled without a star, and the room is left for the street.
 TEST_F(DayProof, ADayOfAPlayerWhoDoesNothingStillEndsInTheSettlement) {
   OpenWithTwoTables();
-  int coins = PlayerStorageData::CoinCount();
-  int angry = 0;
+  const int coins = PlayerStorageData::CoinCount();
+  const int quota = flow->CurrentWaitToServeCount;
+  int cries = 0;
+  auto heard = clay::AudioEvents::Played().Add([&](std::string_view clip) {
+    if (clip.find("ctxs13042") != std::string_view::npos) ++cries;
+  });
+  // Each group from the moment its table takes taps (two seconds after its last guest sat down) to its
+  // walk-out, and whether every guest of it was flushed with anger by then.
+  struct Wait {
+    clay::Ref<OrderCustomerInDesk> group;
+    float opened = 0;
+    int guests = 0;
+    bool allFlushed = false;
+    float waited = -1;
+  };
+  std::vector<Wait> waits;
   clay::Clock::SetTimeScale(30);
   StepUntil(
       [&] {
         for (auto& [index, group] : flow->CustomerControlsDic)
-          if (group)
-            for (auto& c : group->CurrentCustomerLists)
-              if (c && c->IsHeadTinted()) ++angry;
+          if (group && group->Deskcontrol->IsColliderOpen() &&
+              std::none_of(waits.begin(), waits.end(), [&](const Wait& w) { return w.group == group; }))
+            waits.push_back({group, clay::Clock::Time(), int(group->CurrentCustomerLists.size())});
+        for (Wait& w : waits) {
+          if (w.waited >= 0) continue;
+          if (w.group && !w.group->IsFreed()) {
+            w.allFlushed =
+                std::all_of(w.group->CurrentCustomerLists.begin(), w.group->CurrentCustomerLists.end(),
+                            [](auto& c) { return c && c->IsHeadTinted(); });
+            continue;
+          }
+          w.waited = clay::Clock::Time() - w.opened;
+        }
         return day->Stage() != "营业";
       },
       60 * 600);
   clay::Clock::SetTimeScale(1);
+  clay::AudioEvents::Played().Remove(heard);
   Shot("nothing_see_off");
   ASSERT_EQ(day->Stage(), "送客") << "the day closes after the last walk-out";
-  EXPECT_GT(angry, 0) << "the waiting guests grew angry";
+  int guests = 0;
+  for (const Wait& w : waits) {
+    guests += w.guests;
+    EXPECT_TRUE(w.allFlushed) << "every guest of a group grows angry before it walks out";
+    // At one star: 240, 180 and 180 seconds, each and a random 0 to 9 more; a check every 5 s.
+    EXPECT_GE(w.waited, 600 - 6) << "a group waits through its three faces";
+    EXPECT_LE(w.waited, 627 + 6) << "and walks out when the last has run its time";
+  }
+  EXPECT_EQ(guests, quota) << "the day's every guest came, waited and walked out";
+  EXPECT_GE(cries, guests) << "each angry guest cries out";
   EXPECT_TRUE(flow->IsOverTimeOut) << "they walked out";
-  EXPECT_GE(int(flow->FreedLog().size()), 2) << "each group freed its table";
+  EXPECT_EQ(int(flow->FreedLog().size()), int(waits.size())) << "each group freed its table once";
+  int reported = 0;
+  json events = Run("events")["events"];
+  const std::string walkOut =
+      Pantrovia::Utility::GetEnumDescription(Pantrovia::EventCollectType::未点单客人走掉);
+  for (auto& e : events)
+    if (e["kind"] == "native" && e["method"].get<std::string>().find("recordEvent") != std::string::npos &&
+        !e["args"].empty() && e["args"][0] == walkOut)
+      ++reported;
+  EXPECT_EQ(reported, 1) << "the day's first walk-out is reported, and only that one";
   EXPECT_EQ(day->RestaurantData->TempCustomerCount, 0) << "nobody was served";
   EXPECT_EQ(PlayerStorageData::CoinCount(), coins) << "nobody paid";
   auto stages = CleanSettleAndLeave(false);
@@ -427,13 +474,21 @@ TEST_F(DayProof, ADayOfAPlayerWhoDoesNothingStillEndsInTheSettlement) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
-// A player who serves every group a dish scored 1: each table eats with a frown, is unsatisfied, pays the
-// over-time share of its price and leaves, and the day closes, is cleaned by the hired cleaner, settled
-// and left.
+// A player who cooks badly, each table's dishes scored 1 or 2 in turn: every guest frowns and pays; a dish
+// of 1 pays the over-time share and its guest eats no more, a dish of 2 pays its price and is eaten on.
+// Every table is unsatisfied, the chef says so once a table, and the day closes, is cleaned by the hired
+// cleaner, settled and left.
 TEST_F(DayProof, ADayOfBadDishesIsPaidForWithFrownsAndEndsInTheSettlement) {
   OpenWithTwoTables();
   int coins = PlayerStorageData::CoinCount(), expected = 0, served = 0, customers = 0;
+  int worst = 0, poor = 0;  // guests served a dish of 1, of 2
   std::vector<Pantrovia::CustomerReaction> verdicts;
+  int unsatisfiedLines = 0;  // the chef's line over an unsatisfied table (male, female)
+  auto heard = clay::AudioEvents::Played().Add([&](std::string_view clip) {
+    if (clip.find("v03062") != std::string_view::npos || clip.find("v03074") != std::string_view::npos)
+      ++unsatisfiedLines;
+  });
+  const int eatOn = Logged("继续吃");
   for (int guard = 0; guard < 12 && day->Stage() == "营业"; ++guard) {
     OrderCustomerInDesk* next = nullptr;
     ASSERT_TRUE(StepUntil(
@@ -447,11 +502,14 @@ TEST_F(DayProof, ADayOfBadDishesIsPaidForWithFrownsAndEndsInTheSettlement) {
     if (!next) break;
     clay::Ref<OrderCustomerInDesk> group = next;
     DeskIndex desk = next->Deskcontrol->Index;
+    const float score = served % 2 == 0 ? 1 : 2;
     for (auto& c : next->CurrentCustomerLists)
-      expected += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(true, 1, c->CurrentFoodItem->ItemSailPrice);
+      expected +=
+          Pantrovia::FoodItemMethod::OnTakeEndSailPrice(score <= 1, score, c->CurrentFoodItem->ItemSailPrice);
     customers += int(next->CurrentCustomerLists.size());
+    (score <= 1 ? worst : poor) += int(next->CurrentCustomerLists.size());
     Order(desk);
-    Serve(desk, 1, false);
+    Serve(desk, score, false);
     ASSERT_TRUE(StepUntil([&] { return !group || group->HasReacted(); }, 60 * 30)) << "the table eats";
     ASSERT_TRUE(group);
     verdicts.push_back(group->CustomerReaction);  // counted as soon as the reactions begin
@@ -471,9 +529,15 @@ TEST_F(DayProof, ADayOfBadDishesIsPaidForWithFrownsAndEndsInTheSettlement) {
         << "the table pays and leaves";
   }
   ASSERT_TRUE(StepToStage("送客", 60 * 60)) << "the day closes; stage " << day->Stage();
+  clay::AudioEvents::Played().Remove(heard);
   EXPECT_GE(served, 2);
   for (auto v : verdicts) EXPECT_EQ(v, Pantrovia::CustomerReaction::不满意);
-  EXPECT_EQ(PlayerStorageData::CoinCount(), coins + expected) << "each guest paid the over-time share";
+  EXPECT_EQ(unsatisfiedLines, served) << "the chef comments once a table";
+  EXPECT_EQ(Logged("吃完付钱"), worst) << "each guest of a dish of 1 pays angrily";
+  EXPECT_EQ(Logged("吃完难吃付钱"), poor) << "each guest of a dish of 2 pays with a frown";
+  EXPECT_EQ(Logged("开心继续吃") + Logged("普通继续吃"), 0);
+  EXPECT_LE(Logged("继续吃") - eatOn, poor) << "only a dish of 2 is eaten on after paying";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins + expected) << "each guest paid by the dish's score";
   EXPECT_EQ(day->RestaurantData->TempCustomerCount, customers);
   auto stages = CleanSettleAndLeave(true);
   EXPECT_FALSE(stages.empty()) << "the settlement runs";
