@@ -21,6 +21,12 @@ local function at(anchor, pos, size, pivot)
   return W.rect(anchor, pos, size, { pivot = pivot })
 end
 
+-- A fill of the uses bar, cut from the left at the share of uses left.
+local function fill(name, sprite, active)
+  return T.object { name, active = active, at({ 0, .5 }, { 0, 0 }, { 126, 24 }, { 0, .5 }),
+    C.Image { sprite = "shop/ui/" .. sprite, type = "Filled", fillMethod = "Horizontal", fillOrigin = 0 } }
+end
+
 return function(root)
   local p = function(path) return root .. "/" .. path end
   local drawer = "Bar/Drawer"
@@ -32,7 +38,7 @@ return function(root)
       C.Image { sprite = "shop/ui/card", type = "Sliced", raycastTarget = true },
       C[kind.card] { IconTransform = path .. "/Icon", Image_Yellow = path .. "/Gold", Image_White = path .. "/White",
         Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
-        ProgressControl = path .. "/Uses", PriceText = path .. "/Coin/Price", UsesText = path .. "/Uses/Count",
+        ProgressControl = path .. "/Uses", PriceText = path .. "/Coin/Price",
         CdProgressText = path .. "/Cd/Left", CdProgressImage = path .. "/Cd/Ring",
         CurrentCookerItem = { ItemName = grade .. "级" .. kind.key } },
       W.image("Gold", "shop/ui/card_gold", { .5, .5 }, { 0, 0 }, { 192, 196 }, { type = "Sliced", active = grade == "A" }),
@@ -45,14 +51,11 @@ return function(root)
         W.text("Price", "0", { .5, .5 }, { 14, 0 }, { 76, 44 }, { fontSize = 32, color = dark, outline = 0 }),
       } }),
       T.object { "Uses", active = false, at({ .5, 0 }, { 0, 26 }, { 176, 30 }),
-        C.CookerProgressControl { GreenBar = path .. "/Uses/Fill/Green", RedBar = path .. "/Uses/Fill/Red",
-                                  PinkBar = path .. "/Uses/Fill/Pink" },
+        C.CookerProgressControl { Image_Green = path .. "/Uses/Fill/Green", Image_Red = path .. "/Uses/Fill/Red",
+                                  Image_Pink = path .. "/Uses/Fill/Pink", TimeCanUsedText = path .. "/Uses/Count" },
         W.image("Track", "shop/ui/track", { .5, .5 }, { -18, 0 }, { 130, 28 }, { type = "Sliced" }),
-        T.object { "Fill", at({ .5, .5 }, { -79, 0 }, { 0, 0 }),
-          T.object { "Pink", active = false, at({ 0, .5 }, { 0, 0 }, { 122, 20 }, { 0, .5 }),
-            C.Image { sprite = "shop/ui/pinkbar", type = "Sliced" } },
-          T.object { "Green", at({ 0, .5 }, { 0, 0 }, { 122, 20 }, { 0, .5 }), C.Image { sprite = "shop/ui/green", type = "Sliced" } },
-          T.object { "Red", active = false, at({ 0, .5 }, { 0, 0 }, { 122, 20 }, { 0, .5 }), C.Image { sprite = "shop/ui/red", type = "Sliced" } },
+        T.object { "Fill", at({ .5, .5 }, { -81, 0 }, { 0, 0 }),
+          fill("Pink", "pinkbar", false), fill("Green", "green", true), fill("Red", "red", false),
         },
         W.text("Count", "0", { 1, .5 }, { -18, 0 }, { 44, 40 }, { fontSize = 30 }),
       },

@@ -10,9 +10,10 @@ return ui.atlas {
   ui.panel { name = "card_gold", color = "yellow", radius = 22 },
   ui.panel { name = "mask", color = "ink", radius = 22 },
   ui.pill { name = "track", color = "cream", height = 22 },
-  ui.pill { name = "green", color = "green", height = 22, shadow = false },
-  ui.pill { name = "red", color = "red", height = 22, shadow = false },
-  ui.pill { name = "pinkbar", color = "pink", height = 22, shadow = false },
+  -- The uses bar's fills, cut at the share of uses left: drawn at the bar's own length.
+  ui.pill { name = "green", color = "green", height = 20, width = 122, margin = 2, shadow = false },
+  ui.pill { name = "red", color = "red", height = 20, width = 122, margin = 2, shadow = false },
+  ui.pill { name = "pinkbar", color = "pink", height = 20, width = 122, margin = 2, shadow = false },
   ui.pill { name = "tag", color = "yellow", height = 40 },
   ui.coin { name = "coin", size = 44 },
   ui.ring { name = "ring", size = 110, width = 14, color = "teal", rim = 0xffffff },

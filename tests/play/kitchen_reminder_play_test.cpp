@@ -7,10 +7,12 @@
 
 #include "driven_scene.h"
 #include "engine/base/clock.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/raw_image.h"
 #include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/order_item.h"
 #include "game/cook/orders/reminder_control.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/data/guid_data.h"
@@ -88,7 +90,14 @@ TEST_F(KitchenReminderPlay, AnOrderLeftUncookedBringsTheDaysWaiterIntoTheReminde
   const std::string dish = group->CurrentCustomerLists[0]->CurrentFoodItem->ItemName;
   hands.Step(120);
   Shot("board");
+  // The slip's countdown is liquid on its own wave material, still until the slip is taken.
+  clay::Ref<Pantrovia::Cook::OrderItem> slip = board->OrderItemList.front();
+  ASSERT_TRUE(slip && slip->WaveImg && slip->WaveImg->material);
+  EXPECT_EQ(slip->WaveImg->material->ShaderName(), clay::render::shader::kUIWave);
   ASSERT_TRUE(board->CurentOrder || Pantrovia::Drive::TakeSlip(hands, dish)) << Run("targets").dump();
+  hands.Step(30);
+  EXPECT_EQ(slip->WaveSpeed(), 80) << "its ripples run with the clock";
+  EXPECT_LT(slip->WaveFill(), slip->WaveRange.y) << "draining";
 
   // Nothing is cooked: past the dish's time the waiter comes to urge the chef.
   clay::Transform& waiter = flow->Waiter()->GetTransform();
@@ -103,6 +112,8 @@ TEST_F(KitchenReminderPlay, AnOrderLeftUncookedBringsTheDaysWaiterIntoTheReminde
   EXPECT_EQ(waiter.GetObject().Parent(), &reminder->ReminderPoint->GetObject()) << "on the reminder's stage";
   hands.Step(40);
   Shot("waiter");
+  EXPECT_TRUE(slip->IsShineRed()) << "the slip past its time blinks red";
+  EXPECT_LT(slip->WaveFill(), slip->WaveRange.y - (slip->WaveRange.y - slip->WaveRange.x) * 2 / 3);
   ASSERT_TRUE(reminder->RawImg);
   std::weak_ptr<clay::render::Texture> filmed = reminder->RawImg->texture;
   EXPECT_FALSE(filmed.expired()) << "the waiter is filmed into the reminder's picture";

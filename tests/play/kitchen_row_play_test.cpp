@@ -275,10 +275,17 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   CookPlaceBase* pot = area->CookPlaceList[2].Get();
   pot->SetUsing();
   pot->SetDone();
-  Run("step 20");
+  Run("step 2");
   auto* bar = clay::Object::FindObjectOfType<CookerProgressControl>();
   ASSERT_TRUE(bar) << "the use bar shows over the pot";
+  EXPECT_EQ(bar->ShownCount(), "2") << "first the uses it had";
+  ASSERT_TRUE(bar->Image_Red && bar->Image_Green);
+  EXPECT_TRUE(bar->Image_Red->GetObject().ActiveSelf() && !bar->Image_Green->GetObject().ActiveSelf())
+      << "red with few uses left";
+  EXPECT_FLOAT_EQ(bar->Image_Red->fillAmount, 0.5f) << "one of the pot's two uses left";
+  Run("step 18");
   EXPECT_EQ(bar->Current(), 1);
+  EXPECT_EQ(bar->ShownCount(), "1") << "then the uses left";
   Shot("worn_2_pot_use");
   using Pantrovia::Data::StorageData::PlayerStorageData;
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers.at(0).lifeTime, 1);

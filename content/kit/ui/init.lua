@@ -49,10 +49,12 @@ function ui.panel(t)
 end
 
 --- A pill that stretches sideways (bar tracks, bar fills, counters):
--- ui.pill { name = "bar_fill", color = "green", height = 26 }.
+-- ui.pill { name = "bar_fill", color = "green", height = 26 }. A bar that fills by cutting its picture
+-- (a filled image) is drawn at its own length instead: `width` is the pill's whole width, and `margin`
+-- the room around it, which a pill without a shadow can do without.
 function ui.pill(t)
-  local m, h = ui.margin, t.height or 30
-  local middle = 8
+  local m, h = t.margin or ui.margin, t.height or 30
+  local middle = t.width and math.max(8, t.width - h) or 8
   local w = 2 * m + h + middle
   local full = h + 2 * m
   local defs, body = svg.clay_box(t.name, m, m - 2, w - 2 * m, h, h / 2, t.color,

@@ -99,6 +99,9 @@ return ui.atlas {
   ui.pill { name = "string", color = "wood", height = 10, gloss = false, rim = 0, lip = 2, shadow = false },
   ui.pill { name = "wave_track", color = 0xe7dccb, height = 16, gloss = false, rim = 0, lip = 2, shadow = false },
   ui.pill { name = "wave_fill", color = "white", height = 16, gloss = false, rim = 0, lip = 2, shadow = false },
+  -- The groove a slip's countdown wave drains along, drawn at its own length.
+  ui.pill { name = "wave_groove", color = 0xe7dccb, height = 24, width = 126, margin = 2, gloss = false, rim = 0,
+            lip = 2, shadow = false },
   ui.panel { name = "window", color = "cream", radius = 26 },
   ui.round_button { name = "button_assistant", color = "green", size = 120 },
   ui.round_button { name = "button_self", color = "blue", size = 120 },

@@ -18,9 +18,9 @@ return T.template(T.object { "订单Item", W.rect(centre, { 0, 0 }, { 150, 190 }
     W.image("Glow", art .. "circling", centre, { 0, 12 }, { 190, 190 }, { active = false, color = { 1, .85, .3, .7 } }),
     W.image("Normal", art .. "slip", centre, { 0, 0 }, { 174, 214 }, { children = {
       W.image("Dish", "kitchen/icons/burger", centre, { 0, 26 }, { 112, 112 }, { preserveAspect = true }),
-      W.image("Track", art .. "wave_track", centre, { 0, -56 }, { 118, 26 }, { type = "Sliced", children = {
-        W.image("Wave", art .. "wave_fill", centre, { 0, 0 }, { 112, 20 },
-                { color = { .42, .78, .27, 1 }, type = "Filled", fillMethod = "Horizontal", fillOrigin = 0, fillAmount = 1 }),
+      W.image("Track", art .. "wave_groove", centre, { 0, -58 }, { 130, 28 }, { children = {
+        -- Drawn by its own wave material, without a picture.
+        W.image("Wave", nil, centre, { 0, 1 }, { 118, 18 }, { color = { .42, .78, .27, 1 }, material = "做菜/订单UI/wave" }),
       } }),
       W.image("Pin", art .. "pin", centre, { 0, 92 }, { 36, 36 }),
     } }),

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
@@ -42,6 +43,7 @@ State& S() {
 void Collect(render::Frame& frame, bool screen) {
   frame.Clear();
   frame.light = render::Light{};
+  frame.time = Clock::Time();
   for (Camera* c : Camera::All()) {
     if (!screen && (!c->targetTexture || c->shownOnly)) continue;
     frame.cameras.push_back(c->ToRender());

@@ -24,6 +24,7 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_PlanarU", glm::vec4(1, 0, 0, 0));
   program.Set("_PlanarV", glm::vec4(0, 0, 1, 0));
   program.Set("_Transition", 0.f);
+  program.Set("_Transitions", 0.f);
   program.Set("_Edge", 0.04f);
   program.Set("_Degree", 1e9f);
   program.Set("_GrowSide", 1.f);
@@ -39,6 +40,9 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_OutlineColor", glm::vec4(0, 0, 0, 1));
   program.Set("_OutlineWidth", 0.f);
   program.Set("_Softness", 0.f);
+  program.Set("_FillAmount", 1.f);
+  program.Set("_WaveSpeed", 0.f);
+  program.Set("_Aspect", 1.f);
 }
 
 }  // namespace
@@ -77,6 +81,7 @@ void BatchDrawer::UsePass(Program& program) {
   program.frameStamp = _passStamp;
   program.Set("uViewProjection", _pass.viewProjection);
   if (_pass.depthOnly) return;
+  program.Set("uTime", _pass.time);
   program.Set("uEye", _pass.eye);
   const Light& light = *_pass.light;
   program.Set("uLightDir", glm::normalize(light.direction));

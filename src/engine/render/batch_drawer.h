@@ -24,6 +24,8 @@ struct PassUniforms {
   const Light* light = nullptr;
   const ShadowMap* shadow = nullptr;  // null: no shadows this frame
   bool depthOnly = false;
+  /// The frame's scaled game time in seconds, for shaders that move on their own.
+  float time = 0;
 };
 
 struct Batch {

@@ -109,6 +109,7 @@ void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, cons
   pass.viewProjection = viewProjection;
   pass.eye = glm::vec3(camera.cameraToWorld[3]);
   pass.light = &frame.light;
+  pass.time = frame.time;
   pass.shadow = shadows ? &shadowMap : nullptr;
   drawer.Begin(pass, rows);
   glDisable(GL_BLEND);

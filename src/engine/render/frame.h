@@ -64,6 +64,8 @@ struct Frame {
   std::vector<DrawItem> items;
   std::vector<ParticleDraw> particles;
   Light light;
+  /// Scaled game seconds when the frame was gathered; shaders that move on their own read it (uTime).
+  float time = 0;
 
   void Clear() {
     cameras.clear();

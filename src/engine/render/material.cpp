@@ -11,7 +11,9 @@ namespace clay::render {
 
 namespace {
 BlendMode DefaultBlend(const std::string& shaderName) {
-  return shaderName == shader::kUnlit || shaderName == shader::kText ? BlendMode::Alpha : BlendMode::Opaque;
+  return shaderName == shader::kUnlit || shaderName == shader::kText || shaderName == shader::kUIWave
+             ? BlendMode::Alpha
+             : BlendMode::Opaque;
 }
 }  // namespace
 

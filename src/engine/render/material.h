@@ -40,6 +40,15 @@ inline constexpr const char* kFoodSides = "Food/Sides";
 /// with a warm glow `_GrowEdge` wide behind the growing edge. Moving `_Degree` builds a roof or raises a
 /// tree.
 inline constexpr const char* kClayGrow = "Clay/Grow";
+/// Clay that wears with use: `_Transitions` 0..1 blends the vertex colours (and `_MainTex`) to the second
+/// colours tinted by `_Color2` (a worn appliance's rust), lit as clay.
+inline constexpr const char* kClayWear = "Clay/Wear";
+/// A canvas bar of liquid that drains: it fills its rectangle from the left up to `_FillAmount` (0..1 of
+/// the width; a little beyond either end shows it wholly full or empty), its front a ripple that runs at
+/// `_WaveSpeed` (hundredths of a ripple a second; 0 holds it still), with a pale crest along it and a
+/// glossy top. `_Aspect` is the rectangle's width over its height, which rounds its ends. Vertex colour
+/// tints the liquid. Alpha-blended; draws with the graphic's own rectangle, without a sprite.
+inline constexpr const char* kUIWave = "UI/Wave";
 }  // namespace shader
 
 enum class BlendMode { Opaque, Alpha, Additive };

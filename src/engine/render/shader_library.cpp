@@ -41,8 +41,10 @@ std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
   if (variants & variant::kBlendShapes) h += "#define BLEND_SHAPES\n";
   if (variants & variant::kTextured) h += "#define TEXTURED\n";
   if (variants & variant::kMasked) h += "#define MASKED\n";
-  if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal || kind == ShaderKind::FoodSides)
+  if (kind == ShaderKind::FoodBlend || kind == ShaderKind::FoodReveal || kind == ShaderKind::FoodSides ||
+      kind == ShaderKind::ClayWear)
     h += "#define TWO_COLORINGS\n";
+  if (kind == ShaderKind::ClayWear) h += "#define WEAR\n";
   if (kind == ShaderKind::FoodReveal) h += "#define REVEAL\n";
   if (kind == ShaderKind::FoodSides) h += "#define SIDES\n";
   if (kind == ShaderKind::ClayGrow || kind == ShaderKind::DepthGrow) h += "#define GROW\n";
@@ -128,17 +130,19 @@ ShaderKind ShaderLibrary::KindOf(const std::string& shaderName) const {
   if (shaderName == shader::kFoodBlend) return ShaderKind::FoodBlend;
   if (shaderName == shader::kFoodReveal) return ShaderKind::FoodReveal;
   if (shaderName == shader::kFoodSides) return ShaderKind::FoodSides;
+  if (shaderName == shader::kClayWear) return ShaderKind::ClayWear;
   if (shaderName == shader::kClayGrow) return ShaderKind::ClayGrow;
   if (shaderName == shader::kText) return ShaderKind::Text;
-  throw std::invalid_argument(fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {}, {}, {} and {}",
-                                          shaderName, shader::kClayLit, shader::kClayGrow, shader::kUnlit,
-                                          shader::kText, shader::kFoodBlend, shader::kFoodReveal,
-                                          shader::kFoodSides));
+  if (shaderName == shader::kUIWave) return ShaderKind::UIWave;
+  throw std::invalid_argument(
+      fmt::format("unknown shader '{}'; the engine has {}, {}, {}, {}, {}, {}, {}, {} and {}", shaderName,
+                  shader::kClayLit, shader::kClayGrow, shader::kClayWear, shader::kUnlit, shader::kText,
+                  shader::kUIWave, shader::kFoodBlend, shader::kFoodReveal, shader::kFoodSides));
 }
 
 Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) {
-  bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::Depth ||
-              kind == ShaderKind::DepthGrow;
+  bool flat = kind == ShaderKind::Unlit || kind == ShaderKind::Text || kind == ShaderKind::UIWave ||
+              kind == ShaderKind::Depth || kind == ShaderKind::DepthGrow;
   if (flat) shadowTaps = 0;
   if (flat) variants &= ~(variant::kTextured | variant::kMasked);
   uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
@@ -152,11 +156,13 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
     case ShaderKind::FoodBlend:
     case ShaderKind::FoodReveal:
     case ShaderKind::FoodSides:
+    case ShaderKind::ClayWear:
     case ShaderKind::ClayGrow:
       name = kind == ShaderKind::ClayLit      ? shader::kClayLit
              : kind == ShaderKind::FoodBlend  ? shader::kFoodBlend
              : kind == ShaderKind::FoodReveal ? shader::kFoodReveal
              : kind == ShaderKind::ClayGrow   ? shader::kClayGrow
+             : kind == ShaderKind::ClayWear   ? shader::kClayWear
                                               : shader::kFoodSides;
       vertex += std::string(glsl::kClayLight) + glsl::kClayVertex;
       fragment += std::string(glsl::kFragmentCommon) + glsl::kClayFragment;
@@ -170,6 +176,11 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
       name = shader::kText;
       vertex += glsl::kUnlitVertex;
       fragment += glsl::kTextFragment;
+      break;
+    case ShaderKind::UIWave:
+      name = shader::kUIWave;
+      vertex += glsl::kUnlitVertex;
+      fragment += glsl::kWaveFragment;
       break;
     case ShaderKind::Depth:
     case ShaderKind::DepthGrow:

@@ -18,9 +18,11 @@ enum class ShaderKind {
   FoodBlend,
   FoodReveal,
   FoodSides,
+  ClayWear,
   ClayGrow,
   Unlit,
   Text,
+  UIWave,
   Depth,
   DepthGrow,
   Post

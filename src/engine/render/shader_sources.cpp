@@ -214,6 +214,9 @@ uniform float _Transition2;
 uniform float _B;
 uniform float _BlendRange;
 uniform vec4 _BurnColor;
+#ifdef WEAR
+uniform float _Transitions;
+#endif
 #endif
 #ifdef GROW
 in float vGrow;
@@ -265,6 +268,8 @@ void main() {
   float edge = max(_Edge, 1e-3);
   float h = mix(-edge, 1.0 + edge, clamp(_Transition, 0.0, 1.0));
   float k = 1.0 - smoothstep(h - edge, h + edge, vHeight);
+#elif defined(WEAR)
+  float k = clamp(_Transitions, 0.0, 1.0);
 #else
   float k = clamp(_Transition, 0.0, 1.0);
 #endif
@@ -337,6 +342,45 @@ void main() {
   float alpha = mix(rim.a, fill.a, face) * shape;
   vec3 color = mix(rim.rgb, fill.rgb, face);
   oColor = vec4(color, alpha);
+}
+)";
+
+// The draining bar. Its rectangle is drawn without a sprite, so vUv runs 0..1 across it (y up). Lengths
+// below are in units of the bar's height: the pill's outline, the rippled front and the crest behind it.
+const char* const kWaveFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform float _FillAmount;
+uniform float _WaveSpeed;
+uniform float _Aspect;
+uniform float uTime;
+out vec4 oColor;
+const float TAU = 6.2831853;
+void main() {
+  float aspect = max(_Aspect, 1.0);
+  vec2 n = vUv;
+  vec2 p = vec2((n.x - 0.5) * aspect, n.y - 0.5);
+  vec2 q = abs(p) - vec2(0.5 * aspect - 0.5, 0.0);
+  float outline = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 0.5;
+  float soft = max(fwidth(outline), 1e-3);
+  float inside = 1.0 - smoothstep(-soft, soft, outline);
+  // One slow swell and a quicker ripple over it run along the front; their reach stays within the
+  // overshoot of a full or empty bar (0.05 of the width), so those show no front at all.
+  float phase = uTime * _WaveSpeed * 0.01 * TAU;
+  float ripple = 0.03 * sin(n.y * TAU * 0.9 + phase) + 0.015 * sin(n.y * TAU * 2.3 - phase * 1.7);
+  float depth = (_FillAmount + ripple - n.x) * aspect;
+  float edge = max(fwidth(depth), 1e-3);
+  float liquid = smoothstep(-edge, edge, depth);
+  vec3 c = vColor.rgb;
+  // Soft spots of light drift back from the front as it runs.
+  float spots = sin((n.x * aspect * 0.7) * TAU + phase * 0.8) * sin(n.y * TAU * 0.5 + n.x * aspect * 1.9 - phase);
+  c = mix(c, vec3(1.0), 0.14 * smoothstep(0.55, 0.95, spots));
+  // The crest: a pale band just behind the front.
+  c = mix(c, vec3(1.0), 0.45 * (1.0 - smoothstep(0.04, 0.22, depth)));
+  // A glossy strip along the top and a darker lip along the bottom, as the clay buttons have.
+  c = mix(c, vec3(1.0), 0.3 * smoothstep(0.58, 0.72, n.y) * (1.0 - smoothstep(0.8, 0.9, n.y)));
+  c *= mix(0.82, 1.0, smoothstep(0.08, 0.3, n.y));
+  oColor = vec4(c, vColor.a * inside * liquid);
 }
 )";
 

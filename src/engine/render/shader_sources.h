@@ -16,6 +16,8 @@ extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
 /// Signed-distance text: the face, an outline and a soft edge from one distance in `_MainTex` alpha.
 extern const char* const kTextFragment;
+/// A draining liquid bar with a running ripple at its front (the canvas's UI/Wave).
+extern const char* const kWaveFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 /// A full-screen triangle drawn without buffers; post effects supply only a fragment shader that reads

@@ -197,7 +197,6 @@ void CookerShopItem::ShowUses(int left) {
     ProgressControl->GetObject().SetActive(true);
     ProgressControl->InitLifeTime(std::max(1, CurrentCookerItem.ItemLifeTime), std::max(0, left));
   }
-  if (UsesText) UsesText->text = std::to_string(left);
 }
 
 void CookerShopItem::OnInitUIImageState() {

@@ -62,7 +62,7 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   clay::Ref<clay::RectTransform> IconTransform;
   clay::Ref<clay::Object> Image_Yellow, Image_White, Image_Coin, Image_UsedMask, CdGameobject;
   clay::Ref<Cook::CookerProgressControl> ProgressControl;
-  clay::Ref<clay::Text> PriceText, UsesText, CdProgressText;
+  clay::Ref<clay::Text> PriceText, CdProgressText;
   clay::Ref<clay::Image> CdProgressImage;
   bool IsUsed = false;
   bool IsBought = false;
@@ -147,8 +147,8 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
  public:
   BOOST_DESCRIBE_CLASS(CookerShopItem, (Cook::CookerScrollItemBase),
                        (IconTransform, Image_Yellow, Image_White, Image_Coin, Image_UsedMask, CdGameobject,
-                        ProgressControl, PriceText, UsesText, CdProgressText, CdProgressImage, IsUsed,
-                        IsBought, IsCanDrag, IsInGuidToLockItemCanClick, IsBoughtForever, SailPrice),
+                        ProgressControl, PriceText, CdProgressText, CdProgressImage, IsUsed, IsBought,
+                        IsCanDrag, IsInGuidToLockItemCanClick, IsBoughtForever, SailPrice),
                        (), ())
 };
 

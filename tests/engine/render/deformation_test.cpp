@@ -100,7 +100,7 @@ TEST_F(Deforming, BlendShapesMoveByTheirWeight) {
   }
 }
 
-TEST_F(Deforming, FoodShadersBlendOrRevealTheSecondColouring) {
+TEST_F(Deforming, FoodAndWearShadersBlendOrRevealTheSecondColouring) {
   Paint raw = PaintOf("C83232");
   raw.emission = 1;  // glowing shows each colouring exactly as painted
   MeshData data = Card(raw);
@@ -108,6 +108,9 @@ TEST_F(Deforming, FoodShadersBlendOrRevealTheSecondColouring) {
   auto mesh = Mesh::Upload(data);
   Material blend(shader::kFoodBlend, "patty");
   Material reveal(shader::kFoodReveal, "pancake");
+  // A worn appliance rusts by its own key; the food's key leaves it as it was.
+  Material wear(shader::kClayWear, "pot");
+  wear.SetFloat("_Transition", 1);
   DrawItem item = Item(*mesh, blend);
   item.world =
       glm::mat4(glm::vec4(2, 0, 0, 0), glm::vec4(0, 2, 0, 0), glm::vec4(0, 0, 2, 0), glm::vec4(0, 0, 0, 1));
@@ -119,16 +122,22 @@ TEST_F(Deforming, FoodShadersBlendOrRevealTheSecondColouring) {
     Material* material;
     float transition;
     glm::u8vec4 top, bottom;
+    const char* key = "_Transition";
   };
   const glm::u8vec4 kRaw(200, 50, 50, 255), kCooked(40, 60, 200, 255), kHalf(144, 55, 146, 255);
   const Case cases[] = {
-      {&blend, 0, kRaw, kRaw},        {&blend, 1, kCooked, kCooked},
-      {&blend, 0.5f, kHalf, kHalf},                                    // halfway in linear light, not in sRGB
-      {&reveal, 0, kRaw, kRaw},       {&reveal, 0.5f, kRaw, kCooked},  // cooked from the bottom up
+      {&blend, 0, kRaw, kRaw},
+      {&blend, 1, kCooked, kCooked},
+      {&blend, 0.5f, kHalf, kHalf},  // halfway in linear light, not in sRGB
+      {&reveal, 0, kRaw, kRaw},
+      {&reveal, 0.5f, kRaw, kCooked},  // cooked from the bottom up
       {&reveal, 1, kCooked, kCooked},
+      {&wear, 0, kRaw, kRaw, "_Transitions"},
+      {&wear, 0.5f, kHalf, kHalf, "_Transitions"},
+      {&wear, 1, kCooked, kCooked, "_Transitions"},
   };
   for (const auto& c : cases) {
-    c.material->SetFloat("_Transition", c.transition);
+    c.material->SetFloat(c.key, c.transition);
     item.material = c.material;
     _frame.items = {item};
     Draw(_frame);

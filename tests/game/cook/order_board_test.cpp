@@ -49,10 +49,17 @@ TEST_F(OrderBoardTest, ASlipTurnsRedInItsLastThirdAndItsCountGoesOnAfterAStop) {
     kitchen->HasDrinkMachine = false;
     OrderItem* slip = MakeSlip(c.optimum, c.drinkFirst);
     EXPECT_FLOAT_EQ(slip->TotalTime(), c.limit);
+    EXPECT_FLOAT_EQ(slip->WaveFill(), slip->WaveRange.y) << "a full wave before the clock starts";
+    EXPECT_EQ(slip->WaveSpeed(), 0) << "and a still one";
     slip->StartCountDown();
+    EXPECT_EQ(slip->WaveSpeed(), 80) << "the wave runs with the clock";
     Seconds(c.limit * 2 / 3 - 1);
     EXPECT_FALSE(slip->IsShineRed());
-    EXPECT_LT(slip->WaveFill(), slip->WaveRange.y) << "the bar drains";
+    // The wave's level falls evenly from the range's top at the start to its bottom at the limit.
+    float span = slip->WaveRange.y - slip->WaveRange.x;
+    EXPECT_NEAR(slip->WaveFill(), slip->WaveRange.y - slip->UsedTime() / c.limit * span, 1e-3f)
+        << "it drains";
+    EXPECT_EQ(slip->WaveImg->material->GetFloat("_FillAmount"), slip->WaveFill()) << "the drawn material";
     Seconds(1.2f);
     EXPECT_TRUE(slip->IsShineRed()) << "red with a third left";
     // Stopped in the red: the bar stays red and still, and the count goes on from where it was.
@@ -61,10 +68,16 @@ TEST_F(OrderBoardTest, ASlipTurnsRedInItsLastThirdAndItsCountGoesOnAfterAStop) {
     Seconds(2);
     EXPECT_FLOAT_EQ(slip->UsedTime(), used);
     EXPECT_FLOAT_EQ(slip->WaveFill(), fill);
+    EXPECT_EQ(slip->WaveSpeed(), 0) << "still";
     EXPECT_EQ(slip->WaveImg->color, slip->RedColor);
+    // Another slip drains on its own copy of the wave.
+    OrderItem* other = MakeSlip(c.optimum, c.drinkFirst);
+    EXPECT_NE(other->WaveImg->material, slip->WaveImg->material);
+    EXPECT_FLOAT_EQ(other->WaveFill(), other->WaveRange.y);
     slip->StartCountDown();
     Seconds(c.limit / 3 + 1);
     EXPECT_TRUE(slip->IsOverTime());
+    EXPECT_NEAR(slip->WaveFill(), slip->WaveRange.x, 0.01f) << "empty at the limit";
     EXPECT_NEAR(slip->UsedTime(), used + c.limit / 3 + 1, 0.05f);
     // A done dish stops its clock for good.
     slip->SetDone();

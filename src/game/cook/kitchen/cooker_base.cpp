@@ -5,7 +5,7 @@
 namespace Pantrovia::Cook {
 namespace {
 // The worn material's blend from new (0) to fully rusted (1).
-constexpr const char* kRustKey = "_Transition";
+constexpr const char* kRustKey = "_Transitions";
 constexpr float kRustTween = 0.5f;
 }  // namespace
 

@@ -20,7 +20,7 @@ class CookerBase : public clay::Component {
   int32_t LifeTime = -1;
   /// The cooker's model: the object's first child unless the template names it.
   clay::Ref<clay::Object> Cooker;
-  /// The renderer whose worn material shows the rust (its blend "_Transition", 0 clean to 1 fully rusted).
+  /// The renderer whose worn material shows the rust (its blend "_Transitions", 0 clean to 1 fully rusted).
   clay::Ref<clay::MeshRenderer> CookerRenderer;
   /// Shown while a newly got cooker is presented.
   clay::Ref<clay::Object> GetEffect;

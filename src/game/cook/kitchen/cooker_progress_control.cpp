@@ -1,6 +1,7 @@
 #include "game/cook/kitchen/cooker_progress_control.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
@@ -12,46 +13,57 @@ constexpr float kGrow = 0.2f, kReduceAfter = 0.3f, kReduce = 0.3f, kDestroyAfter
 
 void CookerProgressControl::Awake() { _scale = GetTransform().LocalScale(); }
 
-void CookerProgressControl::SetFill(clay::Transform* bar, float fraction) {
-  if (!bar) return;
-  glm::vec3 s = bar->LocalScale();
-  bar->SetLocalScale({std::clamp(fraction, 0.f, 1.f), s.y, s.z});
+void CookerProgressControl::WriteCount(float count) {
+  if (TimeCanUsedText) TimeCanUsedText->text = std::to_string(int(count));
 }
 
-void CookerProgressControl::Fill(float fraction) {
-  bool few = _current <= kFewUses;
-  if (GreenBar) GreenBar->GetObject().SetActive(!few);
-  if (RedBar) RedBar->GetObject().SetActive(few);
-  SetFill(few ? RedBar.Get() : GreenBar.Get(), fraction);
+const std::string& CookerProgressControl::ShownCount() const {
+  static const std::string none;
+  return TimeCanUsedText ? TimeCanUsedText->text : none;
+}
+
+void CookerProgressControl::ShowColour(float count, float fill) {
+  bool few = count <= float(kFewUses);
+  if (Image_Green) Image_Green->GetObject().SetActive(!few);
+  if (Image_Red) Image_Red->GetObject().SetActive(few);
+  if (clay::Image* shown = few ? Image_Red.Get() : Image_Green.Get())
+    shown->fillAmount = std::clamp(fill, 0.f, 1.f);
 }
 
 void CookerProgressControl::InitLifeTime(int maxLifeTime, int currentLifeTime) {
-  _max = std::max(1, maxLifeTime);
-  _current = currentLifeTime;
-  if (PinkBar) PinkBar->GetObject().SetActive(false);
-  Fill(float(_current) / float(_max));
+  _maxLifeTime = float(std::max(1, maxLifeTime));
+  _currentLifeTime = float(currentLifeTime);
+  WriteCount(_currentLifeTime);
+  if (Image_Pink) Image_Pink->GetObject().SetActive(false);
+  ShowColour(_currentLifeTime, _currentLifeTime / _maxLifeTime);
 }
 
 int CookerProgressControl::OnDeduceLifeTime() {
-  float old = float(_current) / float(_max);
-  --_current;
-  float now = float(std::max(_current, 0)) / float(_max);
-  Fill(now);
-  if (IsShowReduce && PinkBar) {
-    SetFill(PinkBar.Get(), old);
-    PinkBar->GetObject().SetActive(true);
+  float old = _currentLifeTime / _maxLifeTime;
+  WriteCount(_currentLifeTime);
+  _currentLifeTime -= 1;
+  float now = std::max(_currentLifeTime, 0.f) / _maxLifeTime;
+  ShowColour(_currentLifeTime, now);
+  if (IsShowReduce && Image_Pink) {
+    Image_Pink->fillAmount = std::clamp(old, 0.f, 1.f);
+    Image_Pink->GetObject().SetActive(true);
   }
+  int left = int(_currentLifeTime);
   clay::Ref<CookerProgressControl> self(this);
-  clay::DelayedCall(this, kReduceAfter, [self, now] {
-    if (!self->IsShowReduce || !self->PinkBar) return;
-    clay::Tween::ScaleAxis(*self->PinkBar, 0, now, kReduce).SetOwner(self.Get());
+  clay::DelayedCall(this, kReduceAfter, [self, left, now] {
+    self->WriteCount(float(left));
+    if (self->IsShowReduce && self->Image_Pink)
+      clay::Tween::Fill(*self->Image_Pink, std::clamp(now, 0.f, 1.f), kReduce).SetOwner(self.Get());
+    // A used-out bar starts full again for the next cooker, without being redrawn here.
+    if (self->_currentLifeTime <= 0) self->_currentLifeTime = self->_maxLifeTime;
   });
-  return _current;
+  return left;
 }
 
 void CookerProgressControl::OnSetUsedOut() {
-  _current = _max;
-  Fill(1);
+  _currentLifeTime = _maxLifeTime;
+  WriteCount(_currentLifeTime);
+  ShowColour(_currentLifeTime, 1);
 }
 
 void CookerProgressControl::ShowOnWorld(clay::Transform* lookAtPoint) {

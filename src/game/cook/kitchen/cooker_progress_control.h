@@ -1,11 +1,14 @@
 #pragma once
-// The bar over a station that shows how many uses its cooker has left: green while there are more than
-// three, red from three down, with a pink stretch that shrinks away as a use is spent. It grows in facing
-// the camera and shrinks away when told.
+// The uses bar of a bought cooker: its count of uses left beside a bar that is green while more than three
+// are left and red from three down, with a pink stretch that shrinks away as a use is spent. Each drawer
+// card has one; the kitchen also shows one for a moment over the station whose cooker was just used, where
+// it grows in facing the camera and shrinks away when told.
 #include <boost/describe.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Pantrovia::Cook {
 
@@ -13,33 +16,44 @@ class CookerProgressControl : public clay::Component {
  public:
   static constexpr int kFewUses = 3;
 
-  /// The fills: each stretches along its local x from 0 (empty) to 1 (full).
-  clay::Ref<clay::Transform> GreenBar, RedBar, PinkBar;
+  /// Set in the scene; nothing reads it.
+  clay::Ref<clay::Object> CurrentGameobject;
+  /// Filled images: only one of green and red shows.
+  clay::Ref<clay::Image> Image_Green, Image_Red;
+  /// The part the latest use took, when `IsShowReduce` is set.
+  clay::Ref<clay::Image> Image_Pink;
+  /// The count of uses, as a whole number.
+  clay::Ref<clay::Text> TimeCanUsedText;
   bool IsShowReduce = true;
 
   void Awake() override;
   void LateUpdate() override;
 
   void InitLifeTime(int maxLifeTime, int currentLifeTime);
-  void SetCurrentLifeTime(int time) { _current = time; }
-  /// Spends one use: the bar drops to the new count and the pink part shrinks after it. The new count.
+  /// Only stores the count; nothing is redrawn.
+  void SetCurrentLifeTime(int time) { _currentLifeTime = float(time); }
+  /// Spends one use: the bar drops to the new count at once, the number follows 0.3 s later while the
+  /// pink part shrinks after it. Returns the new count.
   int OnDeduceLifeTime();
   void OnSetUsedOut();
   /// Grows in and keeps facing `lookAtPoint` (its own x, the point's height and depth).
   void ShowOnWorld(clay::Transform* lookAtPoint);
   void ScaleDestroy();
-  int Current() const { return _current; }
+  int Current() const { return int(_currentLifeTime); }
+  /// The number the bar shows now.
+  const std::string& ShownCount() const;
 
  private:
-  void Fill(float fraction);
-  static void SetFill(clay::Transform* bar, float fraction);
+  void ShowColour(float count, float fill);
+  void WriteCount(float count);
 
-  int _max = 1, _current = 0;
+  float _maxLifeTime = 1, _currentLifeTime = 0;
   glm::vec3 _scale{1};
   clay::Ref<clay::Transform> _lookAt;
 
  public:
-  BOOST_DESCRIBE_CLASS(CookerProgressControl, (clay::Component), (GreenBar, RedBar, PinkBar, IsShowReduce),
+  BOOST_DESCRIBE_CLASS(CookerProgressControl, (clay::Component),
+                       (CurrentGameobject, Image_Green, Image_Red, Image_Pink, TimeCanUsedText, IsShowReduce),
                        (), ())
 };
 

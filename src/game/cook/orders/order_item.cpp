@@ -25,6 +25,10 @@ constexpr float kNoDrinkMachineCut = 5;
 constexpr float kShowSeconds = 0.3f, kFirstShowScale = 0.8f;
 constexpr float kShowDoneDelay = 0.4f;
 constexpr float kBlinkSeconds = 0.08f, kBlinkHold = 0.25f, kBlinkFade = 0.3f;
+// The wave material's level and the speed of its ripples, which run while the countdown does.
+constexpr const char* kFillAmount = "_FillAmount";
+constexpr const char* kWaveSpeed = "_WaveSpeed";
+constexpr float kRunningWave = 80;
 }  // namespace
 
 float OrderTimeBonus(int starLevel) {
@@ -33,10 +37,19 @@ float OrderTimeBonus(int starLevel) {
 }
 
 void OrderItem::Awake() {
-  _waveColor = WaveImg ? WaveImg->color : glm::vec4(1);
   if (auto* r = dynamic_cast<clay::RectTransform*>(CheckMark.Get())) _checkPos = r->AnchoredPosition();
   if (auto* r = dynamic_cast<clay::RectTransform*>(FaceBubble.Get())) _facePos = r->AnchoredPosition();
+  _waveRange = WaveRange.y - WaveRange.x;
+  if (WaveImg) {
+    // The slip's own copy of the wave, so each slip drains on its own clock.
+    _waveMat = WaveImg->material ? std::make_shared<clay::render::Material>(*WaveImg->material)
+                                 : std::make_shared<clay::render::Material>(clay::render::shader::kUIWave);
+    glm::vec2 size = WaveImg->GetRectTransform().GetRect().Size();
+    if (size.y > 0) _waveMat->SetFloat("_Aspect", size.x / size.y);
+    WaveImg->material = _waveMat;
+  }
   SetWave(WaveRange.y);
+  SetWaveSpeed(0);
 }
 
 void OrderItem::OnDestroy() {
@@ -242,27 +255,29 @@ void OrderItem::OnDoneByAssistant(clay::Object* dish) {
 // ---- the countdown ----
 
 void OrderItem::SetWave(float fill) {
-  if (!WaveImg) return;
-  // The bar shows the part of the range still left.
-  float span = WaveRange.y - WaveRange.x;
-  WaveImg->fillAmount = span > 0 ? std::clamp((fill - WaveRange.x) / span, 0.f, 1.f) : 0;
+  if (_waveMat) _waveMat->SetFloat(kFillAmount, fill);
 }
 
-float OrderItem::WaveFill() const {
-  if (!WaveImg) return 0;
-  return WaveRange.x + WaveImg->fillAmount * (WaveRange.y - WaveRange.x);
+void OrderItem::SetWaveSpeed(float speed) {
+  if (_waveMat) _waveMat->SetFloat(kWaveSpeed, speed);
 }
+
+float OrderItem::WaveFill() const { return _waveMat ? _waveMat->GetFloat(kFillAmount) : 0; }
+
+float OrderItem::WaveSpeed() const { return _waveMat ? _waveMat->GetFloat(kWaveSpeed) : 0; }
 
 void OrderItem::StartCountDown() {
   if (_isChallengeMode || ItemState == OrderItemState::制作完成) return;
   StopCoroutine(kCountDown);
   StartCoroutine(CountDown(), kCountDown);
+  SetWaveSpeed(kRunningWave);
   _isCounting = true;
 }
 
 void OrderItem::StopCountDown() {
   if (_isChallengeMode) return;
   StopCoroutine(kCountDown);
+  SetWaveSpeed(0);
   _isCounting = false;
   if (_shineRedTween.IsActive()) {
     _shineRedTween.Kill();
@@ -274,7 +289,7 @@ clay::Routine OrderItem::CountDown() {
   while (true) {
     _usedTime += clay::Clock::DeltaTime();
     if (!_isOverTime && _totalTime > 0) {
-      SetWave(WaveRange.y - _usedTime / _totalTime * (WaveRange.y - WaveRange.x));
+      SetWave(WaveRange.y - _usedTime / _totalTime * _waveRange);
       if (!_isShineRed && _totalTime - _usedTime <= _shineRedTime) {
         StartShineRed();
         if (auto* kitchen = CookManager::Current()) kitchen->PassOrderHintTime();

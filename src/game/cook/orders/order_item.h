@@ -45,7 +45,8 @@ class OrderItem : public clay::Component {
   clay::Ref<clay::Transform> FaceBubble;
   clay::Ref<clay::Image> FaceImg;
   clay::Ref<clay::Object> DoneEffect;
-  /// The countdown bar: its fill runs from WaveRange.y at the start to WaveRange.x at the limit.
+  /// The countdown wave, drawn by its material's "_FillAmount" (from WaveRange.y at the start to
+  /// WaveRange.x at the limit) and "_WaveSpeed" (its ripples run while the countdown does).
   clay::Ref<clay::Image> WaveImg;
   glm::vec2 WaveRange{-0.1f, 1.05f};
   glm::vec4 RedColor{0.94f, 0.28f, 0.24f, 1};
@@ -95,8 +96,9 @@ class OrderItem : public clay::Component {
   bool IsOverTime() const { return _isOverTime; }
   bool IsShineRed() const { return _isShineRed; }
   bool IsDoneByAssistant() const { return _isDoneByAssistant; }
-  /// The countdown bar's present fill.
+  /// The countdown wave's present level and ripple speed.
   float WaveFill() const;
+  float WaveSpeed() const;
   /// The face index (0 sad, 1 so-so, 2 happy) a score shows.
   static int FaceOf(float score);
 
@@ -105,6 +107,7 @@ class OrderItem : public clay::Component {
   void OnDoneByAssistant(clay::Object* dish);
   void OnSelectCookStep(CookStepItem* item);
   void SetWave(float fill);
+  void SetWaveSpeed(float speed);
   void StartShineRed();
   clay::Routine CountDown();
 
@@ -120,7 +123,8 @@ class OrderItem : public clay::Component {
   bool _isChallengeMode = false;
   bool _isNeedShowDone = false;
   bool _isDoneByAssistant = false;
-  glm::vec4 _waveColor{1};
+  float _waveRange = 0;
+  std::shared_ptr<clay::render::Material> _waveMat;
   glm::vec2 _checkPos{0}, _facePos{0};
   clay::Tween _shineRedTween;
   clay::Tween _scaleTween;

@@ -1,2 +1,0 @@
--- A piece of the cooker's use-count bar.
-return require("做菜.use_bar").fill("red")
