@@ -243,6 +243,60 @@ function parts.tomatoBowl()
   return p
 end
 
+-- A blue bowl of three cream eggs.
+function parts.eggBowl()
+  local p = {
+    kit.lathe { profile = { { .035, 0 }, { .04, .006 }, { .075, .03, .02 }, { .08, .056, color = "white" }, { .081, .062, .003 },
+                            { .073, .062, .003 }, { .066, .03, .012 }, { 0, .02 } },
+                color = "blue", segments = 32, gloss = .7 },
+  }
+  for _, q in ipairs { { -.026, .046, .012, rz = 70 }, { .027, .046, .01, rz = -64 }, { 0, .052, -.026, rx = 68 } } do
+    p[#p + 1] = kit.ball { radii = { .023, .032, .023 }, color = 0xfff3e0, gloss = .5, place = q }
+  end
+  return p
+end
+
+-- A stack of three small plates with coral bands.
+function parts.plates()
+  local p = {}
+  for i = 0, 2 do p[#p + 1] = kit.food.plate { size = .2, rim = "coral", place = { 0, i * .011, 0 } } end
+  return p
+end
+
+-- Salt and pepper shakers with steel caps, and a tall wooden pepper mill behind them.
+function parts.shakers()
+  local function shaker(color, x)
+    return kit.place({ x, 0, .02 }, {
+      kit.lathe { profile = { { 0, 0 }, { .017, 0, .004 }, { .019, .048, .006 }, { .015, .058 }, { 0, .058 } },
+                  color = color, segments = 20, gloss = .55 },
+      kit.lathe { profile = { { 0, .056 }, { .016, .056 }, { .016, .068, .006 }, { 0, .073 } }, color = "steel",
+                  segments = 20, gloss = .9 },
+    })
+  end
+  return {
+    shaker("white", -.028), shaker(0x5e5650, .028),
+    kit.lathe { profile = { { 0, 0 }, { .024, 0, .004 }, { .025, .03, .006 }, { .017, .06, .01 }, { .021, .12, .01 },
+                            { .016, .142, .004 }, { .006, .158, .004 }, { 0, .162 } },
+                color = "wood", segments = 24, gloss = .45, place = { 0, 0, -.045 } },
+    kit.ball { radius = .01, color = 0xb86f3c, place = { 0, .164, -.045 } },
+  }
+end
+
+-- A terracotta pot of basil: a clump of green leaves fanning out of the soil.
+function parts.herbs()
+  local p = {
+    kit.lathe { profile = { { 0, 0 }, { .038, 0, .004 }, { .047, .066 }, { .054, .068, .003 }, { .054, .084, .003 },
+                            { .044, .084, color = 0x6a4632 }, { 0, .08 } },
+                color = 0xd9774a, segments = 24, gloss = .3 },
+  }
+  for i = 0, 8 do
+    local a, lift = i * 40 + (i % 2) * 14, i % 3
+    p[#p + 1] = kit.ball { radii = { .017, .006, .032 }, color = i % 2 == 0 and "green" or 0x4fae3a, gloss = .35,
+                           place = { .024 * math.sin(math.rad(a)), .1 + lift * .016, .024 * math.cos(math.rad(a)), ry = a, rx = -32 - lift * 12 } }
+  end
+  return p
+end
+
 -- The floating put-a-cooker button: a white disc with a green plus, facing +z.
 function parts.putMark()
   return {

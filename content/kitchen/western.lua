@@ -155,13 +155,20 @@ local kitchen = T.object { "Kitchen",
     put("OvenDesk", "kitchen/desk", { -3.2, -.9, -.4 }),
     -- The wall casts no shadow: a room's light may come from behind it, and the worktop stays clear.
     T.object { "Wall", at = { -1.2, -.9, -.8 }, C.MeshRenderer { mesh = "kitchen/wall", castShadows = false } },
-    -- What stands along the back of the worktop, between the stations so each view shows some.
+    -- What stands along the back of the worktop, between the stations so each view shows some on
+    -- either side: the board's near view its eggs and its basil, each other station two or three things.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
-    put("TomatoBowl", "kitchen/tomato_bowl", { .47, 0, -.36 }, { 0, 20, 0 }),
+    put("TomatoBowl", "kitchen/tomato_bowl", { .57, 0, -.36 }, { 0, 20, 0 }),
+    put("Eggs", "kitchen/egg_bowl", { .34, 0, -.41 }, { 0, -25, 0 }),
+    put("Herbs", "kitchen/herbs", { -.36, 0, -.4 }),
     put("Crock", "kitchen/crock", { -.54, 0, -.4 }),
+    put("Shakers", "kitchen/shakers", { -1.0, 0, -.5 }, { 0, 10, 0 }),
     put("Jars", "kitchen/jars", { -1.2, 0, -.66 }),
+    put("Herbs2", "kitchen/herbs", { -1.97, 0, -.46 }, { 0, 70, 0 }),
     put("Bottles2", "kitchen/bottles", { -2.0, 0, -.66 }, { 0, 15, 0 }),
+    put("Plates", "kitchen/plates", { -2.86, 0, -.46 }),
     put("Crock2", "kitchen/crock", { -2.8, 0, -.66 }, { 0, 40, 0 }),
+    put("Eggs2", "kitchen/egg_bowl", { -3.58, 0, -.46 }, { 0, 30, 0 }),
     put("Jars2", "kitchen/jars", { -3.65, 0, -.66 }, { 0, -10, 0 }),
   },
   station(kinds[1]),
