@@ -9,7 +9,7 @@ local keys, refs = {}, {}
 for d = 0, 9 do
   local row, col = d < 5 and 0 or 1, d % 5
   local name = "Key" .. d
-  keys[#keys + 1] = W.button(name, ui .. "key", { .5, 0 }, { (col - 2) * 112, 250 - row * 110 }, { 104, 104 }, { children = {
+  keys[#keys + 1] = W.button(name, ui .. "key", { .5, 0 }, { (col - 2) * 112, 212 - row * 110 }, { 104, 104 }, { children = {
     W.image("Digit", theme .. "digit_" .. d, { .5, .5 }, { 0, 2 }, { 36, 56 }) } })
   refs[#refs + 1] = "Panel/Board/" .. name
 end
@@ -19,7 +19,7 @@ return T.template(T.object { "乘法验证", C.RectTransform {}, C.Canvas { sort
                      DigitButtons = refs, CloseButton = "Panel/Board/Close" },
   W.group("Panel", {
     W.full("Dim", nil, { color = { 0, 0, 0, .55 }, touch = true }),
-    W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 680, 560 }, { type = "Sliced", touch = true, children = {
+    W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 680, 522 }, { type = "Sliced", touch = true, children = {
       W.text("Question", "", { .5, 1 }, { 0, -90 }, { 560, 90 }, { fontSize = 64, color = { .23, .13, .15, 1 }, outline = 0 }),
       W.image("AnswerBox", theme .. "counter", { .5, 1 }, { 0, -190 }, { 240, 80 }, { type = "Sliced" }),
       W.text("Answer", "", { .5, 1 }, { 0, -188 }, { 220, 70 }, { fontSize = 54 }),
