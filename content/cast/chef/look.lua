@@ -21,9 +21,13 @@ local function onNeck(parts) return kit.place({ s = SCALE }, kit.place({ 0, LIFT
 -- Parts around the head's centre on the skeleton's head bone, in model space.
 local function onHeadBone(parts) return kit.place({ s = SCALE }, kit.bind("head", kit.place(cast.head, parts))) end
 
--- Face layers need a solid part to size their model by: a small ball hidden inside the head.
-local function anchor(material)
-  return kit.ball { radius = .03, color = "white", segments = 6, material = material, occludes = false }
+-- Face layers need a solid part to size their model by: a small ball hidden inside the head, by default
+-- at its centre. A part drawn on its own (the editor's cells, seen from the front) hides it right behind
+-- the feature, where it frames the picture on the feature and never shows.
+local ANCHOR_DEPTH = .2  -- in front of the head's centre, still well inside it
+local function anchor(material, at)
+  return kit.ball { radius = at and .02 or .03, color = "white", segments = 6, material = material, occludes = false,
+                    place = at }
 end
 
 local function headShape(sex)
@@ -100,8 +104,8 @@ function look.eye(sex, i)
                                       targets = { blink = kit.oval(x, y - .005, .07 * k, .03 * k, 20),
                                                   joy = kit.oval(x, y + .03 * k, .07 * k, .03 * k, 20) } }
     end
+    parts[#parts + 1] = anchor(nil, { side * .155, -.01 + (e.y or 0), ANCHOR_DEPTH })
   end
-  parts[#parts + 1] = anchor()
   return kit.model { onNeck(parts), ao = false }
 end
 
@@ -141,7 +145,7 @@ function look.mouth(sex, i)
     parts[#parts + 1] = kit.stroke { onto = head, path = lip, radius = .007, color = m.lip, gloss = .5,
                                      targets = { joy = lip, calm = lip } }
   end
-  parts[#parts + 1] = anchor()
+  parts[#parts + 1] = anchor(nil, { 0, y - m.height / 2, ANCHOR_DEPTH })
   return kit.model { onHeadBone(parts), skeleton = cast.skeleton(), ao = false }
 end
 
