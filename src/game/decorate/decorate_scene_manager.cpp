@@ -60,7 +60,10 @@ int DecorateSceneManager::OnJudgeWesternFloorIndex(const std::string& name) {
 }
 
 void DecorateSceneManager::OnSetFloorSuccess(const std::string& name) {
-  if (RestaurantType == RestaurantType::西式) SetWesternFloor(name);
+  if (RestaurantType == RestaurantType::日式)
+    SetJapaneseFloor(name);
+  else if (RestaurantType == RestaurantType::西式)
+    SetWesternFloor(name);
 }
 
 bool DecorateSceneManager::SetPatternTexture(clay::MeshRenderer& renderer, const std::string& material,
@@ -91,21 +94,100 @@ void DecorateSceneManager::SetWesternFloor(const std::string& name) {
 }
 
 void DecorateSceneManager::OnSetWallPutSuccess(const std::string& name, bool isReset) {
-  if (RestaurantType == RestaurantType::西式) SetWesternWall(name, isReset);
+  if (RestaurantType == RestaurantType::日式)
+    SetJapaneseWall(name, isReset);
+  else if (RestaurantType == RestaurantType::西式)
+    SetWesternWall(name, isReset);
 }
 
-void DecorateSceneManager::SetWallMaterials(const std::string& from, const std::string& to, float length) {
-  auto oldTex = from.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(from);
-  auto newTex = to.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(to);
-  for (size_t k = 0; k < WallMeshrender.size(); ++k) {
-    auto& r = WallMeshrender[k];
-    int slot = (k == 0 || k == 2) ? 4 : 1;
-    if (!r || r->MaterialCount() <= slot) continue;
-    auto& m = r->GetMaterial(slot);
-    if (oldTex) m.SetTexture("_MainTex", oldTex);
-    if (newTex) m.SetTexture("_MainTex2", newTex);
-    m.SetFloat("_length", length);
+namespace {
+std::shared_ptr<clay::render::Texture> Picture(const std::string& name) {
+  return name.empty() ? nullptr : clay::Resources::Load<clay::render::Texture>(name);
+}
+// Sets the wallpaper sweep's pictures and position on one slot; a slot the renderer lacks is skipped.
+void Paper(clay::MeshRenderer* r, int slot, const std::string& from, const std::string& to, float length) {
+  if (!r || r->MaterialCount() <= slot) return;
+  auto& m = r->GetMaterial(slot);
+  if (auto t = Picture(from)) m.SetTexture("_MainTex", t);
+  if (auto t = Picture(to)) m.SetTexture("_MainTex2", t);
+  m.SetFloat("_length", length);
+}
+}  // namespace
+
+void DecorateSceneManager::OnSetWesternWallMeshrender(int index, float length) {
+  if (index < 0 || size_t(index) >= WallTexture2Ds.size()) return;
+  const std::string& to = WallTexture2Ds[size_t(index)];
+  for (size_t k = 0; k < WallMeshrender.size(); ++k)
+    Paper(WallMeshrender[k].Get(), (k == 0 || k == 2) ? 4 : 1, OldTexture2D, to, length);
+  OldTexture2D = to;
+}
+
+std::array<DecorateSceneManager::JapaneseWallSet, 4> DecorateSceneManager::JapaneseWallSets() const {
+  return {{{&WallATexture2D, {{4}, {3}}},
+           {&WallBTexture2D, {{5}, {2, 4}}},
+           {&WallCTexture2D, {{6}, {}}},
+           {&WallWindowTexture2D, {{2, 3}, {1}}}}};
+}
+
+void DecorateSceneManager::OnSetWesternWallMeshrenderJapanese(int index, float length) {
+  auto sets = JapaneseWallSets();
+  for (size_t s = 0; s < sets.size(); ++s) {
+    const auto& pictures = *sets[s].pictures;
+    if (index < 0 || size_t(index) >= pictures.size()) continue;
+    const std::string& to = pictures[size_t(index)];
+    for (size_t k = 0; k < 2 && k < WallMeshrender.size(); ++k)
+      for (int slot : sets[s].slots[k])
+        Paper(WallMeshrender[k].Get(), slot, _oldWallTexture2D[s], to, length);
+    _oldWallTexture2D[s] = to;
   }
+}
+
+void DecorateSceneManager::SetJapaneseWallLength(float length) {
+  auto sets = JapaneseWallSets();
+  for (const auto& set : sets)
+    for (size_t k = 0; k < 2 && k < WallMeshrender.size(); ++k)
+      for (int slot : set.slots[k])
+        if (auto& r = WallMeshrender[k]; r && r->MaterialCount() > slot)
+          r->GetMaterial(slot).SetFloat("_length", length);
+}
+
+void DecorateSceneManager::SetJapaneseFloor(const std::string& name) {
+  size_t i = size_t(OnJudgeWesternFloorIndex(name));
+  auto floor = i < FloorTexture2D.size() ? Picture(FloorTexture2D[i]) : nullptr;
+  auto carpet = i < FloorCarpetTexture2D.size() ? Picture(FloorCarpetTexture2D[i]) : nullptr;
+  if (FloorMeshrender) {
+    if (floor && FloorMeshrender->MaterialCount() > 0)
+      FloorMeshrender->GetMaterial(0).SetTexture("_MainTex2", floor);
+    if (carpet && FloorMeshrender->MaterialCount() > 1)
+      FloorMeshrender->GetMaterial(1).SetTexture("_MainTex2", carpet);
+  }
+  if (CutFloorMeshrender && carpet && CutFloorMeshrender->MaterialCount() > 0)
+    CutFloorMeshrender->GetMaterial(0).SetTexture("_MainTex2", carpet);
+}
+
+void DecorateSceneManager::SetJapaneseWall(const std::string& name, bool isReset) {
+  wallTween.Kill();
+  int i = OnJudgeWesternFloorIndex(name);
+  float target = 0.45f, duration = isReset ? 0.f : 0.5f;
+  if (!_isJapanInit) {
+    // The first wall of the room shows at once: each set's shown picture is already the chosen one.
+    _isJapanInit = true;
+    auto sets = JapaneseWallSets();
+    for (size_t s = 0; s < sets.size(); ++s)
+      if (size_t(i) < sets[s].pictures->size()) _oldWallTexture2D[s] = (*sets[s].pictures)[size_t(i)];
+    target = -3.3f;
+    duration = 0;
+  }
+  OnSetWesternWallMeshrenderJapanese(i, -3.3f);
+  auto v = std::make_shared<float>(-3.3f);
+  wallTween = clay::Tween::To<float>(
+                  this, [v] { return *v; },
+                  [this, v](float x) {
+                    *v = x;
+                    SetJapaneseWallLength(x);
+                  },
+                  target, duration)
+                  .SetDelay(isReset ? 0.f : 0.4f);
 }
 
 void DecorateSceneManager::SetWesternWall(const std::string& name, bool isReset) {
@@ -126,8 +208,7 @@ void DecorateSceneManager::SetWesternWall(const std::string& name, bool isReset)
     target = -2;
     duration = 0;
   }
-  SetWallMaterials(OldTexture2D, WallTexture2Ds[i], -2);
-  OldTexture2D = WallTexture2Ds[i];
+  OnSetWesternWallMeshrender(int(i), -2);
   auto v = std::make_shared<float>(-2.f);
   wallTween = clay::Tween::To<float>(
                   this, [v] { return *v; },

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
   std::vector<std::string> FloorTexture2Ds;
   std::vector<std::string> WallTexture2Ds;
   clay::Ref<clay::MeshRenderer> CutFloorMeshrender;
+  /// Japanese: the floor's and the carpet's picture per floor choice, and the four wallpaper sets (A, B,
+  /// C and the window's) per wall choice.
+  std::vector<std::string> FloorTexture2D, FloorCarpetTexture2D;
+  std::vector<std::string> WallATexture2D, WallBTexture2D, WallCTexture2D, WallWindowTexture2D;
   clay::Ref<clay::Animator> DoorAnima;
   clay::Ref<clay::Animator> DoorAnimaCurtain;
   clay::Ref<clay::Animator> RingAnima;
@@ -81,7 +86,16 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
   void SetWesternFloor(const std::string& name);
   void OnSetWallPutSuccess(const std::string& name, bool isReset);
   void SetWesternWall(const std::string& name, bool isReset);
+  /// Every wall's papered slot takes the shown picture as the old one, choice `index`'s as the new one
+  /// and the sweep `length`; choice `index`'s picture is then the shown one.
+  void OnSetWesternWallMeshrender(int index, float length);
+  void SetJapaneseFloor(const std::string& name);
+  void SetJapaneseWall(const std::string& name, bool isReset);
+  /// The same for the Japanese walls' four sets, each on its own slots.
+  void OnSetWesternWallMeshrenderJapanese(int index, float length);
   const std::string& CurrentWallTexture() const { return OldTexture2D; }
+  /// Japanese: the A, B, C and window pictures shown now; empty before the first wall.
+  const std::array<std::string, 4>& CurrentJapaneseWallTextures() const { return _oldWallTexture2D; }
 
   // ---- decoration editor effects ----
   void ShowDragWallEffect();
@@ -120,12 +134,21 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
   static void SetAll(const std::vector<clay::Ref<clay::Object>>& list, bool active);
   static void SetOne(const clay::Ref<clay::Object>& o, bool active);
   clay::Object* MakeMedal(RestaurantLevel level);
-  void SetWallMaterials(const std::string& from, const std::string& to, float length);
+  /// The Japanese wallpaper sets: their pictures per choice and, per wall renderer, the slots each
+  /// papers.
+  struct JapaneseWallSet {
+    const std::vector<std::string>* pictures;
+    std::vector<int> slots[2];
+  };
+  std::array<JapaneseWallSet, 4> JapaneseWallSets() const;
+  void SetJapaneseWallLength(float length);
 
   bool _isDoorOpen = false;
   glm::vec3 _oriBlurryMaskPos{0}, _oriBlurryMaskScale{1};
   bool _isBlurryMaskKept = false;
   std::string OldTexture2D;
+  std::array<std::string, 4> _oldWallTexture2D;
+  bool _isJapanInit = false;
   clay::Tween wallTween;
   clay::Ref<clay::Object> _currentFloorObj;
   clay::Ref<clay::Object> _oldMedal, _currentMedal;
@@ -139,9 +162,11 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
                         FloorSuccessEffect, CompleteDecorateEffect, FloorMeshrender, WallMeshrender,
                         DecorateDecorationObj, DecorateDecorationDesk, TempGameobjsInDecorate,
                         TempGameobjsInOrder, ObjInCooker, BlurryMask, FloorTanObjs, FloorTexture2Ds,
-                        WallTexture2Ds, CutFloorMeshrender, DoorAnima, DoorAnimaCurtain, RingAnima,
-                        CountDeskAnima, MedalPoint, MedalEffect, MedalMoveEndEffect, IsCustomerInDoor,
-                        IsFoeceOpen, RunCsutomerCount, CurrentCustomerCount),
+                        WallTexture2Ds, CutFloorMeshrender, FloorTexture2D, FloorCarpetTexture2D,
+                        WallATexture2D, WallBTexture2D, WallCTexture2D, WallWindowTexture2D, DoorAnima,
+                        DoorAnimaCurtain, RingAnima, CountDeskAnima, MedalPoint, MedalEffect,
+                        MedalMoveEndEffect, IsCustomerInDoor, IsFoeceOpen, RunCsutomerCount,
+                        CurrentCustomerCount),
                        (), ())
 };
 

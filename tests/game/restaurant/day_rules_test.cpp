@@ -4,7 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "folk_fixture.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -86,6 +94,82 @@ TEST_F(DayRulesTest, TheDoorClosesOnlyWhenNobodyStandsInItAndCountsFleeingCustom
   for (auto [name, index] :
        {std::pair{"地板1", 0}, {"墙纸2", 1}, {"地板3", 2}, {"墙纸4", 3}, {"地板5", 4}, {"地板21", 0}})
     EXPECT_EQ(DecorateSceneManager::OnJudgeWesternFloorIndex(name), index) << name;
+}
+
+// The Japanese room's dressing: a floor choice gives the floor, the carpet and the cut floor piece their
+// pictures; the first wallpaper shows at once on every slot of its four sets, and a later one sweeps in
+// after its delay from the pictures shown to the new ones, on those slots only.
+TEST_F(DayRulesTest, TheJapaneseRoomTakesItsFloorAndCarpetAndSweepsEachWallpaperSetOnItsOwnSlots) {
+  clay::Resources::RegisterLoader<clay::render::Texture>(
+      {".tex"}, [](std::span<const uint8_t>, const std::string& p) {
+        const uint8_t white[4] = {255, 255, 255, 255};
+        auto t = clay::render::Texture::FromPixels(white, 1, 1);
+        t->SetName(p);
+        return t;
+      });
+  auto names = [&](const std::string& set) {
+    std::vector<std::string> list;
+    for (int i = 0; i < 5; ++i) {
+      list.push_back("jp/" + set + std::to_string(i));
+      Write(list.back() + ".tex", "");
+    }
+    return list;
+  };
+  auto* room = clay::Object::Create("Dressing")->AddComponent<DecorateSceneManager>();
+  room->RestaurantType = RestaurantType::日式;
+  auto renderer = [](const char* name, int slots) {
+    auto* r = clay::Object::Create(name)->AddComponent<clay::MeshRenderer>();
+    for (int i = 0; i < slots; ++i) r->SetSharedMaterial(std::make_shared<clay::render::Material>(), i);
+    return r;
+  };
+  room->FloorMeshrender = renderer("Floor", 2);
+  room->CutFloorMeshrender = renderer("CutFloor", 1);
+  room->WallMeshrender = {renderer("WallA", 7), renderer("WallB", 5)};
+  room->FloorTexture2D = names("floor");
+  room->FloorCarpetTexture2D = names("carpet");
+  room->WallATexture2D = names("a");
+  room->WallBTexture2D = names("b");
+  room->WallCTexture2D = names("c");
+  room->WallWindowTexture2D = names("window");
+  auto picture = [](clay::MeshRenderer* r, int slot, const char* key) {
+    auto t = r->GetMaterial(slot).GetTexture(key);
+    return t ? t->Name() : std::string("none");
+  };
+
+  room->OnSetFloorSuccess("地板3");
+  EXPECT_EQ(picture(room->FloorMeshrender.Get(), 0, "_MainTex2"), "jp/floor2");
+  EXPECT_EQ(picture(room->FloorMeshrender.Get(), 1, "_MainTex2"), "jp/carpet2");
+  EXPECT_EQ(picture(room->CutFloorMeshrender.Get(), 0, "_MainTex2"), "jp/carpet2");
+
+  struct Slot {
+    int wall, slot;
+    const char* set;
+  };
+  const Slot papered[] = {{0, 4, "a"}, {1, 3, "a"},      {0, 5, "b"},      {1, 2, "b"},     {1, 4, "b"},
+                          {0, 6, "c"}, {0, 2, "window"}, {0, 3, "window"}, {1, 1, "window"}};
+  auto wall = [&](const Slot& s) { return room->WallMeshrender[size_t(s.wall)].Get(); };
+  room->OnSetWallPutSuccess("墙纸2", false);
+  Seconds(1);
+  for (const Slot& s : papered) {
+    SCOPED_TRACE(fmt::format("wall {} slot {}", s.wall, s.slot));
+    EXPECT_EQ(picture(wall(s), s.slot, "_MainTex2"), fmt::format("jp/{}1", s.set));
+    EXPECT_FLOAT_EQ(wall(s)->GetMaterial(s.slot).GetFloat("_length"), -3.3f)
+        << "the first wall shows at once";
+  }
+  room->OnSetWallPutSuccess("墙纸5", false);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(wall(papered[0])->GetMaterial(4).GetFloat("_length"), -3.3f) << "the sweep waits its delay";
+  Seconds(1);
+  for (const Slot& s : papered) {
+    SCOPED_TRACE(fmt::format("wall {} slot {}", s.wall, s.slot));
+    EXPECT_EQ(picture(wall(s), s.slot, "_MainTex"), fmt::format("jp/{}1", s.set)) << "from the shown picture";
+    EXPECT_EQ(picture(wall(s), s.slot, "_MainTex2"), fmt::format("jp/{}4", s.set)) << "to the new one";
+    EXPECT_FLOAT_EQ(wall(s)->GetMaterial(s.slot).GetFloat("_length"), 0.45f);
+  }
+  for (auto [w, slot] : {std::pair{0, 0}, {0, 1}, {1, 0}})
+    EXPECT_EQ(picture(room->WallMeshrender[size_t(w)].Get(), slot, "_MainTex2"), "none")
+        << "wall " << w << " slot " << slot << " is no set's";
+  EXPECT_EQ(room->CurrentJapaneseWallTextures()[3], "jp/window4");
 }
 
 TEST_F(DayRulesTest, ATablesVerdictFollowsItsDishScores) {
