@@ -1,6 +1,6 @@
 // The guests' bubbles stand by their guests as the room's camera sees them: each order bubble and each
-// reaction bubble has its tail just above its own guest's head, nearer its crown than any other guest's,
-// from the moment it has grown and all the while the camera moves to the table and back; a waiting
+// reaction bubble has its tail by its own guest's head, from the moment it has grown and all the while the
+// camera moves to the table and back, and a table's bubbles cover neither each other nor a face; a waiting
 // table's face bubble stands over its own table, and a paying guest's "+ price" label over its table's
 // guests.
 // Played at every table of a five-star room, on a 16:9, a 4:3 and a 21:9 screen.
@@ -55,6 +55,11 @@ constexpr float kSeatedHead = .9f;
 // How far a bubble's tail may stand from the crown it points at, in pixels: sideways, and below or above
 // it (the tail may overlap a tall ear or hair, never drop to the face).
 constexpr float kSideways = 36, kBelow = 30, kAbove = 45;
+// A table's bubbles make room for each other and for the faces round them: each may move this far aside
+// (a bubble's width and a half), up, or down beside its guest's head, in pixels of a 720 high screen.
+constexpr float kSpreadAside = 190, kSpreadUp = 110, kSpreadDown = 135;
+// How much of a face a bubble may cover (a cheek, an ear's tip), and how far two bubbles may overlap.
+constexpr float kFaceCovered = .2f, kBubblesOverlap = 6;
 
 class GuestBubblePlay : public DrivenFixture<::testing::TestWithParam<Screen>> {
  protected:
@@ -127,22 +132,62 @@ class GuestBubblePlay : public DrivenFixture<::testing::TestWithParam<Screen>> {
            std::abs(bubble->GetTransform().LossyScale().y) > 1.4f;
   }
 
-  /// Checks that the bubble's tail stands just above `c`'s head and nearer it than any other guest's
-  /// head; the first fault of each bubble is reported, the later frames of it are not.
+  /// A guest's face as the room's camera sees it: from its neck bone to its crown.
+  static Box FaceOf(OrderCustomerControl* c) {
+    glm::vec2 crown = Head(c, kHeadCrown), neck = Head(c, 0);
+    float h = crown.y - neck.y;
+    Box b;
+    b.lo = {(crown.x + neck.x) / 2 - .4f * h, neck.y + .15f * h};
+    b.hi = {(crown.x + neck.x) / 2 + .4f * h, crown.y - .1f * h};
+    return b;
+  }
+  static float Overlap(const Box& a, const Box& b) {
+    glm::vec2 d = glm::min(a.hi, b.hi) - glm::max(a.lo, b.lo);
+    return d.x > 0 && d.y > 0 ? d.x * d.y : 0;
+  }
+  static float Px(float at720) { return at720 * float(GetParam().h) / 720; }
+
+  /// Checks that the bubble's tail stands by `c`'s head: just above it, or where the spread has moved it
+  /// to make room, no further than its reach and never down onto the face; the first fault of each bubble
+  /// is reported, the later frames of it are not.
   void ExpectBy(OrderThinkControl* bubble, OrderCustomerControl* c, const std::string& what) {
     glm::vec2 tail = Tail(bubble), crown = Head(c, kHeadCrown);
     std::string who = fmt::format("{} of {} at table {}", what, c->GetObject().Name(), TableOf(c));
     std::string fault;
-    if (std::abs(tail.x - crown.x) > kSideways) fault = "stands aside from its head";
-    if (tail.y < crown.y - kBelow) fault = "drops onto its face";
-    if (tail.y > crown.y + kAbove) fault = "floats high over its head";
-    float own = glm::distance(tail, crown);
-    for (auto* other : Guests())
-      if (other != c && glm::distance(tail, Head(other, kHeadCrown)) <= own)
-        fault = fmt::format("is nearer {} at table {}", other->GetObject().Name(), TableOf(other));
+    float aside = std::abs(tail.x - crown.x);
+    if (aside > Px(kSpreadAside)) fault = "stands aside from its head";
+    if (tail.y > crown.y + Px(kAbove + kSpreadUp)) fault = "floats high over its head";
+    // A guest with its back to the camera shows the back of its head, on which its bubble may stand.
+    bool facing = glm::dot(c->GetTransform().Forward(),
+                           Room()->GetTransform().Position() - c->GetTransform().Position()) > 0;
+    if (tail.y < crown.y - Px(kSpreadDown) ||
+        (facing && tail.y < crown.y - kBelow && aside < Px(kSideways * 2)))
+      fault = "drops onto its face";
     if (!fault.empty() && _reported.insert(who).second)
       ADD_FAILURE() << who << " " << fault << ": its tail at " << tail.x << "," << tail.y << ", the crown at "
                     << crown.x << "," << crown.y;
+  }
+  /// Checks that the grown bubbles of the room cover neither each other nor a guest's face.
+  void ExpectClear(const std::vector<OrderThinkControl*>& bubbles, const std::string& what) {
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      Box box = BoxOf(bubbles[i]->GetObject());
+      for (size_t j = i + 1; j < bubbles.size(); ++j) {
+        Box other = BoxOf(bubbles[j]->GetObject());
+        glm::vec2 d = glm::min(box.hi, other.hi) - glm::max(box.lo, other.lo);
+        if (d.x > kBubblesOverlap && d.y > kBubblesOverlap && _reported.insert(what + " overlap").second)
+          ADD_FAILURE() << what << ": two bubbles overlap by " << d.x << " x " << d.y << " pixels";
+      }
+      for (auto* guest : Guests()) {
+        glm::vec3 toCamera = Room()->GetTransform().Position() - guest->GetTransform().Position();
+        if (glm::dot(guest->GetTransform().Forward(), toCamera) <= 0) continue;  // its back to the camera
+        Box face = FaceOf(guest);
+        float area = (face.hi.x - face.lo.x) * (face.hi.y - face.lo.y);
+        if (area > 0 && Overlap(box, face) > kFaceCovered * area &&
+            _reported.insert(what + " face " + guest->GetObject().Name()).second)
+          ADD_FAILURE() << what << ": a bubble covers " << int(100 * Overlap(box, face) / area)
+                        << "% of the face of " << guest->GetObject().Name() << " at table " << TableOf(guest);
+      }
+    }
   }
   int TableOf(OrderCustomerControl* c) const {
     for (auto& desk : flow->Desks())
@@ -226,6 +271,9 @@ TEST_P(GuestBubblePlay, EveryBubbleStandsAboveItsOwnGuestAtEveryTable) {
       was = now;
       Run("step 5");
     }
+    std::vector<OrderThinkControl*> orders;
+    for (auto* c : table) orders.push_back(c->FoodThinkControl.Get());
+    ExpectClear(orders, fmt::format("the orders of table {}", int(index) + 1));
     Shot(fmt::format("order_{}", int(index) + 1));
     ASSERT_TRUE(TapWhenStill("Canvas/Skip"));
     ASSERT_TRUE(StepUntil([&] { return group->GetCurrentDeskState(); }, 120)) << "the order is taken";
@@ -259,21 +307,31 @@ TEST_P(GuestBubblePlay, EveryBubbleStandsAboveItsOwnGuestAtEveryTable) {
     bool shot = false, strayLabel = false;
     int frame = 0;
     for (; frame < 60 * 60 && flow->RoundEnds() == ends; ++frame) {
+      std::vector<OrderThinkControl*> reactions;
       for (size_t i = 0; i < table.size(); ++i)
         if (Grown(table[i]->FaceThinkControl.Get())) {
           ExpectBy(table[i]->FaceThinkControl.Get(), table[i], "the reaction");
+          reactions.push_back(table[i]->FaceThinkControl.Get());
           reacted[i] = true;
-          if (!shot) Shot(fmt::format("reaction_{}", int(index) + 1));
-          shot = true;
         }
+      if (reactions.size() == table.size()) {
+        ExpectClear(reactions, fmt::format("the reactions of table {}", int(index) + 1));
+        if (!shot) Shot(fmt::format("reaction_{}", int(index) + 1));
+        shot = true;
+      }
       for (auto* label : clay::Object::FindObjectsOfType<Pantrovia::OrderPayMoneyControl>()) {
         if (!label->GetObject().ActiveInHierarchy() || label->GetTransform().LossyScale().y < .9f) continue;
         if (labels++ == 0) Shot(fmt::format("pay_{}", int(index) + 1));
-        // It stands over one of the table's guests: in line with its crown, wholly above it.
+        // It stands on one of the table's reaction bubbles, or over a guest where none shows any more.
         Box box = BoxOf(label->GetObject());
         bool over = std::any_of(table.begin(), table.end(), [&](OrderCustomerControl* c) {
+          if (c->FaceThinkControl) {
+            Box bubble = BoxOf(c->FaceThinkControl->GetObject());
+            if (std::abs(box.Centre().x - bubble.Centre().x) < kSideways && box.lo.y > bubble.Centre().y)
+              return true;
+          }
           glm::vec2 crown = Head(c, kHeadCrown);
-          return std::abs(box.Centre().x - crown.x) < kSideways && box.lo.y > crown.y - kBelow;
+          return std::abs(box.Centre().x - crown.x) < Px(kSpreadAside) && box.lo.y > crown.y - kBelow;
         });
         if (!over && !strayLabel) {
           strayLabel = true;

@@ -344,6 +344,22 @@ void OrderCustomerControl::PinOverHead(clay::Object& picture, glm::vec2 tip) {
     ScenePin::Pin(picture, &GetTransform(), {0, kModelHeight * scale, 0}, tip);
 }
 
+void OrderCustomerControl::SpreadBubble(clay::Object& picture, glm::vec3 grown) {
+  if (auto* pin = picture.GetComponent<ScenePin>()) {
+    pin->spread = true;
+    pin->grownScale = grown;
+    pin->Place();
+  }
+}
+
+bool OrderCustomerControl::HeadPoints(glm::vec3& neck, glm::vec3& crown) {
+  clay::Transform* head = HeadBone();
+  if (!head) return false;
+  neck = head->Position();
+  crown = neck + glm::vec3(0, kCrownOverNeck * GetTransform().LossyScale().y, 0);
+  return true;
+}
+
 glm::vec3 OrderCustomerControl::BubblePoint() {
   float scale = GetTransform().LossyScale().y;
   clay::Transform* head = HeadBone();
@@ -359,6 +375,7 @@ glm::vec3 OrderCustomerControl::OnSetThinkPos() {
   clay::Transform& food = FoodThinkControl->GetObject().GetTransform();
   if (seat && seat->mirrored) food.SetLocalScale({-1, 1, 1});
   PinOverHead(FoodThinkControl->GetObject(), ScenePin::TailOf(FoodThinkControl->GetObject()));
+  SpreadBubble(FoodThinkControl->GetObject(), food.LocalScale() * kBubbleShown);
   if (FaceThinkControl) {
     clay::Transform& face = FaceThinkControl->GetObject().GetTransform();
     face.SetLocalScale(food.LocalScale());
@@ -390,6 +407,7 @@ void OrderCustomerControl::ShowFoodReactionWithFace() {
   // The camera has moved since the order was taken: the bubble stands on the customer as it is seen now.
   PinOverHead(bubble->GetObject(), ScenePin::TailOf(bubble->GetObject()));
   glm::vec3 bubbleScale = t.LocalScale();
+  SpreadBubble(bubble->GetObject(), bubbleScale * kBubbleShown);
   glm::vec3 faceScale(1);
   clay::Ref<clay::Transform> icon;
   if (bubble->IconImage) {
@@ -663,6 +681,7 @@ void OrderCustomerControl::PinPayLabel(OrderPayMoneyManager& pay) {
   auto* bubble =
       FaceThinkControl ? dynamic_cast<clay::RectTransform*>(&FaceThinkControl->GetTransform()) : nullptr;
   if (!pin || !bubble) return;
+  pin->Follow = bubble->GetObject().GetComponent<ScenePin>();
   float top = bubble->GetRect().Max().y - ScenePin::TailOf(bubble->GetObject()).y;
   pin->rise.y = top * kBubbleShown;
   pin->Place();

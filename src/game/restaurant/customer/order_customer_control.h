@@ -95,9 +95,14 @@ class OrderCustomerControl : public clay::Component {
   glm::vec3 OnSetThinkPos();
   /// Where this customer's bubbles point on the UI: just above its head as the main camera sees it now.
   glm::vec3 BubblePoint();
+  /// The head's bone and the crown above it, in the room; false when the model has no head bone.
+  bool HeadPoints(glm::vec3& neck, glm::vec3& crown);
   /// Pins a bubble (or label) of this customer to just above its head, its own point `tip` there, so it
   /// follows the head as the camera moves.
   void PinOverHead(clay::Object& picture, glm::vec2 tip);
+  /// Lets a pinned bubble make room for the other guests' bubbles and faces, taking the room it has at
+  /// its local scale `grown`.
+  void SpreadBubble(clay::Object& picture, glm::vec3 grown);
   void HideFoodThinkCtrl();
   void ShowFoodReactionWithFace();
   void HideFoodReactionWithFace();
