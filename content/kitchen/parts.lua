@@ -166,14 +166,15 @@ function parts.ovenDoor(g)
 end
 
 -- The cola machine of the drink station: a red box with a cola-coloured window, a tap, a button
--- and a drip tray where the cup stands.
+-- and a drip tray where the cup stands. It is squat (34 cm), so its view can come as near as the
+-- other stations' and still show it whole below the step line.
 function parts.colaMachine()
   local p = {
-    kit.box { size = { .3, .42, .26 }, round = .03, color = "red", gloss = .6, place = { 0, .21, -.02 } },
-    kit.box { size = { .22, .15, .01 }, round = .02, color = 0x5a2a18, gloss = .9, place = { 0, .31, .113 } },
-    kit.box { size = { .2, .026, .012 }, round = .01, color = "white", place = { 0, .4, .115 } },
-    kit.ball { radii = { .05, .05, .008 }, color = "white", place = { 0, .31, .12 } },
-    kit.ball { radii = { .03, .01, .006 }, color = "red", place = { 0, .31, .126 } },
+    kit.box { size = { .3, .34, .26 }, round = .03, color = "red", gloss = .6, place = { 0, .17, -.02 } },
+    kit.box { size = { .2, .1, .01 }, round = .02, color = 0x5a2a18, gloss = .9, place = { 0, .265, .113 } },
+    kit.box { size = { .2, .022, .012 }, round = .01, color = "white", place = { 0, .325, .115 } },
+    kit.ball { radii = { .038, .038, .008 }, color = "white", place = { 0, .265, .12 } },
+    kit.ball { radii = { .024, .008, .006 }, color = "red", place = { 0, .265, .126 } },
     kit.box { size = { .26, .02, .12 }, round = .008, color = "steel", gloss = .8, place = { 0, .01, .1 } },
     kit.lathe { profile = { { 0, 0 }, { .014, 0 }, { .014, .04, .004 }, { 0, .04 } }, color = "steel", gloss = .9,
                 segments = 16, place = { 0, .16, .09, rx = 180 } },

@@ -31,9 +31,9 @@ local BESIDE = { -.3, .05, .08 }
 local TALL_AIM = .16
 local kinds = {
   -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
-  -- The machine is the tallest cooker: its camera stands further off and aims further back, so the
-  -- whole machine, its top too, stands below the step line.
-  { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, .36, near = 2.3 },
+  -- The machine is the tallest cooker: its camera stands a little further off and aims further back,
+  -- so the whole machine, its top too, stands below the step line.
+  { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, .3, near = 1.95 },
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off.
   { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },
@@ -45,7 +45,8 @@ local kinds = {
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50 },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
-  { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, TALL_AIM },
+  -- Its view aims further back, so its roof stands below the step line.
+  { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, .24 },
 }
 
 local function put(name, mesh, at, rot)

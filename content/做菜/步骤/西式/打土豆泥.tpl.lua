@@ -13,9 +13,10 @@ end
 return T.template(T.object { "打土豆泥",
   C.StirPotatoControl { Blade = "Blender/Jar/Blade", PotatoParent = "Blender/Jar/Inside/Potato", MashedPotato = "Blender/Jar/Inside/Mash",
                         GestureHintWorldPoint = "Blender/Hint", StirEffect = "Blender/Jar/Spray" },
-  -- The swipe is taken on the step itself: the box covers the blender.
-  C.BoxCollider { center = { 0, .13, 0 }, size = { .3, .26, .2 }, isTrigger = true },
-  T.object { "Blender", at = { 0, .026, 0 },
+  -- The swipe is taken on the step itself: the box covers the blender. The blender stands on the
+  -- board's front half, so its tall jar stays below the step line.
+  C.BoxCollider { center = { 0, .13, .07 }, size = { .3, .26, .2 }, isTrigger = true },
+  T.object { "Blender", at = { 0, .026, .07 },
     F.prop("Base", "food/blender_base"),
     T.object { "Jar", C.MeshRenderer { mesh = "food/blender_jar", materials = { "food/glass" } },
       F.prop("Blade", "food/blade", { at = { 0, .072, 0 } }),

@@ -17,10 +17,12 @@ end
 return T.template(T.object { "捣杏仁", scale = { 1.3, 1.3, 1.3 },
   C.CrushAlmondsControl { InteractableAreaObj = "Touch", Mortar = "Pestle", AlmondsParent = "Mortar/Almonds",
                           CrushedAlmondParent = "Mortar/Crumbs", MoveDistance = .035, CrushEffect = "Dust" },
-  T.object { "Mortar", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/mortar" },
+  -- The mortar stands on the board's front half and the pestle leans towards the child, so its handle
+  -- stays below the step line.
+  T.object { "Mortar", at = { 0, .026, .04 }, C.MeshRenderer { mesh = "food/mortar" },
     T.object { "Almonds", almonds }, T.object { "Crumbs", crumbs } },
-  T.object { "Pestle", at = { -.02, .075, .01 }, rot = { 0, 0, -18 }, C.MeshRenderer { mesh = "food/pestle" } },
-  fx.splash { name = "Dust", at = { 0, .05, 0 }, play = false, startColor = { .95, .82, .6, .9 }, endColor = { .9, .75, .55, 0 },
+  T.object { "Pestle", at = { -.02, .075, .05 }, rot = { 20, 0, -18 }, C.MeshRenderer { mesh = "food/pestle" } },
+  fx.splash { name = "Dust", at = { 0, .05, .04 }, play = false, startColor = { .95, .82, .6, .9 }, endColor = { .9, .75, .55, 0 },
               speed = { .1, .25 }, size = { .006, .012 }, gravity = { 0, -1.5, 0 }, radius = .02, bursts = { { time = 0, count = 14 } } },
-  F.touch("Touch", { at = { 0, .09, 0 }, size = { .3, .2, .22 } }),
+  F.touch("Touch", { at = { 0, .09, .04 }, size = { .3, .2, .22 } }),
 })
