@@ -238,8 +238,7 @@ void RestaurantManager::StarOpenResraurantAfterAscendStar() {
   // The star row lights the star just won.
   if (RestaurantUIManager && RestaurantUIManager->StarProgressObj) {
     RestaurantUIManager->StarProgressObj->SetActive(true);
-    if (auto* row = RestaurantUIManager->StarProgressObj->GetComponent<AscendStarProgressControl>())
-      row->SetProgress(RestaurantLevel, nullptr);
+    if (auto* row = RestaurantUIManager->StarProgressControl()) row->SetProgress(RestaurantLevel, nullptr);
   }
   auto* editor = Editor(RestaurantUIManager.Get());
   int seat = DecoratePosControl ? DecoratePosControl->tempIndex : 0;

@@ -3,6 +3,7 @@
 #include "game/appliance/cooker_manager.h"
 
 #include "engine/assets/resources.h"
+#include "game/progression/ascend_star_progress_control.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 
 #include "game/decorate/decorate_manager.h"
@@ -17,6 +18,16 @@ void RestaurantUIManager::Start() {
     if (clay::Object* found = clay::Object::Find("UICamera")) UICamera = found->GetComponent<clay::Camera>();
   if (ShellCanvas && UICamera) ShellCanvas->worldCamera = UICamera.Get();
   if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->UICamera = UICamera;
+}
+
+Menu::NewFoodMenuManager* RestaurantUIManager::FoodMenuManager() const {
+  return FoodMenuObj ? FoodMenuObj->GetComponent<Menu::NewFoodMenuManager>() : nullptr;
+}
+AscendStarProgressControl* RestaurantUIManager::StarProgressControl() const {
+  return StarProgressObj ? StarProgressObj->GetComponent<AscendStarProgressControl>() : nullptr;
+}
+Pantrovia::SettlementManager* RestaurantUIManager::SettltmentManager() const {
+  return SettlementObj ? SettlementObj->GetComponentInChildren<Pantrovia::SettlementManager>(true) : nullptr;
 }
 
 void RestaurantUIManager::SetMaskColor(glm::vec4 c) {
@@ -91,7 +102,7 @@ void RestaurantUIManager::StartFoodMenu(bool isTopLevel) {
   if (!FoodMenuObj) return;
   FoodMenuObj->SetActive(true);
   // A new day plans its menu; back from the editor the menu shows again with its picks.
-  if (auto* menu = FoodMenuObj->GetComponent<Menu::NewFoodMenuManager>()) {
+  if (auto* menu = FoodMenuManager()) {
     if (isTopLevel)
       menu->ShowFoodMenu();
     else
@@ -126,8 +137,7 @@ void RestaurantUIManager::StartSettlement(bool isForceEnd) {
   if (MaskImage) MaskImage->GetObject().SetAsLastSibling();
   if (!SettlementObj) return;
   SettlementObj->SetActive(true);
-  if (auto* settlement = SettlementObj->GetComponentInChildren<SettlementManager>(true))
-    settlement->StartSettlement(isForceEnd);
+  if (auto* settlement = SettltmentManager()) settlement->StartSettlement(isForceEnd);
 }
 
 void RestaurantUIManager::StartOrderCustomer() {

@@ -17,8 +17,13 @@
 namespace Pantrovia {
 
 class DecorateManager;
+class AscendStarProgressControl;
+class SettlementManager;
 namespace Appliance {
 class CookerManager;
+}
+namespace Menu {
+class NewFoodMenuManager;
 }
 
 class RestaurantUIManager : public clay::Component {
@@ -40,6 +45,12 @@ class RestaurantUIManager : public clay::Component {
   clay::Ref<clay::Object> UnclickPanel;
 
   void Start() override;
+
+  /// The day's screens' own components, on their objects above (null while a screen is not there: the
+  /// menu after the day's confirm, the settlement before its panel is made).
+  Menu::NewFoodMenuManager* FoodMenuManager() const;
+  AscendStarProgressControl* StarProgressControl() const;
+  Pantrovia::SettlementManager* SettltmentManager() const;
 
   /// Covers the screen: at once without animation, else over 0.5 s and then `action`.
   void SetNormalMask(bool isAnima, std::function<void()> action = {});
