@@ -58,8 +58,8 @@ local function cook_look()
     -- over its drawers.
     T.object { "Chef", W.rect({ .5, .5 }, { -32, 36 }, { 512, 512 }), C.RawImage { raycastTarget = false },
                C.ModelView { Camera = "Stage/Cook/Camera", width = 480, height = 480 } },
-    T.object { "Counter", at = { 0, -260, 0 }, scale = 240, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
-    T.object { "Pot", at = { 152, -60, -32 }, scale = 336, rot = { -10, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
+    T.object { "Counter", at = { 0, -260, 0 }, scale = 240, rot = { 12, 180, 0 }, C.MeshRenderer { mesh = "room/counter" } },
+    T.object { "Pot", at = { 152, -60, -32 }, scale = 336, rot = { 12, 180, 0 }, C.MeshRenderer { mesh = "kitchen/pot" } },
     steam({ 152, 12, -32 }),
     dots(36),
   }, { fill = true, active = false,
