@@ -66,13 +66,17 @@ local function building_badges(name)
   return W.group(name .. "Badges", {
     W.button("Lock", ui .. "button_lock", { .5, .5 }, { 0, 0 }, { 110, 110 }, { active = false,
       components = { C.IdleMotion { pulse = .06, period = 1.4 } } }),
+    -- The crate and the bar are one button, a finger's height: a tap pours the material held.
     W.group("Material", {
-      W.button("Bar", theme .. "bar_track", { .5, .5 }, { 30, 0 }, { 230, 58 }, { type = "Sliced", children = {
-        W.image("Fill", theme .. "bar_fill", { 0, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 },
-          type = "Filled", fillMethod = "Horizontal", fillOrigin = 0, fillAmount = 0 }),
-        W.text("Count", "0/51", { .5, .5 }, { 0, 2 }, { 220, 50 }, { fontSize = 30 }),
+      W.button("Bar", nil, { .5, .5 }, { 0, 0 }, { 356, 100 }, { color = { 1, 1, 1, 0 }, children = {
+        -- The track's pill is its picture less the shadow's margin; the fill lies inside it.
+        W.image("Track", theme .. "bar_track", { .5, .5 }, { 44, 0 }, { 266, 88 }, { type = "Sliced", children = {
+          W.image("Fill", ui .. "material_fill", { .5, .5 }, { 0, 3 }, { 228, 38 },
+                  { type = "Filled", fillMethod = "Horizontal", fillOrigin = 0, fillAmount = 0 }),
+        } }),
+        W.text("Count", "0/51", { .5, .5 }, { 44, 2 }, { 250, 56 }, { fontSize = 36 }),
+        W.image("Crate", ui .. "crate", { .5, .5 }, { -126, 4 }, { 100, 100 }),
       } }),
-      W.image("Crate", ui .. "crate", { .5, .5 }, { -112, 4 }, { 92, 92 }),
     }, { active = false }),
     W.group("Stars", stars, { active = false }),
     download_badge("Canvas/" .. name .. "Badges/Download"),
@@ -92,7 +96,7 @@ local function building_control(name, kind, restaurant)
     ToCompleteEffect = world .. "/ToComplete", GuidEffectPoint = "Canvas/" .. name .. "Guide",
     ClickItem = world .. "/Tap", CameraTargetPoint = kind == "western" and { 2.9, 3.4, 6 } or { -2.9, 3.4, 6 },
     BuildingDownloadControl = b .. "/Download", LockObj = b .. "/Lock", MatObj = b .. "/Material", StarObj = b .. "/Stars",
-    MatButton = b .. "/Material/Bar", LockButton = b .. "/Lock", StarImages = stars, FillProgress = b .. "/Material/Bar/Fill",
+    MatButton = b .. "/Material/Bar", LockButton = b .. "/Lock", StarImages = stars, FillProgress = b .. "/Material/Bar/Track/Fill",
     FillText = b .. "/Material/Bar/Count", MatIconMoveTarget = world .. "/IconTarget",
   }
 end

@@ -41,5 +41,7 @@ return ui.atlas {
   art.cell { name = "cell" },
   art.cell { name = "cell_ring", ring = true },
   art.crate { name = "crate" },
+  -- The building site's material bar fills by cutting this picture, drawn at the bar's own length.
+  ui.pill { name = "material_fill", color = "green", height = 38, width = 228, margin = 0, rim = 0, shadow = false, lip = 4 },
   art.dot { name = "rank", color = "yellow", size = 76, rim = 5 },
 }

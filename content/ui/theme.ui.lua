@@ -12,6 +12,9 @@ return ui.atlas {
   ui.panel { name = "panel", color = "cream" },
   ui.pill { name = "bar_track", color = 0xe9d9bd, height = 34, gloss = false, light = 0.1, dark = 0.08 },
   ui.pill { name = "bar_fill", color = "green", height = 24, rim = 0, shadow = false, lip = 4 },
+  -- The same fill at its own length, inside a 380-unit track, for a bar that fills by cutting its
+  -- picture: a stretched short pill keeps its clear margins and floats inside the track.
+  ui.pill { name = "bar_fill_long", color = "green", height = 24, width = 344, margin = 0, rim = 0, shadow = false, lip = 4 },
   ui.pill { name = "counter", color = 0x6e3f2c, height = 58, gloss = false, light = 0.12, dark = 0.3, lip = 3 },
   ui.coin { name = "coin" },
   ui.star { name = "star" },

@@ -14,9 +14,9 @@ local function bar(name, icon, x, kind)
                                                  ProgressText = P .. "Bars/" .. name .. "/Count",
                                                  ShowEffect = P .. "Bars/" .. name .. "/Full" } },
     children = {
-      W.image("Old", theme("bar_fill"), { .5, .5 }, { 0, 0 }, { 364, 42 },
+      W.image("Old", theme("bar_fill_long"), { .5, .5 }, { 0, 2 }, { 344, 24 },
               { type = "Filled", fillMethod = "Horizontal", fillAmount = 0, color = { .72, .9, .62, 1 } }),
-      W.image("New", theme("bar_fill"), { .5, .5 }, { 0, 0 }, { 364, 42 },
+      W.image("New", theme("bar_fill_long"), { .5, .5 }, { 0, 2 }, { 344, 24 },
               { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 }),
       W.image("Icon", "结算/ui/" .. icon, { 0, .5 }, { -10, 4 }, { 92, 92 }),
       W.text("Count", "0/1", { .5, .5 }, { 20, 2 }, { 300, 56 }, { fontSize = 38 }),

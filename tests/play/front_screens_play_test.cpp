@@ -1,6 +1,6 @@
 // The screens a new player meets before the restaurant, each seen at 4:3, 16:9 and 21:9: the title, the
 // privacy page, the grown-ups' gate and the parent centre, the choice of chef and each part of the editor,
-// and the world map with its lesson on the next start. On every one, each button a child can touch stands
+// and the world map with its lesson on the next start, and the inn's building site. On every one, each button a child can touch stands
 // wholly on the screen and is at least a fingertip across.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +10,8 @@
 #include <regex>
 
 #include "driven_scene.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -106,6 +108,24 @@ TEST_F(FrontScreensPlay, EveryScreenBeforeTheRestaurantFitsAFingerAtEveryShape) 
   CheckScreen("map_lesson", {"JapaneseBadges/Lock"});
   TapOn("JapaneseBadges/Lock", 300);
   CheckScreen("map", {"Western/Model/Tap", "Panel/Chef", "Panel/Home"});
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A player back with less building material than the inn needs: the padlock pours it all, the plot
+// becomes a building site and its bar shows how far the inn has come.
+TEST_F(FrontScreensPlay, TheInnsBuildingSiteFitsAFingerAtEveryShape) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  WaitForTitle();
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetMaterialCount(20);
+  Restart();
+  ASSERT_TRUE(StepToScene(kMap));
+  Run("step 120");
+  TapOn("JapaneseBadges/Lock", 240);
+  EXPECT_EQ(PlayerStorageData::MaterialCount(), 0) << "the padlock pours all the material held";
+  CheckScreen("map_site", {"JapaneseBadges/Material/Bar", "Western/Model/Tap"});
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
