@@ -1,7 +1,7 @@
 // The screens a new player meets before the restaurant, each seen at 4:3, 16:9 and 21:9: the title, the
 // privacy page, the grown-ups' gate and the parent centre, the choice of chef and each part of the editor,
-// and the world map with its lesson on the next start, and the inn's building site. On every one, each button a child can touch stands
-// wholly on the screen and is at least a fingertip across.
+// and the world map with its lesson on the next start, and the inn's building site. On every one, each button
+// a child can touch stands wholly on the screen and is at least a fingertip across.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,11 +10,11 @@
 #include <regex>
 
 #include "driven_scene.h"
-#include "game/foundation/data/guid_data.h"
-#include "game/foundation/storage/player_storage_data.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
 
 namespace {
 
