@@ -37,7 +37,7 @@ return function(root)
     return T.object { "Card" .. j, at({ 0, 0 }, { 118 + (j - 1) * 206, 112 }, { 192, 196 }),
       C.Image { sprite = "shop/ui/card", type = "Sliced", raycastTarget = true },
       C[kind.card] { IconTransform = path .. "/Icon", Image_Yellow = path .. "/Gold", Image_White = path .. "/White",
-        Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
+        Image_NoFire = path .. "/NoFire", Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
         ProgressControl = path .. "/Uses", PriceText = path .. "/Coin/Price",
         CdProgressText = path .. "/Cd/Left", CdProgressImage = path .. "/Cd/Ring",
         CurrentCookerItem = { ItemName = grade .. "级" .. kind.key } },
@@ -46,6 +46,8 @@ return function(root)
       W.image("Icon", "shop/icons/" .. kind.icon .. "_" .. grade:lower(), { .5, .5 }, { 0, 18 }, { 136, 136 },
         { preserveAspect = true }),
       W.text("Grade", grade, { 0, 1 }, { 30, -28 }, { 50, 50 }, { fontSize = 36, color = { 1, .82, .3, 1 } }),
+      -- A grade-A cooker never catches fire.
+      W.image("NoFire", "shop/ui/nofire", { 1, 1 }, { -36, -36 }, { 76, 76 }, { active = grade == "A" }),
       W.image("Coin", "shop/ui/tag", { .5, 0 }, { 0, 8 }, { 128, 48 }, { type = "Sliced", active = grade ~= "A", children = {
         W.image("Icon", "shop/ui/coin", { 0, .5 }, { 24, 0 }, { 42, 42 }),
         W.text("Price", "0", { .5, .5 }, { 14, 0 }, { 76, 44 }, { fontSize = 32, color = dark, outline = 0 }),

@@ -716,7 +716,7 @@ TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishe
     dishes.insert(dish->DishName);
     EXPECT_EQ(entry.path().stem().string(), dish->DishName) << "a dish's file is named after it";
     EXPECT_FALSE(dish->StepList.empty()) << dish->DishName;
-    EXPECT_FALSE(Pantrovia::Cook::ReadySteps(dish->DishStepTree()).empty())
+    EXPECT_FALSE(Pantrovia::Cook::GetReadySteps(dish->DishStepTree()).empty())
         << dish->DishName << " can be begun";
     std::function<void(const std::vector<Pantrovia::Cook::CookStep>&)> walk = [&](const auto& steps) {
       for (auto& s : steps) {

@@ -190,7 +190,13 @@ TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
   EXPECT_EQ(Coins(), 20) << "for its price";
   EXPECT_EQ(SavedUses("B级锅"), 4) << "with all its uses, saved";
   EXPECT_TRUE(pot->ProgressControl->GetObject().ActiveSelf()) << "the card shows its uses";
+  EXPECT_EQ(pot->ProgressControl->ShownCount(), "4") << "and their number";
   EXPECT_FALSE(pot->Image_Coin->ActiveSelf()) << "and no price";
+  // Only the grade-A card wears the badge of a cooker that never catches fire.
+  CookerShopItem* potA = drawer->Card("A级锅");
+  ASSERT_TRUE(potA && potA->Image_NoFire && pot->Image_NoFire);
+  EXPECT_TRUE(potA->Image_NoFire->ActiveInHierarchy());
+  EXPECT_FALSE(pot->Image_NoFire->ActiveSelf());
   Shot("bought");
   Run("step 90");
   EXPECT_FALSE(effect) << "the coin effect goes after two seconds";

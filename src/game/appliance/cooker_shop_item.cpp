@@ -188,6 +188,7 @@ void CookerShopItem::OnInitDataWithCookerItem(const Cook::CookerItem& row) {
   bool gradeA = row.ItemLevel == Pantrovia::CookerLevel::A;
   SetActive(Image_White, !gradeA);
   SetActive(Image_Yellow, gradeA);
+  SetActive(Image_NoFire, gradeA);
   if (PriceText) PriceText->text = std::to_string(row.ItemPrice);
   OnInitUIImageState();
 }

@@ -60,7 +60,10 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   static constexpr float kModelScale = 300;
 
   clay::Ref<clay::RectTransform> IconTransform;
-  clay::Ref<clay::Object> Image_Yellow, Image_White, Image_Coin, Image_UsedMask, CdGameobject;
+  /// Grade A: the badge that says its cooker never catches fire, on the yellow background; grades B to D:
+  /// the white background.
+  clay::Ref<clay::Object> Image_NoFire, Image_Yellow, Image_White;
+  clay::Ref<clay::Object> Image_Coin, Image_UsedMask, CdGameobject;
   clay::Ref<Cook::CookerProgressControl> ProgressControl;
   clay::Ref<clay::Text> PriceText, CdProgressText;
   clay::Ref<clay::Image> CdProgressImage;
@@ -146,9 +149,9 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
 
  public:
   BOOST_DESCRIBE_CLASS(CookerShopItem, (Cook::CookerScrollItemBase),
-                       (IconTransform, Image_Yellow, Image_White, Image_Coin, Image_UsedMask, CdGameobject,
-                        ProgressControl, PriceText, CdProgressText, CdProgressImage, IsUsed, IsBought,
-                        IsCanDrag, IsInGuidToLockItemCanClick, IsBoughtForever, SailPrice),
+                       (IconTransform, Image_NoFire, Image_Yellow, Image_White, Image_Coin, Image_UsedMask,
+                        CdGameobject, ProgressControl, PriceText, CdProgressText, CdProgressImage, IsUsed,
+                        IsBought, IsCanDrag, IsInGuidToLockItemCanClick, IsBoughtForever, SailPrice),
                        (), ())
 };
 

@@ -26,10 +26,10 @@ TEST(BarRules, BlocksScoreByColourTypeAndZonesStartWhereTheyArePainted) {
 }
 
 TEST(BarRules, ScoresAndTheBarColourFollowTheThresholds) {
-  EXPECT_EQ(LevelScore(C::绿), 10);
-  EXPECT_EQ(LevelScore(C::黄), 5);
-  EXPECT_EQ(LevelScore(C::蓝), 2);
-  EXPECT_EQ(LevelScore(C::红), 0);
+  EXPECT_EQ(GetLevelScore(C::绿), 10);
+  EXPECT_EQ(GetLevelScore(C::黄), 5);
+  EXPECT_EQ(GetLevelScore(C::蓝), 2);
+  EXPECT_EQ(GetLevelScore(C::红), 0);
   for (auto [score, color] : {std::pair{0.f, C::红},
                               {2.5f, C::红},
                               {2.6f, C::黄},
@@ -39,8 +39,8 @@ TEST(BarRules, ScoresAndTheBarColourFollowTheThresholds) {
                               {-1.f, C::绿}})
     EXPECT_EQ(BarColorForScore(score), color) << score;
   // Two pointers average: green and red 5 (yellow), green and yellow 7.5 (yellow), yellow and red 2.5 (red).
-  EXPECT_EQ(BarColorForScore((LevelScore(C::绿) + LevelScore(C::红)) * 0.5f), C::黄);
-  EXPECT_EQ(BarColorForScore((LevelScore(C::黄) + LevelScore(C::红)) * 0.5f), C::红);
+  EXPECT_EQ(BarColorForScore((GetLevelScore(C::绿) + GetLevelScore(C::红)) * 0.5f), C::黄);
+  EXPECT_EQ(BarColorForScore((GetLevelScore(C::黄) + GetLevelScore(C::红)) * 0.5f), C::红);
 }
 
 TEST(BarRules, WeightsBecomeBlockEndsInPointerPlaces) {

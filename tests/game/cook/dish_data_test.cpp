@@ -73,18 +73,18 @@ TEST(DishStepTree, MirrorsTheRecipeWithSubStepsBelowTheirStep) {
   EXPECT_NE(tree->Nodes[1], tree->Nodes[2]) << "a step listed twice is two nodes";
   EXPECT_EQ(&dish.DishStepTree(), &tree) << "the tree is built once";
   EXPECT_EQ(CountSteps(*tree), 5);
-  EXPECT_EQ(Names(ReadySteps(tree)), (std::vector<std::string>{"切番茄", "剥生菜", "炸薯条", "炸薯条"}));
+  EXPECT_EQ(Names(GetReadySteps(tree)), (std::vector<std::string>{"切番茄", "剥生菜", "炸薯条", "炸薯条"}));
 
   // A copy can lose its done steps without touching the dish's own tree.
   auto copy = std::make_shared<CookStepTree>();
   CookStepTree::CopyTree(*tree, *copy);
   copy->Nodes[0]->Nodes.clear();
-  EXPECT_EQ(Names(ReadySteps(copy)), (std::vector<std::string>{"煎汉堡肉", "炸薯条", "炸薯条"}));
+  EXPECT_EQ(Names(GetReadySteps(copy)), (std::vector<std::string>{"煎汉堡肉", "炸薯条", "炸薯条"}));
   EXPECT_EQ(tree->Nodes[0]->Nodes.size(), 2u);
 
   DishData empty;
   EXPECT_TRUE(empty.DishStepTree()->Nodes.empty()) << "a dish without steps is complete at once";
-  EXPECT_TRUE(ReadySteps(empty.DishStepTree()).empty());
+  EXPECT_TRUE(GetReadySteps(empty.DishStepTree()).empty());
 }
 
 TEST(ScoreFace, ChangesAboveEachThreshold) {

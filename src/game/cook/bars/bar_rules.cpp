@@ -25,7 +25,7 @@ int ColorStartIndex(CookProgressBarColorType type, BarBlockColor color) {
   return kTable[c][t];
 }
 
-float LevelScore(BarBlockColor color) {
+float GetLevelScore(BarBlockColor color) {
   switch (color) {
     case BarBlockColor::绿:
       return 10;

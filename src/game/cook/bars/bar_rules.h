@@ -23,8 +23,8 @@ inline constexpr int kLastGrade = 3;
 BarBlockColor ScoringColor(CookProgressBarColorType type, int index);
 /// The block at which `color`'s zone starts in `type`, following the painted layout; 0 when unknown.
 int ColorStartIndex(CookProgressBarColorType type, BarBlockColor color);
-/// Green 10, yellow 5, blue 2, red 0.
-float LevelScore(BarBlockColor color);
+/// A block colour's score: green 10, yellow 5, blue 2, red 0.
+float GetLevelScore(BarBlockColor color);
 /// The bar's own colour from its score: up to 2.5 red, up to 7.5 yellow, above (or negative) green.
 BarBlockColor BarColorForScore(float score);
 /// Which of the four template colours paints block `index` (the painted layout differs from the scoring

@@ -178,16 +178,16 @@ void HorizontalProgressBar::UpdateUIBarColor() {
 }
 
 float HorizontalProgressBar::GetScore() const {
-  float regular = RegularPoinoter ? LevelScore(RegularPoinoter->PointColor()) : 0;
+  float regular = RegularPoinoter ? GetLevelScore(RegularPoinoter->PointColor()) : 0;
   switch (BarType()) {
     case ProgressBarType::普通:
     case ProgressBarType::简单起锅隐藏:
     case ProgressBarType::搅拌:
       return regular;
     case ProgressBarType::上下游标:
-      return (regular + (UpPointer ? LevelScore(UpPointer->PointColor()) : 0)) * 0.5f;
+      return (regular + (UpPointer ? GetLevelScore(UpPointer->PointColor()) : 0)) * 0.5f;
     case ProgressBarType::调料:
-      return (regular + (SeasonPointer ? LevelScore(SeasonPointer->PointColor()) : 0)) * 0.5f;
+      return (regular + (SeasonPointer ? GetLevelScore(SeasonPointer->PointColor()) : 0)) * 0.5f;
   }
   return 0;
 }

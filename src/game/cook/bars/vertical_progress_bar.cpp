@@ -35,7 +35,7 @@ float VerticalProgressBar::GetScore() const {
     case ProgressBarType::普通:
     case ProgressBarType::简单起锅隐藏:
     case ProgressBarType::搅拌:
-      return RegularPoinoter ? LevelScore(RegularPoinoter->PointColor()) : 0;
+      return RegularPoinoter ? GetLevelScore(RegularPoinoter->PointColor()) : 0;
     default:
       return 0;
   }

@@ -41,20 +41,21 @@ int CountSteps(const CookStepTree& root) {
 }
 
 namespace {
-void CollectLeaves(const std::shared_ptr<CookStepTree>& node,
-                   std::vector<std::shared_ptr<CookStepTree>>& out) {
+// The leaves below `node`, depth first, in child order.
+void GetLeafNodes(const std::shared_ptr<CookStepTree>& node,
+                  std::vector<std::shared_ptr<CookStepTree>>& out) {
   for (auto& child : node->Nodes) {
     if (child->Nodes.empty())
       out.push_back(child);
     else
-      CollectLeaves(child, out);
+      GetLeafNodes(child, out);
   }
 }
 }  // namespace
 
-std::vector<std::shared_ptr<CookStepTree>> ReadySteps(const std::shared_ptr<CookStepTree>& root) {
+std::vector<std::shared_ptr<CookStepTree>> GetReadySteps(const std::shared_ptr<CookStepTree>& root) {
   std::vector<std::shared_ptr<CookStepTree>> out;
-  if (root) CollectLeaves(root, out);
+  if (root) GetLeafNodes(root, out);
   return out;
 }
 

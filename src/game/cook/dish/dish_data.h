@@ -58,6 +58,6 @@ class DishData {
 /// Every step of a tree below `root`, depth first (a step before its sub-steps).
 int CountSteps(const CookStepTree& root);
 /// The steps that can be cooked now: the leaves below `root`, depth first.
-std::vector<std::shared_ptr<CookStepTree>> ReadySteps(const std::shared_ptr<CookStepTree>& root);
+std::vector<std::shared_ptr<CookStepTree>> GetReadySteps(const std::shared_ptr<CookStepTree>& root);
 
 }  // namespace Pantrovia::Cook

@@ -101,8 +101,21 @@ void OrderManager::SetStepList() {
       dishItem->SetDoneDish(_dish->DishPicture);
       _cookStepItemList.emplace_back(dishItem);
     }
+  InitStepState();
+  if (StepListParent) {
+    std::vector<clay::Ref<CookStepItem>> ordered;
+    clay::Object& parent = StepListParent->GetObject();
+    for (size_t i = 0; i < parent.ChildCount(); ++i)
+      if (auto* item = parent.Child(i).GetComponent<CookStepItem>()) ordered.emplace_back(item);
+    _cookStepItemList = ordered;
+  }
+  for (size_t i = 0; i + 1 < _cookStepItemList.size(); ++i)
+    Make(i + 2 < _cookStepItemList.size() ? PlusMarkTemplate : EqualMarkTemplate, PlusMarkParent.Get());
+}
+
+void OrderManager::InitStepState() {
   // Ready steps first, then the blocked ones, then the finished dish.
-  _readyToCookList = ReadySteps(_dishStepTree);
+  _readyToCookList = GetReadySteps(_dishStepTree);
   for (size_t i = 0; i + 1 < _cookStepItemList.size(); ++i) {
     CookStepItem* item = _cookStepItemList[i].Get();
     if (IsReady(item->Step().get())) {
@@ -113,15 +126,6 @@ void OrderManager::SetStepList() {
       _cookStepItemList.back()->GetObject().SetAsLastSibling();
     }
   }
-  if (StepListParent) {
-    std::vector<clay::Ref<CookStepItem>> ordered;
-    clay::Object& parent = StepListParent->GetObject();
-    for (size_t i = 0; i < parent.ChildCount(); ++i)
-      if (auto* item = parent.Child(i).GetComponent<CookStepItem>()) ordered.emplace_back(item);
-    _cookStepItemList = ordered;
-  }
-  for (size_t i = 0; i + 1 < _cookStepItemList.size(); ++i)
-    Make(i + 2 < _cookStepItemList.size() ? PlusMarkTemplate : EqualMarkTemplate, PlusMarkParent.Get());
 }
 
 bool OrderManager::IsReady(const CookStep* step) const {
@@ -173,7 +177,7 @@ void OrderManager::DoneStep(CookStepItem* item, float score) {
 }
 
 bool OrderManager::RefreshSteps() {
-  _readyToCookList = ReadySteps(_dishStepTree);
+  _readyToCookList = GetReadySteps(_dishStepTree);
   if (_readyToCookList.empty()) return true;
   if (_readyToCookList.size() == 1 && !IsCantainDrink &&
       _readyToCookList.front()->Data->StepCookType == Pantrovia::CookType::饮料机)

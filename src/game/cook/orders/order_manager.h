@@ -101,6 +101,8 @@ class OrderManager : public clay::Component {
 
  private:
   void SetStepList();
+  /// The items' first states: the ready steps first, then the blocked ones, then the finished dish.
+  void InitStepState();
   /// True when the dish is complete.
   bool RefreshSteps();
   bool IsReady(const CookStep* step) const;

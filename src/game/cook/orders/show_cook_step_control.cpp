@@ -24,7 +24,7 @@ void ShowCookStepControl::SetDish(std::shared_ptr<DishData> dish) {
 }
 
 bool ShowCookStepControl::Refresh() {
-  auto ready = ReadySteps(_dishStepTree);
+  auto ready = GetReadySteps(_dishStepTree);
   if (ready.empty()) return true;
   auto tmpl = CookStepItemOriginalObj.empty() ? nullptr
                                               : clay::Resources::Load<clay::Object>(CookStepItemOriginalObj);
