@@ -101,7 +101,13 @@ void PhoneViews::Toast(const std::string& text) {
   rt->SetAnchorMin(glm::vec2(0.5f, 0));
   rt->SetAnchorMax(glm::vec2(0.5f, 0));
   auto* back = toast->AddComponent<clay::Image>();
-  back->color = kDim;
+  // A rounded dark pill where the game has its counter's art, the phone's flat dim strip where not.
+  if (auto pill = Art("ui/theme/counter")) {
+    back->sprite = pill;
+    back->type = clay::ImageType::Sliced;
+  } else {
+    back->color = kDim;
+  }
   back->raycastTarget = false;  // a toast never takes a touch
   Label(toast, "Text", text, 34, glm::vec2(860, 80), glm::vec2(0), kWhite);
   _toast = toast;
