@@ -286,6 +286,20 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   Run("step 18");
   EXPECT_EQ(bar->Current(), 1);
   EXPECT_EQ(bar->ShownCount(), "1") << "then the uses left";
+  // The number stands wholly on the screen, big enough to read from the kitchen's camera, at every shape.
+  ASSERT_TRUE(bar->TimeCanUsedText);
+  for (auto [w, h] : {std::pair{960, 720}, {1680, 720}, {1280, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 1");
+    float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
+    for (glm::vec3 corner : bar->TimeCanUsedText->GetRectTransform().WorldCorners()) {
+      glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(corner);
+      top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+      left = std::min(left, p.x), right = std::max(right, p.x);
+    }
+    EXPECT_GT(top - bottom, 0.06f * float(h)) << w << "x" << h << ": the number is big enough to read";
+    EXPECT_TRUE(left >= 0 && right <= float(w) && bottom >= 0 && top <= float(h)) << w << "x" << h;
+  }
   Shot("worn_2_pot_use");
   using Pantrovia::Data::StorageData::PlayerStorageData;
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->CookerData.UnLockCookers.at(0).lifeTime, 1);
