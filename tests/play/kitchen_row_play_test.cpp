@@ -239,6 +239,9 @@ class KitchenRowWorn : public KitchenRow {
     c.KaoXiang = Pantrovia::KaoXiangType::A级烤箱;
     c.UnLockCookers = {{"D级锅", 2}, {"C级铁板锅", 1}, {"B级油炸沙漏", 5}};
     c.UnLockUseForeverCookerNameList = {"A级烤箱"};
+    // A cola machine bought by its uses, three of its five left.
+    c.UnlockSeniorCookerList = {{"西式饮料机", 5}};
+    c.CurrentDrinkMachineLifeTime = 3;
     PlayerStorageData::SetWesternRestaurantData(record);
   }
 };
@@ -320,6 +323,34 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   ASSERT_TRUE(pot->PutMark);
   EXPECT_TRUE(pot->IsPutMarkShowing());
   Shot("worn_2_pot_gone");
+}
+
+// The cola machine bought by its uses counts them down over itself as the cookers do, out of five.
+TEST_F(KitchenRowWorn, TheColaMachineCountsItsUsesOverItself) {
+  auto* area = clay::Object::FindObjectOfType<CookAreaController>();
+  ASSERT_TRUE(area);
+  CookPlaceBase* drink = area->CookPlaceList[0].Get();
+  ASSERT_TRUE(drink && drink->Cooker) << "the cola machine stands on the drink station";
+  EXPECT_EQ(drink->Cooker->LifeTime, 3);
+  for (int i = 0; i < 8 && area->CurrentPlaceIndex() != 0; ++i) Swipe(40);
+  ASSERT_EQ(area->CurrentPlaceIndex(), 0) << "the camera walks the row to the drink station";
+  drink->SetUsing();
+  drink->SetDone();
+  Run("step 20");
+  auto* bar = clay::Object::FindObjectOfType<CookerProgressControl>();
+  ASSERT_TRUE(bar && bar->TimeCanUsedText && bar->Image_Red);
+  EXPECT_EQ(bar->ShownCount(), "2");
+  EXPECT_NEAR(bar->Image_Red->fillAmount, 2.f / 5, 1e-4) << "two of five";
+  Shot("worn_cola_use");
+  float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
+  for (glm::vec3 corner : bar->TimeCanUsedText->GetRectTransform().WorldCorners()) {
+    glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(corner);
+    top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+    left = std::min(left, p.x), right = std::max(right, p.x);
+  }
+  EXPECT_TRUE(left >= 0 && right <= clay::Screen::Width() && bottom >= 0 && top <= clay::Screen::Height())
+      << "the number stands on the screen";
+  EXPECT_EQ(drink->Cooker->LifeTime, 2);
 }
 
 }  // namespace

@@ -246,6 +246,7 @@ TEST_F(ShopPlay, ADraggedCardBuysItsPotOnceOnTheStationAndItWearsOutThere) {
     EXPECT_EQ(SavedUses("B级锅"), left == 0 ? -100 : left) << "uses left " << left;
     if (left > 0) {
       EXPECT_EQ(pot->Cooker->LifeTime, left);
+      EXPECT_EQ(card->ProgressControl->ShownCount(), std::to_string(left)) << "the card counts the uses left";
     }
   }
   ASSERT_TRUE(StepUntil([&] { return !pot->Cooker; }, 300)) << "the used-out pot vanishes";
