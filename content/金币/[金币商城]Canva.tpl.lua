@@ -1,5 +1,5 @@
 -- The coin bar: the counter pill at the top left with the coin over its end (where flying coins land,
--- with a burst of sparkles), the number, and the shop's plus button. Anchored to the top left, the bar
+-- with a burst of sparkles), the number, and the shop's plus button (hidden). Anchored to the top left, the bar
 -- slides down into view to 60 below the top and up out of it to 66 above, on a screen of any shape.
 local T, W = require "kit.template", require "frontend.widgets"
 local fx = require "kit.fx"
@@ -13,7 +13,10 @@ return T.template(T.object { "[金币商城]Canva",
   W.group("Bar", {
     W.image("Counter", theme("counter"), { 0, .5 }, { 150, 0 }, { 250, 82 }, { type = "Sliced" }),
     W.text("Number", "      0   ", { 0, .5 }, { 150, 2 }, { 230, 70 }, { fontSize = 44, alignment = "MiddleCenter" }),
-    W.button("Shop", theme("button_plus"), { 0, .5 }, { 262, 2 }, { 78, 78 }, { components = { C.EconomyShopControl {} } }),
+    -- The shop's plus waits hidden: the game sells nothing, and a button that answers a child's tap with
+    -- nothing looks broken.
+    W.button("Shop", theme("button_plus"), { 0, .5 }, { 262, 2 }, { 78, 78 }, { active = false,
+             components = { C.EconomyShopControl {} } }),
     W.image("Coin", theme("coin"), { 0, .5 }, { 50, 0 }, { 100, 100 }, { children = {
       -- The sparkles live in the world, not in the coin's units: their spread and sizes are canvas units
       -- (about a pixel each). They pop out round the coin and drift up in the bar's plane, as the
