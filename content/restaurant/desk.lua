@@ -36,8 +36,9 @@ return function(t)
                             WaiterOrderPoint = "WaiterOrder", DeskInitEffect = "Appear" },
     T.object { "餐厅桌子", C.MeshRenderer { mesh = t.table or "room/table", staticShadow = true } },
     chairs, anchors,
-    -- The waiter stands on the table's right, between its right-hand chairs, facing it.
-    T.object { "WaiterOrder", at = { 1.12, 0, -.1 }, rot = { 0, -80, 0 } },
+    -- The waiter stands on the table's right, a little behind its middle, so the room's camera (in at the
+    -- front right) sees the front guests past him instead of his back over them.
+    T.object { "WaiterOrder", at = { 1.1, 0, .32 }, rot = { 0, -150, 0 } },
     T.object { "Appear", active = false, require("kit.fx").sparkles { at = { 0, .6, 0 }, rate = 12 } },
   })
 end

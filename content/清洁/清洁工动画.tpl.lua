@@ -5,8 +5,23 @@ local C = T.C
 local set = require "clean.set"
 
 local tasks = { "擦盘子", "擦水渍", "擦油渍", "扫地", "擦窗户" }
--- Where she works in each corner, and where her camera looks from.
-local work = { { -.45, 0, .55, 120 }, { .2, 0, .5, 240 }, { .5, 0, .5, 235 }, { -.3, 0, .55, 125 }, { .45, 0, .25, 235 } }
+-- Where she works in each corner, and which way she faces (degrees about y): beside her task, turned
+-- halfway to the room, so she is seen at work from the front.
+local work = { { -.5, 0, .6, 80 }, { .25, 0, .55, 280 }, { .55, 0, .55, 285 }, { -.3, 0, .6, 80 }, { .5, 0, .35, 280 } }
+
+-- Her camera films her from the front: it stands between the way she faces and the room's open side
+-- (+z, away from the corner's walls, weighted more), looking back at her chest, so a tile shows her face
+-- and her hands at the task rather than her back, and little of the next corner.
+local kCamDistance, kCamHeight, kChest = 2.2, 1.35, .75
+local function camFor(w)
+  local yaw = math.rad(w[4])
+  local fx, fz = math.sin(yaw), math.cos(yaw) + 1.5
+  local n = math.sqrt(fx * fx + fz * fz)
+  fx, fz = fx / n, fz / n
+  local at = { w[1] + fx * kCamDistance, kCamHeight, w[3] + fz * kCamDistance }
+  local pitch = math.deg(math.atan(kCamHeight - kChest, kCamDistance))
+  return at, { pitch, math.deg(math.atan(-fx, -fz)), 0 }
+end
 
 local spots, paths = {}, {}
 for i, name in ipairs(tasks) do
@@ -14,8 +29,11 @@ for i, name in ipairs(tasks) do
   local o = set.origin(i - 1)
   spots[#spots + 1] = T.object { name, at = o, active = false,
     set.cleaner("Cleaner", "clean/cleaner_work", { prefix = "Spots/" .. name .. "/Cleaner/", at = { w[1], w[2], w[3] }, rot = { 0, w[4], 0 } }),
-    T.object { "Cam", at = { 0, 1.35, 2.3 }, rot = { 18, 180, 0 }, C.Camera { fieldOfView = 42, nearClip = .1, farClip = 20,
-      background = { .56, .87, .82, 1 } } },
+    (function()
+      local at, rot = camFor(w)
+      return T.object { "Cam", at = at, rot = rot, C.Camera { fieldOfView = 42, nearClip = .1, farClip = 20,
+        background = { .56, .87, .82, 1 } } }
+    end)(),
   }
   paths[#paths + 1] = "Spots/" .. name
 end

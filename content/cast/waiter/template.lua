@@ -53,6 +53,9 @@ function templates.waiter(name, controller, animator)
   local control = {
     resType = "西式", CurrentAnimator = "", PlateAnimator = "Model/root/body/Tray", BookAnimator = "Model/root/body/Book",
     NewBody = "Model", ChangeEffect = "ChangeEffect",
+    -- By a table he turns to the dining room's camera (which looks in from the front right) as much as
+    -- to the table, so he is seen from the front as he writes and serves.
+    StanceYaw = -150,
   }
   for k, v in pairs(refs) do control[k] = v end
   return T.object { name,

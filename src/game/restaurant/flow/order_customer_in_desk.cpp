@@ -423,7 +423,7 @@ void OrderCustomerInDesk::OnCompleteCookAndServeFood(bool isOverTime,
       if (CurrentWaiterControl && Deskcontrol && Deskcontrol->WaiterOrderPoint) {
         clay::Tweens::Kill(&CurrentWaiterControl->GetTransform());
         CurrentWaiterControl->GetTransform().SetPosition(Deskcontrol->WaiterOrderPoint->Position());
-        CurrentWaiterControl->GetTransform().SetEulerAngles({0, -45, 0});
+        CurrentWaiterControl->GetTransform().SetEulerAngles({0, CurrentWaiterControl->StanceYaw, 0});
         CurrentWaiterControl->PlaySendFood_ServeFood();
       }
       if (_isOverTime)

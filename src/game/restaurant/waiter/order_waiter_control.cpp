@@ -95,7 +95,7 @@ void OrderWaiterControl::SetWaiterPosAndRotate(glm::vec3 pos, glm::vec3 rotate, 
 void OrderWaiterControl::OnStartOrder(glm::vec3 pos) {
   clay::Transform& t = GetObject().GetTransform();
   t.SetPosition(pos);
-  t.SetEulerAngles({0, -45, 0});
+  t.SetEulerAngles({0, StanceYaw, 0});
   ShowObject(BookAnimator.Get(), true);
   PlayOrderMenu();
 }

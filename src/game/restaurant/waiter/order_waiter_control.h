@@ -50,6 +50,9 @@ class OrderWaiterControl : public clay::Component {
   float _runSpeed = 3;
   clay::Ref<clay::Transform> NewBody;
   clay::Ref<clay::Object> ChangeEffect;
+  /// The way he faces (degrees about y, in the room) while he takes an order or serves at a table: the
+  /// room sets it so that its camera sees him from the front, beside the table.
+  float StanceYaw = -45;
 
   void OnSetWaiterData(glm::vec3 takeFoodPos, glm::vec3 takeFoodOutPos);
   void SetWaiterCloth(RestaurantType type, RestaurantLevel level);
@@ -102,7 +105,8 @@ class OrderWaiterControl : public clay::Component {
                        (resType, CurrentAnimator, PlateAnimator, FoodPointInPlates_One,
                         DrinkPointInPlates_One, FoodPointInPlates_Two, DrinkPointInPlates_Two,
                         FoodPointInPlates_Three, DrinkPointInPlates_Three, FoodPointInPlates_Four,
-                        DrinkPointInPlates_Four, BookAnimator, _walkSpeed, _runSpeed, NewBody, ChangeEffect),
+                        DrinkPointInPlates_Four, BookAnimator, _walkSpeed, _runSpeed, NewBody, ChangeEffect,
+                        StanceYaw),
                        (), ())
 };
 
