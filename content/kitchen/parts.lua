@@ -345,18 +345,39 @@ function parts.desk(t)
   }
 end
 
--- A folded tea towel lying on the worktop, white with two red stripes, in its own frame (on y = 0).
+-- A folded tea towel lying on the worktop, white with two stripes (red, or t.stripe), in its own frame
+-- (on y = 0).
 function parts.cloth(t)
   local m = t and t.material
+  local stripe = t and t.stripe or "red"
   local uv = m and { u = { 3, 0, 0, 0 }, v = { 0, 0, 1, .8 } } or nil
   local p = {
     kit.box { size = { .15, .014, .1 }, round = .006, color = "white", place = { 0, .007, 0 }, material = m, uv = uv },
     kit.box { size = { .15, .012, .07 }, round = .006, color = "white", place = { 0, .02, -.01, rx = -4 }, material = m, uv = uv },
   }
   for _, dx in ipairs { -.045, .045 } do
-    p[#p + 1] = kit.box { size = { .016, .0272, .102 }, round = .003, color = "red", place = { dx, .0136, 0 }, material = m, uv = uv }
+    p[#p + 1] = kit.box { size = { .016, .0272, .102 }, round = .003, color = stripe, place = { dx, .0136, 0 }, material = m, uv = uv }
   end
   return p
+end
+
+
+-- A wooden spoon lying on the worktop, its bowl towards +x.
+function parts.spoon()
+  return {
+    kit.tube { path = { { -.13, .007, 0 }, { .02, .008, 0 } }, radius = .006, color = "wood" },
+    kit.ball { radii = { .034, .009, .024 }, color = "wood", gloss = .3, place = { .05, .009, 0 } },
+  }
+end
+
+-- An oven mitt lying flat: a red mitten with its thumb out to the side and a white quilted cuff.
+function parts.mitt()
+  return kit.clay {
+    shape = S.union(.012, S.ellipsoid(.05, .014, .075):at(0, .014, -.01), S.capsule({ .035, .014, .005 }, { .07, .014, -.03 }, .018, .015),
+                    S.box(.046, .014, .014, .007):at(0, .014, .07)),
+    color = "red", gloss = .35, cells = 48,
+    paints = { { S.box(.07, .03, .02):at(0, .014, .076), "white" } },
+  }
 end
 
 return parts

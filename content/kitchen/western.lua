@@ -171,6 +171,11 @@ local kitchen = T.object { "Kitchen",
     put("Crock2", "kitchen/crock", { -2.8, 0, -.66 }, { 0, 40, 0 }),
     put("Eggs2", "kitchen/egg_bowl", { -3.58, 0, -.46 }, { 0, 30, 0 }),
     put("Jars2", "kitchen/jars", { -3.65, 0, -.66 }, { 0, -10, 0 }),
+    -- Before the stations, on the side away from each dial: a spoon by the pan, a towel by the fryer and
+    -- a mitt by the oven.
+    put("Spoon", "kitchen/spoon", { -1.9, 0, -.2 }, { 0, 35, 0 }),
+    put("Towel", "kitchen/towel", { -2.14, 0, -.16 }, { 0, 14, 0 }),
+    put("Mitt", "kitchen/mitt", { -2.86, 0, -.17 }, { 0, -30, 0 }),
   },
   station(kinds[1]),
   station(kinds[2], {

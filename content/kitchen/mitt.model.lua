@@ -1,0 +1,3 @@
+-- An oven mitt lying on the worktop.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.mitt() }
