@@ -214,7 +214,9 @@ TEST_F(DayProof, APayAnimationEndingAfterTheGroupHasLeftStartsNoMealAgain) {
 }
 
 // A late dish pays by its score as an on-time one does: only a dish scored 1 or less pays the over-time
-// share. A late table leaves as soon as it has paid, and its table is freed once.
+// share. A late table's guests are flushed with anger when the dishes come and sulk a while before they
+// eat, the waiter says sorry before he runs off, and the table leaves as soon as it has paid, its table
+// freed once.
 TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
   struct Case {
     DeskIndex desk;
@@ -223,6 +225,14 @@ TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
   const Case cases[] = {{DeskIndex::第一桌, 10}, {DeskIndex::第二桌, 1}};
   OpenWithTwoTables();
   flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  // When the dishes were set down and the eating sound began, and how often the waiter said sorry.
+  float setDown = -1, eating = -1;
+  int sorry = 0;
+  auto heard = clay::AudioEvents::Played().Add([&](std::string_view clip) {
+    if (clip.find("ctxs13018") != std::string_view::npos) setDown = clay::Clock::Time();
+    if (clip.find("ctxs13019") != std::string_view::npos && eating < 0) eating = clay::Clock::Time();
+    if (clip.find("v06006") != std::string_view::npos) ++sorry;
+  });
   for (const Case& c : cases) {
     OrderCustomerInDesk* group = flow->DeskOf(c.desk);
     ASSERT_TRUE(group);
@@ -233,9 +243,19 @@ TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
       expected += Pantrovia::FoodItemMethod::OnTakeEndSailPrice(c.score <= 1, c.score, price);
     }
     int before = PlayerStorageData::CoinCount();
+    std::vector<clay::Ref<Pantrovia::OrderCustomerControl>> guests(group->CurrentCustomerLists.begin(),
+                                                                   group->CurrentCustomerLists.end());
     Order(c.desk);
+    setDown = eating = -1;
+    const int sorryBefore = sorry;
     Serve(c.desk, c.score, true);
+    ASSERT_TRUE(StepUntil([&] { return setDown >= 0; }, 60 * 20)) << "the dishes are set down";
+    for (auto& g : guests) EXPECT_TRUE(g && g->IsHeadTinted()) << "a late table's guests are flushed";
+    ASSERT_TRUE(StepUntil([&] { return eating >= 0; }, 60 * 20)) << "and then eat";
+    // Half a second to the reactions, 3.9 s of sulking, the angry sitting's end and a fifth of a second.
+    EXPECT_GE(eating - setDown, 0.5f + 3.9f + 0.2f) << "score " << c.score;
     ASSERT_TRUE(StepUntil([&] { return Freed(c.desk) > 0; }, 60 * 40)) << "score " << c.score;
+    EXPECT_EQ(sorry - sorryBefore, 1) << "the waiter says sorry once";
     Run("step 120");
     EXPECT_EQ(PlayerStorageData::CoinCount(), before + expected) << "score " << c.score;
     if (c.score > 1) {
@@ -243,6 +263,7 @@ TEST_F(DayProof, ALateDishPaysByItsScoreAndOnlyTheWorstPaysTheOverTimeShare) {
     }
     EXPECT_EQ(Freed(c.desk), 1) << "score " << c.score;
   }
+  clay::AudioEvents::Played().Remove(heard);
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
