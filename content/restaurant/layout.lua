@@ -22,6 +22,9 @@ L.outside = { L.left - 1.6, 0, -.1 }    -- the street side, where customers come
 L.counter = { 1.35 * K, 0, 1.62 * K }
 L.pass = { 1.1, 0, .75 }                -- before the counter: the waiter takes dishes here
 L.kitchen = { -30, 0, 2.1 }             -- the kitchen row, out of the dining room's sight
+-- Where the chef waits while the day does not show him: below and behind every camera of the room, so he
+-- is culled and costs no drawing (behind the left wall he stood in the camera's view, hidden but drawn).
+L.offstage = { L.left - 1.6, -20, -40 }
 L.showArea = { 3.7, 0, 1.35 }           -- the served customers' line-up for the settlement
 
 return L

@@ -230,6 +230,21 @@ double Percentile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
+/// The calling thread's CPU time in seconds: on a loaded machine, what a frame's work costs on its own.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// The CPU time of every thread of the process, the rasteriser's workers included: what a drawing costs
+/// the machine as a whole, which a busy machine's load changes far less than the wall time.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void ReportMs(benchmark::State& state, const std::string& what, const std::vector<double>& seconds) {
   state.counters[what + "_p50_ms"] = Percentile(seconds, 0.50) * 1e3;
   state.counters[what + "_p99_ms"] = Percentile(seconds, 0.99) * 1e3;
@@ -241,17 +256,20 @@ void ReportMs(benchmark::State& state, const std::string& what, const std::vecto
 void DrawFrames(benchmark::State& state, Game& game, const std::string& name) {
   if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
     game.Run(fmt::format("shot {}/bench_{}.png", shots, name));
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   clay::GraphicsStats stats;
   for (auto _ : state) {
     game.driver->Step(1);
     auto t0 = Steady::now();
+    double c0 = ProcessCpuSeconds();
     stats = clay::Graphics::Draw(true);
+    cpu.push_back(ProcessCpuSeconds() - c0);
     double s = Seconds(Steady::now() - t0).count();
     state.SetIterationTime(s);
     times.push_back(s);
   }
   ReportMs(state, "draw", times);
+  state.counters["draw_cpu_p50_ms"] = Percentile(cpu, 0.5) * 1e3;
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = double(stats.triangles);
   auto* device = clay::Graphics::GetDevice();
@@ -358,6 +376,43 @@ void BM_ScreenBlurDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenBlurDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The full restaurant drawn with and without its anti-aliasing (FXAA on the software device), in turns,
+// so a change of the machine's load falls on both alike. `smoothing_ms` is what the smoothing adds to a
+// drawing at its median; `smoothing_cpu_ms` the same in CPU time over every thread of the process.
+void BM_SmoothingDraw(benchmark::State& state) {
+  auto game = Reach(state, FullRestaurant);
+  auto* device = game ? clay::Graphics::GetDevice() : nullptr;
+  if (!game || !device) {
+    if (game) state.SkipWithError("no drawing device");
+    return;
+  }
+  const clay::render::Quality shipped = device->GetQuality();
+  clay::render::Quality plain = shipped;
+  plain.fxaa = false;
+  plain.msaaSamples = 0;
+  std::vector<double> times[2], cpu[2];
+  for (auto _ : state) {
+    for (int way = 0; way < 2; ++way) {
+      device->SetQuality(way == 0 ? shipped : plain);
+      game->driver->Step(1);
+      auto t0 = Steady::now();
+      double c0 = ProcessCpuSeconds();
+      clay::Graphics::Draw(true);
+      cpu[way].push_back(ProcessCpuSeconds() - c0);
+      double s = Seconds(Steady::now() - t0).count();
+      times[way].push_back(s);
+      if (way == 0) state.SetIterationTime(s);
+    }
+  }
+  device->SetQuality(shipped);
+  ReportMs(state, "smoothed", times[0]);
+  ReportMs(state, "plain", times[1]);
+  state.counters["smoothing_ms"] = (Percentile(times[0], 0.5) - Percentile(times[1], 0.5)) * 1e3;
+  state.counters["smoothed_cpu_p50_ms"] = Percentile(cpu[0], 0.5) * 1e3;
+  state.counters["smoothing_cpu_ms"] = (Percentile(cpu[0], 0.5) - Percentile(cpu[1], 0.5)) * 1e3;
+}
+BENCHMARK(BM_SmoothingDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.
 void BM_DriverWithoutDrawing(benchmark::State& state) {
@@ -374,13 +429,6 @@ void BM_DriverWithoutDrawing(benchmark::State& state) {
   state.counters["times_real_time"] = real > 0 ? double(state.iterations()) / real : 0;
 }
 BENCHMARK(BM_DriverWithoutDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
-
-/// The calling thread's CPU time in seconds: on a loaded machine, what a frame's work costs on its own.
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 /// A frame as the player sees it: the game's work, then the screen drawn.
 struct FrameTime {

@@ -49,6 +49,12 @@ inline void AppendRows(std::vector<glm::vec4>& rows, const glm::mat4& m) {
   for (int r = 0; r < 3; ++r) rows.emplace_back(m[0][r], m[1][r], m[2][r], m[3][r]);
 }
 
+// A box in the world; empty until something is added.
+struct ShadowBox {
+  glm::vec3 lo{1e30f}, hi{-1e30f};
+  bool Any() const { return lo.x <= hi.x; }
+};
+
 // How one target is drawn this frame: directly, or through buffers that are resolved and post-processed.
 struct TargetPlan {
   glm::ivec2 size{0};
@@ -76,6 +82,7 @@ struct Renderer::Impl {
   ShadowMap shadowMap;
   ShadowMap staticShadowMap;  // static casters only, redrawn when they or the light change
   uint64_t staticShadowKey = 0;
+  ShadowBox keptShadowFit;  // the box the fitted map covers, kept while it holds (shadow_pass.cpp)
   std::map<const void*, std::unique_ptr<TargetBuffers>> buffers;
   std::map<const void*, std::weak_ptr<RenderTexture>> bufferOwners;
 

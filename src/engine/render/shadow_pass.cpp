@@ -14,10 +14,11 @@ namespace {
 
 // The region a fitted map covers. Seen along the light a shadow lies within its caster's outline, so
 // across the light the map need only hold the casters some camera of the frame sees (a wide floor or a
-// street's ground adds nothing); its depth reaches well beyond them, to the floors below. A room's
-// furniture already spans where its characters go, so a character walking about inside does not shift
-// the map (and with it the cached static casters) every frame. What perspective cameras see decides
-// before what orthographic ones do, whose canvases stand elsewhere.
+// street's ground adds nothing); its depth reaches well beyond them, to the floors below. Characters
+// move all the time, and reach past the furniture (a guest at the door, a head above the tables), so the
+// box is kept while it holds them (below): otherwise the map, and with it the cached static casters, would
+// shift and be drawn again every frame. What perspective cameras see decides before what orthographic
+// ones do, whose canvases stand elsewhere.
 struct Fit {
   glm::vec3 lo{1e30f}, hi{-1e30f};
   bool Any() const { return lo.x <= hi.x; }
@@ -27,6 +28,11 @@ struct Fit {
   }
 };
 
+// A fitted box is kept from frame to frame while it still holds what the frame wants covered and is no
+// more than this much longer on any side: casters that move a little (a breathing guest, one stepping in
+// at the door) then neither shift the map nor make the cached static casters be drawn again. A new box
+// takes this much more on every side.
+constexpr float kFitMargin = .25f, kFitSlack = 1.f;
 // Half the side of the smallest fitted map: its depth must still reach the floor under a lone caster.
 constexpr float kLeastFittedRadius = 1.5f;
 // How far from a perspective camera shadows are drawn: a room seen whole lies within it, while a street's
@@ -108,7 +114,15 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   float radius = frame.light.shadowRadius;
   if (radius <= 0) {
     if (fit->Any()) {
-      ShadowMap::FitBox(frame.light.direction, fit->lo, fit->hi, center, radius);
+      bool holds = keptShadowFit.Any() && glm::all(glm::lessThanEqual(keptShadowFit.lo, fit->lo)) &&
+                   glm::all(glm::greaterThanEqual(keptShadowFit.hi, fit->hi)) &&
+                   glm::all(glm::lessThanEqual((keptShadowFit.hi - keptShadowFit.lo) - (fit->hi - fit->lo),
+                                               glm::vec3(kFitSlack)));
+      if (!holds) {
+        keptShadowFit.lo = fit->lo - kFitMargin;
+        keptShadowFit.hi = fit->hi + kFitMargin;
+      }
+      ShadowMap::FitBox(frame.light.direction, keptShadowFit.lo, keptShadowFit.hi, center, radius);
       radius = std::max(radius, kLeastFittedRadius);
     } else {
       center = glm::vec3(0);

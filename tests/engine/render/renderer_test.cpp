@@ -275,6 +275,32 @@ TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
   EXPECT_TRUE(shaded({-0.75f, 0, -1.2f}));
 }
 
+TEST_F(Drawing, AFittedMapKeepsItsStaticCastersCachedWhileWhatMovesStaysWithinIt) {
+  // The map is fitted to what the camera sees, the moving caster included, as in a room full of guests.
+  Frame frame = ShadowStage();
+  DrawItem still = Item(_clay, At({0, 0.75f, 0}), _box.get());
+  still.staticShadow = true;
+  DrawItem moving = Item(_clay, At({0.5f, 0.75f, 1.2f}), _box.get());
+  frame.items.insert(frame.items.end(), {still, moving});
+  auto shaded = [&](glm::vec3 floorPoint) {
+    return float(PixelAt(floorPoint + glm::vec3(0, 0, 0.6f)).x) - float(PixelAt(floorPoint).x) > 20;
+  };
+  Draw(frame);
+  // A caster that moves a little each frame (a guest breathing, stepping about) neither moves the map nor
+  // has the cached casters drawn again: only the moving caster is drawn.
+  for (int step = 1; step <= 5; ++step) {
+    frame.items.back().world = At({0.5f + 0.03f * float(step), 0.75f + 0.01f * float(step), 1.2f});
+    EXPECT_EQ(Draw(frame).shadowDrawCalls, 1) << "step " << step;
+    EXPECT_TRUE(shaded({-0.75f, 0, 0})) << "step " << step;
+  }
+  // One that goes well beyond the map's box gets a new fit, the cached casters drawn again into it.
+  frame.items.back().world = At({2.5f, 0.75f, 1.2f});
+  EXPECT_EQ(Draw(frame).shadowDrawCalls, 2);
+  EXPECT_TRUE(shaded({-0.75f, 0, 0}));
+  EXPECT_TRUE(shaded({1.75f, 0, 1.2f}));
+  EXPECT_EQ(Draw(frame).shadowDrawCalls, 1);
+}
+
 TEST_F(Drawing, GrowingClayCastsOnlyWhatHasGrown) {
   Material grow(shader::kClayGrow);
   Frame frame = ShadowStage();
