@@ -807,6 +807,17 @@ void RegisterAnimationTypes() {
   RegisterComponent<Animator>(m, "Clay.Animator");
   RegisterDataAssetType<AnimationClip>();
   RegisterDataAssetType<AnimatorController>();
+  // An animator's controller and the clips of its states are read ahead with the templates that hold it.
+  RegisterNamedAssetField("Clay.Animator", "controller", typeid(AnimatorController), [](const void* asset) {
+    std::vector<NamedAsset> clips;
+    for (const AnimatorLayer& layer : static_cast<const AnimatorController*>(asset)->layers)
+      for (const AnimatorState& state : layer.states) {
+        if (!state.clip.empty()) clips.push_back({typeid(AnimationClip), state.clip});
+        for (const BlendChild& child : state.blend)
+          if (!child.clip.empty()) clips.push_back({typeid(AnimationClip), child.clip});
+      }
+    return clips;
+  });
   static bool stepping = false;
   if (!stepping) {
     stepping = true;

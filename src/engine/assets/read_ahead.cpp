@@ -1,15 +1,33 @@
 #include "engine/assets/read_ahead.h"
 
+#include <set>
+#include <utility>
+
 #include "engine/assets/resources.h"
+#include "engine/assets/template_io.h"
 #include "engine/scene/object.h"
 
 namespace clay {
 
 void ReadAhead::Awake() {
   _kept.clear();
+  _keptAssets.clear();
+  std::vector<NamedAsset> named;
   for (const std::string& path : assets)
     if (Resources::Exists(typeid(Object), path))
-      if (auto tmpl = Resources::Load<Object>(path)) _kept.push_back(std::move(tmpl));
+      if (auto tmpl = Resources::Load<Object>(path)) {
+        for (NamedAsset& a : AssetsNamedBy(*tmpl)) named.push_back(std::move(a));
+        _kept.push_back(std::move(tmpl));
+      }
+  // What the templates' components load as they awake (a guest's controller and its clips), kept too.
+  std::set<std::pair<std::type_index, std::string>> seen;
+  for (size_t i = 0; i < named.size(); ++i) {
+    if (!seen.emplace(named[i].type, named[i].path).second) continue;
+    if (auto asset = Resources::Load(named[i].type, named[i].path)) {
+      for (NamedAsset& a : AssetsNamedBy(named[i].type, asset.get())) named.push_back(std::move(a));
+      _keptAssets.push_back(std::move(asset));
+    }
+  }
 }
 
 }  // namespace clay

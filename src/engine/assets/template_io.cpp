@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <typeindex>
 
 #include "engine/base/log.h"
@@ -270,6 +271,68 @@ void RegisterTemplateLoader() {
 
 namespace {
 
+struct NamedAssetField {
+  std::string componentType, field;
+  std::type_index assetType;
+  std::function<std::vector<NamedAsset>(const void*)> names;
+  std::function<bool()> when;
+};
+
+std::vector<NamedAssetField>& NamedAssetFields() {
+  static std::vector<NamedAssetField> fields;
+  return fields;
+}
+
+void CollectNamed(const Object& o, std::vector<NamedAsset>& out) {
+  for (auto& c : o.Components())
+    for (const NamedAssetField& named : NamedAssetFields()) {
+      if (c->Type().fullName != named.componentType || (named.when && !named.when())) continue;
+      const FieldInfo* f = c->Type().FindField(named.field);
+      if (!f) continue;
+      Box value = f->get(c.get());
+      if (value.kind() != Box::Kind::String || value.AsString().empty()) continue;
+      if (Resources::Exists(named.assetType, value.AsString()))
+        out.push_back({named.assetType, value.AsString()});
+    }
+  for (size_t i = 0; i < o.ChildCount(); ++i) CollectNamed(o.Child(i), out);
+}
+
+}  // namespace
+
+void RegisterNamedAssetField(std::string componentType, std::string field, std::type_index assetType,
+                             std::function<std::vector<NamedAsset>(const void* asset)> names,
+                             std::function<bool()> when) {
+  auto& fields = NamedAssetFields();
+  for (auto& f : fields)
+    if (f.componentType == componentType && f.field == field && f.assetType == assetType) {
+      f.names = std::move(names);
+      f.when = std::move(when);
+      return;
+    }
+  fields.push_back(
+      {std::move(componentType), std::move(field), assetType, std::move(names), std::move(when)});
+}
+
+std::vector<NamedAsset> AssetsNamedBy(const Object& tree) {
+  std::vector<NamedAsset> out;
+  CollectNamed(tree, out);
+  return out;
+}
+
+std::vector<NamedAsset> AssetsNamedBy(std::type_index type, const void* asset) {
+  std::vector<NamedAsset> out;
+  if (asset == nullptr) return out;
+  for (const NamedAssetField& named : NamedAssetFields()) {
+    if (named.assetType != type || !named.names) continue;
+    for (NamedAsset& a : named.names(asset))
+      if (!a.path.empty() && Resources::Exists(a.type, a.path)) out.push_back(std::move(a));
+    break;
+  }
+  return out;
+}
+
+namespace {
+
 /// The text fields of the components in a template tree (and lists of texts), as candidates for the
 /// templates a component instantiates by path when it starts.
 void TextFields(const Object& o, std::vector<std::string>& out) {
@@ -299,7 +362,8 @@ std::map<std::string, std::vector<AssetKey>>& Learned() {
 }
 
 /// A scene file's roots read ahead one a step; then the built-in templates their components name in text
-/// fields (and the templates those name); then what the scene read as it came in last time; one a step,
+/// fields (and the templates those name), with the assets registered fields of their components name (an
+/// animator's controller and its clips, several a step); then what the scene read as it came in last time;
 /// so the scene's build and its first Starts find them in memory. A name that is no template is passed by.
 /// From its build until it is dropped (a while after the build) it notes what the scene still had to read
 /// from files, for the next time.
@@ -331,10 +395,20 @@ class SceneReadAhead : public ScenePreparation {
       return Done();
     }
     if (_next < _queue.size()) {
-      auto [path, depth] = _queue[_next++];
-      if (auto tmpl = Resources::Load<Object>(path)) {
-        Hold(typeid(Object), path, tmpl);
-        Queue(*tmpl, depth + 1);
+      // A template a step; what components name besides templates (controllers, clips) is small: several.
+      for (int i = 0; i < kLearnedPerStep && _next < _queue.size(); ++i) {
+        auto [type, path, depth] = _queue[_next++];
+        if (type == typeid(Object)) {
+          if (auto tmpl = Resources::Load<Object>(path)) {
+            Hold(typeid(Object), path, tmpl);
+            Queue(*tmpl, depth + 1);
+          }
+          break;
+        }
+        if (auto asset = Resources::Load(type, path)) {
+          for (NamedAsset& named : AssetsNamedBy(type, asset.get())) QueueAsset(named, depth);
+          Hold(type, path, std::move(asset));
+        }
       }
       return Done();
     }
@@ -376,23 +450,31 @@ class SceneReadAhead : public ScenePreparation {
     _held.push_back(std::move(asset));
   }
   void Queue(const Object& tree, int depth) {
+    // What its components name besides templates is read whatever the depth: it is loaded as they awake.
+    for (NamedAsset& named : AssetsNamedBy(tree)) QueueAsset(named, depth);
     if (depth >= kDepth) return;
     std::vector<std::string> texts;
     TextFields(tree, texts);
     for (auto& t : texts) {
       if (t.empty() || t.size() > 200 || t.find('\n') != std::string::npos) continue;
       if (!_seen.insert(t).second) continue;
-      if (Resources::Exists(typeid(Object), t)) _queue.emplace_back(t, depth);
+      if (Resources::Exists(typeid(Object), t))
+        _queue.emplace_back(std::type_index(typeid(Object)), t, depth);
     }
+  }
+  void QueueAsset(const NamedAsset& named, int depth) {
+    if (_seenAssets.emplace(named.type, named.path).second)
+      _queue.emplace_back(named.type, named.path, depth);
   }
 
   std::shared_ptr<const ordered_json> _roots;
   std::string _source;
   bool _aheadToo;
   std::vector<std::unique_ptr<Object>> _read;
-  std::vector<std::pair<std::string, int>> _queue;
+  std::vector<std::tuple<std::type_index, std::string, int>> _queue;
   size_t _next = 0;
   std::set<std::string> _seen;
+  std::set<AssetKey> _seenAssets;
   std::vector<AssetKey> _replay;
   size_t _replayed = 0;
   std::vector<AssetKey> _loaded;

@@ -8,9 +8,12 @@
 //    "components": [{"type": "Pantrovia.Cook.CutFood", "enabled": true, "fields": {"Pieces": 4, "Knife":
 //    "Knife"}}], "children": [ ... ]}
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/reflect/box.h"
@@ -45,6 +48,24 @@ void RegisterDataAssetType() {
 
 /// Templates load with Resources::Load<Object>(path) from ".tpl" files.
 void RegisterTemplateLoader();
+
+/// An asset to read, by type and path.
+struct NamedAsset {
+  std::type_index type;
+  std::string path;
+};
+/// Says that the text field `field` of the components registered as `componentType` names a built-in
+/// asset of `assetType` (an animator's controller; a field may name assets of several types), and what
+/// such an asset names in turn (the controller's clips). A scene read ahead behind a loading screen, and a
+/// ReadAhead component, read these too, while `when` (if given) holds: the frame that instantiates a
+/// template then finds what its components load as they awake in memory.
+void RegisterNamedAssetField(std::string componentType, std::string field, std::type_index assetType,
+                             std::function<std::vector<NamedAsset>(const void* asset)> names = {},
+                             std::function<bool()> when = {});
+/// The assets the registered fields of the components in `tree` name (existing ones only).
+std::vector<NamedAsset> AssetsNamedBy(const Object& tree);
+/// What an asset of `type` names in turn, by its registration (existing ones only).
+std::vector<NamedAsset> AssetsNamedBy(std::type_index type, const void* asset);
 
 /// Registers every scene file ("*.scene") anywhere below `folder` with the scene manager; returns how many.
 /// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
@@ -188,6 +189,12 @@ void RegisterGraphicsTypes() {
     if (data.name.empty()) data.name = path;
     return render::Mesh::Upload(data);
   });
+  // A renderer's mesh is read ahead with the templates that hold it, drawn copy and data alike (the drawn
+  // copy only with a device to draw it on).
+  for (const char* renderer : {"Clay.MeshRenderer", "Clay.SkinnedMeshRenderer"}) {
+    RegisterNamedAssetField(renderer, "mesh", typeid(MeshData));
+    RegisterNamedAssetField(renderer, "mesh", typeid(render::Mesh), {}, [] { return Graphics::Attached(); });
+  }
   Resources::RegisterLoader<render::Material>({".mat"}, ReadMaterial);
   Resources::RegisterLoader<render::Texture>({".png"},
                                              [](std::span<const uint8_t> b, const std::string& path) {

@@ -40,6 +40,16 @@ struct Crier : Component {
   void Start() override { Resources::Load<Object>("stalls/" + std::string("bell")); }
 };
 BOOST_DESCRIBE_STRUCT(Crier, (Component), ())
+// A component that loads, as it awakes, an asset of another kind named by its field (as an animator does
+// its controller), which names more in turn (as a controller does its clips).
+struct Menu : Component {
+  std::string Card;
+};
+BOOST_DESCRIBE_STRUCT(Menu, (Component), (Card))
+// The menus' asset: a text whose lines name more menus.
+struct MenuCard {
+  std::vector<std::string> lines;
+};
 // Two modules each with a component of the short name "Bun".
 struct Bun : Component {};
 BOOST_DESCRIBE_STRUCT(Bun, (Component), ())
@@ -61,6 +71,7 @@ class TemplateIo : public SceneTest {
     RegisterComponent<Patty>(m, "Tests.Patty");
     RegisterComponent<Stand>(m, "Tests.Stand");
     RegisterComponent<Crier>(m, "Tests.Crier");
+    RegisterComponent<Menu>(m, "Tests.Menu");
     RegisterComponent<Bun>(m, "Tests.Bun");
     Register<DishRow>(m, "Tests.DishRow");
     RegisterComponent<OtherBun>(TypeRegistry::Module("tests-bakery"), "Bakery.Bun");
@@ -265,6 +276,59 @@ TEST_F(TemplateIo, AReadAheadKeepsWhatItNamesWhileTheSceneLives) {
   Resources::Missing().Remove(missingId);
   Resources::Reset();
   std::filesystem::remove_all(root);
+}
+
+// What the components of a template a ReadAhead names load by registered fields as they awake (a guest's
+// controller, and the clips the controller names) is read behind the loading screen too, and kept.
+TEST_F(TemplateIo, AReadAheadAlsoKeepsWhatItsTemplatesComponentsName) {
+  auto root =
+      std::filesystem::temp_directory_path() / ("pantrovia-named-ahead-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "guests");
+  std::filesystem::create_directories(root / "menus");
+  std::ofstream(root / "guests/bear.tpl")
+      << R"({"name": "Bear", "children": [{"name": "Paw", "components": [{"type": "Tests.Menu", "fields": {"Card": "menus/bear"}}]}]})";
+  std::ofstream(root / "menus/bear.card") << "menus/honey\nmenus/nothing\n";
+  std::ofstream(root / "menus/honey.card") << "";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  Resources::RegisterLoader<MenuCard>({".card"}, [](std::span<const uint8_t> bytes, const std::string&) {
+    auto card = std::make_shared<MenuCard>();
+    std::string text(bytes.begin(), bytes.end());
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+      card->lines.push_back(text.substr(at, end - at));
+    return card;
+  });
+  RegisterNamedAssetField("Tests.Menu", "Card", typeid(MenuCard), [](const void* asset) {
+    std::vector<NamedAsset> named;
+    for (auto& line : static_cast<const MenuCard*>(asset)->lines) named.push_back({typeid(MenuCard), line});
+    return named;
+  });
+  ASSERT_EQ(RegisterSceneJson(R"({"name": "Diner", "roots": [{"name": "ReadAhead", "components": [
+      {"type": "Clay.ReadAhead", "fields": {"assets": ["guests/bear"]}}]}]})",
+                              "diner.scene"),
+            "Diner");
+  std::vector<std::string> read;
+  int missing = 0;
+  auto readId =
+      Resources::Read().Add([&](std::type_index, const std::string& path) { read.push_back(path); });
+  auto missingId = Resources::Missing().Add([&](const std::string&) { ++missing; });
+  auto op = SceneManager::LoadSceneAsync("Diner");
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 20 && op->Progress() < 0.9f; ++i) Frames(1);
+  EXPECT_EQ(read, (std::vector<std::string>{"guests/bear", "menus/bear", "menus/honey"}))
+      << "all behind the loading screen";
+  op->allowSceneActivation = true;
+  Frames(600);
+  Resources::UnloadUnusedAssets();
+  std::filesystem::remove_all(root);
+  EXPECT_TRUE(Resources::Load<MenuCard>("menus/honey")) << "kept with the template all along";
+  EXPECT_EQ(read.size(), 3u);
+  EXPECT_EQ(missing, 0) << "a name that is no asset is passed by";
+  Resources::Read().Remove(readId);
+  Resources::Missing().Remove(missingId);
+  Resources::Reset();
 }
 
 // What a scene's code read from files as it came in (a template named nowhere in its fields) is read ahead
