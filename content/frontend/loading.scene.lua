@@ -146,7 +146,8 @@ end
 local function stage()
   return T.object { "Stage", at = { 0, 0, 200 },
     T.object { "Match", active = false, at = { 20, 0, 0 },
-      T.object { "Camera", at = { 0, .8, 4.6 }, rot = { 3, 180, 0 },
+      -- Level enough that the top of the picture clears the chefs' hats.
+      T.object { "Camera", at = { 0, .85, 4.6 }, rot = { 1, 180, 0 },
         C.Camera { fieldOfView = 22, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
       chef("Player", { .8, 0, 0 }, -30, 1),
       chef("Opponent", { -.8, 0, 0 }, 30, 1) },
