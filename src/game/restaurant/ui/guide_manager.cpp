@@ -150,10 +150,18 @@ void GuideMaskController::SetMaskClickable(bool canClick) {
 void GuideMaskController::ShowMask(bool isFromBig) {
   if (isFromBig && MaskTransform) {
     if (MaskImg) MaskImg->raycastTarget = true;
-    MaskTransform->SetLocalScale(glm::vec3(15));
-    clay::Tween::Scale(*MaskTransform, 1.f, 0.3f).SetOwner(this).OnComplete([this] {
-      if (MaskImg && _canClick) MaskImg->raycastTarget = false;
-    });
+    // The hole closes in from fifteen times its size. Its frame is drawn sliced, so it is the frame's
+    // size that shrinks, not its scale: a scaled frame drew its rim fifteen times as thick, sweeping
+    // across the screen as wide bars of white and gold.
+    MaskTransform->SetLocalScale(glm::vec3(1));
+    if (MaskImgRect) {
+      glm::vec2 size(_width, _height);
+      clay::Tweens::Kill(MaskImgRect.Get());
+      MaskImgRect->SetSizeDelta(size * kFromBigScale);
+      clay::Tween::SizeDelta(*MaskImgRect, size, kFromBigSeconds).SetOwner(this).OnComplete([this] {
+        if (MaskImg && _canClick) MaskImg->raycastTarget = false;
+      });
+    }
   }
   if (MaskObj) MaskObj->SetActive(true);
 }

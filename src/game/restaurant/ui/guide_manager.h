@@ -45,6 +45,10 @@ class UpdateBlocks : public clay::Component {
 
 class GuideMaskController : public clay::Component {
  public:
+  /// A hole shown from big closes in from this many times its size, over this long.
+  static constexpr float kFromBigScale = 15;
+  static constexpr float kFromBigSeconds = .3f;
+
   clay::Ref<clay::Camera> GuideUICamera;
   clay::Ref<clay::Object> MaskObj;
   clay::Ref<clay::Transform> MaskTransform;
