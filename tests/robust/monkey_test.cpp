@@ -12,6 +12,8 @@
 
 #include "driver.h"
 #include "engine/base/clock.h"
+#include "engine/input/event_system.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/input/touch_targets.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
@@ -277,6 +279,49 @@ TEST(Monkey, ItsWatchSeesACaughtFaultAndAGameWithNothingToTouch) {
     EXPECT_LT(report.touches, 400) << "it stops at the first finding";
   }
   clay::SceneManager::ResetRegistry();
+}
+
+// A pad at the screen's top left that a touch reaches only from frame 100 to 499 of every 600: the
+// built-in player's moves over it end at the other frames, where the watch used to look alone.
+struct Blink : clay::Component, clay::IPointerClickHandler {
+  void OnPointerClick(clay::PointerEventData&) override {}
+};
+
+struct BlinkRaycaster : clay::IPointerRaycaster {
+  clay::Ref<clay::Object> pad;
+  void RaycastPointer(glm::vec2 p, std::vector<clay::PointerHit>& hits) override {
+    int64_t phase = clay::Clock::FrameCount() % 600;
+    if (pad && phase >= 100 && phase < 500 && p.x < 100 && p.y >= 620) hits.push_back({pad, 0, 1});
+  }
+};
+
+BlinkRaycaster gBlink;
+clay::ListenerId gBlinkTargets = 0;
+
+TEST(Monkey, ItsWatchSeesWhatCouldBeTouchedWhileThePlayerPlays) {
+  clay::RegisterComponent<Blink>(clay::TypeRegistry::Module("tests"), "Tests.Blink");
+  clay::SceneManager::ResetRegistry();
+  clay::SceneManager::RegisterScene("Boot", 0, [](clay::Scene&) {
+    gBlink.pad = &clay::Object::Create("Pad")->AddComponent<Blink>()->GetObject();
+    clay::EventSystem::RemoveRaycaster(&gBlink);
+    clay::EventSystem::AddRaycaster(&gBlink);
+    clay::TouchTargets::RemoveProvider(gBlinkTargets);
+    gBlinkTargets = clay::TouchTargets::AddProvider([](std::vector<clay::TouchTarget>& out) {
+      out.push_back({gBlink.pad, 0, 620, 100, 100});
+    });
+  });
+  RobustTest::Scratch scratch("watch-blink");
+  auto o = Options(scratch, 8, 20, MonkeyStart::Played);
+  o.contentDir = o.dataDir;  // no baked game: only the scene above
+  o.playedFrames = 60 * 60 * 3;
+  o.stuckSeconds = 12;
+  auto report = RunMonkey(o);
+  clay::EventSystem::RemoveRaycaster(&gBlink);
+  clay::TouchTargets::RemoveProvider(gBlinkTargets);
+  clay::SceneManager::ResetRegistry();
+  EXPECT_GT(report.frames, 3600 + 60 * 40) << "the player played the scene a while first";
+  EXPECT_TRUE(report.findings.empty()) << Findings(report);
+  EXPECT_EQ(report.touches, 20);
 }
 
 }  // namespace

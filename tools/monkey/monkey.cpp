@@ -21,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -66,6 +67,8 @@ class Episode {
   Point OnTarget(const std::string& part = {});
   std::string SceneName() const;
   void Check();
+  /// What lies under the screen's middle, said after a stand-still.
+  std::string Under();
   void Find(const std::string& kind, const std::string& text);
   void TakeOver();
   /// The built-in player plays up to `frames` frames, until `until` holds; returns the frames played.
@@ -252,6 +255,21 @@ void Episode::Find(const std::string& kind, const std::string& text) {
 /// restaurant's catalogue, which a new save's records read.
 bool NotBuiltYet(const std::string& path) { return path.starts_with("DataAssets/日式"); }
 
+std::string Episode::Under() {
+  if (!_driver || _driver->QuitRequested()) return {};
+  // What takes a touch in the screen's middle, topmost first: the panel that holds every touch, mostly.
+  auto answer = nlohmann::json::parse(
+      _driver->Execute(fmt::format("hits {} {}", clay::Screen::Width() / 2, clay::Screen::Height() / 2)));
+  std::string under;
+  for (auto& hit : answer["hits"]) {
+    if (under.size() > 300) break;
+    under += (under.empty() ? "" : ", ") + hit["path"].get<std::string>();
+  }
+  if (!answer.value("touches_enabled", true))
+    under += (under.empty() ? "" : "; ") + std::string("touches off");
+  return under.empty() ? "" : " (under the middle: " + under + ")";
+}
+
 void Episode::Check() {
   for (auto& [kind, text] : _seen) {
     if (kind == "missing" && NotBuiltYet(text))
@@ -266,7 +284,7 @@ void Episode::Check() {
     _lastScene = scene;
     _lastReachable = frame;
   } else if (frame - _lastReachable > int64_t(_options.stuckSeconds) * 60) {
-    Find("stuck", fmt::format("nothing to touch in '{}' for {} s", scene, _options.stuckSeconds));
+    Find("stuck", fmt::format("nothing to touch in '{}' for {} s{}", scene, _options.stuckSeconds, Under()));
     _lastReachable = frame;
   }
 }
@@ -315,6 +333,14 @@ bool Episode::Open() {
 }
 
 int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
+  // One move of the player may take many frames (a whole kitchen step), and its moves often end in the
+  // same passing moment (a finished dish's dimmed board, before its slips come back): what could be
+  // touched is looked at every half second while it plays, not only between its moves.
+  auto look = clay::Engine::AddSystem(clay::FramePhase::EndOfFrame, [this] {
+    int64_t frame = clay::Clock::FrameCount();
+    if (frame % 30 == 0 && SceneName() == _lastScene && !clay::TouchTargets::Collect().empty())
+      _lastReachable = frame;
+  });
   int64_t left = frames;
   while (left > 0 && !_driver->QuitRequested() && !_stop && !until()) {
     // One driver line for each call, which is what the driver's play command does.
@@ -327,6 +353,7 @@ int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
     _targets = clay::TouchTargets::Collect();
     Check();
   }
+  clay::Engine::RemoveSystem(clay::FramePhase::EndOfFrame, look);
   return frames - left;
 }
 

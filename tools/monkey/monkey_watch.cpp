@@ -1,5 +1,6 @@
 #include "monkey_watch.h"
 
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -69,6 +70,10 @@ void OnSanitizerDeath() { SayWhere("sanitizer report"); }
 #else
 void OnSignal(int sig) {
   SayWhere(sig == SIGSEGV ? "crash (segmentation fault)" : sig == SIGABRT ? "crash (abort)" : "crash");
+  // The stack as return addresses in their files (addr2line -e FILE OFFSET names them); written straight
+  // to the descriptor, without allocating.
+  void* frames[64];
+  backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
@@ -80,6 +85,9 @@ void MonkeyWatch::Install(double hangSeconds) {
 #ifdef PANTROVIA_SANITIZED
   __sanitizer_set_death_callback(OnSanitizerDeath);
 #else
+  // The first backtrace loads the unwinder, which a signal handler must not be the one to do.
+  void* frames[2];
+  backtrace(frames, 2);
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, OnSignal);
 #endif
   gBeat = NowMs();
