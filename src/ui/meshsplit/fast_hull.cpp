@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ui/meshsplit/triangulator.h"
 #include "ui/meshsplit/uv_mapper.h"
 
 namespace {
@@ -136,6 +137,126 @@ void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMa
   outB = b;
 }
 
+namespace {
+// Twice the signed area of an outline, seen along `n`.
+float Area(const std::vector<glm::vec3>& loop, glm::vec3 n) {
+  glm::vec3 sum(0);
+  for (size_t i = 0; i < loop.size(); ++i) sum += glm::cross(loop[i], loop[(i + 1) % loop.size()]);
+  return glm::dot(sum, n);
+}
+// Whether the fan from an outline's middle, which the rings are laid on, covers the outline just once:
+// every triangle from the middle to one of its sides winds the outline's way.
+bool FansFromItsMiddle(const std::vector<glm::vec3>& loop, glm::vec3 n) {
+  glm::vec3 c(0);
+  for (auto& p : loop) c += p;
+  c /= float(loop.size());
+  for (size_t i = 0; i < loop.size(); ++i)
+    if (glm::dot(glm::cross(loop[i] - c, loop[(i + 1) % loop.size()] - c), n) < 0) return false;
+  return true;
+}
+}  // namespace
+
+std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vector<glm::vec3>> loops,
+                                                           float eps, glm::vec3 facing,
+                                                           const UvMapper* mapper) {
+  // The outer outlines wind one way about the face and the holes in them the other: the widest one tells.
+  auto closedLoop = [&](const std::vector<glm::vec3>& loop) {
+    return loop.size() >= 4 && glm::length(loop.back() - loop.front()) <= eps;
+  };
+  auto outline = [](std::vector<glm::vec3> loop) {
+    loop.pop_back();  // a closed outline's last point repeats its first
+    return loop;
+  };
+  float widest = 0;
+  for (auto& loop : loops)
+    if (closedLoop(loop))
+      if (float area = Area(outline(loop), facing); std::abs(area) > std::abs(widest)) widest = area;
+  if (std::abs(widest) < 1e-9f) return loops;
+  glm::vec3 n = widest > 0 ? facing : -facing;
+  glm::vec3 ax = glm::cross(facing, glm::vec3(0, 1, 0));
+  if (glm::length(ax) < 1e-6f) ax = glm::cross(facing, glm::vec3(0, 0, 1));
+  ax = glm::normalize(ax);
+  glm::vec3 ay = glm::normalize(glm::cross(ax, facing));
+  auto inPlane = [&](glm::vec3 p) { return glm::vec2(glm::dot(p, ax), glm::dot(p, ay)); };
+  auto contains = [&](const std::vector<glm::vec3>& loop, glm::vec3 point) {
+    glm::vec2 p = inPlane(point);
+    bool in = false;
+    for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+      glm::vec2 a = inPlane(loop[i]), b = inPlane(loop[j]);
+      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  };
+  // An outline is capped by the triangulator when a fan from its middle would not cover it just once (a
+  // deep notch), when it is a hole, or when it holds one; every other keeps its rings from rim to core.
+  enum Kind { kRings, kOuter, kHole };
+  std::vector<Kind> kinds(loops.size(), kRings);
+  for (size_t k = 0; k < loops.size(); ++k) {
+    if (!closedLoop(loops[k])) continue;
+    auto loop = outline(loops[k]);
+    float area = Area(loop, n);
+    if (std::abs(area) < 1e-6f * std::abs(widest)) continue;
+    if (area > 0) {
+      if (!FansFromItsMiddle(loop, n)) kinds[k] = kOuter;
+      continue;
+    }
+    for (size_t o = 0; o < loops.size(); ++o)
+      if (o != k && closedLoop(loops[o]) && Area(outline(loops[o]), n) > 0 &&
+          contains(outline(loops[o]), loop[0])) {
+        kinds[k] = kHole;
+        kinds[o] = kOuter;
+      }
+  }
+  std::vector<std::vector<glm::vec3>> rings, closed;
+  for (size_t k = 0; k < loops.size(); ++k)
+    (kinds[k] == kRings ? rings : closed).push_back(kinds[k] == kRings ? loops[k] : outline(loops[k]));
+  if (closed.empty()) return rings;
+  // Points along a straight run of the outline (where a cut crossed a wall's diagonal) are no corners.
+  for (auto& loop : closed) {
+    std::vector<glm::vec3> corners;
+    size_t m = loop.size();
+    for (size_t i = 0; i < m; ++i) {
+      glm::vec3 before = loop[i] - loop[(i + m - 1) % m], after = loop[(i + 1) % m] - loop[i];
+      float bend = glm::length(glm::cross(before, after));
+      if (bend > 1e-4f * glm::length(before) * glm::length(after) || glm::dot(before, after) < 0)
+        corners.push_back(loop[i]);
+    }
+    if (corners.size() >= 3) loop = std::move(corners);
+  }
+  std::vector<glm::vec3> points;
+  std::vector<int> sides;
+  for (auto& loop : closed) {
+    int first = int(points.size()), m = int(loop.size());
+    points.insert(points.end(), loop.begin(), loop.end());
+    for (int i = 0; i < m; ++i) sides.insert(sides.end(), {first + i, first + (i + 1) % m});
+  }
+  Triangulator triangulator(points, sides, n);
+  std::vector<int> newEdges, triangles, triangleEdges;
+  triangulator.Fill(newEdges, triangles, triangleEdges);
+  glm::vec2 low(inPlane(points[0])), high(low);
+  for (auto& p : points) low = glm::min(low, inPlane(p)), high = glm::max(high, inPlane(p));
+  glm::vec4 color = mapper ? mapper->ringColor : glm::vec4(1);
+  uint32_t base = uint32_t(_mesh.positions.size());
+  for (auto& p : points) {
+    _mesh.positions.push_back(p);
+    _mesh.normals.push_back(facing);
+    _mesh.colors.push_back(ToBytes(color));
+    _mesh.surface.push_back(glm::u8vec4(255, kCutGloss, 0, 0));
+    if (!_mesh.uvs.empty())
+      _mesh.uvs.push_back(mapper ? mapper->MapFace(inPlane(p), low, high)
+                                 : UvMapper::Across(inPlane(p), low, high));
+    if (!_mesh.colors2.empty()) _mesh.colors2.push_back(ToBytes(color));
+  }
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    uint32_t i = base + uint32_t(triangles[t]), j = base + uint32_t(triangles[t + 1]),
+             k = base + uint32_t(triangles[t + 2]);
+    // The triangulator winds about `n`; the face looks along `facing`.
+    if (glm::dot(n, facing) < 0) std::swap(j, k);
+    _mesh.indices.insert(_mesh.indices.end(), {i, j, k});
+  }
+  return rings;
+}
+
 void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
                     const UvMapper* mapper, bool flip) {
   // Join the cut segments into outlines, end to start.
@@ -161,6 +282,7 @@ void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, g
     }
     if (loop.size() >= 3) loops.push_back(std::move(loop));
   }
+  loops = FillOutlines(std::move(loops), eps, facing, mapper);
   // The cut plane's own axes, for the texture coordinates, which both faces of a cut share: across the
   // plane's normal and the up axis (or the forward one, for a level cut), then across that and the normal.
   glm::vec3 n = flip ? facing : -facing;

@@ -33,6 +33,11 @@ class FastHull {
   uint32_t AddBlend(const clay::MeshData& from, uint32_t i, uint32_t j, float t);
   void Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 normal,
             const UvMapper* mapper, bool flip);
+  /// Caps the outlines that a fan from their middle would not cover just once (a deep notch, a hole and
+  /// the outline round it) with ears cut by the triangulator, leaving holes open; returns the others,
+  /// which Fill caps with rings from rim to core.
+  std::vector<std::vector<glm::vec3>> FillOutlines(std::vector<std::vector<glm::vec3>> loops, float eps,
+                                                   glm::vec3 facing, const UvMapper* mapper);
   float Extent(glm::vec3 normal) const;
 
   clay::MeshData _mesh;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../engine/scene/scene_fixture.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/renderers.h"
@@ -8,6 +10,8 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/object.h"
 #include "ui/meshsplit/shatter_tool.h"
+#include "ui/meshsplit/shatter_tools.h"
+#include "ui/meshsplit/triangulator.h"
 #include "ui/meshsplit/uv_mapper.h"
 
 namespace {
@@ -42,7 +46,131 @@ float Volume(const clay::MeshData& m) {
   return v / 6;
 }
 
+/// The walls of a prism from y 0 to 1 over outlines in the xz plane, wound outwards: the first outline
+/// is the outside, the others holes in it. No top or bottom: a level cut meets only the walls.
+clay::MeshData Walls(std::vector<std::vector<glm::vec2>> outlines) {
+  clay::MeshData m;
+  m.name = "walls";
+  for (size_t k = 0; k < outlines.size(); ++k) {
+    auto& loop = outlines[k];
+    float area = 0;
+    for (size_t i = 0; i < loop.size(); ++i) {
+      glm::vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
+      area += a.y * b.x - a.x * b.y;  // anticlockwise seen from above is positive
+    }
+    if ((area > 0) != (k == 0)) std::reverse(loop.begin(), loop.end());
+    for (size_t i = 0; i < loop.size(); ++i) {
+      glm::vec2 p = loop[i], q = loop[(i + 1) % loop.size()];
+      glm::vec3 out = glm::normalize(glm::cross(glm::vec3(q.x - p.x, 0, q.y - p.y), glm::vec3(0, 1, 0)));
+      uint32_t base = uint32_t(m.positions.size());
+      for (glm::vec3 v : {glm::vec3(p.x, 0, p.y), {q.x, 0, q.y}, {q.x, 1, q.y}, {p.x, 1, p.y}}) {
+        m.positions.push_back(v);
+        m.normals.push_back(out);
+      }
+      m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+  m.colors.assign(m.positions.size(), glm::u8vec4(240, 200, 120, 255));
+  m.ComputeBounds();
+  return m;
+}
+
+bool InPolygon(glm::vec2 p, const std::vector<glm::vec2>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+      in = !in;
+  return in;
+}
+
 }  // namespace
+
+// The triangulator cuts a convex outline of k corners into k - 2 triangles, a concave one without going
+// outside it, and an outline with a hole without covering the hole.
+TEST(Triangulator, FillsConvexConcaveAndHoledOutlinesExactly) {
+  const std::vector<glm::vec2> hexagon = {{2, 0}, {1, 1.7f}, {-1, 1.7f}, {-2, 0}, {-1, -1.7f}, {1, -1.7f}};
+  const std::vector<glm::vec2> u = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const std::vector<glm::vec2> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<glm::vec2> hole = {{1, 1}, {1, 3}, {3, 3}, {3, 1}};  // wound the other way
+  struct Case {
+    const char* what;
+    std::vector<std::vector<glm::vec2>> loops;
+    size_t triangles;
+    float area;
+  };
+  const Case cases[] = {{"a convex hexagon", {hexagon}, 4, 10.2f},
+                        {"a U, concave twice", {u}, 6, 7},
+                        {"a square with a square hole", {square, hole}, 8, 12}};
+  for (const Case& c : cases) {
+    std::vector<glm::vec3> points;
+    std::vector<int> edges;
+    for (auto& loop : c.loops) {
+      int first = int(points.size()), m = int(loop.size());
+      for (auto p : loop) points.push_back({p.x, p.y, 0});
+      for (int i = 0; i < m; ++i) edges.insert(edges.end(), {first + i, first + (i + 1) % m});
+    }
+    Triangulator t(points, edges, {0, 0, 1});
+    std::vector<int> newEdges, triangles, triangleEdges;
+    t.Fill(newEdges, triangles, triangleEdges);
+    EXPECT_EQ(triangles.size(), 3 * c.triangles) << c.what;
+    EXPECT_EQ(triangleEdges.size(), triangles.size()) << c.what;
+    float area = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      glm::vec3 a = points[size_t(triangles[i])], b = points[size_t(triangles[i + 1])],
+                d = points[size_t(triangles[i + 2])];
+      float twice = glm::cross(b - a, d - a).z;
+      EXPECT_GE(twice, -1e-5f) << c.what << ": every triangle winds about the normal";
+      area += twice / 2;
+      glm::vec3 mid = (a + b + d) / 3.f;
+      bool inside = InPolygon(mid, c.loops[0]) && (c.loops.size() < 2 || !InPolygon(mid, c.loops[1]));
+      EXPECT_TRUE(inside) << c.what << ": a triangle at " << mid.x << ", " << mid.y << " lies outside";
+    }
+    EXPECT_NEAR(area, c.area, 1e-4f) << c.what << ": the outline is covered once, the hole not at all";
+  }
+  // A point on a triangle's edge is inside it; a triangle with no area holds nothing.
+  EXPECT_TRUE(ShatterTools::IsPointInsideTriangle({.5f, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  EXPECT_FALSE(ShatterTools::IsPointInsideTriangle({.5f, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}));
+}
+
+// A level cut through a U-shaped wall and through a square tube caps each piece with a face that
+// covers the cut outline once: the U's notch and the tube's hole stay open.
+TEST(FastHullSplit, ConcaveAndHoledCutsAreCappedWithinTheirOutline) {
+  const std::vector<glm::vec2> u = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const std::vector<glm::vec2> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<glm::vec2> hole = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<glm::vec2>> outlines;
+    float area;
+  };
+  for (const Case& c : {Case{"a U", {u}, 7}, Case{"a square tube", {square, hole}, 12}}) {
+    FastHull walls(Walls(c.outlines));
+    std::shared_ptr<FastHull> a, b;
+    TargetUvMapper mapper;
+    walls.Split({0, .5f, 0}, {0, 1, 0}, true, &mapper, a, b);
+    ASSERT_TRUE(a && b) << c.what;
+    for (auto [piece, facing] : {std::pair{a.get(), -1.f}, std::pair{b.get(), 1.f}}) {
+      const clay::MeshData& m = piece->Data();
+      float area = 0;
+      for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        glm::vec3 p = m.positions[m.indices[i]], q = m.positions[m.indices[i + 1]],
+                  r = m.positions[m.indices[i + 2]];
+        if (std::abs(p.y - .5f) > 1e-5f || std::abs(q.y - .5f) > 1e-5f || std::abs(r.y - .5f) > 1e-5f)
+          continue;
+        glm::vec3 normal = glm::cross(q - p, r - p);
+        EXPECT_GT(normal.y * facing, 0) << c.what << ": the cap looks out of its piece";
+        area += glm::length(normal) / 2;
+        glm::vec3 mid = (p + q + r) / 3.f;
+        glm::vec2 at{mid.x, mid.z};
+        bool inside =
+            InPolygon(at, c.outlines[0]) && (c.outlines.size() < 2 || !InPolygon(at, c.outlines[1]));
+        EXPECT_TRUE(inside) << c.what << ": a cap triangle at " << at.x << ", " << at.y << " lies outside";
+      }
+      EXPECT_NEAR(area, c.area, 1e-3f) << c.what;
+    }
+  }
+}
 
 TEST(FastHullSplit, ACubeCutsIntoTwoClosedPiecesOnEitherSideOfThePlane) {
   FastHull cube(Cube());
