@@ -2,8 +2,9 @@
 // cooker, food and tools stands large inside the picture, below the step line across its top. Each dish is
 // cooked by touches; while a step is worked its look is measured every few frames, and the middle measure
 // taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
-// shut). With PANTROVIA_SHOTS set, that middle moment of every step is kept as "step_<name>.png";
-// PANTROVIA_SHOTS_SIZE=WxH draws them at another screen size (4:3, 21:9...).
+// shut); nothing of the station stands behind the step line's cards. The dishes run at 16:9, and those
+// with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step is kept
+// as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -40,6 +41,8 @@ struct Look {
   std::string shot;
   /// The step's bar was on the screen: the step was at work, not yet setting out or putting away.
   bool barShown = false;
+  /// The highest pixel row of the station's models, and the lowest of the step line's cards.
+  float top = 1e9f, lineBottom = 0;
   bool Empty() const { return centres.empty(); }
   /// The median of the models' middles, so one stray piece cannot move it.
   glm::vec2 Centre() const {
@@ -57,7 +60,14 @@ struct Look {
   }
 };
 
-class StepPictures : public DrivenScene, public ::testing::WithParamInterface<const char*> {
+/// A dish, and the screen its pictures are taken on.
+struct StepCase {
+  const char* dish;
+  int width = 1280, height = 720;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.dish << " at " << c.width << "x" << c.height; }
+
+class StepPictures : public DrivenScene, public ::testing::WithParamInterface<StepCase> {
  protected:
   /// The fixture's driver as a pair of hands; while a step is watched, every tenth frame is measured.
   struct WatchingHands : Pantrovia::Drive::Hands {
@@ -89,11 +99,22 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<co
     for (auto* r : station->GetComponentsInChildren<clay::MeshRenderer>()) {
       if (!r->IsActiveAndEnabled()) continue;
       clay::render::Bounds b = r->LocalBounds();
-      auto at = hands.ScreenOf(r->GetTransform().TransformPoint(b.Center()));
+      clay::Transform& t = r->GetTransform();
+      auto at = hands.ScreenOf(t.TransformPoint(b.Center()));
       look.centres.emplace_back(float(at.first), float(at.second));
+      // A model shrunk to nothing (the egg's shell once it is thrown away) is not seen.
+      bool seen = glm::length(t.LossyScale()) > 1e-3f;
+      if (auto mesh = r->GetMeshData(); mesh && seen)
+        for (auto& v : mesh->positions)
+          look.top = std::min(look.top, float(hands.ScreenOf(t.TransformPoint(v)).second));
     }
+    json targets = Run("targets");  // kept: a range over a temporary's member would dangle
+    for (auto& target : targets["targets"])
+      if (target["path"].get<std::string>().find("/Line/Steps/") != std::string::npos)
+        look.lineBottom = std::max(look.lineBottom, target["y"].get<float>() + target["h"].get<float>());
     if (_shots) {
-      look.shot = (_shots->parent_path() / fmt::format(".mid-{}-{}.png", GetParam(), _looks.size())).string();
+      look.shot =
+          (_shots->parent_path() / fmt::format(".mid-{}-{}.png", GetParam().dish, _looks.size())).string();
       Run("shot " + look.shot);
     }
     _looks.push_back(std::move(look));
@@ -129,8 +150,10 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<co
 };
 
 TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
-  const std::string dish = GetParam();
+  const std::string dish = GetParam().dish;
   Start("kitchen/kitchen.scene", "steps", [](Pantrovia::Host::Options& o) {
+    o.width = GetParam().width;
+    o.height = GetParam().height;
     if (const char* size = std::getenv("PANTROVIA_SHOTS_SIZE"))
       std::sscanf(size, "%dx%d", &o.width, &o.height);
   });
@@ -164,6 +187,9 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
     // The slips and the step line take the top quarter of the screen.
     EXPECT_TRUE(c.y > height * .25f && c.y < height * .95f) << name << ": the step stands at y " << c.y;
     EXPECT_GT(look.OnScreen(width, height), .6f) << name << ": most of the station stands off the picture";
+    // Nothing of the station, its cooker, food or tools, stands behind the step line's cards.
+    EXPECT_GT(look.lineBottom, 0) << name << ": no step line was found";
+    EXPECT_GT(look.top, look.lineBottom) << name << ": the station's top meets the step line";
     if (_shots && !look.shot.empty())
       std::filesystem::rename(look.shot, _shots->parent_path() / fmt::format("step_{}.png", name));
     if (!step) continue;
@@ -179,9 +205,23 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Western, StepPictures,
-                         ::testing::Values("汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥",
-                                           "甜甜圈", "虾仁意面", "烤鸡", "炸鱼薯条", "草莓松饼",
-                                           "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"),
+                         ::testing::Values(StepCase{"汉堡薯条"}, StepCase{"披萨薯条"}, StepCase{"千层肉卷"},
+                                           StepCase{"三明治"}, StepCase{"炸香蕉配土豆泥"}, StepCase{"甜甜圈"},
+                                           StepCase{"虾仁意面"}, StepCase{"烤鸡"}, StepCase{"炸鱼薯条"},
+                                           StepCase{"草莓松饼"}, StepCase{"培根土豆浓汤"},
+                                           StepCase{"土豆饼配鸡腿"}, StepCase{"肉酱焗意面"},
+                                           StepCase{"红酒炖牛肉"}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// The tall things (the cola machine, the grater, the blender, the oven, the pestle) and the hovering knife
+// on a wide screen, whose view is lower, and on a 4:3 one.
+INSTANTIATE_TEST_SUITE_P(Wide, StepPictures,
+                         ::testing::Values(StepCase{"披萨薯条", 1680, 720},
+                                           StepCase{"炸香蕉配土豆泥", 1680, 720},
+                                           StepCase{"甜甜圈", 1680, 720}, StepCase{"红酒炖牛肉", 1680, 720},
+                                           StepCase{"汉堡薯条", 1680, 720}));
+INSTANTIATE_TEST_SUITE_P(Narrow, StepPictures,
+                         ::testing::Values(StepCase{"披萨薯条", 1024, 768},
+                                           StepCase{"红酒炖牛肉", 1024, 768}));
 
 }  // namespace

@@ -21,8 +21,9 @@ return T.template(T.object { "打蛋", scale = { 1.3, 1.3, 1.3 },
       F.prop("Beaten", "food/beaten_egg") },
     T.object { "Drop", at = { 0, .125, 0 } },
     T.object { "Center", at = { 0, .012, 0 } },
-    -- The whisk stands in the bowl; it is dragged on the level of its head.
-    T.object { "Whisk", at = { .015, .012, 0 }, rot = { 0, 0, -12 },
+    -- The whisk stands in the bowl, leaning towards the child so its handle stays below the step line;
+    -- it is dragged on the level of its head.
+    T.object { "Whisk", at = { .015, .012, 0 }, rot = { 28, 0, -12 },
       C.MeshRenderer { mesh = "food/whisk" },
       C.BoxCollider { center = { 0, .08, 0 }, size = { .08, .18, .08 } },
       C.DragObjectGesture { DragObj = "Bowl/Whisk", Edge = 30 } },
