@@ -40,7 +40,14 @@ constexpr int kShakeEvery = 3;
 
 int Level(RestaurantLevel l) { return std::clamp(int(l), 0, 5); }
 DecorateSceneManager* Dressing() { return clay::Object::FindObjectOfType<DecorateSceneManager>(); }
-RestaurantManager* Day() { return clay::Object::FindObjectOfType<RestaurantManager>(); }
+// The day's manager, asked for several times a frame by every guest's bubble (through the UI camera): the
+// one found last while it lives and stays active, else a search of the scenes.
+RestaurantManager* Day() {
+  static clay::Ref<RestaurantManager> found;
+  if (found && found->GetObject().ActiveInHierarchy()) return found.Get();
+  found = clay::Object::FindObjectOfType<RestaurantManager>();
+  return found.Get();
+}
 RestaurantUIManager* Shell() {
   auto* day = Day();
   return day ? day->RestaurantUIManager.Get() : nullptr;
