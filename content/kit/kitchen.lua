@@ -46,10 +46,12 @@ function kitchen.board(t)
   local body = S.box(.21, .0125, .14, .012):at(0, .0125, 0)
     + S.box(.045, .0125, .045, .012):at(.245, .0125, 0)
   local hole = S.cylinder(.016, .05, 0):at(.255, .0125, 0)
-  local groove = S.box(.19, .004, .12, .004):cut(S.box(.182, .01, .112, .002), 0):at(0, .025, 0)
   local parts = {
-    kit.clay { shape = body:cut(hole, .006), color = "wood", gloss = .25, cells = 72,
-               paints = { { groove, "darkWood", soft = .004 } } },
+    kit.clay { shape = body:cut(hole, .006), color = "wood", gloss = .25, cells = 72 },
+    -- A juice groove runs round the top: a darker line sunk into the wood.
+    kit.tube { path = { { -.185, .021, -.115 }, { .185, .021, -.115 }, { .185, .021, .115 }, { -.185, .021, .115 },
+                        { -.185, .021, -.115 } },
+               radius = .0065, color = "darkWood", gloss = .2, smooth = false },
   }
   if t.place then return kit.place(t.place, parts) end
   return parts
