@@ -402,6 +402,37 @@ TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
   EXPECT_THROW(Texture::FromPixels(pixels, 3, 2), std::invalid_argument);
 }
 
+// The draining bar: full a little past 1, empty a little below 0, filled from one end at a level between;
+// its front ripples on as time passes while it has a speed, and holds still at speed 0.
+TEST_F(Drawing, AWaveBarFillsToItsLevelAndItsFrontRunsOnlyAtSpeed) {
+  Material wave(shader::kUIWave);
+  wave.SetFloat("_Aspect", 4);
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(wave, At({0, 0, 0}, {3, .75f, 1}))};
+  auto lit = [&](float x, float y = 0) { return PixelAt({x, y, 0}).x > 100; };
+  for (auto [level, full] : {std::pair{1.05f, true}, {-.1f, false}}) {
+    wave.SetFloat("_FillAmount", level);
+    Draw(frame);
+    for (float x : {-1.2f, -.6f, 0.f, .6f, 1.2f}) EXPECT_EQ(lit(x), full) << "level " << level << " at " << x;
+  }
+  wave.SetFloat("_FillAmount", .5f);
+  Draw(frame);
+  EXPECT_NE(lit(-1.1f), lit(1.1f)) << "half full: one end liquid, the other empty";
+  auto front = [&](float time) {
+    frame.time = time;
+    Draw(frame);
+    std::vector<bool> seen;
+    for (float y = -.3f; y <= .3f; y += .05f)
+      for (float x = -.3f; x <= .3f; x += .025f) seen.push_back(lit(x, y));
+    return seen;
+  };
+  wave.SetFloat("_WaveSpeed", 0);
+  EXPECT_EQ(front(0), front(.3f)) << "still at speed 0";
+  wave.SetFloat("_WaveSpeed", 80);
+  EXPECT_NE(front(0), front(.3f)) << "the front runs";
+}
+
 TEST_F(Drawing, TransparentItemsBlendInSortOrder) {
   auto blue = Flat(kBlue);
   auto red = std::make_shared<Material>(shader::kUnlit);
