@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 
 #include "driven_scene.h"
 #include "driver.h"
@@ -66,6 +67,37 @@ TEST_F(BackKeyPlay, DomesticChannelOpensThePhonesExitDialog) {
   EXPECT_TRUE(Has(natives, "showExitGameDialog", json::array())) << json(natives).dump();
   EXPECT_EQ(Run("step 1")["faults"], 0);
   EXPECT_TRUE(Run("step 1")["ok"]) << "the dialog is the phone's; the game goes on";
+}
+
+// Over a panel that asks a grown-up (the game's own gate, the phone's privacy page), the back key closes
+// that panel and the screen beneath stays: it used to leave the title for the map with the panel still
+// open over it.
+TEST_F(BackKeyPlay, TheBackKeyClosesTheGateOrThePhonesPageAndStaysOnTheTitle) {
+  StartOn("A030");
+  Run("step 300");  // the title has come in
+  auto center = [&](const std::string& part) -> std::optional<Point> {
+    json targets = Run("targets")["targets"];
+    for (auto& t : targets)
+      if (t["path"].get<std::string>().find(part) != std::string::npos)
+        return Point{int(t["x"].get<double>() + t["w"].get<double>() / 2),
+                     int(t["y"].get<double>() + t["h"].get<double>() / 2)};
+    return std::nullopt;
+  };
+  for (auto [button, panel] : {std::pair{"Canvas/Parents", "乘法验证/Panel/Board/Close"},
+                               {"Canvas/Agreement", "[Phone]/Privacy/Card/ChoiceOK"}}) {
+    SCOPED_TRACE(button);
+    auto at = center(button);
+    ASSERT_TRUE(at) << "nothing to touch at " << button;
+    Tap(*at, 30);
+    ASSERT_TRUE(center(panel)) << "the panel did not open";
+    auto natives = Press();
+    Run("step 200");
+    EXPECT_EQ(Run("step 1")["scene"], "欢迎场景") << "the back key left the title";
+    EXPECT_FALSE(center(panel)) << "the panel stays open over the back key";
+    EXPECT_TRUE(center(button)) << "the title takes touches again";
+    EXPECT_FALSE(Has(natives, "showUserInfo", json::array())) << "the back key passed the gate";
+  }
+  EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
 }  // namespace

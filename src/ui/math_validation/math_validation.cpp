@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "product/escape/nilo_android_escape_controller.h"
 
 namespace Tovaro::Orn {
 
@@ -30,6 +31,7 @@ void MathValidation::Awake() {
 }
 
 void MathValidation::OnDestroy() {
+  ReleaseBackKey();
   if (_ins.Get() == this) _ins = nullptr;
 }
 
@@ -61,6 +63,21 @@ void MathValidation::Show(std::function<void()> callback, std::function<void()> 
   _isOpen = true;
   if (Panel) Panel->SetActive(true);
   NewQuestion();
+  // While open, the back key closes the gate as its close button does, and goes no further: it would
+  // otherwise leave the scene with the gate still open over the next one.
+  if (auto* back = Tovaro::Product::NiloAndroidEscapeController::CurrentInstance()) {
+    clay::Ref<MathValidation> self(this);
+    back->AddExtraEscapeWithInterupt(this, [self] {
+      if (!self || !self->_isOpen) return false;
+      self->Close();
+      return true;
+    });
+  }
+}
+
+void MathValidation::ReleaseBackKey() {
+  if (auto* back = Tovaro::Product::NiloAndroidEscapeController::CurrentInstance())
+    back->RemoveExtraEscape(this);
 }
 
 void MathValidation::NewQuestion() {
@@ -84,6 +101,7 @@ void MathValidation::InputDigit(int digit) {
   if (_typed.size() < answer.size()) return;
   _isOpen = false;
   _locked = _isCanClickFromOut;
+  ReleaseBackKey();
   if (Panel) Panel->SetActive(false);
   auto success = std::move(_callback);
   _failedCallBack = nullptr;
@@ -93,6 +111,7 @@ void MathValidation::InputDigit(int digit) {
 void MathValidation::Close() {
   if (!_isOpen) return;
   _isOpen = false;
+  ReleaseBackKey();
   if (Panel) Panel->SetActive(false);
   auto failed = std::move(_failedCallBack);
   _callback = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The parental gate: a multiplication of two random digits that a grown-up answers digit by digit on a
 // keypad before a download on mobile data or the parent centre. A wrong digit brings a new question; the
-// right answer closes the gate and runs the success action; closing it runs the failure action, once.
+// right answer closes the gate and runs the success action; closing it (its button or the back key) runs
+// the failure action, once.
 //
 //   MathValidation::Ins()->Show([] { OpenParentCentre(); }, [] { LogError("验证失败啊"); });
 #include <boost/describe.hpp>
@@ -65,6 +66,8 @@ class MathValidation : public clay::Component {
  private:
   void NewQuestion();
   void Wire();
+  /// Takes away the back key's hold on the gate (it closes the gate while open).
+  void ReleaseBackKey();
 
   static inline clay::Ref<MathValidation> _ins;
   std::function<void()> _callback, _failedCallBack;
