@@ -121,8 +121,8 @@ void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMa
     if (cu != cw) edges.emplace_back(inA[T] ? std::pair{cu, cw} : std::pair{cw, cu});
   }
   if (fillCut && !edges.empty()) {
-    a->Fill(edges, -n, mapper, false);  // A's cut face looks towards B
-    b->Fill(edges, n, mapper, true);
+    a->FillCutEdges(edges, -n, mapper, false);  // A's cut face looks towards B
+    b->FillCutEdges(edges, n, mapper, true);
   }
   float lA = a->Extent(n), lB = b->Extent(n), s = lA + lB;
   if (s < kSmallestValidLength) {
@@ -257,8 +257,8 @@ std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vect
   return rings;
 }
 
-void FastHull::Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
-                    const UvMapper* mapper, bool flip) {
+void FastHull::FillCutEdges(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
+                            const UvMapper* mapper, bool flip) {
   // Join the cut segments into outlines, end to start.
   float size = 0;
   for (auto& [p, q] : edges) size = std::max(size, glm::length(p - q));

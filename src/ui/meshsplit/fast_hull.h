@@ -31,11 +31,12 @@ class FastHull {
  private:
   uint32_t AddVertex(const clay::MeshData& from, uint32_t index);
   uint32_t AddBlend(const clay::MeshData& from, uint32_t i, uint32_t j, float t);
-  void Fill(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 normal,
-            const UvMapper* mapper, bool flip);
+  /// Joins the cut edges into outlines and caps them with faces looking along `normal`.
+  void FillCutEdges(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 normal,
+                    const UvMapper* mapper, bool flip);
   /// Caps the outlines that a fan from their middle would not cover just once (a deep notch, a hole and
   /// the outline round it) with ears cut by the triangulator, leaving holes open; returns the others,
-  /// which Fill caps with rings from rim to core.
+  /// which FillCutEdges caps with rings from rim to core.
   std::vector<std::vector<glm::vec3>> FillOutlines(std::vector<std::vector<glm::vec3>> loops, float eps,
                                                    glm::vec3 facing, const UvMapper* mapper);
   float Extent(glm::vec3 normal) const;
