@@ -16,6 +16,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/cook/cookers/oven_cooker.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
@@ -351,6 +352,23 @@ TEST_F(KitchenRowWorn, TheColaMachineCountsItsUsesOverItself) {
   EXPECT_TRUE(left >= 0 && right <= clay::Screen::Width() && bottom >= 0 && top <= clay::Screen::Height())
       << "the number stands on the screen";
   EXPECT_EQ(drink->Cooker->LifeTime, 2);
+}
+
+// A worn oven rusts whole: its door, a model of its own, wears the body's rust.
+TEST_F(KitchenRow, AWornOvensDoorRustsWithItsBody) {
+  auto tmpl = Pantrovia::ResourcesLoader::LoadCookerTemplate("D级烤箱");
+  ASSERT_TRUE(tmpl);
+  clay::Object* oven = clay::Object::Instantiate(*tmpl, nullptr);
+  Run("step 1");
+  auto* cooker = oven->GetComponent<Pantrovia::Cook::OvenCooker>();
+  ASSERT_TRUE(cooker && cooker->Door && cooker->CookerRenderer);
+  cooker->CookerLevel = Pantrovia::CookerLevel::D;
+  cooker->SetRustLevel(1, true);
+  auto* door = cooker->Door->GetObject().GetComponent<clay::MeshRenderer>();
+  ASSERT_TRUE(door);
+  EXPECT_FLOAT_EQ(cooker->RustValue(), 1);
+  EXPECT_FLOAT_EQ(door->SharedMaterial(0)->GetFloat("_Transitions"), 1) << "the door is as rusty as the body";
+  EXPECT_EQ(door->SharedMaterial(0), cooker->CookerRenderer->SharedMaterial(0));
 }
 
 }  // namespace

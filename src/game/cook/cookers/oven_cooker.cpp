@@ -1,6 +1,7 @@
 #include "game/cook/cookers/oven_cooker.h"
 
 #include "engine/anim/animator.h"
+#include "engine/graphics/renderers.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
@@ -37,6 +38,12 @@ void OvenCooker::SetCookerMat() {
   auto copy = std::make_shared<clay::render::Material>(CookerRenderer->GetMaterial(0));
   CookerRenderer->SetSharedMaterial(copy, 0);
   _cookerMat = copy;
+  // The door is a model of its own but the same worn body: it rusts with it.
+  if (Door)
+    if (auto* door = Door->GetObject().GetComponent<clay::MeshRenderer>()) {
+      auto worn = door->SharedMaterial(0);
+      if (worn && worn->Name() == copy->Name()) door->SetSharedMaterial(copy, 0);
+    }
 }
 
 void OvenCooker::ResetOven() {
