@@ -1,7 +1,7 @@
 // The screens a new player meets before the restaurant, each seen at 4:3, 16:9 and 21:9: the title, the
 // privacy page, the grown-ups' gate and the parent centre, the choice of chef and each part of the editor,
-// and the world map with its lesson on the next start, and the inn's building site. On every one, each button
-// a child can touch stands wholly on the screen and is at least a fingertip across.
+// the world map with its lesson on the next start, the chef button's editor, and the inn's building site. On
+// every one, each button a child can touch stands wholly on the screen and is at least a fingertip across.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -108,6 +108,17 @@ TEST_F(FrontScreensPlay, EveryScreenBeforeTheRestaurantFitsAFingerAtEveryShape) 
   CheckScreen("map_lesson", {"JapaneseBadges/Lock"});
   TapOn("JapaneseBadges/Lock", 300);
   CheckScreen("map", {"Western/Model/Tap", "Panel/Chef", "Panel/Home"});
+
+  // The chef button opens the editor on the player's chef; its back leaves the chef alone with the way
+  // back to the map.
+  TapOn("Panel/Chef");
+  ASSERT_TRUE(StepToScene(kWelcome));
+  Run("step 120");
+  CheckScreen("chef_change", {"Edit/Confirm", "Edit/Back", "Grid/Cell"});
+  TapOn("Edit/Back", 60);
+  CheckScreen("chef_change_back", {"Canvas/Return"});
+  TapOn("Canvas/Return");
+  EXPECT_TRUE(StepToScene(kMap)) << "no way back to the map";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
