@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_step_control_base.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
@@ -179,33 +180,48 @@ TEST_F(DayTouch, TheCleaningChoiceWigglesItsButtonsForAChildWhoWaits) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
-// The first day's cleaning opens with the task list under the lesson's spotlight while the chef names
-// the tasks: the hole stands over the list's five rows, the tool cannot be taken meanwhile, and when the
-// chef has spoken the spotlight goes and the plates' tool can be taken.
+// The first day's cleaning opens with the task list under the lesson's spotlight, at every screen shape,
+// while the chef names the tasks: the hole stands over the list's five rows, the tool cannot be taken
+// meanwhile, and when the chef has spoken the spotlight goes and the plates' tool can be taken.
 TEST_F(DayTouch, TheFirstDaysCleaningShowsItsTaskListInTheSpotlight) {
-  clay::SceneManager::LoadScene("西式餐厅内景");
-  ASSERT_TRUE(StepToStage("菜单", 60 * 60));
-  auto* day = RestaurantManager::Instance();
-  ASSERT_EQ(day->RestaurantData->DayCount, 1) << "the first tutorial day";
-  day->RestaurantUIManager->FoodMenuObj->SetActive(false);
-  day->StartCloseRestaurant();  // the first day's guests have gone
-  ASSERT_TRUE(StepToStage("打扫", 60 * 30));
-  auto* clean = Pantrovia::Clean::CleanManager::Instance();
-  ASSERT_TRUE(clean && clean->IsGuideCleanCout) << "no choice on the first day: the list's lesson";
-  auto* mask = Pantrovia::GuideManager::Current();
-  ASSERT_TRUE(StepUntil([&] { return mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy(); }, 120));
-  Run("step 40");  // the hole has shrunk from big to its size
-  Shot("cleaning_lesson");
-  ScreenBox hole = BoxOf(*mask->MaskImgRect);
-  for (auto& row : clean->_cleanItemControl->_cleanItemList) {
-    ScreenBox r = BoxOf(*row);
-    EXPECT_TRUE(hole.Holds(r)) << row->GetObject().Name() << " lies outside the spotlight";
+  for (auto [w, h] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    Run(fmt::format("size {} {}", w, h));
+    clay::SceneManager::LoadScene("西式餐厅内景");
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    ASSERT_TRUE(StepToStage("菜单", 60 * 60));
+    auto* day = RestaurantManager::Instance();
+    ASSERT_EQ(day->RestaurantData->DayCount, 1) << "the first tutorial day";
+    day->RestaurantUIManager->FoodMenuObj->SetActive(false);
+    day->StartCloseRestaurant();  // the first day's guests have gone
+    ASSERT_TRUE(StepToStage("打扫", 60 * 30));
+    auto* clean = Pantrovia::Clean::CleanManager::Instance();
+    ASSERT_TRUE(clean && clean->IsGuideCleanCout) << "no choice on the first day: the list's lesson";
+    auto* mask = Pantrovia::GuideManager::Current();
+    ASSERT_TRUE(StepUntil([&] { return mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy(); }, 120));
+    // The chef starts naming the tasks as the spotlight opens; its hole shrinks from big to its size.
+    ASSERT_TRUE(StepUntil([] { return Pantrovia::AudioPlayManager::IsPlayingHumanVoice(); }, 120));
+    ScreenBox hole;  // no box yet: the first look is never still
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          ScreenBox now = BoxOf(*mask->MaskImgRect);
+          bool still = glm::distance(now.lo, hole.lo) + glm::distance(now.hi, hole.hi) < 0.5f;
+          hole = now;
+          return still;
+        },
+        120));
+    Shot(fmt::format("cleaning_lesson_{}x{}", w, h));
+    EXPECT_LT(hole.hi.x - hole.lo.x, w / 3.f) << "a spotlight over the list, not over the screen";
+    for (auto& row : clean->_cleanItemControl->_cleanItemList) {
+      ScreenBox r = BoxOf(*row);
+      EXPECT_TRUE(hole.Holds(r)) << row->GetObject().Name() << " lies outside the spotlight";
+    }
+    for (const std::string& path : Touchable()) EXPECT_EQ(path.find("海绵"), std::string::npos) << path;
+    ASSERT_TRUE(StepUntil([&] { return !clean->IsGuideCleanCout; }, 60 * 20)) << "the chef names the tasks";
+    EXPECT_FALSE(mask->MaskObj->ActiveInHierarchy()) << "and the spotlight goes";
+    EXPECT_TRUE(StepUntil([&] { return TargetHolding("擦盘子(Clone)/海绵").has_value(); }, 120))
+        << "the plates' sponge can be taken";
   }
-  for (const std::string& path : Touchable()) EXPECT_EQ(path.find("海绵"), std::string::npos) << path;
-  ASSERT_TRUE(StepUntil([&] { return !clean->IsGuideCleanCout; }, 60 * 20)) << "the chef names the tasks";
-  EXPECT_FALSE(mask->MaskObj->ActiveInHierarchy()) << "and the spotlight goes";
-  EXPECT_TRUE(StepUntil([&] { return TargetHolding("擦盘子(Clone)/海绵").has_value(); }, 120))
-      << "the plates' sponge can be taken";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
