@@ -1,10 +1,12 @@
 // The built-in player takes up a day wherever a child left it: a day paused from the corner button goes on
-// by the pause panel's resume button, and the player then serves the waiting table.
+// by the pause panel's resume button, and the player then serves the waiting table; a menu under its open
+// medal panel is planned once the panel's cross has closed it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "driven_scene.h"
 #include "engine/scene/object.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
@@ -41,6 +43,34 @@ TEST_F(TakeoverPlay, APausedDayIsResumedByThePlayerWhoThenTakesTheOrder) {
       if (auto* group = flow->DeskOf(index); group && group->GetCurrentDeskState()) ordered = true;
   }
   EXPECT_TRUE(ordered) << "the player takes an order; stage " << day->Stage();
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A monkey left the medal panel open over the day's menu (seed 6004): the player waited before it for
+// good, as the cards and the confirmation under it took no touch.
+TEST_F(TakeoverPlay, AMenuUnderItsOpenMedalPanelIsPlannedByThePlayer) {
+  using Pantrovia::RestaurantManager;
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  Start(kRestaurant, "takeover-medals");
+  WaitForTitle();
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->MedalCount = 1;  // the menu's medal button shows
+  PlayerStorageData::SetWesternRestaurantData(record);
+  LoadScene("西式餐厅内景");
+  auto stage = [] {
+    auto* day = clay::Object::FindObjectOfType<RestaurantManager>();
+    return day ? day->Stage() : std::string();
+  };
+  ASSERT_TRUE(StepUntil([&] { return stage() == "开场"; }, 240));
+  TapWhenStill("Canvas/Skip");
+  ASSERT_TRUE(StepUntil([&] { return stage() == "菜单"; }, 600));
+  ASSERT_TRUE(TapWhenStill("Show/Medal"));
+  ASSERT_TRUE(StepUntil([&] { return Target("Medals/Panel/Close").has_value(); }, 300))
+      << "the medal panel is open";
+  for (int i = 0; i < 60 * 60 * 2 / 600 && stage() == "菜单"; ++i) Run("play 600");
+  EXPECT_FALSE(Target("Medals/Panel/Close").has_value()) << "the player closed the medal panel";
+  EXPECT_NE(stage(), "菜单") << "and planned the menu";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

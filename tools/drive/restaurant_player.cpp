@@ -125,6 +125,12 @@ class RestaurantPlayer : public PlayerStrategy {
     for (auto* m : clay::Object::FindObjectsOfType<Menu::NewFoodMenuManager>())
       if (m && m->GetObject().ActiveInHierarchy() && !m->IsEnd()) menu = m;
     if (!menu) return false;
+    // The medal panel a child opened over the menu is closed by its cross first: the cards and the
+    // confirmation under it take no touch.
+    if (auto close = c.TargetEnding("Medals/Panel/Close")) {
+      c.Tap(close->Center(), 60);
+      return true;
+    }
     // Each star brings the next floor, once: a room whose floor is older than its star is redecorated.
     int level = int(day.RestaurantLevel);
     int floor = day.RestaurantData ? int(day.RestaurantData->DecorateData.Floor) : 0;
