@@ -223,6 +223,8 @@ TEST_P(GuestBubblePlay, EveryBubbleStandsAboveItsOwnGuestAtEveryTable) {
   for (auto& g : groups) g->StopCoroutine("Patience");  // they wait their turn
   Run("step 30");
   Shot("waiting");
+  EXPECT_EQ(Pantrovia::RestaurantCameraControl::Instance()->ServiceDolly(), 0)
+      << "a room of six tables is seen whole, as its service view was made";
   for (auto& g : groups) {
     glm::vec2 tail = Tail(g->ThinkFaceControl.Get());
     // A table at the room's edge keeps its whole bubble on the screen.

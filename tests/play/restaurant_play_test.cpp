@@ -28,6 +28,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/camera/service_focus.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/coin_control.h"
@@ -103,6 +104,20 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   EXPECT_FALSE(desk->IsPatienceRunning()) << "on the first tutorial day the first table waits without limit";
   Run("step 120");
   Shot("3_waiting");
+  {
+    // The first day's one table draws the service view nearer, on the table, the door and the counter,
+    // all of them on the screen below the interface's top bar.
+    auto* rig = Pantrovia::RestaurantCameraControl::Instance();
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->CurrentPose(), "点菜相机");
+    EXPECT_GT(rig->ServiceDolly(), 1.f) << "the view of one table is drawn nearer than the whole room's";
+    for (glm::vec3 p : Pantrovia::ServiceFocusPoints(*flow)) {
+      glm::vec3 at = clay::Camera::Main()->WorldToScreenPoint(p);
+      EXPECT_TRUE(at.x >= 0 && at.x <= 1280 && at.y >= 0 && at.y <= 720 * .9f)
+          << "a point of the room the service needs is off the screen: " << p.x << "," << p.y << "," << p.z
+          << " at " << at.x << "," << at.y;
+    }
+  }
   // The waiting table's face bubble draws pictures only: no blank picture shows as a white square.
   ASSERT_TRUE(day->RestaurantUIManager && day->RestaurantUIManager->ThinkObj);
   int drawn = 0;

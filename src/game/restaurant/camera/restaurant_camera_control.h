@@ -67,13 +67,28 @@ class RestaurantCameraControl : public Singleton<RestaurantCameraControl> {
   void SetOrderBlur();
   void SetCookBlur();
   void HideBlur();
+  /// Frames the service view on what the day uses of the room: the service pose is drawn nearer (never
+  /// further) and across until the points of `keep` (the open tables with their guests, the door, the
+  /// counter) just fit the screen below the interface's top bar, up to a little larger; the pass's and
+  /// the tables' own views come nearer with it. An empty list gives the poses as they are.
+  void SetServiceFocus(std::vector<glm::vec3> keep);
+  /// How far the service view is drawn nearer than its pose, in metres.
+  float ServiceDolly() const { return _serviceDolly; }
+
   /// The last pose applied by name ("" before the first).
   const std::string& CurrentPose() const { return _currentPose; }
 
  private:
   clay::Transform& Rig() { return GetObject().GetTransform(); }
+  /// Moves the rig, standing on a service pose, by the focus: `across` as well as nearer on the service
+  /// view itself, only nearer on the views of the pass and the tables.
+  void ApplyServiceFocus(bool across);
   clay::Ref<ObjectPosition> _gop;
   std::string _currentPose;
+  std::vector<glm::vec3> _serviceKeep;
+  float _serviceDolly = 0;
+  float _serviceDistance = 0;   // the framed service view's distance from the heads it looks at
+  glm::vec2 _serviceAcross{0};  // along the camera's right and up, metres
 
  public:
   BOOST_DESCRIBE_CLASS(RestaurantCameraControl, (Singleton<RestaurantCameraControl>),

@@ -25,6 +25,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/camera/service_focus.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
@@ -377,7 +378,10 @@ void RestaurantManager::SetOrdeCustomer(const std::vector<FoodItem>& foodItemLis
     for (auto& o : HideWhenShowBookList)
       if (o) o->SetActive(true);
     if (auto* pause = Pause()) pause->SetPauseState();
-    if (auto* rig = Rig()) rig->OnChangeToOrderCamera();
+    if (auto* rig = Rig()) {
+      if (OrderCustomerManager) rig->SetServiceFocus(ServiceFocusPoints(*OrderCustomerManager));
+      rig->OnChangeToOrderCamera();
+    }
     if (DecoratePosControl) DecoratePosControl->HideDecorationInOrder();
     if (auto* dressing = Dressing()) {
       dressing->ShowCookerInDesk();
