@@ -42,6 +42,22 @@ std::filesystem::path BakedContent() {
   return {};
 }
 
+/// Where a widget over the kitchen stands on the screen through the kitchen's camera, in pixels from the
+/// bottom left.
+struct ScreenBox {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  bool Within(float w, float h) const { return left >= 0 && right <= w && bottom >= 0 && top <= h; }
+};
+ScreenBox OnScreen(clay::RectTransform& rect) {
+  ScreenBox box;
+  for (glm::vec3 corner : rect.WorldCorners()) {
+    glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(corner);
+    box.top = std::max(box.top, p.y), box.bottom = std::min(box.bottom, p.y);
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+  }
+  return box;
+}
+
 class KitchenRow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -295,14 +311,10 @@ TEST_F(KitchenRowWorn, BoughtCookersStandWithTheirGradesAndShowTheirWear) {
   for (auto [w, h] : {std::pair{960, 720}, {1680, 720}, {1280, 720}}) {
     Run(fmt::format("size {} {}", w, h));
     Run("step 1");
-    float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
-    for (glm::vec3 corner : bar->TimeCanUsedText->GetRectTransform().WorldCorners()) {
-      glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(corner);
-      top = std::max(top, p.y), bottom = std::min(bottom, p.y);
-      left = std::min(left, p.x), right = std::max(right, p.x);
-    }
-    EXPECT_GT(top - bottom, 0.06f * float(h)) << w << "x" << h << ": the number is big enough to read";
-    EXPECT_TRUE(left >= 0 && right <= float(w) && bottom >= 0 && top <= float(h)) << w << "x" << h;
+    ScreenBox box = OnScreen(bar->TimeCanUsedText->GetRectTransform());
+    EXPECT_GT(box.top - box.bottom, 0.06f * float(h))
+        << w << "x" << h << ": the number is big enough to read";
+    EXPECT_TRUE(box.Within(float(w), float(h))) << w << "x" << h;
   }
   Shot("worn_2_pot_use");
   using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -343,13 +355,8 @@ TEST_F(KitchenRowWorn, TheColaMachineCountsItsUsesOverItself) {
   EXPECT_EQ(bar->ShownCount(), "2");
   EXPECT_NEAR(bar->Image_Red->fillAmount, 2.f / 5, 1e-4) << "two of five";
   Shot("worn_cola_use");
-  float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
-  for (glm::vec3 corner : bar->TimeCanUsedText->GetRectTransform().WorldCorners()) {
-    glm::vec3 p = KitchenCamera::Main()->WorldToScreenPoint(corner);
-    top = std::max(top, p.y), bottom = std::min(bottom, p.y);
-    left = std::min(left, p.x), right = std::max(right, p.x);
-  }
-  EXPECT_TRUE(left >= 0 && right <= clay::Screen::Width() && bottom >= 0 && top <= clay::Screen::Height())
+  EXPECT_TRUE(OnScreen(bar->TimeCanUsedText->GetRectTransform())
+                  .Within(float(clay::Screen::Width()), float(clay::Screen::Height())))
       << "the number stands on the screen";
   EXPECT_EQ(drink->Cooker->LifeTime, 2);
 }

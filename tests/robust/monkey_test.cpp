@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -51,6 +52,31 @@ MonkeyOptions Options(const RobustTest::Scratch& scratch, uint64_t seed, int64_t
   o.contentDir = RobustTest::BakedContent().string();
   o.dataDir = scratch.String();
   return o;
+}
+
+/// The game in `scratch`'s folder, started with `seed` on a save past the restaurant's lessons, loading the
+/// restaurant's day; null (and a failure) when it cannot start.
+std::unique_ptr<Pantrovia::Drive::Driver> StartADayPastTheLessons(const RobustTest::Scratch& scratch,
+                                                                  uint64_t seed) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  clay::SceneManager::ResetRegistry();
+  Pantrovia::Host::Options host;
+  host.contentDir = RobustTest::BakedContent().string();
+  host.dataDir = scratch.String();
+  host.seed = seed;
+  auto driver = std::make_unique<Pantrovia::Drive::Driver>(host);
+  std::string error;
+  if (!driver->Start(error)) {
+    ADD_FAILURE() << error;
+    return nullptr;
+  }
+  for (int i = 0; i < 360 && nlohmann::json::parse(driver->Execute("step 10"))["scene"] != "欢迎场景";) ++i;
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  clay::SceneManager::LoadScene("西式餐厅内景");
+  return driver;
 }
 
 TEST(Monkey, EveryStartTakesAShortSeededRunWithoutAFinding) {
@@ -159,22 +185,10 @@ TEST(Monkey, ThePlayerResumesADayLeftPausedAndFinishesIt) {
        {Case{"the dining room's service", serving}, Case{"a slip landing in the kitchen", landing}}) {
     SCOPED_TRACE(c.where);
     RobustTest::Scratch scratch("paused");
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options host;
-    host.contentDir = RobustTest::BakedContent().string();
-    host.dataDir = scratch.String();
-    host.seed = 206;
-    Pantrovia::Drive::Driver driver(host);
-    std::string error;
-    ASSERT_TRUE(driver.Start(error)) << error;
+    auto game = StartADayPastTheLessons(scratch, 206);
+    ASSERT_TRUE(game);
+    Pantrovia::Drive::Driver& driver = *game;
     auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); };
-    for (int i = 0; i < 360 && run("step 10")["scene"] != "欢迎场景";) ++i;
-    // A day past the lessons.
-    PlayerStorageData::SetIsFirstEnterGame(false);
-    PlayerStorageData::SetRestaurantProgressGuidData(
-        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-            Pantrovia::Data::Guid::GuideEnded{}));
-    clay::SceneManager::LoadScene("西式餐厅内景");
     auto targets = [&] {
       std::vector<std::string> paths;
       nlohmann::json answer = run("targets");
@@ -217,22 +231,11 @@ TEST(Monkey, AGamePlaysTheSameAfterAnotherInTheSameProcess) {
   using Pantrovia::Data::StorageData::PlayerStorageData;
   auto game = [](const char* name) {
     RobustTest::Scratch scratch(name);
-    clay::SceneManager::ResetRegistry();
-    Pantrovia::Host::Options host;
-    host.contentDir = RobustTest::BakedContent().string();
-    host.dataDir = scratch.String();
-    host.seed = 207;
-    Pantrovia::Drive::Driver driver(host);
-    std::string error;
-    EXPECT_TRUE(driver.Start(error)) << error;
-    auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); };
-    for (int i = 0; i < 360 && run("step 10")["scene"] != "欢迎场景";) ++i;
     // A day past the lessons, whose menu the player chooses itself.
-    PlayerStorageData::SetIsFirstEnterGame(false);
-    PlayerStorageData::SetRestaurantProgressGuidData(
-        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-            Pantrovia::Data::Guid::GuideEnded{}));
-    clay::SceneManager::LoadScene("西式餐厅内景");
+    auto game = StartADayPastTheLessons(scratch, 207);
+    if (!game) return std::string();
+    Pantrovia::Drive::Driver& driver = *game;
+    auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); };
     auto serving = [] {
       auto* day = clay::Object::FindObjectOfType<Pantrovia::RestaurantManager>();
       return day && day->Stage() == "营业";
