@@ -24,7 +24,7 @@ DecorateSceneManager* Dressing() { return clay::Object::FindObjectOfType<Decorat
 // The service view's framing: the share of the half-screen kept free at each side, at the bottom, and at
 // the top, where the coin bar and the pause button stand; the least a service view may be drawn nearer to
 // be worth the change, and the nearest any point may come to the camera.
-constexpr float kFocusSide = .04f, kFocusBottom = .04f, kFocusTop = .22f;
+constexpr float kFocusSide = .03f, kFocusBottom = 0, kFocusTop = .22f;
 constexpr float kFocusMinDolly = .3f, kFocusNearest = 3;
 // The service view is drawn at most this much larger than its pose, so the room stays a room around its
 // tables; the pass's and the tables' views stand at most this share of its distance from what they look

@@ -8,9 +8,10 @@
 namespace Pantrovia {
 namespace {
 
-// A table's reach round its middle (its chairs and seated guests), and how high over the floor its guests'
-// heads and their bubbles reach; the door's and the counter's heights.
-constexpr float kTableReach = 1.05f, kBubbleTop = 2.1f, kDoorTop = 2.3f, kCounterTop = 2.0f;
+// A table's reach round its middle, across and along the room (its chairs and seated guests), and how
+// high over the floor its guests' heads and their bubbles reach; the door's and the counter's heights.
+constexpr float kTableReachX = .85f, kTableReachZ = .75f, kBubbleTop = 2.1f, kDoorTop = 2.3f,
+                kCounterTop = 2.0f;
 
 void Column(std::vector<glm::vec3>& out, glm::vec3 at, float top) {
   out.push_back({at.x, 0, at.z});
@@ -24,8 +25,8 @@ std::vector<glm::vec3> ServiceFocusPoints(const OrderCustomerManager& flow) {
   for (const auto& desk : flow.Desks()) {
     if (!desk) continue;
     glm::vec3 at = desk->GetTransform().Position();
-    for (float dx : {-kTableReach, kTableReach})
-      for (float dz : {-kTableReach, kTableReach}) Column(keep, at + glm::vec3(dx, 0, dz), kBubbleTop);
+    for (float dx : {-kTableReachX, kTableReachX})
+      for (float dz : {-kTableReachZ, kTableReachZ}) Column(keep, at + glm::vec3(dx, 0, dz), kBubbleTop);
   }
   if (keep.empty()) return keep;
   if (auto* door = clay::Object::FindObjectOfType<SceneDoorControl>())
