@@ -30,6 +30,9 @@ constexpr float kFocusMinDolly = .3f, kFocusNearest = 3;
 // tables; the pass's and the tables' views stand at most this share of its distance from what they look
 // at, so tapping a table still draws the camera nearer.
 constexpr float kFocusMaxZoom = 1.3f, kNearViewShare = .9f;
+// On a narrow screen a table's own view stands at most this much nearer than its pose (see
+// ApplyServiceFocus).
+constexpr float kNarrowNearShare = .8f;
 // The height the dining views look at: the seated guests' heads.
 constexpr float kLookHeight = .7f;
 
@@ -93,13 +96,23 @@ void RestaurantCameraControl::SetServiceFocus(std::vector<glm::vec3> keep) {
   if (_currentPose == "点菜相机") ApplyServiceFocus(true);
 }
 
-void RestaurantCameraControl::ApplyServiceFocus(bool across) {
-  if (_serviceDolly <= 0) return;
+void RestaurantCameraControl::ApplyServiceFocus(bool across, bool tableView) {
   glm::quat q = Rig().Rotation();
   glm::vec3 forward = q * glm::vec3(0, 0, 1);
-  float dolly =
-      across ? _serviceDolly
-             : std::max(0.f, LookDistance(Rig().Position(), forward) - kNearViewShare * _serviceDistance);
+  float dolly = 0;
+  if (across) {
+    dolly = _serviceDolly;
+  } else {
+    float distance = LookDistance(Rig().Position(), forward);
+    if (_serviceDolly > 0) dolly = std::max(0.f, distance - kNearViewShare * _serviceDistance);
+    // A screen narrower than the scenes are made for shows the same width with more above and below: a
+    // table's own view, whose group stands in the middle, comes nearer into that room.
+    float aspect = float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height()));
+    float keep = clay::Camera::KeepWidthAspect();
+    if (tableView && keep > 0 && aspect < keep)
+      dolly = std::max(dolly, distance * (1 - std::max(kNarrowNearShare, aspect / keep)));
+  }
+  if (dolly <= 0) return;
   glm::vec3 move = forward * dolly;
   if (across) move += q * glm::vec3(_serviceAcross.x, _serviceAcross.y, 0);
   Rig().SetPosition(Rig().Position() + move);
@@ -170,7 +183,7 @@ void RestaurantCameraControl::OnChangeToNearOrderCamera(DeskIndex deskIndex) {
   int i = int(deskIndex);
   if (i < 0 || i >= 6) return;
   SetCameraInfo(kNearOrderPoses[size_t(i)]);
-  ApplyServiceFocus(false);
+  ApplyServiceFocus(false, true);
 }
 
 void RestaurantCameraControl::OnChangeToOrderCamera() {

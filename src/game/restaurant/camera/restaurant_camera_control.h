@@ -70,7 +70,8 @@ class RestaurantCameraControl : public Singleton<RestaurantCameraControl> {
   /// Frames the service view on what the day uses of the room: the service pose is drawn nearer (never
   /// further) and across until the points of `keep` (the open tables with their guests, the door, the
   /// counter) just fit the screen below the interface's top bar, up to a little larger; the pass's and
-  /// the tables' own views come nearer with it. An empty list gives the poses as they are.
+  /// the tables' own views come nearer with it. An empty list gives the poses as they are (but for a
+  /// table's view on a narrow screen, see ApplyServiceFocus).
   void SetServiceFocus(std::vector<glm::vec3> keep);
   /// How far the service view is drawn nearer than its pose, in metres.
   float ServiceDolly() const { return _serviceDolly; }
@@ -81,8 +82,9 @@ class RestaurantCameraControl : public Singleton<RestaurantCameraControl> {
  private:
   clay::Transform& Rig() { return GetObject().GetTransform(); }
   /// Moves the rig, standing on a service pose, by the focus: `across` as well as nearer on the service
-  /// view itself, only nearer on the views of the pass and the tables.
-  void ApplyServiceFocus(bool across);
+  /// view itself, only nearer on the views of the pass and the tables; a table's view also comes nearer
+  /// on a screen narrower than the scenes are made for.
+  void ApplyServiceFocus(bool across, bool tableView = false);
   clay::Ref<ObjectPosition> _gop;
   std::string _currentPose;
   std::vector<glm::vec3> _serviceKeep;
