@@ -1,7 +1,8 @@
 // The screens a new player meets before the restaurant, each seen at 4:3, 16:9 and 21:9: the title, the
 // privacy page, the grown-ups' gate and the parent centre, the choice of chef and each part of the editor,
-// the world map with its lesson on the next start, the chef button's editor, and the inn's building site. On
-// every one, each button a child can touch stands wholly on the screen and is at least a fingertip across.
+// the world map with its lesson on the next start, the chef button's editor, the inn's building site and the
+// map of a five-star restaurant. On every one, each button a child can touch stands wholly on the screen and
+// is at least a fingertip across.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -137,6 +138,22 @@ TEST_F(FrontScreensPlay, TheInnsBuildingSiteFitsAFingerAtEveryShape) {
   TapOn("JapaneseBadges/Lock", 240);
   EXPECT_EQ(PlayerStorageData::MaterialCount(), 0) << "the padlock pours all the material held";
   CheckScreen("map_site", {"JapaneseBadges/Material/Bar", "Western/Model/Tap"});
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A player with five stars, past every lesson of the map: the diner at its grandest, the airship at rest.
+TEST_F(FrontScreensPlay, TheMapOfAFiveStarRestaurantFitsAFingerAtEveryShape) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  WaitForTitle();
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetIsGetLittlegameClickGuide(true);
+  PastTheTutorials(Pantrovia::RestaurantLevel::五星);
+  Restart();
+  ASSERT_TRUE(StepToScene(kMap));
+  Run("step 300");
+  CheckScreen("map_five_stars", {"Western/Model/Tap", "Airship/Ship/Tap", "Panel/Chef", "Panel/Home"});
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
