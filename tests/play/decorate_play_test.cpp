@@ -557,7 +557,11 @@ TEST_F(DecoratePlay, OnlyAShortTapOrAPullOutOfTheListAppliesAFloor) {
     for (auto* item : clay::Object::FindObjectsOfType<Pantrovia::DecorateFloorScrollItem>())
       if (item->ID == i)
         out = item->IconTransform && item->IconTransform->GetObject().Parent() != &item->GetObject();
-    Run(fmt::format("up 1 {} {}", cx, cy - 120));  // back on the panel: nothing is applied
+    // Brought back down onto the list and let go there: nothing is applied. (Where the finger stood, a
+    // card's height above the list, is the room's floor on a wide screen and a tab at 16:9.)
+    Run(fmt::format("move 1 {} {}", cx, cy - 20));
+    Run("step 1");
+    Run(fmt::format("up 1 {} {}", cx, cy - 20));
     Run("step 40");
     return out;
   };

@@ -3,6 +3,7 @@
 // process's own (so tests, and the same tests of another checkout, run side by side), with the commands the
 // scene plays use: run a line, take a named picture when PANTROVIA_SHOTS names a folder, find a touch target
 // and tap it, step until something holds, and open a restaurant day past its tutorials.
+// PANTROVIA_PLAY_SIZE=WxH runs every play on another screen shape.
 //
 //   class MyPlay : public DrivenScene { void SetUp() override { Start("menu/menu.scene", "menu"); } };
 //   class MyCases : public DrivenFixture<::testing::TestWithParam<Case>> { ... };
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -76,6 +78,15 @@ class DrivenGame {
               fmt::format("pantrovia-{}-play-{}-{}", name, ::getpid(), test);
     std::filesystem::remove_all(dataDir);
     options.dataDir = dataDir.string();
+    // PANTROVIA_PLAY_SIZE=WxH runs the plays on another screen shape (a play that sets its own size in
+    // `adjust` keeps it).
+    if (const char* size = std::getenv("PANTROVIA_PLAY_SIZE")) {
+      int w = 0, h = 0;
+      if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        options.width = w;
+        options.height = h;
+      }
+    }
     if (adjust) adjust(options);
     _options = options;
     Launch();
