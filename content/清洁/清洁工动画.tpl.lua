@@ -6,8 +6,9 @@ local set = require "clean.set"
 
 local tasks = { "擦盘子", "擦水渍", "擦油渍", "扫地", "擦窗户" }
 -- Where she works in each corner, and which way she faces (degrees about y): beside her task, turned
--- halfway to the room, so she is seen at work from the front.
-local work = { { -.5, 0, .6, 80 }, { .25, 0, .55, 280 }, { .55, 0, .55, 285 }, { -.3, 0, .6, 80 }, { .5, 0, .35, 280 } }
+-- halfway to the room, so she is seen at work from the front. At the room's two ends she stands on the
+-- end's side of her task, facing inward, so her camera looks along the room and not past its end.
+local work = { { .5, 0, .6, 280 }, { .25, 0, .55, 280 }, { .55, 0, .55, 285 }, { -.3, 0, .6, 80 }, { -.5, 0, .35, 80 } }
 
 -- Her camera films her from the front: it stands between the way she faces and the room's open side
 -- (+z, away from the corner's walls, weighted more), looking back at her chest, so a tile shows her face

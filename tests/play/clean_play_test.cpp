@@ -218,6 +218,17 @@ TEST_F(CleanPlay, TheHiredCleanerDoesAllFiveTasksInLiveTilesAndTheActivityEnds) 
   auto* crew = clay::Object::FindObjectOfType<CleanerAnimControl>();
   ASSERT_TRUE(crew);
   EXPECT_EQ(crew->CleanerRTList().size(), 5u);
+  // And each frames the room: no tile looks past the room's end into the bare clear colour.
+  for (size_t i = 0; i < crew->CleanerRTList().size(); ++i) {
+    auto& rt = crew->CleanerRTList()[i];
+    ASSERT_TRUE(rt);
+    std::vector<uint8_t> rgba = rt->ReadPixels();
+    size_t bare = 0, pixels = rgba.size() / 4;
+    for (size_t p = 0; p < pixels; ++p)
+      bare += std::abs(rgba[p * 4] - 143) <= 3 && std::abs(rgba[p * 4 + 1] - 222) <= 3 &&
+              std::abs(rgba[p * 4 + 2] - 209) <= 3;
+    EXPECT_LT(double(bare), .02 * double(pixels)) << "tile " << i << " shows the room's end";
+  }
   for (int i = 0; i < 900 && clay::Object::FindObjectOfType<CleanManager>(); ++i) Run("step 1");
   EXPECT_FALSE(clay::Object::FindObjectOfType<CleanManager>()) << "the activity hands over and ends";
   EXPECT_FALSE(clay::Object::FindObjectOfType<CleanerAnimControl>()) << "the cleaner leaves with it";
