@@ -32,6 +32,18 @@ class FrontScreensPlay : public DrivenScene {
   bool StepToScene(const std::string& scene, int frames = 1800) {
     return StepUntil([&] { return Run("step 0")["scene"] == scene; }, frames);
   }
+  /// A player back on the map after its material lesson, with `save` changed first; the map is shown.
+  void OpenTheMapPastItsLesson(const std::function<void()>& save) {
+    using Pantrovia::Data::StorageData::PlayerStorageData;
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    save();
+    Restart();
+    ASSERT_TRUE(StepToScene(kMap));
+    Run("step 120");
+  }
   /// Waits for a target whose path holds `part` and taps it where it comes to rest.
   void TapOn(const std::string& part, int after = 30) {
     ASSERT_TRUE(TapWhenStill(part, 600)) << "nothing to touch at " << part;
@@ -127,14 +139,8 @@ TEST_F(FrontScreensPlay, EveryScreenBeforeTheRestaurantFitsAFingerAtEveryShape) 
 // becomes a building site and its bar shows how far the inn has come.
 TEST_F(FrontScreensPlay, TheInnsBuildingSiteFitsAFingerAtEveryShape) {
   using Pantrovia::Data::StorageData::PlayerStorageData;
-  WaitForTitle();
-  PlayerStorageData::SetIsFirstEnterGame(false);
-  PlayerStorageData::SetMaterialGuidData(
-      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
-  PlayerStorageData::SetMaterialCount(20);
-  Restart();
-  ASSERT_TRUE(StepToScene(kMap));
-  Run("step 120");
+  OpenTheMapPastItsLesson([] { PlayerStorageData::SetMaterialCount(20); });
+  if (HasFatalFailure()) return;
   TapOn("JapaneseBadges/Lock", 240);
   EXPECT_EQ(PlayerStorageData::MaterialCount(), 0) << "the padlock pours all the material held";
   CheckScreen("map_site", {"JapaneseBadges/Material/Bar", "Western/Model/Tap"});
@@ -143,16 +149,12 @@ TEST_F(FrontScreensPlay, TheInnsBuildingSiteFitsAFingerAtEveryShape) {
 
 // A player with five stars, past every lesson of the map: the diner at its grandest, the airship at rest.
 TEST_F(FrontScreensPlay, TheMapOfAFiveStarRestaurantFitsAFingerAtEveryShape) {
-  using Pantrovia::Data::StorageData::PlayerStorageData;
-  WaitForTitle();
-  PlayerStorageData::SetIsFirstEnterGame(false);
-  PlayerStorageData::SetMaterialGuidData(
-      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
-  PlayerStorageData::SetIsGetLittlegameClickGuide(true);
-  PastTheTutorials(Pantrovia::RestaurantLevel::五星);
-  Restart();
-  ASSERT_TRUE(StepToScene(kMap));
-  Run("step 300");
+  OpenTheMapPastItsLesson([] {
+    Pantrovia::Data::StorageData::PlayerStorageData::SetIsGetLittlegameClickGuide(true);
+    PastTheTutorials(Pantrovia::RestaurantLevel::五星);
+  });
+  if (HasFatalFailure()) return;
+  Run("step 180");
   CheckScreen("map_five_stars", {"Western/Model/Tap", "Airship/Ship/Tap", "Panel/Chef", "Panel/Home"});
   EXPECT_EQ(Run("events")["faults"], 0);
 }
