@@ -59,6 +59,16 @@ class DrivenGame {
       if (std::filesystem::exists(r / "build/baked" / marker)) return r / "build/baked";
     return {};
   }
+  /// PANTROVIA_PLAY_SIZE=WxH runs the plays on another screen shape.
+  static void ApplyPlaySize(Pantrovia::Host::Options& options) {
+    if (const char* size = std::getenv("PANTROVIA_PLAY_SIZE")) {
+      int w = 0, h = 0;
+      if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        options.width = w;
+        options.height = h;
+      }
+    }
+  }
   /// Starts the driver; `name` names the pictures and the data folder, which is the test's and the
   /// process's own (emptied first, removed at Stop). `adjust` may change the options first (language,
   /// network, channel...).
@@ -78,15 +88,7 @@ class DrivenGame {
               fmt::format("pantrovia-{}-play-{}-{}", name, ::getpid(), test);
     std::filesystem::remove_all(dataDir);
     options.dataDir = dataDir.string();
-    // PANTROVIA_PLAY_SIZE=WxH runs the plays on another screen shape (a play that sets its own size in
-    // `adjust` keeps it).
-    if (const char* size = std::getenv("PANTROVIA_PLAY_SIZE")) {
-      int w = 0, h = 0;
-      if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
-        options.width = w;
-        options.height = h;
-      }
-    }
+    ApplyPlaySize(options);  // a play that sets its own size in `adjust` keeps it
     if (adjust) adjust(options);
     _options = options;
     Launch();

@@ -48,6 +48,7 @@ class RoadPlay : public DrivenScene {
     Pantrovia::Host::Options options;
     options.contentDir = content.string();
     options.dataDir = data.string();
+    ApplyPlaySize(options);
     driver = std::make_unique<Pantrovia::Drive::Driver>(options);
     std::string error;
     ASSERT_TRUE(driver->Start(error)) << error;
