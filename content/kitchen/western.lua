@@ -28,6 +28,7 @@ local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * mat
 -- down (`pitch`, PITCH when absent) and where its vertical bar stands (`bar`, beside the station on the
 -- screen's left when absent).
 local BESIDE = { -.3, .05, .08 }
+local STOVE_NEAR = 1.55
 local TALL_AIM = .16
 local kinds = {
   -- The cola machine's dial stands on its left, before the bottles, clear of the tomatoes on its right.
@@ -37,13 +38,13 @@ local kinds = {
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off.
   { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },
-  -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan.
-  -- Every station's working camera stands NEAR away: the extinguisher comes 1.5 before the camera, in
-  -- front of the station it is held at.
-  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM, pitch = 50 },
-  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48 },
+  -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
+  -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
+  -- the food on the board.
+  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
+  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48, near = STOVE_NEAR },
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50 },
+  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
   -- Its view aims further back, so its roof stands below the step line.
   { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, .24 },

@@ -1,5 +1,7 @@
 #include "game/cook/fire/fire_control.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
@@ -35,6 +37,9 @@ using Data::StorageData::PlayerStorageData;
 namespace {
 
 constexpr float kScaleInSeconds = 0.5f;
+// How far before the camera the extinguisher is held, and how far it stays before a burning station's
+// middle when that is nearer.
+constexpr float kExtinguisherAhead = 1.5f, kExtinguisherClear = 0.3f;
 constexpr float kEdgePixels = 100;
 constexpr float kScrollPerPixel = 0.0018f;
 // The chef's scenes are laid out for a kitchen whose worktop front stands at z = 2.1 with the chef's
@@ -401,8 +406,25 @@ void FireControl::GetFireExtinguisher() {
     if (self) self->OnFireExtinguisherUp();
   });
   if (_worldCamera) {
+    // The extinguisher comes 1.5 before the camera, or nearer when a burning station in sight stands
+    // closer, so that it is held in front of the station and its nozzle's ray meets it; a nearer one is
+    // smaller by as much, so it looks the same.
     clay::Transform& cam = _worldCamera->GetTransform();
-    made->GetTransform().SetPosition(cam.Position() + 1.5f * cam.Forward());
+    float ahead = kExtinguisherAhead;
+    for (auto& [station, bar] : _fireDic) {
+      if (!station || !station->FirePoint) continue;
+      glm::vec3 p = station->FirePoint->Position();
+      glm::vec3 s = _worldCamera->WorldToScreenPoint(p);
+      if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > float(clay::Screen::Width()) ||
+          s.y > float(clay::Screen::Height()))
+        continue;
+      ahead = std::min(ahead, glm::dot(p - cam.Position(), cam.Forward()) - kExtinguisherClear);
+    }
+    ahead = std::max(ahead, kExtinguisherAhead / 2);
+    glm::vec3 at = cam.Position() + ahead * cam.Forward();
+    made->GetTransform().SetPosition(at);
+    _fireExtinguisher->SetDragPlane({{0, 0, -1}, at});
+    made->GetTransform().SetLocalScale(made->GetTransform().LocalScale() * (ahead / kExtinguisherAhead));
   }
   _fireExtinguisher->In(nullptr);
 }
