@@ -113,6 +113,14 @@ class DrivenGame {
     if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
       Run(fmt::format("shot {}/{}_{}.png", shots, _name, picture));
   }
+  /// As Shot, but a picture is taken even when none are kept (into the data folder): for plays that
+  /// check what a picture of the screen leaves behind.
+  void ShotAlways(const std::string& picture) {
+    if (std::getenv("PANTROVIA_SHOTS"))
+      Shot(picture);
+    else
+      Run(fmt::format("shot {}", (dataDir / (picture + ".png")).string()));
+  }
   /// The middle of the first touch target whose path ends with `suffix`.
   std::optional<Point> Target(const std::string& suffix) { return FindTarget(suffix, true); }
   /// The middle of the first touch target whose path holds `part` anywhere.

@@ -418,7 +418,11 @@ TEST_F(KitchenPlay, AnAssistantCooksOneDishOfATwoDishOrder) {
   EXPECT_FALSE(filmed.expired()) << "the assistant is filmed into a picture of its own";
   Run("step 120");
   EXPECT_TRUE(line->_assistantCookControl->IsAssistantDoneCook()) << "it holds up the dish";
-  Shot("assistant_2_done");
+  // A picture of the screen, kept or not, must not keep the filmed one alive.
+  if (std::getenv("PANTROVIA_SHOTS"))
+    Shot("assistant_2_done");
+  else
+    Run(fmt::format("shot {}", (game.dataDir / "assistant_2_done.png").string()));
   auto window = Target("Assistant");
   ASSERT_TRUE(window) << "the assistant's window is a touch target";
   Tap(*window);

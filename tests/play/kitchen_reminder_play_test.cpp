@@ -111,7 +111,7 @@ TEST_F(KitchenReminderPlay, AnOrderLeftUncookedBringsTheDaysWaiterIntoTheReminde
   EXPECT_EQ(reminder->Reminder(), &waiter) << "the day's waiter speaks in the reminder";
   EXPECT_EQ(waiter.GetObject().Parent(), &reminder->ReminderPoint->GetObject()) << "on the reminder's stage";
   hands.Step(40);
-  Shot("waiter");
+  ShotAlways("waiter");  // the screen's picture must not keep the reminder's picture alive
   EXPECT_TRUE(slip->IsShineRed()) << "the slip past its time blinks red";
   EXPECT_LT(slip->WaveFill(), slip->WaveRange.y - (slip->WaveRange.y - slip->WaveRange.x) * 2 / 3);
   ASSERT_TRUE(reminder->RawImg);

@@ -111,6 +111,11 @@ Signal<>& Graphics::Detaching() {
   return detaching;
 }
 
+Signal<>& Graphics::Drawn() {
+  static Signal<> drawn;
+  return drawn;
+}
+
 bool Graphics::Attached() { return S().device != nullptr; }
 render::Device* Graphics::GetDevice() { return S().device; }
 
@@ -136,16 +141,21 @@ GraphicsStats Graphics::Draw(bool screen) {
   if (!screen) {
     auto cameras = Camera::All();
     if (std::none_of(cameras.begin(), cameras.end(),
-                     [](const Camera* c) { return c->targetTexture && !c->shownOnly; })) {
-      s.frame.Clear();  // what the last drawn frame held is not kept alive by it
+                     [](const Camera* c) { return c->targetTexture && !c->shownOnly; }))
       return stats;
-    }
   }
   // Gathering uploads the meshes and textures it meets for the first time: to this device's context.
   s.device->MakeCurrent();
   Collect(s.frame, screen);
-  if (s.frame.cameras.empty()) return stats;
+  if (s.frame.cameras.empty()) {
+    s.frame.Clear();
+    return stats;
+  }
   auto r = s.renderer->Render(s.frame);
+  // The drawn frame keeps nothing alive after it: its cameras hold their render textures, which go with
+  // their cameras (a picture taken between steps must not keep a filmed texture for the next frames).
+  s.frame.Clear();
+  Drawn().Emit();
   if (screen) s.device->Finish();
   stats.drawCalls = r.drawCalls;
   stats.triangles = r.triangles;

@@ -33,6 +33,9 @@ class Graphics {
   static void Detach();
   /// Raised in Detach while the device is still current, so GPU objects made on it can be freed.
   static Signal<>& Detaching();
+  /// Raised after each drawn frame: whoever kept pictures for it lets them go, so a texture lives no
+  /// longer than what shows it.
+  static Signal<>& Drawn();
   static bool Attached();
   static render::Device* GetDevice();
 

@@ -74,6 +74,11 @@ CanvasRenderer::Slot& CanvasRenderer::NextSlot() {
   return _slots[_used++];
 }
 
+void CanvasRenderer::Forget() {
+  for (Slot& slot : _slots)
+    if (!slot.material->Textures().empty()) *slot.material = render::Material(render::shader::kUnlit);
+}
+
 void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
   _used = 0;
   _graphics = 0;

@@ -40,6 +40,8 @@ class CanvasRenderer {
   /// Lays out every canvas and adds it to `frame`. Without `screen` (only texture cameras draw) overlay
   /// canvases and debug labels are left out.
   void Collect(render::Frame& frame, bool screen = true);
+  /// Lets go of the materials (and so the textures) the last Collect copied, once its frame is drawn.
+  void Forget();
   /// Draw items the last Collect made for runs of graphics (one draw call each).
   int RunCount() const { return _used; }
   /// Graphics the last Collect drew.

@@ -111,6 +111,9 @@ void InstallUI() {
     // are freed while that device is still current, when it detaches.
     static std::unique_ptr<CanvasRenderer> canvases;
     Graphics::Detaching().Add([] { canvases.reset(); });
+    Graphics::Drawn().Add([] {
+      if (canvases) canvases->Forget();
+    });
     Graphics::AddContributor([](render::Frame& frame, bool screen) {
       if (!canvases) canvases = std::make_unique<CanvasRenderer>();
       canvases->Collect(frame, screen);
