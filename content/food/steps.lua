@@ -2,6 +2,7 @@
 -- board and the row of cut points.
 local T = require "kit.template"
 local C = T.C
+local faces = require "food.faces"
 
 local steps = {}
 
@@ -12,14 +13,23 @@ steps.CUT_SCALE = 1.5
 steps.ON_BOARD = .026 / steps.CUT_SCALE
 
 -- A piece the knife splits: its model, a box for rays and falls, a body that waits (kinematic) until a
--- cut frees it, the colours of its cut faces and the mesh cut itself.
+-- cut frees it, the look of its cut faces and the mesh cut itself. With `face` (a name in food/faces) the
+-- faces are painted with that food's inside from the sheet of cut faces; otherwise they are shaded from
+-- `rim` through `ring` to `core`.
 function steps.piece(name, mesh, t)
   t = t or {}
+  local mapper = { rimColor = t.rim, ringColor = t.ring, coreColor = t.core }
+  local materials = t.materials
+  if t.face then
+    local start, size = faces.window(t.face)
+    mapper = { faceTexture = true, skinUv = faces.skin(), targetStart = start, targetSize = size }
+    materials = { "food/cut_face" }
+  end
   return T.object { name, at = t.at, rot = t.rot,
-    C.MeshRenderer { mesh = mesh, materials = t.materials },
+    C.MeshRenderer { mesh = mesh, materials = materials },
     C.BoxCollider { center = t.center or { 0, .02, 0 }, size = t.size or { .1, .04, .05 } },
     C.Rigidbody { isKinematic = true, mass = t.mass or 1, angularDrag = .4 },
-    C.TargetUvMapper { rimColor = t.rim, ringColor = t.ring, coreColor = t.core },
+    C.TargetUvMapper(mapper),
     C.ShatterTool { ExtraForce = t.push },
   }
 end

@@ -68,6 +68,11 @@ uint32_t FastHull::AddBlend(const clay::MeshData& f, uint32_t i, uint32_t j, flo
   return uint32_t(_mesh.positions.size() - 1);
 }
 
+void FastHull::GiveSkinUvs(const UvMapper* mapper) {
+  if (mapper && mapper->faceTexture && _mesh.uvs.empty())
+    _mesh.uvs.assign(_mesh.positions.size(), mapper->skinUv);
+}
+
 float FastHull::Extent(glm::vec3 n) const {
   if (_mesh.positions.empty()) return 0;
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
@@ -235,7 +240,8 @@ std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vect
   triangulator.Fill(newEdges, triangles, triangleEdges);
   glm::vec2 low(inPlane(points[0])), high(low);
   for (auto& p : points) low = glm::min(low, inPlane(p)), high = glm::max(high, inPlane(p));
-  glm::vec4 color = mapper ? mapper->ringColor : glm::vec4(1);
+  glm::vec4 color = mapper && !mapper->faceTexture ? mapper->ringColor : glm::vec4(1);
+  GiveSkinUvs(mapper);
   uint32_t base = uint32_t(_mesh.positions.size());
   for (auto& p : points) {
     _mesh.positions.push_back(p);
@@ -293,6 +299,8 @@ void FastHull::FillCutEdges(const std::vector<std::pair<glm::vec3, glm::vec3>>& 
   auto inPlane = [&](glm::vec3 p) { return glm::vec2(glm::dot(p, ax), glm::dot(p, ay)); };
   glm::vec4 rim = mapper ? mapper->rimColor : glm::vec4(1), ring = mapper ? mapper->ringColor : rim,
             core = mapper ? mapper->coreColor : rim;
+  if (mapper && mapper->faceTexture) rim = ring = core = glm::vec4(1);  // the texture paints the face
+  GiveSkinUvs(mapper);
   for (auto& loop : loops) {
     glm::vec3 c(0);
     for (auto& p : loop) c += p;

@@ -40,6 +40,9 @@ class FastHull {
   std::vector<std::vector<glm::vec3>> FillOutlines(std::vector<std::vector<glm::vec3>> loops, float eps,
                                                    glm::vec3 facing, const UvMapper* mapper);
   float Extent(glm::vec3 normal) const;
+  /// A painted face needs coordinates on every vertex: the skin, which had none, takes the mapper's white
+  /// spot.
+  void GiveSkinUvs(const UvMapper* mapper);
 
   clay::MeshData _mesh;
   bool _isValid = true;

@@ -75,6 +75,7 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
     auto* tool = clone->GetComponent<ShatterTool>();
     tool->_hull = hull;
     tool->generation = generation + 1;
+    tool->temp = 0;  // a piece's own pieces are numbered afresh: its rest "0", its slice "1"
     if (auto* renderer = clone->GetComponent<clay::MeshRenderer>()) {
       std::shared_ptr<clay::render::Mesh> uploaded;
       try {

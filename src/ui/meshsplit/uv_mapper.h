@@ -1,7 +1,10 @@
 #pragma once
 // What a cut face looks like. Food meshes are coloured per vertex, so the mapper gives the new face's
-// colours: the rim of the cut and its core (a tomato's flesh and its pale heart). TargetUvMapper also
-// names the texture region that painted food maps onto its cut faces.
+// colours: the rim of the cut and its core (a tomato's flesh and its pale heart). With `faceTexture` the
+// face is painted instead: its vertices are white and its texture coordinates lie flat over the cut's
+// plane, across the face's outline, so the piece's texture (a picture of the food's inside) shows on
+// every slice; the skin, which had no coordinates, is given `skinUv`, a white spot of that texture.
+// TargetUvMapper also names the texture region the face maps onto (one food's picture in a sheet).
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
@@ -15,6 +18,8 @@ class UvMapper : public clay::Component {
   glm::vec4 rimColor{1, 0.39f, 0.28f, 1};
   glm::vec4 ringColor{0.85f, 0.16f, 0.12f, 1};
   glm::vec4 coreColor{1, 0.63f, 0.49f, 1};
+  bool faceTexture = false;
+  glm::vec2 skinUv{0};
   /// Texture coordinate of a cut-face point, 0..1 across the face.
   virtual glm::vec2 Map(glm::vec2 facePoint) const { return facePoint; }
   /// Texture coordinate of a cut-face point given by its coordinates in the cut's plane, where the face's
@@ -30,7 +35,8 @@ class UvMapper : public clay::Component {
     return at;
   }
 
-  BOOST_DESCRIBE_CLASS(UvMapper, (clay::Component), (rimColor, ringColor, coreColor), (), ())
+  BOOST_DESCRIBE_CLASS(UvMapper, (clay::Component), (rimColor, ringColor, coreColor, faceTexture, skinUv), (),
+                       ())
 };
 
 class TargetUvMapper : public UvMapper {

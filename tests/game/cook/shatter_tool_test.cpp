@@ -275,6 +275,55 @@ TEST(FastHullSplit, CutFacesAreMappedOntoTheTargetRectangle) {
   EXPECT_NEAR(across, .75f, 1e-5) << "along its length the cut spans the rectangle";
 }
 
+// A painted face: food drawn with vertex colours alone (no coordinates) is cut twice; every vertex then
+// has coordinates, the skin's at the mapper's white spot and the faces' spread over the food's picture in
+// white, so the picture alone colours them; the second cut keeps the first cut's face as it was.
+TEST(FastHullSplit, APaintedFaceGivesTheSkinItsWhiteSpotAndTheFaceThePicture) {
+  TargetUvMapper mapper;
+  mapper.faceTexture = true;
+  mapper.skinUv = {.95f, .02f};
+  mapper.targetStart = {.25f, .5f};
+  mapper.targetSize = {.25f, .5f};
+  FastHull whole(Cube());
+  std::shared_ptr<FastHull> a, b, c, d;
+  whole.Split({.2f, 0, 0}, {-1, 0, 0}, true, &mapper, a, b);
+  ASSERT_TRUE(a && b);
+  a->Split({-.1f, 0, 0}, {-1, 0, 0}, true, &mapper, c, d);
+  ASSERT_TRUE(c && d);
+  // d is the slice between the cuts: a face on either side, and its skin.
+  for (auto* piece : {b.get(), d.get()}) {
+    const clay::MeshData& m = piece->Data();
+    ASSERT_EQ(m.uvs.size(), m.positions.size()) << "every vertex has coordinates";
+    int faces = 0, skins = 0;
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+      bool face = m.surface[i].y != 200;  // the cube's skin keeps its gloss; a cut face has its own
+      if (face) {
+        ++faces;
+        EXPECT_EQ(m.colors[i], glm::u8vec4(255)) << "the picture alone colours the face";
+        EXPECT_GE(m.uvs[i].x, .25f - 1e-5f);
+        EXPECT_LE(m.uvs[i].x, .5f + 1e-5f);
+        EXPECT_GE(m.uvs[i].y, .5f - 1e-5f);
+        EXPECT_LE(m.uvs[i].y, 1.f + 1e-5f);
+      } else {
+        ++skins;
+        EXPECT_EQ(m.colors[i], glm::u8vec4(240, 72, 62, 255)) << "the skin keeps its colour";
+        EXPECT_LT(glm::length(m.uvs[i] - mapper.skinUv), 1e-5f) << "and samples the white spot";
+      }
+    }
+    EXPECT_GT(faces, 0);
+    EXPECT_GT(skins, 0);
+  }
+  // A face spans its picture: the slice's two faces reach both ends of the rectangle.
+  glm::vec2 low(1e9f), high(-1e9f);
+  const clay::MeshData& m = d->Data();
+  for (size_t i = 0; i < m.positions.size(); ++i)
+    if (m.surface[i].y != 200) low = glm::min(low, m.uvs[i]), high = glm::max(high, m.uvs[i]);
+  EXPECT_NEAR(low.x, .25f, 1e-5);
+  EXPECT_NEAR(high.x, .5f, 1e-5);
+  EXPECT_NEAR(low.y, .5f, 1e-5);
+  EXPECT_NEAR(high.y, 1.f, 1e-5);
+}
+
 class ShatterToolTest : public SceneTest {
  protected:
   void SetUp() override {
@@ -309,6 +358,16 @@ TEST_F(ShatterToolTest, SplitMakesAStayingZeroPieceAndAPushedOnePieceAndDestroys
   auto* box = slice.GetComponent<clay::BoxCollider>();
   EXPECT_NEAR(box->size.x, 0.3f, 1e-4) << "its collider fits the piece";
 
+  // The slice cut again is numbered afresh: its rest "0" and its own slice "1" (a strawberry's right
+  // half, itself a "1", is sliced so).
+  slice.SendMessage(
+      "Split", clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough({0.35f, 0, 0}, {-1, 0, 0})}));
+  Frames(1);
+  ASSERT_EQ(board->ChildCount(), 3u);
+  EXPECT_EQ(board->Child(0).Name(), "0") << "the first piece is left alone";
+  EXPECT_EQ(board->Child(1).Name(), "0");
+  EXPECT_EQ(board->Child(2).Name(), "1");
+
   // Without a mapper nothing is cut, and nothing is lost.
   clay::Object* plain = clay::Object::Create("Plain", board);
   plain->AddComponent<clay::MeshRenderer>()->SetMesh(nullptr, std::make_shared<clay::MeshData>(Cube()));
@@ -317,7 +376,7 @@ TEST_F(ShatterToolTest, SplitMakesAStayingZeroPieceAndAPushedOnePieceAndDestroys
   plain->SendMessage("Split",
                      clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough({0, 0, 0}, {-1, 0, 0})}));
   Frames(1);
-  EXPECT_EQ(board->ChildCount(), 3u);
+  EXPECT_EQ(board->ChildCount(), 4u);
   (void)tool;
 }
 

@@ -3,10 +3,9 @@ local T = require "kit.template"
 local C = T.C
 local F = require "food.steps"
 
-local face = { rim = F.rgb(0xe9d3f0), ring = F.rgb(0xfff4e8), core = F.rgb(0xf2e8c8) }
 local function half(name, x, ry)
   return F.piece(name, "food/onion_half", { at = { x, 0, 0 }, rot = { 0, ry, 0 }, center = { 0, .04, -.02 },
-    size = { .084, .08, .042 }, rim = face.rim, ring = face.ring, core = face.core })
+    size = { .084, .08, .042 }, face = "onion" })
 end
 
 return T.template(T.object { "切洋葱", scale = F.CUT_SCALE,

@@ -5,13 +5,8 @@ local C = T.C
 local F = require "food.steps"
 
 local function tomato(name, x)
-  return T.object { name, at = { x, 0, 0 }, rot = { 0, 90, 0 },
-    C.MeshRenderer { mesh = "food/tomato" },
-    C.BoxCollider { center = { 0, .042, 0 }, size = { .088, .084, .088 } },
-    C.Rigidbody { isKinematic = true, mass = .12, angularDrag = .4 },
-    C.TargetUvMapper {},
-    C.ShatterTool {},
-  }
+  return F.piece(name, "food/tomato", { at = { x, 0, 0 }, rot = { 0, 90, 0 }, center = { 0, .042, 0 },
+    size = { .088, .084, .088 }, mass = .12, face = "tomato" })
 end
 
 return T.template(T.object { "切番茄", scale = F.CUT_SCALE,

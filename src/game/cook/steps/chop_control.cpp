@@ -15,7 +15,6 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "ui/meshsplit/shatter_tool.h"
-#include "ui/meshsplit/uv_mapper.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -447,13 +446,7 @@ void ChopHalvesControl::OnDragDirection() {
             next = LastRemainder(*IngredientsParent);
           }
         }
-        if (next) {
-          _currentChopIngredient = next;
-          if (auto* mapper = next->GetComponent<TargetUvMapper>()) {
-            mapper->targetStart = FaceStart();
-            mapper->targetSize = FaceSize();
-          }
-        }
+        if (next) _currentChopIngredient = next;
         if (MayShowHint()) ShowGestureHint();
       },
       true);

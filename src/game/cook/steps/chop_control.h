@@ -144,9 +144,6 @@ class ChopHalvesControl : public ChopControl {
   void OnDragDirection() override;
   /// The strawberry splits at its first cut too; the onion only parts its halves.
   virtual bool SplitsFirstCut() const { return false; }
-  /// The cut face's texture window of the next piece.
-  virtual glm::vec2 FaceStart() const { return {0.25f, 0}; }
-  virtual glm::vec2 FaceSize() const { return {0.25f, 0.4f}; }
   void PartHalves();
   float Ease(float k) const;
 
@@ -157,8 +154,6 @@ class ChopHalvesControl : public ChopControl {
 class ChopOnionControl : public ChopHalvesControl {
  protected:
   bool SplitsFirstCut() const override { return false; }
-  glm::vec2 FaceStart() const override { return {0.25f, 0}; }
-  glm::vec2 FaceSize() const override { return {0.25f, 0.4f}; }
 
  public:
   void GoOn() override;
@@ -168,8 +163,6 @@ class ChopOnionControl : public ChopHalvesControl {
 class ChopStrawberryControl : public ChopHalvesControl {
  protected:
   bool SplitsFirstCut() const override { return true; }
-  glm::vec2 FaceStart() const override { return {0.225f, 0.1f}; }
-  glm::vec2 FaceSize() const override { return {0.225f, 0.35f}; }
 
  public:
   BOOST_DESCRIBE_CLASS(ChopStrawberryControl, (ChopHalvesControl), (), (), ())
