@@ -244,16 +244,22 @@ function parts.tomatoBowl()
   return p
 end
 
--- A blue bowl of three cream eggs.
+-- A blue bowl of three eggs, two brown and one cream: each a rounded cone, broad at its foot and
+-- narrower at its crown, so it reads as an egg and not a ball; matt shells, softly shaded where they
+-- touch each other and the bowl.
+function parts.egg(color)
+  local shape = S.union(.012, S.ellipsoid(.021, .019, .021):at(0, -.008, 0), S.ellipsoid(.0165, .02, .0165):at(0, .009, 0))
+  return kit.clay { shape = shape, color = color, gloss = .3, cells = 40 }
+end
 function parts.eggBowl()
   local p = {
     kit.lathe { profile = { { .035, 0 }, { .04, .006 }, { .075, .03, .02 }, { .08, .056, color = "white" }, { .081, .062, .003 },
                             { .073, .062, .003 }, { .066, .03, .012 }, { 0, .02 } },
                 color = "blue", segments = 32, gloss = .7 },
   }
-  for _, q in ipairs { { -.026, .046, .012, rz = 70 }, { .027, .046, .01, rz = -64 }, { 0, .052, -.026, rx = 68 } } do
-    p[#p + 1] = kit.ball { radii = { .023, .032, .023 }, color = 0xfff3e0, gloss = .5, place = q }
-  end
+  local eggs = { { { -.026, .047, .012, rz = 66 }, 0xeab98a }, { { .027, .047, .01, rz = -60, ry = 180 }, 0xfbe4c6 },
+                 { { 0, .053, -.026, rx = 62 }, 0xdca173 } }
+  for _, e in ipairs(eggs) do p[#p + 1] = kit.place(e[1], parts.egg(e[2])) end
   return p
 end
 

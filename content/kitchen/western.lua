@@ -161,7 +161,7 @@ local kitchen = T.object { "Kitchen",
     -- either side: the board's near view its eggs and its basil, each other station two or three things.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
     put("TomatoBowl", "kitchen/tomato_bowl", { .57, 0, -.36 }, { 0, 20, 0 }),
-    put("Eggs", "kitchen/egg_bowl", { .33, 0, -.44 }, { 0, -25, 0 }),
+    put("Eggs", "kitchen/egg_bowl", { .36, 0, -.5 }, { 0, -25, 0 }),
     put("Herbs", "kitchen/herbs", { -.36, 0, -.4 }),
     put("Crock", "kitchen/crock", { -.54, 0, -.4 }),
     put("Shakers", "kitchen/shakers", { -1.0, 0, -.5 }, { 0, 10, 0 }),
