@@ -1,6 +1,7 @@
 // The built-in player takes up a day wherever a child left it: a day paused from the corner button goes on
 // by the pause panel's resume button, and the player then serves the waiting table; a menu under its open
-// medal panel is planned once the panel's cross has closed it.
+// medal panel is planned once the panel's cross has closed it; a menu opened on the first star's decorate
+// lesson is planned past it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,41 @@ TEST_F(TakeoverPlay, AMenuUnderItsOpenMedalPanelIsPlannedByThePlayer) {
   for (int i = 0; i < 60 * 60 * 2 / 600 && stage() == "菜单"; ++i) Run("play 600");
   EXPECT_FALSE(Target("Medals/Panel/Close").has_value()) << "the player closed the medal panel";
   EXPECT_NE(stage(), "菜单") << "and planned the menu";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// Seed 6102: a child left the day of the first star before its menu, after its medal was shown, and the
+// menu opened next time straight on the star's decorate lesson. Its hole stood beside the decorate button
+// (placed while the menu still sprang open) and the player, whose room already had the star's floor,
+// looked only for cards the dimmed menu does not let through. The hole now stands over the button and the
+// player touches it, leaves the editor and plans the menu.
+TEST_F(TakeoverPlay, TheFirstStarsDecorateLessonIsFollowedByThePlayerWhoThenPlansTheMenu) {
+  using Pantrovia::RestaurantManager;
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  Start(kRestaurant, "takeover-decorate");
+  WaitForTitle();
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星, [](auto& guide) { guide.IsGetDecorateGuide = false; });
+  auto record = PlayerStorageData::WesternRestaurantData();
+  record->MedalCount = 1;
+  record->IsShowNewMedal = false;  // shown on the visit the child left
+  record->DecorateData.Floor = Pantrovia::FloorType::地板2;
+  PlayerStorageData::SetWesternRestaurantData(record);
+  LoadScene("西式餐厅内景");
+  auto stage = [] {
+    auto* day = clay::Object::FindObjectOfType<RestaurantManager>();
+    return day ? day->Stage() : std::string();
+  };
+  ASSERT_TRUE(StepUntil([&] { return stage() == "开场"; }, 240));
+  TapWhenStill("Canvas/Skip");
+  ASSERT_TRUE(StepUntil([&] { return stage() == "菜单"; }, 600));
+  Run("step 90");
+  Shot("lesson");
+  json targets = Run("targets")["targets"];
+  ASSERT_EQ(targets.size(), 1u) << "the lesson lets one thing be touched: " << targets.dump();
+  EXPECT_TRUE(targets[0]["path"].get<std::string>().ends_with("Show/Decorate")) << targets.dump();
+  for (int i = 0; i < 60 * 60 * 2 / 600 && stage() == "菜单"; ++i) Run("play 600");
+  EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetDecorateGuide) << "the lesson is over";
+  EXPECT_NE(stage(), "菜单") << "and the menu planned";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -29,6 +29,7 @@
 #include "game/cook/steps/board_step_control.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_manager.h"
+#include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -132,9 +133,13 @@ class RestaurantPlayer : public PlayerStrategy {
       return true;
     }
     // Each star brings the next floor, once: a room whose floor is older than its star is redecorated.
+    // The first star's lesson dims the menu round the decorate button whatever the floor: as a child
+    // does, the player touches what the hole shows.
     int level = int(day.RestaurantLevel);
     int floor = day.RestaurantData ? int(day.RestaurantData->DecorateData.Floor) : 0;
-    if (!menu->IsInGuid() && floor < std::min(level, 4) && _decorations < 2) {
+    auto guide = Data::StorageData::PlayerStorageData::RestaurantProgressGuidData();
+    bool lesson = level > 0 && guide && !guide->IsGetDecorateGuide;
+    if (!menu->IsInGuid() && (lesson || (floor < std::min(level, 4) && _decorations < 2))) {
       if (auto button = c.TargetEnding("Show/Decorate")) {
         ++_decorations;
         c.Tap(button->Center(), 120);

@@ -1,5 +1,6 @@
 #include "game/progression/menu/menu_day.h"
 
+#include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -69,17 +70,48 @@ void MenuDay::ShowUnclickPanel() {
   if (auto* day = Day(); day && day->RestaurantUIManager) day->RestaurantUIManager->ShowUnclockPanel();
 }
 
-void MenuDay::SetGuideMask(clay::Transform* target, float width, float height, int scaleType) {
+namespace {
+
+// Each new hole, and each hiding, ends the follow of the hole before it.
+uint64_t gGuideGeneration = 0;
+
+glm::vec2 GuideScreenPoint(clay::Transform& target) {
+  // A widget's place on the screen is its own canvas's business (an overlay has no camera).
+  if (auto* canvas = clay::Canvas::Of(target.GetObject())) return canvas->WorldToScreen(target.Position());
   auto* day = Day();
   clay::Camera* ui = day && day->RestaurantUIManager ? day->RestaurantUIManager->UICamera.Get() : nullptr;
+  return ui ? glm::vec2(ui->WorldToScreenPoint(target.Position())) : glm::vec2(target.Position());
+}
+
+// The hole keeps over its target while the menu grows, springs or moves: a hole placed once, from a
+// panel still springing open, stood beside the button it meant and let nothing else be touched.
+clay::Routine FollowGuideTarget(clay::Ref<clay::Transform> target, uint64_t generation) {
+  bool shown = false;
+  glm::vec2 placed{-1e9f};
+  while (target && generation == gGuideGeneration) {
+    co_await clay::NextFrame{};
+    auto* mask = GuideManager::Current();
+    if (!target || generation != gGuideGeneration || !mask || !mask->MaskObj) co_return;
+    bool active = mask->MaskObj->ActiveSelf();
+    if (shown && !active) co_return;  // hidden by its lesson
+    shown |= active;
+    glm::vec2 screen = GuideScreenPoint(*target);
+    if (glm::distance(screen, placed) < 0.25f) continue;
+    placed = screen;
+    GuideManager::SetMaskPos(screen);
+  }
+}
+
+}  // namespace
+
+void MenuDay::SetGuideMask(clay::Transform* target, float width, float height, int scaleType) {
   if (!target) return;
-  // A widget's place on the screen is its own canvas's business (an overlay has no camera).
-  glm::vec2 screen;
-  if (auto* canvas = clay::Canvas::Of(target->GetObject()))
-    screen = canvas->WorldToScreen(target->Position());
-  else
-    screen = ui ? glm::vec2(ui->WorldToScreenPoint(target->Position())) : glm::vec2(target->Position());
-  GuideManager::SetMask(screen, width, height, GuideMaskScaleType(scaleType), true, GuideMaskType::实边);
+  uint64_t generation = ++gGuideGeneration;
+  GuideManager::SetMask(GuideScreenPoint(*target), width, height, GuideMaskScaleType(scaleType), true,
+                        GuideMaskType::实边);
+  if (target->GetObject().ActiveInHierarchy())
+    clay::StartRoutine(&target->GetObject(),
+                       FollowGuideTarget(clay::Ref<clay::Transform>(target), generation), "GuideFollow");
 }
 
 void MenuDay::ScaleGuideMask(float width, float height, float duration, std::function<void()> done) {
@@ -93,6 +125,7 @@ void MenuDay::ScaleGuideMask(float width, float height, float duration, std::fun
 void MenuDay::ShowSecondGuideMask() { GuideManager::ShowSecondMask(); }
 
 void MenuDay::HideGuideMasks() {
+  ++gGuideGeneration;
   GuideManager::HideMask();
   GuideManager::HideSecondMask();
 }

@@ -26,6 +26,7 @@ struct MenuDay {
   static void StartDecorate();
   static void ShowUnclickPanel();
   /// The tutorial hole over `target` (its screen point through the UI camera); scale type 0 centre, 1 left.
+  /// The hole follows the target, as the menu grows or moves, until the next hole or HideGuideMasks.
   static void SetGuideMask(clay::Transform* target, float width, float height, int scaleType);
   static void ScaleGuideMask(float width, float height, float duration, std::function<void()> done);
   static void ShowSecondGuideMask();

@@ -2,6 +2,7 @@
 
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -88,6 +89,11 @@ void GuideMaskController::SetMask(glm::vec2 screenPos, float width, float height
 }
 
 void GuideMaskController::SetMaskPos(glm::vec2 screenPos) {
+  // A point off the screen (a target springing past the edge) is held at the edge: the canvas finds no
+  // place for it, and the camera's fallback would set the hole in the camera's own plane, where no
+  // touch meets its dark panels again.
+  screenPos = glm::clamp(screenPos, glm::vec2(0),
+                         glm::vec2(float(clay::Screen::Width()), float(clay::Screen::Height())));
   _screenPos = screenPos;
   if (!MaskTransform) return;
   // The hole is placed in its parent's space through its own canvas, whatever that canvas's mode.
