@@ -161,7 +161,8 @@ function parts.ovenDoor(g)
   return {
     kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.122, .072, .02, .008):at(0, .093, 0), .002),
                color = c.body, gloss = c.gloss, cells = 72 },
-    kit.box { size = { .14, .012, .012 }, round = .006, color = c.trim, gloss = .9, place = { 0, .168, .02 } },
+    -- The handle runs along the frame's top, above the window, so it hides none of the food.
+    kit.box { size = { .14, .01, .012 }, round = .005, color = c.trim, gloss = .9, place = { 0, .181, .014 } },
   }
 end
 
@@ -330,7 +331,7 @@ end
 
 -- The oven's window pane, seen through.
 function parts.ovenWindow()
-  return { kit.box { size = { .248, .148, .004 }, round = .008, color = 0xc8e8ff, gloss = .9 } }
+  return { kit.box { size = { .248, .148, .004 }, round = .008, color = 0xfff4e4, gloss = .9 } }
 end
 
 -- One stretch of the worktop, in the worktop's frame (top at y = 0.9, front at z = 0.4): a cream top on

@@ -36,8 +36,10 @@ local kinds = {
   -- so the whole machine, its top too, stands below the step line.
   { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, .3, near = 1.95 },
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
-  -- nearer in and before the board, or the near view would cut them off.
-  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 } },
+  -- nearer in and before the board, or the near view would cut them off. It fills a narrow screen as it
+  -- stands, so it comes no nearer there (`narrow`, the share of a narrow screen's widening a working view
+  -- takes back, half when absent).
+  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = 0 },
   -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
   -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
   -- the food on the board.
@@ -46,8 +48,9 @@ local kinds = {
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
-  -- Its view aims further back, so its roof stands below the step line.
-  { "Oven", "烤箱", -3.2, nil, { -.36, .05, .22 }, .24 },
+  -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
+  -- behind it fill the middle of the picture, and the roof stands below the step line.
+  { "Oven", "烤箱", -3.2, nil, { -.29, .12, .24 }, .36, near = 1.65, pitch = 24, narrow = .25 },
 }
 
 local function put(name, mesh, at, rot)
@@ -62,7 +65,8 @@ local function station(k, extra)
   local name, kind, x, stand, dial, aim = k[1], k[2], k[3], k[4], k[5], k[6]
   local pitch = k.pitch or PITCH
   local up, out = back(k.near or NEAR, pitch)
-  local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", CookerPoint = name .. "/CookerPoint",
+  local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", NarrowScreenZoom = k.narrow,
+                   CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
   local own = {}

@@ -37,8 +37,10 @@ function cookers.oven(g)
           C.MeshRenderer { mesh = "kitchen/cookers/oven_window", materials = { "food/hot/glass" } } } },
       T.object { "TrayHolder", at = { -.025, .044, 1 }, scale = .78 },
       T.object { "HintPoint", at = { -.025, .1, .2 } },
-      T.object { "Glow", at = { -.025, .13, -.128 }, active = false,
-        C.MeshRenderer { mesh = "food/hot/oven_glow", materials = { "food/hot/glow" }, castShadows = false } },
+      -- Behind the closed door's window (the glow is off whenever the door opens).
+      T.object { "Glow", at = { -.025, .128, .158 }, active = false,
+        C.MeshRenderer { mesh = "food/hot/oven_glow", materials = { "food/hot/glow" }, castShadows = false,
+                         receiveShadows = false } },
       T.object { "Button", at = { .16, .06, .163 }, C.SphereCollider { radius = .03 }, C.GestureEvent {},
         C.MeshRenderer { mesh = "food/hot/oven_button" },
         T.object { "Cap", C.MeshRenderer { mesh = "food/hot/oven_button_cap" } },

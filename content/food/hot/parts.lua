@@ -196,9 +196,10 @@ function hot.ice()
   return { kit.box { size = { .016, .016, .016 }, round = .004, color = 0xe8f8ff, gloss = .9 } }
 end
 
--- The oven's glow behind its window while it bakes: a warm orange panel.
+-- The oven's glow while it bakes: a warm orange pane just behind the window, so the window glows and the
+-- food shows through it in its own colours, a little warmer.
 function hot.ovenGlow()
-  return { kit.box { size = { .22, .11, .003 }, round = .01, color = 0xffb050, emit = .9, gloss = .8 } }
+  return { kit.box { size = { .246, .146, .002 }, round = .008, color = 0xff9a3c, emit = 1 } }
 end
 
 -- The oven's push button: a fat yellow cap on a white collar, facing +z.

@@ -41,6 +41,10 @@ class CookPlaceBase : public clay::Component,
   Pantrovia::CookType CookPlaceCookType = Pantrovia::CookType::切;
   /// Where the kitchen camera stands to look at this station closely.
   clay::Ref<clay::Transform> CameraPoint;
+  /// On a screen narrower than the scenes are made for, the share of its widening that the close view
+  /// takes back by coming nearer (KitchenCamera::FramedForScreen): the station stands larger, with less
+  /// bare worktop above and below it, while its dial and bar beside it stay in the picture.
+  float NarrowScreenZoom = .5f;
   /// Parent of the cooker and of the two put hints.
   clay::Ref<clay::Transform> CookerPoint;
   clay::Ref<clay::Transform> HProgressBarPoint;
@@ -148,10 +152,10 @@ class CookPlaceBase : public clay::Component,
 
  public:
   BOOST_DESCRIBE_CLASS(CookPlaceBase, (clay::Component),
-                       (CurrentState, CookPlaceCookType, CameraPoint, CookerPoint, HProgressBarPoint,
-                        VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, DispearEffect,
-                        UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire,
-                        IsFireFree, IsFireUrgent, _overTime),
+                       (CurrentState, CookPlaceCookType, CameraPoint, NarrowScreenZoom, CookerPoint,
+                        HProgressBarPoint, VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl,
+                        DispearEffect, UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker,
+                        IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent, _overTime),
                        (), ())
 };
 

@@ -20,6 +20,16 @@ struct KitchenCamera {
   /// Moves the main camera to a world pose in `duration`, then `done` (when the move is not killed first).
   static void MoveToPoint(glm::vec3 position, glm::quat rotation, float duration, std::function<void()> done);
   static bool IsMoving();
+
+  /// Where a camera pose looking at `subject` stands on the present screen. A screen narrower than the
+  /// scenes are made for sees as much across as that shape (Camera::KeepWidthAspect), which leaves bare
+  /// worktop above and below a station; the pose comes nearer along its view so as to take back `share`
+  /// of that widening (on a log scale: 0 keeps the pose, 1 sees as much up and down as the made-for
+  /// shape). Elsewhere the pose is kept.
+  static glm::vec3 FramedForScreen(glm::vec3 position, glm::quat rotation, glm::vec3 subject, float share);
+  /// The same for a screen `aspect` wide (width over height) and a made-for shape `keep` wide.
+  static glm::vec3 FramedForAspect(glm::vec3 position, glm::quat rotation, glm::vec3 subject, float share,
+                                   float aspect, float keep);
 };
 
 }  // namespace Pantrovia::Cook

@@ -74,6 +74,11 @@ void BakeControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
   if (BakingTray) {
     BakingTray->GetObject().SetActive(true);
     _oven->SetBakingTray(*BakingTray);
+    // Inside, the food is lit by the oven's glow: the oven's roof casts no shadow over it, or it would
+    // stand dull and flat behind the window.
+    std::vector<clay::MeshRenderer*> food;
+    Renderers(BakingTray->GetObject(), food);
+    for (auto* r : food) r->receiveShadows = false;
   }
   Place()->SetCollider(false, true);
   // A second bake must be able to start: the oven's colliders went off with the last swipe.
