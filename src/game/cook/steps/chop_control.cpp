@@ -23,6 +23,7 @@ constexpr glm::vec3 kEndPieceForce{-2, 0, 0};
 constexpr glm::vec3 kAwayForce{2, 0, 0};
 constexpr glm::vec3 kCutNormal{-1, 0, 0};
 constexpr float kToppleSeconds = 0.35f;
+constexpr float kSlideAway = 0.015f;  // how far a piece that lies as it is slides from the knife (m)
 // The knife that lies by the board, among the station's own objects.
 constexpr const char* kStationKnife = "Knife";
 
@@ -157,13 +158,30 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
   if (!data || data->positions.empty()) return;
   // It turns about its outer lower edge: the side away from the knife, on the board.
   clay::Transform& t = slice->GetTransform();
-  float outer = std::numeric_limits<float>::lowest(), low = std::numeric_limits<float>::max();
+  float outer = std::numeric_limits<float>::lowest(), inner = std::numeric_limits<float>::max();
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
   for (auto& v : data->positions) {
     glm::vec3 w = t.TransformPoint(v);
     outer = std::max(outer, w.x);
+    inner = std::min(inner, w.x);
     low = std::min(low, w.y);
+    high = std::max(high, w.y);
   }
   if (auto* body = slice->GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  // A piece longer than it is tall (a carrot's leafy top) already lies on its side: toppled, it would
+  // stand up on its face. It slides a little away from the knife instead, staying on the board.
+  if (outer - inner > high - low) {
+    clay::Ref<clay::Transform> ref(&t);
+    glm::vec3 from = t.Position();
+    clay::Tween::To<float>(
+        slice, [] { return 0.f; },
+        [ref, from](float k) {
+          if (ref) ref->SetPosition(from + glm::vec3(kSlideAway * k, 0, 0));
+        },
+        1.f, kToppleSeconds)
+        .SetEase(clay::Ease::OutQuad);
+    return;
+  }
   glm::vec3 pivot{outer, low, t.Position().z};
   glm::vec3 from = t.Position() - pivot;
   glm::quat start = t.Rotation();

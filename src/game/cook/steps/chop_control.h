@@ -70,7 +70,7 @@ class ChopControl : public BoardStepControl {
   static clay::Object* LastRemainder(clay::Transform& parent);
   static void Release(clay::Object* piece, glm::vec3 force);
   /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its cut face,
-  /// so the flesh shows.
+  /// so the flesh shows; a piece longer than it is tall is left to slide away as it lies.
   void LaySliceDown(clay::Transform& parent);
   void ShowGestureHint() override;
   void HideGestureHint() override;
