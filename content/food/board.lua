@@ -88,9 +88,10 @@ end
 
 -- fish fillet: a rounded slab, 13 cm long.
 function board.fish()
-  local body = S.union(.01, S.ellipsoid(.05, .011, .026):at(-.005, .012, 0), S.ellipsoid(.025, .009, .016):at(.045, .011, 0))
-  local lines = kit.many(0, 5, function(i) return S.box(.0015, .03, .04):place { -.04 + i * .018, .012, 0, ry = 20 } end)
-  return kit.clay { shape = body, color = 0xffd8c8, gloss = .45, cells = 80, paints = { { lines, 0xffc2ae, soft = .003 } } }
+  -- A plump fillet, rosy beige with pale lines of its flakes, so it shows on the white flour.
+  local body = S.union(.01, S.ellipsoid(.05, .014, .026):at(-.005, .014, 0), S.ellipsoid(.025, .011, .016):at(.045, .012, 0))
+  local lines = kit.many(0, 5, function(i) return S.box(.0018, .03, .04):place { -.04 + i * .018, .014, 0, ry = 20 } end)
+  return kit.clay { shape = body, color = 0xffbfa6, gloss = .45, cells = 80, paints = { { lines, 0xffe2d6, soft = .003 } } }
 end
 
 -- flour tray: a blue tray with a soft heap of flour in it.
@@ -98,7 +99,8 @@ function board.flourTray()
   return {
     kit.lathe { profile = { { 0, 0 }, { .1, 0, .01 }, { .115, .02, .004 }, { .108, .022 }, { .1, .006 }, { 0, .006 } },
                 color = "blue", segments = 40, gloss = .5, place = { s = { 1.15, 1, .95 } } },
-    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .002):at(0, .007, 0), color = "white", gloss = .05, cells = 72 },
+    -- The flour is a soft cream, lumpy like powder, so a white coat and the flour itself read apart.
+    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .0025):noise(40, .0008):at(0, .007, 0), color = 0xf8ecd6, gloss = .02, cells = 80 },
   }
 end
 
