@@ -67,8 +67,11 @@ end
 function board.lettuceLeaf(color)
   local cup = S.ellipsoid(.056, .03, .05):cut(S.ellipsoid(.054, .03, .048):at(0, .008, 0), .002)
     :ripple(7, .003, .05):at(0, .03, 0)
-  local veins = S.union(0, S.box(.002, .05, .06):at(0, .03, 0), S.box(.06, .05, .002):place { 0, .03, 0, ry = 45 })
-  return kit.clay { shape = cup, color = color or 0x7cd14a, gloss = .35, cells = 72, paints = { { veins, 0xc6ec8c, soft = .003 } } }
+  -- Pale ribs run from the leaf's foot up towards its rim on every side, broad at the foot and fine above.
+  local ribs = kit.many(0, 4, function(i)
+    return S.union(.012, S.box(.0012, .05, .07):at(0, .03, 0), S.box(.0026, .006, .07):at(0, .004, 0)):place { ry = i * 45 }
+  end)
+  return kit.clay { shape = cup, color = color or 0x7cd14a, gloss = .35, cells = 96, paints = { { ribs, 0xc4ec8e } } }
 end
 
 function board.lettuceHeart()
