@@ -22,9 +22,10 @@ struct Quality {
   /// Each tap blends four texels' comparisons. The software rasteriser takes a slow path for it (about a
   /// quarter of the frame), so there a tap compares one texel.
   bool filteredShadowTaps = true;
-  /// Image effects that can work on the picture in memory do so instead of drawing full-screen passes.
-  /// On the software rasteriser each pass waits for all of its threads (about 3 ms a pass on a busy
-  /// machine, however small the picture), which costs more than the work itself.
+  /// Image effects that can work on the picture in memory do so instead of drawing full-screen passes,
+  /// and so does FXAA. On the software rasteriser each pass waits for all of its threads (about 3 ms a
+  /// pass on a busy machine, however small the picture), which costs more than the work itself, and a
+  /// pass shades every pixel with all of its taps where in memory only an edge's pixels take them.
   bool imageEffectsInMemory = false;
 };
 

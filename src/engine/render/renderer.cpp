@@ -235,8 +235,17 @@ FrameStats Renderer::Render(const Frame& frame) {
         LogError("render: post effect skipped: {}", e.what());
       }
     }
-    if (plan.antiAlias && quality.fxaa) passes.push_back({&impl.shaders.GetPost(kFxaaShader), nullptr});
-    impl.stats.drawCalls += plan.buffers->Finish(plan.destination, passes, impl.drawer.WhiteTexture());
+    // Where passes cost more than their pixels' work, the smoothing is worked out in memory instead.
+    bool smoothing = plan.antiAlias && quality.fxaa;
+    EdgeSmoother* smoother = nullptr;
+    if (smoothing && quality.imageEffectsInMemory) {
+      if (!impl.smoother) impl.smoother = std::make_unique<EdgeSmoother>(EdgeSmoother::DefaultThreads());
+      smoother = impl.smoother.get();
+    } else if (smoothing) {
+      passes.push_back({&impl.shaders.GetPost(kFxaaShader), nullptr});
+    }
+    impl.stats.drawCalls +=
+        plan.buffers->Finish(plan.destination, passes, impl.drawer.WhiteTexture(), smoother);
   }
   glBindVertexArray(0);
   gl::Check("drawing the frame");

@@ -6,6 +6,7 @@
 
 #include "engine/render/batch_drawer.h"
 #include "engine/render/device.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/frame.h"
 #include "engine/render/particle_drawer.h"
 #include "engine/render/renderer.h"
@@ -91,6 +92,7 @@ struct Renderer::Impl {
   std::vector<Batch> batches;
   FrameStats stats;
 
+  std::unique_ptr<EdgeSmoother> smoother;  // the smoothing in memory, made when first needed
   std::vector<TemporaryImage> temporaries;
   uint64_t frameNumber = 0;
 

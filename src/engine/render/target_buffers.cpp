@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_library.h"
@@ -87,14 +88,16 @@ void TargetBuffers::SwapColor() {
   }
 }
 
-int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture) {
+int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
+                          EdgeSmoother* smoother) {
   glDisable(GL_SCISSOR_TEST);
+  bool direct = passes.empty() && smoother == nullptr;
   if (_samples > 1) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, passes.empty() ? destination : _framebuffer[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, direct ? destination : _framebuffer[0]);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (passes.empty()) return 0;
-  } else if (passes.empty()) {
+    if (direct) return 0;
+  } else if (direct) {
     // Nothing to do but show the picture.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[0]);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
@@ -109,7 +112,7 @@ int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& pas
   glBindVertexArray(_emptyVertexArray);
   int source = 0;
   for (size_t i = 0; i < passes.size(); ++i) {
-    bool last = i + 1 == passes.size();
+    bool last = i + 1 == passes.size() && smoother == nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, last ? destination : _framebuffer[1 - source]);
     Program& program = *passes[i].program;
     glUseProgram(program.Handle());
@@ -134,9 +137,32 @@ int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& pas
     source = 1 - source;
   }
   glActiveTexture(GL_TEXTURE0);
+  if (smoother != nullptr) SmoothInto(destination, source, *smoother);
   glDepthMask(GL_TRUE);
   gl::Check("post-processing");
   return int(passes.size());
+}
+
+void TargetBuffers::SmoothInto(unsigned destination, int source, EdgeSmoother& smoother) {
+  std::vector<uint8_t>& in = smoother.Input();
+  std::vector<uint8_t>& out = smoother.Output();
+  size_t bytes = size_t(_size.x) * size_t(_size.y) * 4;
+  in.resize(bytes);
+  out.resize(bytes);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[source]);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, in.data());
+  smoother.Smooth(in.data(), out.data(), _size.x, _size.y);
+  // The smoothed picture goes into the free colour, then across to the destination whole (a copy of
+  // memory where both hold the same format).
+  int spare = 1 - source;
+  glBindTexture(GL_TEXTURE_2D, _color[spare]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // as other uploads expect it
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[spare]);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace clay::render

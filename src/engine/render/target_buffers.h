@@ -10,6 +10,7 @@ namespace clay::render {
 
 class Program;
 class Material;
+class EdgeSmoother;
 
 /// A colour-only texture of `size` (bilinear, clamped) and a framebuffer drawing into it.
 void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture);
@@ -38,8 +39,10 @@ class TargetBuffers {
   unsigned ColorTexture(int i) const { return _color[i]; }
   unsigned ColorFramebuffer(int i) const { return _framebuffer[i]; }
   unsigned EmptyVertexArray() const { return _emptyVertexArray; }
-  /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made.
-  int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture);
+  /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made. With a
+  /// `smoother` the picture the passes leave is then smoothed in memory on its way to the destination.
+  int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
+             EdgeSmoother* smoother = nullptr);
 
  private:
   glm::ivec2 _size;
@@ -47,6 +50,9 @@ class TargetBuffers {
   unsigned _msaaFramebuffer = 0, _msaaColor = 0, _msaaDepth = 0;
   unsigned _framebuffer[2] = {0, 0}, _color[2] = {0, 0}, _depth = 0;
   unsigned _emptyVertexArray = 0;
+
+  /// Reads colour `source`, smooths it and puts it into `destination` through the other colour.
+  void SmoothInto(unsigned destination, int source, EdgeSmoother& smoother);
 };
 
 }  // namespace clay::render

@@ -3,6 +3,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/image_effect.h"
@@ -219,6 +221,49 @@ TEST_F(Passes, EachAntiAliasingModeSoftensEdges) {
     EXPECT_EQ(stats.drawCalls, c.fxaa ? 2 : 1) << c.name << ": FXAA is one full-screen pass";
     EXPECT_EQ(glm::ivec3(PixelAt({0, 0, 0})), glm::ivec3(255)) << c.name;
   }
+}
+
+// The smoothing worked out in memory (the software device's) gives the pass's picture: cards turned every
+// way in three colours over a background of another, two of them across the screen's edges.
+TEST_F(Passes, SmoothingInMemoryGivesThePassesPicture) {
+  auto red = Flat(glm::vec4(0.9f, 0.2f, 0.1f, 1));
+  auto green = Flat(glm::vec4(0.2f, 0.8f, 0.3f, 1));
+  auto blue = Flat(glm::vec4(0.1f, 0.3f, 0.9f, 1));
+  auto card = [](float degrees, glm::vec3 at, float size) {
+    return glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(degrees), glm::vec3(0, 0, 1)) *
+           glm::scale(glm::mat4(1), glm::vec3(size, size, 1));
+  };
+  _camera.background = {0.95f, 0.9f, 0.7f, 1};
+  _frame.cameras = {_camera};
+  _frame.items = {
+      Card(*red, card(30, {-1.2f, 0.4f, 0}, 1.4f)),     Card(*green, card(-55, {1, -0.3f, 0.5f}, 1.6f)),
+      Card(*blue, card(12, {0.2f, 1.6f, -0.5f}, 1.8f)), Card(*red, card(71, {-2.2f, -1.4f, 0}, 1.2f)),
+      Card(*blue, card(20, {2.6f, -0.6f, 0}, 1.2f)),    Card(*green, card(-35, {-0.4f, -2.1f, 0}, 1.2f))};
+  struct Way {
+    bool fxaa, inMemory;
+  };
+  const Way ways[3] = {{false, false}, {true, false}, {true, true}};  // plain, the pass, in memory
+  std::vector<uint8_t> picture[3];
+  FrameStats stats[3];
+  for (int w = 0; w < 3; ++w) {
+    Quality q = GetDevice().GetQuality();
+    q.msaaSamples = 0;
+    q.fxaa = ways[w].fxaa;
+    q.imageEffectsInMemory = ways[w].inMemory;
+    GetDevice().SetQuality(q);
+    stats[w] = Draw(_frame);
+    picture[w] = _pixels;
+  }
+  EXPECT_EQ(stats[2].drawCalls, stats[0].drawCalls) << "in memory the smoothing is no pass";
+  int smoothed = 0, apart = 0;
+  for (size_t i = 0; i < picture[0].size(); i += 4) {
+    if (std::memcmp(&picture[0][i], &picture[2][i], 4) != 0) ++smoothed;
+    // The pass's bilinear reads weigh in steps of a 256th; beyond that the two differ nowhere.
+    for (size_t c = i; c < i + 4; ++c)
+      if (std::abs(int(picture[1][c]) - int(picture[2][c])) > 2) ++apart;
+  }
+  EXPECT_GT(smoothed, 200) << "the edges are smoothed";
+  EXPECT_EQ(apart, 0);
 }
 
 TEST(RenderDevice, PicksQualityForTheRendererItFinds) {
