@@ -19,8 +19,8 @@ struct Quality {
   bool fxaa = false;    // post-process anti-aliasing instead of multisampling
   int shadowMapSize = 2048;
   int shadowTaps = 12;  // 1, 4 or 12 comparisons a pixel; 0 turns shadows off
-  /// Each tap blends four texels' comparisons. The software rasteriser takes a slow path for it (about a
-  /// quarter of the frame), so there a tap compares one texel.
+  /// Each tap blends four texels' comparisons. The software rasteriser pays more for such a tap than for
+  /// one that compares a texel, but less than for four of those, so it takes one filtered tap.
   bool filteredShadowTaps = true;
   /// Image effects that can work on the picture in memory do so instead of drawing full-screen passes,
   /// and so does FXAA. On the software rasteriser each pass waits for all of its threads (about 3 ms a

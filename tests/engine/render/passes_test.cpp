@@ -276,8 +276,8 @@ TEST(RenderDevice, PicksQualityForTheRendererItFinds) {
     EXPECT_TRUE(q.fxaa);
     EXPECT_EQ(q.msaaSamples, 0);
     EXPECT_EQ(q.shadowMapSize, 1024);
-    EXPECT_EQ(q.shadowTaps, 4);
-    EXPECT_FALSE(q.filteredShadowTaps);
+    EXPECT_EQ(q.shadowTaps, 1);
+    EXPECT_TRUE(q.filteredShadowTaps);
   } else {
     EXPECT_FALSE(q.fxaa);
     EXPECT_GT(q.msaaSamples, 1);
