@@ -98,9 +98,11 @@ local function station(k, extra)
                                 startColor = fx.rgba(0xffd85a, .9), endColor = fx.rgba(0xf6b73a, 0), speed = { .3, .6 },
                                 size = { .012, .02 }, gravity = { 0, -2.5, 0 } }
     own[#own + 1] = fx.smoke { name = "OilBurn", at = { 0, .123, -.01 }, active = false, rate = 12 }
-    own[#own + 1] = fx.sparkles { name = "Bubbles", at = { 0, .111, -.01 }, play = false, rate = 18, shape = "Box",
-                                  boxSize = { .22, .005, .2 }, speed = { .01, .04 }, lifetime = { .3, .6 },
-                                  size = { .01, .018 }, startColor = fx.rgba(0xfff6c8, .9), endColor = fx.rgba(0xffe08a, 0) }
+    -- While food fries the oil seethes: bubbles rise all over it, glinting, and pop.
+    own[#own + 1] = fx.sparkles { name = "Bubbles", material = "kitchen/bubble", at = { 0, .111, -.01 }, play = false,
+                                  rate = 45, shape = "Box", boxSize = { .22, .005, .2 }, speed = { .005, .02 },
+                                  lifetime = { .3, .6 }, size = { .012, .022 }, endSize = 1.4, spin = { 0, 0 },
+                                  startColor = fx.rgba(0xfffbe8, .95), endColor = fx.rgba(0xfff2c0, 0) }
     own[#own + 1] = fx.steam { name = "FrySmoke", at = { 0, .15, -.01 }, play = false, rate = 4 }
   end
   local hints = {}

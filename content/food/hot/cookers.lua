@@ -13,7 +13,9 @@ function cookers.pot(g)
     C.PotCooker { CookerLevel = g, CookerRenderer = "Model", Cooker = "Model", WhiteSmokeEffect = "Steam",
                   BurnSmokeEffect = "Smoke" },
     T.object { "Model", at = { 0, .052, 0 }, C.MeshRenderer { mesh = "kitchen/cookers/pot_" .. g:lower(), materials = worn(g) } },
-    fx.steam { at = { 0, .18, 0 }, active = false, rate = 11, radius = .07, size = { .06, .09 }, startColor = { 1, 1, 1, .7 } },
+    -- Thin wisps that leave the soup quickly and swell above the rim, so the soup shows through them.
+    fx.steam { at = { 0, .2, 0 }, active = false, rate = 8, radius = .07, size = { .04, .06 }, speed = { .2, .3 },
+               endSize = 3.2, startColor = { 1, 1, 1, .32 } },
     fx.smoke { at = { 0, .17, 0 }, active = false, rate = 10, radius = .06 },
   })
 end

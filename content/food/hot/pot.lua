@@ -32,11 +32,13 @@ function pot.rim()
   return T.object { "Rim", boxes }
 end
 
--- Little bubbles that pop up on the surface while it boils.
+-- Bubbles that rise all over the surface while it boils, swell and pop: rings tinted `color`, a shade
+-- lighter than the soup (or darker, on a pale one), so they read against it.
 function pot.bubbles(color)
-  return fx.steam { name = "Bubbles", at = { 0, pot.SURFACE + .004, 0 }, rate = 14, lifetime = { .3, .6 }, speed = { .01, .03 },
-                    size = { .006, .012 }, endSize = 1.6, angle = 80, radius = .085, startColor = color or { 1, 1, 1, .8 },
-                    endColor = { 1, 1, 1, 0 }, gravity = { 0, 0, 0 }, play = false }
+  return fx.steam { name = "Bubbles", material = "kitchen/bubble", at = { 0, pot.SURFACE + .004, 0 }, rate = 26,
+                    lifetime = { .35, .7 }, speed = { .004, .012 }, size = { .01, .02 }, endSize = 1.5, angle = 80,
+                    radius = .085, startColor = color or { 1, 1, 1, .9 }, endColor = { 1, 1, 1, 0 },
+                    gravity = { 0, 0, 0 }, drag = 0, spin = { 0, 0 }, play = false }
 end
 
 -- The soup's surface, which takes the presses and drags; `pieces` float on it.

@@ -15,5 +15,5 @@ return T.template(T.object { "煮肉酱",
   C.BoilControl { Soup = "Soup", IngredientParent = "Soup/Ingredients", BoilEffect = "Bubbles", MiddleFactor = .5 },
   pot.soup("food/hot/sauce_surface", "food/hot/sauce", pieces),
   pot.rim(),
-  pot.bubbles { 1, .7, .6, .8 },
+  pot.bubbles { 1, .72, .62, .9 },
 })
