@@ -102,9 +102,11 @@ local restaurant = T.object { "Restaurant", active = false,
                          receiveShadows = false } } },
     T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {} },
     -- The UI camera stands far below the room, where no scene camera looks, so the canvases it draws are
-    -- seen by it alone. Half its view is 384 high, so a canvas unit is a unit of its world.
+    -- seen by it alone. Half its view is 384 high, so a canvas unit is a unit of its world. It sees well
+    -- in front of itself too (an orthographic view may): the star-up's medal, a model shown large and
+    -- spinning on the settlement's canvas, comes hundreds of units nearer than the canvas 1 away.
     T.object { "UICamera", at = { 0, -5000, -1 },
-      C.Camera { orthographic = true, orthographicSize = 384, nearClip = .1, farClip = 10, depth = 3, clear = "Depth" } },
+      C.Camera { orthographic = true, orthographicSize = 384, nearClip = -600, farClip = 10, depth = 3, clear = "Depth" } },
 
     T.object { "Room",
       piece("Shell", "room/shell", 0, 0, 0, { shadows = false }),

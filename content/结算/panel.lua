@@ -75,9 +75,10 @@ return function()
     -- The presenter stands on a stage of its own far from the room, filmed into this picture; its hat
     -- stays below the bar shown large.
     T.object { "PresenterView", W.rect({ 0, 0 }, { 220, 205 }, { 400, 400 }), C.RawImage { raycastTarget = false } },
+    -- The mask dims the room behind the medal shown large, so it comes before the medal's flight.
+    W.full("Mask", nil, { color = { 0, 0, 0, .55 }, active = false }),
     W.group("MedalShow", {}, { pos = { 0, 40 } }),
     W.group("MedalFlight", { fx.sparkles { name = "Sparkles", active = false, scale = .01, rate = 40 } }, { pos = { 0, 0 } }),
     W.image("FlyingStar", "结算/ui/star_big", { .5, .5 }, { 300, 500 }, { 120, 120 }, { active = false }),
-    W.full("Mask", nil, { color = { 0, 0, 0, .55 }, active = false }),
   }
 end

@@ -12,7 +12,10 @@
 
 #include "driven_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
+#include "engine/render/device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -195,6 +198,47 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
     EXPECT_LE(starHi.x, iconLo.x) << "the full star covers the next bar's icon";
   }
   ASSERT_TRUE(StepToSettlementStage("升星", 10));
+  {
+    // The day's first star flies into the first slot and is lit there; the flown one goes.
+    clay::Object& panel = Settlement()->GetObject();
+    clay::Object* slot = panel.FindChild("Stars/Slot1");
+    ASSERT_TRUE(slot);
+    clay::Object* lit = nullptr;
+    for (int i = 0; i < 120 && !lit; ++i) {
+      Run("step 1");
+      if (auto* star = slot->FindChild("Star1"); star && star->ActiveInHierarchy()) lit = star;
+    }
+    ASSERT_TRUE(lit) << "no star was lit in the first slot";
+    Run("step 30");
+    Shot("3_star_lit");
+    auto [slotLo, slotHi] = ScreenBoxOf(*slot);
+    auto [starLo, starHi] = ScreenBoxOf(*lit);
+    EXPECT_NEAR((starLo.x + starHi.x) / 2, (slotLo.x + slotHi.x) / 2, 2)
+        << "the lit star stands off its slot";
+    EXPECT_NEAR((starLo.y + starHi.y) / 2, (slotLo.y + slotHi.y) / 2, 2)
+        << "the lit star stands off its slot";
+    clay::Object* flown = panel.FindChild("FlyingStar");
+    EXPECT_TRUE(flown && !flown->ActiveSelf()) << "the flown star stays over the row";
+
+    // While the room is dimmed the new medal is shown whole and bright in the middle: its pale star
+    // face, not the dark mask, is what the screen shows there.
+    clay::Object* mask = panel.FindChild("Mask");
+    ASSERT_TRUE(mask);
+    for (int i = 0; i < 300 && !mask->ActiveSelf(); ++i) Run("step 1");
+    ASSERT_TRUE(mask->ActiveSelf()) << "the medal was never shown";
+    Run("step 10");
+    Shot("3_medal_shown");
+    clay::Graphics::Draw(true);
+    std::vector<uint8_t> rgba = clay::Graphics::GetDevice()->ReadScreen();
+    auto [lo, hi] = ScreenBoxOf(*panel.FindChild("MedalShow"));
+    int w = clay::Screen::Width(), h = clay::Screen::Height();
+    int x = int(lo.x), y = h - 1 - int(lo.y);
+    ASSERT_TRUE(x >= 0 && x < w && y >= 0 && y < h);
+    const uint8_t* px = &rgba[(size_t(y) * w + x) * 4];
+    EXPECT_GT(std::min({px[0], px[1], px[2]}), 180)
+        << "the medal's face is not seen in the middle: " << int(px[0]) << " " << int(px[1]) << " "
+        << int(px[2]);
+  }
   for (int i = 0; i < 6; ++i) {
     Run("step 30");
     Shot("3_medal_" + std::to_string(i));

@@ -276,6 +276,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   for (Object* p = parent; p; p = p->_parent)
     if (p == this)
       throw std::invalid_argument(fmt::format("cannot make '{}' a child of its own descendant", _name));
+  if (_transform->IsRect()) _transform->BeforeReparent();
   glm::vec3 pos = _transform->Position();
   glm::quat rot = _transform->Rotation();
   glm::vec3 scale = _transform->LossyScale();

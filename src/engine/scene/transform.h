@@ -57,6 +57,8 @@ class Transform : public Component {
 
  protected:
   void MarkDirty();
+  /// Called on a UI rectangle just before its object changes parent.
+  virtual void BeforeReparent() {}
   bool _isRect = false;
 
  private:

@@ -61,6 +61,14 @@ glm::vec2 RectTransform::AnchoredPosition() const {
   return anchoredPosition;
 }
 
+void RectTransform::BeforeReparent() {
+  // A rectangle switched off since it was made has never been laid out: it takes its place under the
+  // parent it leaves first, so the pose it is given under the new one reads back as its anchored
+  // position when it comes on (else a star put into its slot while hidden snaps to its old offset).
+  Object* parent = GetObject().Parent();
+  if (!_synced && parent && RectOf(*parent)) Sync();
+}
+
 void RectTransform::Sync() {
   Adopt();
   glm::vec2 want = AnchorReference() + anchoredPosition;

@@ -81,6 +81,7 @@ class RectTransform : public Transform {
   /// Takes a position set from outside as the new anchored position.
   void Adopt() const;
   void Changed();
+  void BeforeReparent() override;
 
   mutable glm::vec2 _syncedXY{0};
   mutable const Object* _syncedParent = nullptr;

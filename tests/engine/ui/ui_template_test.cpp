@@ -55,3 +55,46 @@ TEST_F(UITemplateTest, ContentDescribedWidgetsLoadAndWork) {
     EXPECT_NE(std::string(e.what()).find("Wobble"), std::string::npos) << e.what();
   }
 }
+
+// A row of slots with a star for each, hidden as the content makes it: the star has never been laid
+// out when it is put into its slot, and it must land there, by either kind of re-parent.
+constexpr const char* kStarRow = R"({
+  "name": "Row",
+  "components": [{"type": "Clay.UI.RectTransform", "fields": {"sizeDelta": {"x": 300, "y": 100}}}],
+  "children": [
+    {"name": "Slot", "components": [{"type": "Clay.UI.RectTransform", "fields": {
+      "anchoredPosition": {"x": -100, "y": 0}, "sizeDelta": {"x": 80, "y": 80}}}]},
+    {"name": "Star", "active": false, "components": [{"type": "Clay.UI.RectTransform", "fields": {
+      "anchoredPosition": {"x": -100, "y": 0}, "sizeDelta": {"x": 80, "y": 80}}}]},
+    {"name": "Spare", "active": false, "components": [{"type": "Clay.UI.RectTransform", "fields": {
+      "anchoredPosition": {"x": 100, "y": 20}, "sizeDelta": {"x": 80, "y": 80}}}]}
+  ]
+})";
+
+TEST_F(UITemplateTest, AHiddenWidgetNeverLaidOutLandsWhereItIsPut) {
+  auto row = ReadTemplate(kStarRow, "ui/row.tpl");
+  Object* live = Object::Instantiate(*row, canvasObject);
+  Canvas::ForceUpdateCanvases();
+  Object* slot = live->FindChild("Slot");
+  Object* star = live->FindChild("Star");
+  Object* spare = live->FindChild("Spare");
+  ASSERT_TRUE(slot && star && spare);
+  slot->GetTransform().SetLocalScale(glm::vec3(1.5f));  // the slot grows as its star comes
+
+  star->SetParent(slot, false);
+  star->GetTransform().SetLocalPosition(glm::vec3(0));
+  star->SetActive(true);
+  Canvas::ForceUpdateCanvases();
+  auto near = [](glm::vec2 a, glm::vec2 b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec2(1e-3f)));
+  };
+  glm::vec2 at(star->GetTransform().Position());
+  EXPECT_TRUE(near(at, {-100, 0})) << "in the slot's middle, not at " << at.x << ", " << at.y;
+
+  // Kept where the content put it, whatever the new parent.
+  spare->SetParent(slot, true);
+  spare->SetActive(true);
+  Canvas::ForceUpdateCanvases();
+  at = glm::vec2(spare->GetTransform().Position());
+  EXPECT_TRUE(near(at, {100, 20})) << "the world pose kept, not " << at.x << ", " << at.y;
+}

@@ -32,6 +32,9 @@ using Sound = CharacterSoundControl;
 
 namespace {
 constexpr int kUILayer = 5;
+// How far in front of the canvas the flying medal stands, in the medal's own units: more than its
+// disc's radius (.4), which is as far as any of it reaches from the middle as it spins.
+constexpr float kMedalDepth = .5f;
 constexpr glm::vec3 kStageAt{0, -300, 200};
 constexpr int kStagePixels = 440;
 constexpr const char* kStarRise = "am://pantrovia/Effect/ctxs13037";
@@ -224,6 +227,8 @@ void SettlementManager::OnSettlementCallback() {
 void SettlementManager::StarRise() {
   SetStage("升星");
   auto afterFlight = [this] {
+    // The flown star hands over to the lit one in its slot.
+    if (StarMoveEffect) StarMoveEffect->SetActive(false);
     auto* day = RestaurantManager::Instance();
     auto record = day ? day->RestaurantData : nullptr;
     int daysAtLevel = record ? record->CurrentLevelDayCount : 0;
@@ -288,7 +293,10 @@ clay::Routine SettlementManager::MedalFlight() {
   if (medal && MedalMovePoint) {
     Utility::ChangeLayer(medal, kUILayer, true);
     medal->SetParent(&MedalMovePoint->GetObject(), false);
-    medal->GetTransform().SetLocalPosition(glm::vec3(0));
+    // Shown large and spinning, the medal is hundreds of canvas units deep: it stands in front of the
+    // canvas by more than its own radius, so no turn takes any of it behind what the canvas drew before
+    // (the mask, the stars), and the UI camera sees that far in front of it.
+    medal->GetTransform().SetLocalPosition({0, 0, -kMedalDepth});
     // The medal models face the room (+z); the UI camera looks the other way.
     medal->GetTransform().SetLocalEulerAngles({0, 180, 0});
     medal->GetTransform().SetLocalScale(glm::vec3(1));

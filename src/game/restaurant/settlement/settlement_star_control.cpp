@@ -59,10 +59,12 @@ void SettlementStarControl::ShowStar(RestaurantLevel level, std::function<void()
 }
 
 glm::vec3 SettlementStarControl::OnGetAddStarPos() const {
-  if (_currentStarIndex < 0 || _currentStarIndex >= int(UnLockStartImage.size()) ||
-      !UnLockStartImage[_currentStarIndex])
+  // The slot the new star goes into: the lit star itself is still hidden, never laid out, so its own
+  // transform does not say where it will show.
+  if (_currentStarIndex < 0 || _currentStarIndex >= int(LockStartImage.size()) ||
+      !LockStartImage[_currentStarIndex])
     return GetObject().GetTransform().Position();
-  return UnLockStartImage[_currentStarIndex]->GetObject().GetTransform().Position();
+  return LockStartImage[_currentStarIndex]->GetObject().GetTransform().Position();
 }
 
 void SettlementStarControl::ShowStarEffect() {
