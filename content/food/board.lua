@@ -212,8 +212,10 @@ end
 function board.potatoChunk()
   return kit.clay { shape = S.box(.011, .009, .01, .004):noise(30, .001):at(0, .009, 0), color = 0xffe08a, gloss = .3, cells = 32 }
 end
+-- mashed potato: a soft mound with swirled peaks, a paler swirl where the spoon or the blade went round.
 function board.mash()
-  return kit.clay { shape = S.ellipsoid(.064, .022, .064):ripple(6, .002, .04):at(0, .008, 0), color = 0xfff0b0, gloss = .4, cells = 64 }
+  return kit.clay { shape = S.ellipsoid(.064, .026, .064):ripple(7, .006, .08):noise(24, .0012):at(0, .006, 0), color = 0xffe6a0,
+                    gloss = .4, cells = 80, paints = { { swirl(.064, .032), 0xfff4d2 } } }
 end
 
 -- egg: a whole egg made of two shell halves (top and bottom), and what is inside.
