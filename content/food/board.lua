@@ -296,17 +296,28 @@ local function prick(w, d)
     return S.sphere(.0016):at((i % 3 - 1) * w * .5, .0055, (i // 3 - .5) * d * .6)
   end)
 end
+-- The pastry's scoring: fine crossed lines pressed into its top, crisp-edged, one lattice for the whole
+-- sheet (so a folded flap's lines match the middle's), kept within `w` by `d` half-sizes about (cx, cz).
+local function scoring(w, d, cx, cz)
+  local lines = {}
+  for i = -6, 6 do
+    lines[#lines + 1] = S.box(.0006, .01, .12):place { i * .0165, .006, 0, ry = 45 }
+    lines[#lines + 1] = S.box(.0006, .01, .12):place { i * .0165, .006, 0, ry = -45 }
+  end
+  return S.union(0, table.unpack(lines)):clip(S.box(w - .004, .02, d - .004):at(cx, 0, cz), 0)
+end
 function board.pastry()
-  return kit.clay { shape = S.box(.055, .003, .055, .0025):at(0, .003, 0), color = 0xffe6b0, gloss = .3, cells = 72,
-                    paints = { { S.box(.06, .01, .06):cut(S.box(.05, .02, .05), 0), 0xf6c878, soft = .004 }, { prick(.06, .06), 0xe8b060 } } }
+  return kit.clay { shape = S.box(.055, .003, .055, .0025):at(0, .003, 0), color = 0xffdc98, gloss = .3, cells = 96,
+                    paints = { { S.box(.06, .01, .06):cut(S.box(.049, .02, .049), 0), 0xf4bc64 },
+                               { scoring(.055, .055, 0, 0), 0xf4c47c }, { prick(.06, .06), 0xe0a050 } } }
 end
 function board.pastryFlap()
-  return kit.clay { shape = S.box(.026, .0026, .055, .0022):at(.026, .0026, 0), color = 0xfff0c8, gloss = .3, cells = 64,
-                    paints = { { S.box(.01, .01, .06):at(.05, 0, 0), 0xf6c878, soft = .004 } } }
+  return kit.clay { shape = S.box(.026, .0026, .055, .0022):at(.026, .0026, 0), color = 0xffe8b4, gloss = .3, cells = 80,
+                    paints = { { S.box(.006, .01, .06):at(.05, 0, 0), 0xf4bc64 }, { scoring(.026, .055, .026, 0), 0xf6cc88 } } }
 end
 function board.pastryFlapSide()
-  return kit.clay { shape = S.box(.055, .0026, .026, .0022):at(0, .0026, .026), color = 0xfff0c8, gloss = .3, cells = 64,
-                    paints = { { S.box(.06, .01, .01):at(0, 0, .05), 0xf6c878, soft = .004 } } }
+  return kit.clay { shape = S.box(.055, .0026, .026, .0022):at(0, .0026, .026), color = 0xffe8b4, gloss = .3, cells = 80,
+                    paints = { { S.box(.06, .01, .006):at(0, 0, .05), 0xf4bc64 }, { scoring(.055, .026, 0, .026), 0xf6cc88 } } }
 end
 
 -- chocolate: a steel bowl over a pan of water, pieces of chocolate and the melted chocolate.
