@@ -285,8 +285,21 @@ end
 function board.chickenFlap()
   return kit.clay { shape = S.ellipsoid(.004, .022, .024):at(0, .018, 0), color = 0xffd0b0, gloss = .4, cells = 32 }
 end
+-- A ball of stuffing: golden crumbs with bits of carrot and herbs showing through.
 function board.filling(color)
-  return kit.clay { shape = S.sphere(.011):noise(40, .0012):at(0, .011, 0), color = color or 0xb8884a, gloss = .3, cells = 28 }
+  local function bits(n, turn, size)
+    return kit.many(0, n, function(i)
+      local a, b = math.rad(i * 137.5 + turn), math.acos(1 - 2 * (i - .5) / n)
+      return S.sphere(size):at(.011 * math.sin(b) * math.cos(a), .011 + .011 * math.cos(b), .011 * math.sin(b) * math.sin(a))
+    end)
+  end
+  local lumps = kit.many(.003, 6, function(i)
+    local a, b = math.rad(i * 137.5), math.acos(1 - 2 * (i - .5) / 6)
+    return S.sphere(.0055):at(.0068 * math.sin(b) * math.cos(a), .011 + .0068 * math.cos(b), .0068 * math.sin(b) * math.sin(a))
+  end)
+  local clump = S.union(.003, S.sphere(.0095):at(0, .011, 0), lumps):noise(55, .0008)
+  return kit.clay { shape = clump, color = color or 0xcf9f5c, gloss = .25, cells = 48,
+                    paints = { { bits(12, 0, .0017), 0xff8a2a }, { bits(16, 60, .0011), 0x5cae3a } } }
 end
 
 -- pastry: a square of puff dough with a golden rim and a few fork pricks, and its flaps, each hinged on
