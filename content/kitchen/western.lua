@@ -36,10 +36,10 @@ local kinds = {
   -- so the whole machine, its top too, stands below the step line.
   { "Drink", "饮料机", .8, nil, { .3, .05, .08 }, .3, near = 1.95 },
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
-  -- nearer in and before the board, or the near view would cut them off. It fills a narrow screen as it
-  -- stands, so it comes no nearer there (`narrow`, the share of a narrow screen's widening a working view
-  -- takes back, half when absent).
-  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = 0 },
+  -- nearer in and before the board, or the near view would cut them off. It nearly fills a narrow screen
+  -- as it stands, so it comes only a little nearer there (`narrow`, the share of a narrow screen's
+  -- widening a working view takes back, half when absent).
+  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = .3 },
   -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
   -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
   -- the food on the board.
@@ -83,7 +83,14 @@ local function station(k, extra)
   end
   if kind == "煮" or kind == "铁板" then
     fields.CookEffect = name .. "/Flames"
-    own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false, C.MeshRenderer { mesh = "kitchen/flames", castShadows = false } }
+    -- Over the pan, thin wisps of steam rise from the sizzling food while the flames burn (the pot has
+    -- steam of its own).
+    local sizzle = kind == "铁板" and fx.steam { name = "Sizzle", material = "kitchen/wisp", at = { 0, .07, 0 },
+                                                  rate = 4, lifetime = { 1, 1.4 }, radius = .07, size = { .09, .13 },
+                                                  speed = { .08, .12 }, endSize = 1.5, spin = { -8, 8 },
+                                                  startColor = { 1, 1, 1, .85 }, endColor = { 1, 1, 1, 0 } } or {}
+    own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false,
+                               C.MeshRenderer { mesh = "kitchen/flames", castShadows = false }, sizzle }
   end
   if kind == "铁板" then
     fields.BurnEffect = name .. "/Burn"
