@@ -219,11 +219,16 @@ function board.mash()
 end
 
 -- egg: a whole egg made of two shell halves (top and bottom), and what is inside.
+-- An egg 5.6 cm tall standing on y = 0, broad at its foot and narrower at its crown, as the eggs in the
+-- bowls by the board.
+function board.eggShape()
+  return S.union(.012, S.ellipsoid(.021, .019, .021):at(0, .02, 0), S.ellipsoid(.0165, .02, .0165):at(0, .037, 0))
+end
 function board.shellHalf(top)
-  local egg = S.ellipsoid(.022, .028, .022):at(0, .028, 0)
+  local egg = board.eggShape()
   local half = top and egg:clip(S.half({ 0, -1, 0 }, -.03), .001) or egg:clip(S.half({ 0, 1, 0 }, .03), .001)
-  local hollow = half:cut(S.ellipsoid(.02, .026, .02):at(0, .028, 0), .001)
-  return kit.clay { shape = hollow, color = 0xfff0dc, gloss = .5, cells = 56 }
+  local hollow = half:cut(egg:grow(-.002), .001)
+  return kit.clay { shape = hollow, color = 0xf0c89a, gloss = .3, cells = 56 }
 end
 function board.yolk()
   return kit.ball { radii = { .014, .009, .014 }, color = 0xffb02a, gloss = .9, segments = 20 }

@@ -117,8 +117,8 @@ end
 -- A whole egg, 6 cm tall, with a few freckles.
 function fry.wholeEgg()
   local freckles = kit.many(0, 6, function(i) local a = i * 1.9; return S.sphere(.004):at(math.cos(a) * .022, .02 + i * .006, math.sin(a) * .022) end)
-  return { kit.clay { shape = S.ellipsoid(.022, .03, .022):at(0, .03, 0), color = 0xfff4e2, gloss = .5, cells = 40,
-                      paints = { { freckles, 0xe8d2b4, soft = .002 } } } }
+  local egg = S.union(.012, S.ellipsoid(.021, .019, .021):at(0, .02, 0), S.ellipsoid(.0165, .02, .0165):at(0, .037, 0))
+  return { kit.clay { shape = egg, color = 0xf0c89a, gloss = .3, cells = 40, paints = { { freckles, 0xdcac7c, soft = .002 } } } }
 end
 
 -- A fried egg, 10 cm across: the white spread thin round a domed yolk, standing on y = 0.
