@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/main_thread.h"
+
 namespace clay {
 namespace {
 
@@ -55,19 +57,40 @@ void SetTerminalLog(bool enabled) {
   list.terminal = enabled;
 }
 
-void Log(LogLevel level, std::string_view text) {
+namespace {
+
+void CallSinks(LogLevel level, std::string_view text, bool terminal) {
   auto& list = Sinks();
   std::vector<LogSink> copy;
-  bool terminal;
   {
     // Sinks are called outside the lock, so one may log or change the list itself.
     std::lock_guard lock(list.mutex);
-    terminal = list.terminal;
+    terminal = terminal && list.terminal;
     for (auto& [id, sink] : list.sinks) copy.push_back(sink);
   }
   if (terminal)
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
   for (auto& sink : copy) sink(level, text);
+}
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view text) {
+  if (MainThread::IsCurrent()) {
+    CallSinks(level, text, true);
+    return;
+  }
+  // Sinks are the game's listeners (the driver's event list, the monkey's counts), which are not built
+  // for other threads: a line logged on a worker (a download ending) is printed at once and reaches them
+  // on the main thread, at the next frame's drain. The list is read then, so a sink removed meanwhile is
+  // not called.
+  {
+    auto& list = Sinks();
+    std::lock_guard lock(list.mutex);
+    if (list.terminal)
+      std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
+  }
+  MainThread::Post([level, line = std::string(text)] { CallSinks(level, line, false); }, "Log");
 }
 
 }  // namespace clay

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's console log. Every line goes to the registered sinks (the terminal, the driver's event
-// list, the framework's logger); a sink may be added or removed while a line is being written.
+// list, the framework's logger); a sink may be added or removed while a line is being written. Any thread
+// may log: sinks run on the main thread only, so a worker's line is printed at once and reaches them at
+// the next MainThread::Drain (before the first drain, every thread counts as the main one).
 #include <fmt/format.h>
 
 #include <functional>

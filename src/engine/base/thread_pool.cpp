@@ -118,6 +118,9 @@ void ThreadPool::WorkerLoop() {
     }
     // A packaged task keeps its own exceptions for the Task; this only catches what escapes the wrapper.
     Guard(_name, job);
+    // What the work holds (its captures, a packaged task's function) goes before the pool counts as idle:
+    // SettleAll's caller runs its frame next, and must not meet the last of a job still being destroyed.
+    job = nullptr;
     {
       std::lock_guard lock(_mutex);
       --_busy;

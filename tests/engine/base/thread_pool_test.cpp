@@ -101,5 +101,27 @@ TEST(ThreadPool, SettleAllWaitsForWorkThatHandsOnToAnotherPoolAndGivesUpOnWorkTh
   EXPECT_TRUE(second.WaitIdle(10));
 }
 
+TEST(ThreadPool, IdleOnlyOnceWhatTheWorkHeldIsGone) {
+  // A job's captures may hold the last reference to something the main thread uses once the pool is idle
+  // (a download's record, a parsed table): their destructor must have ended by then, not run alongside.
+  struct SlowToLet {
+    explicit SlowToLet(std::atomic<bool>& g) : gone(g) {}
+    ~SlowToLet() {
+      std::this_thread::sleep_for(std::chrono::milliseconds(80));
+      gone = true;
+    }
+    std::atomic<bool>& gone;
+  };
+  ThreadPool pool(1, "test");
+  std::atomic<bool> gone{false};
+  test::Gate gate;
+  auto held = std::make_shared<SlowToLet>(gone);
+  pool.Submit([held, &gate] { gate.Wait(); });
+  held.reset();  // the job's copy is the last
+  gate.Open();
+  EXPECT_TRUE(ThreadPool::SettleAll(10));
+  EXPECT_TRUE(gone.load());
+}
+
 }  // namespace
 }  // namespace clay
