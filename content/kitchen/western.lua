@@ -174,7 +174,10 @@ local kitchen = T.object { "Kitchen",
     -- either side: the board's near view its eggs and its basil, each other station two or three things.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
     put("TomatoBowl", "kitchen/tomato_bowl", { .57, 0, -.36 }, { 0, 20, 0 }),
-    put("Eggs", "kitchen/egg_bowl", { .36, 0, -.5 }, { 0, -25, 0 }),
+    -- The eggs stand back and a little small, so the step bar at the screen's left stays clear of them and
+    -- the dishes waiting on the pass behind stay clear of the bowl.
+    T.object { "Eggs", at = { .31, 0, -.49 }, rot = { 0, -25, 0 }, scale = .85,
+      C.MeshRenderer { mesh = "kitchen/egg_bowl", staticShadow = true } },
     put("Herbs", "kitchen/herbs", { -.36, 0, -.4 }),
     put("Crock", "kitchen/crock", { -.54, 0, -.4 }),
     put("Shakers", "kitchen/shakers", { -1.0, 0, -.5 }, { 0, 10, 0 }),
