@@ -204,14 +204,18 @@ void Device::DetectRenderer() {
 
 void Device::CreateScreenTarget(int width, int height) {
   glGenFramebuffers(1, &_screenFbo);
-  glGenRenderbuffers(1, &_screenColor);
+  // The colour is a texture, so a picture worked out in memory can be written straight into it.
+  glGenTextures(1, &_screenColor);
+  glBindTexture(GL_TEXTURE_2D, _screenColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &_screenDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, _screenColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, _screenDepth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, _screenFbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _screenColor);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _screenColor, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _screenDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw std::runtime_error(fmt::format("the headless screen target {}x{} is incomplete", width, height));
@@ -221,7 +225,7 @@ void Device::CreateScreenTarget(int width, int height) {
 
 void Device::DestroyScreenTarget() {
   glDeleteFramebuffers(1, &_screenFbo);
-  glDeleteRenderbuffers(1, &_screenColor);
+  glDeleteTextures(1, &_screenColor);
   glDeleteRenderbuffers(1, &_screenDepth);
   _screenFbo = _screenColor = _screenDepth = 0;
 }

@@ -66,6 +66,8 @@ class Device {
 
   /// The framebuffer that stands for the screen (0 on a window).
   unsigned ScreenFramebuffer() const { return _screenFbo; }
+  /// The texture that holds the headless screen's colour (0 on a window).
+  unsigned ScreenTexture() const { return _screenColor; }
 
  private:
   Device() = default;

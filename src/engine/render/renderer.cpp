@@ -214,6 +214,7 @@ FrameStats Renderer::Render(const Frame& frame) {
                               : impl.device.ScreenSize();
     plan.antiAlias = camera.target ? camera.target->AntiAlias() : true;
     plan.destination = camera.target ? camera.target->Framebuffer() : impl.device.ScreenFramebuffer();
+    plan.destinationTexture = camera.target ? camera.target->Handle() : impl.device.ScreenTexture();
     plan.postEffects.insert(plan.postEffects.end(), camera.postEffects.begin(), camera.postEffects.end());
     plan.imageEffects = plan.imageEffects || !camera.imageEffects.empty();
     plan.lastCamera = k;
@@ -244,8 +245,8 @@ FrameStats Renderer::Render(const Frame& frame) {
     } else if (smoothing) {
       passes.push_back({&impl.shaders.GetPost(kFxaaShader), nullptr});
     }
-    impl.stats.drawCalls +=
-        plan.buffers->Finish(plan.destination, passes, impl.drawer.WhiteTexture(), smoother);
+    impl.stats.drawCalls += plan.buffers->Finish(plan.destination, passes, impl.drawer.WhiteTexture(),
+                                                 smoother, plan.destinationTexture);
   }
   glBindVertexArray(0);
   gl::Check("drawing the frame");

@@ -63,6 +63,7 @@ struct TargetPlan {
   std::vector<std::shared_ptr<const Material>> postEffects;
   TargetBuffers* buffers = nullptr;
   unsigned destination = 0;
+  unsigned destinationTexture = 0;  // the destination's colour where it is a texture the renderer knows
   size_t lastCamera = 0;
   bool imageEffects = false;  // a camera on it has image effects
 };

@@ -89,7 +89,7 @@ void TargetBuffers::SwapColor() {
 }
 
 int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
-                          EdgeSmoother* smoother) {
+                          EdgeSmoother* smoother, unsigned destinationTexture) {
   glDisable(GL_SCISSOR_TEST);
   bool direct = passes.empty() && smoother == nullptr;
   if (_samples > 1) {
@@ -137,13 +137,14 @@ int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& pas
     source = 1 - source;
   }
   glActiveTexture(GL_TEXTURE0);
-  if (smoother != nullptr) SmoothInto(destination, source, *smoother);
+  if (smoother != nullptr) SmoothInto(destination, destinationTexture, source, *smoother);
   glDepthMask(GL_TRUE);
   gl::Check("post-processing");
   return int(passes.size());
 }
 
-void TargetBuffers::SmoothInto(unsigned destination, int source, EdgeSmoother& smoother) {
+void TargetBuffers::SmoothInto(unsigned destination, unsigned destinationTexture, int source,
+                               EdgeSmoother& smoother) {
   std::vector<uint8_t>& in = smoother.Input();
   std::vector<uint8_t>& out = smoother.Output();
   size_t bytes = size_t(_size.x) * size_t(_size.y) * 4;
@@ -153,13 +154,14 @@ void TargetBuffers::SmoothInto(unsigned destination, int source, EdgeSmoother& s
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, in.data());
   smoother.Smooth(in.data(), out.data(), _size.x, _size.y);
-  // The smoothed picture goes into the free colour, then across to the destination whole (a copy of
-  // memory where both hold the same format).
+  // The smoothed picture goes into the destination's own texture, or into the free colour and then
+  // across to the destination whole (a copy of memory where both hold the same format).
   int spare = 1 - source;
-  glBindTexture(GL_TEXTURE_2D, _color[spare]);
+  glBindTexture(GL_TEXTURE_2D, destinationTexture != 0 ? destinationTexture : _color[spare]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // as other uploads expect it
+  if (destinationTexture != 0) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[spare]);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

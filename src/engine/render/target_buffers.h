@@ -40,9 +40,10 @@ class TargetBuffers {
   unsigned ColorFramebuffer(int i) const { return _framebuffer[i]; }
   unsigned EmptyVertexArray() const { return _emptyVertexArray; }
   /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made. With a
-  /// `smoother` the picture the passes leave is then smoothed in memory on its way to the destination.
+  /// `smoother` the picture the passes leave is then smoothed in memory on its way to the destination,
+  /// written straight into `destinationTexture` where that is the destination's colour (0: not known).
   int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
-             EdgeSmoother* smoother = nullptr);
+             EdgeSmoother* smoother = nullptr, unsigned destinationTexture = 0);
 
  private:
   glm::ivec2 _size;
@@ -51,8 +52,9 @@ class TargetBuffers {
   unsigned _framebuffer[2] = {0, 0}, _color[2] = {0, 0}, _depth = 0;
   unsigned _emptyVertexArray = 0;
 
-  /// Reads colour `source`, smooths it and puts it into `destination` through the other colour.
-  void SmoothInto(unsigned destination, int source, EdgeSmoother& smoother);
+  /// Reads colour `source`, smooths it and puts it into the destination: into its texture where known,
+  /// else into the other colour and across.
+  void SmoothInto(unsigned destination, unsigned destinationTexture, int source, EdgeSmoother& smoother);
 };
 
 }  // namespace clay::render

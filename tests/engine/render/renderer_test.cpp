@@ -530,9 +530,15 @@ TEST_F(Drawing, AntiAliasedRenderTexturesKeepAClearBackground) {
   Quality q = GetDevice().GetQuality();
   Material clay(shader::kClayLit);
   auto ball = Mesh::Upload(Ellipsoid({1, 1, 1}, 24, PaintOf("F0483E")));
-  for (bool fxaa : {true, false}) {
+  struct Way {
+    const char* name;
+    bool fxaa, inMemory;
+  };
+  for (Way way : {Way{"FXAA", true, false}, Way{"FXAA in memory", true, true}, Way{"MSAA", false, false}}) {
+    bool fxaa = way.fxaa;
     q.fxaa = fxaa;
     q.msaaSamples = fxaa ? 0 : 4;
+    q.imageEffectsInMemory = way.inMemory;
     GetDevice().SetQuality(q);
     auto icon = RenderTexture::Create(48, 48, true);
     Camera camera = _camera;
@@ -544,9 +550,9 @@ TEST_F(Drawing, AntiAliasedRenderTexturesKeepAClearBackground) {
     Draw(frame);
     std::vector<uint8_t> rgba = icon->ReadPixels();
     size_t middle = (24 * 48 + 24) * 4;
-    EXPECT_EQ(rgba[3], 0) << (fxaa ? "FXAA" : "MSAA") << ": corner stays clear";
-    EXPECT_EQ(rgba[middle + 3], 255) << (fxaa ? "FXAA" : "MSAA");
-    EXPECT_GT(rgba[middle], 150) << (fxaa ? "FXAA" : "MSAA");
+    EXPECT_EQ(rgba[3], 0) << way.name << ": corner stays clear";
+    EXPECT_EQ(rgba[middle + 3], 255) << way.name;
+    EXPECT_GT(rgba[middle], 150) << way.name;
   }
 }
 
