@@ -38,8 +38,9 @@ namespace {
 
 constexpr float kScaleInSeconds = 0.5f;
 // How far before the camera the extinguisher is held, and how far it stays before a burning station's
-// middle when that is nearer.
-constexpr float kExtinguisherAhead = 1.5f, kExtinguisherClear = 0.3f;
+// middle when that is nearer: clear of what sticks out of the station towards the camera (the fryer's
+// basket handle), which would take the touch meant for the extinguisher.
+constexpr float kExtinguisherAhead = 1.5f, kExtinguisherClear = 0.45f;
 constexpr float kEdgePixels = 100;
 constexpr float kScrollPerPixel = 0.0018f;
 // The chef's scenes are laid out for a kitchen whose worktop front stands at z = 2.1 with the chef's
