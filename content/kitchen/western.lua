@@ -47,10 +47,12 @@ local kinds = {
   { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48, near = STOVE_NEAR },
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
   { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
-  -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it.
+  -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it,
+  -- on the screen's left beside its knobs: at this near view the right-hand side would put Done under the
+  -- appliance drawer, where no finger reaches it.
   -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
   -- behind it fill the middle of the picture, and the roof stands below the step line.
-  { "Oven", "烤箱", -3.2, nil, { -.29, .12, .24 }, .36, near = 1.65, pitch = 24, narrow = .25 },
+  { "Oven", "烤箱", -3.2, nil, { .33, .12, .24 }, .36, near = 1.65, pitch = 24, narrow = .25 },
 }
 
 local function put(name, mesh, at, rot)
