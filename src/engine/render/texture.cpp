@@ -28,6 +28,25 @@ std::vector<uint8_t> FlipRows(std::span<const uint8_t> rgba, int width, int heig
   return out;
 }
 
+/// The next smaller mipmap level of a `width` x `height` picture: each side halved (rounded down, at
+/// least 1), each texel the mean of the two by two it covers (of the last row or column on an odd side).
+std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& level, int width, int height) {
+  int w = std::max(1, width / 2), h = std::max(1, height / 2);
+  std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row0 = level.data() + size_t(std::min(2 * y, height - 1)) * size_t(width) * 4;
+    const uint8_t* row1 = level.data() + size_t(std::min(2 * y + 1, height - 1)) * size_t(width) * 4;
+    uint8_t* to = out.data() + size_t(y) * size_t(w) * 4;
+    for (int x = 0; x < w; ++x) {
+      size_t a = size_t(std::min(2 * x, width - 1)) * 4, b = size_t(std::min(2 * x + 1, width - 1)) * 4;
+      for (int c = 0; c < 4; ++c)
+        to[size_t(x) * 4 + size_t(c)] =
+            uint8_t((row0[a + c] + row0[b + c] + row1[a + c] + row1[b + c] + 2) / 4);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void Texture::Allocate(int width, int height, TextureFilter filter, TextureWrap wrap) {
@@ -43,7 +62,14 @@ void Texture::Allocate(int width, int height, TextureFilter filter, TextureWrap 
   GLint minify = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (filter == TextureFilter::Mipmapped) {
+    // Every level at once, so the levels Update gives do not make the driver allocate the texture again.
+    int levels = 1;
+    while ((std::max(width, height) >> levels) > 0) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(std::span<const uint8_t> rgba, int width, int height,
@@ -78,7 +104,18 @@ void Texture::Update(std::span<const uint8_t> rgba) {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  if (_filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (_filter == TextureFilter::Mipmapped) {
+    // The smaller levels are made here, not by glGenerateMipmap: the software rasteriser draws those with
+    // its worker threads, then may free the fence it waited on while its last worker still unlocks it,
+    // a write into freed memory that the thread sanitizer reports during texture loads.
+    std::vector<uint8_t> level = std::move(flipped);
+    for (int lod = 1, w = _width, h = _height; w > 1 || h > 1; ++lod) {
+      level = HalfLevel(level, w, h);
+      w = std::max(1, w / 2);
+      h = std::max(1, h / 2);
+      glTexSubImage2D(GL_TEXTURE_2D, lod, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+  }
   gl::Check("uploading a texture");
 }
 
