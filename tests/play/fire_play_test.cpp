@@ -361,20 +361,27 @@ TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
 }
 
 // Each station's camera hands the extinguisher out in front of what burns: a burning iron plate and a
-// burning fryer are sprayed out as the pot is.
+// burning fryer are sprayed out as the pot is, the fryer on a 4:3 screen too, whose nearer view brings
+// the basket's handle closer to the camera.
 TEST_F(FirePlay, TheExtinguisherPutsOutABurningPlateAndFryerToo) {
   struct Row {
     const char* dish;
     const char* step;
     Pantrovia::CookType kind;
+    int width = 0, height = 0;  // the fixture's screen when 0
   };
+  bool first = true;
   for (const Row& row : {Row{"培根土豆浓汤", "煎培根", Pantrovia::CookType::铁板},
-                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸}}) {
-    SCOPED_TRACE(row.step);
-    if (row.kind != Pantrovia::CookType::铁板) {
+                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸},
+                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸, 960, 720}}) {
+    SCOPED_TRACE(testing::Message() << row.step << " " << row.width << "x" << row.height);
+    if (!first) {
       TearDown();
-      SetUp();
+      Start("kitchen/kitchen.scene", "fire", [&](Pantrovia::Host::Options& o) {
+        if (row.width > 0) o.width = row.width, o.height = row.height;
+      });
     }
+    first = false;
     OpenOnAWornCooker(true, row.dish, row.step, row.kind);
     if (HasFatalFailure()) return;
     if (row.kind == Pantrovia::CookType::油炸) {

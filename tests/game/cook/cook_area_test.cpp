@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/screen.h"
 #include "kitchen_fixture.h"
 
 using namespace Pantrovia::Cook;
@@ -39,6 +40,37 @@ TEST_F(KitchenTest, AnIdleStationIsLookedAtFromItsRowPointAndAWorkingOneFromClos
   EXPECT_EQ(step->focus, 1) << "the step at the station hears that it has the camera";
   glm::vec3 close = stations[1]->CameraPoint->Position();
   EXPECT_NEAR(glm::distance(camera->GetTransform().Position(), close), 0, 1e-4);
+}
+
+TEST_F(KitchenTest, OnANarrowScreenAWorkingStationsCloseViewComesNearerByItsShareOfTheWidening) {
+  // Each close view stands 1 before its station, looking at it; the scenes are made for 16:9.
+  const int width = clay::Screen::Width(), height = clay::Screen::Height();
+  const float keep = clay::Camera::KeepWidthAspect();
+  clay::Camera::SetKeepWidthAspect(16.f / 9.f);
+  struct Row {
+    int station, width, height;
+    float share, nearer;
+  };
+  // At 4:3 the view is widened by 4/3 across its height; half of that (on a log scale) is taken back
+  // by coming 1 - sqrt(3/4) nearer.
+  const float half = 1 - std::sqrt(.75f);
+  for (const Row& row : {Row{1, 1280, 720, .5f, 0}, Row{2, 1680, 720, .5f, 0}, Row{3, 960, 720, .5f, half},
+                         Row{4, 1024, 768, 0, 0}, Row{5, 1024, 768, 1, .25f}}) {
+    SCOPED_TRACE(testing::Message() << row.width << "x" << row.height << " share " << row.share);
+    clay::Screen::SetSize(row.width, row.height);
+    Place* place = stations[size_t(row.station)];
+    place->NarrowScreenZoom = row.share;
+    TestStep* step = MakeStep(place);
+    place->SetCookStepControl(step);
+    area->Init();
+    area->StartWork(true);
+    area->FocusOnCookPlace(place, true, nullptr, true);
+    Frames(30);
+    glm::vec3 expected = place->CameraPoint->Position() + glm::vec3(0, 0, row.nearer);
+    EXPECT_NEAR(glm::distance(camera->GetTransform().Position(), expected), 0, 1e-4);
+  }
+  clay::Screen::SetSize(width, height);
+  clay::Camera::SetKeepWidthAspect(keep);
 }
 
 TEST_F(KitchenTest, AKilledCameraMoveIsForgottenSoTheNextFocusStillArrives) {
