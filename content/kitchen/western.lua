@@ -20,14 +20,15 @@ local ON_STOVE = .026
 local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * math.sin(r), d * math.cos(r) end
 
 -- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
--- stands when the station's cooker is tall (beside it, on the screen's right, clear of the step line and of the
--- slip pinned at the end of a long line).
+-- stands when the station's cooker is tall (beside it, clear of the step line and of the slip pinned at the end
+-- of a long line; the pot's and the fryer's on the screen's left, where their near views on a 4:3 screen
+-- keep Done clear of the appliance drawer at the right-hand edge).
 -- The sixth field is how far behind the station a working camera looks: a tall cooker's view aims further
 -- back, so the cooker stands low in the picture with its rim and its food clear of the step line. A
 -- station may also say how far its working camera stands (`near`, NEAR when absent), how steeply it looks
 -- down (`pitch`, PITCH when absent) and where its vertical bar stands (`bar`, beside the station on the
 -- screen's left when absent).
-local BESIDE = { -.3, .05, .08 }
+local BESIDE = { .3, .05, .08 }
 local STOVE_NEAR = 1.55
 local TALL_AIM = .16
 local kinds = {
