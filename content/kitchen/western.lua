@@ -39,8 +39,9 @@ local kinds = {
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off. It nearly fills a narrow screen
   -- as it stands, so it comes only a little nearer there (`narrow`, the share of a narrow screen's
-  -- widening a working view takes back, half when absent).
-  { "Board", "切", 0, nil, { -.15, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = .3 },
+  -- widening a working view takes back, half when absent). The dial stands under the pan's middle:
+  -- further right, its Done lay under the appliance drawer on a 4:3 screen.
+  { "Board", "切", 0, nil, { -.06, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = .3 },
   -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
   -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
   -- the food on the board.
