@@ -54,7 +54,7 @@ local kinds = {
   -- appliance drawer, where no finger reaches it.
   -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
   -- behind it fill the middle of the picture, and the roof stands below the step line.
-  { "Oven", "烤箱", -3.2, nil, { .33, .12, .24 }, .36, near = 1.65, pitch = 24, narrow = .25 },
+  { "Oven", "烤箱", -3.2, nil, { .31, .12, .26 }, .36, near = 1.65, pitch = 24, narrow = .25 },
 }
 
 local function put(name, mesh, at, rot)
