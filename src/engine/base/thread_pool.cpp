@@ -10,11 +10,12 @@
 namespace clay {
 namespace {
 
-// Every live pool, for SettleAll.
+// Every live pool, for SettleAll. Never destroyed: a pool held by another static (the renderer's) goes
+// at exit, perhaps after this list would have, and takes itself off it then.
 std::mutex gPoolsMutex;
 std::vector<ThreadPool*>& Pools() {
-  static std::vector<ThreadPool*> pools;
-  return pools;
+  static auto* pools = new std::vector<ThreadPool*>;
+  return *pools;
 }
 
 }  // namespace
