@@ -4,6 +4,8 @@
 // The guests eat the finished dishes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driven_scene.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +25,7 @@
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/progression/menu/new_food_menu_item.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
@@ -60,7 +63,8 @@ class KitchenDay : public DrivenScene {
 
   /// A player past both tutorial days, in the day's kitchen with the first table's order on the board.
   /// With `noCookers`, every station's cooker has been used up.
-  void OpenKitchen(bool noCookers = false) {
+  /// With `dish`, that dish is the one put on the day's menu.
+  void OpenKitchen(bool noCookers = false, const std::string& dish = "") {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     PlayerStorageData::SetRestaurantProgressGuidData(
         std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
@@ -82,7 +86,11 @@ class KitchenDay : public DrivenScene {
         [&] { return (day = Pantrovia::RestaurantManager::Instance()) && day->Stage() == "开场"; }, 120));
     TapWhenThere("Canvas/Skip");  // the opening talk
     ASSERT_TRUE(StepUntil([&] { return day->Stage() == "菜单"; }, 600));
-    ASSERT_TRUE(TapWhenThere("Cards/Dish1"));
+    std::string card = "Cards/Dish1";
+    if (!dish.empty())
+      for (auto* item : clay::Object::FindObjectsOfType<Pantrovia::Menu::NewFoodMenuItem>())
+        if (item->CurrentFoodItem.ItemName == dish) card = "Cards/" + item->GetObject().Name();
+    ASSERT_TRUE(TapWhenThere(card)) << card;
     Run("step 20");
     ASSERT_TRUE(TapWhenThere("Show/Confirm"));
     ASSERT_TRUE(StepUntil([&] { return day->Stage() == "营业"; }, 300)) << "stage " << day->Stage();
@@ -298,5 +306,43 @@ TEST_F(KitchenDay, AStationWithoutACookerGetsOneFromTheDrawerAndTheDishIsCooked)
   EXPECT_GT(filled, 0) << "the dish's heat steps got their cookers";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
+
+// On a 4:3 screen the appliance drawer stands at the right edge past the lesson days: every station's
+// Done is still touched, not the drawer over it (the chocolate's, the oven's, the pot's and the fryer's
+// once lay under it, and the day could not be finished).
+class KitchenDayNarrow : public KitchenDay, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    hands.play = this;
+    Start("restaurant/西式餐厅内景.scene", "kitchen_day_narrow", [](Pantrovia::Host::Options& o) {
+      o.width = 1024;
+      o.height = 768;
+    });
+  }
+};
+
+TEST_P(KitchenDayNarrow, EveryDoneIsTouchedPastTheDrawer) {
+  OpenKitchen(false, GetParam());
+  if (HasFatalFailure()) return;
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  auto* drawer = Pantrovia::Appliance::CookerManager::Current();
+  ASSERT_TRUE(drawer && drawer->IsWork()) << "past the tutorials the drawer is shown";
+  std::vector<std::string> dishes;
+  for (auto& slip : board->OrderItemList) dishes.push_back(slip->DishName());
+  ASSERT_NE(std::find(dishes.begin(), dishes.end(), GetParam()), dishes.end())
+      << "the guests order the day's dish";
+  std::vector<float> scores;
+  auto shown = [&](Pantrovia::Cook::FinishedDishBase& dish) { scores.push_back(dish.Score); };
+  for (const auto& dish : dishes) {
+    ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish));
+    ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(hands, shown)) << dish;
+  }
+  EXPECT_EQ(scores, std::vector<float>(dishes.size(), 10.f)) << "every dish presented at a score of 10";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// Doughnuts melt chocolate on the board and fry; the meat roll bakes, the prawn pasta boils, the bananas fry.
+INSTANTIATE_TEST_SUITE_P(Stations, KitchenDayNarrow,
+                         ::testing::Values("甜甜圈", "千层肉卷", "虾仁意面", "炸香蕉配土豆泥"));
 
 }  // namespace
