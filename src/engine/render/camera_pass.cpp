@@ -136,20 +136,7 @@ void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, cons
   pass.shadow = shadows ? &shadowMap : nullptr;
   drawer.Begin(pass, rows);
   glDisable(GL_BLEND);
-  // The software rasteriser fills nothing of a pass until it is flushed; a camera with many triangles
-  // hands it the first half of its opaque ones while this thread submits the rest.
-  constexpr int64_t kSplitAbove = 40000;
-  auto trianglesOf = [](const Batch& batch) { return int64_t(batch.range.indexCount / 3) * batch.instances; };
-  int64_t opaqueTriangles = 0;
-  for (size_t b = 0; b < opaqueBatches; ++b) opaqueTriangles += trianglesOf(batches[b]);
-  int64_t splitAt = device.Software() && opaqueTriangles > kSplitAbove ? opaqueTriangles / 2 : -1;
-  int64_t submitted = 0;
-  for (size_t b = 0; b < opaqueBatches; ++b) {
-    drawer.Draw(batches[b]);
-    int64_t before = submitted;
-    submitted += trianglesOf(batches[b]);
-    if (before < splitAt && submitted >= splitAt) glFlush();
-  }
+  for (size_t b = 0; b < opaqueBatches; ++b) drawer.Draw(batches[b]);
   glm::vec3 forward = glm::normalize(glm::vec3(camera.cameraToWorld[2]));
   glm::vec3 right = glm::normalize(glm::vec3(camera.cameraToWorld[0]));
   glm::vec3 up = glm::normalize(glm::vec3(camera.cameraToWorld[1]));
