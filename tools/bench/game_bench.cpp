@@ -15,11 +15,13 @@
 #include <sstream>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -433,8 +435,11 @@ BENCHMARK(BM_DriverWithoutDrawing)->UseManualTime()->Unit(benchmark::kMillisecon
 /// A frame as the player sees it: the game's work, then the screen drawn.
 struct FrameTime {
   double game = 0, draw = 0;
-  double gameCpu = 0;    // the game work's CPU time on the main thread
-  bool loading = false;  // the loading screen was up at its start or its end
+  double gameCpu = 0;         // the game work's CPU time on the main thread
+  double drawCpu = 0;         // the drawing's CPU time on the drawing thread (the rasteriser's workers aside)
+  double drawProcessCpu = 0;  // the drawing's CPU time over every thread of the process
+  clay::GraphicsStats drawn;  // what the drawing did, first-time work included
+  bool loading = false;       // the loading screen was up at its start or its end
   std::string scene;
   int inScene = 0;                 // frames since its scene came in
   std::vector<std::string> reads;  // the assets read from files during its game work
@@ -451,7 +456,10 @@ FrameTime TimedFrame(Game& game, bool draw = true) {
   f.gameCpu = ThreadCpuSeconds() - cpu0;
   clay::Resources::Read().Remove(listener);
   auto t1 = Steady::now();
-  if (draw) clay::Graphics::Draw(true);
+  double drawCpu0 = ThreadCpuSeconds(), drawProcess0 = ProcessCpuSeconds();
+  if (draw) f.drawn = clay::Graphics::Draw(true);
+  f.drawCpu = ThreadCpuSeconds() - drawCpu0;
+  f.drawProcessCpu = ProcessCpuSeconds() - drawProcess0;
   auto t2 = Steady::now();
   f.game = Seconds(t1 - t0).count();
   f.draw = Seconds(t2 - t1).count();
@@ -534,6 +542,21 @@ void CountFramesInScene(std::vector<FrameTime>& frames) {
     frames[i].inScene = i > 0 && frames[i - 1].scene == frames[i].scene ? frames[i - 1].inScene + 1 : 0;
 }
 
+/// A frame's times and what its drawing did for the first time, in one line.
+std::string Describe(const FrameTime& f) {
+  std::string first;
+  if (f.drawn.uploadedBytes > 0)
+    first +=
+        fmt::format(", {:.1f} MiB of pictures uploaded", double(f.drawn.uploadedBytes) / (1024.0 * 1024.0));
+  if (f.drawn.programsBuilt > 0) first += fmt::format(", {} shader programs built", f.drawn.programsBuilt);
+  if (f.drawn.buffersMade > 0) first += fmt::format(", {} target buffers made", f.drawn.buffersMade);
+  return fmt::format(
+      "{:.1f} ms: game {:.1f} ({:.1f} CPU), drawing {:.1f} (drawing thread CPU {:.1f}, of which gathering "
+      "{:.1f}; every thread {:.1f}){} in {}, its frame {}",
+      (f.game + f.draw) * 1e3, f.game * 1e3, f.gameCpu * 1e3, f.draw * 1e3, f.drawCpu * 1e3, f.drawn.gatherMs,
+      f.drawProcessCpu * 1e3, first, f.scene, f.inScene);
+}
+
 void DrawnFrames(Game& game, int n, std::vector<FrameTime>& frames) {
   for (int i = 0; i < n; ++i) frames.push_back(TimedFrame(game));
 }
@@ -578,13 +601,37 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     std::vector<const FrameTime*> worst;
     for (auto& f : frames)
       if (!f.loading) worst.push_back(&f);
-    std::sort(worst.begin(), worst.end(),
-              [](const FrameTime* a, const FrameTime* b) { return a->game + a->draw > b->game + b->draw; });
-    fmt::print(stderr, "longest frames outside loading (game work and drawing):\n");
-    for (size_t i = 0; i < std::min<size_t>(8, worst.size()); ++i)
-      fmt::print(stderr, "  {:.1f} ms ({:.1f} game) in {}, its frame {}\n",
-                 (worst[i]->game + worst[i]->draw) * 1e3, worst[i]->game * 1e3, worst[i]->scene,
-                 worst[i]->inScene);
+    auto list = [&](const char* what, auto longer) {
+      std::sort(worst.begin(), worst.end(), longer);
+      fmt::print(stderr, "{}:\n", what);
+      for (size_t i = 0; i < std::min<size_t>(8, worst.size()); ++i)
+        fmt::print(stderr, "  {}\n", Describe(*worst[i]));
+    };
+    list("longest frames outside loading (game work and drawing)",
+         [](const FrameTime* a, const FrameTime* b) { return a->game + a->draw > b->game + b->draw; });
+    // The drawing thread's own CPU time is what a first drawing adds (uploads, programs, buffers); the
+    // rasteriser's workers' time is the pixels', which every drawing of the picture pays alike.
+    list("costliest drawings on the drawing thread (CPU)",
+         [](const FrameTime* a, const FrameTime* b) { return a->drawCpu > b->drawCpu; });
+    std::vector<double> wall, drawCpu, processCpu;
+    for (auto* f : worst) {
+      wall.push_back(f->game + f->draw);
+      drawCpu.push_back(f->drawCpu);
+      processCpu.push_back(f->drawProcessCpu);
+    }
+    fmt::print(
+        stderr,
+        "frames outside loading: wall p50 {:.1f}, p99 {:.1f} ms; drawing thread CPU p50 {:.1f}, p99 {:.1f} "
+        "ms; drawing CPU over every thread p50 {:.1f}, p99 {:.1f} ms\n",
+        Percentile(wall, 0.5) * 1e3, Percentile(wall, 0.99) * 1e3, Percentile(drawCpu, 0.5) * 1e3,
+        Percentile(drawCpu, 0.99) * 1e3, Percentile(processCpu, 0.5) * 1e3,
+        Percentile(processCpu, 0.99) * 1e3);
+    state.counters["frame_p50_ms"] = Percentile(wall, 0.5) * 1e3;
+    state.counters["frame_p99_ms"] = Percentile(wall, 0.99) * 1e3;
+    state.counters["longest_drawing_thread_cpu_ms"] = Percentile(drawCpu, 1.0) * 1e3;
+    fmt::print(stderr, "the first frames of each scene:\n");
+    for (auto& f : frames)
+      if (!f.loading && f.inScene < 3) fmt::print(stderr, "  {}\n", Describe(f));
     fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}\n",
                longestGame->game * 1e3, longestGame->scene, longestGame->inScene);
   }
@@ -673,6 +720,33 @@ std::pair<double, double> ResidentMiB() {
   return {now, peak};
 }
 
+/// The process's resident memory by where it lies, from /proc/self/smaps: each mapped file (the program,
+/// the drawing library, the compiler it loads) and the anonymous memory (the heap, large blocks, stacks,
+/// the drawing library's textures and compiled shaders), largest first.
+std::vector<std::pair<double, std::string>> ResidentParts() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, double> kib;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      std::istringstream in(line);
+      std::string range, perms, offset, dev, inode;
+      in >> range >> perms >> offset >> dev >> inode;
+      name.clear();
+      std::getline(in >> std::ws, name);
+      if (name.empty()) name = "anonymous";
+      if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+      continue;
+    }
+    if (line.rfind("Rss:", 0) == 0) kib[name] += std::stod(line.substr(4));
+  }
+  std::vector<std::pair<double, std::string>> parts;
+  for (auto& [n, k] : kib) parts.emplace_back(k / 1024, n);
+  std::sort(parts.rbegin(), parts.rend());
+  return parts;
+}
+
 // The restaurant opened day after day: each iteration counts the day up in the save, goes to the map and
 // back through the loading screens, opens the day, serves nobody for a minute while the guests come in and
 // draws the screen once. Reports the process's resident memory after day 5 and day 20 and its peak; run
@@ -717,6 +791,16 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   for (double r : resident) all += fmt::format(" {:.0f}", r);
   for (double h : heap) inUse += fmt::format(" {:.1f}", h);
   fmt::print(stderr, "resident MiB after each day:{}\nheap in use, MiB, after each day:{}\n", all, inUse);
+  struct mallinfo2 m = mallinfo2();
+  fmt::print(
+      stderr,
+      "after day 20: the heap's arena {:.1f} MiB in use, {:.1f} MiB free in it, large blocks {:.1f} MiB\n",
+      double(m.uordblks) / (1024.0 * 1024.0), double(m.fordblks) / (1024.0 * 1024.0),
+      double(m.hblkhd) / (1024.0 * 1024.0));
+  std::string parts;
+  for (auto& [mib, what] : ResidentParts())
+    if (mib >= 1) parts += fmt::format(" {} {:.1f};", what, mib);
+  fmt::print(stderr, "resident MiB by mapping after day 20:{}\n", parts);
   state.counters["heap_day5_mib"] = heap.size() >= 5 ? heap[4] : 0;
   state.counters["heap_day20_mib"] = heap.size() >= 20 ? heap[19] : 0;
 }

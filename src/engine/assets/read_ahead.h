@@ -16,6 +16,12 @@ namespace clay {
 
 class Object;
 
+/// Reads what `tmpl`'s components load by name as they awake (a guest's animator controller, its clips,
+/// its meshes), and what those name in turn; the caller keeps what it returns for as long as instances of
+/// the template may still come. For templates that code finds at run time (a package's), which a
+/// ReadAhead's list cannot name.
+std::vector<std::shared_ptr<void>> ReadAheadNamedBy(const Object& tmpl);
+
 class ReadAhead : public Component {
  public:
   std::vector<std::string> assets;  // template paths, as Resources::Load takes them

@@ -146,12 +146,18 @@ GraphicsStats Graphics::Draw(bool screen) {
   }
   // Gathering uploads the meshes and textures it meets for the first time: to this device's context.
   s.device->MakeCurrent();
+  const uint64_t uploadedBefore = render::Texture::UploadedBytes();
   Collect(s.frame, screen);
+  stats.gatherMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (s.frame.cameras.empty()) {
     s.frame.Clear();
     return stats;
   }
   auto r = s.renderer->Render(s.frame);
+  stats.uploadedBytes = render::Texture::UploadedBytes() - uploadedBefore;
+  stats.programsBuilt = r.programsBuilt;
+  stats.buffersMade = r.buffersMade;
   // The drawn frame keeps nothing alive after it: its cameras hold their render textures, which go with
   // their cameras (a picture taken between steps must not keep a filmed texture for the next frames).
   s.frame.Clear();

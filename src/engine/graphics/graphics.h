@@ -24,6 +24,11 @@ struct GraphicsStats {
   int drawCalls = 0;
   int64_t triangles = 0;
   double drawMs = 0;
+  // What this drawing did for the first time, which a later drawing of the same picture does not redo.
+  double gatherMs = 0;         // gathering the scene, with the uploads of what is first drawn
+  uint64_t uploadedBytes = 0;  // texture pixels uploaded while drawing (pages first drawn, pictures changed)
+  int programsBuilt = 0;       // shader programs compiled
+  int buffersMade = 0;         // off-screen buffers made
 };
 
 class Graphics {

@@ -81,6 +81,8 @@ struct FrameStats {
   int itemsDrawn = 0;       // items that survived culling, summed over cameras
   int itemsCulled = 0;
   int itemsRejected = 0;  // items skipped for bad input (logged)
+  int programsBuilt = 0;  // shader programs compiled for this frame (each the first of its variant)
+  int buffersMade = 0;    // off-screen buffers made for a target drawn the first time or at a new size
 };
 
 }  // namespace clay::render

@@ -173,8 +173,10 @@ TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr
       samples > 1 || (plan.antiAlias && quality.fxaa) || !plan.postEffects.empty() || plan.imageEffects;
   if (!needed) return nullptr;
   auto& slot = buffers[key];
-  if (!slot || slot->Size() != plan.size || slot->Samples() != samples)
+  if (!slot || slot->Size() != plan.size || slot->Samples() != samples) {
     slot = std::make_unique<TargetBuffers>(plan.size, samples);
+    ++stats.buffersMade;
+  }
   if (owner) bufferOwners[key] = owner;
   return slot.get();
 }
@@ -183,6 +185,7 @@ FrameStats Renderer::Render(const Frame& frame) {
   Impl& impl = *_impl;
   impl.stats = {};
   ++impl.frameNumber;
+  const size_t programsBefore = impl.shaders.Built();
   impl.TrimTemporaries(false);
   impl.drawer.drawCalls = 0;
   impl.drawer.triangles = 0;
@@ -252,6 +255,7 @@ FrameStats Renderer::Render(const Frame& frame) {
   gl::Check("drawing the frame");
   impl.stats.drawCalls += impl.drawer.drawCalls;
   impl.stats.triangles = impl.drawer.triangles;
+  impl.stats.programsBuilt = std::max(0, int(impl.shaders.Built()) - int(programsBefore));
   return impl.stats;
 }
 

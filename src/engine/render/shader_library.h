@@ -77,6 +77,8 @@ class ShaderLibrary {
   /// missing.
   Program& GetPost(const std::string& name, int pass = 0);
   bool IsPost(const std::string& name) const;
+  /// Programs compiled so far, post passes included.
+  size_t Built() const { return _programs.size() + _posts.size(); }
 
   /// Post effects every library knows (its own registrations of a name take precedence).
   static void RegisterSharedPost(const std::string& name, std::vector<std::string> passes);

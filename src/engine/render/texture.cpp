@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/gl.h"
@@ -11,6 +12,8 @@
 namespace clay::render {
 
 namespace {
+
+std::atomic<uint64_t> uploadedBytes{0};
 
 void CheckPixels(std::span<const uint8_t> rgba, int width, int height, std::string_view what) {
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)
@@ -26,6 +29,25 @@ std::vector<uint8_t> FlipRows(std::span<const uint8_t> rgba, int width, int heig
   for (int y = 0; y < height; ++y)
     std::copy_n(rgba.data() + size_t(height - 1 - y) * stride, stride, out.data() + size_t(y) * stride);
   return out;
+}
+
+// A picture without mipmaps (an atlas page) goes up in bands of rows through one small buffer rather than
+// as a flipped copy of the whole: a 2048 x 2640 page would otherwise take 21 MiB of fresh memory for a
+// moment, whose page faults cost as much as the upload itself.
+void UploadFlipped(std::span<const uint8_t> rgba, int width, int height) {
+  constexpr size_t kBandBytes = size_t(1) << 19;
+  const size_t stride = size_t(width) * 4;
+  const int band = int(std::clamp<size_t>(kBandBytes / stride, 1, size_t(height)));
+  thread_local std::vector<uint8_t> buffer;
+  buffer.resize(size_t(band) * stride);
+  for (int y0 = 0; y0 < height; y0 += band) {  // y0: the first GL row of the band
+    int rows = std::min(band, height - y0);
+    for (int y = 0; y < rows; ++y)
+      std::copy_n(rgba.data() + size_t(height - 1 - (y0 + y)) * stride, stride,
+                  buffer.data() + size_t(y) * stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+  }
+  if (buffer.size() > kBandBytes * 2) buffer = {};  // a very wide picture's band is not kept
 }
 
 /// The next smaller mipmap level of a `width` x `height` picture: each side halved (rounded down, at
@@ -100,15 +122,16 @@ Texture::~Texture() {
 
 void Texture::Update(std::span<const uint8_t> rgba) {
   CheckPixels(rgba, _width, _height, fmt::format("Texture::Update of '{}'", _name));
-  std::vector<uint8_t> flipped = FlipRows(rgba, _width, _height);
   glBindTexture(GL_TEXTURE_2D, _handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  if (_filter == TextureFilter::Mipmapped) {
+  if (_filter != TextureFilter::Mipmapped) {
+    UploadFlipped(rgba, _width, _height);
+  } else {
+    std::vector<uint8_t> level = FlipRows(rgba, _width, _height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     // The smaller levels are made here, not by glGenerateMipmap: the software rasteriser draws those with
     // its worker threads, then may free the fence it waited on while its last worker still unlocks it,
     // a write into freed memory that the thread sanitizer reports during texture loads.
-    std::vector<uint8_t> level = std::move(flipped);
     for (int lod = 1, w = _width, h = _height; w > 1 || h > 1; ++lod) {
       level = HalfLevel(level, w, h);
       w = std::max(1, w / 2);
@@ -117,7 +140,10 @@ void Texture::Update(std::span<const uint8_t> rgba) {
     }
   }
   gl::Check("uploading a texture");
+  uploadedBytes += rgba.size();
 }
+
+uint64_t Texture::UploadedBytes() { return uploadedBytes.load(); }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool antiAlias) {
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192)

@@ -35,6 +35,9 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  /// The bytes of pixels uploaded by every texture of the process so far.
+  static uint64_t UploadedBytes();
+
   /// Replaces the pixels; the size must stay the same.
   void Update(std::span<const uint8_t> rgba);
 

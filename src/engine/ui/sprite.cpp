@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
 
 namespace clay {
@@ -129,9 +130,14 @@ void RegisterSpriteAtlasLoader() {
       {".atlas"}, [](std::span<const uint8_t> bytes, const std::string& path) {
         std::string folder;
         if (auto slash = path.rfind('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
-        return SpriteAtlas::Parse(bytes, path, [&](const std::string& image) {
+        auto atlas = SpriteAtlas::Parse(bytes, path, [&](const std::string& image) {
           return Resources::ReadBuiltinFile(folder + image);
         });
+        // The page goes up as the atlas is read, as a mesh does, rather than in the frame that first
+        // draws one of its sprites: a scene's atlases are read behind its loading screen, and a 2048 x 2640
+        // page took 70 ms of the drawing thread in the first frame after it.
+        if (Graphics::Attached() && atlas->Page()) atlas->Page()->Texture();
+        return atlas;
       });
   // A screen keeps sprites, not their atlas: while one of them (or the page) is still shown, the atlas
   // stays cached rather than being decoded and uploaded again beside the page already in memory.

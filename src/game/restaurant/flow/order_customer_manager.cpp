@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/read_ahead.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -99,6 +100,21 @@ void OrderCustomerManager::Awake() {
     return shell && shell->PayMoneyObj ? shell->PayMoneyObj->GetComponent<OrderPayMoneyManager>() : nullptr;
   };
   floor.ThinkManager = [self]() -> OrderThinkManager* { return self ? self->ThinkManager() : nullptr; };
+  ReadPackageCustomersAhead();
+}
+
+void OrderCustomerManager::ReadPackageCustomersAhead() {
+  // The four guests from the mini-games' package are not in the scene's read-ahead list: their templates
+  // are read now, as the scene comes in behind its loading screen, with their controllers, clips and
+  // meshes, instead of in the frame the first of them walks in.
+  auto* downloader = YumbriaDownloader::Instance();
+  if (!downloader || !downloader->IsDownSuccess(DownloadItemType::小游戏)) return;
+  for (CustomerName name :
+       {CustomerName::客人1男, CustomerName::客人3男, CustomerName::客人8女, CustomerName::客人10女})
+    if (auto tpl = ResourcesLoader::LoadCustomerTemplate(name)) {
+      for (auto& asset : clay::ReadAheadNamedBy(*tpl)) _readAhead.push_back(std::move(asset));
+      _readAhead.push_back(std::move(tpl));
+    }
 }
 
 void OrderCustomerManager::OnDestroy() {

@@ -114,6 +114,7 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
 
  private:
   void OnNormalInitCustomer();
+  void ReadPackageCustomersAhead();
   void SeatGroup(DecorateDeskControl& desk, int size, bool isBeside, bool firstIsFirst);
   int NextGroupSize(bool firstWave);
   void CloseTheDay();
@@ -137,6 +138,7 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   clay::Tween _runTween;
   std::function<void()> _runAwayCallback;
   std::vector<clay::Ref<OrderCustomerControl>> _currentRunCustomerLists;
+  std::vector<std::shared_ptr<void>> _readAhead;  // the package guests' templates and what they name
 
  public:
   BOOST_DESCRIBE_CLASS(OrderCustomerManager, (Singleton<OrderCustomerManager>),
