@@ -18,20 +18,34 @@ namespace clay {
 
 class Bundle {
  public:
-  /// Opens a bundle file; throws std::runtime_error naming the file and what is wrong.
+  /// Opens a bundle file, named by its file name; throws std::runtime_error naming the file and what is
+  /// wrong. Only its index is read: each asset's bytes are read from the file when asked for, so a bundle
+  /// of sounds kept open all day holds no copy of them (the file stays open while the bundle lives, so a
+  /// file replaced under it by a new download goes on reading the old one).
   static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+  static std::shared_ptr<Bundle> Open(const std::filesystem::path& file, std::string name);
   /// Reads a bundle from memory (the same checks).
   static std::shared_ptr<Bundle> FromBytes(std::string name, std::vector<uint8_t> bytes);
 
+  Bundle() = default;
+  ~Bundle();
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
+
   const std::string& Name() const { return _name; }
   bool Contains(std::string_view path) const;
-  /// The bytes of the asset at `path` (any case), or empty when absent.
-  std::span<const uint8_t> Read(std::string_view path) const;
+  /// The bytes of the asset at `path` (any case); empty when absent, or when the file no longer holds
+  /// them (cut short since it was opened: logged).
+  std::vector<uint8_t> Read(std::string_view path) const;
   std::vector<std::string> Paths() const;
 
  private:
+  struct Source;
+  void ReadIndex(Source& source);
+
   std::string _name;
-  std::vector<uint8_t> _bytes;
+  std::vector<uint8_t> _bytes;  // a bundle read from memory
+  int _file = -1;               // or the file its assets are read from
   std::map<std::string, std::pair<uint64_t, uint64_t>, std::less<>> _index;
 };
 

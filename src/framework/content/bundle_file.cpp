@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/bundle.h"
 
@@ -16,14 +15,9 @@ std::shared_ptr<clay::Bundle> OpenBundleFile(const std::string& path, const std:
     if (error) *error = fmt::format("no bundle file at '{}'", path);
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = fmt::format("cannot read the bundle file '{}'", path);
-    return nullptr;
-  }
   try {
-    return clay::Bundle::FromBytes(bundleName, std::move(bytes));
+    // Only the index is read now; each asset's bytes come from the file as they are asked for.
+    return clay::Bundle::Open(path, bundleName);
   } catch (const std::exception& e) {
     if (error) *error = fmt::format("'{}': {}", path, e.what());
     return nullptr;

@@ -384,4 +384,28 @@ TEST(BundleFile, CutOrDamagedBundlesAreErrors) {
   EXPECT_NO_THROW(Bundle::FromBytes("whole", bytes));
 }
 
+// An opened bundle reads each asset from its file when asked: a new download renamed over the file leaves
+// it reading the file it opened, and a file cut short under it gives an empty read and a logged error, not
+// a crash or another asset's bytes.
+TEST(BundleFile, AnOpenBundleReadsItsOwnFileAsAsked) {
+  auto file = std::filesystem::temp_directory_path() /
+              ("pantrovia-test-open-" + std::to_string(::getpid()) + ".bundle");
+  WriteBundle(file, {{"a.ogg", {1, 2, 3}}, {"b.ogg", std::vector<uint8_t>(5000, 7)}});
+  auto b = Bundle::Open(file, "sounds");
+  EXPECT_EQ(b->Name(), "sounds");
+  WriteBundle(file, {{"a.ogg", {9, 9, 9}}, {"b.ogg", {9}}});
+  EXPECT_EQ(b->Read("a.ogg"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(b->Read("b.ogg"), std::vector<uint8_t>(5000, 7));
+  EXPECT_TRUE(b->Read("c.ogg").empty());
+
+  WriteBundle(file, {{"a.ogg", {1, 2, 3}}, {"b.ogg", std::vector<uint8_t>(5000, 7)}});
+  auto cut = Bundle::Open(file);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 100);
+  EXPECT_EQ(cut->Read("a.ogg"), (std::vector<uint8_t>{1, 2, 3})) << "what the file still holds reads";
+  EXPECT_TRUE(cut->Contains("b.ogg"));
+  EXPECT_TRUE(cut->Read("b.ogg").empty());
+  EXPECT_THROW(Bundle::Open(file), std::runtime_error) << "opened again, the cut file is refused";
+  std::filesystem::remove(file);
+}
+
 }  // namespace
