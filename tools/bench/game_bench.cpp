@@ -33,6 +33,7 @@
 #include "engine/base/clock.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/device.h"
+#include "engine/render/texture_census.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -801,6 +802,25 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   for (auto& [mib, what] : ResidentParts())
     if (mib >= 1) parts += fmt::format(" {} {:.1f};", what, mib);
   fmt::print(stderr, "resident MiB by mapping after day 20:{}\n", parts);
+  // The textures alive, grouped by name (render textures and pictures made in code have none).
+  std::map<std::string, std::pair<double, int>> textures;
+  double textureMiB = 0;
+  for (auto& t : clay::render::AliveTextures()) {
+    double mib = double(t.bytes) / (1024.0 * 1024.0);
+    auto& [sum, count] = textures[t.name.empty() ? fmt::format("unnamed {}x{}", t.width, t.height) : t.name];
+    sum += mib;
+    ++count;
+    textureMiB += mib;
+  }
+  std::vector<std::pair<double, std::string>> largest;
+  for (auto& [name, v] : textures) largest.emplace_back(v.first, fmt::format("{} (x{})", name, v.second));
+  std::sort(largest.rbegin(), largest.rend());
+  std::string top;
+  for (size_t i = 0; i < std::min<size_t>(20, largest.size()); ++i)
+    top += fmt::format(" {} {:.1f};", largest[i].second, largest[i].first);
+  fmt::print(stderr, "textures alive after day 20: {:.1f} MiB in {}; the largest:{}\n", textureMiB,
+             textures.size(), top);
+  state.counters["textures_day20_mib"] = textureMiB;
   state.counters["heap_day5_mib"] = heap.size() >= 5 ? heap[4] : 0;
   state.counters["heap_day20_mib"] = heap.size() >= 20 ? heap[19] : 0;
 }

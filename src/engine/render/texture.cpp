@@ -1,9 +1,12 @@
 #include "engine/render/texture.h"
+#include "engine/render/texture_census.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/gl.h"
@@ -14,6 +17,16 @@ namespace clay::render {
 namespace {
 
 std::atomic<uint64_t> uploadedBytes{0};
+
+struct Registry {
+  std::mutex mutex;
+  std::map<const Texture*, uint64_t> alive;  // each texture's bytes
+};
+// Never destroyed: textures held by other statics go after it at exit.
+Registry& Textures() {
+  static auto* registry = new Registry;
+  return *registry;
+}
 
 void CheckPixels(std::span<const uint8_t> rgba, int width, int height, std::string_view what) {
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)
@@ -92,6 +105,10 @@ void Texture::Allocate(int width, int height, TextureFilter filter, TextureWrap 
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
+  uint64_t bytes = uint64_t(width) * uint64_t(height) * 4;
+  if (filter == TextureFilter::Mipmapped) bytes += bytes / 3;
+  std::lock_guard lock(Textures().mutex);
+  Textures().alive[this] = bytes;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(std::span<const uint8_t> rgba, int width, int height,
@@ -118,6 +135,15 @@ std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 rgba) {
 
 Texture::~Texture() {
   if (_handle != 0) glDeleteTextures(1, &_handle);
+  std::lock_guard lock(Textures().mutex);
+  Textures().alive.erase(this);
+}
+
+std::vector<AliveTexture> AliveTextures() {
+  std::lock_guard lock(Textures().mutex);
+  std::vector<AliveTexture> out;
+  for (auto [t, bytes] : Textures().alive) out.push_back({t->Name(), t->Width(), t->Height(), bytes});
+  return out;
 }
 
 void Texture::Update(std::span<const uint8_t> rgba) {
