@@ -99,18 +99,19 @@ do
   add(ring(cx, cy, R * .84, 3, 0xf2d68a, .8))
 end
 
--- Strawberry: the red skin, flesh grading from red to pink, a white heart with pale threads running out
--- from it, and seeds just inside the rim.
+-- Strawberry: the red skin, flesh grading from red to pink, a creamy pink heart (never pure white: under
+-- the key light it would burn out to a glare) with pale threads running out from it, and seeds just
+-- inside the rim.
 do
   local cx, cy = square("strawberry", 0xe0302c)
-  radial("berryFlesh", { { 0, 0xfff2ec }, { .3, 0xffd0cc }, { .55, 0xff8a8a }, { .85, 0xf2504a }, { 1, 0xe83a36 } })
+  radial("berryFlesh", { { 0, 0xf8d4cc }, { .3, 0xf6b4ae }, { .55, 0xff8a8a }, { .85, 0xf2504a }, { 1, 0xe83a36 } })
   add(circle(cx, cy, R * .98, "berryFlesh"))
   for i = 0, 13 do
     local x1, y1 = polar(cx, cy, R * .28, i * 360 / 14)
     local x2, y2 = polar(cx, cy, R * .86, i * 360 / 14 + 6)
     add(string.format('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="#ffd4d0" stroke-width="2.2" stroke-linecap="round" stroke-opacity=".8"/>', x1, y1, x2, y2))
   end
-  radial("berryHeart", { { 0, 0xffffff }, { .7, 0xfff4ee }, { 1, 0xffe0dc } })
+  radial("berryHeart", { { 0, 0xfae6de }, { .7, 0xf6d8d0 }, { 1, 0xf2c6c0 } })
   add(ellipse(cx, cy, R * .42, R * .26, 0, "berryHeart"))
   for i = 0, 17 do
     local sx, sy = polar(cx, cy, R * .9, i * 20 + 5)

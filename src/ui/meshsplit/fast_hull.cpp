@@ -12,7 +12,8 @@
 namespace {
 // The cut face's middle band sits this far from the centre towards the rim.
 constexpr float kRingAt = 0.55f;
-constexpr uint8_t kCutGloss = 80;  // a wet cut shines a little
+constexpr uint8_t kCutGloss =
+    22;  // a cut is moist but matt: a faint, broad sheen that leaves the face's own pattern to read
 
 glm::u8vec4 ToBytes(glm::vec4 c) {
   return glm::u8vec4(glm::clamp(c, glm::vec4(0), glm::vec4(1)) * 255.f + glm::vec4(0.5f));

@@ -411,8 +411,47 @@ void ChopHalvesControl::PartHalves() {
           }
         },
         1.f, kPartSeconds)
-        .SetEase(clay::Ease::Linear);
+        .SetEase(clay::Ease::Linear)
+        .OnComplete([ref, waits = NameHas(piece, "0")] {
+          // The half that goes left waits with its face towards the knife, on the screen's side.
+          if (ref && waits) SettleFaceUp(ref->GetObject(), 1);
+        });
   }
+}
+
+void ChopHalvesControl::SettleFaceUp(clay::Object& half, float faceX) {
+  auto* renderer = half.GetComponent<clay::MeshRenderer>();
+  auto data = renderer ? renderer->GetMeshData() : nullptr;
+  if (!data || data->positions.empty()) return;
+  clay::Transform& t = half.GetTransform();
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (auto& v : data->positions) {
+    glm::vec3 w = t.TransformPoint(v);
+    left = std::min(left, w.x);
+    right = std::max(right, w.x);
+    low = std::min(low, w.y);
+    high = std::max(high, w.y);
+  }
+  if (auto* body = half.GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  // It rolls back about the lower edge behind its face, and slides towards its face as it rolls, so it
+  // comes to rest where it stood, lying on its back.
+  float back = faceX > 0 ? left : right;
+  float slide = faceX * 0.5f * ((right - left) + (high - low));
+  glm::vec3 pivot{back, low, t.Position().z};
+  glm::vec3 from = t.Position() - pivot;
+  glm::quat start = t.Rotation();
+  clay::Ref<clay::Transform> ref(&t);
+  clay::Tween::To<float>(
+      &half, [] { return 0.f; },
+      [ref, pivot, from, start, faceX, slide](float k) {
+        if (!ref) return;
+        glm::quat turn = glm::angleAxis(glm::radians(90.f * faceX * k), glm::vec3(0, 0, 1));
+        ref->SetPosition(pivot + turn * from + glm::vec3(slide * k, 0, 0));
+        ref->SetRotation(turn * start);
+      },
+      1.f, kToppleSeconds)
+      .SetEase(clay::Ease::OutBounce);
 }
 
 void ChopHalvesControl::OnDragDirection() {

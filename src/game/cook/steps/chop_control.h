@@ -145,6 +145,9 @@ class ChopHalvesControl : public ChopControl {
   /// The strawberry splits at its first cut too; the onion only parts its halves.
   virtual bool SplitsFirstCut() const { return false; }
   void PartHalves();
+  /// The half that waits stands with its cut face turned sideways, edge-on to the camera: it tips back
+  /// onto its rounded side so the face shows upwards, rolling no further out than its own footprint.
+  static void SettleFaceUp(clay::Object& half, float faceX);
   float Ease(float k) const;
 
  public:
