@@ -192,6 +192,82 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
 }
 
+/// The world normal of `piece`'s widest flat face: of the vertices sharing one normal, those spread the
+/// furthest apart (a pole's many vertices share a normal but not a place), with that spread in metres.
+std::pair<glm::vec3, float> FlatFaceNormal(clay::Object& piece) {
+  auto* renderer = piece.GetComponent<clay::MeshRenderer>();
+  auto data = renderer ? renderer->GetMeshData() : nullptr;
+  if (!data) return {};
+  const clay::Transform& t = piece.GetTransform();
+  std::vector<glm::vec3> normals, points;
+  for (size_t i = 0; i < data->normals.size(); ++i) {
+    normals.push_back(glm::normalize(t.Rotation() * data->normals[i]));
+    points.push_back(t.TransformPoint(data->positions[i]));
+  }
+  std::pair<glm::vec3, float> best{};
+  for (size_t i = 0; i < normals.size(); ++i) {
+    float spread = 0;
+    for (size_t j = 0; j < normals.size(); ++j)
+      if (glm::dot(normals[i], normals[j]) > 0.99f)
+        spread = std::max(spread, glm::distance(points[i], points[j]));
+    if (spread > best.second) best = {normals[i], spread};
+  }
+  return best;
+}
+
+/// The world bounds of what `o` draws.
+std::pair<glm::vec3, glm::vec3> WorldBounds(clay::Object& o) {
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  auto data = o.GetComponent<clay::MeshRenderer>()->GetMeshData();
+  for (auto& v : data->positions) {
+    glm::vec3 w = o.GetTransform().TransformPoint(v);
+    lo = glm::min(lo, w), hi = glm::max(hi, w);
+  }
+  return {lo, hi};
+}
+
+TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
+  // The first cut parts the halves; the one that waits shows its face to the camera, not its edge, and
+  // lies on the board clear of the knife's next cut.
+  for (auto [step, id] : {std::pair{"切洋葱", "C03"}, std::pair{"切草莓", "C04"}}) {
+    SCOPED_TRACE(step);
+    auto* chop = dynamic_cast<ChopHalvesControl*>(Open(step, id, ProgressBarDirection::竖));
+    ASSERT_TRUE(chop && chop->IsFoodReady());
+    clay::Object* board = nullptr;
+    for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
+      if (r->GetObject().Name() == "Board") board = &r->GetObject();
+    ASSERT_TRUE(board) << "the kitchen's cutting board";
+    clay::Object& food = chop->IngredientsParent->GetObject();
+    float onBoard = WorldBounds(food.Child(0)).first.y;
+    auto at = Target("Touch");
+    ASSERT_TRUE(at);
+    Swipe(*at, 0, 120, 1);
+    ASSERT_EQ(chop->CutTime(), 1);
+    auto waiting = [&]() -> clay::Object* {
+      for (size_t i = 0; i < food.ChildCount(); ++i)
+        if (!food.Child(i).DestroyPending() && food.Child(i).Name().find('0') != std::string::npos)
+          return &food.Child(i);
+      return nullptr;
+    };
+    Step(10);
+    ASSERT_TRUE(waiting());
+    EXPECT_LT(FlatFaceNormal(*waiting()).first.y, 0.5f) << "parting, its face is still turned sideways";
+    Step(90);
+    clay::Object* half = waiting();
+    ASSERT_TRUE(half);
+    auto [normal, spread] = FlatFaceNormal(*half);
+    EXPECT_GT(spread, 0.03f) << "the half has a wide flat cut face";
+    EXPECT_GT(normal.y, 0.95f) << "the cut face looks up";
+    auto [lo, hi] = WorldBounds(*half);
+    auto [boardLo, boardHi] = WorldBounds(*board);
+    EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
+    EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
+        << "it lies within the board";
+    float nextCut = chop->CutPointsParet->GetObject().Child(1).GetTransform().Position().x;
+    EXPECT_LT(hi.x, nextCut - 0.02f) << "it lies clear of the knife's next cut";
+  }
+}
+
 TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {
   auto* fold = dynamic_cast<FoldPastryControl*>(Start("折酥皮", "C07", ProgressBarDirection::竖));
   ASSERT_TRUE(fold);
