@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <limits>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
@@ -28,6 +29,28 @@ constexpr float kSlideAway = 0.015f;  // how far a piece that lies as it is slid
 constexpr const char* kStationKnife = "Knife";
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
+
+// Where a cut piece's mesh lies in the world across the board (x) and up (y), vertex by vertex; none
+// for a piece without a mesh.
+struct Extent {
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+};
+std::optional<Extent> WorldExtent(clay::Object& piece) {
+  auto* renderer = piece.GetComponent<clay::MeshRenderer>();
+  auto data = renderer ? renderer->GetMeshData() : nullptr;
+  if (!data || data->positions.empty()) return std::nullopt;
+  const clay::Transform& t = piece.GetTransform();
+  Extent e;
+  for (auto& v : data->positions) {
+    glm::vec3 w = t.TransformPoint(v);
+    e.left = std::min(e.left, w.x);
+    e.right = std::max(e.right, w.x);
+    e.low = std::min(e.low, w.y);
+    e.high = std::max(e.high, w.y);
+  }
+  return e;
+}
 }  // namespace
 
 // ---- ChopControl ----
@@ -153,20 +176,11 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
   clay::Object* slice = nullptr;
   for (size_t i = 0; i < p.ChildCount(); ++i)
     if (!p.Child(i).DestroyPending() && p.Child(i).Name() == "1") slice = &p.Child(i);
-  auto* renderer = slice ? slice->GetComponent<clay::MeshRenderer>() : nullptr;
-  auto data = renderer ? renderer->GetMeshData() : nullptr;
-  if (!data || data->positions.empty()) return;
+  auto extent = slice ? WorldExtent(*slice) : std::nullopt;
+  if (!extent) return;
   // It turns about its outer lower edge: the side away from the knife, on the board.
   clay::Transform& t = slice->GetTransform();
-  float outer = std::numeric_limits<float>::lowest(), inner = std::numeric_limits<float>::max();
-  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-  for (auto& v : data->positions) {
-    glm::vec3 w = t.TransformPoint(v);
-    outer = std::max(outer, w.x);
-    inner = std::min(inner, w.x);
-    low = std::min(low, w.y);
-    high = std::max(high, w.y);
-  }
+  float outer = extent->right, inner = extent->left, low = extent->low, high = extent->high;
   if (auto* body = slice->GetComponent<clay::Rigidbody>()) body->isKinematic = true;
   // A piece longer than it is tall (a carrot's leafy top) already lies on its side: toppled, it would
   // stand up on its face. It slides a little away from the knife instead, staying on the board.
@@ -420,19 +434,10 @@ void ChopHalvesControl::PartHalves() {
 }
 
 void ChopHalvesControl::SettleFaceUp(clay::Object& half, float faceX) {
-  auto* renderer = half.GetComponent<clay::MeshRenderer>();
-  auto data = renderer ? renderer->GetMeshData() : nullptr;
-  if (!data || data->positions.empty()) return;
+  auto extent = WorldExtent(half);
+  if (!extent) return;
   clay::Transform& t = half.GetTransform();
-  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-  for (auto& v : data->positions) {
-    glm::vec3 w = t.TransformPoint(v);
-    left = std::min(left, w.x);
-    right = std::max(right, w.x);
-    low = std::min(low, w.y);
-    high = std::max(high, w.y);
-  }
+  float left = extent->left, right = extent->right, low = extent->low, high = extent->high;
   if (auto* body = half.GetComponent<clay::Rigidbody>()) body->isKinematic = true;
   // It rolls back about the lower edge behind its face, and slides towards its face as it rolls, so it
   // comes to rest where it stood, lying on its back.
