@@ -155,17 +155,14 @@ class DrivenGame {
     }
     return done();
   }
+  /// The restaurant day's stage now; empty outside a day.
+  static std::string DayStage() {
+    auto* day = Pantrovia::RestaurantManager::Instance();
+    return day ? day->Stage() : std::string();
+  }
   /// Steps until the restaurant day reaches `stage`, at most `frames` frames; whether it did.
   bool StepToStage(const std::string& stage, int frames) {
-    auto reached = [&] {
-      auto* day = Pantrovia::RestaurantManager::Instance();
-      return day && day->Stage() == stage;
-    };
-    for (int i = 0; i < frames; i += 10) {
-      if (reached()) return true;
-      Run("step 10");
-    }
-    return reached();
+    return StepUntil([&] { return DayStage() == stage; }, frames);
   }
   void WaitForTitle() {
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;

@@ -50,7 +50,6 @@ TEST_F(TakeoverPlay, APausedDayIsResumedByThePlayerWhoThenTakesTheOrder) {
 // A monkey left the medal panel open over the day's menu (seed 6004): the player waited before it for
 // good, as the cards and the confirmation under it took no touch.
 TEST_F(TakeoverPlay, AMenuUnderItsOpenMedalPanelIsPlannedByThePlayer) {
-  using Pantrovia::RestaurantManager;
   using Pantrovia::Data::StorageData::PlayerStorageData;
   Start(kRestaurant, "takeover-medals");
   WaitForTitle();
@@ -59,19 +58,15 @@ TEST_F(TakeoverPlay, AMenuUnderItsOpenMedalPanelIsPlannedByThePlayer) {
   record->MedalCount = 1;  // the menu's medal button shows
   PlayerStorageData::SetWesternRestaurantData(record);
   LoadScene("西式餐厅内景");
-  auto stage = [] {
-    auto* day = clay::Object::FindObjectOfType<RestaurantManager>();
-    return day ? day->Stage() : std::string();
-  };
-  ASSERT_TRUE(StepUntil([&] { return stage() == "开场"; }, 240));
+  ASSERT_TRUE(StepToStage("开场", 240));
   TapWhenStill("Canvas/Skip");
-  ASSERT_TRUE(StepUntil([&] { return stage() == "菜单"; }, 600));
+  ASSERT_TRUE(StepToStage("菜单", 600));
   ASSERT_TRUE(TapWhenStill("Show/Medal"));
   ASSERT_TRUE(StepUntil([&] { return Target("Medals/Panel/Close").has_value(); }, 300))
       << "the medal panel is open";
-  for (int i = 0; i < 60 * 60 * 2 / 600 && stage() == "菜单"; ++i) Run("play 600");
+  for (int i = 0; i < 60 * 60 * 2 / 600 && DayStage() == "菜单"; ++i) Run("play 600");
   EXPECT_FALSE(Target("Medals/Panel/Close").has_value()) << "the player closed the medal panel";
-  EXPECT_NE(stage(), "菜单") << "and planned the menu";
+  EXPECT_NE(DayStage(), "菜单") << "and planned the menu";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
@@ -81,7 +76,6 @@ TEST_F(TakeoverPlay, AMenuUnderItsOpenMedalPanelIsPlannedByThePlayer) {
 // looked only for cards the dimmed menu does not let through. The hole now stands over the button and the
 // player touches it, leaves the editor and plans the menu.
 TEST_F(TakeoverPlay, TheFirstStarsDecorateLessonIsFollowedByThePlayerWhoThenPlansTheMenu) {
-  using Pantrovia::RestaurantManager;
   using Pantrovia::Data::StorageData::PlayerStorageData;
   Start(kRestaurant, "takeover-decorate");
   WaitForTitle();
@@ -92,21 +86,17 @@ TEST_F(TakeoverPlay, TheFirstStarsDecorateLessonIsFollowedByThePlayerWhoThenPlan
   record->DecorateData.Floor = Pantrovia::FloorType::地板2;
   PlayerStorageData::SetWesternRestaurantData(record);
   LoadScene("西式餐厅内景");
-  auto stage = [] {
-    auto* day = clay::Object::FindObjectOfType<RestaurantManager>();
-    return day ? day->Stage() : std::string();
-  };
-  ASSERT_TRUE(StepUntil([&] { return stage() == "开场"; }, 240));
+  ASSERT_TRUE(StepToStage("开场", 240));
   TapWhenStill("Canvas/Skip");
-  ASSERT_TRUE(StepUntil([&] { return stage() == "菜单"; }, 600));
+  ASSERT_TRUE(StepToStage("菜单", 600));
   Run("step 90");
   Shot("lesson");
   json targets = Run("targets")["targets"];
   ASSERT_EQ(targets.size(), 1u) << "the lesson lets one thing be touched: " << targets.dump();
   EXPECT_TRUE(targets[0]["path"].get<std::string>().ends_with("Show/Decorate")) << targets.dump();
-  for (int i = 0; i < 60 * 60 * 2 / 600 && stage() == "菜单"; ++i) Run("play 600");
+  for (int i = 0; i < 60 * 60 * 2 / 600 && DayStage() == "菜单"; ++i) Run("play 600");
   EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetDecorateGuide) << "the lesson is over";
-  EXPECT_NE(stage(), "菜单") << "and the menu planned";
+  EXPECT_NE(DayStage(), "菜单") << "and the menu planned";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
