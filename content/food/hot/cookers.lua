@@ -42,7 +42,9 @@ function cookers.oven(g)
       -- Behind the closed door's window (the glow is off whenever the door opens).
       T.object { "Glow", at = { -.025, .128, .158 }, active = false,
         C.MeshRenderer { mesh = "food/hot/oven_glow", materials = { "food/hot/glow" }, castShadows = false,
-                         receiveShadows = false } },
+                         receiveShadows = false },
+        T.object { "Heaters", at = { 0, 0, -.018 },
+          C.MeshRenderer { mesh = "food/hot/oven_heaters", castShadows = false, receiveShadows = false } } },
       T.object { "Button", at = { .16, .06, .163 }, C.SphereCollider { radius = .03 }, C.GestureEvent {},
         C.MeshRenderer { mesh = "food/hot/oven_button" },
         T.object { "Cap", C.MeshRenderer { mesh = "food/hot/oven_button_cap" } },

@@ -145,7 +145,7 @@ function hot.chicken()
   local legs = S.capsule({ .04, .04, .05 }, { .05, .06, .1 }, .022, .016) + S.capsule({ -.04, .04, .05 }, { -.05, .06, .1 }, .022, .016)
   local wings = S.ellipsoid(.02, .022, .05):at(.065, .05, -.01) + S.ellipsoid(.02, .022, .05):at(-.065, .05, -.01)
   return {
-    kit.clay { shape = S.union(.015, body, legs, wings):noise(14, .0015), color = 0xffd6b8, gloss = .45, cells = 80 },
+    kit.clay { shape = S.union(.015, body, legs, wings):noise(14, .0015), color = 0xf4dfc2, gloss = .45, cells = 80 },
     kit.ball { radius = .01, color = "white", place = { .052, .062, .112 } },
     kit.ball { radius = .01, color = "white", place = { -.052, .062, .112 } },
   }
@@ -200,6 +200,17 @@ end
 -- food shows through it in its own colours, a little warmer.
 function hot.ovenGlow()
   return { kit.box { size = { .246, .146, .002 }, round = .008, color = 0xff9a3c, emit = 1 } }
+end
+
+-- The oven's heating rods while it bakes, glowing orange with a yellow core: one along the top of the
+-- window and one along its bottom, just inside the door, where the glass shows them from the camera.
+function hot.ovenHeaters()
+  local p = {}
+  for _, y in ipairs { .052, -.064 } do
+    p[#p + 1] = kit.tube { path = { { -.118, y, 0 }, { .118, y, 0 } }, radius = .0065, color = 0xff8a2a, emit = 1 }
+    p[#p + 1] = kit.tube { path = { { -.11, y, .005 }, { .11, y, .005 } }, radius = .003, color = 0xffe27a, emit = 1 }
+  end
+  return p
 end
 
 -- The oven's push button: a fat yellow cap on a white collar, facing +z.

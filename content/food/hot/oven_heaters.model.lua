@@ -1,0 +1,3 @@
+-- The oven's glowing heating rods.
+local hot = require "food.hot.parts"
+return require("kit").model { hot.ovenHeaters() }
