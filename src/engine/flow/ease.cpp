@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_from_string.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -26,12 +27,15 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-/// Elastic's decaying sine, for `t` in (0, 1) and the rising direction.
+/// Elastic's decaying swing in its "in" form, for `t` in (0, 1). The swing leaves its end (t = 1) already
+/// heading back the way it came, its phase set by the amplitude so it starts exactly on 1; it is held at
+/// most 1, so the Out form, 1 - in(1 - t), never drops below 0 whatever the amplitude and period. (With
+/// the phase the other way round, an amplitude above 1 first pulls an Out curve behind its start.)
 float InElastic(float t, float amplitude, float period) {
   float a = std::max(1.f, amplitude);
-  float s = period / (2 * kPi) * std::asin(1 / a);
-  float u = t - 1;
-  return -(a * std::pow(2.f, 10 * u) * std::sin((u - s) * (2 * kPi) / period));
+  float phase = std::acos(1 / a);
+  float u = 1 - t;
+  return std::min(1.f, a * std::pow(2.f, -10 * u) * std::cos(u * (2 * kPi) / period + phase));
 }
 
 float Power(float t, int n) {
@@ -55,7 +59,7 @@ float Shape(int form, float t, In in) {
 
 }  // namespace
 
-float Evaluate(Ease ease, float t, float overshoot, float period) {
+float Evaluate(Ease ease, float t, std::optional<float> overshoot, float period) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   if (ease == Ease::Linear) return t;
@@ -75,11 +79,13 @@ float Evaluate(Ease ease, float t, float overshoot, float period) {
       return Shape(form, t, [](float x) { return 1 - std::sqrt(std::max(0.f, 1 - x * x)); });
     case 7: {
       float p = period > 0 ? period : (form == 2 ? 0.45f : 0.3f);
-      return Shape(form, t, [&](float x) { return InElastic(x, overshoot, p); });
+      float a = overshoot.value_or(kElasticAmplitude);
+      return Shape(form, t, [&](float x) { return InElastic(x, a, p); });
     }
     case 8: {
       // The in-out form spreads the overshoot over both halves, as the usual curves do.
-      float s = form == 2 ? overshoot * 1.525f : overshoot;
+      float back = overshoot.value_or(kBackOvershoot);
+      float s = form == 2 ? back * 1.525f : back;
       return Shape(form, t, [s](float x) { return x * x * ((s + 1) * x - s); });
     }
     case 9:

@@ -126,7 +126,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
   return *this;
 }
 Tween& Tween::SetEase(std::function<float(float)> curve) {
-  if (_core) _core->ease = EaseCurve{Ease::Linear, kBackOvershoot, 0, std::move(curve)};
+  if (_core) _core->ease = EaseCurve{Ease::Linear, std::nullopt, 0, std::move(curve)};
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {

@@ -2,6 +2,9 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <optional>
+#include <string>
+
 #include "engine/base/color.h"
 #include "engine/flow/ease.h"
 
@@ -47,6 +50,39 @@ TEST(Ease, CurvesPassThroughTheirKnownPoints) {
   EXPECT_GT(highest, 1.1f);
   EXPECT_LT(lowest, -0.1f);
   EXPECT_GT(Evaluate(Ease::OutBack, 0.5f, 3), Evaluate(Ease::OutBack, 0.5f)) << "a larger overshoot";
+}
+
+TEST(Ease, AnElasticOpeningSpringsPastItsEndButNeverBehindItsStart) {
+  // A panel grows from nothing with an Out elastic: a value below 0 draws it mirrored for a few frames.
+  struct Case {
+    std::optional<float> amplitude;
+    float period;
+  };
+  const Case cases[] = {{std::nullopt, 0},       {0.03f, 0},    {1.f, 0.3f}, {kBackOvershoot, 0},
+                        {kBackOvershoot, 0.15f}, {2.5f, 0.45f}, {6.f, 0.1f}, {3.f, 0.8f}};
+  for (const Case& c : cases) {
+    EaseCurve out{Ease::OutElastic, c.amplitude, c.period}, in{Ease::InElastic, c.amplitude, c.period};
+    float lowest = 1, highest = 0, highestIn = 0;
+    for (int i = 0; i <= 2000; ++i) {
+      float t = i / 2000.f;
+      lowest = std::min(lowest, out.Evaluate(t));
+      highest = std::max(highest, out.Evaluate(t));
+      highestIn = std::max(highestIn, in.Evaluate(t));
+    }
+    std::string name = "amplitude " + (c.amplitude ? std::to_string(*c.amplitude) : std::string("usual")) +
+                       ", period " + std::to_string(c.period);
+    EXPECT_GE(lowest, 0) << name;
+    EXPECT_LE(highestIn, 1) << name;
+    EXPECT_GT(highest, 1.2f) << name << ": still a spring";
+    EXPECT_GT(out.Evaluate(0.02f), 0.05f) << name << ": it leaves the start at once";
+  }
+  // A larger amplitude swings further past the end.
+  auto peak = [](float amplitude) {
+    float p = 0;
+    for (int i = 0; i <= 1000; ++i) p = std::max(p, Evaluate(Ease::OutElastic, i / 1000.f, amplitude));
+    return p;
+  };
+  EXPECT_GT(peak(2), peak(1) + 0.2f);
 }
 
 TEST(Color, ReadsHexAndRefusesOtherText) {
