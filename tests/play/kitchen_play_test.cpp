@@ -50,6 +50,7 @@
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/ui/guide_manager.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
@@ -299,6 +300,72 @@ TEST_F(KitchenPlay, TheTwoStepsLessonPassesOverAStepFinishedBeforeIt) {
   for (auto& e : end["events"]) taught |= e["kind"] == "log" && e["text"] == "引导学会多步骤啦!!!";
   EXPECT_TRUE(taught) << "the lesson ran and was followed";
   EXPECT_EQ(end["faults"], 0);
+}
+
+// While the lesson of two steps at once asks for a card, the room dims round the lesson's hole, which
+// frames the card it shakes, on a 4:3 screen as on a 16:9 one (before, only a shake and the chef's voice
+// told which card, and a tap on any other did nothing). The shaken card is the only one open, a tap on
+// another card of the line starts nothing, and the hole goes with the tap on the card it frames.
+TEST_F(KitchenPlay, TheTwoStepsLessonFramesTheCardItAsksFor) {
+  for (auto [w, h] : {std::pair{960, 720}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    game.Stop();
+    game.Start("kitchen/kitchen.scene", "kitchen", [w = w, h = h](Pantrovia::Host::Options& o) {
+      o.width = w;
+      o.height = h;
+    });
+    EnterKitchen();
+    auto* kitchen = Pantrovia::Cook::CookManager::Current();
+    kitchen->IsSelfLearnMultiLineOperation = true;
+    kitchen->IsNeedLearnToMultiLineOperation = true;
+    Order({"汉堡薯条"});
+    TapSlip("汉堡薯条");
+    clay::Ref<Pantrovia::Cook::OrderManager> line(
+        Pantrovia::Cook::AllOrderManager::Current()->CurentOrder->Order.Get());
+    const std::string first = line->GetCookableSteps().front()->Step()->StepName;
+    ASSERT_TRUE(Pantrovia::Drive::StartStep(*this, first));
+    ASSERT_TRUE(kitchen->IsWaitToClickStepItem) << "the burger's first step leaves cards of other stations";
+    Run("step 60");  // the lesson holds the kitchen, then opens its hole
+    Shot(fmt::format("two_steps_lesson_{}x{}", w, h));
+    auto* mask = Pantrovia::GuideManager::Current();
+    ASSERT_TRUE(mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy()) << "no hole over the card";
+    EXPECT_TRUE(mask->IsClickable()) << "the card in the hole takes no tap";
+    // The hole's rectangle on the screen (from the bottom left).
+    auto corners = mask->MaskImgRect->WorldCorners();
+    auto* maskCanvas = clay::Canvas::Of(mask->MaskImgRect->GetObject());
+    glm::vec2 low = maskCanvas->WorldToScreen(corners[0]), high = maskCanvas->WorldToScreen(corners[2]);
+    auto screenOf = [](Pantrovia::Cook::CookStepItem& item) {
+      clay::Transform& card = item.GetTransform();
+      return clay::Canvas::Of(card.GetObject())->WorldToScreen(card.Position());
+    };
+    std::vector<Pantrovia::Cook::CookStepItem*> open, others;
+    for (auto& item : line->Items())
+      if (item && item->Step() && item->Step()->StepName != first &&
+          item->ItemState == Pantrovia::Cook::CookStepItemState::待制作)
+        (item->_clickBtn && item->_clickBtn->IsInteractable() ? open : others).push_back(item.Get());
+    ASSERT_EQ(open.size(), 1u) << "the lesson leaves one card open";
+    ASSERT_FALSE(others.empty());
+    const std::string asked = open.front()->Step()->StepName;
+    glm::vec2 card = screenOf(*open.front());
+    EXPECT_TRUE(card.x > low.x && card.x < high.x && card.y > low.y && card.y < high.y)
+        << asked << " at " << card.x << "," << card.y << " is outside the hole " << low.x << "," << low.y
+        << " to " << high.x << "," << high.y;
+    // The hole's middle is the card's, within a tenth of the hole.
+    glm::vec2 middle = (low + high) / 2.f;
+    EXPECT_LT(glm::distance(middle, card), (high.x - low.x) / 10) << "the hole stands beside " << asked;
+    for (auto* item : others) {
+      glm::vec2 at = screenOf(*item);
+      EXPECT_FALSE(at.x > low.x && at.x < high.x) << item->Step()->StepName << " is framed too";
+      Tap({int(at.x), clay::Screen::Height() - int(at.y)});
+      Run("step 30");
+      EXPECT_TRUE(kitchen->IsWaitToClickStepItem) << item->Step()->StepName << " ended the lesson";
+    }
+    ASSERT_TRUE(Pantrovia::Drive::StartStep(*this, asked));
+    EXPECT_FALSE(kitchen->IsWaitToClickStepItem);
+    EXPECT_FALSE(mask->MaskObj->ActiveInHierarchy()) << "the hole stays after its card was tapped";
+    EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+    EXPECT_EQ(Run("events")["faults"], 0);
+  }
 }
 
 // When all that is left of a dish is one cut step, the kitchen may call the player back to the board once

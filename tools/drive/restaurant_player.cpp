@@ -322,8 +322,13 @@ class RestaurantPlayer : public PlayerStrategy {
         continue;
       }
       if (kitchen->IsWaitToClickStepItem) {
-        // The lesson of two steps at once: the shaking card first, then back to the one that waits.
+        // The lesson of two steps at once: the shaking card first, then back to the one that waits. The
+        // lesson leaves only its own card open once its hole is over it; until then, the player waits.
         Cook::CookStepControlBase* other = nullptr;
+        hands.StepUntil(
+            [&] { return !line || !kitchen->IsWaitToClickStepItem || LessonCards(*line, name).size() == 1; },
+            120);
+        if (!line) return;
         for (const std::string& card : LessonCards(*line, name)) {
           other = StartFromCard(c, *line, card);
           if (other || !kitchen->IsWaitToClickStepItem || !line) break;

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -35,6 +37,25 @@ void StoreGuide(F change) {
 
 // A record still worth a call: its step object lives and is not done.
 bool Running(const CookManager::CookStepInfo& info) { return !info.IsStepDone && info.CookStepControl; }
+
+// The hole of the two-steps lesson frames the card it asks for.
+constexpr glm::vec2 kLessonHoleSize{141, 145};
+
+// Opens the lesson's hole over `card`, taking no tap yet: everything round it is dark and holds touches,
+// so a child sees which card to touch instead of tapping the others and seeing nothing happen.
+void OpenLessonHole(CookStepItem& card, AllOrderManager* board) {
+  clay::Transform& t = card.GetTransform();
+  glm::vec2 screen;
+  if (auto* canvas = clay::Canvas::Of(t.GetObject()))
+    screen = canvas->WorldToScreen(t.Position());
+  else if (board && board->UICamera)
+    screen = glm::vec2(board->UICamera->WorldToScreenPoint(t.Position()));
+  else
+    return;
+  GuideManager::SetMask(screen, kLessonHoleSize.x, kLessonHoleSize.y, GuideMaskScaleType::左边, true,
+                        GuideMaskType::实边);
+  GuideManager::SetMaskClickable(false);
+}
 }  // namespace
 
 // ---- lessons the steps count ----
@@ -131,16 +152,20 @@ clay::Routine CookManager::WaitToShowClickStepGuide() {
   if (line && _guideStepItem) {
     line->StopShakeItems();
     line->ShakeItem(_guideStepItem.Get());
+    OpenLessonHole(*_guideStepItem, board);
     line->SetStepItemClickable(false);
     line->SetStepItemClickable(true, _guideStepItem.Get());
   }
   if (board && board->BlockPanel) board->BlockPanel->SetActive(false);
   if (auto* hint = GestureHintControl::Current()) hint->HidePanel();
   co_await clay::Seconds(0.4f);
+  // The card inside the hole takes its tap from now on.
+  if (GuideManager::Current()) GuideManager::SetMaskClickable(true);
 }
 
 void CookManager::FinishMultiOperatio() {
   StopCoroutine(kClickStepGuide);
+  if (GuideManager::Current()) GuideManager::HideMask();
   for (auto& info : _cookStepInfoList) {
     if (Running(*info)) info->CookStepControl->GoOn();
     if (info->Order && info->Order->Order) info->Order->Order->StopBlockUsedStepItem();
