@@ -268,6 +268,61 @@ TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
   }
 }
 
+TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClearOfTheSecondTomato) {
+  // The middle cut sets the first tomato's rest aside: it shows its face, not its skin, resting on the
+  // board, and neither the second tomato's slices nor the step bar come over it.
+  auto* chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
+  ASSERT_TRUE(chop && chop->IsFoodReady());
+  clay::Object* board = nullptr;
+  for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
+    if (r->GetObject().Name() == "Board") board = &r->GetObject();
+  ASSERT_TRUE(board);
+  clay::Object& food = chop->TomatoParent->GetObject();
+  float onBoard = WorldBounds(food.Child(0)).first.y;
+  auto at = Target("Touch");
+  ASSERT_TRUE(at);
+  while (chop->CutTime() < chop->StitchingIndex) Swipe(*at, 0, 120, 12);
+  clay::Ref<clay::Object> rest(chop->CurrentPiece());
+  ASSERT_TRUE(rest);
+  Swipe(*at, 0, 120, 12);
+  ASSERT_EQ(chop->CutTime(), chop->StitchingIndex + 1);
+  while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
+  Step(90);
+  ASSERT_TRUE(rest);
+  auto [normal, spread] = FlatFaceNormal(*rest);
+  EXPECT_GT(spread, 0.04f) << "the rest has a wide flat cut face";
+  EXPECT_GT(normal.y, 0.95f) << "the cut face looks up";
+  auto [lo, hi] = WorldBounds(*rest);
+  auto [boardLo, boardHi] = WorldBounds(*board);
+  EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
+  EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
+      << "it lies within the board";
+  for (size_t i = 0; i < food.ChildCount(); ++i) {
+    clay::Object& piece = food.Child(i);
+    if (&piece == rest.Get() || piece.DestroyPending()) continue;
+    // A slice behind it may touch its far rim; none lies over its face.
+    auto [plo, phi] = WorldBounds(piece);
+    glm::vec2 overlap = glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
+                                                   glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
+    EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z))
+        << "piece " << piece.Name() << " lies over the rest";
+    EXPECT_GT(plo.y, -0.1f) << "piece " << piece.Name() << " fell off the board";
+  }
+  // On the screen it lies right of the step bar's column, which its Done closes at the bottom.
+  json targets = Run("targets");
+  float barRight = 0;
+  for (auto& t : targets["targets"])
+    if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
+      barRight = t["x"].get<float>() + t["w"].get<float>();
+  ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
+  float left = 1e9f;
+  for (float x : {lo.x, hi.x})
+    for (float y : {lo.y, hi.y})
+      for (float z : {lo.z, hi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
+  EXPECT_GT(left, barRight) << "the rest lies clear of the step bar";
+  Shot("切番茄_rest");
+}
+
 TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {
   auto* fold = dynamic_cast<FoldPastryControl*>(Start("折酥皮", "C07", ProgressBarDirection::竖));
   ASSERT_TRUE(fold);

@@ -4,7 +4,8 @@
 // taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
 // shut); nothing of the station stands behind the step line's cards. The dishes run at 16:9, and those
 // with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step is kept
-// as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size.
+// as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size, and with
+// PANTROVIA_SHOTS_ALL set every measured moment stays too, as ".mid-<dish>-<n>.png".
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -114,7 +115,7 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
         look.lineBottom = std::max(look.lineBottom, target["y"].get<float>() + target["h"].get<float>());
     if (_shots) {
       look.shot =
-          (_shots->parent_path() / fmt::format(".mid-{}-{}.png", GetParam().dish, _looks.size())).string();
+          (_shots->parent_path() / fmt::format(".mid-{}-{:03}.png", GetParam().dish, _shotCount++)).string();
       Run("shot " + look.shot);
     }
     _looks.push_back(std::move(look));
@@ -134,12 +135,13 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
       if (_looks[i].barShown) working.push_back(i);
     Look middle = working.empty() ? _looks[_looks.size() / 2] : _looks[working[working.size() / 2]];
     for (auto& l : _looks)
-      if (!l.shot.empty() && l.shot != middle.shot) std::filesystem::remove(l.shot);
+      if (!l.shot.empty() && l.shot != middle.shot && !_keepAll) std::filesystem::remove(l.shot);
     return middle;
   }
 
   void SetUp() override {
     if (const char* s = std::getenv("PANTROVIA_SHOTS")) _shots = std::filesystem::path(s) / "x";
+    _keepAll = std::getenv("PANTROVIA_SHOTS_ALL") != nullptr;
   }
 
   WatchingHands hands;
@@ -147,6 +149,8 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
   int _frames = 0;
   std::vector<Look> _looks;
   std::optional<std::filesystem::path> _shots;
+  bool _keepAll = false;
+  int _shotCount = 0;
 };
 
 TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {

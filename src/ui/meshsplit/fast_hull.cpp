@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "ui/meshsplit/triangulator.h"
 #include "ui/meshsplit/uv_mapper.h"
@@ -18,7 +19,104 @@ constexpr uint8_t kCutGloss =
 glm::u8vec4 ToBytes(glm::vec4 c) {
   return glm::u8vec4(glm::clamp(c, glm::vec4(0), glm::vec4(1)) * 255.f + glm::vec4(0.5f));
 }
+
+using Segments = std::vector<std::pair<glm::vec3, glm::vec3>>;
+
+// Joins cut segments into outlines, end to start; `eps` is how near two ends must be to join.
+std::vector<std::vector<glm::vec3>> JoinSegments(const Segments& edges, float eps) {
+  std::vector<bool> used(edges.size());
+  std::vector<std::vector<glm::vec3>> loops;
+  for (size_t start = 0; start < edges.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    std::vector<glm::vec3> loop{edges[start].first, edges[start].second};
+    bool grown = true;
+    while (grown) {
+      grown = false;
+      for (size_t e = 0; e < edges.size(); ++e) {
+        if (used[e] || glm::length(edges[e].first - loop.back()) > eps) continue;
+        used[e] = true;
+        loop.push_back(edges[e].second);
+        grown = true;
+        break;
+      }
+    }
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+float JoinTolerance(const Segments& edges) {
+  float size = 0;
+  for (auto& [p, q] : edges) size = std::max(size, glm::length(p - q));
+  return std::max(size * 1e-3f, 1e-7f);
+}
+
+// Where a cut face's point takes its picture: the mapper's coordinate over the box, the point held
+// inside the box (a crumb of the food outside its body's section takes the picture's edge, never a
+// neighbour's picture in the sheet).
+glm::vec2 FaceUv(const UvMapper* mapper, glm::vec2 p, glm::vec2 low, glm::vec2 high) {
+  p = glm::clamp(p, low, high);
+  return mapper ? mapper->MapFace(p, low, high) : UvMapper::Across(p, low, high);
+}
 }  // namespace
+
+FastHull::FaceAxes::FaceAxes(glm::vec3 n) {
+  ax = glm::cross(n, glm::vec3(0, 1, 0));
+  if (glm::length(ax) < 1e-6f) ax = glm::cross(n, glm::vec3(0, 0, 1));
+  ax = glm::normalize(ax);
+  ay = glm::normalize(glm::cross(ax, n));
+}
+
+std::optional<FastHull::Box> FastHull::CrossSection(const clay::MeshData& whole, glm::vec3 normal) {
+  if (whole.positions.empty() || glm::length(normal) < 1e-12f) return std::nullopt;
+  glm::vec3 n = glm::normalize(normal);
+  FaceAxes axes(n);
+  float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+  for (auto& p : whole.positions) lo = std::min(lo, glm::dot(p, n)), hi = std::max(hi, glm::dot(p, n));
+  if (hi - lo < 1e-9f) return std::nullopt;
+  // Sections across the food's depth, none at its very ends.
+  constexpr int kSections = 15;
+  std::optional<Box> box;
+  for (int s = 0; s < kSections; ++s) {
+    float d = lo + (hi - lo) * (float(s) + 0.5f) / float(kSections);
+    Segments edges;
+    for (size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+      glm::vec3 v[3];
+      bool side[3];
+      for (int k = 0; k < 3; ++k) {
+        v[k] = whole.positions[whole.indices[t + size_t(k)]];
+        side[k] = glm::dot(v[k], n) >= d;
+      }
+      if (side[0] == side[1] && side[1] == side[2]) continue;
+      int top = side[0] != side[1] && side[0] != side[2]   ? 0
+                : side[1] != side[0] && side[1] != side[2] ? 1
+                                                           : 2;
+      glm::vec3 T = v[top], U = v[(top + 1) % 3], W = v[(top + 2) % 3];
+      auto cut = [&](glm::vec3 from, glm::vec3 to) {
+        float den = glm::dot(to - from, n);
+        return glm::mix(from, to, den == 0 ? 0.f : glm::clamp((d - glm::dot(from, n)) / den, 0.f, 1.f));
+      };
+      glm::vec3 cu = cut(T, U), cw = cut(T, W);
+      if (cu != cw) edges.emplace_back(side[top] ? std::pair{cu, cw} : std::pair{cw, cu});
+    }
+    // The widest outline is the body's.
+    const std::vector<glm::vec3>* widest = nullptr;
+    float widestArea = 0;
+    auto loops = JoinSegments(edges, JoinTolerance(edges));
+    for (auto& loop : loops) {
+      glm::vec3 sum(0);
+      for (size_t i = 0; i < loop.size(); ++i) sum += glm::cross(loop[i], loop[(i + 1) % loop.size()]);
+      if (float area = std::abs(glm::dot(sum, n)); area > widestArea) widestArea = area, widest = &loop;
+    }
+    if (!widest) continue;
+    for (auto& p : *widest) {
+      glm::vec2 q = axes.InPlane(p);
+      box = box ? Box{glm::min(box->first, q), glm::max(box->second, q)} : Box{q, q};
+    }
+  }
+  return box;
+}
 
 FastHull::FastHull(const clay::MeshData& mesh) {
   _mesh.name = mesh.name;
@@ -86,7 +184,8 @@ float FastHull::Extent(glm::vec3 n) const {
 }
 
 void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMapper* mapper,
-                     std::shared_ptr<FastHull>& outA, std::shared_ptr<FastHull>& outB) {
+                     std::shared_ptr<FastHull>& outA, std::shared_ptr<FastHull>& outB,
+                     const clay::MeshData* whole) {
   glm::vec3 n = glm::length(normal) > 1e-12f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
   auto a = std::make_shared<FastHull>(), b = std::make_shared<FastHull>();
   for (auto* h : {a.get(), b.get()}) h->_mesh.name = _mesh.name;
@@ -127,8 +226,10 @@ void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMa
     if (cu != cw) edges.emplace_back(inA[T] ? std::pair{cu, cw} : std::pair{cw, cu});
   }
   if (fillCut && !edges.empty()) {
-    a->FillCutEdges(edges, -n, mapper, false);  // A's cut face looks towards B
-    b->FillCutEdges(edges, n, mapper, true);
+    FaceAxes axes(n);
+    std::optional<Box> section = whole ? CrossSection(*whole, n) : std::nullopt;
+    a->FillCutEdges(edges, -n, mapper, axes, section);  // A's cut face looks towards B
+    b->FillCutEdges(edges, n, mapper, axes, section);
   }
   float lA = a->Extent(n), lB = b->Extent(n), s = lA + lB;
   if (s < kSmallestValidLength) {
@@ -164,7 +265,8 @@ bool FansFromItsMiddle(const std::vector<glm::vec3>& loop, glm::vec3 n) {
 
 std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vector<glm::vec3>> loops,
                                                            float eps, glm::vec3 facing,
-                                                           const UvMapper* mapper) {
+                                                           const UvMapper* mapper, const FaceAxes& axes,
+                                                           const std::optional<Box>& section) {
   // The outer outlines wind one way about the face and the holes in them the other: the widest one tells.
   auto closedLoop = [&](const std::vector<glm::vec3>& loop) {
     return loop.size() >= 4 && glm::length(loop.back() - loop.front()) <= eps;
@@ -239,8 +341,9 @@ std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vect
   Triangulator triangulator(points, sides, n);
   std::vector<int> newEdges, triangles, triangleEdges;
   triangulator.Fill(newEdges, triangles, triangleEdges);
-  glm::vec2 low(inPlane(points[0])), high(low);
-  for (auto& p : points) low = glm::min(low, inPlane(p)), high = glm::max(high, inPlane(p));
+  glm::vec2 low(axes.InPlane(points[0])), high(low);
+  for (auto& p : points) low = glm::min(low, axes.InPlane(p)), high = glm::max(high, axes.InPlane(p));
+  if (section) std::tie(low, high) = *section;
   glm::vec4 color = mapper && !mapper->faceTexture ? mapper->ringColor : glm::vec4(1);
   GiveSkinUvs(mapper);
   uint32_t base = uint32_t(_mesh.positions.size());
@@ -249,9 +352,7 @@ std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vect
     _mesh.normals.push_back(facing);
     _mesh.colors.push_back(ToBytes(color));
     _mesh.surface.push_back(glm::u8vec4(255, kCutGloss, 0, 0));
-    if (!_mesh.uvs.empty())
-      _mesh.uvs.push_back(mapper ? mapper->MapFace(inPlane(p), low, high)
-                                 : UvMapper::Across(inPlane(p), low, high));
+    if (!_mesh.uvs.empty()) _mesh.uvs.push_back(FaceUv(mapper, axes.InPlane(p), low, high));
     if (!_mesh.colors2.empty()) _mesh.colors2.push_back(ToBytes(color));
   }
   for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
@@ -265,39 +366,9 @@ std::vector<std::vector<glm::vec3>> FastHull::FillOutlines(std::vector<std::vect
 }
 
 void FastHull::FillCutEdges(const std::vector<std::pair<glm::vec3, glm::vec3>>& edges, glm::vec3 facing,
-                            const UvMapper* mapper, bool flip) {
-  // Join the cut segments into outlines, end to start.
-  float size = 0;
-  for (auto& [p, q] : edges) size = std::max(size, glm::length(p - q));
-  float eps = std::max(size * 1e-3f, 1e-7f);
-  std::vector<bool> used(edges.size());
-  std::vector<std::vector<glm::vec3>> loops;
-  for (size_t start = 0; start < edges.size(); ++start) {
-    if (used[start]) continue;
-    used[start] = true;
-    std::vector<glm::vec3> loop{edges[start].first, edges[start].second};
-    bool grown = true;
-    while (grown) {
-      grown = false;
-      for (size_t e = 0; e < edges.size(); ++e) {
-        if (used[e] || glm::length(edges[e].first - loop.back()) > eps) continue;
-        used[e] = true;
-        loop.push_back(edges[e].second);
-        grown = true;
-        break;
-      }
-    }
-    if (loop.size() >= 3) loops.push_back(std::move(loop));
-  }
-  loops = FillOutlines(std::move(loops), eps, facing, mapper);
-  // The cut plane's own axes, for the texture coordinates, which both faces of a cut share: across the
-  // plane's normal and the up axis (or the forward one, for a level cut), then across that and the normal.
-  glm::vec3 n = flip ? facing : -facing;
-  glm::vec3 ax = glm::cross(n, glm::vec3(0, 1, 0));
-  if (glm::length(ax) < 1e-6f) ax = glm::cross(n, glm::vec3(0, 0, 1));
-  ax = glm::normalize(ax);
-  glm::vec3 ay = glm::normalize(glm::cross(ax, n));
-  auto inPlane = [&](glm::vec3 p) { return glm::vec2(glm::dot(p, ax), glm::dot(p, ay)); };
+                            const UvMapper* mapper, const FaceAxes& axes, const std::optional<Box>& section) {
+  float eps = JoinTolerance(edges);
+  auto loops = FillOutlines(JoinSegments(edges, eps), eps, facing, mapper, axes, section);
   glm::vec4 rim = mapper ? mapper->rimColor : glm::vec4(1), ring = mapper ? mapper->ringColor : rim,
             core = mapper ? mapper->coreColor : rim;
   if (mapper && mapper->faceTexture) rim = ring = core = glm::vec4(1);  // the texture paints the face
@@ -306,17 +377,15 @@ void FastHull::FillCutEdges(const std::vector<std::pair<glm::vec3, glm::vec3>>& 
     glm::vec3 c(0);
     for (auto& p : loop) c += p;
     c /= float(loop.size());
-    glm::vec2 low(inPlane(loop[0])), high(low);
-    for (auto& p : loop) low = glm::min(low, inPlane(p)), high = glm::max(high, inPlane(p));
+    glm::vec2 low(axes.InPlane(loop[0])), high(low);
+    for (auto& p : loop) low = glm::min(low, axes.InPlane(p)), high = glm::max(high, axes.InPlane(p));
+    if (section) std::tie(low, high) = *section;
     auto add = [&](glm::vec3 p, glm::vec4 color) {
       _mesh.positions.push_back(p);
       _mesh.normals.push_back(facing);
       _mesh.colors.push_back(ToBytes(color));
       _mesh.surface.push_back(glm::u8vec4(255, kCutGloss, 0, 0));
-      if (!_mesh.uvs.empty()) {
-        _mesh.uvs.push_back(mapper ? mapper->MapFace(inPlane(p), low, high)
-                                   : UvMapper::Across(inPlane(p), low, high));
-      }
+      if (!_mesh.uvs.empty()) _mesh.uvs.push_back(FaceUv(mapper, axes.InPlane(p), low, high));
       if (!_mesh.colors2.empty()) _mesh.colors2.push_back(ToBytes(color));
       return uint32_t(_mesh.positions.size() - 1);
     };

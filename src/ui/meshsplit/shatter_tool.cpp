@@ -20,7 +20,10 @@ void ShatterTool::EnsureHull() {
   if (_hull) return;
   auto* renderer = GetComponent<clay::MeshRenderer>();
   if (!renderer) return;
-  if (auto data = renderer->GetMeshData()) _hull = std::make_shared<FastHull>(*data);
+  if (auto data = renderer->GetMeshData()) {
+    _hull = std::make_shared<FastHull>(*data);
+    if (!_whole) _whole = data;
+  }
 }
 
 void ShatterTool::SetDataInSpecial(bool isMoveAll, float strength) {
@@ -59,7 +62,7 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
     std::vector<std::shared_ptr<FastHull>> next;
     for (auto& hull : hulls) {
       std::shared_ptr<FastHull> a, b;
-      hull->Split(localPoint, localNormal, fillCut, mapper, a, b);
+      hull->Split(localPoint, localNormal, fillCut, mapper, a, b, _whole.get());
       for (auto& piece : {a, b})
         if (piece && !piece->IsEmpty()) next.push_back(piece);
     }
@@ -74,6 +77,7 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
     clone->SetName(std::to_string(temp));
     auto* tool = clone->GetComponent<ShatterTool>();
     tool->_hull = hull;
+    tool->_whole = _whole;
     tool->generation = generation + 1;
     tool->temp = 0;  // a piece's own pieces are numbered afresh: its rest "0", its slice "1"
     if (auto* renderer = clone->GetComponent<clay::MeshRenderer>()) {

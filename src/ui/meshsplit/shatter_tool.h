@@ -40,6 +40,8 @@ class ShatterTool : public clay::Component {
  private:
   void EnsureHull();
   std::shared_ptr<FastHull> _hull;
+  /// The food as it was before its first cut, whose cross-section every later cut face's picture spans.
+  std::shared_ptr<const clay::MeshData> _whole;
 
  public:
   BOOST_DESCRIBE_CLASS(ShatterTool, (clay::Component),

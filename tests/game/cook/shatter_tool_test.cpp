@@ -37,6 +37,41 @@ clay::MeshData Cube() {
   return m;
 }
 
+/// A closed ball of radius 0.5 standing on y = 0, wound outwards, with a small separate box on its top (a
+/// stalk) when asked.
+clay::MeshData Ball(bool stalk) {
+  clay::MeshData m;
+  m.name = "ball";
+  constexpr int kRings = 16, kAround = 24;
+  const glm::vec3 centre(0, .5f, 0);
+  for (int r = 0; r <= kRings; ++r)
+    for (int a = 0; a < kAround; ++a) {
+      float polar = glm::pi<float>() * float(r) / kRings, around = glm::two_pi<float>() * float(a) / kAround;
+      glm::vec3 n(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+      m.positions.push_back(centre + .5f * n);
+      m.normals.push_back(n);
+    }
+  for (int r = 0; r < kRings; ++r)
+    for (int a = 0; a < kAround; ++a) {
+      auto at = [](int ring, int k) { return uint32_t(ring * kAround + k % kAround); };
+      uint32_t p = at(r, a), q = at(r, a + 1), u = at(r + 1, a), v = at(r + 1, a + 1);
+      m.indices.insert(m.indices.end(), {p, q, v, p, v, u});
+    }
+  m.colors.assign(m.positions.size(), glm::u8vec4(240, 72, 62, 255));
+  m.surface.assign(m.positions.size(), glm::u8vec4(255, 200, 0, 0));
+  if (stalk) {
+    clay::MeshData box = Cube();
+    uint32_t base = uint32_t(m.positions.size());
+    for (auto& p : box.positions) m.positions.push_back(p * .1f + glm::vec3(.02f, 1.1f, 0));
+    m.normals.insert(m.normals.end(), box.normals.begin(), box.normals.end());
+    m.colors.insert(m.colors.end(), box.positions.size(), glm::u8vec4(60, 160, 60, 255));
+    m.surface.insert(m.surface.end(), box.positions.size(), glm::u8vec4(255, 200, 0, 0));
+    for (auto i : box.indices) m.indices.push_back(base + i);
+  }
+  m.ComputeBounds();
+  return m;
+}
+
 /// Signed volume by the divergence theorem: right only for a closed, outward-wound mesh.
 float Volume(const clay::MeshData& m) {
   float v = 0;
@@ -322,6 +357,86 @@ TEST(FastHullSplit, APaintedFaceGivesTheSkinItsWhiteSpotAndTheFaceThePicture) {
   EXPECT_NEAR(high.x, .5f, 1e-5);
   EXPECT_NEAR(low.y, .5f, 1e-5);
   EXPECT_NEAR(high.y, 1.f, 1e-5);
+}
+
+// Slices of one food, cut from its whole, take their face's picture at one scale, centred on the food's
+// core: a face's coordinate follows its point in the cut's plane alone, whatever the size of the slice's
+// own outline, so a small end slice shows the middle of the picture and a half cut again shows half of
+// it with the core on its straight edge. A stalk apart from the body neither stretches the picture nor
+// moves it off the core, and its own crumb of face still takes a coordinate inside the food's picture.
+TEST(FastHullSplit, SlicesOfOneFoodShowItsPictureAtOneScaleCentredOnItsCore) {
+  const clay::MeshData whole = Ball(true);
+  const glm::vec3 cut(-1, 0, 0);
+  FastHull::FaceAxes axes(cut);
+  auto section = FastHull::CrossSection(whole, cut);
+  ASSERT_TRUE(section);
+  glm::vec2 core = axes.InPlane({0, .5f, 0}), size = section->second - section->first;
+  EXPECT_NEAR(size.x, 1, .02) << "the body's width, not the stalk's";
+  EXPECT_NEAR(size.y, 1, .02) << "the body's height, not the stalk's";
+  glm::vec2 middle = (section->first + section->second) / 2.f;
+  EXPECT_NEAR(glm::length(middle - core), 0, .01) << "centred on the body's core";
+
+  TargetUvMapper mapper;
+  mapper.faceTexture = true;
+  mapper.targetStart = {.25f, .5f};
+  mapper.targetSize = {.25f, .5f};
+  mapper.skinUv = {.3f, .6f};
+  const glm::vec2 centreUv = mapper.targetStart + mapper.targetSize / 2.f;
+  // The face's vertices on the plane x = `x`, with their coordinates.
+  auto face = [&](const FastHull& piece, float x) {
+    std::vector<std::pair<glm::vec3, glm::vec2>> points;
+    const clay::MeshData& m = piece.Data();
+    for (size_t i = 0; i < m.positions.size(); ++i)
+      if (m.surface[i].y != 200 && std::abs(m.positions[i].x - x) < 1e-4f && std::abs(m.normals[i].x) > .99f)
+        points.emplace_back(m.positions[i], m.uvs[i]);
+    return points;
+  };
+  // Slices at x = .3 (a small outline, 0.8 of the body's width) and x = 0 (the widest), then a half (z > 0)
+  // sliced at x = -.2, whose face's across axis is -z.
+  FastHull ball(whole);
+  std::shared_ptr<FastHull> rest, slice, rest2, slice2, back, front, rest3, slice3;
+  ball.Split({.3f, 0, 0}, cut, true, &mapper, rest, slice, &whole);
+  rest->Split({0, 0, 0}, cut, true, &mapper, rest2, slice2, &whole);
+  rest2->Split({0, 0, 0}, {0, 0, 1}, true, &mapper, front, back, &whole);
+  front->Split({-.2f, 0, 0}, cut, true, &mapper, rest3, slice3, &whole);
+  ASSERT_TRUE(slice && slice2 && rest3 && slice3);
+  struct Case {
+    const char* what;
+    const FastHull* piece;
+    float x;
+  };
+  for (const Case& c :
+       {Case{"the end slice", slice.get(), .3f}, Case{"the middle slice", slice2.get(), 0},
+        Case{"the half's rest", rest3.get(), -.2f}, Case{"the half's slice", slice3.get(), -.2f}}) {
+    auto points = face(*c.piece, c.x);
+    ASSERT_FALSE(points.empty()) << c.what;
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (auto [p, uv] : points) {
+      glm::vec2 expected = centreUv + (axes.InPlane(p) - core) / size * mapper.targetSize;
+      if (p.y > 1.01f) continue;  // the stalk's crumb, checked below
+      EXPECT_NEAR(uv.x, expected.x, .01) << c.what << " at " << p.y << ", " << p.z;
+      EXPECT_NEAR(uv.y, expected.y, .01) << c.what << " at " << p.y << ", " << p.z;
+      low = glm::min(low, uv), high = glm::max(high, uv);
+    }
+    if (c.piece == slice.get()) {
+      EXPECT_LT(high.y - low.y, .85f * mapper.targetSize.y) << "the end slice shows the picture's middle";
+    }
+  }
+  // The half's face spans one side of the picture, from the core on its straight edge.
+  auto half = face(*slice3, -.2f);
+  float nearest = 1e9f, side = 0;
+  for (auto [p, uv] : half) nearest = std::min(nearest, std::abs(uv.x - centreUv.x));
+  for (auto [p, uv] : half) side += uv.x - centreUv.x;
+  for (auto [p, uv] : half) EXPECT_GE((uv.x - centreUv.x) * side, -1e-4f) << "a half shows one side only";
+  EXPECT_LT(nearest, .01f) << "its straight edge lies on the core";
+  // Every face vertex, the stalk's too, samples inside the food's own picture.
+  for (auto* piece : {slice.get(), slice2.get(), rest3.get(), slice3.get()})
+    for (auto& uv : piece->Data().uvs) {
+      EXPECT_GE(uv.x, mapper.targetStart.x - 1e-5f);
+      EXPECT_LE(uv.x, mapper.targetStart.x + mapper.targetSize.x + 1e-5f);
+      EXPECT_GE(uv.y, mapper.targetStart.y - 1e-5f);
+      EXPECT_LE(uv.y, mapper.targetStart.y + mapper.targetSize.y + 1e-5f);
+    }
 }
 
 class ShatterToolTest : public SceneTest {

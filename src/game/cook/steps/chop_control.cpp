@@ -1,6 +1,9 @@
 #include "game/cook/steps/chop_control.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 
 #include <limits>
 #include <optional>
@@ -342,11 +345,14 @@ void ChopTomatoControl::OnDragDirection() {
   int n = ChopCount;
   if (_cutTime != StitchingIndex) {
     if (_currentChopIngredient) SplitAt(*_currentChopIngredient, at, ExtraForce, true);
-    if (TomatoParent && _cutTime + 1 < n) LaySliceDown(*TomatoParent);
-    if (_cutTime + 1 == n && TomatoParent) Release(LastRemainder(*TomatoParent), kEndPieceForce);
-  } else {
-    // The middle cut: the first tomato's rest is pushed aside, the second comes under the knife.
-    Release(_currentChopIngredient.Get(), kAwayForce);
+    // Every slice lies down on its face; at the last cut the end piece falls back onto its rounded
+    // side, its face up, and stays on the board.
+    if (TomatoParent) LaySliceDown(*TomatoParent);
+    if (_cutTime + 1 == n && TomatoParent)
+      if (clay::Object* end = LastRemainder(*TomatoParent)) SettleFaceUp(*end, 1);
+  } else if (_currentChopIngredient) {
+    // The middle cut: the first tomato's rest is set aside, the second comes under the knife.
+    SetRestAside(*_currentChopIngredient);
   }
   ++_cutTime;
   MovePointer(_cutTime, n, kCutPause);
@@ -367,6 +373,33 @@ void ChopTomatoControl::OnDragDirection() {
         if (MayShowHint()) ShowGestureHint();
       },
       true);
+}
+
+void ChopTomatoControl::SetRestAside(clay::Object& rest) {
+  auto extent = WorldExtent(rest);
+  if (!RestPlace || !extent) {
+    Release(&rest, kAwayForce);
+    return;
+  }
+  if (auto* body = rest.GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  clay::Transform& t = rest.GetTransform();
+  glm::vec3 from = t.Position(), place = RestPlace->Position();
+  // The place is where its middle comes to lie; it hops over the board at the height it stands.
+  glm::vec3 shift{place.x - 0.5f * (extent->left + extent->right), 0, place.z - from.z};
+  clay::Ref<clay::Transform> ref(&t);
+  clay::Tween::To<float>(
+      &rest, [] { return 0.f; },
+      [ref, from, shift](float k) {
+        if (!ref) return;
+        float e = 1 - (1 - k) * (1 - k);
+        ref->SetPosition(from + shift * e + glm::vec3(0, kHopHeight * std::sin(glm::pi<float>() * k), 0));
+      },
+      1.f, kHopSeconds)
+      .SetEase(clay::Ease::Linear)
+      .OnComplete([ref] {
+        // Its cut face looks back the way the knife came.
+        if (ref) SettleFaceUp(ref->GetObject(), 1);
+      });
 }
 
 // ---- ChopHalvesControl: the onion and the strawberry ----
@@ -433,7 +466,7 @@ void ChopHalvesControl::PartHalves() {
   }
 }
 
-void ChopHalvesControl::SettleFaceUp(clay::Object& half, float faceX) {
+void ChopControl::SettleFaceUp(clay::Object& half, float faceX) {
   auto extent = WorldExtent(half);
   if (!extent) return;
   clay::Transform& t = half.GetTransform();

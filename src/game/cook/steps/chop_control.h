@@ -72,6 +72,10 @@ class ChopControl : public BoardStepControl {
   /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its cut face,
   /// so the flesh shows; a piece longer than it is tall is left to slide away as it lies.
   void LaySliceDown(clay::Transform& parent);
+  /// A piece left to wait (a half, a tomato's rest) stands with its cut face turned sideways, edge-on to
+  /// the camera, the face towards world x's `faceX` side: it tips back onto its rounded side so the face
+  /// shows upwards, rolling no further out than its own footprint.
+  static void SettleFaceUp(clay::Object& piece, float faceX);
   void ShowGestureHint() override;
   void HideGestureHint() override;
   /// The knife comes over the first cut, and the station's knife by the board hides.
@@ -101,6 +105,11 @@ class ChopTomatoControl : public ChopControl {
   clay::Ref<clay::Transform> TomatoParent;
   /// The middle cut, which sends the first tomato's rest away: ChopCount / 2.
   int StitchingIndex = 2;
+  /// Where the first tomato's rest waits (optional): it hops there at the middle cut, clear of the second
+  /// tomato's slices, and tips onto its back with its cut face up. Without it the rest is pushed aside.
+  clay::Ref<clay::Transform> RestPlace;
+
+  static constexpr float kHopSeconds = 0.3f, kHopHeight = 0.03f;
 
   void Awake() override;
   void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
@@ -115,12 +124,14 @@ class ChopTomatoControl : public ChopControl {
  private:
   clay::Routine GuideProgressBar();
   bool TutorialDue() const;
+  /// The middle cut: the first tomato's rest goes to its place, or is pushed aside.
+  void SetRestAside(clay::Object& rest);
 
   std::vector<clay::Ref<clay::Object>> _tomatoList;
   int _tomatoIndex = 0;
 
  public:
-  BOOST_DESCRIBE_CLASS(ChopTomatoControl, (ChopControl), (TomatoParent, StitchingIndex), (), ())
+  BOOST_DESCRIBE_CLASS(ChopTomatoControl, (ChopControl), (TomatoParent, StitchingIndex, RestPlace), (), ())
 };
 
 /// The onion and the strawberry: the first cut parts the two halves (the strawberry's is a real split, the
@@ -145,9 +156,6 @@ class ChopHalvesControl : public ChopControl {
   /// The strawberry splits at its first cut too; the onion only parts its halves.
   virtual bool SplitsFirstCut() const { return false; }
   void PartHalves();
-  /// The half that waits stands with its cut face turned sideways, edge-on to the camera: it tips back
-  /// onto its rounded side so the face shows upwards, rolling no further out than its own footprint.
-  static void SettleFaceUp(clay::Object& half, float faceX);
   float Ease(float k) const;
 
  public:
