@@ -26,8 +26,9 @@ local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * mat
 -- The sixth field is how far behind the station a working camera looks: a tall cooker's view aims further
 -- back, so the cooker stands low in the picture with its rim and its food clear of the step line. A
 -- station may also say how far its working camera stands (`near`, NEAR when absent), how steeply it looks
--- down (`pitch`, PITCH when absent) and where its vertical bar stands (`bar`, beside the station on the
--- screen's left when absent).
+-- down (`pitch`, PITCH when absent), where its vertical bar stands (`bar`, beside the station on the
+-- screen's left when absent) and where its dial stands on a narrow screen (`narrowDial`, where it always
+-- stands when absent).
 local BESIDE = { .3, .05, .08 }
 local STOVE_NEAR = 1.55
 local TALL_AIM = .16
@@ -53,8 +54,11 @@ local kinds = {
   -- on the screen's left beside its knobs: at this near view the right-hand side would put Done under the
   -- appliance drawer, where no finger reaches it.
   -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
-  -- behind it fill the middle of the picture, and the roof stands below the step line.
-  { "Oven", "烤箱", -3.2, nil, { .31, .12, .26 }, .36, near = 1.65, pitch = 24, narrow = .25 },
+  -- behind it fill the middle of the picture, and the roof stands below the step line. On a screen
+  -- narrower than 3:2 there is no room beside it: the dial stands before the door instead (`narrowDial`),
+  -- on the worktop below the window, and the view comes nearer by more of the widening.
+  { "Oven", "烤箱", -3.2, nil, { .31, .12, .26 }, .36, near = 1.65, pitch = 24, narrow = .45,
+    narrowDial = { -.025, .03, .25 } },
 }
 
 local function put(name, mesh, at, rot)
@@ -71,7 +75,8 @@ local function station(k, extra)
   local up, out = back(k.near or NEAR, pitch)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", NarrowScreenZoom = k.narrow,
                    CookerPoint = name .. "/CookerPoint",
-                   VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar", FirePoint = name .. "/FirePoint",
+                   VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar",
+                   NarrowHProgressBarPoint = k.narrowDial and name .. "/NarrowHBar" or nil, FirePoint = name .. "/FirePoint",
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
   local own = {}
   local cooker = kind ~= "切" and kind ~= "饮料机"
@@ -130,6 +135,7 @@ local function station(k, extra)
     T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints },
     T.object { "VBar", at = k.bar or { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
+    k.narrowDial and T.object { "NarrowHBar", at = k.narrowDial } or {},
     T.object { "FirePoint", at = { 0, .08, 0 } },
     -- What the extinguisher's spray finds while the station burns (switched on with the fire).
     T.object { "FireTest", C.BoxCollider { enabled = false, center = { 0, .2, -.15 }, size = { .62, .5, .3 } } },

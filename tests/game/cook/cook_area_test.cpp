@@ -73,6 +73,29 @@ TEST_F(KitchenTest, OnANarrowScreenAWorkingStationsCloseViewComesNearerByItsShar
   clay::Camera::SetKeepWidthAspect(keep);
 }
 
+TEST_F(KitchenTest, OnAScreenNarrowerThanThreeToTwoADialWithANarrowPlaceStandsThereInstead) {
+  const int width = clay::Screen::Width(), height = clay::Screen::Height();
+  Place* oven = stations[5];
+  Place* pot = stations[2];
+  clay::Transform* narrow = &clay::Object::Create("NarrowHBar", &oven->GetObject())->GetTransform();
+  oven->NarrowHProgressBarPoint = narrow;
+  using Dir = ProgressBarDirection;
+  struct Row {
+    int width, height;
+    bool narrowed;
+  };
+  for (const Row& row : {Row{1280, 720, false}, Row{1680, 720, false}, Row{1440, 960, false},
+                         Row{1024, 768, true}, Row{960, 720, true}, Row{720, 720, true}}) {
+    SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
+    clay::Screen::SetSize(row.width, row.height);
+    EXPECT_EQ(&oven->GetProgressBarPoint(Dir::横), row.narrowed ? narrow : oven->HProgressBarPoint.Get());
+    EXPECT_EQ(&oven->GetProgressBarPoint(Dir::竖), oven->VProgressBarPoint.Get()) << "a vertical bar stays";
+    EXPECT_EQ(&pot->GetProgressBarPoint(Dir::横), pot->HProgressBarPoint.Get())
+        << "no narrow place: it stays";
+  }
+  clay::Screen::SetSize(width, height);
+}
+
 TEST_F(KitchenTest, AKilledCameraMoveIsForgottenSoTheNextFocusStillArrives) {
   area->Init();
   area->StartWork(true);

@@ -7,6 +7,7 @@
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/pointer_event_data.h"
+#include "engine/input/screen.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/fire/fire_control.h"
@@ -213,6 +214,10 @@ CookStepControlBase* CookPlaceBase::CurrentStep() const { return _currentCookSte
 clay::Transform& CookPlaceBase::GetCookerPoint() const { return CookerPoint ? *CookerPoint : GetTransform(); }
 
 clay::Transform& CookPlaceBase::GetProgressBarPoint(ProgressBarDirection direction) const {
+  if (direction != ProgressBarDirection::竖 && NarrowHProgressBarPoint) {
+    int w = clay::Screen::Width(), h = clay::Screen::Height();
+    if (w > 0 && h > 0 && float(w) / float(h) < kNarrowScreenAspect) return *NarrowHProgressBarPoint;
+  }
   const clay::Ref<clay::Transform>& point =
       direction == ProgressBarDirection::竖 ? VProgressBarPoint : HProgressBarPoint;
   return point ? *point : GetTransform();

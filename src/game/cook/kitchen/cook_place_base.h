@@ -49,6 +49,11 @@ class CookPlaceBase : public clay::Component,
   clay::Ref<clay::Transform> CookerPoint;
   clay::Ref<clay::Transform> HProgressBarPoint;
   clay::Ref<clay::Transform> VProgressBarPoint;
+  /// Where the dial stands instead on a screen narrower than kNarrowScreenAspect, where a wide station's
+  /// near view leaves no room for it beside the station (optional: the oven's goes before its door).
+  clay::Ref<clay::Transform> NarrowHProgressBarPoint;
+  /// Width over height below which a screen is narrow for NarrowHProgressBarPoint (3:2).
+  static constexpr float kNarrowScreenAspect = 1.5f;
   clay::Ref<clay::Transform> FirePoint;
   clay::Ref<clay::Transform> CookPutOutFirePoint;
   clay::Ref<clay::Collider> FireTestColl;
@@ -153,9 +158,10 @@ class CookPlaceBase : public clay::Component,
  public:
   BOOST_DESCRIBE_CLASS(CookPlaceBase, (clay::Component),
                        (CurrentState, CookPlaceCookType, CameraPoint, NarrowScreenZoom, CookerPoint,
-                        HProgressBarPoint, VProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl,
-                        DispearEffect, UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker,
-                        IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent, _overTime),
+                        HProgressBarPoint, VProgressBarPoint, NarrowHProgressBarPoint, FirePoint,
+                        CookPutOutFirePoint, FireTestColl, DispearEffect, UseTimeHintEffectTemplate,
+                        CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent,
+                        _overTime),
                        (), ())
 };
 
