@@ -51,7 +51,7 @@ return T.object { "清洁管理",
     UseCleanerBtn = "Canvas/SelfClean/Helper", CleanBySelfPanel = "Canvas/SelfClean", _cleanItemControl = "Canvas/SelfClean/Tasks",
     CleanGradePanel = "Canvas/Grade", _cleanGradeControl = "Canvas/Grade", CleanByCleanerPanel = "Canvas/Cleaner",
     _cleanerSplitScreenControl = "Canvas/Cleaner", BlackBg = "Canvas/Black", TimeBoard = "Canvas/SelfClean/Clock",
-    TimeAmount = 300, ProgressBarRange = { 17, 257 }, TimeCounter = "Canvas/SelfClean/Clock/Seconds",
+    TimeAmount = 300, ProgressBarRange = { 17, 196 }, TimeCounter = "Canvas/SelfClean/Clock/Seconds",
     ProgressBar = "Canvas/SelfClean/Clock/Bar", ShineRedEffect = "Canvas/SelfClean/Clock/Red", CameraMovePath = "Sweep",
     CleanEffect = "Sparkle",
   },
@@ -82,10 +82,13 @@ return T.object { "清洁管理",
         components = { C.CleanItemControl { _cleanItemList = { "Canvas/SelfClean/Tasks/Task0", "Canvas/SelfClean/Tasks/Task1",
           "Canvas/SelfClean/Tasks/Task2", "Canvas/SelfClean/Tasks/Task3", "Canvas/SelfClean/Tasks/Task4" } } } }),
       W.image("Clock", "clean/ui/board", { .5, 1 }, { 0, -60 }, { 340, 88 }, { type = "Sliced", active = false, children = {
-        W.image("Back", "clean/ui/bar_back", { 0, .5 }, { 150, -10 }, { 257, 30 }, { type = "Sliced" }),
-        W.image("Bar", "clean/ui/bar", { 0, .5 }, { 150, -10 }, { 257, 30 }, { type = "Sliced", pivot = { 0, .5 } }),
+        -- The seconds stand at the board's left, the track right of them; the bar drains towards the
+        -- track's left end (its width runs over ProgressBarRange).
+        W.image("Back", "clean/ui/bar_back", { 0, .5 }, { 125 + 196 / 2, -10 }, { 196, 30 }, { type = "Sliced" }),
+        W.image("Bar", "clean/ui/bar", { 0, .5 }, { 125, -10 }, { 196, 30 }, { type = "Sliced", pivot = { 0, .5 } }),
         W.text("Seconds", "300", { .5, .5 }, { -110, 0 }, { 110, 60 }, { fontSize = 40, color = { .3, .2, .15, 1 }, outline = 0 }),
-        W.image("Red", nil, { .5, .5 }, { 0, 0 }, { 360, 100 }, { color = { 1, .2, .2, .35 }, active = false }),
+        -- The last seconds redden the board itself, in its own rounded outline.
+        W.image("Red", "clean/ui/board", { .5, .5 }, { 0, 0 }, { 340, 88 }, { type = "Sliced", color = { 1, .2, .2, .35 }, active = false }),
       } }),
       W.button("Helper", "clean/ui/helper", { 1, 1 }, { -90, -90 }, { 134, 134 }, {
         components = { C.CommonUIButtonBase {} }, active = false,

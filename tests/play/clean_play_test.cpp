@@ -17,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
@@ -266,12 +267,28 @@ TEST_F(CleanPlay, TheClockRunsOutIntoTheResultPanelAndTheHelperCallsTheCleanerFo
       clay::Text* counter =
           clay::Object::Find("清洁管理/Canvas/SelfClean/Clock/Seconds")->GetComponent<clay::Text>();
       EXPECT_EQ(counter->text, "299s") << "the bare 300 gives way to whole seconds left";
+      // The time bar lies in its track, full at first, and drains towards the track's left end.
+      auto span = [](const char* path) {
+        auto* r = dynamic_cast<clay::RectTransform*>(&clay::Object::Find(path)->GetTransform());
+        auto c = r->WorldCorners();
+        return std::pair{c[0].x, c[2].x};
+      };
+      auto track = span("清洁管理/Canvas/SelfClean/Clock/Back");
+      auto bar = span("清洁管理/Canvas/SelfClean/Clock/Bar");
+      float unit = (track.second - track.first) / 100;
+      EXPECT_NEAR(bar.first, track.first, unit) << "the bar starts at the track's left end";
+      EXPECT_NEAR(bar.second, track.second, 2 * unit) << "a full bar fills the track";
+      auto seconds = span("清洁管理/Canvas/SelfClean/Clock/Seconds");
+      EXPECT_LE(seconds.second, track.first) << "the seconds stand clear of the track";
       Run("step 60");
       EXPECT_EQ(counter->text, "298s");
       Run(fmt::format("step {}", 60 * 285));
       Shot("9_last_seconds");
       EXPECT_TRUE(clay::Object::Find("清洁管理/Canvas/SelfClean/Clock/Red"))
           << "the last 15 seconds glow red";
+      bar = span("清洁管理/Canvas/SelfClean/Clock/Bar");
+      EXPECT_NEAR(bar.first, track.first, unit) << "the bar keeps its left end";
+      EXPECT_LT(bar.second, track.first + 0.2f * (track.second - track.first)) << "little is left";
       for (int i = 0; i < 60 * 30 && !manager->IsTimeOut(); ++i) Run("step 1");
       EXPECT_TRUE(manager->IsTimeOut());
       EXPECT_EQ(manager->FinishCount(), 0);
