@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 
 using nlohmann::json;
 
@@ -24,10 +28,11 @@ class StartupPlay : public DrivenFixture<::testing::TestWithParam<const char*>> 
   // This play reads every answer itself: a refused line is no failure here.
   json Run(const std::string& line) { return json::parse(driver->Execute(line)); }
   /// Steps until the active scene is `scene` or `limit` frames have passed; the events on the way.
-  json StepUntil(const std::string& scene, int limit) {
+  json StepUntil(const std::string& scene, int limit, std::function<void()> everyFrame = {}) {
     json events = json::array();
     for (int i = 0; i < limit; ++i) {
       auto a = Run("step 1");
+      if (everyFrame) everyFrame();
       auto drained = Run("events");
       for (auto& e : drained["events"]) events.push_back(e);
       if (a["scene"] == scene) break;
@@ -37,7 +42,18 @@ class StartupPlay : public DrivenFixture<::testing::TestWithParam<const char*>> 
 };
 
 TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
-  json events = StepUntil("InitializeProject", 900);
+  // The splash shows the game's own logo, not a stand-in shape.
+  int splashFrames = 0;
+  json events = StepUntil("InitializeProject", 900, [&] {
+    if (!clay::Object::Find("[Phone]/Splash")) return;
+    ++splashFrames;
+    clay::Object* logo = clay::Object::Find("[Phone]/Splash/Logo");
+    ASSERT_TRUE(logo) << "the splash has no logo";
+    auto* image = logo->GetComponent<clay::Image>();
+    ASSERT_TRUE(image && image->sprite) << "the splash's logo has no picture";
+    EXPECT_EQ(image->sprite->path, "frontend/splash/logo");
+  });
+  EXPECT_GT(splashFrames, 0) << "the splash never showed";
   auto answer = Run("step 1");
   ASSERT_NE(answer["scene"], "Startup") << "build scene 1 was never activated";
   EXPECT_EQ(answer["faults"], 0);

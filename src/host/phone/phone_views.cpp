@@ -20,6 +20,7 @@ constexpr glm::vec4 kRed{0.94f, 0.28f, 0.24f, 1};
 constexpr glm::vec4 kDim{0.23f, 0.13f, 0.15f, 0.55f};
 constexpr float kButtonSize = 110;
 constexpr float kPictureButtonSize = 180;
+constexpr float kSplashLogoWidth = 800;
 
 // The game's own art where the content has it; the phone's flat colours where it has not.
 std::shared_ptr<const clay::Sprite> Art(const std::string& path) {
@@ -80,10 +81,20 @@ clay::Object* PhoneViews::Full(const std::string& name, glm::vec4 color) {
 void PhoneViews::ShowSplash() {
   if (_splash) return;
   clay::Object* splash = Full("Splash", kCream);
-  auto* plate = clay::Object::Create("Plate", splash);
-  Rect(plate, glm::vec2(260), glm::vec2(0, 60));
-  plate->AddComponent<clay::Image>()->color = kRed;
-  Label(splash, "Name", "Pantrovia", 72, glm::vec2(900, 120), glm::vec2(0, -160), kInk);
+  if (auto logo = Art("frontend/splash/logo")) {
+    // The game's clay logo on the cream, as the title shows it.
+    auto* name = clay::Object::Create("Logo", splash);
+    glm::vec2 native = logo->NativeSize();
+    Rect(name, glm::vec2(kSplashLogoWidth, kSplashLogoWidth * native.y / native.x), glm::vec2(0, 20));
+    auto* image = name->AddComponent<clay::Image>();
+    image->sprite = logo;
+    image->raycastTarget = false;
+  } else {
+    auto* plate = clay::Object::Create("Plate", splash);
+    Rect(plate, glm::vec2(260), glm::vec2(0, 60));
+    plate->AddComponent<clay::Image>()->color = kRed;
+    Label(splash, "Name", "Pantrovia", 72, glm::vec2(900, 120), glm::vec2(0, -160), kInk);
+  }
   _splash = splash;
 }
 
