@@ -25,14 +25,14 @@ local function slip()
   return { name = "slip", size = { fw, fh }, svg = svg.document(fw, fh, shadow("slip-shadow", 3, 5, 0.35), body) }
 end
 
--- The red pin that holds a slip on the string.
-local function pin()
+-- A round knob: the red pin that holds a slip on the string, and the wooden peg the string is tied to.
+local function pin(name, colour)
   local s = 30 + 2 * m
   local c = s / 2
-  local defs = svg.vgradient("pin-face", svg.lighten("red", .35), svg.colour("red")) .. shadow("pin-shadow", 2, 3, .4)
-  local body = string.format('<g filter="url(#pin-shadow)"><circle cx="%g" cy="%g" r="14" fill="url(#pin-face)"/></g>', c, c)
+  local defs = svg.vgradient(name .. "-face", svg.lighten(colour, .35), svg.colour(colour)) .. shadow(name .. "-shadow", 2, 3, .4)
+  local body = string.format('<g filter="url(#%s-shadow)"><circle cx="%g" cy="%g" r="14" fill="url(#%s-face)"/></g>', name, c, c, name)
     .. string.format('<ellipse cx="%g" cy="%g" rx="6" ry="4" fill="#ffffff" fill-opacity="0.6"/>', c - 4, c - 6)
-  return { name = "pin", size = { s, s }, svg = svg.document(s, s, defs, body) }
+  return { name = name, size = { s, s }, svg = svg.document(s, s, defs, body) }
 end
 
 -- A pointing hand in a white glove, the finger up: the gesture hints move it over the screen.
@@ -90,7 +90,8 @@ end
 return ui.atlas {
   density = 2,
   slip(),
-  pin(),
+  pin("pin", "red"),
+  pin("peg", "wood"),
   hand(),
   arrow("arrow", false),
   arrow("arrow_both", true),

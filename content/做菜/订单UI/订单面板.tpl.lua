@@ -46,7 +46,10 @@ return T.template(T.object { "订单面板",
     W.full("Dim", nil, { active = false, color = { .23, .13, .15, .38 }, touch = true }),
     W.group("Container", {
       W.group("Row", {
-        W.image("String", art .. "string", topLeft, { 400, -40 }, { 820, 14 }, { type = "Sliced" }),
+        -- The string runs in from the screen's left edge and is tied to a peg at its right end.
+        W.image("String", art .. "string", topLeft, { 400, -40 }, { 820, 14 }, { type = "Sliced", children = {
+          W.image("Peg", art .. "peg", { 1, .5 }, { 0, 0 }, { 34, 34 }),
+        } }),
         T.object { "Items", W.rect(topLeft, { 30, -32 }, { 760, 200 }, { pivot = { 0, 1 } }),
           C.HorizontalLayoutGroup { spacing = 75, childAlignment = "UpperLeft", childControlWidth = false,
                                     childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false } },
