@@ -315,15 +315,22 @@ function parts.putMark()
   }
 end
 
--- The ring of gas flames a working stove shows under its cooker: short tongues leaning outwards, their
--- tips below the cooker's bottom and round its edge, so they lick the pan from under it.
+-- The ring of gas flames a working stove shows under its cooker (front towards +z).
 function parts.flames()
   local p = {}
-  for i = 1, 12 do
-    p[#p + 1] = kit.place({ ry = i * 30 }, kit.clay {
-      shape = S.worm { { 0, 0, .085, .008 }, { 0, .01, .098, .011 }, { 0, .022, .11, .007 }, { 0, .034, .118, .001 } },
-      color = 0xff7a1e, emit = 1, cells = 20,
-      paints = { { S.ellipsoid(.012, .012, .012):at(0, .006, .088), 0xffe45a, soft = .008 } },
+  -- Tongues that lick out from under the cooker and up round its foot, hugging its wall to about its rim,
+  -- so they show round it from the close view: a yellow heart low down, orange towards the tip; every
+  -- other one a little smaller, so the ring does not read as a row of equal pegs. Those at the front stay
+  -- low under the cooker, clear of the stove's knobs.
+  for i = 0, 13 do
+    local a = i * 360 / 14
+    local front = math.min(a, 360 - a) < 40
+    local k = (i % 2 == 0 and 1 or .8) * (front and .7 or 1)
+    p[#p + 1] = kit.place({ ry = a, s = k }, kit.clay {
+      shape = S.worm { { 0, 0, .085, .01 }, { 0, .02, .112, .014 }, { 0, .042, .13, .012 }, { 0, .062, .142, .007 },
+                       { 0, .078, .148, .0012 } },
+      color = 0xff7418, emit = 1, cells = 28,
+      paints = { { S.ellipsoid(.02, .03, .022):at(0, .024, .116), 0xffe25a, soft = .012 } },
     })
   end
   return p

@@ -98,8 +98,11 @@ local function station(k, extra)
                                                   rate = 4, lifetime = { 1, 1.4 }, radius = .07, size = { .09, .13 },
                                                   speed = { .08, .12 }, endSize = 1.5, spin = { -8, 8 },
                                                   startColor = { 1, 1, 1, .85 }, endColor = { 1, 1, 1, 0 } } or {}
+    -- The flames flicker: their ring swells and settles a few times a second.
     own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false,
-                               C.MeshRenderer { mesh = "kitchen/flames", castShadows = false }, sizzle }
+                               T.object { "Tongues", C.MeshRenderer { mesh = "kitchen/flames", castShadows = false },
+                                          C.IdleMotion { pulse = .05, period = .3 } },
+                               sizzle }
   end
   if kind == "铁板" then
     fields.BurnEffect = name .. "/Burn"
