@@ -20,6 +20,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/appliance/cooker_shop_item.h"
@@ -163,6 +164,19 @@ TEST_F(ShopPlay, ATapOnAPriceBuysTheCookerOnceAndNeverBelowZero) {
   Run("step 30");
   EXPECT_TRUE(drawer->IsOpening());
   Shot("open");
+  // The order board slid away with the drawer's opening: no slip shows at the screen's top edge.
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board && board->OrderItemParent);
+  clay::Object* items = &board->OrderItemParent->GetObject();
+  ASSERT_FALSE(items->GetComponentsInChildren<clay::Image>().empty()) << "the day has slips";
+  for (clay::Image* image : items->GetComponentsInChildren<clay::Image>()) {
+    auto* r = dynamic_cast<clay::RectTransform*>(&image->GetObject().GetTransform());
+    auto* canvas = clay::Canvas::Of(image->GetObject());
+    ASSERT_TRUE(r && canvas);
+    for (glm::vec3 corner : r->WorldCorners())
+      EXPECT_GE(canvas->WorldToScreen(corner).y, clay::Screen::Height())
+          << image->GetObject().Name() << " shows below the screen's top";
+  }
   Run("events");
   ASSERT_TRUE(Tap("pot/Card2"));
   // The coins spent burst up out of the card, as coin pictures that fly and fall, with glints.

@@ -33,7 +33,9 @@ constexpr const char* kGuide = "GuideClickFirstStep";
 constexpr const char* kSlipGuide = "GuideTapSlip";
 /// Where on the slip, from its bottom, the first day's hand taps: on the dish's picture.
 constexpr float kSlipHintHeight = 0.6f;
-constexpr float kShownY = -50, kHiddenY = 220, kSlideSeconds = 0.3f;
+/// The board's height when shown and when slid away: hidden, even a dropped row's slips leave the screen
+/// whole, their torn bottoms and shadows too.
+constexpr float kShownY = -50, kHiddenY = 400, kSlideSeconds = 0.3f;
 constexpr float kSmallSpacing = 75, kReadySpacing = 120, kRowDrop = 100;
 constexpr float kDrinkCut = 5;
 // Half the width of a slip shrunk onto its line: it lands clear of the finished dish.
