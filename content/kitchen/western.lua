@@ -162,7 +162,7 @@ end
 local PASS_Z, PASS_SCALE = .62, .75
 local passPoints = {}
 for i, x in ipairs({ .15, -.15, .45, -.45, .75, -.75 }) do
-  passPoints[i] = T.object { "P" .. i, at = { x, .012, 0 }, scale = PASS_SCALE }
+  passPoints[i] = T.object { "P" .. i, at = { x, .05, 0 }, scale = PASS_SCALE }
 end
 
 local kitchen = T.object { "Kitchen",
