@@ -1,6 +1,7 @@
 -- The restaurant day's screen shell: the thought bubbles and the payment labels, the day's screens, the
 -- tutorial's tapping hand, the full-screen skip button, the appliance drawer over it, the panel that
--- swallows taps while the day changes scene, and over all of it the black fade. It draws through the scene's UI camera, above the coin bar and the corner button.
+-- swallows taps while the day changes scene, and over all of it the black fade. It draws through the scene's
+-- UI camera, above the coin bar and the corner button.
 local T = require "kit.template"
 local W = require "frontend.widgets"
 local C = T.C
@@ -35,6 +36,9 @@ return T.template(T.object { "RestaurantUI",
                           components = { C.CommonUIButtonBase { PressScale = 1 } } }),
     require "shop.drawer" ("Canvas/Cooker"),
     W.full("Unclick", nil, { active = false, color = { 1, 1, 1, 0 }, touch = true }),
-    W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
+    -- On a canvas of its own above the pause button, which the service lifts over this shell: the black
+    -- between two scenes of the day hides the whole screen.
+    W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true,
+                          components = { C.Canvas { overrideSorting = true, sortingOrder = 40 } } }),
   },
 })

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -35,6 +36,7 @@
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "game/restaurant/ui/restaurant_tap_hint.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "host/runtime.h"
@@ -234,9 +236,25 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   dish2->Score = 4;
   day->SetStartServeFood(false, {dish2});
 
-  // The last group pays and walks out while the day closes: the see-off, then the cleaning.
-  ASSERT_TRUE(StepToStage("送客", 60 * 60))
-      << "the last group's payment closes the day; stage " << day->Stage();
+  // The last group pays and walks out while the day closes: the see-off, then the cleaning. The screen
+  // goes black on the way, and nothing of the screen, the pause button neither, stays drawn over it.
+  auto* shell = clay::Object::FindObjectOfType<Pantrovia::RestaurantUIManager>();
+  auto* pause = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>();
+  ASSERT_TRUE(shell && shell->MaskImage && pause && pause->BackButton);
+  int blackFrames = 0;
+  for (int i = 0; i < 60 * 60 && day->Stage() != "送客"; ++i) {
+    Run("step 1");
+    clay::Image* mask = shell->MaskImage.Get();
+    if (!mask->GetObject().ActiveInHierarchy() || mask->color.w < .99f) continue;
+    ++blackFrames;
+    if (!pause->BackButton->GetObject().ActiveInHierarchy()) continue;
+    auto order = clay::Canvas::Sorted();
+    auto at = [&](clay::Canvas* c) { return std::find(order.begin(), order.end(), c) - order.begin(); };
+    ASSERT_GT(at(clay::Canvas::Of(mask->GetObject())), at(clay::Canvas::Of(pause->BackButton->GetObject())))
+        << "the pause button is drawn over the black screen";
+  }
+  EXPECT_GT(blackFrames, 0) << "the day's close fades through black";
+  ASSERT_EQ(day->Stage(), "送客") << "the last group's payment closes the day; stage " << day->Stage();
   EXPECT_EQ(table1->State, Pantrovia::DeskState::空闲) << "the last table is free again";
   Run("step 30");
   Shot("11_see_off");
