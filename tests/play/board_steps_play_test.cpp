@@ -154,6 +154,8 @@ TEST_F(BoardSteps, EveryBoardStepIsWorkedByTouchesAloneAndScoresGreenAtTheEnd) {
     }
     if (auto* mash = dynamic_cast<MixMashedPotatoControl*>(control)) {
       EXPECT_EQ(mash->BeforeAlpha(), 0);
+      EXPECT_EQ(mash->AfterAlpha(), 1) << "the mash is solid";
+      EXPECT_NEAR(mash->AfterMixParent->LocalScale().y, 1, 1e-4f) << "and risen to its full mound";
     }
     if (auto* grater = dynamic_cast<ShredControl*>(control)) {
       // Four layers shaved, the fifth stroke takes the rest; the touch box follows the block in.

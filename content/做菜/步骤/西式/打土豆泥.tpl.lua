@@ -11,7 +11,7 @@ for i = 1, 8 do
 end
 
 return T.template(T.object { "打土豆泥",
-  C.StirPotatoControl { Blade = "Blender/Jar/Blade", PotatoParent = "Blender/Jar/Inside/Potato", MashedPotato = "Blender/Jar/Inside/Mash",
+  C.StirPotatoControl { Blade = "Blender/Jar/Blade", PotatoParent = "Blender/Jar/Inside/Potato", MashedPotato = "Blender/Jar/Inside/Rise/Mash",
                         GestureHintWorldPoint = "Blender/Hint", StirEffect = "Blender/Jar/Spray" },
   -- The swipe is taken on the step itself: the box covers the blender. The blender stands on the
   -- board's front half, so its tall jar stays below the step line.
@@ -22,7 +22,10 @@ return T.template(T.object { "打土豆泥",
       F.prop("Blade", "food/blade", { at = { 0, .072, 0 } }),
       T.object { "Inside", at = { 0, .07, 0 }, scale = { .4, .4, .4 },
         T.object { "Potato", scale = { 2.5, 2.5, 2.5 }, chunks },
-        F.prop("Mash", "food/mash", { scale = { 1.6, 3, 1.6 } }) },
+        -- The purée rises from the blade to the jar's bottom as it grows to a mound that fills the jar (the
+        -- step moves the mash up by .1 and grows it to its own size; its shape's size is its child's).
+        T.object { "Rise", at = { 0, -.1, 0 },
+          T.object { "Mash", F.prop("Shape", "food/mash", { scale = { 1.6, 2.2, 1.6 } }) } } },
       fx.splash { name = "Spray", at = { 0, .1, 0 }, play = false, loop = true, rate = 14, bursts = {},
                   startColor = F.rgb(0xfff0b0, .9), endColor = F.rgb(0xfff0b0, 0), speed = { .05, .12 }, size = { .005, .01 },
                   gravity = { 0, -1, 0 }, radius = .03 } },

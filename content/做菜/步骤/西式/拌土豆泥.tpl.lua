@@ -16,6 +16,8 @@ return T.template(T.object { "拌土豆泥", scale = { 1.3, 1.3, 1.3 },
   T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
     T.object { "Contents", at = { 0, .01, 0 },
       T.object { "Chunks", chunks },
-      T.object { "Mash", F.prop("泥", "food/mash", { materials = { "food/mash_fade" } }) } } },
+      -- The mash stands a little up in the bowl, so its widest is at the bowl's wall and none of it shows
+      -- through the bowl's foot; it swells from a low layer to this mound as it is stirred.
+      T.object { "Mash", at = { 0, .018, 0 }, F.prop("泥", "food/mash", { materials = { "food/mash_fade" } }) } } },
   F.touch("Touch", { at = { 0, .06, 0 }, size = { .36, .12, .3 } }),
 })

@@ -1,5 +1,7 @@
 #include "game/cook/steps/mix_controls.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -190,21 +192,29 @@ void MixMashedPotatoControl::Awake() {
   _beforeMaterial = ShareCopy(*first, BeforeMixParent.Get());
   SetFoodAlpha(*_beforeMaterial, 1);
   if (AfterMixParent) {
+    _afterScale = AfterMixParent->LocalScale();
     if (auto list = AfterMixParent->GetObject().GetComponentsInChildren<clay::MeshRenderer>(true);
         !list.empty()) {
       _afterMaterial = ShareCopy(*list.front(), AfterMixParent.Get());
       SetFoodAlpha(*_afterMaterial, 0);
     }
   }
+  UpdateLooks(0);
 }
 
 float MixMashedPotatoControl::BeforeAlpha() const {
   return _beforeMaterial ? _beforeMaterial->GetFloat("_Alpha", 1) : 1;
 }
 
+float MixMashedPotatoControl::AfterAlpha() const {
+  return _afterMaterial ? _afterMaterial->GetFloat("_Alpha", 0) : 0;
+}
+
 void MixMashedPotatoControl::UpdateLooks(float r) {
+  r = std::clamp(r, 0.f, 1.f);
   if (_beforeMaterial) SetFoodAlpha(*_beforeMaterial, 1 - r);
-  if (_afterMaterial) SetFoodAlpha(*_afterMaterial, r);
+  if (_afterMaterial) SetFoodAlpha(*_afterMaterial, std::min(2 * r, 1.f));
+  if (AfterMixParent) AfterMixParent->SetLocalScale(_afterScale * glm::vec3(1, .3f + .7f * r, 1));
 }
 
 void MixMashedPotatoControl::OnReady() { UpdateLooks(1); }

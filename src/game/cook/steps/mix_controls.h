@@ -122,7 +122,9 @@ class MixMeatStuffingControl : public MixStepControl {
                        (), ())
 };
 
-/// Mashed potato: the cooked pieces fade out as the smooth mash fades in.
+/// Mashed potato: the cooked pieces fade out as the smooth mash fades in. The mash is solid by half way
+/// and swells from a low layer to its full mound meanwhile, so the pieces sink into it as they go, instead
+/// of two see-through heaps standing in each other.
 class MixMashedPotatoControl : public MixStepControl {
  public:
   clay::Ref<clay::Transform> BeforeMixParent;
@@ -131,6 +133,7 @@ class MixMashedPotatoControl : public MixStepControl {
   void Awake() override;
   void OnBaseUp(clay::PointerEventData* eventData) override;
   float BeforeAlpha() const;
+  float AfterAlpha() const;
 
  protected:
   void OnUp(clay::PointerEventData& e) override;
@@ -139,6 +142,8 @@ class MixMashedPotatoControl : public MixStepControl {
   bool HasEffect() const override { return false; }
 
   std::shared_ptr<clay::render::Material> _beforeMaterial, _afterMaterial;
+  /// The mash's own scale, which it reaches once the potato is mashed.
+  glm::vec3 _afterScale{1};
 
  public:
   BOOST_DESCRIBE_CLASS(MixMashedPotatoControl, (MixStepControl), (BeforeMixParent, AfterMixParent), (), ())
