@@ -42,7 +42,7 @@ end
 steps.KNIFE_SIZE = .75
 steps.KNIFE_HOVER = .125
 steps.KNIFE_CUT = steps.ON_BOARD + .026 * steps.KNIFE_SIZE + .001
-steps.KNIFE_YAW = -150
+steps.KNIFE_YAW = -168
 function steps.knife()
   -- The blade's middle lies 8.5 cm from the origin along the blade, which points along the model's -x.
   local a, mid = math.rad(steps.KNIFE_YAW), .085 * steps.KNIFE_SIZE

@@ -270,6 +270,77 @@ TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
   }
 }
 
+TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape) {
+  // The knife hovers over each next cut with its handle towards the child's right hand: seen from the
+  // camera the handle never lies over the half that waits, from the parting to the last cut, on a 16:9, a
+  // 4:3 and a 21:9 screen; and as it strikes, rocking on its tip, its handle passes above the half, never
+  // into it.
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}}) {
+    game.Stop();
+    game.Start("kitchen/kitchen.scene", "board-steps", [w = width, h = height](Pantrovia::Host::Options& o) {
+      o.width = w;
+      o.height = h;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    game.WaitForTitle();
+    for (auto [step, id] : {std::pair{"切洋葱", "C03"}, std::pair{"切草莓", "C04"}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", step, width, height));
+      auto* chop = dynamic_cast<ChopHalvesControl*>(Open(step, id, ProgressBarDirection::竖));
+      ASSERT_TRUE(chop && chop->IsFoodReady() && chop->Knife);
+      clay::Object& food = chop->IngredientsParent->GetObject();
+      clay::Transform& knife = *chop->Knife;
+      const float hover = knife.LocalPosition().y;
+      auto knifeMesh = knife.GetObject().GetComponent<clay::MeshRenderer>()->GetMeshData();
+      ASSERT_TRUE(knifeMesh);
+      std::vector<glm::vec3> handle;  // the handle runs along the model's +x from the bolster
+      for (auto& v : knifeMesh->positions)
+        if (v.x > 0) handle.push_back(v);
+      auto at = Target("Touch");
+      ASSERT_TRUE(at);
+      Swipe(*at, 0, 120, 40);  // the parting; the half settles on its back
+      clay::Ref<clay::Object> half;
+      for (size_t i = 0; i < food.ChildCount(); ++i)
+        if (!food.Child(i).DestroyPending() && food.Child(i).Name().find('0') != std::string::npos)
+          half = &food.Child(i);
+      ASSERT_TRUE(half);
+      auto [lo, hi] = WorldBounds(*half);
+      // The half's face on the screen: the box of its vertices seen from the camera, less a small rim.
+      glm::vec2 faceLo(1e9f), faceHi(-1e9f);
+      for (auto& v : half->GetComponent<clay::MeshRenderer>()->GetMeshData()->positions) {
+        auto p = ScreenOf(half->GetTransform().TransformPoint(v));
+        faceLo = glm::min(faceLo, glm::vec2(p.first, p.second));
+        faceHi = glm::max(faceHi, glm::vec2(p.first, p.second));
+      }
+      glm::vec2 rim = (faceHi - faceLo) * 0.08f;
+      faceLo += rim, faceHi -= rim;
+      int hovering = 0, overOnScreen = 0, into = 0;
+      auto look = [&] {
+        bool level = std::abs(knife.LocalPosition().y - hover) < 1e-4f;
+        hovering += level;
+        bool seenOver = false, inside = false;
+        for (auto& v : handle) {
+          glm::vec3 w = knife.TransformPoint(v);
+          auto p = ScreenOf(w);
+          seenOver |= p.first > faceLo.x && p.first < faceHi.x && p.second > faceLo.y && p.second < faceHi.y;
+          inside |= glm::all(glm::greaterThan(w, lo)) && glm::all(glm::lessThan(w, hi));
+        }
+        overOnScreen += level && seenOver;
+        into += inside;
+      };
+      while (chop->CutTime() < chop->ChopCount) {
+        Swipe(*at, 0, 120, 1);
+        for (int f = 0; f < 20; ++f) Step(1), look();
+      }
+      ASSERT_TRUE(half);
+      EXPECT_GT(hovering, 20) << "the knife hovered between its strokes";
+      EXPECT_EQ(overOnScreen, 0) << "hovering, the handle lay over the waiting half in " << overOnScreen
+                                 << " frames";
+      EXPECT_EQ(into, 0) << "striking, the handle went into the waiting half in " << into << " frames";
+      Shot(fmt::format("{}_knife_{}x{}", step, width, height));
+    }
+  }
+}
+
 TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClearOfTheSecondTomato) {
   // The middle cut sets the first tomato's rest aside: it shows its face, not its skin, resting on the
   // board, and neither the second tomato's slices nor the step bar come over it.

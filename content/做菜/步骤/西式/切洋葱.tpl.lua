@@ -12,11 +12,11 @@ return T.template(T.object { "切洋葱", scale = F.CUT_SCALE,
   C.ChopOnionControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                        EffectOriObject = "fx/splash", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .3 } },
-  -- Half "0" goes left and waits, tipped onto its back with its rings up; half "1" goes right and is sliced
-  -- from its outer end in.
+  -- Half "0" goes left and waits towards the board's front, clear of the knife's handle, tipped onto its
+  -- back with its rings up; half "1" goes right and is sliced from its outer end in.
   T.object { "Food", at = { 0, F.ON_BOARD, 0 }, half("半0", -.001, 90), half("半1", .001, -90) },
   T.object { "Halves", at = { 0, F.ON_BOARD, 0 },
-    T.object { "Left", at = { -.063, 0, .01 }, rot = { 0, 90, 0 } },
+    T.object { "Left", at = { -.063, 0, .045 }, rot = { 0, 90, 0 } },
     T.object { "Right", at = { .03, 0, -.005 }, rot = { 0, -90, 0 } } },
   F.points("CutPoints", .07, { 0, .064, .055, .046, .037 }),
   F.knife(),

@@ -75,8 +75,9 @@ void ChopControl::DrawChopCount() { ChopCount = clay::Random::Range(4, 7); }
 
 void ChopControl::TakeUpKnife(CookPlaceBase* cookPlace) {
   if (!Knife) return;
-  _knifeRest = Knife->LocalPosition();
-  if (!_chopPoints.empty()) Knife->SetLocalPosition(KnifeOver(_chopPoints.front()));
+  _knifeRest = _knifePlace = Knife->LocalPosition();
+  _knifeTurn = Knife->LocalRotation();
+  if (!_chopPoints.empty()) PoseKnife(KnifeOver(_chopPoints.front()), 0);
   if (!cookPlace) return;
   clay::Object& station = cookPlace->GetObject();
   for (size_t i = 0; i < station.ChildCount(); ++i)
@@ -92,18 +93,45 @@ glm::vec3 ChopControl::KnifeOver(glm::vec3 at) const {
   return {local.x + _knifeRest.x, _knifeRest.y, _knifeRest.z};
 }
 
+void ChopControl::PoseKnife(glm::vec3 place, float rock) {
+  if (!Knife) return;
+  // The knife model's blade runs along its -x to the tip at x -0.17, its edge 2.6 cm below its middle.
+  constexpr glm::vec3 kTipEdge{-0.17f, -0.026f, 0};
+  glm::quat tilt = glm::angleAxis(glm::radians(kKnifeRockDegrees * rock), glm::vec3(0, 0, 1));
+  glm::vec3 scale = Knife->LocalScale();
+  _knifePlace = place;
+  Knife->SetLocalRotation(_knifeTurn * tilt);
+  Knife->SetLocalPosition(place + _knifeTurn * (scale * kTipEdge - tilt * (scale * kTipEdge)));
+}
+
 void ChopControl::StrikeKnife(glm::vec3 at, int next) {
   if (!Knife) return;
   clay::Transform& knife = *Knife;
   glm::vec3 down = KnifeOver(at);
   down.y = KnifeCutHeight;
   glm::vec3 after = KnifeOver(next < int(_chopPoints.size()) ? _chopPoints[size_t(next)] : at);
+  glm::vec3 from = _knifePlace;
   clay::Ref<clay::Transform> ref(&knife);
   clay::Tweens::Kill(&knife);
-  clay::Tween::LocalMove(knife, down, kKnifeDownSeconds).SetOwner(this).OnComplete([this, ref, after] {
-    if (ref)
-      clay::Tween::LocalMove(*ref, after, kKnifeOverSeconds).SetEase(clay::Ease::OutQuad).SetOwner(this);
-  });
+  // Down onto the cut, rocking back on its tip; then up over the next cut, coming level.
+  auto pose = [this, ref](glm::vec3 place, float rock) {
+    if (ref) PoseKnife(place, rock);
+  };
+  clay::Tween::To<float>(
+      this, [] { return 0.f; }, [pose, from, down](float k) { pose(glm::mix(from, down, k), k); }, 1.f,
+      kKnifeDownSeconds)
+      .SetTarget(&knife)
+      .OnComplete([this, ref, pose, down, after] {
+        if (!ref) return;
+        clay::Tween::To<float>(
+            this, [] { return 0.f; },
+            [pose, down, after](float k) {
+              float e = 1 - (1 - k) * (1 - k);
+              pose(glm::mix(down, after, e), 1 - e);
+            },
+            1.f, kKnifeOverSeconds)
+            .SetTarget(ref.Get());
+      });
 }
 
 void ChopControl::FillChopPoints() {

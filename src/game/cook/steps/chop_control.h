@@ -10,6 +10,7 @@
 // the later cuts slice the half still under the knife.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class ChopControl : public BoardStepControl {
   static constexpr float kCutPause = 0.1f;
   /// The knife's stroke: down onto the board, then up and over the next cut.
   static constexpr float kKnifeDownSeconds = 0.07f, kKnifeOverSeconds = 0.2f;
+  /// As it comes down the knife rocks on its tip, its handle rising by this much (degrees), so the handle
+  /// stays up clear of the food that waits beside the board's middle.
+  static constexpr float kKnifeRockDegrees = 22;
 
   void Awake() override;
   void OnDestroy() override;
@@ -84,6 +88,9 @@ class ChopControl : public BoardStepControl {
   void StrikeKnife(glm::vec3 at, int next);
   /// Where the knife hovers over the world point `at`, in its parent's frame.
   glm::vec3 KnifeOver(glm::vec3 at) const;
+  /// Stands the knife at `place` (its parent's frame), rocked on its tip by `rock` (0 level, 1 the full
+  /// rock), the tip's edge staying where it is when level.
+  void PoseKnife(glm::vec3 place, float rock);
 
   std::vector<glm::vec3> _chopPoints;
   int _cutTime = 0;
@@ -91,6 +98,9 @@ class ChopControl : public BoardStepControl {
   clay::Ref<DirectionGesture> _directionGesture;
   clay::Ref<clay::Object> _stationKnife;
   glm::vec3 _knifeRest{0};
+  glm::quat _knifeTurn{1, 0, 0, 0};
+  /// Where the knife stands level (its pose before any rock).
+  glm::vec3 _knifePlace{0};
 
  public:
   BOOST_DESCRIBE_CLASS(ChopControl, (BoardStepControl),
