@@ -477,6 +477,7 @@ bool WorkDrink(Hands& h, GetDrinkControl& drink) {
 
 bool WorkStep(Hands& hands, CookStepControlBase& step) {
   working = {clay::Ref<CookStepControlBase>(&step), step.StepName()};
+  hands.BeginWork();
   hands.StepUntil([&] { return working.Gone() || (step.IsInited() && !KitchenCamera::IsMoving()); }, 240);
   if (working.Gone()) return Fail(hands, step, "it ended before it was worked");
   if (auto* board = dynamic_cast<BoardStepControl*>(&step)) {

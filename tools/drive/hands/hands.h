@@ -71,8 +71,10 @@ class Hands {
   void Circle(Point centre, int radius, int turns, int way, const std::function<void(int)>& eachTurn = {});
   /// Drags from `from` to `to` in eight moves.
   void Drag(Point from, Point to);
-  /// Calls Midway for `step`, once a step.
+  /// Calls Midway for `step`, once a work of a step.
   void AtMidway(Cook::CookStepControlBase& step);
+  /// A new work begins: its middle is still to come, even for a step standing where the last one stood.
+  void BeginWork() { _midwayStep = nullptr; }
 
  private:
   const void* _midwayStep = nullptr;
