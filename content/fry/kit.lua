@@ -77,13 +77,21 @@ function fry.drumstick(t)
   })
 end
 
--- A raw prawn, curled, 5 cm long, grey with a pink tail.
+-- A peeled prawn, curled into a C, 5 cm long (t.size): plump ridged segments growing thinner to a fanned tail,
+-- grey with a paler belly and a pink tail; the pan turns it coral.
 function fry.prawn(t)
   t = t or {}
-  local body = S.worm { { -.45, .18, 0, .16 }, { -.2, .22, .18, .17 }, { .1, .2, .25, .15 }, { .32, .17, .12, .11 }, { .4, .14, -.08, .07 } }
-  local tail = S.ellipsoid(.12, .04, .1):at(.42, .14, -.2)
-  return sized(t, .05, kit.clay { shape = body + tail, color = 0xc9bcb4, gloss = .5, cells = 48,
-                                  paints = { { S.sphere(.16):at(.42, .14, -.2), 0xf2a08a, soft = .03 } } })
+  -- The segments along the body's axis, head end first, round the curl.
+  local segments = {}
+  for k, q in ipairs { { -.45, .18, 0, .165 }, { -.32, .2, .13, .175 }, { -.14, .21, .23, .17 }, { .06, .2, .26, .155 },
+                       { .24, .18, .19, .13 }, { .35, .16, .06, .105 }, { .4, .145, -.07, .08 } } do
+    segments[k] = S.sphere(q[4]):at(q[1], q[2], q[3])
+  end
+  local body = S.union(.05, table.unpack(segments))
+  local tail = S.union(.02, S.ellipsoid(.1, .03, .07):at(.47, .14, -.2), S.ellipsoid(.1, .03, .07):at(.36, .14, -.24))
+  return sized(t, .05, kit.clay { shape = S.union(.03, body, tail), color = 0xc4b6ad, gloss = .5, cells = 56,
+                                  paints = { { S.box(1, .06, 1):at(0, .04, 0), 0xe0d6cf, soft = .04 },
+                                             { S.sphere(.17):at(.42, .14, -.21), 0xf2a08a, soft = .03 } } })
 end
 
 -- The omelette's sheet of egg, 17 cm across and 1.2 cm thick, standing on y = 0.
