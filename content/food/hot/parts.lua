@@ -172,8 +172,18 @@ function hot.pastaBake(color)
 end
 
 -- A layer on top of the pasta (sauce or cheese), as a lumpy cap in the dish.
-function hot.bakeCap(color, y, lumps)
-  return { kit.clay { shape = S.ellipsoid(.1, .012, .066):noise(lumps, .002):at(0, y, 0), color = color, gloss = .5, cells = 72 } }
+function hot.bakeCap(color, y, lumps, spots)
+  local paints
+  if spots then
+    -- Browned blisters scattered over the top, where the cheese bubbled and caught.
+    paints = {}
+    for i = 1, 16 do
+      local a, r = i * 2.4, .25 + .7 * math.sqrt((i % 8 + .5) / 8)
+      paints[i] = { S.sphere(.008 + (i % 3) * .003):at(.088 * r * math.cos(a), y + .012, .056 * r * math.sin(a)), spots }
+    end
+  end
+  return { kit.clay { shape = S.ellipsoid(.1, .012, .066):noise(lumps, .002):at(0, y, 0), color = color, gloss = .5,
+                      cells = spots and 112 or 72, paints = paints } }
 end
 
 -- A paper cup for cola, 7 cm across its rim, red and white; and the cola inside it (its full height).
