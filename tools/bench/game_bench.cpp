@@ -551,6 +551,10 @@ std::string Describe(const FrameTime& f) {
         fmt::format(", {:.1f} MiB of pictures uploaded", double(f.drawn.uploadedBytes) / (1024.0 * 1024.0));
   if (f.drawn.programsBuilt > 0) first += fmt::format(", {} shader programs built", f.drawn.programsBuilt);
   if (f.drawn.buffersMade > 0) first += fmt::format(", {} target buffers made", f.drawn.buffersMade);
+  if (f.drawn.statesMet > 0)
+    first +=
+        fmt::format(", {} drawing states met first ({:.1f} ms; the slowest {:.1f} ms: {})", f.drawn.statesMet,
+                    f.drawn.statesMetMs, f.drawn.slowestStateMs, f.drawn.slowestState);
   return fmt::format(
       "{:.1f} ms: game {:.1f} ({:.1f} CPU), drawing {:.1f} (drawing thread CPU {:.1f}, of which gathering "
       "{:.1f}; every thread {:.1f}){} in {}, its frame {}",
@@ -635,6 +639,21 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
       if (!f.loading && f.inScene < 3) fmt::print(stderr, "  {}\n", Describe(f));
     fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}\n",
                longestGame->game * 1e3, longestGame->scene, longestGame->inScene);
+    // Drawing states met first outside the loading screens: each may have the graphics library build
+    // code while the player waits; behind a loading screen it costs nothing anyone sees.
+    int met = 0, metFrames = 0;
+    double metMs = 0;
+    for (auto& f : frames)
+      if (!f.loading && f.drawn.statesMet > 0) {
+        met += f.drawn.statesMet;
+        metMs += f.drawn.statesMetMs;
+        ++metFrames;
+      }
+    state.counters["states_met_outside_loading"] = met;
+    state.counters["states_met_outside_loading_ms"] = metMs;
+    fmt::print(stderr,
+               "drawing states met first outside loading: {} in {} frames, {:.1f} ms in their draws\n", met,
+               metFrames, metMs);
   }
   state.counters["frames_outside_loading"] = double(outside);
   for (size_t i = 0; i < switches.size(); ++i) {

@@ -158,6 +158,10 @@ GraphicsStats Graphics::Draw(bool screen) {
   stats.uploadedBytes = render::Texture::UploadedBytes() - uploadedBefore;
   stats.programsBuilt = r.programsBuilt;
   stats.buffersMade = r.buffersMade;
+  stats.statesMet = r.statesMet;
+  stats.statesMetMs = r.statesMetMs;
+  stats.slowestState = r.slowestState;
+  stats.slowestStateMs = r.slowestStateMs;
   // The drawn frame keeps nothing alive after it: its cameras hold their render textures, which go with
   // their cameras (a picture taken between steps must not keep a filmed texture for the next frames).
   s.frame.Clear();

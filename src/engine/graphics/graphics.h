@@ -29,6 +29,12 @@ struct GraphicsStats {
   uint64_t uploadedBytes = 0;  // texture pixels uploaded while drawing (pages first drawn, pictures changed)
   int programsBuilt = 0;       // shader programs compiled
   int buffersMade = 0;         // off-screen buffers made
+  // Drawing states met for the first time (the graphics library may build code for each), the drawing
+  // thread's time in their draws, and the slowest of them.
+  int statesMet = 0;
+  double statesMetMs = 0;
+  std::string slowestState;
+  double slowestStateMs = 0;
 };
 
 class Graphics {

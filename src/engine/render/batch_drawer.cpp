@@ -1,5 +1,6 @@
 #include "engine/render/batch_drawer.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
@@ -43,6 +44,31 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_FillAmount", 1.f);
   program.Set("_WaveSpeed", 0.f);
   program.Set("_Aspect", 1.f);
+}
+
+const char* FilterName(TextureFilter filter) {
+  switch (filter) {
+    case TextureFilter::Nearest:
+      return "nearest";
+    case TextureFilter::Linear:
+      return "linear";
+    case TextureFilter::Mipmapped:
+      return "mipmapped";
+  }
+  return "?";
+}
+
+// A material as its drawing state sees it: name, blending, faces and the kinds of its sampled textures.
+std::string DescribeMaterial(Program& program, const Material& material) {
+  static constexpr const char* kBlends[] = {"opaque", "alpha-blended", "additive"};
+  std::string out = fmt::format("material '{}' ({}{}", material.Name(), kBlends[int(material.Blend())],
+                                material.DoubleSided() ? ", both faces" : "");
+  for (const auto& [name, texture] : material.Textures())
+    if (program.SamplerUnit(name) >= 0 && texture)
+      out +=
+          fmt::format(", {} {}x{} {}{}", name, texture->Width(), texture->Height(),
+                      FilterName(texture->Filter()), texture->Wrap() == TextureWrap::Clamp ? " clamped" : "");
+  return out + ")";
 }
 
 }  // namespace
@@ -175,6 +201,19 @@ void BatchDrawer::SetDeformation(Program& program, const Mesh& mesh, const DrawI
   }
 }
 
+StateKey BatchDrawer::KeyOf(Program& program, const Material* material, unsigned layout) const {
+  StateKey key;
+  key.Add(program.Handle()).Add(uint64_t(_pass.target)).Add(_pass.shadow != nullptr).Add(layout);
+  if (material == nullptr) return key;
+  key.Add(uint64_t(material->Blend())).Add(material->DoubleSided());
+  for (const char* name : {"_MainTex", "_SecondTex"})
+    if (program.SamplerUnit(name) >= 0) key.AddTexture(material->GetTexture(name).get());
+  for (const auto& [name, texture] : material->Textures())
+    if (name != "_MainTex" && name != "_SecondTex" && program.SamplerUnit(name) >= 0)
+      key.AddTexture(texture.get());
+  return key;
+}
+
 void BatchDrawer::Draw(const Batch& batch) {
   Program& program = *batch.program;
   UsePass(program);
@@ -199,7 +238,28 @@ void BatchDrawer::Draw(const Batch& batch) {
   GLenum type = batch.mesh->WideIndices() ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
   size_t indexBytes = batch.mesh->WideIndices() ? 4 : 2;
   const void* first = reinterpret_cast<const void*>(size_t(batch.range.firstIndex) * indexBytes);
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.range.indexCount), type, first, batch.instances);
+  auto draw = [&] {
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.range.indexCount), type, first, batch.instances);
+  };
+  if (states != nullptr) {
+    const Mesh& mesh = *batch.mesh;
+    StateKey key = KeyOf(program, batch.material, mesh.Layout());
+    key.Add(mesh.WideIndices());
+    // The blend-shape table is a texture the vertex shader samples.
+    if (batch.deformed != nullptr && (program.SamplerUnit("uBlendTable") >= 0))
+      key.Add(uint64_t(mesh.BlendTextureRows() & (mesh.BlendTextureRows() - 1)) == 0 ? 2 : 3);
+    states->Drawing(key, draw, [&] {
+      std::string what = program.Name();
+      if (mesh.Skinned()) what += " skinned";
+      if (program.SamplerUnit("uBlendTable") >= 0) what += " with blend shapes";
+      if (_pass.depthOnly) what += " into the shadow map";
+      what += fmt::format(" of mesh '{}'", mesh.Name());
+      if (batch.material != nullptr) what += " with " + DescribeMaterial(program, *batch.material);
+      return what;
+    });
+  } else {
+    draw();
+  }
   ++drawCalls;
   triangles += int64_t(batch.range.indexCount / 3) * batch.instances;
 }
@@ -211,7 +271,13 @@ void BatchDrawer::DrawQuads(Program& program, const Material& material, unsigned
   glDisable(GL_CULL_FACE);
   program.Set("uHasUv", 1);
   glBindVertexArray(vertexArray);
-  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+  auto draw = [&] { glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr); };
+  if (states != nullptr)
+    states->Drawing(KeyOf(program, &material, 0x100), draw, [&] {
+      return fmt::format("{} particles with {}", program.Name(), DescribeMaterial(program, material));
+    });
+  else
+    draw();
   ++drawCalls;
   triangles += int64_t(quads) * 2;
 }

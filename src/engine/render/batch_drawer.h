@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/render/draw_states.h"
 #include "engine/render/mesh.h"
 
 namespace clay::render {
@@ -26,6 +27,7 @@ struct PassUniforms {
   bool depthOnly = false;
   /// The frame's scaled game time in seconds, for shaders that move on their own.
   float time = 0;
+  TargetKind target = TargetKind::ColorDepth;
 };
 
 struct Batch {
@@ -54,6 +56,8 @@ class BatchDrawer {
   void DrawQuads(Program& program, const Material& material, unsigned vertexArray, int quads);
 
   unsigned WhiteTexture() const { return _white; }
+  /// Where draws count the states they meet first; may be null.
+  DrawStates* states = nullptr;
   int drawCalls = 0;
   int64_t triangles = 0;
 
@@ -61,6 +65,8 @@ class BatchDrawer {
   void UsePass(Program& program);
   void BindMaterial(Program& program, const Material& material);
   void SetDeformation(Program& program, const Mesh& mesh, const DrawItem& item);
+  /// The state a draw with `program` and `material` (null: none) meets, of a mesh with `layout`.
+  StateKey KeyOf(Program& program, const Material* material, unsigned layout) const;
 
   PassUniforms _pass;
   uint64_t _passStamp = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -75,6 +76,12 @@ struct Frame {
 };
 
 struct FrameStats {
+  // Drawing states (program, blending, culling, vertex layout, kinds of textures, target formats) met
+  // for the first time, for which the graphics library may build code of its own while the frame waits.
+  int statesMet = 0;
+  double statesMetMs = 0;    // the drawing thread's time in those draws
+  std::string slowestState;  // the slowest of them, described
+  double slowestStateMs = 0;
   int drawCalls = 0;        // every draw call of the frame: shadow, cameras and post passes
   int shadowDrawCalls = 0;  // of which the shadow map's
   int64_t triangles = 0;    // triangles submitted by cameras (not the shadow map)

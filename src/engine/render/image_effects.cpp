@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/gl.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
@@ -86,7 +87,11 @@ class Runner : public ImageEffectContext {
             fmt::format("an image effect bound '{}' to a picture it cannot read", name));
       bind(name, texture);
     }
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    auto draw = [] { glDrawArrays(GL_TRIANGLES, 0, 3); };
+    if (states != nullptr)
+      states->Drawing(PostPassKey(program), draw, [&] { return program.Name() + " in an image effect"; });
+    else
+      draw();
     ++drawCalls;
   }
 
@@ -122,6 +127,7 @@ class Runner : public ImageEffectContext {
   }
 
   int drawCalls = 0;
+  DrawStates* states = nullptr;
 
  private:
   TemporaryImage* Temporary(Image image) {
@@ -160,6 +166,7 @@ void Renderer::Impl::RunImageEffects(const Camera& camera, const TargetPlan& pla
   TargetBuffers& buffers = *plan.buffers;
   Runner runner(shaders, temporaries, frameNumber, drawer.WhiteTexture(), buffers,
                 device.GetQuality().imageEffectsInMemory);
+  runner.states = &drawStates;
   Image source{kSource, buffers.Size()}, destination{kDestination, buffers.Size()};
   for (const auto& effect : camera.imageEffects) {
     if (!effect) continue;

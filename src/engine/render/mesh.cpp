@@ -217,6 +217,7 @@ void Mesh::Update(const MeshData& data) {
 
   if (_blendTexture != 0) glDeleteTextures(1, &_blendTexture);
   _blendTexture = 0;
+  _blendRows = 0;
   if (_blendShapeCount > 0) {
     // Shape s keeps its position deltas at texels [2s*V, 2s*V+V) and its normal deltas right after.
     size_t texels = size_t(_blendShapeCount) * 2 * _vertexCount;
@@ -241,6 +242,7 @@ void Mesh::Update(const MeshData& data) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBlendTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, table.data());
+    _blendRows = rows;
   }
   gl::Check(fmt::format("uploading mesh '{}'", _name));
 }

@@ -60,6 +60,10 @@ class Mesh {
   // Renderer side.
   unsigned VertexArray() const { return _vertexArray; }
   unsigned BlendTexture() const { return _blendTexture; }
+  /// Rows of the blend-shape table (0 without blend shapes).
+  int BlendTextureRows() const { return _blendRows; }
+  /// Which attributes the vertex array holds: meshes with equal layouts are read alike by the shaders.
+  unsigned Layout() const { return _layout; }
   bool WideIndices() const { return _wideIndices; }
   /// Points the per-instance matrix rows at `byteOffset` in the bound instance buffer.
   void BindInstances(unsigned instanceBuffer, size_t byteOffset) const;
@@ -74,7 +78,7 @@ class Mesh {
   std::vector<Range> _subMeshes, _farSubMeshes;
   float _farBelow = 0;
   Bounds _bounds;
-  int _boneCount = 0, _blendShapeCount = 0;
+  int _boneCount = 0, _blendShapeCount = 0, _blendRows = 0;
   bool _hasUvs = false, _hasColors2 = false, _wideIndices = false;
   uint64_t _revision = 0;
   unsigned _layout = 0;  // which attributes the vertex array was set up for

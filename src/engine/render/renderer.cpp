@@ -17,6 +17,7 @@
 namespace clay::render {
 
 Renderer::Impl::Impl(Device& d) : device(d) {
+  drawer.states = &drawStates;
   shaders.RegisterPost(kFxaaShader, glsl::kFxaaFragment);
   shaders.RegisterPost(kCopyShader, glsl::kCopyFragment);
   // Constant attribute values for what a mesh lacks (context state, set once).
@@ -184,6 +185,7 @@ TargetBuffers* Renderer::Impl::BuffersFor(const void* key, const std::shared_ptr
 FrameStats Renderer::Render(const Frame& frame) {
   Impl& impl = *_impl;
   impl.stats = {};
+  impl.drawStates.BeginFrame();
   ++impl.frameNumber;
   const size_t programsBefore = impl.shaders.Built();
   impl.TrimTemporaries(false);
@@ -249,13 +251,17 @@ FrameStats Renderer::Render(const Frame& frame) {
       passes.push_back({&impl.shaders.GetPost(kFxaaShader), nullptr});
     }
     impl.stats.drawCalls += plan.buffers->Finish(plan.destination, passes, impl.drawer.WhiteTexture(),
-                                                 smoother, plan.destinationTexture);
+                                                 smoother, plan.destinationTexture, &impl.drawStates);
   }
   glBindVertexArray(0);
   gl::Check("drawing the frame");
   impl.stats.drawCalls += impl.drawer.drawCalls;
   impl.stats.triangles = impl.drawer.triangles;
   impl.stats.programsBuilt = std::max(0, int(impl.shaders.Built()) - int(programsBefore));
+  impl.stats.statesMet = impl.drawStates.met;
+  impl.stats.statesMetMs = impl.drawStates.metMs;
+  impl.stats.slowestState = impl.drawStates.slowest;
+  impl.stats.slowestStateMs = impl.drawStates.slowestMs;
   return impl.stats;
 }
 

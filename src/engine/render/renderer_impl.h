@@ -6,6 +6,7 @@
 
 #include "engine/render/batch_drawer.h"
 #include "engine/render/device.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/frame.h"
 #include "engine/render/particle_drawer.h"
@@ -80,6 +81,7 @@ struct Renderer::Impl {
   Device& device;
   ShaderLibrary shaders;
   BatchDrawer drawer;
+  DrawStates drawStates;
   ParticleDrawer particleDrawer;
   ShadowMap shadowMap;
   ShadowMap staticShadowMap;  // static casters only, redrawn when they or the light change

@@ -40,6 +40,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   unsigned Handle() const { return _handle; }
+  const std::string& Name() const { return _name; }
   /// -1 when the shader has no such uniform (the compiler may drop unused ones).
   int Location(const std::string& uniform);
   /// The texture unit a sampler uniform is bound to, assigned on first use.

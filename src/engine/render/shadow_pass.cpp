@@ -156,6 +156,7 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
     PassUniforms pass;
     pass.viewProjection = target.ViewProjection();
     pass.depthOnly = true;
+    pass.target = TargetKind::ShadowDepth;
     drawer.Begin(pass, rows);
     int before = drawer.drawCalls;
     int64_t trianglesBefore = drawer.triangles;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/draw_states.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
@@ -24,6 +25,11 @@ void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture) 
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+StateKey PostPassKey(const Program& program) {
+  StateKey key;
+  return key.Add(program.Handle()).Add(uint64_t(TargetKind::ColorOnly));
 }
 
 namespace {
@@ -89,7 +95,7 @@ void TargetBuffers::SwapColor() {
 }
 
 int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
-                          EdgeSmoother* smoother, unsigned destinationTexture) {
+                          EdgeSmoother* smoother, unsigned destinationTexture, DrawStates* states) {
   glDisable(GL_SCISSOR_TEST);
   bool direct = passes.empty() && smoother == nullptr;
   if (_samples > 1) {
@@ -133,7 +139,11 @@ int TargetBuffers::Finish(unsigned destination, const std::vector<PostPass>& pas
         glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : whiteTexture);
       }
     }
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    auto draw = [] { glDrawArrays(GL_TRIANGLES, 0, 3); };
+    if (states != nullptr)
+      states->Drawing(PostPassKey(program), draw, [&] { return program.Name() + " over the picture"; });
+    else
+      draw();
     source = 1 - source;
   }
   glActiveTexture(GL_TEXTURE0);

@@ -11,9 +11,14 @@ namespace clay::render {
 class Program;
 class Material;
 class EdgeSmoother;
+class DrawStates;
 
 /// A colour-only texture of `size` (bilinear, clamped) and a framebuffer drawing into it.
 void MakeColorTarget(glm::ivec2 size, unsigned& framebuffer, unsigned& texture);
+
+/// The drawing state of a full-screen pass of `program` into a colour-only target.
+class StateKey;
+StateKey PostPassKey(const Program& program);
 
 struct PostPass {
   Program* program = nullptr;
@@ -42,8 +47,9 @@ class TargetBuffers {
   /// Resolves and runs `passes` into `destination` (size `Size()`); returns the draw calls made. With a
   /// `smoother` the picture the passes leave is then smoothed in memory on its way to the destination,
   /// written straight into `destinationTexture` where that is the destination's colour (0: not known).
+  /// Passes count the drawing states they meet first in `states` (may be null).
   int Finish(unsigned destination, const std::vector<PostPass>& passes, unsigned whiteTexture,
-             EdgeSmoother* smoother = nullptr, unsigned destinationTexture = 0);
+             EdgeSmoother* smoother = nullptr, unsigned destinationTexture = 0, DrawStates* states = nullptr);
 
  private:
   glm::ivec2 _size;

@@ -88,6 +88,7 @@ void Texture::Allocate(int width, int height, TextureFilter filter, TextureWrap 
   _width = width;
   _height = height;
   _filter = filter;
+  _wrap = wrap;
   glGenTextures(1, &_handle);
   glBindTexture(GL_TEXTURE_2D, _handle);
   GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -46,6 +46,8 @@ class Texture {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   unsigned Handle() const { return _handle; }
+  TextureFilter Filter() const { return _filter; }
+  TextureWrap Wrap() const { return _wrap; }
 
  protected:
   Texture() = default;
@@ -54,6 +56,7 @@ class Texture {
   unsigned _handle = 0;
   int _width = 0, _height = 0;
   TextureFilter _filter = TextureFilter::Linear;
+  TextureWrap _wrap = TextureWrap::Repeat;
   std::string _name;
 };
 
