@@ -100,7 +100,8 @@ local restaurant = T.object { "Restaurant", active = false,
       T.object { "Mask", at = { 0, 0, 3 }, rot = { 0, 180, 0 }, active = false,
         C.MeshRenderer { mesh = "餐厅装饰/mask", materials = { "餐厅装饰/mask" }, castShadows = false,
                          receiveShadows = false } } },
-    T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {} },
+    -- The sun turns to light the back room from its open side while the camera is there for the cleaning.
+    T.object { "Sun", rot = { 54.7, -45, 0 }, C.Light {}, C.BackRoomSun { BackRoomAngles = { 55, 150, 0 } } },
     -- The UI camera stands far below the room, where no scene camera looks, so the canvases it draws are
     -- seen by it alone. Half its view is 384 high, so a canvas unit is a unit of its world. It sees well
     -- in front of itself too (an orthographic view may): the star-up's medal, a model shown large and

@@ -274,6 +274,14 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Run("step 60");
   Shot("12_cleaning");
   EXPECT_EQ(day->RestaurantData->TempCustomerCount, 2) << "both customers counted as served";
+  // The back room is seen looking the other way from the dining room: the sun turns so that it still
+  // shines from behind the camera, and not from behind the back room's wall, whose shadow covered the floor.
+  auto* sun = clay::Object::FindObjectOfType<clay::Light>();
+  ASSERT_TRUE(sun);
+  auto fromBehindCamera = [&] {
+    return glm::dot(-sun->GetTransform().Forward(), -rig->MainCamera->GetTransform().Forward());
+  };
+  EXPECT_GT(fromBehindCamera(), .2f) << "the sun lights the back room from its open side";
 
   // The cleaning's five tasks (played by hand in its own test) report done one after the other; the
   // day's settlement follows and counts the cleaned day.
@@ -289,6 +297,8 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   Run("step 240");
   Shot("13_settlement");
   EXPECT_EQ(day->FinishCleanCount, 5);
+  EXPECT_GT(fromBehindCamera(), .2f) << "back in the dining room, the sun is the dining room's again";
+  EXPECT_NEAR(sun->GetTransform().EulerAngles().x, 54.7f, .1f);
   Run("step 600");
   Shot("14_settlement_end");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/clean/back_room_sun.h"
 #include "game/clean/clean_canvas_control.h"
 #include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
@@ -13,6 +14,7 @@
 namespace Pantrovia::Clean {
 
 void RegisterCleanTypes(clay::ModuleInfo& m) {
+  clay::RegisterComponent<BackRoomSun>(m, "Pantrovia.BackRoomSun");
   clay::RegisterComponent<CleanItemControl>(m, "Pantrovia.CleanItemControl");
   clay::RegisterComponent<CleanGradeControl>(m, "Pantrovia.CleanGradeControl");
   clay::RegisterComponent<CleanManager>(m, "Pantrovia.CleanManager");
