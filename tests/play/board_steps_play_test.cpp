@@ -228,6 +228,31 @@ std::pair<glm::vec3, glm::vec3> WorldBounds(clay::Object& o) {
   return {lo, hi};
 }
 
+/// The kitchen's cutting board.
+clay::Object* TheBoard() {
+  for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
+    if (r->GetObject().Name() == "Board") return &r->GetObject();
+  return nullptr;
+}
+
+/// Checks that `piece` lies on its back with a wide flat cut face (at least `spread` across) looking up,
+/// resting on the board at the height `onBoard` and within it; returns its world bounds.
+std::pair<glm::vec3, glm::vec3> ExpectFaceUpOnTheBoard(clay::Object& piece, float onBoard, float spread) {
+  auto [normal, across] = FlatFaceNormal(piece);
+  EXPECT_GT(across, spread) << "it has a wide flat cut face";
+  EXPECT_GT(normal.y, 0.95f) << "the cut face looks up";
+  auto bounds = WorldBounds(piece);
+  auto [lo, hi] = bounds;
+  clay::Object* board = TheBoard();
+  EXPECT_TRUE(board) << "the kitchen's cutting board";
+  if (!board) return bounds;
+  auto [boardLo, boardHi] = WorldBounds(*board);
+  EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
+  EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
+      << "it lies within the board";
+  return bounds;
+}
+
 TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
   // The first cut parts the halves; the one that waits shows its face to the camera, not its edge, and
   // lies on the board clear of the knife's next cut.
@@ -235,10 +260,6 @@ TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
     SCOPED_TRACE(step);
     auto* chop = dynamic_cast<ChopHalvesControl*>(Open(step, id, ProgressBarDirection::竖));
     ASSERT_TRUE(chop && chop->IsFoodReady());
-    clay::Object* board = nullptr;
-    for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
-      if (r->GetObject().Name() == "Board") board = &r->GetObject();
-    ASSERT_TRUE(board) << "the kitchen's cutting board";
     clay::Object& food = chop->IngredientsParent->GetObject();
     float onBoard = WorldBounds(food.Child(0)).first.y;
     auto at = Target("Touch");
@@ -257,14 +278,7 @@ TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
     Step(90);
     clay::Object* half = waiting();
     ASSERT_TRUE(half);
-    auto [normal, spread] = FlatFaceNormal(*half);
-    EXPECT_GT(spread, 0.03f) << "the half has a wide flat cut face";
-    EXPECT_GT(normal.y, 0.95f) << "the cut face looks up";
-    auto [lo, hi] = WorldBounds(*half);
-    auto [boardLo, boardHi] = WorldBounds(*board);
-    EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
-    EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
-        << "it lies within the board";
+    auto [lo, hi] = ExpectFaceUpOnTheBoard(*half, onBoard, 0.03f);
     float nextCut = chop->CutPointsParet->GetObject().Child(1).GetTransform().Position().x;
     EXPECT_LT(hi.x, nextCut - 0.02f) << "it lies clear of the knife's next cut";
   }
@@ -346,10 +360,6 @@ TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClear
   // board, and neither the second tomato's slices nor the step bar come over it.
   auto* chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
   ASSERT_TRUE(chop && chop->IsFoodReady());
-  clay::Object* board = nullptr;
-  for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
-    if (r->GetObject().Name() == "Board") board = &r->GetObject();
-  ASSERT_TRUE(board);
   clay::Object& food = chop->TomatoParent->GetObject();
   float onBoard = WorldBounds(food.Child(0)).first.y;
   auto at = Target("Touch");
@@ -362,14 +372,7 @@ TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClear
   while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
   Step(90);
   ASSERT_TRUE(rest);
-  auto [normal, spread] = FlatFaceNormal(*rest);
-  EXPECT_GT(spread, 0.04f) << "the rest has a wide flat cut face";
-  EXPECT_GT(normal.y, 0.95f) << "the cut face looks up";
-  auto [lo, hi] = WorldBounds(*rest);
-  auto [boardLo, boardHi] = WorldBounds(*board);
-  EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
-  EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
-      << "it lies within the board";
+  auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
   for (size_t i = 0; i < food.ChildCount(); ++i) {
     clay::Object& piece = food.Child(i);
     if (&piece == rest.Get() || piece.DestroyPending()) continue;
