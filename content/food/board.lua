@@ -190,9 +190,22 @@ end
 function board.milk() return board.fill(0xfffaf2, .06, .004, { gloss = .9, bumps = .0003 }) end
 
 -- minced meat: a pink heap; and the separate ingredients on top of it: onion bits, an egg yolk, crumbs.
+-- mince: a low heap of crumbly minced meat that sits in the bowl's well, clear of its walls, flecked with
+-- paler fat.
 function board.mince()
-  return kit.clay { shape = S.ellipsoid(.06, .014, .06):noise(40, .002):at(0, .006, 0), color = 0xe88a7a, gloss = .35, cells = 64 }
+  local lumps = kit.many(.0015, 34, function(i)
+    local a, q = math.rad(i * 137.5), .037 * math.sqrt((i + .5) / 34)
+    local r = .0085 + .002 * math.sin(i * 2.3)
+    return S.ellipsoid(r, r * .8, r):at(q * math.cos(a), .013 + .007 * (1 - q / .037), q * math.sin(a))
+  end)
+  local flecks = kit.many(0, 90, function(i)
+    local a, q = math.rad(i * 97.3), .042 * math.sqrt((i + .5) / 90)
+    return S.ellipsoid(.0019 + .0008 * math.sin(i * 1.7), .02, .0014):place { q * math.cos(a), .015, q * math.sin(a), ry = i * 53 }
+  end)
+  local heap = S.union(.002, S.ellipsoid(.046, .009, .046):at(0, .01, 0), lumps):noise(90, .0009)
+  return kit.clay { shape = heap, color = 0xd9685e, gloss = .3, cells = 96, paints = { { flecks, 0xf3b8aa } } }
 end
+
 function board.mixIns()
   local bits = {}
   for i = 0, 7 do
