@@ -27,14 +27,16 @@ local function rows(prefix, x, top)
 end
 
 local taskRows = rows("Task", 127.5, 236)
+-- The result's cards, in the order the control reads their children: the task's picture, its shadow on
+-- the card, the veil that greys a task left undone, and the tick that pops onto one done.
 local gradeRows = {}
 for i, icon in ipairs(tasks) do
   gradeRows[#gradeRows + 1] = W.image("Grade" .. (i - 1), "clean/ui/row", { .5, .5 }, { -360 + (i - 1) * 180, -10 },
     { 160, 200 }, { type = "Sliced", children = {
-      W.image("Icon", "clean/icons/" .. icon, { .5, .5 }, { 0, 20 }, { 110, 110 }),
-      W.image("Left", "clean/ui/bar_back", { .5, .5 }, { 0, -62 }, { 100, 30 }, { type = "Sliced" }),
-      W.image("Undone", "clean/ui/bar_back", { .5, .5 }, { 0, -62 }, { 100, 30 }, { type = "Sliced", color = { .8, .8, .8, 1 } }),
-      W.image("Check", "clean/ui/check", { .5, .5 }, { 50, 70 }, { 80, 80 }, { scale = 0 }),
+      W.image("Icon", "clean/icons/" .. icon, { .5, .5 }, { 0, 10 }, { 120, 120 }),
+      W.image("Left", "clean/ui/bar_back", { .5, .5 }, { 0, -62 }, { 90, 14 }, { type = "Sliced", color = { 1, 1, 1, .6 } }),
+      W.image("Undone", "clean/ui/row", { .5, .5 }, { 0, 0 }, { 160, 200 }, { type = "Sliced", color = { .62, .6, .6, .62 } }),
+      W.image("Check", "clean/ui/check", { .5, .5 }, { 48, -58 }, { 84, 84 }, { scale = 0 }),
     } })
 end
 
