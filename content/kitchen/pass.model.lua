@@ -13,6 +13,6 @@ end
 -- The grain: long thin streaks a shade darker, staggered along the plank.
 for i, z in ipairs { -.12, -.075, -.03, .015, .06 } do
   local x0 = (i % 2 == 0) and .12 or -.1
-  p[#p + 1] = kit.box { size = { 1.1 + (i % 3) * .12, .001, .006 }, round = .0005, color = 0xd8924a, place = { x0, .0505, z } }
+  p[#p + 1] = kit.box { size = { 1.1 + (i % 3) * .12, .001, .006 }, round = .0005, color = 0xdf9c52, place = { x0, .0505, z } }
 end
 return kit.model(p)

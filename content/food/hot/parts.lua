@@ -139,15 +139,23 @@ function hot.meatRoll()
   return parts
 end
 
--- A whole chicken, breast up, drumsticks to the front.
+-- A whole chicken, breast up, drumsticks to the front: a plump body under a breast of two rounded halves
+-- with a cleft between them, a thick thigh on either side running into a drumstick that points forward
+-- and up to a white bone end, and the wings tucked in at the back.
 function hot.chicken()
-  local body = S.ellipsoid(.07, .05, .085):at(0, .05, 0)
-  local legs = S.capsule({ .04, .04, .05 }, { .05, .06, .1 }, .022, .016) + S.capsule({ -.04, .04, .05 }, { -.05, .06, .1 }, .022, .016)
-  local wings = S.ellipsoid(.02, .022, .05):at(.065, .05, -.01) + S.ellipsoid(.02, .022, .05):at(-.065, .05, -.01)
+  local body = S.ellipsoid(.066, .042, .082):at(0, .042, -.004)
+  local breast = S.union(.02, S.ellipsoid(.038, .034, .062):at(.023, .064, -.006), S.ellipsoid(.038, .034, .062):at(-.023, .064, -.006))
+  local function leg(side)
+    local thigh = S.ellipsoid(.03, .03, .046):at(side * .056, .042, .028)
+    local shank = S.capsule({ side * .056, .048, .06 }, { side * .044, .072, .108 }, .021, .012)
+    return S.union(.012, thigh, shank)
+  end
+  local wings = S.ellipsoid(.018, .02, .042):at(.066, .042, -.042) + S.ellipsoid(.018, .02, .042):at(-.066, .042, -.042)
   return {
-    kit.clay { shape = S.union(.015, body, legs, wings):noise(14, .0015), color = 0xf4dfc2, gloss = .45, cells = 80 },
-    kit.ball { radius = .01, color = "white", place = { .052, .062, .112 } },
-    kit.ball { radius = .01, color = "white", place = { -.052, .062, .112 } },
+    kit.clay { shape = S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012), color = 0xf4dfc2, gloss = .45,
+               cells = 88 },
+    kit.ball { radius = .0105, color = "white", place = { .043, .075, .116 } },
+    kit.ball { radius = .0105, color = "white", place = { -.043, .075, .116 } },
   }
 end
 
