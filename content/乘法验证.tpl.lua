@@ -4,12 +4,12 @@ local T = require "kit.template"
 local W = require "frontend.widgets"
 local C = T.C
 
-local ui, theme = "frontend/ui/", "ui/theme/"
+local theme = "ui/theme/"
 local keys, refs = {}, {}
 for d = 0, 9 do
   local row, col = d < 5 and 0 or 1, d % 5
   local name = "Key" .. d
-  keys[#keys + 1] = W.button(name, ui .. "key", { .5, 0 }, { (col - 2) * 112, 212 - row * 110 }, { 104, 104 }, { children = {
+  keys[#keys + 1] = W.button(name, "frontend/common/key", { .5, 0 }, { (col - 2) * 112, 212 - row * 110 }, { 104, 104 }, { children = {
     W.image("Digit", theme .. "digit_" .. d, { .5, .5 }, { 0, 2 }, { 36, 56 }) } })
   refs[#refs + 1] = "Panel/Board/" .. name
 end

@@ -67,7 +67,7 @@ return T.object { "清洁管理",
   T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 20 },
     W.full("Black", nil, { color = { 0, 0, 0, .6 }, active = false }),
     W.group("Hint", {
-      W.image("Hand", "frontend/ui/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 }),
+      W.image("Hand", "frontend/common/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 }),
     }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     W.group("Choose", {
       W.full("Shade", nil, { color = { 0, 0, 0, .35 } }),

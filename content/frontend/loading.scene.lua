@@ -6,7 +6,7 @@ local W = require "frontend.widgets"
 local fx = require "kit.fx"
 local C = T.C
 
-local ui = "frontend/ui/"
+local ui = "frontend/loading_art/"
 local theme = "ui/theme/"
 
 -- Three dots that hop one after another: the screen is busy.

@@ -162,7 +162,7 @@ local function screen_panel()
       W.full("Dim", nil, { color = { 0, 0, 0, .45 }, touch = true }),
       W.image("Board", theme .. "panel", { .5, .5 }, { 0, -10 }, { 900, 560 }, { type = "Sliced", touch = true, children = {
         -- The chef on a sunny spot, the start beside it, the rank strip along the foot.
-        W.image("Spot", ui .. "glow", { .5, .5 }, { -170, 70 }, { 420, 420 }, { color = { 1, .86, .5, .9 } }),
+        W.image("Spot", "frontend/loading_art/glow", { .5, .5 }, { -170, 70 }, { 420, 420 }, { color = { 1, .86, .5, .9 } }),
         T.object { "Chef", W.rect({ .5, .5 }, { -170, 76 }, { 360, 360 }), C.RawImage { raycastTarget = false },
                    C.ModelView { Camera = "PanelStage/Camera", width = 384, height = 384 } },
         W.button("Start", theme .. "button_play", { .5, .5 }, { 210, 80 }, { 170, 170 },
@@ -218,7 +218,7 @@ return T.scene {
       anchor("ShipGuide", "Airship/Ship/SpotAt"),
       download_badge("Canvas/ShipBadge", { C.WorldAnchor { Target = "Airship/Ship/BadgeAt", copyScale = false } }),
       guide(),
-      W.image("Pointer", ui .. "pointer", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false,
+      W.image("Pointer", "frontend/common/pointer", { .5, .5 }, { 0, 0 }, { 130, 130 }, { active = false,
         components = { C.IdleMotion { bob = { 0, 30, 0 }, period = .8 } } }),
       screen_panel(),
     },

@@ -1,30 +1,14 @@
--- The front end's flat art: backdrops, loading dots, the match badge, sun, moon and clouds of the day
--- pass, bursts, the title logo, the chef editor's buttons and cells, and the map's badges.
+-- The front end's flat art: the title logo, the chef editor's buttons and cells, and the map's badges
+-- (the loading screen's art and the pictures other screens share are on pages of their own).
 local ui = require "kit.ui"
 local art = require "frontend.art"
 
 return ui.atlas {
   density = 2,
-  art.backdrop { name = "backdrop_warm", top = 0xffe9b8, bottom = 0xffc98a },
-  art.backdrop { name = "backdrop_sky", top = 0x7ecbf2, bottom = 0xd8f2ff },
-  art.backdrop { name = "backdrop_dusk", top = 0x4a5fa8, bottom = 0xf2a07a },
-  art.backdrop { name = "backdrop_mint", top = 0xbff0e4, bottom = 0x7fd8c8 },
-  art.backdrop { name = "backdrop_red", top = 0xff8a78, bottom = 0xf0483e },
-  art.backdrop { name = "backdrop_blue", top = 0x8cc4ff, bottom = 0x4a9be8 },
-  art.glow { name = "glow" },
   art.side_shade { name = "shade_left", from = "left" },
   art.side_shade { name = "shade_right", from = "right" },
-  art.dot { name = "dot_red", color = "red" },
-  art.dot { name = "dot_yellow", color = "yellow" },
-  art.dot { name = "dot_teal", color = "teal" },
-  art.word_badge { name = "vs", word = "VS", color = "yellow" },
-  art.sun { name = "sun" },
-  art.moon { name = "moon" },
-  art.cloud { name = "cloud" },
-  art.burst { name = "burst", color = 0xfff2b0 },
   art.logo { name = "logo", word = "Pantrovia" },
   art.symbol_button { name = "button_confirm", color = "green", symbol = "tick" },
-  art.symbol_button { name = "button_back", color = "blue", symbol = "back", size = 88 },
   art.symbol_button { name = "button_chef", color = "coral", symbol = "chef", size = 96 },
   art.symbol_button { name = "button_lock", color = "blue", symbol = "lock", size = 96 },
   art.symbol_button { name = "button_download", color = "teal", symbol = "download", size = 88 },
@@ -35,8 +19,6 @@ return ui.atlas {
   art.symbol_button { name = "tab_hair", color = "coral", symbol = "hair", size = 100 },
   art.symbol_button { name = "tab_mouth", color = "pink", symbol = "mouth", size = 100 },
   art.symbol_button { name = "tab_skin", color = "yellow", symbol = "skin", size = 100 },
-  art.dot { name = "key", color = "teal", size = 84, rim = 5 },
-  art.pointer { name = "pointer" },
   art.spot { name = "spot" },
   art.cell { name = "cell" },
   art.cell { name = "cell_ring", ring = true },

@@ -104,13 +104,13 @@ local function canvas()
     W.image("Logo", ui .. "logo", { .5, .5 }, { 0, 0 }, { 760, 236 }, { preserveAspect = true,
       components = { C.WorldAnchor { Target = "Title" }, C.IdleMotion { sway = { 0, 0, 2 }, period = 3 } } }),
     W.button("Home", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }, { active = false }),
-    W.button("Return", ui .. "button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }, { active = false }),
+    W.button("Return", "frontend/common/button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }, { active = false }),
     W.button("Parents", ui .. "button_lock", { 1, 1 }, { -80, -80 }, { 110, 110 }, { active = false }),
     W.button("Agreement", ui .. "button_info", { 0, 0 }, { 76, 76 }, { 96, 96 }, { active = false }),
     -- While the child waits, a hand taps on one chef and then the other (its fingertip on the anchor).
     W.group("Select", {
       W.group("Hand", {
-        W.image("Picture", ui .. "pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
+        W.image("Picture", "frontend/common/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
                 { components = { C.IdleMotion { bob = { 0, 24, 0 }, period = .8 } } }),
       }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     }, { fill = true, active = false,
@@ -121,7 +121,7 @@ local function canvas()
       W.image("DimLeft", ui .. "shade_left", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .26, 1 }, color = { 0, 0, 0, 0 } }),
       W.image("DimRight", ui .. "shade_right", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .5, 0 }, anchorMax = { 1, 1 }, color = { 0, 0, 0, 0 } }),
       tabs, content(),
-      W.button("Back", ui .. "button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }),
+      W.button("Back", "frontend/common/button_back", { 0, 1 }, { 86, -86 }, { 110, 110 }),
       W.button("Confirm", ui .. "button_confirm", { 1, 0 }, { -110, 100 }, { 150, 150 },
                { components = { C.IdleMotion { pulse = .06, period = 1.2 } } }),
     }, { fill = true, active = false, components = { C.CustomizationCharacterUIEditCharacter {

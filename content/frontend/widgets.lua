@@ -12,7 +12,7 @@ local function rect(anchor, at, size, t)
 end
 W.rect = rect
 
---- A picture: W.image("Sun", "frontend/ui/sun", { .5, .5 }, { 0, 100 }, { 200, 200 }, { children = {...} }).
+--- A picture: W.image("Sun", "frontend/loading_art/sun", { .5, .5 }, { 0, 100 }, { 200, 200 }, { children = {...} }).
 function W.image(name, sprite, anchor, at, size, t)
   t = t or {}
   return T.object { name, active = t.active, scale = t.scale, rot = t.rot,

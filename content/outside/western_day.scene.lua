@@ -142,13 +142,13 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
       W.image("Street", "outside/night/street", { .5, 0 }, { 0, 170 }, { 2000, 340 }),
       W.image("LampGlow", "outside/night/lamp_glow", { .5, 0 }, { 184, 212 }, { 280, 280 },
               { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
-      W.image("Moon", "frontend/ui/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }, { scale = 0 }),
+      W.image("Moon", "frontend/loading_art/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }, { scale = 0 }),
       table.unpack(stars),
     }, { fill = true, active = false, components = { C.Animator { controller = "outside/grow/night_pass" } } }),
     W.group("Material", {
       -- The counter lights up, behind its plate, as the material lands in it.
       W.group("Burst", {
-        W.image("Rays", "frontend/ui/burst", { 0, 1 }, { 170, -70 }, { 190, 190 },
+        W.image("Rays", "frontend/loading_art/burst", { 0, 1 }, { 170, -70 }, { 190, 190 },
                 { color = { 1, .93, .55, .9 }, components = { C.IdleMotion { pulse = .12, period = .6 } } }),
       }, { fill = true, active = false }),
       W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
@@ -156,17 +156,17 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
       W.text("Count", "0", { 0, 1 }, { 270, -70 }, { 140, 60 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
     }, { fill = true }),
     W.group("Show", {}, {}),
-    W.button("Return", "frontend/ui/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 }, { components = { C.CommonUIButtonBase {} } }),
+    W.button("Return", "frontend/common/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 }, { components = { C.CommonUIButtonBase {} } }),
     W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
     -- The material's show, over the dimming: light rays turning behind it while it spins, then a glow
     -- that follows it into the counter (both pinned on it as it is shown).
     W.group("Glow", {
-      W.image("Rays", "frontend/ui/burst", { .5, .5 }, { 0, 0 }, { 500, 500 },
+      W.image("Rays", "frontend/loading_art/burst", { .5, .5 }, { 0, 0 }, { 500, 500 },
               { color = { 1, .95, .6, .6 }, components = { C.IdleMotion { sway = { 0, 0, -360 }, turn = true, period = 9 } } }),
-      W.image("Light", "frontend/ui/glow", { .5, .5 }, { 0, 0 }, { 420, 420 }, { color = { 1, .95, .7, .9 } }),
+      W.image("Light", "frontend/loading_art/glow", { .5, .5 }, { 0, 0 }, { 420, 420 }, { color = { 1, .95, .7, .9 } }),
     }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     W.group("Trail", {
-      W.image("Light", "frontend/ui/glow", { .5, .5 }, { 0, 0 }, { 300, 300 }, { color = { 1, .95, .7, .9 } }),
+      W.image("Light", "frontend/loading_art/glow", { .5, .5 }, { 0, 0 }, { 300, 300 }, { color = { 1, .95, .7, .9 } }),
     }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
   },
 } }

@@ -16,7 +16,7 @@ function M.corner(path, panel)
     C.RestaurantPauseControl {
       BackButton = base .. "Corner", BackButtonImage = base .. "Corner", PanelObj = panel .. "/Panel",
       PanelBackButton = board .. "Leave", PanelBackButtonImage = board .. "Leave", PanelPlayButton = board .. "Resume",
-      HomeSprite = theme("button_home"), ReturnSprite = "frontend/ui/button_back", PauseSprite = theme("button_pause"),
+      HomeSprite = theme("button_home"), ReturnSprite = "frontend/common/button_back", PauseSprite = theme("button_pause"),
     },
     -- A canvas of its own, which the control lifts over the restaurant shell's panels during the service.
     W.image("Corner", theme("button_pause"), { 1, 1 }, { -70, -62 }, { 100, 100 },

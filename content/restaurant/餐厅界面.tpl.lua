@@ -28,7 +28,7 @@ return T.template(T.object { "RestaurantUI",
     -- anchor, the table's top).
     W.group("Hints", {
       W.group("Hand", {
-        W.image("Picture", "frontend/ui/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
+        W.image("Picture", "frontend/common/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
                 { components = { C.IdleMotion { bob = { 0, 24, 0 }, period = .8 } } }),
       }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     }, { fill = true, components = { C.RestaurantTapHint { Hand = "Canvas/Hints/Hand" } } }),

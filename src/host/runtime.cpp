@@ -1,5 +1,7 @@
 #include "host/runtime.h"
 
+#include <malloc.h>
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -139,6 +141,11 @@ bool Runtime::Start(std::string& error) {
                         ec.message());
     return false;
   }
+  // Blocks of a MiB and more (pictures as they are decoded, atlas pages, meshes' data) are mapped on
+  // their own and given back when freed. Left to adapt, the allocator raises that bound to the largest
+  // block freed so far (the front end's 20 MiB page, at the first change of scene) and carves every later
+  // picture from its arena, which then keeps the holes they leave at each change of scene.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   ResetProcessState();
   RegisterAllTypes();
   // What a phone would tell the game about itself.

@@ -183,6 +183,17 @@ size_t Resources::UnloadUnusedAssets() {
   return n;
 }
 
+std::vector<Resources::Cached> Resources::CachedAssets() {
+  auto& s = S();
+  std::vector<Cached> out;
+  for (auto& [key, asset] : s.cache) {
+    auto part = s.inUse.find(key.first);
+    out.push_back(
+        {key.first, key.second, asset.use_count() - 1, part != s.inUse.end() && part->second(asset.get())});
+  }
+  return out;
+}
+
 Signal<const std::string&>& Resources::Missing() { return S().missing; }
 Signal<std::type_index, const std::string&>& Resources::Read() { return S().read; }
 

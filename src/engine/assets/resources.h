@@ -72,6 +72,16 @@ class Resources {
   /// holds their GPU parts goes, so that a later game on a new device loads them afresh instead of
   /// drawing with the old device's handles.
   static void ForgetAll();
+  /// What the cache holds now, for finding what keeps memory: each asset's type, path (a bundle's as
+  /// "bundle:<name>:<path>") and its holders outside the cache (0: it goes at the next sweep unless a
+  /// part of it is in use).
+  struct Cached {
+    std::type_index type;
+    std::string path;
+    long holders;
+    bool partInUse;
+  };
+  static std::vector<Cached> CachedAssets();
   static Signal<const std::string&>& Missing();
   /// A built-in asset read from its file because it was not cached, told for the outermost load only (not
   /// for what a template's reading loads in turn).

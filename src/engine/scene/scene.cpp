@@ -29,12 +29,15 @@ struct PendingLoad {
 };
 
 // A preparation outlives its build by this many frame ends (a second at 60 frames a second), so the
-// components' first Starts and what the scene's opening loads find what it read still loaded.
+// components' first Starts and what the scene's opening loads find what it read still loaded. A scene
+// left sooner drops its preparation as it goes: what it read is not kept beside the next scene's, and
+// what the next scene reads is not noted as the one left's own.
 constexpr int kSettlingFrames = 60;
 
 struct Settling {
   std::shared_ptr<ScenePreparation> prep;
   int framesLeft;
+  int scene;  // the handle of the scene it prepared
 };
 
 struct PendingUnload {
@@ -76,6 +79,7 @@ struct SceneLoader {
     auto roots = scene.RootObjects();
     for (Object* root : roots) Engine::DestroyNow(root, nullptr);
     scene._loaded = false;
+    std::erase_if(S().settling, [&](const Settling& settling) { return settling.scene == scene._handle; });
   }
 
   static void ActivateLoad(PendingLoad& load) {
@@ -111,7 +115,7 @@ struct SceneLoader {
         }
       if (load.scene->source.build) load.scene->source.build(*raw, prep.get());
     });
-    if (prep) s.settling.push_back({std::move(prep), kSettlingFrames});
+    if (prep) s.settling.push_back({std::move(prep), kSettlingFrames, raw->_handle});
     s.active = becomesActive ? raw : saved;
     raw->_loaded = true;
     if (becomesActive) s.activeChanged.Emit(previous, raw);

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -363,6 +365,58 @@ TEST_F(TemplateIo, ASceneReadsAheadWhatItsStartsReadLastTime) {
   visit("Square", true);  // read ahead before the file goes
   EXPECT_EQ(missing, 0) << "the bell was read ahead";
   Resources::Missing().Remove(id);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
+// A scene left within a second of coming in (a child tapping straight through the map) lets go of what it
+// read ahead as it goes, so that is not kept beside the next scene's, and does not take what the next scene
+// reads behind the loading screen for its own.
+TEST_F(TemplateIo, ASceneLeftSoonKeepsNothingAndLearnsNothingOfTheNext) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-left-soon-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "stalls");
+  std::ofstream(root / "stalls/fish.tpl") << R"({"name": "Fish"})";
+  std::ofstream(root / "stalls/ice.tpl") << R"({"name": "Ice"})";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  auto scene = [](const char* name, const char* stall) {
+    return fmt::format(R"({{"name": "{}", "roots": [{{"name": "Row", "components": [
+        {{"type": "Tests.Stand", "fields": {{"Stall": "{}"}}}}]}}]}})",
+                       name, stall);
+  };
+  ASSERT_EQ(RegisterSceneJson(scene("Square", "stalls/fish"), "square.scene"), "Square");
+  ASSERT_EQ(RegisterSceneJson(scene("Lane", "stalls/ice"), "lane.scene"), "Lane");
+  ASSERT_EQ(RegisterSceneJson(R"({"name": "Hall", "roots": []})", "hall.scene"), "Hall");
+  std::vector<std::string> read;
+  auto id = Resources::Read().Add([&](std::type_index, const std::string& path) { read.push_back(path); });
+  auto visit = [&](const char* name) {
+    auto op = SceneManager::LoadSceneAsync(name);
+    for (int i = 0; i < 20 && !op->IsDone(); ++i) Frames(1);
+    ASSERT_TRUE(op->IsDone()) << name;
+  };
+  auto cached = [](const std::string& path) {
+    for (auto& asset : Resources::CachedAssets())
+      if (asset.path == path) return true;
+    return false;
+  };
+  visit("Square");
+  Frames(2);
+  // The hall stands between the two, as the loading screen does.
+  SceneManager::LoadScene("Hall");
+  Frames(1);
+  Resources::UnloadUnusedAssets();
+  EXPECT_FALSE(cached("stalls/fish")) << "the square's read-ahead went with the square";
+  visit("Lane");
+  Frames(61);
+  SceneManager::LoadScene("Hall");
+  Frames(1);
+  Resources::UnloadUnusedAssets();
+  EXPECT_FALSE(cached("stalls/ice"));
+  read.clear();
+  visit("Square");
+  EXPECT_EQ(read, std::vector<std::string>{"stalls/fish"}) << "the lane's ice is not the square's to read";
+  Resources::Read().Remove(id);
   Resources::Reset();
   std::filesystem::remove_all(root);
 }
