@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -767,10 +768,20 @@ std::vector<std::pair<double, std::string>> ResidentParts() {
   return parts;
 }
 
+/// Starts the process's peak resident memory afresh from what it holds now (Linux 4.0 on), so that each
+/// part of a run has a peak of its own; false where the system does not allow it.
+bool RestartResidentPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return bool(clear);
+}
+
 // The restaurant opened day after day: each iteration counts the day up in the save, goes to the map and
 // back through the loading screens, opens the day, serves nobody for a minute while the guests come in and
-// draws the screen once. Reports the process's resident memory after day 5 and day 20 and its peak; run
-// this case alone (its own process) for the peak to be the restaurant's.
+// draws the screen once. Reports the process's resident memory after day 5 and day 20 and its peak, and
+// the peak of each part of a day (to the map, to the restaurant through its loading screen, the service);
+// run this case alone (its own process) for the peak to be the restaurant's.
 void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   using Pantrovia::Data::StorageData::PlayerStorageData;
   Game game;
@@ -780,16 +791,27 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   game.driver->Step(60);
   clay::Graphics::Draw(true);
   state.counters["rss_title_mib"] = ResidentMiB().first;
+  double peak = ResidentMiB().second;
+  const bool byPart = RestartResidentPeak();
   std::vector<FrameTime> frames;
   std::vector<Switch> switches;
-  std::vector<double> resident, heap;
+  std::vector<double> resident, heap, cached;
+  std::vector<std::array<double, 3>> dayParts;  // each day's peaks: to the map, to the restaurant, service
   for (auto _ : state) {
     auto t0 = Steady::now();
     PlayerStorageData::SetGamedayCount(int32_t(resident.size()) + 1);
+    std::array<double, 3> dayPeaks{};
+    auto partDone = [&](int part) {
+      dayPeaks[size_t(part)] = ResidentMiB().second;
+      peak = std::max(peak, dayPeaks[size_t(part)]);
+      if (byPart) RestartResidentPeak();
+      return true;
+    };
     bool ok =
         SwitchScene(game, Pantrovia::ProjectSceneNames::Pantrovia欢迎场景, frames, switches, error, false) &&
+        partDone(0) &&
         SwitchScene(game, Pantrovia::ProjectSceneNames::西式餐厅内景, frames, switches, error, false) &&
-        OpenTheDay(game, error);
+        partDone(1) && OpenTheDay(game, error);
     if (!ok) {
       state.SkipWithError(error.c_str());
       return;
@@ -800,13 +822,31 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
     // The driver keeps every log line and sound as an event until asked: a day's worth is taken, as a
     // player of the driver would, so what remains is the game's own.
     game.Run("events");
+    partDone(2);
+    dayParts.push_back(dayPeaks);
     resident.push_back(ResidentMiB().first);
-    heap.push_back(double(mallinfo2().uordblks) / (1024.0 * 1024.0));
+    // The heap in use: the allocator's arena and the large blocks it maps on their own.
+    struct mallinfo2 m = mallinfo2();
+    heap.push_back(double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0));
+    cached.push_back(double(clay::Resources::CachedAssets().size()));
     state.SetIterationTime(Seconds(Steady::now() - t0).count());
+  }
+  if (byPart) {
+    std::array<double, 3> highest{};
+    std::string list;
+    for (auto& day : dayParts) {
+      for (size_t i = 0; i < 3; ++i) highest[i] = std::max(highest[i], day[i]);
+      list += fmt::format(" {:.0f}/{:.0f}/{:.0f}", day[0], day[1], day[2]);
+    }
+    state.counters["peak_to_map_mib"] = highest[0];
+    state.counters["peak_to_restaurant_mib"] = highest[1];
+    state.counters["peak_service_mib"] = highest[2];
+    fmt::print(stderr, "peak resident MiB of each day, to the map / to the restaurant / its service:{}\n",
+               list);
   }
   state.counters["rss_day5_mib"] = resident.size() >= 5 ? resident[4] : 0;
   state.counters["rss_day20_mib"] = resident.size() >= 20 ? resident[19] : 0;
-  state.counters["peak_rss_mib"] = ResidentMiB().second;
+  state.counters["peak_rss_mib"] = std::max(peak, ResidentMiB().second);
   std::string all, inUse;
   for (double r : resident) all += fmt::format(" {:.0f}", r);
   for (double h : heap) inUse += fmt::format(" {:.1f}", h);
@@ -842,6 +882,10 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   state.counters["textures_day20_mib"] = textureMiB;
   state.counters["heap_day5_mib"] = heap.size() >= 5 ? heap[4] : 0;
   state.counters["heap_day20_mib"] = heap.size() >= 20 ? heap[19] : 0;
+  // The assets cached (held or awaiting the next sweep): a count that grows from day to day is a holder
+  // that forgets to let go.
+  state.counters["assets_day5"] = cached.size() >= 5 ? cached[4] : 0;
+  state.counters["assets_day20"] = cached.size() >= 20 ? cached[19] : 0;
 }
 BENCHMARK(BM_RestaurantMemoryOverDays)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(20);
 
