@@ -67,11 +67,11 @@ class FirePlay : public DrivenScene {
     OpenOnAWornCooker(firstFireSeen, "虾仁意面", "煮意面", Pantrovia::CookType::煮);
   }
 
-  /// The stand-alone kitchen on `dish`, from a save whose bought grade-B cooker of `kind` (a pot or an
-  /// iron plate) stands on its station, and the card of `step` tapped; `cookFirst` names a step the
-  /// hands cook to its end before that.
+  /// The stand-alone kitchen on `dish`, from a save whose bought grade-B cooker of `kind` (a pot, a
+  /// fryer, an oven or an iron plate) stands on its station, and the card of `step` tapped; `cookFirst`
+  /// names the steps the hands cook to their end before that, in turn (empty names are skipped).
   void OpenOnAWornCooker(bool firstFireSeen, const std::string& dish, const std::string& step,
-                         Pantrovia::CookType kind, const std::string& cookFirst = {}) {
+                         Pantrovia::CookType kind, const std::vector<std::string>& cookFirst = {}) {
     using Pantrovia::Data::StorageData::PlayerStorageData;
     for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
     if (firstFireSeen) {
@@ -86,6 +86,9 @@ class FirePlay : public DrivenScene {
     } else if (kind == Pantrovia::CookType::油炸) {
       record->CookerData.YouZhaShaLo = Pantrovia::YouZhaShaLouType::B级油炸沙漏;
       record->CookerData.UnLockCookers = {{"B级油炸沙漏", 4}};
+    } else if (kind == Pantrovia::CookType::烤箱) {
+      record->CookerData.KaoXiang = Pantrovia::KaoXiangType::B级烤箱;
+      record->CookerData.UnLockCookers = {{"B级烤箱", 4}};
     } else {
       record->CookerData.TieBanGuo = Pantrovia::TieBanGuoType::B级铁板锅;
       record->CookerData.UnLockCookers = {{"B级铁板锅", 4}};
@@ -102,9 +105,10 @@ class FirePlay : public DrivenScene {
       if (place->CookPlaceCookType == kind) pot = place;
     ASSERT_TRUE(pot && pot->Cooker);
     ASSERT_EQ(pot->Cooker->CookerLevel, Pantrovia::CookerLevel::B) << "a cooker that can catch fire";
-    if (!cookFirst.empty()) {
+    for (const std::string& first : cookFirst) {
+      if (first.empty()) continue;
       GameHands hands(*this);
-      ASSERT_TRUE(Pantrovia::Drive::CookStep(hands, cookFirst));
+      ASSERT_TRUE(Pantrovia::Drive::CookStep(hands, first)) << first;
       Run("step 30");
     }
     auto card = Target("Steps/" + step);
@@ -230,7 +234,7 @@ TEST_F(FirePlay, TheFirstFireIsALessonThatEndsWhenTheFoodIsSaved) {
     SCOPED_TRACE(c.step);
     TearDown();
     SetUp();
-    OpenOnAWornCooker(false, c.dish, c.step, c.kind, c.cookFirst);
+    OpenOnAWornCooker(false, c.dish, c.step, c.kind, {c.cookFirst});
     if (HasFatalFailure()) return;
     kitchen->IsNeedGuideFire = true;  // as a restaurant day sets it for a save that never met a fire
     if (*c.cookFirst) {
@@ -360,20 +364,23 @@ TEST_F(FirePlay, TheExtinguisherSprayedOnTheStationEmptiesItsBarAndPutsItOut) {
   ExpectKitchenBack();
 }
 
-// Each station's camera hands the extinguisher out in front of what burns: a burning iron plate and a
-// burning fryer are sprayed out as the pot is, the fryer on a 4:3 screen too, whose nearer view brings
-// the basket's handle closer to the camera.
+// Each station's camera hands the extinguisher out in front of what burns: a burning iron plate, a
+// burning fryer and a burning oven are sprayed out as the pot is, the fryer and the oven on a 4:3 screen
+// too, whose nearer views bring the basket's handle and the oven's front closer to the camera.
 TEST_F(FirePlay, TheExtinguisherPutsOutABurningPlateAndFryerToo) {
   struct Row {
     const char* dish;
     const char* step;
     Pantrovia::CookType kind;
     int width = 0, height = 0;  // the fixture's screen when 0
+    std::vector<std::string> cookFirst = {};
   };
   bool first = true;
-  for (const Row& row : {Row{"培根土豆浓汤", "煎培根", Pantrovia::CookType::铁板},
-                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸},
-                         Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸, 960, 720}}) {
+  for (const Row& row :
+       {Row{"培根土豆浓汤", "煎培根", Pantrovia::CookType::铁板},
+        Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸},
+        Row{"汉堡薯条", "炸薯条", Pantrovia::CookType::油炸, 960, 720},
+        Row{"千层肉卷", "烤肉卷", Pantrovia::CookType::烤箱, 960, 720, {"拌肉馅", "折酥皮"}}}) {
     SCOPED_TRACE(testing::Message() << row.step << " " << row.width << "x" << row.height);
     if (!first) {
       TearDown();
@@ -382,7 +389,7 @@ TEST_F(FirePlay, TheExtinguisherPutsOutABurningPlateAndFryerToo) {
       });
     }
     first = false;
-    OpenOnAWornCooker(true, row.dish, row.step, row.kind);
+    OpenOnAWornCooker(true, row.dish, row.step, row.kind, row.cookFirst);
     if (HasFatalFailure()) return;
     if (row.kind == Pantrovia::CookType::油炸) {
       // The basket is dipped and left in the oil.
@@ -394,6 +401,16 @@ TEST_F(FirePlay, TheExtinguisherPutsOutABurningPlateAndFryerToo) {
         Run("step 1");
       }
       Run(fmt::format("up 1 {} {}", basket->first, basket->second + 88));
+    } else if (row.kind == Pantrovia::CookType::烤箱) {
+      // One swipe up slides the tray in; the door shuts and the oven bakes, left alone.
+      auto body = Target("/Body");
+      ASSERT_TRUE(body) << "the oven takes the swipe";
+      Run(fmt::format("down 1 {} {}", body->first, body->second + 40));
+      for (int i = 1; i <= 4; ++i) {
+        Run(fmt::format("move 1 {} {}", body->first, body->second + 40 - 30 * i));
+        Run("step 1");
+      }
+      Run(fmt::format("up 1 {} {}", body->first, body->second - 80));
     }
     ASSERT_TRUE(StepUntil([&] { return pot->IsOnFire; }, 60 * 90)) << "the station never caught fire";
     ASSERT_TRUE(StepUntil([&] { return fire->CaughtFireHintPanel->ActiveSelf(); }, 200)) << "no panel";
