@@ -290,10 +290,23 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   for (auto type : {Pantrovia::CleanType::擦盘子, Pantrovia::CleanType::擦水渍, Pantrovia::CleanType::擦油渍,
                     Pantrovia::CleanType::扫地, Pantrovia::CleanType::擦窗户}) {
     if (auto* c = clay::Object::FindObjectOfType<Pantrovia::Clean::CleanManager>()) c->OnCleanStepDone(type);
-    Run("step 240");
+    if (type != Pantrovia::CleanType::擦窗户) Run("step 240");
   }
-  ASSERT_TRUE(StepToStage("结算", 60 * 60))
-      << "the cleaning hands over to the settlement; stage " << day->Stage();
+  for (int i = 0; i < 60 * 60 && day->Stage() != "结算"; ++i) Run("step 1");
+  ASSERT_EQ(day->Stage(), "结算") << "the cleaning hands over to the settlement";
+  // The back room stays before the camera until the fade has made the screen black, instead of leaving
+  // the camera's bare background on the screen through the fade.
+  bool black = false;
+  for (int i = 0; i < 120 && !black; ++i) {
+    black = shell->MaskImage->GetObject().ActiveInHierarchy() && shell->MaskImage->color.w >= .99f;
+    if (!black) {
+      ASSERT_TRUE(clay::Object::FindObjectOfType<Pantrovia::Clean::CleanManager>())
+          << "the back room went before the screen was black, frame " << i << ", the black's share "
+          << shell->MaskImage->color.w;
+    }
+    Run("step 1");
+  }
+  EXPECT_TRUE(black) << "the cleaning hands over through black";
   Run("step 240");
   Shot("13_settlement");
   EXPECT_EQ(day->FinishCleanCount, 5);

@@ -395,7 +395,9 @@ void CleanManager::MoveOn() {
   SetActive(BlackBg, false);
   SetActive(CleanGradePanel, false);
   CleanDay::DoneClean(_finishCount, _finishCount >= _targetFinishCount, false);
-  clay::Object::Destroy(&GetObject());
+  // The back room goes once the day's fade has made the screen black; gone at once, the camera would show
+  // its bare background through the whole fade.
+  clay::Object::Destroy(&GetObject(), kHandOverSeconds);
 }
 
 void CleanManager::StartCleanByCleaner() {

@@ -69,6 +69,10 @@ class CleanGradeControl : public clay::Component {
 
 class CleanManager : public Singleton<CleanManager> {
  public:
+  /// How long the cleaning stays after handing over: the restaurant day's fade to black before its
+  /// settlement.
+  static constexpr float kHandOverSeconds = 0.5f;
+
   static constexpr int kTargetFinishCount = 5;
 
   clay::Ref<clay::Object> ChooseCleanWayPanel;
