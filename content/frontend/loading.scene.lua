@@ -106,7 +106,7 @@ local function star_look()
     local list = {}
     for level = 1, 5 do
       -- The canvas looks along +z, so a model shows its front turned about.
-      list[level] = T.object { kind .. level, active = false, at = { 0, -330, -300 }, rot = { -14, 205, 0 }, scale = 125,
+      list[level] = T.object { kind .. level, active = false, at = { 0, -270, -300 }, rot = { -14, 205, 0 }, scale = 125,
         C.MeshRenderer { mesh = "map/" .. kind:lower() .. level } }
     end
     return list
@@ -115,11 +115,12 @@ local function star_look()
     W.group("Restaurant", {
       W.full("Backdrop", ui .. "backdrop_sky"),
       W.image("Glow", ui .. "glow", { .5, .5 }, { 0, -60 }, { 1000, 1000 }),
-      -- The building rides on a cloud: one puff behind its plot, one over the plot's foot.
-      W.image("CloudBack", ui .. "cloud", { .5, .5 }, { -40, -300 }, { 700, 300 }),
+      -- The building rides on a cloud: one puff behind its plot, one over the plot's foot, the front one's
+      -- lower edge just past the screen's foot.
+      W.image("CloudBack", ui .. "cloud", { .5, .5 }, { -40, -240 }, { 700, 300 }),
       W.group("Western", buildings("Western"), { active = false }),
       W.group("Japanese", buildings("Japanese"), { active = false }),
-      W.image("CloudFront", ui .. "cloud", { .5, .5 }, { 30, -390 }, { 760, 260 },
+      W.image("CloudFront", ui .. "cloud", { .5, .5 }, { 30, -330 }, { 760, 260 },
               { components = { C.IdleMotion { bob = { 16, 0, 0 }, period = 4 } } }),
     }, { fill = true, active = false }),
     W.group("StarRow", { W.group("Stars", stars, { pos = { 0, 250 }, active = false }) }, { fill = true }),
