@@ -93,11 +93,12 @@ local function station(k, extra)
   if kind == "煮" or kind == "铁板" then
     fields.CookEffect = name .. "/Flames"
     -- Over the pan, thin wisps of steam rise from the sizzling food while the flames burn (the pot has
-    -- steam of its own).
-    local sizzle = kind == "铁板" and fx.steam { name = "Sizzle", material = "kitchen/wisp", at = { 0, .07, 0 },
-                                                  rate = 4, lifetime = { 1, 1.4 }, radius = .07, size = { .09, .13 },
+    -- steam of its own): from the pan's back half, and fainter, so they curl up beside the food and over
+    -- the back rim instead of hiding the food under white strokes.
+    local sizzle = kind == "铁板" and fx.steam { name = "Sizzle", material = "kitchen/wisp", at = { 0, .07, -.055 },
+                                                  rate = 4, lifetime = { 1, 1.4 }, radius = .055, size = { .09, .13 },
                                                   speed = { .08, .12 }, endSize = 1.5, spin = { -8, 8 },
-                                                  startColor = { 1, 1, 1, .85 }, endColor = { 1, 1, 1, 0 } } or {}
+                                                  startColor = { 1, 1, 1, .6 }, endColor = { 1, 1, 1, 0 } } or {}
     -- The flames flicker: their ring swells and settles a few times a second.
     own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false,
                                T.object { "Tongues", C.MeshRenderer { mesh = "kitchen/flames", castShadows = false },
