@@ -104,14 +104,14 @@ end
 -- inside the rim.
 do
   local cx, cy = square("strawberry", 0xe0302c)
-  radial("berryFlesh", { { 0, 0xf8d4cc }, { .3, 0xf6b4ae }, { .55, 0xff8a8a }, { .85, 0xf2504a }, { 1, 0xe83a36 } })
+  radial("berryFlesh", { { 0, 0xf4bcb4 }, { .3, 0xf49c96 }, { .55, 0xf87474 }, { .85, 0xee4842 }, { 1, 0xe03632 } })
   add(circle(cx, cy, R * .98, "berryFlesh"))
   for i = 0, 13 do
     local x1, y1 = polar(cx, cy, R * .28, i * 360 / 14)
     local x2, y2 = polar(cx, cy, R * .86, i * 360 / 14 + 6)
     add(string.format('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="#ffd4d0" stroke-width="2.2" stroke-linecap="round" stroke-opacity=".8"/>', x1, y1, x2, y2))
   end
-  radial("berryHeart", { { 0, 0xfae6de }, { .7, 0xf6d8d0 }, { 1, 0xf2c6c0 } })
+  radial("berryHeart", { { 0, 0xf6d2ca }, { .7, 0xf2c0b8 }, { 1, 0xeeaaa2 } })
   add(ellipse(cx, cy, R * .42, R * .26, 0, "berryHeart"))
   for i = 0, 17 do
     local sx, sy = polar(cx, cy, R * .9, i * 20 + 5)

@@ -49,6 +49,17 @@ class BoardSteps : public HandsFixture<> {
     if (HasFatalFailure()) return;
     game.WaitForTitle();
   }
+  /// The screens a step is looked at on: 16:9, 4:3 and 21:9.
+  static constexpr std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
+  /// Starts the game afresh on a screen of `width` x `height`.
+  void RestartAt(int width, int height) {
+    game.Stop();
+    game.Start("kitchen/kitchen.scene", "board-steps", [width, height](Pantrovia::Host::Options& o) {
+      o.width = width;
+      o.height = height;
+    });
+    if (!::testing::Test::HasFatalFailure()) game.WaitForTitle();
+  }
   void Midway(CookStepControlBase& step) override { Shot(fmt::format("board_{}_1", step.StepName())); }
 
   /// Opens the Kitchen scene afresh and has the kitchen start `name` at the board, as a tap on its card
@@ -289,14 +300,9 @@ TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape)
   // camera the handle never lies over the half that waits, from the parting to the last cut, on a 16:9, a
   // 4:3 and a 21:9 screen; and as it strikes, rocking on its tip, its handle passes above the half, never
   // into it.
-  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}}) {
-    game.Stop();
-    game.Start("kitchen/kitchen.scene", "board-steps", [w = width, h = height](Pantrovia::Host::Options& o) {
-      o.width = w;
-      o.height = h;
-    });
+  for (auto [width, height] : kShapes) {
+    RestartAt(width, height);
     ASSERT_FALSE(HasFatalFailure());
-    game.WaitForTitle();
     for (auto [step, id] : {std::pair{"切洋葱", "C03"}, std::pair{"切草莓", "C04"}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", step, width, height));
       auto* chop = dynamic_cast<ChopHalvesControl*>(Open(step, id, ProgressBarDirection::竖));
@@ -357,46 +363,52 @@ TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape)
 
 TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClearOfTheSecondTomato) {
   // The middle cut sets the first tomato's rest aside: it shows its face, not its skin, resting on the
-  // board, and neither the second tomato's slices nor the step bar come over it.
-  auto* chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
-  ASSERT_TRUE(chop && chop->IsFoodReady());
-  clay::Object& food = chop->TomatoParent->GetObject();
-  float onBoard = WorldBounds(food.Child(0)).first.y;
-  auto at = Target("Touch");
-  ASSERT_TRUE(at);
-  while (chop->CutTime() < chop->StitchingIndex) Swipe(*at, 0, 120, 12);
-  clay::Ref<clay::Object> rest(chop->CurrentPiece());
-  ASSERT_TRUE(rest);
-  Swipe(*at, 0, 120, 12);
-  ASSERT_EQ(chop->CutTime(), chop->StitchingIndex + 1);
-  while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
-  Step(90);
-  ASSERT_TRUE(rest);
-  auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
-  for (size_t i = 0; i < food.ChildCount(); ++i) {
-    clay::Object& piece = food.Child(i);
-    if (&piece == rest.Get() || piece.DestroyPending()) continue;
-    // A slice behind it may touch its far rim; none lies over its face.
-    auto [plo, phi] = WorldBounds(piece);
-    glm::vec2 overlap = glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
-                                                   glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
-    EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z))
-        << "piece " << piece.Name() << " lies over the rest";
-    EXPECT_GT(plo.y, -0.1f) << "piece " << piece.Name() << " fell off the board";
+  // board, and neither the second tomato's slices nor the step bar come over it, on every screen shape.
+  for (auto [width, height] : kShapes) {
+    RestartAt(width, height);
+    ASSERT_FALSE(HasFatalFailure());
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    auto* chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
+    ASSERT_TRUE(chop && chop->IsFoodReady());
+    clay::Object& food = chop->TomatoParent->GetObject();
+    float onBoard = WorldBounds(food.Child(0)).first.y;
+    auto at = Target("Touch");
+    ASSERT_TRUE(at);
+    while (chop->CutTime() < chop->StitchingIndex) Swipe(*at, 0, 120, 12);
+    clay::Ref<clay::Object> rest(chop->CurrentPiece());
+    ASSERT_TRUE(rest);
+    Swipe(*at, 0, 120, 12);
+    ASSERT_EQ(chop->CutTime(), chop->StitchingIndex + 1);
+    while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
+    Step(90);
+    ASSERT_TRUE(rest);
+    auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
+    for (size_t i = 0; i < food.ChildCount(); ++i) {
+      clay::Object& piece = food.Child(i);
+      if (&piece == rest.Get() || piece.DestroyPending()) continue;
+      // A slice behind it may touch its far rim; none lies over its face.
+      auto [plo, phi] = WorldBounds(piece);
+      glm::vec2 overlap =
+          glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
+                                     glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
+      EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z))
+          << "piece " << piece.Name() << " lies over the rest";
+      EXPECT_GT(plo.y, -0.1f) << "piece " << piece.Name() << " fell off the board";
+    }
+    // On the screen it lies right of the step bar's column, which its Done closes at the bottom.
+    json targets = Run("targets");
+    float barRight = 0;
+    for (auto& t : targets["targets"])
+      if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
+        barRight = t["x"].get<float>() + t["w"].get<float>();
+    ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
+    float left = 1e9f;
+    for (float x : {lo.x, hi.x})
+      for (float y : {lo.y, hi.y})
+        for (float z : {lo.z, hi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
+    EXPECT_GT(left, barRight) << "the rest lies clear of the step bar";
+    Shot(fmt::format("切番茄_rest_{}x{}", width, height));
   }
-  // On the screen it lies right of the step bar's column, which its Done closes at the bottom.
-  json targets = Run("targets");
-  float barRight = 0;
-  for (auto& t : targets["targets"])
-    if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
-      barRight = t["x"].get<float>() + t["w"].get<float>();
-  ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
-  float left = 1e9f;
-  for (float x : {lo.x, hi.x})
-    for (float y : {lo.y, hi.y})
-      for (float z : {lo.z, hi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
-  EXPECT_GT(left, barRight) << "the rest lies clear of the step bar";
-  Shot("切番茄_rest");
 }
 
 TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {
