@@ -137,7 +137,19 @@ function board.cheese()
 end
 
 function board.shred()
-  return kit.tube { path = { { -.012, .002, 0 }, { 0, .003, .003 }, { .012, .002, 0 } }, radius = .0018, color = 0xffd24a, gloss = .3 }
+  -- A little tuft of curls, each bent its own way and lying a little over the last, so that a few strokes
+  -- heap up a fluffy mound.
+  local curls = {}
+  for i = 0, 4 do
+    local a, h = math.rad(i * 71), .002 + .0022 * (i % 3)
+    local bend, len = .003 + .002 * (i % 2), .011 + .002 * ((i + 1) % 3)
+    local c, s = math.cos(a), math.sin(a)
+    local dx, dz = .004 * math.cos(a * 2.3), .004 * math.sin(a * 2.3)
+    curls[#curls + 1] = kit.tube { path = { { dx - len * c, h, dz + len * s }, { dx - bend * s, h + .0015, dz - bend * c },
+                                            { dx + len * c, h, dz - len * s } },
+                                   radius = .0014, color = i % 2 == 0 and 0xffd24a or 0xffdc62, gloss = .3 }
+  end
+  return curls
 end
 
 -- grater: a standing steel sheet with rows of teeth and a handle on top.
