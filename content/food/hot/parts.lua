@@ -117,7 +117,8 @@ function hot.pizza()
     kit.clay { shape = S.torus(.108, .012):at(0, .012, 0) + S.cylinder(.11, .005, .003):at(0, .006, 0), color = 0xf8e3b0,
                gloss = .2, cells = 80 },
     kit.clay { shape = S.cylinder(.098, .002, .002):noise(30, .0008):at(0, .012, 0), color = 0xe8402a, gloss = .6, cells = 72 },
-    kit.clay { shape = S.cylinder(.09, .0025, .002):noise(20, .0025):at(0, .0145, 0), color = 0xfff2b8, gloss = .5, cells = 72 },
+    -- The cheese is thick enough for its lumps never to open holes down to the sauce.
+    kit.clay { shape = S.cylinder(.09, .003, .002):noise(20, .0012):at(0, .0152, 0), color = 0xfff2b8, gloss = .5, cells = 72 },
   }
   for i, q in ipairs { { .04, .03 }, { -.05, .02 }, { .01, -.055 }, { -.02, .06 }, { .06, -.035 }, { -.055, -.04 } } do
     parts[#parts + 1] = kit.lathe { profile = { { 0, 0 }, { .016, 0, .002 }, { .016, .003, .002 }, { 0, .003 } }, color = 0xc8281e,
