@@ -1,3 +1,3 @@
--- chicken for the heat steps.
+-- chicken for the heat steps, with its bone ends (the kitchen's picture of it).
 local hot = require "food.hot.parts"
-return require("kit").model { hot.chicken() }
+return require("kit").model { hot.chicken(), hot.chickenBones() }

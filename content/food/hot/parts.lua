@@ -152,9 +152,14 @@ function hot.chicken()
     return S.union(.012, thigh, shank)
   end
   local wings = S.ellipsoid(.018, .02, .042):at(.066, .042, -.042) + S.ellipsoid(.018, .02, .042):at(-.066, .042, -.042)
+  return { kit.clay { shape = S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012), color = 0xf4dfc2,
+                      gloss = .45, cells = 88 } }
+end
+
+-- The chicken's two white bone ends, at the tips of its drumsticks (a part of their own, so they stay
+-- white while the skin roasts).
+function hot.chickenBones()
   return {
-    kit.clay { shape = S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012), color = 0xf4dfc2, gloss = .45,
-               cells = 88 },
     kit.ball { radius = .0105, color = "white", place = { .043, .075, .116 } },
     kit.ball { radius = .0105, color = "white", place = { -.043, .075, .116 } },
   }
