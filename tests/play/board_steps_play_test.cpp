@@ -527,3 +527,33 @@ TEST_F(BoardSteps, EveryBoardStepOfTheWesternMenuHasItsTemplateAndItsPlayer) {
 }
 
 }  // namespace
+
+TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
+  // The last cut lets the end piece fall away from the knife: it slides or tips over where it lies, and
+  // neither it nor any slice leaves the board (a carrot's light tip, once pushed, slid off its edge and
+  // fell through the kitchen).
+  for (auto [step, id] : {std::pair{"切萝卜", "C05"}, std::pair{"切土豆", "C06"}, std::pair{"切洋葱", "C03"},
+                          std::pair{"切草莓", "C04"}}) {
+    SCOPED_TRACE(step);
+    auto* chop = dynamic_cast<ChopControl*>(Open(step, id, ProgressBarDirection::竖));
+    ASSERT_TRUE(chop && chop->IsFoodReady());
+    clay::Object* board = TheBoard();
+    ASSERT_TRUE(board);
+    auto [boardLo, boardHi] = WorldBounds(*board);
+    auto at = Target("Touch");
+    ASSERT_TRUE(at);
+    while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 40);
+    Step(120);
+    clay::Object& food = chop->IngredientsParent->GetObject();
+    for (size_t i = 0; i < food.ChildCount(); ++i) {
+      if (food.Child(i).DestroyPending()) continue;
+      auto [lo, hi] = WorldBounds(food.Child(i));
+      glm::vec3 middle = (lo + hi) * 0.5f;
+      EXPECT_GT(lo.y, boardHi.y - 0.005f) << "piece " << food.Child(i).Name() << " fell below the board";
+      EXPECT_TRUE(middle.x > boardLo.x && middle.x < boardHi.x && middle.z > boardLo.z &&
+                  middle.z < boardHi.z)
+          << "piece " << food.Child(i).Name() << " lies off the board";
+    }
+    Shot(fmt::format("{}_end", step));
+  }
+}

@@ -22,8 +22,7 @@
 
 namespace Pantrovia::Cook {
 namespace {
-// The end piece falls away to the left at the last cut; a tomato's rest is pushed right.
-constexpr glm::vec3 kEndPieceForce{-2, 0, 0};
+// A tomato's rest, without a place to wait at, is pushed right.
 constexpr glm::vec3 kAwayForce{2, 0, 0};
 constexpr glm::vec3 kCutNormal{-1, 0, 0};
 constexpr float kToppleSeconds = 0.35f;
@@ -242,6 +241,29 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
       .SetEase(clay::Ease::OutBounce);
 }
 
+void ChopControl::LetEndPieceFall(clay::Transform& parent) {
+  clay::Object* end = LastRemainder(parent);
+  auto extent = end ? WorldExtent(*end) : std::nullopt;
+  if (!extent) return;
+  // A piece longer than it is tall (a carrot's tip) slides a little away from the knife as it lies; one
+  // that stands on its cut falls back onto its rounded side, its face up.
+  if (extent->right - extent->left <= extent->high - extent->low) {
+    SettleFaceUp(*end, 1);
+    return;
+  }
+  if (auto* body = end->GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  clay::Transform& t = end->GetTransform();
+  clay::Ref<clay::Transform> ref(&t);
+  glm::vec3 from = t.Position();
+  clay::Tween::To<float>(
+      end, [] { return 0.f; },
+      [ref, from](float k) {
+        if (ref) ref->SetPosition(from - glm::vec3(kSlideAway * k, 0, 0));
+      },
+      1.f, kToppleSeconds)
+      .SetEase(clay::Ease::OutQuad);
+}
+
 void ChopControl::OnDragDirection() {
   if (_isBusy || !_isFoodReady || _cutTime >= int(_chopPoints.size())) return;
   _isBusy = true;
@@ -258,7 +280,7 @@ void ChopControl::OnDragDirection() {
     if (_cutTime + 1 < n)
       LaySliceDown(*IngredientsParent);
     else
-      Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+      LetEndPieceFall(*IngredientsParent);
   }
   ++_cutTime;
   MovePointer(_cutTime, n, kCutPause);
@@ -376,8 +398,7 @@ void ChopTomatoControl::OnDragDirection() {
     // Every slice lies down on its face; at the last cut the end piece falls back onto its rounded
     // side, its face up, and stays on the board.
     if (TomatoParent) LaySliceDown(*TomatoParent);
-    if (_cutTime + 1 == n && TomatoParent)
-      if (clay::Object* end = LastRemainder(*TomatoParent)) SettleFaceUp(*end, 1);
+    if (_cutTime + 1 == n && TomatoParent) LetEndPieceFall(*TomatoParent);
   } else if (_currentChopIngredient) {
     // The middle cut: the first tomato's rest is set aside, the second comes under the knife.
     SetRestAside(*_currentChopIngredient);
@@ -544,7 +565,7 @@ void ChopHalvesControl::OnDragDirection() {
       if (_cutTime + 1 < n)
         LaySliceDown(*IngredientsParent);
       else
-        Release(LastRemainder(*IngredientsParent), kEndPieceForce);
+        LetEndPieceFall(*IngredientsParent);
     }
   }
   if (first) PartHalves();

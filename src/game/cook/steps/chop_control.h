@@ -76,6 +76,9 @@ class ChopControl : public BoardStepControl {
   /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its cut face,
   /// so the flesh shows; a piece longer than it is tall is left to slide away as it lies.
   void LaySliceDown(clay::Transform& parent);
+  /// The last cut lets the end piece (the last "0" under `parent`) fall away from the knife, staying on
+  /// the board with its face to be seen.
+  void LetEndPieceFall(clay::Transform& parent);
   /// A piece left to wait (a half, a tomato's rest) stands with its cut face turned sideways, edge-on to
   /// the camera, the face towards world x's `faceX` side: it tips back onto its rounded side so the face
   /// shows upwards, rolling no further out than its own footprint.
