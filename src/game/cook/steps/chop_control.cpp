@@ -276,11 +276,9 @@ void ChopControl::OnDragDirection() {
     SplitAt(*_currentChopIngredient, at, _cutTime % 2 == 0 ? ExtraForce : -ExtraForce, false);
   int n = ChopCount;
   if (IngredientsParent) {
-    // Each slice lies down on its cut face; the last cut lets the end piece fall away.
-    if (_cutTime + 1 < n)
-      LaySliceDown(*IngredientsParent);
-    else
-      LetEndPieceFall(*IngredientsParent);
+    // Each slice lies down on its cut face, the last one too; the last cut lets the end piece fall away.
+    LaySliceDown(*IngredientsParent);
+    if (_cutTime + 1 == n) LetEndPieceFall(*IngredientsParent);
   }
   ++_cutTime;
   MovePointer(_cutTime, n, kCutPause);
@@ -560,12 +558,10 @@ void ChopHalvesControl::OnDragDirection() {
       _currentChopIngredient->SendMessage(
           "Split", clay::ToBox(std::vector<glm::vec4>{ShatterTool::PlaneThrough(at, kCutNormal)}));
     }
-    // The slice just cut off lies down with its face up; the last cut lets the end piece fall.
+    // The slice just cut off lies down with its face up; the last cut lets the end piece fall too.
     if (!first && IngredientsParent) {
-      if (_cutTime + 1 < n)
-        LaySliceDown(*IngredientsParent);
-      else
-        LetEndPieceFall(*IngredientsParent);
+      LaySliceDown(*IngredientsParent);
+      if (_cutTime + 1 == n) LetEndPieceFall(*IngredientsParent);
     }
   }
   if (first) PartHalves();
