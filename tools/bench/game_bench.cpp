@@ -417,6 +417,48 @@ void BM_SmoothingDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_SmoothingDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The full restaurant drawn with its guests deformed on the CPU (the software device's way) and in the
+// vertex shader, in turns, so a change of the machine's load falls on both alike. `deforming_ms` is what
+// the CPU's way changes at the median: in wall time, on the drawing thread and over every thread.
+void BM_DeformingDraw(benchmark::State& state) {
+  auto game = Reach(state, FullRestaurant);
+  auto* device = game ? clay::Graphics::GetDevice() : nullptr;
+  if (!game || !device) {
+    if (game) state.SkipWithError("no drawing device");
+    return;
+  }
+  const clay::render::Quality shipped = device->GetQuality();
+  std::vector<double> times[2], thread[2], cpu[2];
+  for (auto _ : state) {
+    for (int way = 0; way < 2; ++way) {
+      clay::render::Quality q = shipped;
+      q.deformOnCpu = way == 0;
+      device->SetQuality(q);
+      game->driver->Step(1);
+      auto t0 = Steady::now();
+      double c0 = ProcessCpuSeconds(), d0 = ThreadCpuSeconds();
+      clay::Graphics::Draw(true);
+      thread[way].push_back(ThreadCpuSeconds() - d0);
+      cpu[way].push_back(ProcessCpuSeconds() - c0);
+      double s = Seconds(Steady::now() - t0).count();
+      times[way].push_back(s);
+      if (way == 0) state.SetIterationTime(s);
+    }
+  }
+  device->SetQuality(shipped);
+  ReportMs(state, "cpu_way", times[0]);
+  ReportMs(state, "shader_way", times[1]);
+  for (int way = 0; way < 2; ++way) {
+    const char* name = way == 0 ? "cpu_way" : "shader_way";
+    state.counters[fmt::format("{}_thread_p50_ms", name)] = Percentile(thread[way], 0.5) * 1e3;
+    state.counters[fmt::format("{}_all_p50_ms", name)] = Percentile(cpu[way], 0.5) * 1e3;
+  }
+  state.counters["deforming_ms"] = (Percentile(times[0], 0.5) - Percentile(times[1], 0.5)) * 1e3;
+  state.counters["deforming_thread_ms"] = (Percentile(thread[0], 0.5) - Percentile(thread[1], 0.5)) * 1e3;
+  state.counters["deforming_all_ms"] = (Percentile(cpu[0], 0.5) - Percentile(cpu[1], 0.5)) * 1e3;
+}
+BENCHMARK(BM_DeformingDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.
 void BM_DriverWithoutDrawing(benchmark::State& state) {

@@ -233,7 +233,10 @@ void BatchDrawer::Draw(const Batch& batch) {
   // Meshes wind clockwise seen from outside (left-handed); a mirroring transform turns that around.
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   if (batch.deformed != nullptr) SetDeformation(program, *batch.mesh, *batch.deformed);
-  glBindVertexArray(batch.mesh->VertexArray());
+  if (batch.deformedBuffer != 0)
+    batch.mesh->BindDeformedVertices(batch.deformedBuffer, batch.deformedOffset);
+  else
+    glBindVertexArray(batch.mesh->VertexArray());
   batch.mesh->BindInstances(_instanceBuffer, batch.instanceOffset);
   GLenum type = batch.mesh->WideIndices() ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
   size_t indexBytes = batch.mesh->WideIndices() ? 4 : 2;
@@ -245,12 +248,15 @@ void BatchDrawer::Draw(const Batch& batch) {
     const Mesh& mesh = *batch.mesh;
     StateKey key = KeyOf(program, batch.material, mesh.Layout());
     key.Add(mesh.WideIndices());
+    // Deformed on the CPU, position and normal come from a buffer of their own.
+    key.Add(batch.deformedBuffer != 0);
     // The blend-shape table is a texture the vertex shader samples.
     if (batch.deformed != nullptr && (program.SamplerUnit("uBlendTable") >= 0))
       key.Add(uint64_t(mesh.BlendTextureRows() & (mesh.BlendTextureRows() - 1)) == 0 ? 2 : 3);
     states->Drawing(key, draw, [&] {
       std::string what = program.Name();
       if (mesh.Skinned()) what += " skinned";
+      if (batch.deformedBuffer != 0) what += " (deformed on the CPU)";
       if (program.SamplerUnit("uBlendTable") >= 0) what += " with blend shapes";
       if (_pass.depthOnly) what += " into the shadow map";
       what += fmt::format(" of mesh '{}'", mesh.Name());

@@ -38,6 +38,8 @@ struct Batch {
   bool mirrored = false;
   bool receiveShadows = true;
   const DrawItem* deformed = nullptr;  // bones and blend weights come from here
+  unsigned deformedBuffer = 0;         // deformed on the CPU: position and normal come from here
+  size_t deformedOffset = 0;
   int instances = 0;
   size_t instanceOffset = 0;  // bytes into the instance buffer
 };

@@ -192,7 +192,8 @@ void Device::DetectRenderer() {
                        .shadowMapSize = 1024,
                        .shadowTaps = 1,
                        .filteredShadowTaps = true,
-                       .imageEffectsInMemory = true};
+                       .imageEffectsInMemory = true,
+                       .deformOnCpu = true};
   } else {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

@@ -27,6 +27,10 @@ struct Quality {
   /// pass on a busy machine, however small the picture), which costs more than the work itself, and a
   /// pass shades every pixel with all of its taps where in memory only an edge's pixels take them.
   bool imageEffectsInMemory = false;
+  /// Skinned and morphing items are deformed on the CPU, each once a frame and spread over threads, and
+  /// every pass draws the result. The software rasteriser runs vertex shaders on its drawing thread, once
+  /// a pass, where fetching blend-shape deltas and blending bones cost more than the rest of the drawing.
+  bool deformOnCpu = false;
 };
 
 class Device {

@@ -97,7 +97,82 @@ void Mesh::Release() {
   if (_vertexBuffer != 0) glDeleteBuffers(1, &_vertexBuffer);
   if (_indexBuffer != 0) glDeleteBuffers(1, &_indexBuffer);
   if (_blendTexture != 0) glDeleteTextures(1, &_blendTexture);
-  _vertexArray = _vertexBuffer = _indexBuffer = _blendTexture = 0;
+  if (_deformedArray != 0) glDeleteVertexArrays(1, &_deformedArray);
+  _vertexArray = _vertexBuffer = _indexBuffer = _blendTexture = _deformedArray = 0;
+}
+
+void Mesh::SetUpAttributes(bool withPositions) const {
+  bool colors = (_layout & 1u) != 0, surface = (_layout & 2u) != 0, skinned = (_layout & 16u) != 0;
+  GLsizei stride = GLsizei(_stride);
+  size_t offset = 0;
+  auto floats = [&](unsigned location, int count) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    offset += size_t(count) * 4;
+  };
+  auto bytes = [&](unsigned location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offset));
+    offset += 4;
+  };
+  if (withPositions) {
+    floats(attribute::kPosition, 3);
+    floats(attribute::kNormal, 3);
+  } else {
+    offset += 24;
+  }
+  if (colors) bytes(attribute::kColor);
+  if (surface) bytes(attribute::kSurface);
+  if (_hasUvs) floats(attribute::kUv, 2);
+  if (_hasColors2) bytes(attribute::kColor2);
+  if (skinned) {
+    glEnableVertexAttribArray(attribute::kBoneIndices);
+    glVertexAttribIPointer(attribute::kBoneIndices, 4, GL_UNSIGNED_BYTE, stride,
+                           reinterpret_cast<void*>(offset));
+    offset += 4;
+    floats(attribute::kBoneWeights, 4);
+  }
+  // What the mesh lacks reads the constant values the renderer sets once (white, open, gloss .15).
+}
+
+void Mesh::BindDeformedVertices(unsigned buffer, size_t byteOffset) const {
+  if (_deformedArray == 0) {
+    glGenVertexArrays(1, &_deformedArray);
+    glBindVertexArray(_deformedArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    SetUpAttributes(false);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glEnableVertexAttribArray(attribute::kPosition);
+    glEnableVertexAttribArray(attribute::kNormal);
+  } else {
+    glBindVertexArray(_deformedArray);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(byteOffset));
+  glVertexAttribPointer(attribute::kNormal, 3, GL_FLOAT, GL_FALSE, 24,
+                        reinterpret_cast<void*>(byteOffset + 12));
+}
+
+unsigned Mesh::BlendTexture() const {
+  if (_blendTexture != 0 || _blendShapeCount == 0 || !_deformation) return _blendTexture;
+  // Shape s keeps its position deltas at texels [2s*V, 2s*V+V) and its normal deltas right after.
+  size_t texels = size_t(_blendShapeCount) * 2 * _vertexCount;
+  int rows = int((texels + kBlendTextureWidth - 1) / kBlendTextureWidth);
+  std::vector<glm::vec4> table(size_t(rows) * kBlendTextureWidth, glm::vec4(0));
+  for (int s = 0; s < _blendShapeCount; ++s) {
+    const Deformation::Shape& shape = _deformation->shapes[s];
+    size_t base = size_t(s) * 2 * _vertexCount;
+    for (size_t k = 0; k < shape.vertices.size(); ++k) {
+      table[base + shape.vertices[k]] = glm::vec4(shape.positionDeltas[k], 0);
+      table[base + _vertexCount + shape.vertices[k]] = glm::vec4(shape.normalDeltas[k], 0);
+    }
+  }
+  glGenTextures(1, &_blendTexture);
+  glBindTexture(GL_TEXTURE_2D, _blendTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBlendTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, table.data());
+  return _blendTexture;
 }
 
 void Mesh::Update(const MeshData& data) {
@@ -173,36 +248,11 @@ void Mesh::Update(const MeshData& data) {
     glGenBuffers(1, &_indexBuffer);
   }
   _layout = layout;
+  _stride = stride;
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), GL_STATIC_DRAW);
-  size_t offset = 0;
-  auto floats = [&](unsigned location, int count) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, GLsizei(stride),
-                          reinterpret_cast<void*>(offset));
-    offset += size_t(count) * 4;
-  };
-  auto bytes = [&](unsigned location) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
-                          reinterpret_cast<void*>(offset));
-    offset += 4;
-  };
-  floats(attribute::kPosition, 3);
-  floats(attribute::kNormal, 3);
-  if (colors) bytes(attribute::kColor);
-  if (surface) bytes(attribute::kSurface);
-  if (_hasUvs) floats(attribute::kUv, 2);
-  if (_hasColors2) bytes(attribute::kColor2);
-  if (skinned) {
-    glEnableVertexAttribArray(attribute::kBoneIndices);
-    glVertexAttribIPointer(attribute::kBoneIndices, 4, GL_UNSIGNED_BYTE, GLsizei(stride),
-                           reinterpret_cast<void*>(offset));
-    offset += 4;
-    floats(attribute::kBoneWeights, 4);
-  }
-  // What the mesh lacks reads the constant values the renderer sets once (white, open, gloss .15).
+  SetUpAttributes(true);
 
   _wideIndices = _vertexCount > 65535;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -218,8 +268,9 @@ void Mesh::Update(const MeshData& data) {
   if (_blendTexture != 0) glDeleteTextures(1, &_blendTexture);
   _blendTexture = 0;
   _blendRows = 0;
+  _deformation.reset();
   if (_blendShapeCount > 0) {
-    // Shape s keeps its position deltas at texels [2s*V, 2s*V+V) and its normal deltas right after.
+    // The table must fit this GPU's textures, should the vertex shader deform it.
     size_t texels = size_t(_blendShapeCount) * 2 * _vertexCount;
     int rows = int((texels + kBlendTextureWidth - 1) / kBlendTextureWidth);
     GLint maxSize = 0;
@@ -228,21 +279,28 @@ void Mesh::Update(const MeshData& data) {
       throw std::invalid_argument(
           fmt::format("mesh '{}': {} blend shapes of {} vertices exceed this GPU's limit", _name,
                       _blendShapeCount, _vertexCount));
-    std::vector<glm::vec4> table(size_t(rows) * kBlendTextureWidth, glm::vec4(0));
-    for (int s = 0; s < _blendShapeCount; ++s) {
-      const auto& shape = data.blendShapes[s];
-      size_t base = size_t(s) * 2 * _vertexCount;
+    _blendRows = rows;
+  }
+  if (skinned || _blendShapeCount > 0) {
+    auto deformation = std::make_unique<Deformation>();
+    deformation->positions = data.positions;
+    deformation->normals = normals;
+    if (skinned) {
+      deformation->boneIndices = data.boneIndices;
+      deformation->boneWeights = data.boneWeights;
+    }
+    for (const auto& shape : data.blendShapes) {
+      Deformation::Shape& kept = deformation->shapes.emplace_back();
       for (uint32_t v = 0; v < _vertexCount; ++v) {
-        table[base + v] = glm::vec4(shape.positionDeltas[v], 0);
-        if (!shape.normalDeltas.empty()) table[base + _vertexCount + v] = glm::vec4(shape.normalDeltas[v], 0);
+        glm::vec3 dp = shape.positionDeltas[v],
+                  dn = shape.normalDeltas.empty() ? glm::vec3(0) : shape.normalDeltas[v];
+        if (dp == glm::vec3(0) && dn == glm::vec3(0)) continue;
+        kept.vertices.push_back(v);
+        kept.positionDeltas.push_back(dp);
+        kept.normalDeltas.push_back(dn);
       }
     }
-    glGenTextures(1, &_blendTexture);
-    glBindTexture(GL_TEXTURE_2D, _blendTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBlendTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, table.data());
-    _blendRows = rows;
+    _deformation = std::move(deformation);
   }
   gl::Check(fmt::format("uploading mesh '{}'", _name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A mesh on the GPU, uploaded from MeshData: one vertex buffer, one index buffer, sub-mesh ranges, and
-// for skinned and morphing meshes the bone count and a table of blend-shape deltas the vertex shader reads.
+// for skinned and morphing meshes what deforms them: the bind pose, bone weights and blend-shape deltas,
+// kept in memory for deforming on the CPU and made into a table the vertex shader reads when it deforms.
 #include <glm/glm.hpp>
 
 #include <memory>
@@ -21,6 +22,19 @@ struct Bounds {
 inline constexpr int kMaxBones = 64;
 /// Blend shapes a single draw may have at non-zero weight at once.
 inline constexpr int kMaxActiveBlendShapes = 8;
+
+/// A deforming mesh's inputs, in memory: its vertices' bind pose, their bones and the blend shapes' deltas,
+/// each shape holding only the vertices it moves (in increasing order).
+struct Deformation {
+  std::vector<glm::vec3> positions, normals;
+  std::vector<glm::u8vec4> boneIndices;  // empty unless skinned
+  std::vector<glm::vec4> boneWeights;
+  struct Shape {
+    std::vector<uint32_t> vertices;
+    std::vector<glm::vec3> positionDeltas, normalDeltas;  // one each per listed vertex
+  };
+  std::vector<Shape> shapes;
+};
 
 class Mesh {
  public:
@@ -59,11 +73,18 @@ class Mesh {
 
   // Renderer side.
   unsigned VertexArray() const { return _vertexArray; }
-  unsigned BlendTexture() const { return _blendTexture; }
+  /// The vertex array as VertexArray() with position and normal read from `buffer` at `byteOffset`
+  /// instead (three floats each, interleaved, a vertex every 24 bytes): the mesh deformed elsewhere.
+  /// Binds it; the mesh's own array is left as it was.
+  void BindDeformedVertices(unsigned buffer, size_t byteOffset) const;
+  /// The blend shapes' delta table for the vertex shader, made on first use.
+  unsigned BlendTexture() const;
   /// Rows of the blend-shape table (0 without blend shapes).
   int BlendTextureRows() const { return _blendRows; }
   /// Which attributes the vertex array holds: meshes with equal layouts are read alike by the shaders.
   unsigned Layout() const { return _layout; }
+  /// Null unless the mesh is skinned or has blend shapes.
+  const Deformation* GetDeformation() const { return _deformation.get(); }
   bool WideIndices() const { return _wideIndices; }
   /// Points the per-instance matrix rows at `byteOffset` in the bound instance buffer.
   void BindInstances(unsigned instanceBuffer, size_t byteOffset) const;
@@ -71,9 +92,13 @@ class Mesh {
  private:
   Mesh() = default;
   void Release();
+  void SetUpAttributes(bool withPositions) const;
 
   std::string _name;
-  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _blendTexture = 0;
+  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+  mutable unsigned _blendTexture = 0, _deformedArray = 0;
+  std::unique_ptr<Deformation> _deformation;
+  size_t _stride = 0;
   uint32_t _vertexCount = 0, _indexCount = 0;
   std::vector<Range> _subMeshes, _farSubMeshes;
   float _farBelow = 0;

@@ -110,6 +110,25 @@ void Renderer::Impl::Prepare(const Frame& frame) {
   }
 }
 
+void Renderer::Impl::DeformOnCpu() {
+  constexpr unsigned kDeforming = variant::kSkinned | variant::kBlendShapes;
+  std::vector<const DrawItem*> items;
+  for (const Prepared& p : prepared)
+    if ((p.variants & kDeforming) != 0 && (items.empty() || items.back() != p.item)) items.push_back(p.item);
+  if (items.empty()) return;
+  if (!deformer) deformer = std::make_unique<Deformer>(EdgeSmoother::DefaultThreads());
+  std::vector<size_t> offsets = deformer->Run(items);
+  // An item's entries are neighbours in the prepared list, in the order the items were taken.
+  size_t k = 0;
+  for (Prepared& p : prepared) {
+    if ((p.variants & kDeforming) == 0) continue;
+    if (p.item != items[k]) ++k;
+    p.variants &= ~kDeforming;
+    p.cpuDeformed = true;
+    p.deformedOffset = offsets[k];
+  }
+}
+
 bool DrawsFar(const Camera& camera, const glm::mat4& view, float aspect, int rectHeight, glm::vec3 center,
               float extent, float farBelow) {
   float seen;  // the view's height in world units where the item stands
@@ -133,6 +152,8 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
   for (size_t k = 0; k < order.size();) {
     const Prepared& first = prepared[order[k]];
     bool deformed = (first.variants & (variant::kSkinned | variant::kBlendShapes)) != 0;
+    // An item deformed on the CPU has vertices of its own: a batch of one.
+    bool own = first.cpuDeformed;
     // A growing item's shadow needs its material's cut; every other depth draw needs no material.
     bool growing = first.kind == ShaderKind::ClayGrow;
     ShaderKind kind = !depthOnly ? first.kind : growing ? ShaderKind::DepthGrow : ShaderKind::Depth;
@@ -145,12 +166,17 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
     batch.mirrored = first.mirrored;
     batch.receiveShadows = first.item->receiveShadows;
     batch.deformed = deformed ? first.item : nullptr;
+    if (own) {
+      batch.deformedBuffer = deformer->Buffer();
+      batch.deformedOffset = first.deformedOffset;
+    }
     batch.instanceOffset = rows.size() * sizeof(glm::vec4);
     size_t end = k + 1;
-    if (!deformed) {
+    if (!deformed && !own) {
       while (end < order.size()) {
         const Prepared& next = prepared[order[end]];
-        bool same = next.item->mesh == first.item->mesh && next.range.firstIndex == first.range.firstIndex &&
+        bool same = !next.cpuDeformed && next.item->mesh == first.item->mesh &&
+                    next.range.firstIndex == first.range.firstIndex &&
                     next.range.indexCount == first.range.indexCount && next.mirrored == first.mirrored &&
                     next.variants == first.variants && (next.kind == ShaderKind::ClayGrow) == growing &&
                     (!withMaterial || (next.item->material == first.item->material &&
@@ -202,6 +228,7 @@ FrameStats Renderer::Render(const Frame& frame) {
   }
   const Quality& quality = impl.device.GetQuality();
   impl.Prepare(frame);
+  if (quality.deformOnCpu) impl.DeformOnCpu();
   bool shadows = frame.light.shadows && quality.shadowTaps > 0 && !impl.prepared.empty();
   int taps = shadows ? quality.shadowTaps : 0;
   if (shadows) impl.RenderShadows(frame, taps);

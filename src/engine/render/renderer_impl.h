@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/batch_drawer.h"
+#include "engine/render/deformer.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_states.h"
 #include "engine/render/edge_smoothing.h"
@@ -31,6 +32,9 @@ struct Prepared {
   // a camera draws one of the two by the item's height on its target, the shadow map the far one.
   enum Level : uint8_t { kOnly, kNear, kFar } level = kOnly;
   float extent = 0;  // with a far level: the mesh's own largest side in the world (not the culling bounds)
+  // Deformed on the CPU this frame: its vertices in the deformer's buffer from this byte on.
+  bool cpuDeformed = false;
+  size_t deformedOffset = 0;
 };
 
 /// Whether a camera draws the far level of an item of world size `extent` centred at `center`: its size on
@@ -96,6 +100,7 @@ struct Renderer::Impl {
   FrameStats stats;
 
   std::unique_ptr<EdgeSmoother> smoother;  // the smoothing in memory, made when first needed
+  std::unique_ptr<Deformer> deformer;      // deforming on the CPU, made when first needed
   std::vector<TemporaryImage> temporaries;
   uint64_t frameNumber = 0;
 
@@ -103,6 +108,8 @@ struct Renderer::Impl {
   ~Impl();
 
   void Prepare(const Frame& frame);
+  /// Deforms the prepared skinned and morphing items on the CPU; their entries then draw what it made.
+  void DeformOnCpu();
   void RenderShadows(const Frame& frame, int taps);
   void RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan, bool shadows, int taps);
   void BuildBatches(const std::vector<size_t>& order, bool depthOnly, int taps, bool append = false);

@@ -278,12 +278,14 @@ TEST(RenderDevice, PicksQualityForTheRendererItFinds) {
     EXPECT_EQ(q.shadowMapSize, 1024);
     EXPECT_EQ(q.shadowTaps, 1);
     EXPECT_TRUE(q.filteredShadowTaps);
+    EXPECT_TRUE(q.deformOnCpu);
   } else {
     EXPECT_FALSE(q.fxaa);
     EXPECT_GT(q.msaaSamples, 1);
     EXPECT_EQ(q.shadowMapSize, 2048);
     EXPECT_EQ(q.shadowTaps, 12);
     EXPECT_TRUE(q.filteredShadowTaps);
+    EXPECT_FALSE(q.deformOnCpu);
   }
   EXPECT_EQ(device->ScreenSize(), glm::ivec2(32, 32));
   device->ResizeHeadless(48, 16);
