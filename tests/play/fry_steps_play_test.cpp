@@ -150,7 +150,13 @@ TEST_P(IronPlatePlay, BothSidesFriedGreenScoreTenAndASideLeftOnThePlateBurns) {
       // Nobody turns it: side B runs through red to the end and is fully burnt.
       ASSERT_TRUE(StepUntil([&] { return step->IsSideDone(false); }, 60 * 30)) << "side B burns through";
       EXPECT_EQ(step->SideBurn(false), 0);
-      for (auto& m : step->DrivenMaterials()) EXPECT_EQ(m->GetFloat("_B", 1), 0) << "the underside is black";
+      // Its char has climbed the food's edge by its full reach (side B's band grows as its value falls).
+      const float climbed = step->BSideRange.y - (step->BSideRange.y < step->BSideRange.x ? 1 : -1) *
+                                                     Pantrovia::Cook::TwoSidedFryControl::kCharClimb;
+      for (auto& m : step->DrivenMaterials()) {
+        EXPECT_EQ(m->GetFloat("_B", 1), 0) << "the underside is black";
+        EXPECT_NEAR(m->GetFloat("_Transition2", 0), climbed, 1e-5f) << "and its char climbs the edge";
+      }
       EXPECT_FALSE(step->IsCurrentSideA());
       Shot(name + "_burnt");
       PressDone();

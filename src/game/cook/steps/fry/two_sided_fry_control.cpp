@@ -144,8 +144,16 @@ void TwoSidedFryControl::UpdateLooks(float p) {
     dark = 0;
     (a ? _isDoneA : _isDoneB) = true;
   }
-  (a ? _currentA : _currentB) = std::min(dark, 1.f);
-  for (auto& m : _ingredientMatList) m->SetFloat(a ? "_A" : "_B", std::min(dark, 1.f));
+  dark = std::min(dark, 1.f);
+  (a ? _currentA : _currentB) = dark;
+  // As the side underneath chars, the char climbs the food's edge, so from above the burning shows as a
+  // blackening rim round the face that is still up.
+  const glm::vec2& range = a ? ASideRange : BSideRange;
+  float climb = (range.y > range.x ? 1.f : -1.f) * kCharClimb * (1 - dark);
+  for (auto& m : _ingredientMatList) {
+    m->SetFloat(a ? "_A" : "_B", dark);
+    m->SetFloat(a ? "_Transition" : "_Transition2", range.y + climb);
+  }
 }
 
 void TwoSidedFryControl::OnSideColor(bool sideA, BarBlockColor color) {

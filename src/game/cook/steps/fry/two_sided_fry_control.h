@@ -38,6 +38,8 @@ class TwoSidedFryControl : public CookStepControlBase {
   glm::vec2 ASideRange{-0.1f, -0.022f};
   glm::vec2 BSideRange{1, 0.915f};
   float BlendRange = 0.052f;
+  /// How far up the food's height the char of the side underneath climbs once it has burnt through.
+  static constexpr float kCharClimb = 0.2f;
 
   static constexpr int kCookingLayer = 16;
   /// A drag event that rises more than this many pixels is a flip in the making, not a drag.
