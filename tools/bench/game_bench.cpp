@@ -598,6 +598,8 @@ std::string Describe(const FrameTime& f) {
     first +=
         fmt::format(", {} drawing states met first ({:.1f} ms; the slowest {:.1f} ms: {})", f.drawn.statesMet,
                     f.drawn.statesMetMs, f.drawn.slowestStateMs, f.drawn.slowestState);
+  if (!f.drawn.slowestDraw.empty())
+    first += fmt::format(", its slowest draw {:.1f} ms: {}", f.drawn.slowestDrawMs, f.drawn.slowestDraw);
   return fmt::format(
       "{:.1f} ms: game {:.1f} ({:.1f} CPU), drawing {:.1f} (drawing thread CPU {:.1f}, of which gathering "
       "{:.1f}; every thread {:.1f}){} in {}, its frame {}",
@@ -697,6 +699,22 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     fmt::print(stderr,
                "drawing states met first outside loading: {} in {} frames, {:.1f} ms in their draws\n", met,
                metFrames, metMs);
+    // Behind the loading screens the coming scene's states are drawn ahead.
+    int warmed = 0, warmFrames = 0, metBehind = 0;
+    double warmMs = 0, longestWarm = 0;
+    for (auto& f : frames) {
+      if (!f.loading) continue;
+      metBehind += f.drawn.statesMet;
+      warmed += f.drawn.statesWarmedUp;
+      warmMs += f.drawn.warmUpMs;
+      longestWarm = std::max(longestWarm, f.drawn.warmUpMs);
+      if (f.drawn.warmUpMs > 0) ++warmFrames;
+    }
+    state.counters["states_warmed_up"] = warmed;
+    fmt::print(stderr,
+               "behind the loading screens: {} drawing states met by their own drawing, {} drawn ahead in {} "
+               "frames ({:.1f} ms, at most {:.1f} ms in a frame)\n",
+               metBehind, warmed, warmFrames, warmMs, longestWarm);
   }
   state.counters["frames_outside_loading"] = double(outside);
   for (size_t i = 0; i < switches.size(); ++i) {

@@ -400,6 +400,7 @@ class SceneReadAhead : public ScenePreparation {
         auto [type, path, depth] = _queue[_next++];
         if (type == typeid(Object)) {
           if (auto tmpl = Resources::Load<Object>(path)) {
+            _templates.push_back(tmpl.get());
             Hold(typeid(Object), path, tmpl);
             Queue(*tmpl, depth + 1);
           }
@@ -425,6 +426,10 @@ class SceneReadAhead : public ScenePreparation {
     return total == 0 ? 1.f : float(_read.size() + _next + _replayed) / float(total);
   }
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _read; }
+  void Templates(std::vector<const Object*>& out) const override {
+    for (const auto& root : _read) out.push_back(root.get());
+    out.insert(out.end(), _templates.begin(), _templates.end());
+  }
 
   /// Notes what is read from files from now on, as the scene is built and starts.
   void Record() {
@@ -479,6 +484,7 @@ class SceneReadAhead : public ScenePreparation {
   size_t _replayed = 0;
   std::vector<AssetKey> _loaded;
   std::vector<std::shared_ptr<void>> _held;
+  std::vector<const Object*> _templates;  // of what is held
   bool _recording = false;
   ListenerId _recordId{};
   std::vector<AssetKey> _recorded;

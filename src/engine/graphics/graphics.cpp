@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
+#include <span>
+#include <tuple>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
@@ -22,9 +25,19 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace clay {
 namespace {
+
+// What a load behind a loading screen will draw, drawn ahead a few milliseconds a frame.
+struct WarmUpState {
+  std::set<const Object*> seen;  // templates gathered, held by the load's preparation
+  WarmUpSet pending;
+  size_t nextItem = 0, nextParticle = 0;
+  std::set<std::tuple<const void*, int, const void*, bool>> items;  // mesh, sub-mesh, material, morphing
+  std::set<const void*> particleMaterials;
+};
 
 struct State {
   render::Device* device = nullptr;
@@ -34,6 +47,8 @@ struct State {
   render::Frame frame;
   ListenerId renderPhase = 0;
   std::function<bool(const Component&)> claimed;
+  std::vector<std::function<void(const Object&, WarmUpSet&)>> warmUpSources;
+  WarmUpState warm;
 };
 
 State& S() {
@@ -84,7 +99,126 @@ std::shared_ptr<render::Material> ReadMaterial(std::span<const uint8_t> bytes, c
   return m;
 }
 
+// A warm-up draw's deformation: bones at rest, and one blend shape at half weight.
+constexpr int kMostRestingBones = 256;
+std::span<const glm::mat4> RestingBones(int count) {
+  static const std::vector<glm::mat4> bones(kMostRestingBones, glm::mat4(1));
+  return {bones.data(), size_t(std::min(count, kMostRestingBones))};
+}
+
+std::span<const float> OneShapeWeight() {
+  static const float weight = 50;
+  return {&weight, 1};
+}
+
+// The scene's renderers and particle systems: each sub-mesh with the material the renderer resolves for
+// it (see MeshRenderer::EnsureLoaded), posed, and once more morphing where the mesh has blend shapes.
+void AddRenderersToWarmUp(const Object& object, WarmUpSet& out) {
+  static const auto clay = std::make_shared<render::Material>();
+  for (const auto& component : object.Components()) {
+    if (const auto* p = dynamic_cast<const ParticleSystem*>(component.get())) {
+      if (auto material = p->DrawnMaterial()) {
+        out.particles.push_back({nullptr, material.get(), 0, 0});
+        out.keep.push_back(std::move(material));
+      }
+      continue;
+    }
+    const auto* r = dynamic_cast<const MeshRenderer*>(component.get());
+    if (r == nullptr || r->mesh.empty()) continue;
+    auto mesh = Resources::Load<render::Mesh>(r->mesh);
+    if (!mesh) continue;
+    auto data = Resources::Load<MeshData>(r->mesh);
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+      std::string path;
+      if (size_t(s) < r->materials.size() && !r->materials[size_t(s)].empty())
+        path = r->materials[size_t(s)];
+      else if (data && size_t(s) < data->subMeshes.size())
+        path = data->subMeshes[size_t(s)].material;
+      std::shared_ptr<render::Material> material =
+          path.empty() ? nullptr : Resources::Load<render::Material>(path);
+      if (!material) material = clay;
+      render::DrawItem item;
+      item.mesh = mesh.get();
+      item.subMesh = s;
+      item.material = material.get();
+      item.castShadows = r->castShadows;
+      if (mesh->Skinned()) item.bones = RestingBones(mesh->BoneCount());
+      out.items.push_back(item);
+      if (mesh->BlendShapeCount() > 0) {
+        item.blendWeights = OneShapeWeight();
+        out.items.push_back(item);
+      }
+      out.keep.push_back(std::move(material));
+    }
+    out.keep.push_back(std::move(mesh));
+  }
+}
+
+void GatherWarmUp(const Object& object, WarmUpSet& out) {
+  AddRenderersToWarmUp(object, out);
+  for (const auto& source : S().warmUpSources) source(object, out);
+  for (size_t i = 0; i < object.ChildCount(); ++i) GatherWarmUp(object.Child(i), out);
+}
+
+// How long a frame behind a loading screen spends drawing ahead, once its own drawing is done. A state
+// the graphics library builds code for may take longer on its own; it is never split.
+constexpr double kWarmUpMsPerFrame = 8;
+constexpr size_t kWarmUpItemsPerCall = 8;
+
+// Draws ahead what the scenes being read behind a loading screen will draw; forgets it all once no load
+// is in progress.
+void WarmUpAhead(GraphicsStats& stats) {
+  auto& s = S();
+  auto templates = SceneManager::TemplatesReadAhead();
+  WarmUpState& w = s.warm;
+  if (templates.empty()) {
+    if (!w.seen.empty()) w = WarmUpState{};
+    return;
+  }
+  for (const Object* tmpl : templates) {
+    if (!w.seen.insert(tmpl).second) continue;
+    WarmUpSet set;
+    try {
+      GatherWarmUp(*tmpl, set);
+    } catch (const std::exception& e) {
+      // Drawing ahead is a saving, never a need: what cannot be gathered is drawn when it shows.
+      LogWarning("graphics: '{}' is not drawn ahead: {}", tmpl->Name(), e.what());
+    }
+    for (const auto& item : set.items)
+      if (w.items.emplace(item.mesh, item.subMesh, item.material, !item.blendWeights.empty()).second)
+        w.pending.items.push_back(item);
+    for (const auto& particles : set.particles)
+      if (w.particleMaterials.insert(particles.material).second) w.pending.particles.push_back(particles);
+    for (auto& kept : set.keep) w.pending.keep.push_back(std::move(kept));
+  }
+  auto start = std::chrono::steady_clock::now();
+  auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::span<const render::DrawItem> items = w.pending.items;
+  std::span<const render::ParticleDraw> particles = w.pending.particles;
+  while ((w.nextItem < items.size() || w.nextParticle < particles.size()) && spent() < kWarmUpMsPerFrame) {
+    size_t n = std::min(kWarmUpItemsPerCall, items.size() - w.nextItem);
+    size_t m = std::min(kWarmUpItemsPerCall, particles.size() - w.nextParticle);
+    stats.statesWarmedUp +=
+        s.renderer->WarmUp(items.subspan(w.nextItem, n), particles.subspan(w.nextParticle, m));
+    w.nextItem += n;
+    w.nextParticle += m;
+  }
+  stats.warmUpMs = spent();
+}
+
 }  // namespace
+
+void Graphics::AddWarmUpSource(std::function<void(const Object& object, WarmUpSet& out)> source) {
+  S().warmUpSources.push_back(std::move(source));
+}
+
+WarmUpSet Graphics::WarmUpSetOf(const Object& tree) {
+  WarmUpSet set;
+  GatherWarmUp(tree, set);
+  return set;
+}
 
 void Graphics::Attach(render::Device& device) {
   auto& s = S();
@@ -101,6 +235,7 @@ void Graphics::Detach() {
     // The last frame gathered may still hold render textures; they are freed on their own device, never
     // later on another one whose objects reuse their names.
     s.frame.Clear();
+    s.warm = WarmUpState{};
   }
   s.renderer.reset();
   s.device = nullptr;
@@ -162,6 +297,9 @@ GraphicsStats Graphics::Draw(bool screen) {
   stats.statesMetMs = r.statesMetMs;
   stats.slowestState = r.slowestState;
   stats.slowestStateMs = r.slowestStateMs;
+  stats.slowestDraw = r.slowestDraw;
+  stats.slowestDrawMs = r.slowestDrawMs;
+  if (screen) WarmUpAhead(stats);
   // The drawn frame keeps nothing alive after it: its cameras hold their render textures, which go with
   // their cameras (a picture taken between steps must not keep a filmed texture for the next frames).
   s.frame.Clear();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/render/frame.h"
@@ -35,6 +37,21 @@ struct GraphicsStats {
   double statesMetMs = 0;
   std::string slowestState;
   double slowestStateMs = 0;
+  std::string slowestDraw;  // the slowest draw call, described where it took 5 ms or more
+  double slowestDrawMs = 0;
+  // Drawn ahead behind a loading screen: states met first, and the time it took.
+  int statesWarmedUp = 0;
+  double warmUpMs = 0;
+};
+
+class Object;
+
+/// What a template tree would draw, to be drawn ahead by Renderer::WarmUp: the items and particles
+/// point at what `keep` holds.
+struct WarmUpSet {
+  std::vector<render::DrawItem> items;
+  std::vector<render::ParticleDraw> particles;
+  std::vector<std::shared_ptr<const void>> keep;
 };
 
 class Graphics {
@@ -58,7 +75,16 @@ class Graphics {
   /// list: whoever claims them draws them (the UI draws models among its widgets in canvas order).
   static void SetClaimFilter(std::function<bool(const Component&)> claimed);
 
-  /// Draws a frame. With `screen` false only texture cameras draw.
+  /// Adds to a warm-up set what one object of a template tree draws (its components' meshes, materials
+  /// and pictures). The scene's renderers and particle systems are the built-in source; the UI adds its
+  /// graphics.
+  static void AddWarmUpSource(std::function<void(const Object& object, WarmUpSet& out)> source);
+  /// What the templates of `tree` would draw, from every source.
+  static WarmUpSet WarmUpSetOf(const Object& tree);
+
+  /// Draws a frame. With `screen` false only texture cameras draw. While a scene is read ahead behind a
+  /// loading screen, a drawn screen also draws the states of what that scene's templates will draw
+  /// (`Renderer::WarmUp`), a few milliseconds' worth a frame.
   static GraphicsStats Draw(bool screen);
   /// Draws the screen and writes it to a PNG; throws naming the file when it cannot.
   static GraphicsStats Screenshot(const std::filesystem::path& file);

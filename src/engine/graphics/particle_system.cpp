@@ -162,6 +162,12 @@ void ParticleSystem::Update() {
   std::erase_if(_particles, [](const Live& p) { return p.age >= p.life; });
 }
 
+std::shared_ptr<render::Material> ParticleSystem::DrawnMaterial() const {
+  std::shared_ptr<render::Material> m;
+  if (!material.empty()) m = Resources::Load<render::Material>(material);
+  return m ? m : DefaultMaterial();
+}
+
 void ParticleSystem::Collect(render::Frame& frame) {
   if (_particles.empty()) return;
   if (!_material) {

@@ -32,6 +32,8 @@ BOOST_DESCRIBE_STRUCT(ParticleBurst, (), (time, count))
 class ParticleSystem : public Component {
  public:
   std::string material;  // asset path; empty: a soft round dot
+  /// The material its particles are drawn with (the soft dot's when `material` names none).
+  std::shared_ptr<render::Material> DrawnMaterial() const;
   float duration = 1;
   bool loop = true;
   bool playOnAwake = true;

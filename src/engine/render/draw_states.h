@@ -41,17 +41,20 @@ class DrawStates {
   bool Meet(const StateKey& key) { return _seen.insert(key.Value()).second; }
   size_t Known() const { return _seen.size(); }
 
-  /// Runs `draw`, a draw call in state `key`; a first meeting is counted and timed, and the slowest of
-  /// the frame described by `describe()`.
+  /// Runs `draw`, a draw call in state `key`, and times it: a first meeting is counted, and the frame's
+  /// slowest first meeting and slowest draw of any kind are described by `describe()`.
   template <class Draw, class Describe>
   void Drawing(const StateKey& key, Draw&& draw, Describe&& describe) {
-    if (!Meet(key)) {
-      draw();
-      return;
-    }
+    bool first = Meet(key);
     auto start = std::chrono::steady_clock::now();
     draw();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (ms > slowestDrawMs) {
+      slowestDrawMs = ms;
+      // Described only where it may explain a long frame.
+      slowestDraw = ms >= kDescribedDrawMs ? describe() : std::string();
+    }
+    if (!first) return;
     ++met;
     metMs += ms;
     if (ms > slowestMs) {
@@ -60,15 +63,17 @@ class DrawStates {
     }
   }
 
-  /// The frame's first meetings; BeginFrame clears them.
+  /// The frame's first meetings and slowest draw; BeginFrame clears them.
   void BeginFrame() {
     met = 0;
-    metMs = slowestMs = 0;
+    metMs = slowestMs = slowestDrawMs = 0;
     slowest.clear();
+    slowestDraw.clear();
   }
+  static constexpr double kDescribedDrawMs = 5;
   int met = 0;
-  double metMs = 0, slowestMs = 0;
-  std::string slowest;
+  double metMs = 0, slowestMs = 0, slowestDrawMs = 0;
+  std::string slowest, slowestDraw;
 
  private:
   std::unordered_set<uint64_t> _seen;

@@ -82,6 +82,9 @@ struct FrameStats {
   double statesMetMs = 0;    // the drawing thread's time in those draws
   std::string slowestState;  // the slowest of them, described
   double slowestStateMs = 0;
+  // The frame's slowest draw call on the drawing thread, described where it took 5 ms or more.
+  std::string slowestDraw;
+  double slowestDrawMs = 0;
   int drawCalls = 0;        // every draw call of the frame: shadow, cameras and post passes
   int shadowDrawCalls = 0;  // of which the shadow map's
   int64_t triangles = 0;    // triangles submitted by cameras (not the shadow map)

@@ -289,6 +289,8 @@ FrameStats Renderer::Render(const Frame& frame) {
   impl.stats.statesMetMs = impl.drawStates.metMs;
   impl.stats.slowestState = impl.drawStates.slowest;
   impl.stats.slowestStateMs = impl.drawStates.slowestMs;
+  impl.stats.slowestDraw = impl.drawStates.slowestDraw;
+  impl.stats.slowestDrawMs = impl.drawStates.slowestDrawMs;
   return impl.stats;
 }
 

@@ -3,6 +3,7 @@
 // frustum and layer mask, opaque things batched and instanced, transparent ones sorted), then anti-aliasing
 // and post effects over each finished target.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ class Renderer {
   /// Draws every camera of the frame. Items with bad input (no mesh, an unknown shader, too few bones)
   /// are skipped with an error in the log and counted in the result.
   FrameStats Render(const Frame& frame);
+
+  /// Draws each of `items` and `particles` once the ways a frame draws them: the opaque casters into a
+  /// shadow map's depth, then each into a colour target with depth under that map; and every post
+  /// effect's passes once. One triangle apiece, into small targets of the frame's formats that nothing
+  /// shows, so the graphics library builds what their states need now (behind a loading screen) rather
+  /// than in the frame that first shows them. No picture changes. Bad items are skipped as Render skips
+  /// them. Returns the drawing states met for the first time.
+  int WarmUp(std::span<const DrawItem> items, std::span<const ParticleDraw> particles = {});
 
   /// Registers a full-screen effect for Camera::postEffects: `fragmentSource` is GLSL ES 3.00 without the
   /// version line; it reads `uniform sampler2D _MainTex` at `in vec2 vUv`, has `uniform vec2 uTexel`

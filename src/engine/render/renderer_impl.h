@@ -2,6 +2,9 @@
 // Internal: the renderer's working state, shared by its frame, shadow and camera passes.
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/batch_drawer.h"
@@ -81,6 +84,20 @@ struct TemporaryImage {
   uint64_t lastFrame = 0;
 };
 
+// The small targets warm-up drawings go into, made when first needed.
+struct WarmUpTargets {
+  // The shadow map's side, a power of two as the real map's; the colour targets' sides are not, as a
+  // screen's are not, since a picture's kind is part of what a pass that reads it builds.
+  static constexpr int kShadowSize = 16, kWidth = 18, kHeight = 10;
+  std::shared_ptr<RenderTexture> color;  // colour with depth, as the screen's buffers and render textures
+  ShadowMap shadow;
+  unsigned colorOnlyFramebuffer = 0, colorOnlyTexture = 0;  // as post passes' and image effects' targets
+  unsigned emptyVertexArray = 0;
+  std::vector<std::pair<std::string, int>> postsDrawn;
+  WarmUpTargets();
+  ~WarmUpTargets();
+};
+
 struct Renderer::Impl {
   Device& device;
   ShaderLibrary shaders;
@@ -103,6 +120,7 @@ struct Renderer::Impl {
   std::unique_ptr<Deformer> deformer;      // deforming on the CPU, made when first needed
   std::vector<TemporaryImage> temporaries;
   uint64_t frameNumber = 0;
+  std::unique_ptr<WarmUpTargets> warm;
 
   explicit Impl(Device& d);
   ~Impl();
@@ -113,6 +131,8 @@ struct Renderer::Impl {
   void RenderShadows(const Frame& frame, int taps);
   void RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan, bool shadows, int taps);
   void BuildBatches(const std::vector<size_t>& order, bool depthOnly, int taps, bool append = false);
+  void WarmUp(std::span<const DrawItem> items, std::span<const ParticleDraw> particles);
+  void WarmUpPostEffects();
   /// Runs the camera's image effects over what its target holds so far.
   void RunImageEffects(const Camera& camera, const TargetPlan& plan);
   /// Frees the temporaries no effect has used for a while (every one with `all`).

@@ -105,6 +105,20 @@ int Program::SamplerUnit(const std::string& uniform) {
   return unit;
 }
 
+std::vector<std::string> Program::SamplerNames() const {
+  std::vector<std::string> names;
+  GLint count = 0;
+  glGetProgramiv(_handle, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[256] = {};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(_handle, GLuint(i), sizeof name, nullptr, &size, &type, name);
+    if (type == GL_SAMPLER_2D) names.emplace_back(name);
+  }
+  return names;
+}
+
 void Program::Set(const std::string& uniform, float value) {
   if (int l = Location(uniform); l >= 0) glUniform1f(l, value);
 }
@@ -234,6 +248,16 @@ void ShaderLibrary::RegisterPost(const std::string& name, std::vector<std::strin
 
 bool ShaderLibrary::IsPost(const std::string& name) const {
   return _postSources.contains(name) || IsSharedPost(name);
+}
+
+std::vector<std::pair<std::string, int>> ShaderLibrary::PostEffects() const {
+  std::map<std::string, int> passes;
+  {
+    std::lock_guard lock(Shared().mutex);
+    for (const auto& [name, sources] : Shared().sources) passes[name] = int(sources.size());
+  }
+  for (const auto& [name, sources] : _postSources) passes[name] = int(sources.size());
+  return {passes.begin(), passes.end()};
 }
 
 Program& ShaderLibrary::GetPost(const std::string& name, int pass) {

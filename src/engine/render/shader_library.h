@@ -45,6 +45,8 @@ class Program {
   int Location(const std::string& uniform);
   /// The texture unit a sampler uniform is bound to, assigned on first use.
   int SamplerUnit(const std::string& uniform);
+  /// The names of the program's active 2D sampler uniforms.
+  std::vector<std::string> SamplerNames() const;
 
   void Set(const std::string& uniform, float value);
   void Set(const std::string& uniform, int value);
@@ -78,6 +80,8 @@ class ShaderLibrary {
   /// missing.
   Program& GetPost(const std::string& name, int pass = 0);
   bool IsPost(const std::string& name) const;
+  /// Every post effect known here, its own and shared, with its number of passes.
+  std::vector<std::pair<std::string, int>> PostEffects() const;
   /// Programs compiled so far, post passes included.
   size_t Built() const { return _programs.size() + _posts.size(); }
 

@@ -147,6 +147,13 @@ struct SceneLoader {
   }
 };
 
+std::vector<const Object*> SceneManager::TemplatesReadAhead() {
+  std::vector<const Object*> out;
+  for (const PendingLoad& load : S().loads)
+    if (load.prep) load.prep->Templates(out);
+  return out;
+}
+
 void AsyncOperation::Finish() {
   if (_done) return;
   _done = true;

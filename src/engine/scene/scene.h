@@ -67,6 +67,9 @@ class ScenePreparation {
   virtual bool Step() = 0;
   /// How much is read, 0 to 1.
   virtual float Progress() const = 0;
+  /// The templates read so far (the scene's roots and those they name), held while it lives: what the
+  /// scene will draw, for drawing its states ahead.
+  virtual void Templates(std::vector<const Object*>& out) const { (void)out; }
 };
 
 /// A scene that can be read ahead: `prepare` makes its preparation, `build` fills the scene from it (or,
@@ -111,6 +114,9 @@ class SceneManager {
   static Signal<Scene&>& SceneUnloaded();
   static Signal<Scene*, Scene*>& ActiveSceneChanged();
 
+  /// The templates that loads in progress have read ahead so far (valid until the next frame's end);
+  /// empty when no scene is being loaded in the background.
+  static std::vector<const Object*> TemplatesReadAhead();
   /// Runs pending loads; called by the frame loop at the end of each frame.
   static void ProcessLoads();
   /// Unloads every scene (kept objects too) and forgets pending loads.

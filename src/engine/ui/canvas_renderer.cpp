@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/screen.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/debug_gui.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 
@@ -64,6 +70,75 @@ void KeepInView(UIMesh& mesh, const render::Camera& camera, const glm::mat4& roo
 }
 
 }  // namespace
+
+namespace {
+
+// The quad warm-up draws stand for canvas runs with; its device's, dropped as the device goes.
+std::shared_ptr<render::Mesh>& WarmUpQuad() {
+  static std::shared_ptr<render::Mesh> quad;
+  return quad;
+}
+
+// The kinds of UI drawing already given to a warm-up on this device: shader, blending, and the picture's
+// filtering, wrapping and sides' powers of two.
+std::set<std::tuple<std::string, int, int>>& WarmedCanvasKinds() {
+  static std::set<std::tuple<std::string, int, int>> kinds;
+  return kinds;
+}
+
+int KindOf(const render::Texture* texture) {
+  if (texture == nullptr) return -1;
+  auto pot = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+  return int(texture->Filter()) | int(texture->Wrap()) << 4 | int(pot(texture->Width())) << 8 |
+         int(pot(texture->Height())) << 9;
+}
+
+}  // namespace
+
+void AddCanvasToWarmUp(const Object& object, WarmUpSet& out) {
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic == nullptr) continue;
+    auto material = std::make_shared<render::Material>(render::shader::kUnlit, "UI/Default");
+    if (auto own = graphic->DrawMaterial()) *material = *own;
+    material->SetDoubleSided(true);
+    std::shared_ptr<render::Texture> picture;
+    if (auto page = graphic->Page(); page && !material->HasTexture("_MainTex")) picture = page->Texture();
+    if (picture) material->SetTexture("_MainTex", picture);
+    auto texture = material->GetTexture("_MainTex");
+    if (!WarmedCanvasKinds()
+             .emplace(material->ShaderName(), int(material->Blend()), KindOf(texture.get()))
+             .second)
+      continue;
+    auto& quad = WarmUpQuad();
+    if (!quad) {
+      static bool freed = [] {
+        Graphics::Detaching().Add([] {
+          WarmUpQuad().reset();
+          WarmedCanvasKinds().clear();
+        });
+        return true;
+      }();
+      (void)freed;
+      UIMesh mesh;
+      for (int i = 0; i < 4; ++i) {
+        UIVertex v;
+        v.position = glm::vec3(float(i & 1), float(i >> 1), 0);
+        v.uv = glm::vec2(v.position);
+        mesh.vertices.push_back(v);
+      }
+      mesh.indices = {0, 1, 2, 2, 1, 3};
+      quad = render::Mesh::Upload(ToMeshData(mesh));
+    }
+    render::DrawItem item;
+    item.mesh = quad.get();
+    item.material = material.get();
+    item.castShadows = item.receiveShadows = false;
+    out.items.push_back(item);
+    out.keep.push_back(quad);
+    out.keep.push_back(std::move(material));
+  }
+}
 
 CanvasRenderer::CanvasRenderer() = default;
 CanvasRenderer::~CanvasRenderer() = default;

@@ -13,6 +13,13 @@
 
 namespace clay {
 
+class Object;
+struct WarmUpSet;
+
+/// Adds what the graphics of one object of a template tree draw to a warm-up set: a quad of a canvas
+/// run's layout with each graphic's material and picture, a kind of either once per drawing device.
+void AddCanvasToWarmUp(const Object& object, WarmUpSet& out);
+
 namespace render {
 class Material;
 class Mesh;

@@ -119,6 +119,7 @@ void InstallUI() {
       canvases->Collect(frame, screen);
     });
     Graphics::SetClaimFilter([](const Component& c) { return DrawnByCanvas(c); });
+    Graphics::AddWarmUpSource(AddCanvasToWarmUp);
   }
   EventSystem::RemoveRaycaster(&GraphicRaycaster::Instance());
   EventSystem::AddRaycaster(&GraphicRaycaster::Instance());
