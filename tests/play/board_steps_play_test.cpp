@@ -528,6 +528,27 @@ TEST_F(BoardSteps, EveryBoardStepOfTheWesternMenuHasItsTemplateAndItsPlayer) {
 
 }  // namespace
 
+TEST_F(BoardSteps, TheKnifeByTheBoardIsPutAwayWhileAStepWorksThereAndLiesBackAfterIt) {
+  // In the close view the station's own knife would lie cut off by the screen's edge, under the bar on a
+  // 4:3 screen: it is put away while a step has the board, whether the step cuts or not.
+  for (auto [step, id] : {std::pair{"拌肉馅", "C06"}, std::pair{"切萝卜", "C05"}}) {
+    SCOPED_TRACE(step);
+    CookStepControlBase* control = Open(step, id, ProgressBarDirection::竖);
+    ASSERT_TRUE(control && control->Place());
+    clay::Ref<clay::Object> knife;
+    clay::Object& station = control->Place()->GetObject();
+    for (size_t i = 0; i < station.ChildCount(); ++i)
+      if (station.Child(i).Name() == "Knife") knife = &station.Child(i);
+    ASSERT_TRUE(knife) << "the board's station has its knife";
+    EXPECT_FALSE(knife->ActiveSelf()) << "put away while the step works";
+    ASSERT_TRUE(Pantrovia::Drive::WorkStep(*this, *control));
+    ASSERT_TRUE(Done());
+    Step(30);
+    ASSERT_TRUE(knife);
+    EXPECT_TRUE(knife->ActiveSelf()) << "back by the board once the step is done";
+  }
+}
+
 TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
   // The last cut lets the end piece fall away from the knife: it slides or tips over where it lies, and
   // neither it nor any slice leaves the board (a carrot's light tip, once pushed, slid off its edge and

@@ -3,6 +3,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -106,6 +107,17 @@ void BoardStepControl::SetGesturesEnabled(bool enabled) {
     if (g) g->SetEnabled(enabled);
 }
 
+void BoardStepControl::PutStationKnifeAway() {
+  CookPlaceBase* place = Place();
+  if (!place || _stationKnife) return;
+  clay::Object& station = place->GetObject();
+  for (size_t i = 0; i < station.ChildCount(); ++i)
+    if (station.Child(i).Name() == "Knife" && station.Child(i).ActiveSelf()) {
+      _stationKnife = &station.Child(i);
+      _stationKnife->SetActive(false);
+    }
+}
+
 void BoardStepControl::DropFoodIn(clay::Object& food, const char* sound) {
   food.SetActive(true);
   clay::Transform& t = food.GetTransform();
@@ -159,6 +171,7 @@ void BoardStepControl::GoOn() {
 
 void BoardStepControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   if (_isInited && MayShowHint()) ShowGestureHint();
 }
 
@@ -170,6 +183,8 @@ void BoardStepControl::LoseFocus() {
 void BoardStepControl::OnStepEnded() {
   SetGesturesEnabled(false);
   HideGestureHint();
+  if (_stationKnife) _stationKnife->SetActive(true);
+  _stationKnife = {};
 }
 
 }  // namespace Pantrovia::Cook

@@ -80,6 +80,10 @@ class BoardStepControl : public CookStepControlBase {
   virtual void HideGestureHint() {}
   void OnStepEnded() override;
   void SetGesturesEnabled(bool enabled);
+  /// The knife that lies by the board among the station's own objects hides once a step there has the
+  /// camera (a cut step's own knife takes its place from the start), so the close view shows no knife cut
+  /// off by the screen's edge; it lies there again when the step ends.
+  void PutStationKnifeAway();
 
   bool _isFoodReady = false;
   bool _isBusy = false;      // an action runs; gestures drop events until it ends
@@ -87,6 +91,7 @@ class BoardStepControl : public CookStepControlBase {
   bool _isPlayingSound = false;
   std::vector<clay::Ref<GestureEvent>> _gestures;
   Hint _hint;
+  clay::Ref<clay::Object> _stationKnife;
 
  public:
   BOOST_DESCRIBE_CLASS(BoardStepControl, (CookStepControlBase), (CurrentSoundIndex), (), ())

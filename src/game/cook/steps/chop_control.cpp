@@ -27,8 +27,6 @@ constexpr glm::vec3 kAwayForce{2, 0, 0};
 constexpr glm::vec3 kCutNormal{-1, 0, 0};
 constexpr float kToppleSeconds = 0.35f;
 constexpr float kSlideAway = 0.015f;  // how far a piece that lies as it is slides from the knife (m)
-// The knife that lies by the board, among the station's own objects.
-constexpr const char* kStationKnife = "Knife";
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
 
@@ -66,24 +64,14 @@ void ChopControl::Awake() {
   FillChopPoints();
 }
 
-void ChopControl::OnDestroy() {
-  if (_stationKnife) _stationKnife->SetActive(true);
-}
-
 void ChopControl::DrawChopCount() { ChopCount = clay::Random::Range(4, 7); }
 
-void ChopControl::TakeUpKnife(CookPlaceBase* cookPlace) {
+void ChopControl::TakeUpKnife() {
+  PutStationKnifeAway();
   if (!Knife) return;
   _knifeRest = _knifePlace = Knife->LocalPosition();
   _knifeTurn = Knife->LocalRotation();
   if (!_chopPoints.empty()) PoseKnife(KnifeOver(_chopPoints.front()), 0);
-  if (!cookPlace) return;
-  clay::Object& station = cookPlace->GetObject();
-  for (size_t i = 0; i < station.ChildCount(); ++i)
-    if (station.Child(i).Name() == kStationKnife && station.Child(i).ActiveSelf()) {
-      _stationKnife = &station.Child(i);
-      _stationKnife->SetActive(false);
-    }
 }
 
 glm::vec3 ChopControl::KnifeOver(glm::vec3 at) const {
@@ -149,7 +137,7 @@ void ChopControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
   if (IsEnded()) return;
   // The points were placed where the template was made; the step now stands at its station.
   FillChopPoints();
-  TakeUpKnife(cookPlace);
+  TakeUpKnife();
   if (OperationAreaObj) {
     _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
     _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;
@@ -325,7 +313,7 @@ void ChopTomatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
   CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
   if (IsEnded()) return;
   FillChopPoints();
-  TakeUpKnife(cookPlace);
+  TakeUpKnife();
   if (OperationAreaObj) {
     _directionGesture = OperationAreaObj->GetOrAddComponent<DirectionGesture>();
     _directionGesture->DragDiretion = GestureEvent::DragDirection::Down;

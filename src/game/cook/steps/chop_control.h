@@ -51,7 +51,6 @@ class ChopControl : public BoardStepControl {
   static constexpr float kKnifeRockDegrees = 22;
 
   void Awake() override;
-  void OnDestroy() override;
   glm::vec4 ResetColorWeights() override { return WeightsFormA(ChopCount); }
   void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
             CookStepItemBarControl* uiBar) override;
@@ -86,7 +85,7 @@ class ChopControl : public BoardStepControl {
   void ShowGestureHint() override;
   void HideGestureHint() override;
   /// The knife comes over the first cut, and the station's knife by the board hides.
-  void TakeUpKnife(CookPlaceBase* cookPlace);
+  void TakeUpKnife();
   /// The knife comes down at `at`, then rises over the cut `next` (or stays over `at` when none is left).
   void StrikeKnife(glm::vec3 at, int next);
   /// Where the knife hovers over the world point `at`, in its parent's frame.
@@ -99,7 +98,6 @@ class ChopControl : public BoardStepControl {
   int _cutTime = 0;
   clay::Ref<clay::Object> _currentChopIngredient;
   clay::Ref<DirectionGesture> _directionGesture;
-  clay::Ref<clay::Object> _stationKnife;
   glm::vec3 _knifeRest{0};
   glm::quat _knifeTurn{1, 0, 0, 0};
   /// Where the knife stands level (its pose before any rock).

@@ -211,6 +211,7 @@ void StuffChickenControl::GoOn() {
 
 void StuffChickenControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   if (_isStartStuffing && !_isFinished) ShakeBowl();
 }
 
@@ -366,6 +367,7 @@ void FoldPastryControl::Suspend() {
 
 void FoldPastryControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   if (_isInited && !_isBusy) ShowGestureHint();
 }
 

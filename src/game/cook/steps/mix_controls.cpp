@@ -127,6 +127,7 @@ void MixStepControl::GoOn() {
 
 void MixStepControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   if (_isInited && !_isDone && !_isReady) ShowGestureHint();
 }
 
@@ -453,6 +454,7 @@ void BeatEggControl::GoOn() {
 
 void BeatEggControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   if (_isReadyToStir && !_isDone) ShowGestureHint();
 }
 
@@ -630,6 +632,7 @@ void StirPotatoControl::GoOn() {
 
 void StirPotatoControl::GetFocus() {
   CookStepControlBase::GetFocus();
+  PutStationKnifeAway();
   ShowGestureHint();
 }
 
