@@ -25,6 +25,7 @@
 #include "game/appliance/cooker_manager.h"
 #include "game/appliance/cooker_shop_item.h"
 #include "game/cook/dish/dish_data.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cooker_base.h"
@@ -327,9 +328,23 @@ TEST_F(ShopPlay, TheCookerLessonPointsAtTheGradeDPotUntilItStandsOnTheStation) {
   EXPECT_LT(glm::distance(hole, card), 40.f)
       << "hole at " << hole.x << "," << hole.y << ", card at " << card.x << "," << card.y;
   EXPECT_EQ(mask->MaskImgRect->SizeDelta(), CookerShopItem::kGuideHoleSize);
+  // With the sound off too, a hand over the card swipes towards the pot's station: the card is dragged.
+  auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+  ASSERT_TRUE(hints && hints->DirectionGesture);
+  EXPECT_EQ(hints->CurrentHint(), &hints->DirectionGesture->GetObject()) << "the lesson shows the drag";
+  auto station = gradeD->LessonStationPoint();
+  ASSERT_TRUE(station) << "the pot's station stands in the kitchen";
+  auto* arrow = dynamic_cast<clay::RectTransform*>(hints->DirectionGesture.Get());
+  ASSERT_TRUE(arrow);
+  glm::vec2 at = centre(*arrow);
+  EXPECT_LT(glm::distance(at, card), 40.f) << "the hand starts on the card";
+  glm::vec3 up = hints->DirectionGesture->Up();
+  EXPECT_GT(glm::dot(glm::normalize(glm::vec2(up)), glm::normalize(*station - card)), .9f)
+      << "and swipes towards the station";
   Shot("lesson");
   DragToPot("pot/Card4");
   if (HasFatalFailure()) return;
+  EXPECT_FALSE(hints->IsShowingHint()) << "the hand goes with the lesson";
   ASSERT_TRUE(pot->Cooker) << "the grade-D pot stands on the station";
   EXPECT_TRUE(pot->Cooker->GetObject().Name().starts_with("D级锅")) << pot->Cooker->GetObject().Name();
   EXPECT_FALSE(gradeD->IsInGuid());

@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/cook/cook_resources.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cooker_base.h"
@@ -263,6 +264,7 @@ void CookerShopItem::OnPutSuccess(bool isInit, bool isForceChange) {
     // The lesson's cooker stands on its station: the pointer goes and the lesson ends.
     isInGuid = false;
     GuideManager::HideMask();
+    HideLessonDragHint();
     if (drawer) drawer->SetContainerOutGuid(CurrentCookerItem.ItemType);
   } else if (!isInit && drawer && !drawer->IsGuideDone()) {
     drawer->SetCookerGuidEnd();
@@ -333,6 +335,11 @@ void CookerShopItem::SetActiveState() {
 
 // ---- the lesson's pointer ----
 
+namespace {
+constexpr const char* kLessonHint = "LessonDragHint";
+constexpr float kLessonHintEvery = 0.25f;
+}  // namespace
+
 void CookerShopItem::SetGuidState() {
   clay::LogInfo("{}", CurrentCookerItem.ItemName);
   isInGuid = true;
@@ -349,6 +356,7 @@ void CookerShopItem::SetGuidState() {
       if (auto* canvas = clay::Canvas::Of(card->GetObject())) screen = canvas->WorldToScreen(t.Position());
       GuideManager::SetMask(screen, kGuideHoleSize.x, kGuideHoleSize.y, GuideMaskScaleType::中间, true,
                             GuideMaskType::实边);
+      card->ShowLessonDragHint();
     }(self));
     if (auto* shell = clay::Object::FindObjectOfType<RestaurantUIManager>()) shell->HideUnclickPanel();
   });
@@ -359,12 +367,55 @@ void CookerShopItem::SetDragStateInGuid() {
   isTempGuidEnd = true;
   CharacterSoundControl::StopHumanVoiceLoop();
   if (GuideManager::Current()) GuideManager::HideMask();
+  HideLessonDragHint();
 }
 
 void CookerShopItem::SetFailDragInGuid() {
   if (!isInGuid) return;
   isTempGuidEnd = false;
   if (GuideManager::Current()) GuideManager::ShowMask(false);
+  ShowLessonDragHint();
+}
+
+std::optional<glm::vec2> CookerShopItem::LessonStationPoint() const {
+  clay::Camera* cam = Cook::KitchenCamera::Main();
+  if (!cam) cam = clay::Camera::Main();
+  if (!cam) return std::nullopt;
+  Pantrovia::CookType wanted = Cook::CookTypeFor(CurrentCookerItem.ItemType);
+  for (auto* place : clay::Object::FindObjectsOfType<Cook::CookPlaceBase>())
+    if (place->GetObject().ActiveInHierarchy() && place->CookPlaceCookType == wanted) {
+      glm::vec3 at = place->CookerPoint ? place->CookerPoint->Position() : place->GetTransform().Position();
+      glm::vec3 screen = cam->WorldToScreenPoint(at);
+      if (screen.z > 0) return glm::vec2(screen);
+    }
+  return std::nullopt;
+}
+
+void CookerShopItem::ShowLessonDragHint() {
+  // The kitchen's camera may still be on its way to the station: the hand is aimed again while the lesson
+  // waits, so it swipes towards where the station stands now.
+  StopCoroutine(kLessonHint);
+  StartCoroutine(
+      [](clay::Ref<CookerShopItem> card) -> clay::Routine {
+        while (card && card->isInGuid && !card->isTempGuidEnd) {
+          auto* hints = Cook::GestureHintControl::Current();
+          auto station = card->LessonStationPoint();
+          if (hints && station) {
+            glm::vec2 at(card->GetTransform().Position());
+            if (auto* canvas = clay::Canvas::Of(card->GetObject()))
+              at = canvas->WorldToScreen(card->GetTransform().Position());
+            hints->ShowPanel();
+            hints->ShowDirectionGestureHint(glm::vec3(*station - at, 0), at);
+          }
+          co_await clay::Seconds(kLessonHintEvery);
+        }
+      }(clay::Ref<CookerShopItem>(this)),
+      kLessonHint);
+}
+
+void CookerShopItem::HideLessonDragHint() {
+  StopCoroutine(kLessonHint);
+  if (auto* hints = Cook::GestureHintControl::Current()) hints->HideGestureHint(false);
 }
 
 // ---- touches ----

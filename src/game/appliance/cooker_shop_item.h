@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/flow/tween.h"
@@ -117,6 +118,9 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   /// The pointer comes back (a drag that found no station, a release without a drag).
   void SetFailDragInGuid();
   bool IsInGuid() const { return isInGuid; }
+  /// Where the lesson's hand takes the card: the screen point (pixels from the bottom left) of the
+  /// station its cooker goes on, or nothing when no such station stands in the kitchen.
+  std::optional<glm::vec2> LessonStationPoint() const;
 
  protected:
   /// The dragged model's turn (Euler degrees).
@@ -132,6 +136,9 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   void ReleaseReservation();
   void FinishDrag();
   Cook::CookPlaceBase* StationUnder(glm::vec2 screen) const;
+  /// The lesson's hand over the card, swiping towards its station, so a child sees the card is dragged.
+  void ShowLessonDragHint();
+  void HideLessonDragHint();
 
   std::function<void()> _usedOutCallback;
   bool _isCdEnd = true;
