@@ -55,7 +55,7 @@ local kinds = {
   -- appliance drawer, where no finger reaches it.
   -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
   -- behind it fill the middle of the picture, and the roof stands below the step line. On a screen
-  -- narrower than 3:2 there is no room beside it: the dial stands before the door instead (`narrowDial`),
+  -- narrower than 16:10 there is no room beside it: the dial stands before the door instead (`narrowDial`),
   -- on the worktop below the window, and the view comes nearer by more of the widening.
   { "Oven", "烤箱", -3.2, nil, { .31, .12, .26 }, .36, near = 1.65, pitch = 24, narrow = .45,
     narrowDial = { -.025, .03, .25 } },

@@ -73,7 +73,7 @@ TEST_F(KitchenTest, OnANarrowScreenAWorkingStationsCloseViewComesNearerByItsShar
   clay::Camera::SetKeepWidthAspect(keep);
 }
 
-TEST_F(KitchenTest, OnAScreenNarrowerThanThreeToTwoADialWithANarrowPlaceStandsThereInstead) {
+TEST_F(KitchenTest, OnAScreenNarrowerThanSixteenToTenADialWithANarrowPlaceStandsThereInstead) {
   const int width = clay::Screen::Width(), height = clay::Screen::Height();
   Place* oven = stations[5];
   Place* pot = stations[2];
@@ -84,8 +84,9 @@ TEST_F(KitchenTest, OnAScreenNarrowerThanThreeToTwoADialWithANarrowPlaceStandsTh
     int width, height;
     bool narrowed;
   };
-  for (const Row& row : {Row{1280, 720, false}, Row{1680, 720, false}, Row{1440, 960, false},
-                         Row{1024, 768, true}, Row{960, 720, true}, Row{720, 720, true}}) {
+  for (const Row& row :
+       {Row{1280, 720, false}, Row{1680, 720, false}, Row{1280, 800, false}, Row{1440, 960, true},
+        Row{1024, 768, true}, Row{960, 720, true}, Row{720, 720, true}}) {
     SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
     clay::Screen::SetSize(row.width, row.height);
     EXPECT_EQ(&oven->GetProgressBarPoint(Dir::横), row.narrowed ? narrow : oven->HProgressBarPoint.Get());

@@ -52,8 +52,9 @@ class CookPlaceBase : public clay::Component,
   /// Where the dial stands instead on a screen narrower than kNarrowScreenAspect, where a wide station's
   /// near view leaves no room for it beside the station (optional: the oven's goes before its door).
   clay::Ref<clay::Transform> NarrowHProgressBarPoint;
-  /// Width over height below which a screen is narrow for NarrowHProgressBarPoint (3:2).
-  static constexpr float kNarrowScreenAspect = 1.5f;
+  /// Width over height below which a screen is narrow for NarrowHProgressBarPoint: 3:2 and 4:3 are, 16:10
+  /// is not.
+  static constexpr float kNarrowScreenAspect = 1.55f;
   clay::Ref<clay::Transform> FirePoint;
   clay::Ref<clay::Transform> CookPutOutFirePoint;
   clay::Ref<clay::Collider> FireTestColl;
