@@ -139,9 +139,30 @@ void StorageDataTool::Load() {
   s.isDataLoaded = true;
 }
 
+namespace {
+int gHolds = 0;
+bool gHeldSave = false;
+}  // namespace
+
+StorageDataTool::SaveHold::SaveHold() { ++gHolds; }
+
+StorageDataTool::SaveHold::~SaveHold() {
+  if (--gHolds > 0 || !gHeldSave) return;
+  gHeldSave = false;
+  try {
+    Save();
+  } catch (const std::exception& e) {
+    clay::LogError("The held changes could not be saved: {}", e.what());
+  }
+}
+
 bool StorageDataTool::Save() {
   auto& s = S();
   if (!s.isDataLoaded) return false;
+  if (gHolds > 0) {
+    gHeldSave = true;
+    return true;
+  }
   std::string text = clay::Base64Encode(clay::NrbfWrite(clay::NrbfValue(s.storageData)));
   auto& prefs = *clay::Preferences::Main();
   prefs.SetString(kStorageName, std::move(text));

@@ -38,6 +38,17 @@ class StorageDataTool {
   /// value cannot be serialised.
   static bool Save();
 
+  /// While a hold lives, every change stays in memory; when the last hold goes, they are written in one
+  /// save, so a game killed in between keeps all of them or none (a star and the end of the lessons that
+  /// earned it, say). Nested holds write once, at the outermost.
+  class SaveHold {
+   public:
+    SaveHold();
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+  };
+
   static void SetString(std::string_view key, std::string value);
   static void SetInt(std::string_view key, int32_t value);
   static void SetLong(std::string_view key, int64_t value);

@@ -1,5 +1,7 @@
 #include "game/restaurant/settlement/settlement_manager.h"
 
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
@@ -17,6 +19,7 @@
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/storage/storage_data_tool.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -232,6 +235,10 @@ void SettlementManager::StarRise() {
     auto* day = RestaurantManager::Instance();
     auto record = day ? day->RestaurantData : nullptr;
     int daysAtLevel = record ? record->CurrentLevelDayCount : 0;
+    // The star, its medal, the Japanese plot's material and the end of the lessons reach the disk in one
+    // save: a game closed between them came back to the second lesson day with its star already earned,
+    // played that day again and earned a second star for it.
+    std::optional<Data::StorageData::StorageDataTool::SaveHold> oneSave(std::in_place);
     RestaurantCommonData::AddRestaurantLevel();
     if (day) _currentRestaurantLevel = day->RestaurantLevel;
     if (record) _currentRestaurantLevel = record->RestaurantLevel;
@@ -262,6 +269,7 @@ void SettlementManager::StarRise() {
       guide->IsInProgressGuid = false;
       PlayerStorageData::SetRestaurantProgressGuidData(guide);
     }
+    oneSave.reset();
     if (StarControl) StarControl->ShowStarEffect();
     clay::DelayedCall(this, 0, [this] { StartCoroutine(MedalFlight(), "MedalFlight"); });
   };

@@ -157,4 +157,31 @@ TEST_F(StorageDataToolTest, TheServerCopyIsReadOnlyFromItsSourceAndTakenInMemory
   EXPECT_NE(Tool::SendStorageDataToServe().find(R"("CoinCount":50)"), std::string::npos);
 }
 
+// Changes made under a hold reach the file together when the last hold goes: a game killed before that
+// finds none of them, never the first without the second (a star without the end of the lessons that
+// earned it brought the lesson day back for a second star).
+TEST_F(StorageDataToolTest, ChangesUnderAHoldReachTheFileInOneSave) {
+  Tool::SetInt("Stars", 0);
+  Tool::SetBool("InLessons", true);
+  const std::string before = FileText();
+  {
+    Tool::SaveHold outer;
+    Tool::SetInt("Stars", 1);
+    {
+      Tool::SaveHold inner;
+      Tool::SetBool("InLessons", false);
+    }
+    EXPECT_EQ(FileText(), before) << "an inner hold wrote before the outer one went";
+    EXPECT_EQ(Tool::GetInt("Stars", -1), 1) << "the game reads what it holds";
+  }
+  EXPECT_NE(FileText(), before);
+  Restart();
+  EXPECT_EQ(Tool::GetInt("Stars", -1), 1);
+  EXPECT_FALSE(Tool::GetBool("InLessons", true));
+  // Without a change, a hold writes nothing.
+  const std::string after = FileText();
+  { Tool::SaveHold idle; }
+  EXPECT_EQ(FileText(), after);
+}
+
 }  // namespace
