@@ -46,6 +46,8 @@ void Renderer::Impl::WarmUp(std::span<const DrawItem> items, std::span<const Par
   // A far level is the same state as its near one; one triangle shows the state as well as all.
   std::erase_if(prepared, [](const Prepared& p) { return p.level == Prepared::kFar; });
   for (Prepared& p : prepared) p.range.indexCount = std::min<uint32_t>(p.range.indexCount, 3);
+  // Where frames deform on the CPU, their posed and morphing items draw what the deformer made.
+  if (quality.deformOnCpu) DeformOnCpu();
   glm::mat4 viewProjection(1);
 
   if (shadows) {
