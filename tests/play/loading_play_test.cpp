@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "driven_scene.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -146,3 +147,36 @@ TEST_F(LoadingPlay, EveryLookKeepsItsMovingPartsOnScreenAtEveryShape) {
 }
 
 }  // namespace
+
+// A scene's pictures go as it is left, before the loading screen is built, and come back with it: the
+// restaurant keeps none of the front end's large page, the loading screen on the way to the map none of
+// the restaurant's menu page, and the restaurant comes back with every picture it had.
+TEST_F(LoadingPlay, AScenesPicturesGoWithItAndComeBackWithIt) {
+  using Pantrovia::ProjectSceneNames;
+  auto cached = [](const std::string& path) {
+    for (auto& asset : clay::Resources::CachedAssets())
+      if (asset.path == path) return true;
+    return false;
+  };
+  int missing = 0;
+  auto id = clay::Resources::Missing().Add([&](const std::string&) { ++missing; });
+  auto go = [&](const std::string& to) {
+    Pantrovia::SceneLoadingManager::LoadScene(to);
+    // The loading screen's first frame: the scene left went, and the loading screen was built, in it.
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != ProjectSceneNames::Loading;) ++i;
+    EXPECT_FALSE(cached("menu/ui")) << "the restaurant's menu page beside the loading screen";
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == to; }, 900)) << to;
+    Run("step 600");  // long past the second its read-ahead is kept
+  };
+  WaitForTitle();
+  go(ProjectSceneNames::西式餐厅内景);
+  EXPECT_TRUE(cached("menu/ui"));
+  EXPECT_FALSE(cached("frontend/ui")) << "the front end's page kept in the restaurant";
+  go(ProjectSceneNames::Pantrovia欢迎场景);
+  EXPECT_TRUE(cached("frontend/ui"));
+  go(ProjectSceneNames::西式餐厅内景);
+  EXPECT_TRUE(cached("menu/ui")) << "the restaurant comes back with its pictures";
+  EXPECT_FALSE(cached("frontend/ui"));
+  EXPECT_EQ(missing, 0);
+  clay::Resources::Missing().Remove(id);
+}

@@ -30,7 +30,10 @@
 #include <vector>
 
 #include "driver.h"
+#include "engine/assets/mesh_data.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/pcm_data.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/device.h"
@@ -940,6 +943,30 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   fmt::print(stderr, "textures alive after day 20: {:.1f} MiB in {}; the largest:{}\n", textureMiB,
              textures.size(), top);
   state.counters["textures_day20_mib"] = textureMiB;
+  // What the cache holds besides pictures: the meshes' data kept beside their drawn copies (for bounds,
+  // colliders and cutting) and the sounds decoded whole.
+  double meshMiB = 0, soundMiB = 0;
+  int meshes = 0, sounds = 0;
+  for (auto& c : clay::Resources::CachedAssets()) {
+    if (c.type == typeid(clay::MeshData)) {
+      auto& m = *static_cast<const clay::MeshData*>(c.asset);
+      double bytes =
+          double(m.positions.size() + m.normals.size()) * 12 + double(m.uvs.size()) * 8 +
+          double(m.colors.size() + m.surface.size() + m.colors2.size() + m.boneIndices.size()) * 4 +
+          double(m.boneWeights.size()) * 16 + double(m.indices.size()) * 4;
+      for (auto& shape : m.blendShapes)
+        bytes += double(shape.positionDeltas.size() + shape.normalDeltas.size()) * 12;
+      meshMiB += bytes / (1024.0 * 1024.0);
+      ++meshes;
+    } else if (c.type == typeid(clay::AudioClip)) {
+      if (auto pcm = static_cast<const clay::AudioClip*>(c.asset)->Pcm()) {
+        soundMiB += double(pcm->int16.size() * 2 + pcm->float32.size() * 4) / (1024.0 * 1024.0);
+        ++sounds;
+      }
+    }
+  }
+  fmt::print(stderr, "cached after day 20: {} meshes' data {:.1f} MiB, {} decoded sounds {:.1f} MiB\n",
+             meshes, meshMiB, sounds, soundMiB);
   state.counters["heap_day5_mib"] = heap.size() >= 5 ? heap[4] : 0;
   state.counters["heap_day20_mib"] = heap.size() >= 20 ? heap[19] : 0;
   // The assets cached (held or awaiting the next sweep): a count that grows from day to day is a holder

@@ -188,8 +188,8 @@ std::vector<Resources::Cached> Resources::CachedAssets() {
   std::vector<Cached> out;
   for (auto& [key, asset] : s.cache) {
     auto part = s.inUse.find(key.first);
-    out.push_back(
-        {key.first, key.second, asset.use_count() - 1, part != s.inUse.end() && part->second(asset.get())});
+    out.push_back({key.first, key.second, asset.use_count() - 1,
+                   part != s.inUse.end() && part->second(asset.get()), asset.get()});
   }
   return out;
 }

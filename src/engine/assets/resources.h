@@ -80,6 +80,7 @@ class Resources {
     std::string path;
     long holders;
     bool partInUse;
+    const void* asset;  // valid while the cache keeps it
   };
   static std::vector<Cached> CachedAssets();
   static Signal<const std::string&>& Missing();

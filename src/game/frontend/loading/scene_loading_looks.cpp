@@ -57,9 +57,6 @@ void SceneLoadingManager::Start() { StartCoroutine(LoadSceneProgress(), "LoadSce
 
 clay::Routine SceneLoadingManager::LoadSceneProgress() {
   OnJudeSceneType();
-  // The scene left is gone by now: what only it held is let go before the next one is read, so the two
-  // are never in memory together (the restaurant's models and pictures beside the map's large page).
-  clay::Resources::UnloadUnusedAssets();
   std::shared_ptr<clay::AsyncOperation> load = StartTargetLoad();
   if (!load) co_return;
   load->allowSceneActivation = false;

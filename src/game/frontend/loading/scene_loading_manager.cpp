@@ -2,6 +2,9 @@
 // the "Loading" scene. The loading screen's routine and looks are in scene_loading_looks.cpp.
 #include "game/frontend/loading/scene_loading_manager.h"
 
+#include <utility>
+
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/rules/project_scene_names.h"
@@ -59,6 +62,18 @@ void SceneLoadingManager::LoadScene(const std::string& sceneName) {
   clay::LogInfo("当前场景{}", s.lastScene);
   clay::LogInfo("跳转场景{}", sceneName);
   s.nextScene = sceneName;
+  // What only the scene left held goes as it is unloaded, before the loading screen is built, so its
+  // pictures and models are never in memory beside the loading screen's, nor beside the next scene's
+  // read behind it.
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    clay::SceneManager::SceneUnloaded().Add([](clay::Scene&) {
+      if (!std::exchange(State().sweepWhenLeft, false)) return;
+      clay::Resources::UnloadUnusedAssets();
+    });
+  }
+  s.sweepWhenLeft = true;
   clay::SceneManager::LoadScene(ProjectSceneNames::Loading);
 }
 

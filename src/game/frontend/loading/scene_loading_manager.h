@@ -106,6 +106,7 @@ class SceneLoadingManager : public clay::Component {
     std::string nextScene;
     SceneLoadingType loadingType = SceneLoadingType::Normal;
     std::optional<std::vector<std::string>> allInBuildScenes;
+    bool sweepWhenLeft = false;  // the scene left lets go of its assets as it is unloaded
   };
   static SwitchState& State();
 
