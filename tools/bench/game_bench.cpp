@@ -350,6 +350,32 @@ void BM_KitchenDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
+// Two ways of drawing one scene, timed in turns so a change of the machine's load falls on both alike:
+// each iteration steps the game a frame and draws it each way, after `setWay(way)` has set that way up;
+// way 0 gives the benchmark its iteration time.
+struct InTurns {
+  std::vector<double> wall[2], thread[2], process[2];
+};
+
+InTurns DrawInTurns(benchmark::State& state, Game& game, const std::function<void(int way)>& setWay) {
+  InTurns t;
+  for (auto _ : state) {
+    for (int way = 0; way < 2; ++way) {
+      setWay(way);
+      game.driver->Step(1);
+      auto t0 = Steady::now();
+      double c0 = ProcessCpuSeconds(), d0 = ThreadCpuSeconds();
+      clay::Graphics::Draw(true);
+      t.thread[way].push_back(ThreadCpuSeconds() - d0);
+      t.process[way].push_back(ProcessCpuSeconds() - c0);
+      double s = Seconds(Steady::now() - t0).count();
+      t.wall[way].push_back(s);
+      if (way == 0) state.SetIterationTime(s);
+    }
+  }
+  return t;
+}
+
 // The dining room's screen blur: the full restaurant drawn with the blur on through the kitchen's mask and
 // with it off, in turns, so a change of the machine's load falls on both alike. `blur_ms` is what the blur
 // adds to a drawing at its median.
@@ -365,21 +391,10 @@ void BM_ScreenBlurDraw(benchmark::State& state) {
   clay::Graphics::Draw(true);
   if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
     game->Run(fmt::format("shot {}/bench_blur.png", shots));
-  std::vector<double> on, off;
-  for (auto _ : state) {
-    for (bool blurred : {true, false}) {
-      rig->BlurEffect->SetEnabled(blurred);
-      game->driver->Step(1);
-      auto t0 = Steady::now();
-      clay::Graphics::Draw(true);
-      double s = Seconds(Steady::now() - t0).count();
-      (blurred ? on : off).push_back(s);
-      if (blurred) state.SetIterationTime(s);
-    }
-  }
-  ReportMs(state, "blurred", on);
-  ReportMs(state, "sharp", off);
-  state.counters["blur_ms"] = (Percentile(on, 0.5) - Percentile(off, 0.5)) * 1e3;
+  InTurns t = DrawInTurns(state, *game, [&](int way) { rig->BlurEffect->SetEnabled(way == 0); });
+  ReportMs(state, "blurred", t.wall[0]);
+  ReportMs(state, "sharp", t.wall[1]);
+  state.counters["blur_ms"] = (Percentile(t.wall[0], 0.5) - Percentile(t.wall[1], 0.5)) * 1e3;
 }
 BENCHMARK(BM_ScreenBlurDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -397,21 +412,10 @@ void BM_SmoothingDraw(benchmark::State& state) {
   clay::render::Quality plain = shipped;
   plain.fxaa = false;
   plain.msaaSamples = 0;
-  std::vector<double> times[2], cpu[2];
-  for (auto _ : state) {
-    for (int way = 0; way < 2; ++way) {
-      device->SetQuality(way == 0 ? shipped : plain);
-      game->driver->Step(1);
-      auto t0 = Steady::now();
-      double c0 = ProcessCpuSeconds();
-      clay::Graphics::Draw(true);
-      cpu[way].push_back(ProcessCpuSeconds() - c0);
-      double s = Seconds(Steady::now() - t0).count();
-      times[way].push_back(s);
-      if (way == 0) state.SetIterationTime(s);
-    }
-  }
+  InTurns t = DrawInTurns(state, *game, [&](int way) { device->SetQuality(way == 0 ? shipped : plain); });
   device->SetQuality(shipped);
+  auto& times = t.wall;
+  auto& cpu = t.process;
   ReportMs(state, "smoothed", times[0]);
   ReportMs(state, "plain", times[1]);
   state.counters["smoothing_ms"] = (Percentile(times[0], 0.5) - Percentile(times[1], 0.5)) * 1e3;
@@ -431,24 +435,15 @@ void BM_DeformingDraw(benchmark::State& state) {
     return;
   }
   const clay::render::Quality shipped = device->GetQuality();
-  std::vector<double> times[2], thread[2], cpu[2];
-  for (auto _ : state) {
-    for (int way = 0; way < 2; ++way) {
-      clay::render::Quality q = shipped;
-      q.deformOnCpu = way == 0;
-      device->SetQuality(q);
-      game->driver->Step(1);
-      auto t0 = Steady::now();
-      double c0 = ProcessCpuSeconds(), d0 = ThreadCpuSeconds();
-      clay::Graphics::Draw(true);
-      thread[way].push_back(ThreadCpuSeconds() - d0);
-      cpu[way].push_back(ProcessCpuSeconds() - c0);
-      double s = Seconds(Steady::now() - t0).count();
-      times[way].push_back(s);
-      if (way == 0) state.SetIterationTime(s);
-    }
-  }
+  InTurns t = DrawInTurns(state, *game, [&](int way) {
+    clay::render::Quality q = shipped;
+    q.deformOnCpu = way == 0;
+    device->SetQuality(q);
+  });
   device->SetQuality(shipped);
+  auto& times = t.wall;
+  auto& thread = t.thread;
+  auto& cpu = t.process;
   ReportMs(state, "cpu_way", times[0]);
   ReportMs(state, "shader_way", times[1]);
   for (int way = 0; way < 2; ++way) {
