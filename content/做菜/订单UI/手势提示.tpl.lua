@@ -24,6 +24,6 @@ return T.template(T.object { "手势提示", C.RectTransform {}, C.Canvas { sort
     hint("Rotate", "circling", { 150, 150 }),
     hint("Cut", nil),
     hint("Direction", "arrow", { 70, 130 }),
-    hint("TwoDirection", "arrow_both", { 70, 130 }),
+    hint("TwoDirection", "arrow_both", { 130, 70 }),
   }, { fill = true }),
 })

@@ -48,16 +48,18 @@ local function hand()
   return { name = "hand", size = { fw, fh }, svg = svg.document(fw, fh, shadow("hand-shadow", 3, 4, .35), body) }
 end
 
--- A fat arrow pointing up, for swipes; the back-and-forth arrow has a head at each end.
+-- A fat arrow pointing up, for swipes; the back-and-forth arrow lies on its side with a head at each end,
+-- as the hand slides the food from side to side.
 local function arrow(name, both)
   local w, h = 80, 150
-  local fw, fh = w + 2 * m, h + 2 * m
   local d
   if both then
-    d = "M40 0 L80 36 L54 36 L54 114 L80 114 L40 150 L0 114 L26 114 L26 36 L0 36 Z"
+    w, h = 150, 80
+    d = "M0 40 L36 0 L36 26 L114 26 L114 0 L150 40 L114 80 L114 54 L36 54 L36 80 Z"
   else
     d = "M40 0 L80 44 L54 44 L54 150 L26 150 L26 44 L0 44 Z"
   end
+  local fw, fh = w + 2 * m, h + 2 * m
   local defs = svg.vgradient(name .. "-face", svg.lighten("yellow", .3), svg.colour("yellow")) .. shadow(name .. "-shadow", 3, 4, .35)
   local body = string.format('<g transform="translate(%g %g)" filter="url(#%s-shadow)"><path d="%s" fill="url(#%s-face)" stroke="%s" stroke-width="6" stroke-linejoin="round"/></g>',
     m, m, name, d, name, svg.hex("white"))

@@ -305,8 +305,9 @@ void CrushAlmondsControl::OnDragDirection() {
 
 void CrushAlmondsControl::ShowGestureHint() {
   if (!MayShowHint() || !Mortar) return;
-  ShowHint(HintKind::Direction, Mortar->Position() + glm::vec3(-0.05f, 0.1f, 0),
-           -Mortar->Up() - Mortar->Right());
+  // The pestle is pounded by a swipe down the screen: the arrow beside it points straight down, whichever
+  // way the pestle leans.
+  ShowHint(HintKind::Direction, Mortar->Position() + glm::vec3(-0.05f, 0.1f, 0), {0, -1, 0});
 }
 
 // ---- ShredControl ----
