@@ -23,6 +23,8 @@ local kinds = {
 }
 
 local CARD = { 150, 184 }
+-- The board's shadow margin and white rim, from its picture's edge to its cream inside.
+local RIM = 22
 
 return function(root)
   local p = function(path) return root .. "/" .. path end
@@ -55,11 +57,13 @@ return function(root)
     lists[k] = T.object { kind.list, W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
       active = k == 1,
       C[kind.listClass] { ScrollView = listPath .. "/View", itemBase = cardPaths },
-      T.object { "View", W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
+      -- The view, which clips the scrolled cards, stops inside the board's rim, so a card half scrolled in
+      -- is cut by the cream and never lies over the rim or the room.
+      T.object { "View", W.rect({ 0, 0 }, { 0, 0 }, { -2 * RIM, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
         C.Mask {}, C.Image { color = { 1, 1, 1, 0 } },
         C.ScrollRect { content = listPath .. "/View/Cards", horizontal = true, vertical = false, movementType = "Clamped" },
         T.object { "Cards", W.rect({ 0, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 0, 1 }, pivot = { 0, .5 } }),
-          C.HorizontalLayoutGroup { spacing = 18, childAlignment = "MiddleLeft", padding = { 28, 28, 10, 10 },
+          C.HorizontalLayoutGroup { spacing = 18, childAlignment = "MiddleLeft", padding = { 28 - RIM, 28 - RIM, 10, 10 },
             childControlWidth = false, childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false },
           C.ContentSizeFitter { horizontalFit = "PreferredSize" },
           cards },
