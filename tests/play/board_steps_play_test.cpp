@@ -295,11 +295,23 @@ TEST_F(BoardSteps, TheHalfLeftToWaitLiesOnItsBackWithItsCutFaceUpOnTheBoard) {
   }
 }
 
+/// Whether the screen point `p` lies inside the triangle `a`, `b`, `c` (either winding); a triangle seen
+/// edge-on covers nothing.
+bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  auto side = [](glm::vec2 o, glm::vec2 u, glm::vec2 v) {
+    return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+  };
+  float area = side(a, b, c);
+  if (std::abs(area) < 1e-3f) return false;
+  float s = area > 0 ? 1.f : -1.f;
+  return s * side(p, a, b) > 0 && s * side(p, b, c) > 0 && s * side(p, c, a) > 0;
+}
+
 TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape) {
-  // The knife hovers over each next cut with its handle towards the child's right hand: seen from the
-  // camera the handle never lies over the half that waits, from the parting to the last cut, on a 16:9, a
-  // 4:3 and a 21:9 screen; and as it strikes, rocking on its tip, its handle passes above the half, never
-  // into it.
+  // The knife hovers over each next cut with its handle towards the child's right hand and strikes rocking
+  // on its tip: seen from the camera the handle never covers any of the half that waits, neither hovering
+  // nor on its way down and up again, from the parting to the last cut, on a 16:9, a 4:3 and a 21:9
+  // screen; nor does it ever go into the half.
   for (auto [width, height] : kShapes) {
     RestartAt(width, height);
     ASSERT_FALSE(HasFatalFailure());
@@ -324,27 +336,33 @@ TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape)
           half = &food.Child(i);
       ASSERT_TRUE(half);
       auto [lo, hi] = WorldBounds(*half);
-      // The half's face on the screen: the box of its vertices seen from the camera, less a small rim.
-      glm::vec2 faceLo(1e9f), faceHi(-1e9f);
-      for (auto& v : half->GetComponent<clay::MeshRenderer>()->GetMeshData()->positions) {
+      // The half as the camera sees it: its triangles on the screen.
+      auto halfMesh = half->GetComponent<clay::MeshRenderer>()->GetMeshData();
+      std::vector<glm::vec2> seen;
+      for (auto& v : halfMesh->positions) {
         auto p = ScreenOf(half->GetTransform().TransformPoint(v));
-        faceLo = glm::min(faceLo, glm::vec2(p.first, p.second));
-        faceHi = glm::max(faceHi, glm::vec2(p.first, p.second));
+        seen.emplace_back(float(p.first), float(p.second));
       }
-      glm::vec2 rim = (faceHi - faceLo) * 0.08f;
-      faceLo += rim, faceHi -= rim;
-      int hovering = 0, overOnScreen = 0, into = 0;
+      auto covers = [&](glm::vec2 p) {
+        for (size_t i = 0; i + 2 < halfMesh->indices.size(); i += 3)
+          if (InTriangle(p, seen[halfMesh->indices[i]], seen[halfMesh->indices[i + 1]],
+                         seen[halfMesh->indices[i + 2]]))
+            return true;
+        return false;
+      };
+      int hovering = 0, overHovering = 0, overStriking = 0, into = 0;
       auto look = [&] {
         bool level = std::abs(knife.LocalPosition().y - hover) < 1e-4f;
         hovering += level;
-        bool seenOver = false, inside = false;
+        bool over = false, inside = false;
         for (auto& v : handle) {
           glm::vec3 w = knife.TransformPoint(v);
           auto p = ScreenOf(w);
-          seenOver |= p.first > faceLo.x && p.first < faceHi.x && p.second > faceLo.y && p.second < faceHi.y;
+          over = over || covers({float(p.first), float(p.second)});
           inside |= glm::all(glm::greaterThan(w, lo)) && glm::all(glm::lessThan(w, hi));
         }
-        overOnScreen += level && seenOver;
+        overHovering += level && over;
+        overStriking += !level && over;
         into += inside;
       };
       while (chop->CutTime() < chop->ChopCount) {
@@ -353,7 +371,9 @@ TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape)
       }
       ASSERT_TRUE(half);
       EXPECT_GT(hovering, 20) << "the knife hovered between its strokes";
-      EXPECT_EQ(overOnScreen, 0) << "hovering, the handle lay over the waiting half in " << overOnScreen
+      EXPECT_EQ(overHovering, 0) << "hovering, the handle lay over the waiting half in " << overHovering
+                                 << " frames";
+      EXPECT_EQ(overStriking, 0) << "striking, the handle passed over the waiting half in " << overStriking
                                  << " frames";
       EXPECT_EQ(into, 0) << "striking, the handle went into the waiting half in " << into << " frames";
       Shot(fmt::format("{}_knife_{}x{}", step, width, height));
