@@ -166,20 +166,79 @@ function parts.ovenDoor(g)
   }
 end
 
--- The cola machine of the drink station: a red box with a cola-coloured window, a tap, a button
--- and a drip tray where the cup stands. It is squat (34 cm), so its view can come as near as the
--- other stations' and still show it whole below the step line.
+-- The cola machine of the drink station: a red body with a white crown, a lit sign of a fizzing glass of
+-- cola above a cream alcove where the cup stands on a slotted steel drip tray under the tap, and the
+-- button beside it. It is squat (34 cm), so its view can come as near as the other stations' and still
+-- show it whole below the step line.
 function parts.colaMachine()
+  local body = S.box(.15, .17, .13, .03):at(0, .17, -.02)
+  -- The alcove: 3 cm deep into the front, from just over the foot to below the sign.
+  local alcove = S.box(.088, .088, .05, .016):at(0, .108, .13)
   local p = {
-    kit.box { size = { .3, .34, .26 }, round = .03, color = "red", gloss = .6, place = { 0, .17, -.02 } },
-    kit.box { size = { .2, .1, .01 }, round = .02, color = 0x5a2a18, gloss = .9, place = { 0, .265, .113 } },
-    kit.box { size = { .2, .022, .012 }, round = .01, color = "white", place = { 0, .325, .115 } },
-    kit.ball { radii = { .038, .038, .008 }, color = "white", place = { 0, .265, .12 } },
-    kit.ball { radii = { .024, .008, .006 }, color = "red", place = { 0, .265, .126 } },
-    kit.box { size = { .26, .02, .12 }, round = .008, color = "steel", gloss = .8, place = { 0, .01, .1 } },
-    kit.lathe { profile = { { 0, 0 }, { .014, 0 }, { .014, .04, .004 }, { 0, .04 } }, color = "steel", gloss = .9,
-                segments = 16, place = { 0, .16, .09, rx = 180 } },
+    kit.clay { shape = body:cut(alcove, .008), color = "red", gloss = .6, cells = 80,
+               paints = { { alcove:grow(.004), "cream" } } },
+    -- The white crown round the top and a thin white line round the foot.
+    kit.box { size = { .304, .03, .264 }, round = .014, color = "white", gloss = .5, place = { 0, .322, -.02 } },
+    kit.box { size = { .304, .012, .264 }, round = .006, color = "white", gloss = .5, place = { 0, .012, -.02 } },
+    -- The ice hopper's lid on top, with its white grip at the front.
+    kit.box { size = { .22, .01, .19 }, round = .005, color = 0xf86a5c, gloss = .7, place = { 0, .339, -.025 } },
+    kit.tube { path = { { -.04, .346, .055 }, { .04, .346, .055 } }, radius = .006, color = "white", gloss = .6 },
+    -- The sign, lit from behind: a glass of cola with its foam, a striped straw and rising bubbles.
+    kit.box { size = { .18, .088, .01 }, round = .02, color = 0xfff6e6, emit = .35, place = { 0, .258, .111 } },
+    kit.clay { shape = S.extrude({ { -.022, -.032 }, { .022, -.032 }, { .027, .026 }, { -.027, .026 } }, .003, .004),
+               color = 0x6a2c14, gloss = .8, emit = .15, cells = 40, place = { 0, .252, .118 } },
+    kit.ball { radii = { .03, .011, .004 }, color = "white", emit = .2, place = { 0, .279, .119 } },
+    kit.tube { path = { { .006, .276, .119 }, { .02, .3, .119 } }, radius = .003, color = "coral", emit = .2 },
   }
+  for _, b in ipairs { { -.01, .235 }, { .008, .25 }, { -.004, .264 }, { .012, .232 } } do
+    p[#p + 1] = kit.ball { radius = .0035, color = 0xffd9a8, emit = .3, place = { b[1], b[2], .1215 } }
+  end
+  -- Cola-bright flourishes either side of the glass.
+  for _, x in ipairs { -.065, .065 } do
+    p[#p + 1] = kit.ball { radii = { .018, .018, .003 }, color = "red", emit = .2, place = { x, .258, .117 } }
+    p[#p + 1] = kit.ball { radii = { .008, .008, .002 }, color = "white", emit = .3, place = { x, .258, .12 } }
+  end
+  -- The drip tray in the alcove, its top slotted so spills run through.
+  p[#p + 1] = kit.box { size = { .17, .018, .13 }, round = .006, color = "steel", gloss = .85, place = { 0, .018, .135 } }
+  for i = -3, 3 do
+    p[#p + 1] = kit.box { size = { .006, .002, .1 }, color = 0x8a8c9c, gloss = .3, place = { i * .02, .0275, .138 } }
+  end
+  return p
+end
+
+-- The things the drink station keeps by its machine: a stack of paper cups, a tumbler of striped straws
+-- and a poured cola on a teal tray, its ice and straw showing.
+function parts.paperCup(color)
+  return kit.lathe { profile = { { 0, 0 }, { .028, 0, .002 }, { .031, .03, color = "white" }, { .033, .055, color = color },
+                                 { .035, .096, color = "white" }, { .036, .1, .001 }, { .033, .098 }, { .027, .006 }, { 0, .006 } },
+                     color = color, segments = 28, gloss = .45 }
+end
+function parts.drinkThings()
+  local p = {}
+  -- Cups stacked upside down, each rim showing under the one above.
+  for i = 0, 4 do p[#p + 1] = kit.place({ -.09, .1 + i * .014, -.02, rx = 180 }, parts.paperCup("red")) end
+  -- The tumbler of straws.
+  p[#p + 1] = kit.lathe { profile = { { 0, 0 }, { .03, 0, .004 }, { .032, .09, color = "white" }, { .033, .1, .002 }, { .028, .1 },
+                                      { .026, .01 }, { 0, .01 } },
+                          color = "teal", segments = 28, gloss = .6, place = { .02, 0, -.07 } }
+  -- Each straw leans out from the tumbler's middle towards its own side, inside the rim.
+  local straws = { { "red", -.01, -.006 }, { "yellow", .009, -.005 }, { "pink", 0, .01 }, { "white", -.009, .007 },
+                   { "blue", .01, .007 }, { "coral", .002, -.011 } }
+  for _, s in ipairs(straws) do
+    p[#p + 1] = kit.place({ .02 + s[2], .012, -.07 + s[3], rz = -s[2] * 700, rx = s[3] * 700 }, {
+      kit.tube { path = { { 0, 0, 0 }, { 0, .15, 0 } }, radius = .0032, color = s[1], gloss = .6 },
+    })
+  end
+  -- The teal tray with a poured cola.
+  p[#p + 1] = kit.box { size = { .13, .01, .1 }, round = .005, color = "teal", gloss = .5, place = { .02, .005, .08 } }
+  p[#p + 1] = kit.box { size = { .11, .004, .08 }, round = .003, color = 0x8fdfd2, gloss = .5, place = { .02, .011, .08 } }
+  p[#p + 1] = kit.place({ .02, .012, .08 }, {
+    parts.paperCup("red"),
+    kit.lathe { profile = { { 0, .09 }, { .034, .09 }, { .034, .093 }, { 0, .093 } }, color = 0x5a2410, gloss = .9, segments = 24 },
+    kit.box { size = { .016, .014, .016 }, round = .004, color = 0xe8f8ff, gloss = .9, place = { -.01, .095, .006, ry = 20 } },
+    kit.box { size = { .015, .013, .015 }, round = .004, color = 0xe8f8ff, gloss = .9, place = { .012, .095, -.006, ry = -15 } },
+    kit.place({ .008, .09, 0, rz = -14 }, { kit.tube { path = { { 0, 0, 0 }, { 0, .08, 0 } }, radius = .0034, color = "yellow" } }),
+  })
   return p
 end
 

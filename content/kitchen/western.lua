@@ -187,6 +187,8 @@ local kitchen = T.object { "Kitchen",
     -- What stands along the back of the worktop, between the stations so each view shows some on
     -- either side: the board's near view its eggs and its basil, each other station two or three things.
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
+    -- By the cola machine, on the side away from the board, its cups, straws and a poured cola on a tray.
+    put("DrinkThings", "kitchen/drink_things", { 1.13, 0, -.44 }, { 0, -10, 0 }),
     put("TomatoBowl", "kitchen/tomato_bowl", { .57, 0, -.36 }, { 0, 20, 0 }),
     -- The eggs stand back and a little small, so the step bar at the screen's left stays clear of them and
     -- the dishes waiting on the pass behind stay clear of the bowl.

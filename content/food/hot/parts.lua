@@ -260,7 +260,7 @@ end
 -- The cola machine's spout: a steel pipe out of the front that bends down over the cup.
 function hot.spout()
   return {
-    kit.tube { path = { { 0, 0, -.02 }, { 0, 0, .04 }, { 0, -.012, .058 }, { 0, -.04, .062 } }, radius = .011, color = "steel",
+    kit.tube { path = { { 0, 0, -.035 }, { 0, 0, .04 }, { 0, -.012, .058 }, { 0, -.04, .062 } }, radius = .011, color = "steel",
                gloss = .9 },
     kit.lathe { profile = { { 0, -.046 }, { .014, -.046 }, { .014, -.036, .003 }, { 0, -.034 } }, color = "steel", gloss = .9,
                 segments = 20, place = { 0, 0, .062 } },
