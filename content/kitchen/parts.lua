@@ -58,11 +58,13 @@ function parts.fryer(t)
   t = t or {}
   local p = {
     kit.box { size = { .36, .05, .34 }, round = .016, color = "coral", gloss = .4, place = { 0, .025, 0 } },
+    -- Below the oil's surface the tub is seen through the oil: deep gold, lighter towards its floor.
     kit.clay { shape = S.box(.15, .07, .14, .02):cut(S.box(.13, .08, .12, .012):at(0, .03, 0), .006):at(0, .12, -.01),
-               color = "steel", gloss = .9, cells = 56 },
-    -- The oil is clear and pale gold, so what fries in it shows through in its own colour.
-    kit.box { size = { .26, .004, .24 }, color = 0xffe08a, gloss = .95, emit = .1, material = "kitchen/oil",
-              place = { 0, .108, -.01 } },
+               color = "steel", gloss = .9, cells = 56,
+               paints = { { S.box(.136, .021, .126):at(0, .087, -.01), 0xe9a23a }, { S.box(.12, .01, .11):at(0, .07, -.01), 0xf4bf52 } } },
+    -- The oil is golden and clearer in its middle, so what fries in it shows through in its own colour.
+    kit.box { size = { .26, .004, .24 }, color = 0xffd870, gloss = .95, emit = .1, material = "kitchen/oil",
+              uv = { u = { 1 / .26, 0, 0, .5 }, v = { 0, 0, 1 / .24, .5 } }, place = { 0, .108, -.01 } },
     kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = "red", segments = 20,
                 gloss = .7, place = { .13, .05, .16, rx = 90 } },
   }
@@ -106,9 +108,14 @@ end
 -- The deep-fry basket of a grade: wire walls, a rim and a handle that sticks out to the front.
 function parts.basket(g)
   local c = grade(g)
-  local p = {
-    kit.box { size = { .2, .004, .18 }, color = c.trim, gloss = .8, place = { 0, .002, 0 } },
-  }
+  -- Its floor is a grid of wires, so the oil and the tub's bottom show through it round the food.
+  local p = {}
+  for i = -4, 4 do
+    p[#p + 1] = kit.tube { path = { { i * .02, .002, -.09 }, { i * .02, .002, .09 } }, radius = .0016, color = c.trim, segments = 6 }
+  end
+  for i = -2, 2 do
+    p[#p + 1] = kit.tube { path = { { -.1, .0035, i * .03 }, { .1, .0035, i * .03 } }, radius = .0016, color = c.trim, segments = 6 }
+  end
   -- A shallow basket of few, thin wires, so the food inside shows through and over its sides.
   local h = .06
   for _, y in ipairs { .002, h } do

@@ -118,11 +118,16 @@ local function station(k, extra)
                                 startColor = fx.rgba(0xffd85a, .9), endColor = fx.rgba(0xf6b73a, 0), speed = { .3, .6 },
                                 size = { .012, .02 }, gravity = { 0, -2.5, 0 } }
     own[#own + 1] = fx.smoke { name = "OilBurn", at = { 0, .123, -.01 }, active = false, rate = 12 }
-    -- While food fries the oil seethes: bubbles rise all over it, glinting, and pop.
+    -- While food fries the oil seethes round it: bubbles large and small rise over the basket, glinting,
+    -- and pop.
     own[#own + 1] = fx.sparkles { name = "Bubbles", material = "kitchen/bubble", at = { 0, .111, -.01 }, play = false,
-                                  rate = 45, shape = "Box", boxSize = { .22, .005, .2 }, speed = { .005, .02 },
-                                  lifetime = { .3, .6 }, size = { .012, .022 }, endSize = 1.4, spin = { 0, 0 },
+                                  rate = 80, shape = "Box", boxSize = { .19, .005, .17 }, speed = { .005, .02 },
+                                  lifetime = { .25, .55 }, size = { .006, .022 }, endSize = 1.4, spin = { 0, 0 },
                                   startColor = fx.rgba(0xfffbe8, .95), endColor = fx.rgba(0xfff2c0, 0) }
+    -- Light runs over the hot oil: glints turn slowly across it, fried in or not.
+    own[#own + 1] = T.object { "OilSheen", at = { 0, .1112, -.01 },
+                               C.MeshRenderer { mesh = "kitchen/oil_sheen", castShadows = false },
+                               C.IdleMotion { sway = { 0, 360, 0 }, turn = true, period = 16 } }
     own[#own + 1] = fx.steam { name = "FrySmoke", at = { 0, .15, -.01 }, play = false, rate = 4 }
   end
   local hints = {}
