@@ -40,11 +40,18 @@ for i, icon in ipairs(tasks) do
     } })
 end
 
+-- A live tile of the hired cleaner's work: the picture in a white rounded frame (the tile's own image,
+-- drawn under it). The view is the tile's first child and its size the second, as the control reads them.
+-- The frame's picture keeps its shadow's 12 units round it, so 12 more of white show; the frames stand
+-- 10 apart, and a row of three still fits a 4:3 screen.
+local TILE, FRAME = { 410, 270 }, 24
+local STEP = TILE[1] + 2 * (FRAME - 12) + 10
 local function tile(i, x, y)
   return W.group("Tile" .. i, {
-    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 440, 290 }), C.RawImage { raycastTarget = false } },
-    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 440, 290 }) },
-  }, { pos = { x, y }, size = { 440, 290 } })
+    T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, TILE), C.RawImage { raycastTarget = false } },
+    T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, TILE) },
+  }, { pos = { x, y }, size = { TILE[1] + 2 * FRAME, TILE[2] + 2 * FRAME },
+       components = { C.Image { sprite = "clean/ui/tile", type = "Sliced", raycastTarget = false } } })
 end
 
 return T.object { "清洁管理",
@@ -103,10 +110,12 @@ return T.object { "清洁管理",
       "Canvas/Grade/Grade0", "Canvas/Grade/Grade1", "Canvas/Grade/Grade2", "Canvas/Grade/Grade3", "Canvas/Grade/Grade4" } } } }),
     W.group("Cleaner", {
       W.full("Back", nil, { color = { 1, .95, .85, 1 } }),
-      W.group("Two", { tile(0, -330, 0), tile(1, 330, 0) }, { fill = true, active = false }),
-      W.group("Three", { tile(0, 0, 170), tile(1, -330, -150), tile(2, 330, -150) }, { fill = true, active = false }),
-      W.group("Five", { tile(0, -330, 180), tile(1, 330, 180), tile(2, -450, -150), tile(3, 0, -150), tile(4, 450, -150) },
+      -- The tiles stand in rows one frame apart, each row centred.
+      W.group("Two", { tile(0, -STEP / 2, 0), tile(1, STEP / 2, 0) }, { fill = true, active = false }),
+      W.group("Three", { tile(0, 0, 170), tile(1, -STEP / 2, -150), tile(2, STEP / 2, -150) },
         { fill = true, active = false }),
+      W.group("Five", { tile(0, -STEP / 2, 180), tile(1, STEP / 2, 180), tile(2, -STEP, -150), tile(3, 0, -150),
+                        tile(4, STEP, -150) }, { fill = true, active = false }),
       W.image("BarBack", "clean/ui/bar_back", { .5, 0 }, { 0, 40 }, { 960, 36 }, { type = "Sliced" }),
       W.image("Bar", "clean/ui/bar", { .5, 0 }, { -470, 40 }, { 0, 36 }, { type = "Sliced", pivot = { 0, .5 } }),
     }, { fill = true, active = false, components = { C.CleanerSplitScreenControl {
