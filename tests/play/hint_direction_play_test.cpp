@@ -2,7 +2,7 @@
 // step waits for the player every hint it shows is looked at on the screen: the hand strokes along its
 // arrow's long side, and a swipe arrow runs within 60 degrees of the direction the step's swipe wants (a
 // mirrored or sideways arrow has a child swiping the wrong way). With PANTROVIA_SHOTS set, the first
-// moment of each hint is kept as "hints_<dish>_<step>_<hint>.png".
+// moment of each hint is kept as "hints_<dish>_<step>_<hint>_<quarter turns>.png".
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -65,6 +65,19 @@ class HintDirections : public HandsFixture<::testing::TestWithParam<const char*>
   /// A step left waiting for its hints may burn before the hands take it up: that is not this play's
   /// matter, and the dish goes on with a lower score.
   void Complain(const std::string&) override {}
+  /// While the hands work a step, each hint that comes back between their strokes is looked at too
+  /// (with no finger down, so no stroke is held up).
+  nlohmann::json Run(const std::string& line) override {
+    nlohmann::json answer = game.Run(line);
+    if (line.rfind("down ", 0) == 0) _fingerDown = true;
+    if (line.rfind("up ", 0) == 0) _fingerDown = false;
+    if (!_working.empty() && !_looking && !_fingerDown && line.rfind("step ", 0) == 0) {
+      _looking = true;
+      LookAtHint(_dish, _working);
+      _looking = false;
+    }
+    return answer;
+  }
 
  protected:
   /// Looks at the hint showing now, once for each step and hint: where its hand moves over a second, and
@@ -73,8 +86,10 @@ class HintDirections : public HandsFixture<::testing::TestWithParam<const char*>
     auto* hints = GestureHintControl::Current();
     if (!hints || !hints->IsShowingHint()) return;
     clay::Object& hint = *hints->CurrentHint();
-    if (!_seen.insert(step + "/" + hint.Name()).second) return;
-    Shot(fmt::format("hints_{}_{}_{}", dish, step, hint.Name()));
+    // A step may point several ways in turn (the pastry's four flaps): each way is looked at once.
+    int way = int(std::lround(hint.GetTransform().LocalEulerAngles().z / 90)) % 4;
+    if (!_seen.insert(fmt::format("{}/{}/{}", step, hint.Name(), way)).second) return;
+    Shot(fmt::format("hints_{}_{}_{}_{}", dish, step, hint.Name(), way));
     ++_looked;
     clay::Object* picture = Child(hint, "Picture");
     clay::Object* hand = Child(hint, "Hand");
@@ -121,6 +136,8 @@ class HintDirections : public HandsFixture<::testing::TestWithParam<const char*>
     }
   }
 
+  std::string _dish, _working;
+  bool _fingerDown = false, _looking = false;
   std::set<std::string> _seen;
   int _looked = 0, _swipes = 0;
 };
@@ -152,7 +169,9 @@ TEST_P(HintDirections, EveryHintOfTheDishPointsTheWayItsSwipeGoes) {
       Step(20);
     }
     if (!step) continue;
+    _dish = dish, _working = name;
     Pantrovia::Drive::WorkStep(*this, *step);
+    _working.clear();
     ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *step)) << name;
     StepUntil([&] { return !step; }, 400);
     Step(30);
