@@ -94,6 +94,25 @@ function fry.prawn(t)
                                              { S.sphere(.17):at(.42, .14, -.21), 0xf2a08a, soft = .03 } } })
 end
 
+-- A slice of onion for the pan, 3.4 cm across: a half ring of one of its layers lying flat, white with the
+-- lilac skin line along its outer edge; the pan turns it golden.
+function fry.onionPiece()
+  local R, r, n = .017, .0125, 12
+  local outline = {}
+  for k = 0, n do
+    local a = math.pi * k / n
+    outline[#outline + 1] = { R * math.cos(a), R * math.sin(a) - .008 }
+  end
+  for k = n, 0, -1 do
+    local a = math.pi * k / n
+    outline[#outline + 1] = { r * math.cos(a), r * math.sin(a) - .008 }
+  end
+  local slice = S.extrude(outline, .0025, .0012)
+  local skin = S.box(.05, .05, .05):cut(S.extrude(kit.oval(0, -.008, R - .0013, R - .0013, 36), .05, 0), 0)
+  return { kit.place({ 0, .0025, 0, rx = 90 },
+                     kit.clay { shape = slice, color = 0xfaf4ec, gloss = .6, cells = 56, paints = { { skin, 0xecd4f2 } } }) }
+end
+
 -- The omelette's sheet of egg, 17 cm across and 1.2 cm thick, standing on y = 0.
 function fry.omeletteSheet()
   return { kit.clay { shape = S.cylinder(.085, .006, .005):noise(16, .002):at(0, .006, 0), color = 0xffdc62, gloss = .35, cells = 64 } }

@@ -26,18 +26,21 @@ function steps.deepFry(t)
   })
 end
 
--- panFry { name, mesh =, material =, size =, floor = y, radius =, pieces = {{x, z, ry}, ...} }: pieces that
--- jump in a pan's oil. The template brings the pan's floor and rim as colliders, at `floor` above the
--- step's point, so the pieces tumble inside whatever pan the station has.
+-- panFry { name, mesh =, material =, size =, floor = y, radius =, pieces = {{x, z, ry}, ...}, with = {...} }:
+-- pieces that jump in a pan's oil. The template brings the pan's floor and rim as colliders, at `floor`
+-- above the step's point, so the pieces tumble inside whatever pan the station has. `with` adds other
+-- food fried among them, each kind a table of its own `mesh`, `material`, `size`, `mass` and `pieces`.
 function steps.panFry(t)
   local y, r = t.floor or 0, t.radius or .1
   local pieces = {}
-  for i, p in ipairs(t.pieces) do
-    pieces[i] = T.object { "Piece" .. i, at = { p[1], y + .01, p[2] }, rot = { 0, p[3] or 0, 0 },
-      C.MeshRenderer { mesh = t.mesh, materials = { t.material } },
-      C.BoxCollider { center = { 0, t.size[2] / 2, 0 }, size = t.size },
-      C.Rigidbody { mass = t.mass or .03, drag = 1, angularDrag = 1 },
-    }
+  for _, kind in ipairs { t, table.unpack(t.with or {}) } do
+    for _, p in ipairs(kind.pieces) do
+      pieces[#pieces + 1] = T.object { "Piece" .. (#pieces + 1), at = { p[1], y + .01, p[2] }, rot = { 0, p[3] or 0, 0 },
+        C.MeshRenderer { mesh = kind.mesh, materials = { kind.material } },
+        C.BoxCollider { center = { 0, kind.size[2] / 2, 0 }, size = kind.size },
+        C.Rigidbody { mass = kind.mass or t.mass or .03, drag = 1, angularDrag = 1 },
+      }
+    end
   end
   local wall = function(name, at, size) return T.object { name, at = at, C.BoxCollider { size = size } } end
   return T.template(T.object { t[1],

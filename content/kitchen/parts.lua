@@ -7,10 +7,10 @@ local S = kit.shape
 local parts = {}
 
 parts.grades = {
-  A = { body = 0xf0483e, trim = 0xffc83a, dark = 0x4c4a5e, gloss = .7 },
-  B = { body = 0x4a9be8, trim = 0xdbe6f0, dark = 0x4c4a5e, gloss = .55 },
-  C = { body = 0x6cc644, trim = 0xdbe6f0, dark = 0x55535f, gloss = .4 },
-  D = { body = 0x9c918a, trim = 0x7c716a, dark = 0x5e5650, gloss = .15, worn = true },
+  A = { body = 0xf0483e, trim = 0xffc83a, dark = 0x4c4a5e, floor = 0x8c8aa0, gloss = .7 },
+  B = { body = 0x4a9be8, trim = 0xdbe6f0, dark = 0x4c4a5e, floor = 0x8c8aa0, gloss = .55 },
+  C = { body = 0x6cc644, trim = 0xdbe6f0, dark = 0x55535f, floor = 0x96949f, gloss = .4 },
+  D = { body = 0x9c918a, trim = 0x7c716a, dark = 0x5e5650, floor = 0xa09890, gloss = .15, worn = true },
 }
 
 local function grade(g) return parts.grades[g or "A"] or error("no cooker grade '" .. tostring(g) .. "'", 3) end
@@ -92,6 +92,11 @@ function parts.pan(g)
                             { .129, .048, .002 }, { .121, .047, .002, color = c.dark }, { .11, .03 }, { .098, .009, .01 },
                             { 0, .009 } },
                 color = c.body, segments = 48, gloss = c.gloss },
+    -- The floor inside, drawn over the lathe's: dark metal with a sheen and a glistening film of oil.
+    kit.lathe { profile = { { .1, .0094 }, { 0, .0094 } }, color = c.floor, segments = 48, gloss = .85,
+                material = "kitchen/pan_floor", uv = { u = { 5, 0, 0, .5 }, v = { 0, 0, 5, .5 } } },
+    kit.lathe { profile = { { .1, .0098 }, { 0, .0098 } }, color = "white", segments = 48, occludes = false,
+                material = "kitchen/pan_glint", uv = { u = { 5, 0, 0, .5 }, v = { 0, 0, 5, .5 } } },
     kit.tube { path = { { -.122, .036, 0 }, { -.155, .044, 0 } }, radius = .008, color = c.trim, gloss = .9 },
     kit.clay { shape = S.capsule({ -.16, .045, 0 }, { -.25, .058, 0 }, .013, .017):cut(S.cylinder(.007, .1, 0):at(-.25, .05, 0), .004),
                color = c.body, gloss = c.gloss, cells = 48 },

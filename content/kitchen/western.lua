@@ -99,11 +99,16 @@ local function station(k, extra)
                                                   rate = 4, lifetime = { 1, 1.4 }, radius = .055, size = { .09, .13 },
                                                   speed = { .08, .12 }, endSize = 1.5, spin = { -8, 8 },
                                                   startColor = { 1, 1, 1, .6 }, endColor = { 1, 1, 1, 0 } } or {}
+    -- The hot oil spits: tiny golden drops hop up round the food and fall back.
+    local spatter = kind == "铁板" and fx.steam { name = "Spatter", at = { 0, .056, 0 }, rate = 16, lifetime = { .22, .36 },
+                                                   radius = .07, angle = 30, speed = { .22, .4 }, size = { .004, .007 },
+                                                   endSize = .6, gravity = { 0, -3, 0 }, drag = 0, spin = { 0, 0 },
+                                                   startColor = { 1, .96, .78, .95 }, endColor = { 1, .84, .45, 0 } } or {}
     -- The flames flicker: their ring swells and settles a few times a second.
     own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false,
                                T.object { "Tongues", C.MeshRenderer { mesh = "kitchen/flames", castShadows = false },
                                           C.IdleMotion { pulse = .05, period = .3 } },
-                               sizzle }
+                               sizzle, spatter }
   end
   if kind == "铁板" then
     fields.BurnEffect = name .. "/Burn"
