@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "engine/render/texture_census.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
@@ -97,10 +99,16 @@ class Game {
     return driver->Start(error);
   }
   json Run(const std::string& line) { return json::parse(driver->Execute(line)); }
+  /// Plays `frames` frames: drawn and timed one by one through `drawnFrame` where it is set (as a window
+  /// draws every frame), else with nothing drawn.
+  void Step(int frames) {
+    if (!drawnFrame) return driver->Step(frames);
+    for (int i = 0; i < frames; ++i) drawnFrame();
+  }
   bool StepUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; i += 10) {
       if (done()) return true;
-      driver->Step(10);
+      Step(10);
     }
     return done();
   }
@@ -115,13 +123,13 @@ class Game {
   /// Taps the target whose path holds `part` once it has come to rest; false when none shows.
   bool Tap(const std::string& part, int waitFrames = 300) {
     if (!StepUntil([&] { return Target(part).has_value(); }, waitFrames)) return false;
-    driver->Step(30);
+    Step(30);
     auto at = Target(part);
     if (!at) return false;
     Run(fmt::format("down 1 {} {}", at->first, at->second));
-    driver->Step(2);
+    Step(2);
     Run(fmt::format("up 1 {} {}", at->first, at->second));
-    driver->Step(2);
+    Step(2);
     return true;
   }
   std::string Scene() {
@@ -136,6 +144,7 @@ class Game {
     return StepUntil([&] { return Run("step 0")["scene"] == scene; }, 240);
   }
   std::unique_ptr<Pantrovia::Drive::Driver> driver;
+  std::function<void()> drawnFrame;
 };
 
 /// The groups that sat down at their table and wait for a tap.
@@ -172,9 +181,9 @@ bool OpenTheDay(Game& game, std::string& error) {
   game.Tap("Canvas/Skip");  // the opening talk
   if (!game.StepUntil([&] { return day->Stage() == "菜单"; }, 600)) return error = "no menu", false;
   game.Tap("Cards/Dish1");
-  game.driver->Step(20);
+  game.Step(20);
   game.Tap("Cards/Dish2");
-  game.driver->Step(20);
+  game.Step(20);
   game.Tap("Show/Confirm");
   if (!game.StepUntil([&] { return day->Stage() == "营业"; }, 300))
     return error = "the service never opened; stage " + day->Stage(), false;
@@ -482,6 +491,7 @@ struct FrameTime {
   double drawProcessCpu = 0;  // the drawing's CPU time over every thread of the process
   clay::GraphicsStats drawn;  // what the drawing did, first-time work included
   bool loading = false;       // the loading screen was up at its start or its end
+  bool start = false;         // the application's start: the splash and the scene that hands over
   std::string scene;
   int inScene = 0;                 // frames since its scene came in
   std::vector<std::string> reads;  // the assets read from files during its game work
@@ -490,6 +500,12 @@ struct FrameTime {
 FrameTime TimedFrame(Game& game, bool draw = true) {
   FrameTime f;
   std::string before = game.Scene();
+  // Build scenes 0 and 1 are the start's: the splash shows over them, as a loading screen would.
+  auto inTheStart = [] {
+    auto* scene = clay::SceneManager::ActiveScene();
+    return !scene || (scene->BuildIndex() >= 0 && scene->BuildIndex() < 2);
+  };
+  bool startedInTheStart = inTheStart();
   auto listener = clay::Resources::Read().Add(
       [&f](std::type_index, const std::string& path) { f.reads.push_back(path); });
   auto t0 = Steady::now();
@@ -508,6 +524,8 @@ FrameTime TimedFrame(Game& game, bool draw = true) {
   f.scene = game.Scene();
   f.loading =
       before == Pantrovia::ProjectSceneNames::Loading || f.scene == Pantrovia::ProjectSceneNames::Loading;
+  f.start = startedInTheStart || inTheStart();
+  f.loading = f.loading || f.start;
   return f;
 }
 
@@ -605,8 +623,34 @@ std::string Describe(const FrameTime& f) {
       f.drawProcessCpu * 1e3, first, f.scene, f.inScene);
 }
 
-void DrawnFrames(Game& game, int n, std::vector<FrameTime>& frames) {
-  for (int i = 0; i < n; ++i) frames.push_back(TimedFrame(game));
+/// On a new player's title, by taps: the privacy page, the grown-ups' gate answered and the parent centre
+/// closed, then the start button, a chef chosen and each part of the chef editor opened.
+bool TheTitlesScreens(Game& game, std::string& error) {
+  game.Step(300);  // the title's food has flown out and the start button has bounced in
+  if (!game.Tap("Canvas/Agreement") || !game.Tap("Privacy/Card/ChoiceOK"))
+    return error = "no privacy page", false;
+  if (!game.Tap("Canvas/Parents")) return error = "no grown-ups' button", false;
+  game.Step(30);
+  auto* question = clay::Object::Find("乘法验证/Panel/Board/Question");
+  auto* text = question ? question->GetComponent<clay::Text>() : nullptr;
+  std::smatch m;
+  if (!text || !std::regex_search(text->text, m, std::regex(R"((\d) × (\d))")))
+    return error = "no question at the grown-ups' gate", false;
+  for (char digit : std::to_string(std::stoi(m[1]) * std::stoi(m[2])))
+    if (!game.Tap(fmt::format("Board/Key{}", digit))) return error = "no number key", false;
+  game.Step(30);
+  if (!game.Tap("ParentCenter/Card/ChoiceOK")) return error = "no parent centre", false;
+  if (!game.Tap("Welcome/StartButton")) return error = "no start button", false;
+  game.Step(270);  // the camera pans down to the chefs
+  if (!game.Tap("Chefs/Girl/Tap")) return error = "no chef to choose", false;
+  game.Step(30);
+  for (const char* part : {"Eye", "Hair", "Mouth", "Skin"}) {
+    if (!game.Tap(std::string("Edit/Menu/") + part))
+      return error = std::string("no editor tab ") + part, false;
+    game.Step(10);
+  }
+  game.Step(60);
+  return true;
 }
 
 // A player's route with every frame drawn: the title, the restaurant through the loading screen with its
@@ -619,9 +663,13 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = Steady::now();
     Game game;
-    if (!AtTheTitleWithFiveStars(state, game, "route")) return;
+    game.drawnFrame = [&] { frames.push_back(TimedFrame(game)); };
     std::string error;
-    DrawnFrames(game, 120, frames);
+    if (!game.Start("route", error) || !game.ToTitle() || !TheTitlesScreens(game, error)) {
+      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+      return;
+    }
+    FiveStarSave();
     if (!PlayTheRoute(game, true, 20 * 60, 5 * 60, 5 * 60, frames, switches, error)) {
       state.SkipWithError(error.c_str());
       return;
@@ -680,8 +728,10 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     fmt::print(stderr, "the first frames of each scene:\n");
     for (auto& f : frames)
       if (!f.loading && f.inScene < 3) fmt::print(stderr, "  {}\n", Describe(f));
-    fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}\n",
-               longestGame->game * 1e3, longestGame->scene, longestGame->inScene);
+    fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}, {} assets read\n",
+               longestGame->game * 1e3, longestGame->scene, longestGame->inScene, longestGame->reads.size());
+    for (size_t i = 0; i < std::min<size_t>(20, longestGame->reads.size()); ++i)
+      fmt::print(stderr, "  read {}\n", longestGame->reads[i]);
     // Drawing states met first outside the loading screens: each may have the graphics library build
     // code while the player waits; behind a loading screen it costs nothing anyone sees.
     int met = 0, metFrames = 0;
@@ -697,6 +747,8 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     fmt::print(stderr,
                "drawing states met first outside loading: {} in {} frames, {:.1f} ms in their draws\n", met,
                metFrames, metMs);
+    for (auto& f : frames)
+      if (!f.loading && f.drawn.statesMet > 0) fmt::print(stderr, "  {}\n", Describe(f));
     // Behind the loading screens the coming scene's states are drawn ahead.
     int warmed = 0, warmFrames = 0, metBehind = 0;
     double warmMs = 0, longestWarm = 0;
@@ -715,6 +767,21 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
                metBehind, warmed, warmFrames, warmMs, longestWarm);
   }
   state.counters["frames_outside_loading"] = double(outside);
+  // The start as a window shows it: the splash's frames and the scene that hands over to the first
+  // loading screen.
+  const FrameTime* longestStart = nullptr;
+  int startFrames = 0;
+  for (auto& f : frames)
+    if (f.start) {
+      ++startFrames;
+      if (!longestStart || f.game + f.draw > longestStart->game + longestStart->draw) longestStart = &f;
+    }
+  if (longestStart) {
+    state.counters["start_longest_frame_ms"] = (longestStart->game + longestStart->draw) * 1e3;
+    fmt::print(stderr, "the start: {} frames, the longest {}\n", startFrames, Describe(*longestStart));
+    for (auto& f : frames)
+      if (f.start && f.inScene < 3) fmt::print(stderr, "  {}\n", Describe(f));
+  }
   for (size_t i = 0; i < switches.size(); ++i) {
     auto& sw = switches[i];
     std::string key = fmt::format("load{}_", i + 1);
