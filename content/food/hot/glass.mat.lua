@@ -1,2 +1,2 @@
 -- Oven glass: faintly warm and nearly clear, so the food on the tray shows through in its own colours.
-return { blend = "alpha", colors = { _Color = { 1, 1, 1, .08 } } }
+return { blend = "alpha", colors = { _Color = { 1, 1, 1, .05 } } }
