@@ -83,6 +83,9 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
     ReportMissing(path, fmt::format("no loader is registered for its type ({})", type.name()));
     return nullptr;
   }
+  // A loader may decline a file that is there (a picture with no device to upload it to, as in the
+  // baker): the asset is not missing then, only not made in this process.
+  bool declined = false;
   for (auto& ext : loader->second.extensions) {
     auto file = s.root / (path + ext);
     std::error_code ec;
@@ -98,7 +101,10 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
         throw;
       }
       --s.loading;
-      if (!asset) continue;
+      if (!asset) {
+        declined = true;
+        continue;
+      }
       s.cache[key] = asset;
       if (s.loading == 0) s.read.Emit(type, path);
       return asset;
@@ -107,7 +113,7 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
       return nullptr;
     }
   }
-  ReportMissing(path, fmt::format("no such file under '{}'", s.root.string()));
+  if (!declined) ReportMissing(path, fmt::format("no such file under '{}'", s.root.string()));
   return nullptr;
 }
 

@@ -168,6 +168,16 @@ TEST_F(TemplateIo, DataAssetsAndTemplatesLoadByPathAndAreShared) {
   EXPECT_TRUE(Resources::Load<Object>("food/burger"));
   EXPECT_FALSE(Resources::Load<DishRow>("food/pizza"));
   EXPECT_EQ(missing, 1);
+  // A loader that declines a file that is there (a picture with no device to take it) makes nothing,
+  // but the asset is not missing; one with no file is.
+  struct Photo {};
+  std::ofstream(root / "food" / "burger.photo") << "pixels";
+  Resources::RegisterLoader<Photo>(
+      {".photo"}, [](std::span<const uint8_t>, const std::string&) { return std::shared_ptr<Photo>(); });
+  EXPECT_FALSE(Resources::Load<Photo>("food/burger"));
+  EXPECT_EQ(missing, 1) << "declined, not missing";
+  EXPECT_FALSE(Resources::Load<Photo>("food/pizza"));
+  EXPECT_EQ(missing, 2);
   Resources::Missing().Remove(id);
   Resources::Reset();
 }
