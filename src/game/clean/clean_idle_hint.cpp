@@ -59,7 +59,7 @@ void CleanIdleHint::Update() {
   bool waiting = step && tool && tool->GetObject().ActiveInHierarchy() && !step->IsReported() &&
                  !manager->IsStopClean && !manager->IsGuideCleanCout;
   // A new task, a finger on the screen or nothing to clean starts the wait again.
-  if (!waiting || step != _step || clay::Input::TouchCount() > 0) {
+  if (!waiting || clay::Ref<CleanStepControlBase>(step) != _step || clay::Input::TouchCount() > 0) {
     _step = step;
     _idle = 0;
     Hide();

@@ -14,6 +14,7 @@
 namespace Pantrovia::Clean {
 
 class CleanManager;
+class CleanStepControlBase;
 
 class CleanIdleHint : public clay::Component {
  public:
@@ -39,7 +40,9 @@ class CleanIdleHint : public clay::Component {
 
   float _idle = 0;
   float _phase = 0;
-  const void* _step = nullptr;
+  /// The task the wait counts for, by slot and generation: a new task made where the last one stood in
+  /// memory is still a new task.
+  clay::Ref<CleanStepControlBase> _step;
   int _choiceTurn = 0;
 
  public:
