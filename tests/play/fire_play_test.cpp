@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -481,8 +483,25 @@ TEST_F(FirePlay, WhenEveryStationBurnsTheFiremenComeAndTheKitchenCloses) {
   ASSERT_TRUE(self);
   Tap(*self);
   size_t stations = kitchen->_areaControl->CookPlaceList.size();
-  ASSERT_TRUE(StepUntil([&] { return fire->BurningStations().size() >= stations; }, 60 * 60 * 2))
+  // The frame each station catches fire in (neighbours on both sides may catch in the same one).
+  std::map<Pantrovia::Cook::CookPlaceBase*, int> caught;
+  int frame = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        ++frame;
+        for (auto& place : kitchen->_areaControl->CookPlaceList)
+          if (place && place->IsOnFire) caught.emplace(place.Get(), frame);
+        return fire->BurningStations().size() >= stations;
+      },
+      60 * 60 * 2))
       << "the fire spread over the row, one station at a time";
+  // They are listed, and so put out, in that order, whatever addresses the stations have in this run.
+  int last = 0;
+  for (auto& [station, bar] : fire->BurningStations()) {
+    ASSERT_TRUE(caught.contains(station.Get()));
+    EXPECT_GE(caught[station.Get()], last) << "the burning stations are listed in the order they caught fire";
+    last = caught[station.Get()];
+  }
   clay::Ref<clay::Object> crew = kitchen->FireManControlObj;
   ASSERT_TRUE(crew);
   ASSERT_TRUE(StepUntil([&] { return crew->ActiveSelf(); }, 600)) << "the firemen came";

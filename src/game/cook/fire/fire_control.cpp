@@ -367,6 +367,11 @@ void FireControl::PutFireBySelf() {
   GetFireExtinguisher();
 }
 
+std::vector<FireControl::BurningStation>::iterator FireControl::FindBurning(CookPlaceBase* station) {
+  return std::find_if(_fireDic.begin(), _fireDic.end(),
+                      [station](const BurningStation& b) { return station && b.first.Get() == station; });
+}
+
 void FireControl::InitFireBar(bool isFirst) {
   CookPlaceBase* station = _currentGetOnFirePlace.Get();
   if (!station) return;
@@ -383,7 +388,10 @@ void FireControl::InitFireBar(bool isFirst) {
         if (self) self->OnPutOutFire(b);
       },
       !isFirst);
-  _fireDic[station] = bar;
+  if (auto it = FindBurning(station); it != _fireDic.end())
+    it->second = bar;
+  else
+    _fireDic.emplace_back(station, bar);
   if (auto* kitchen = CookManager::Current()) kitchen->CookPlaceStartToInfect(station);
 }
 
@@ -432,7 +440,7 @@ void FireControl::GetFireExtinguisher() {
 
 void FireControl::OnFireExtinguisherSprayOnCookPlace(CookPlaceBase* cp) {
   auto bar = [&](CookPlaceBase* station) -> FireProgressBar* {
-    auto it = _fireDic.find(station);
+    auto it = FindBurning(station);
     return it == _fireDic.end() ? nullptr : it->second.Get();
   };
   if (cp) {
@@ -460,7 +468,7 @@ void FireControl::OnFireExtinguisherDrag(float screenPosX, float deltaX) {
 }
 
 void FireControl::OnFireExtinguisherUp() {
-  auto it = _fireDic.find(_currentPuttingOutPlace.Get());
+  auto it = FindBurning(_currentPuttingOutPlace.Get());
   if (it != _fireDic.end() && it->second) it->second->StopPuttingOut();
   if (!_fireDic.empty()) return;
   clay::LogInfo("全部扑灭!!!!");
@@ -481,7 +489,7 @@ void FireControl::OnFireExtinguisherUp() {
 void FireControl::OnPutOutFire(FireProgressBar* bar) {
   for (auto it = _fireDic.begin(); it != _fireDic.end(); ++it) {
     if (it->second.Get() != bar) continue;
-    if (auto* kitchen = CookManager::Current()) kitchen->PutOutFireOnePlace(it->first, true);
+    if (auto* kitchen = CookManager::Current()) kitchen->PutOutFireOnePlace(it->first.Get(), true);
     _fireDic.erase(it);
     break;
   }
@@ -547,7 +555,7 @@ clay::Routine FireControl::CustomerRunAway() {
       bar->StopPuttingOut();
       bar->Hide();
     }
-    if (kitchen) kitchen->PutOutFireOnePlace(station, false);
+    if (kitchen) kitchen->PutOutFireOnePlace(station.Get(), false);
   }
   co_await clay::Seconds(0.3f);
   // The blaze stands in the kitchen's own space, wherever the room has put the kitchen.

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/flow/routine.h"
@@ -51,8 +51,11 @@ class FireControl : public Singleton<FireControl> {
 
   bool IsCaughtFire() const { return _isCaughtFire; }
   bool IsPutOutBySelf() const { return _isPutOutBySelf; }
-  /// The stations burning in hand mode, each with its fire-out bar.
-  const std::map<CookPlaceBase*, clay::Ref<FireProgressBar>>& BurningStations() const { return _fireDic; }
+  /// A station burning in hand mode and its fire-out bar.
+  using BurningStation = std::pair<clay::Ref<CookPlaceBase>, clay::Ref<FireProgressBar>>;
+  /// The stations burning in hand mode, in the order they caught fire (so whatever is done to each in
+  /// turn is done in the same order in every run).
+  const std::vector<BurningStation>& BurningStations() const { return _fireDic; }
   FireExtinguisher* Extinguisher() const;
 
   void Start() override;
@@ -85,7 +88,8 @@ class FireControl : public Singleton<FireControl> {
   bool _isPutOutBySelf = false;
   bool _isPutOutFreeGuide = false;
   std::vector<clay::Ref<CookPlaceBase>> _almostGetFirePlaceList;
-  std::map<CookPlaceBase*, clay::Ref<FireProgressBar>> _fireDic;
+  std::vector<BurningStation> _fireDic;
+  std::vector<BurningStation>::iterator FindBurning(CookPlaceBase* station);
   clay::Ref<CookPlaceBase> _currentGetOnFirePlace, _currentPuttingOutPlace;
   clay::Ref<clay::Object> _currentFire, _atmosphere;
   clay::Ref<FireExtinguisher> _fireExtinguisher;
