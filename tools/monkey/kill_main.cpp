@@ -17,6 +17,8 @@ constexpr const char* kHelp = R"(pantrovia-kill [options]
   --kills N          how many times the game is killed (default 200)
   --max-frames N     the longest play between two looks at the save (default 1800)
   --mid-share P      the share of kills in the middle of a command, 0 to 1 (default 0.5)
+  --lesson-frames N  a run restarting in the same lesson day as the two before it first plays N frames,
+                     so the kills go on past the lessons (default 15000; 0: never)
   --verbose          failures show the values that differ
   --draft            the driver draws plain pictures (no shadows, no smoothing), faster
   --drive PROGRAM    the driver (default: pantrovia-drive beside this program)
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
       o.kills = int(args.Number());
     else if (a == "--max-frames")
       o.maxFrames = std::max(60, int(args.Number()));
+    else if (a == "--lesson-frames")
+      o.lessonFrames = std::max(0, int(args.Number()));
     else if (a == "--mid-share")
       o.midCommandShare = std::atof(args.Value().c_str());
     else if (a == "--verbose")

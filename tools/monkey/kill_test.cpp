@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/preferences.h"
 #include "game/foundation/storage/storage_data_tool.h"
@@ -135,6 +136,13 @@ int LevelOf(const json& save) {
   return record.is_object() ? record.value("RestaurantLevel", 0) : 0;
 }
 
+bool LessonsRunning(const json& save) {
+  auto it = save.find("RestaurantProgressGuidData");
+  if (it == save.end() || !it->is_string()) return true;
+  json record = json::parse(it->get<std::string>(), nullptr, false);
+  return !record.is_object() || record.value("IsInProgressGuid", true);
+}
+
 /// Keys whose values differ between two saves, for a failure's text; with `values`, each side's value.
 std::string Differences(const json& a, const json& b, bool values = false) {
   std::string out;
@@ -191,11 +199,18 @@ std::string SaveOnDisk(const std::string& dataDir, std::string& error) {
   }
 }
 
+bool InLessons(const std::string& saveJson) {
+  json save = json::parse(saveJson, nullptr, false);
+  return LessonsRunning(save.is_object() ? save : json::object());
+}
+
 std::string KillReport::ToJson() const {
   json j;
   j["kills"] = kills;
   j["mid_command_kills"] = midCommandKills;
   j["frames_played"] = framesPlayed;
+  j["lesson_kills"] = lessonKills;
+  j["long_plays"] = longPlays;
   j["failures"] = failures;
   j["scenes_killed_in"] = scenesKilledIn;
   j["final_day"] = finalDay;
@@ -215,8 +230,10 @@ KillReport RunKills(const KillOptions& options) {
   fs::remove_all(options.dataDir);
   fs::create_directories(options.dataDir);
 
-  json saved = json::object();  // the progress the last answer saw stored
-  bool killedBetween = true;    // the last kill came between two commands
+  json saved = json::object();            // the progress the last answer saw stored
+  bool killedBetween = true;              // the last kill came between two commands
+  std::pair<int, int> lastStart{-1, -1};  // the day and stars the last run started from
+  int sameLessonDay = 0;                  // runs in a row that started in that same lesson day
   for (int run = 0; run <= options.kills; ++run) {
     bool last = run == options.kills;
     // What the folder holds now, read before the game touches it.
@@ -262,15 +279,29 @@ KillReport RunKills(const KillOptions& options) {
     for (auto& name : DamagedFiles(options.dataDir)) fail(run, "the game set aside " + name);
     saved = (*loaded)["save"];
 
+    // A lesson day restarted begins again from its menu and outlasts the plays between two kills: after
+    // two runs that went back to the same one, a run first plays it through.
+    std::pair<int, int> start{DayOf(saved), LevelOf(saved)};
+    sameLessonDay = LessonsRunning(saved) && start == lastStart ? sameLessonDay + 1 : 0;
+    lastStart = start;
+    bool longPlay = !last && options.lessonFrames > 0 && sameLessonDay >= 2;
+    if (longPlay) {
+      sameLessonDay = 0;
+      ++report.longPlays;
+      if (options.progress)
+        options.progress(fmt::format("run {} plays {} frames first: the lesson day of day {} again", run,
+                                     options.lessonFrames, start.first));
+    }
+
     // Play on: the built-in player takes the save onward, through its tutorials.
-    int commands = last ? 3 : roll(1, options.maxCommands);
+    int commands = (last ? 3 : roll(1, options.maxCommands)) + (longPlay ? 1 : 0);
     bool midCommand = !last && chance(options.midCommandShare);
     bool reachable = false;
     std::string scene;
     bool alive = true;
     for (int c = 0; c < commands && alive; ++c) {
       // The player stops at each change of scene; it plays on until the frames are played.
-      int frames = roll(60, options.maxFrames);
+      int frames = longPlay && c == 0 ? options.lessonFrames : roll(60, options.maxFrames);
       int64_t start = -1, now = 0;
       for (int plays = 0; plays < 64 && (start < 0 || now - start < frames); ++plays) {
         auto a = ask(fmt::format("play {}", start < 0 ? frames : frames - (now - start)));
@@ -330,10 +361,12 @@ KillReport RunKills(const KillOptions& options) {
     killedBetween = !midCommand;
     child.Kill();
     ++report.kills;
+    if (LessonsRunning(saved)) ++report.lessonKills;
     report.scenesKilledIn.push_back(scene);
     if (options.progress)
-      options.progress(fmt::format("kill {} in '{}'{}, day {}", report.kills, scene,
-                                   midCommand ? " in the middle of a command" : "", DayOf(saved)));
+      options.progress(fmt::format("kill {} in '{}'{}, day {}{}", report.kills, scene,
+                                   midCommand ? " in the middle of a command" : "", DayOf(saved),
+                                   LessonsRunning(saved) ? " (lessons)" : ""));
   }
   return report;
 }

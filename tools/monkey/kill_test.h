@@ -21,6 +21,10 @@ struct KillOptions {
   int maxCommands = 4;
   /// Each `play` command plays between 60 and this many frames.
   int maxFrames = 1800;
+  /// A lesson day begins again from its menu after a restart and takes longer than the plays between two
+  /// kills (about 13,000 frames): a run that restarts in the same lesson day as the two before it first
+  /// plays this many frames, so that the kills go on past the lessons (0: never).
+  int lessonFrames = 15000;
   /// Of the kills, this share lands in the middle of a command instead of between two.
   double midCommandShare = 0.5;
   /// Wall seconds an answer may take before the run counts as hung.
@@ -35,6 +39,8 @@ struct KillReport {
   int midCommandKills = 0;
   int64_t framesPlayed = 0;
   std::vector<std::string> failures;
+  int lessonKills = 0;  // kills while the save was still in the restaurant's lessons
+  int longPlays = 0;    // runs that first played a whole lesson day (see KillOptions::lessonFrames)
   std::vector<std::string> scenesKilledIn;  // the active scene at each kill, as last answered
   int finalDay = 0;                         // the Western restaurant's day count after the last run
   std::string finalScene;
@@ -46,5 +52,8 @@ KillReport RunKills(const KillOptions& options);
 /// The stored progress in `dataDir` as the driver's `save` shows it (records as JSON text); an empty
 /// object when there is none, and `error` set when the file or its progress does not read.
 std::string SaveOnDisk(const std::string& dataDir, std::string& error);
+
+/// Whether a save (as `SaveOnDisk` gives it) is still in the restaurant's lessons; a new save is.
+bool InLessons(const std::string& saveJson);
 
 }  // namespace Pantrovia::Robust
