@@ -246,6 +246,20 @@ clay::Object* TheBoard() {
   return nullptr;
 }
 
+/// The board's top without its handle, in the world: the bounds of the vertices off the handle's line
+/// (the handle, 9 cm wide, sticks out of the middle of one short side).
+std::pair<glm::vec3, glm::vec3> BoardTop(clay::Object& board) {
+  auto [lo, hi] = WorldBounds(board);
+  float middle = 0.5f * (lo.z + hi.z);
+  glm::vec3 topLo(1e9f), topHi(-1e9f);
+  for (auto& v : board.GetComponent<clay::MeshRenderer>()->GetMeshData()->positions) {
+    glm::vec3 w = board.GetTransform().TransformPoint(v);
+    if (std::abs(w.z - middle) < 0.06f) continue;
+    topLo = glm::min(topLo, w), topHi = glm::max(topHi, w);
+  }
+  return {topLo, topHi};
+}
+
 /// Checks that `piece` lies on its back with a wide flat cut face (at least `spread` across) looking up,
 /// resting on the board at the height `onBoard` and within it; returns its world bounds.
 std::pair<glm::vec3, glm::vec3> ExpectFaceUpOnTheBoard(clay::Object& piece, float onBoard, float spread) {
@@ -257,7 +271,7 @@ std::pair<glm::vec3, glm::vec3> ExpectFaceUpOnTheBoard(clay::Object& piece, floa
   clay::Object* board = TheBoard();
   EXPECT_TRUE(board) << "the kitchen's cutting board";
   if (!board) return bounds;
-  auto [boardLo, boardHi] = WorldBounds(*board);
+  auto [boardLo, boardHi] = BoardTop(*board);
   EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it rests on the board";
   EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
       << "it lies within the board";
@@ -383,52 +397,70 @@ TEST_F(BoardSteps, TheKnifesHandleNeverPassesOverTheWaitingHalfOnAnyScreenShape)
 
 TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClearOfTheSecondTomato) {
   // The middle cut sets the first tomato's rest aside: it shows its face, not its skin, resting on the
-  // board, and neither the second tomato's slices nor the step bar come over it, on every screen shape.
-  for (auto [width, height] : kShapes) {
-    RestartAt(width, height);
-    ASSERT_FALSE(HasFatalFailure());
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    auto* chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
-    ASSERT_TRUE(chop && chop->IsFoodReady());
-    clay::Object& food = chop->TomatoParent->GetObject();
-    float onBoard = WorldBounds(food.Child(0)).first.y;
-    auto at = Target("Touch");
-    ASSERT_TRUE(at);
-    while (chop->CutTime() < chop->StitchingIndex) Swipe(*at, 0, 120, 12);
-    clay::Ref<clay::Object> rest(chop->CurrentPiece());
-    ASSERT_TRUE(rest);
-    Swipe(*at, 0, 120, 12);
-    ASSERT_EQ(chop->CutTime(), chop->StitchingIndex + 1);
-    while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
-    Step(90);
-    ASSERT_TRUE(rest);
-    auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
-    for (size_t i = 0; i < food.ChildCount(); ++i) {
-      clay::Object& piece = food.Child(i);
-      if (&piece == rest.Get() || piece.DestroyPending()) continue;
-      // A slice behind it may touch its far rim; none lies over its face.
-      auto [plo, phi] = WorldBounds(piece);
-      glm::vec2 overlap =
-          glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
-                                     glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
-      EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z))
-          << "piece " << piece.Name() << " lies over the rest";
-      EXPECT_GT(plo.y, -0.1f) << "piece " << piece.Name() << " fell off the board";
+  // board, and the second tomato's slices do not come over it. Every piece, of five cuts or of seven,
+  // rests on the board's top (not over its handle or the worktop) and clear of the step bar, on every
+  // screen shape.
+  for (auto [width, height] : kShapes)
+    for (int cuts : {5, 7}) {
+      RestartAt(width, height);
+      ASSERT_FALSE(HasFatalFailure());
+      SCOPED_TRACE(fmt::format("{} cuts at {}x{}", cuts, width, height));
+      // The count of cuts is drawn as the step wakes: the step is opened again until it draws this one.
+      ChopTomatoControl* chop = nullptr;
+      for (int tries = 0; tries < 16 && !(chop && chop->ChopCount == cuts); ++tries)
+        chop = dynamic_cast<ChopTomatoControl*>(Open("切番茄", "C01", ProgressBarDirection::竖));
+      ASSERT_TRUE(chop && chop->ChopCount == cuts && chop->IsFoodReady());
+      clay::Object& food = chop->TomatoParent->GetObject();
+      float onBoard = WorldBounds(food.Child(0)).first.y;
+      auto at = Target("Touch");
+      ASSERT_TRUE(at);
+      while (chop->CutTime() < chop->StitchingIndex) Swipe(*at, 0, 120, 12);
+      clay::Ref<clay::Object> rest(chop->CurrentPiece());
+      ASSERT_TRUE(rest);
+      Swipe(*at, 0, 120, 12);
+      ASSERT_EQ(chop->CutTime(), chop->StitchingIndex + 1);
+      while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 12);
+      Step(90);
+      ASSERT_TRUE(rest);
+      auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
+      // On the screen every piece lies right of the step bar's column, which its Done closes at the bottom.
+      json targets = Run("targets");
+      float barRight = 0;
+      for (auto& t : targets["targets"])
+        if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
+          barRight = t["x"].get<float>() + t["w"].get<float>();
+      ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
+      auto screenLeft = [&](glm::vec3 plo, glm::vec3 phi) {
+        float left = 1e9f;
+        for (float x : {plo.x, phi.x})
+          for (float y : {plo.y, phi.y})
+            for (float z : {plo.z, phi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
+        return left;
+      };
+      EXPECT_GT(screenLeft(lo, hi), barRight) << "the rest lies clear of the step bar";
+      clay::Object* board = TheBoard();
+      ASSERT_TRUE(board);
+      auto [boardLo, boardHi] = BoardTop(*board);
+      for (size_t i = 0; i < food.ChildCount(); ++i) {
+        clay::Object& piece = food.Child(i);
+        auto* drawn = piece.GetComponent<clay::MeshRenderer>();
+        if (piece.DestroyPending() || !drawn || !drawn->IsActiveAndEnabled()) continue;
+        SCOPED_TRACE("piece " + piece.Name());
+        auto [plo, phi] = WorldBounds(piece);
+        // Each piece rests on the board (on it or on a slice lying there), within its rim.
+        EXPECT_GT(plo.y, onBoard - 0.004f) << "it sank into the board or fell off it";
+        EXPECT_TRUE(plo.x > boardLo.x && phi.x < boardHi.x && plo.z > boardLo.z && phi.z < boardHi.z)
+            << "it lies within the board";
+        EXPECT_GT(screenLeft(plo, phi), barRight) << "it lies clear of the step bar";
+        if (&piece == rest.Get()) continue;
+        // A slice behind the rest may touch its far rim; none lies over its face.
+        glm::vec2 overlap =
+            glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
+                                       glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
+        EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z)) << "it lies over the rest";
+      }
+      Shot(fmt::format("切番茄_rest_{}_{}x{}", cuts, width, height));
     }
-    // On the screen it lies right of the step bar's column, which its Done closes at the bottom.
-    json targets = Run("targets");
-    float barRight = 0;
-    for (auto& t : targets["targets"])
-      if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
-        barRight = t["x"].get<float>() + t["w"].get<float>();
-    ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
-    float left = 1e9f;
-    for (float x : {lo.x, hi.x})
-      for (float y : {lo.y, hi.y})
-        for (float z : {lo.z, hi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
-    EXPECT_GT(left, barRight) << "the rest lies clear of the step bar";
-    Shot(fmt::format("切番茄_rest_{}x{}", width, height));
-  }
 }
 
 TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {

@@ -35,6 +35,7 @@ bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(par
 struct Extent {
   float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
   float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  float back = std::numeric_limits<float>::max(), front = std::numeric_limits<float>::lowest();
 };
 std::optional<Extent> WorldExtent(clay::Object& piece) {
   auto* renderer = piece.GetComponent<clay::MeshRenderer>();
@@ -48,8 +49,38 @@ std::optional<Extent> WorldExtent(clay::Object& piece) {
     e.right = std::max(e.right, w.x);
     e.low = std::min(e.low, w.y);
     e.high = std::max(e.high, w.y);
+    e.back = std::min(e.back, w.z);
+    e.front = std::max(e.front, w.z);
   }
   return e;
+}
+
+// The board's top under a cut piece: the food's parent stands on it. A piece cut from the side of a round
+// food hangs where the cut left it, above the board.
+float BoardUnder(const clay::Object& piece, float low) {
+  const clay::Transform* parent = piece.GetTransform().Parent();
+  return parent ? parent->Position().y : low;
+}
+
+// Where `piece` would lie in the world at the world pose `place`, `turn`.
+std::optional<Extent> ExtentAt(clay::Object& piece, glm::vec3 place, glm::quat turn) {
+  clay::Transform& t = piece.GetTransform();
+  glm::vec3 position = t.Position();
+  glm::quat rotation = t.Rotation();
+  t.SetPosition(place);
+  t.SetRotation(turn);
+  auto extent = WorldExtent(piece);
+  t.SetPosition(position);
+  t.SetRotation(rotation);
+  return extent;
+}
+
+// How far `piece` must come down (negative) or up to rest on the height `floor` once it stands at the
+// world pose `place`, `turn`: a rounded piece turned about a corner of its box would otherwise hang
+// above the board on the box's edge.
+float DropOnto(clay::Object& piece, glm::vec3 place, glm::quat turn, float floor) {
+  auto extent = ExtentAt(piece, place, turn);
+  return extent ? floor - extent->low : 0.f;
 }
 }  // namespace
 
@@ -214,16 +245,44 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
         .SetEase(clay::Ease::OutQuad);
     return;
   }
+  // As it turns it slides back towards the knife by its own thickness, so it comes to lie from where its
+  // cut face stood outwards, over the place it stood on, and reaches no further out than it must; the
+  // slide follows the turn, so its lower inner edge never goes into the food still standing.
   glm::vec3 pivot{outer, low, t.Position().z};
   glm::vec3 from = t.Position() - pivot;
+  glm::vec3 back{inner - outer, 0, 0};
   glm::quat start = t.Rotation();
+  glm::quat lying = glm::angleAxis(glm::radians(-90.f), glm::vec3(0, 0, 1));
+  float floor = BoardUnder(*slice, low);
+  back.y = DropOnto(*slice, pivot + lying * from + back, lying * start, floor);
+  // Where it comes to lie over a slice laid before it, it rests on that slice: its inner edge stays on the
+  // board and its outer side rises onto the other's face, so the newer face lies above the older one
+  // instead of through it.
+  float tilt = 0;
+  glm::vec3 hinge{inner, floor, t.Position().z};
+  if (auto flat = ExtentAt(*slice, pivot + lying * from + back, lying * start)) {
+    float under = floor;
+    for (auto& [lo, hi] : _laid)
+      if (hi.x > flat->left && lo.x < flat->right && hi.z > flat->back && lo.z < flat->front)
+        under = std::max(under, hi.y);
+    float length = flat->right - flat->left;
+    if (under > floor && length > 0) tilt = std::asin(std::min((under - floor) / length, 0.5f));
+    glm::quat raised = glm::angleAxis(tilt, glm::vec3(0, 0, 1));
+    if (auto laid =
+            ExtentAt(*slice, hinge + raised * (pivot + lying * from + back - hinge), raised * lying * start))
+      _laid.emplace_back(glm::vec3(laid->left, laid->low, laid->back),
+                         glm::vec3(laid->right, laid->high, laid->front));
+  }
   clay::Ref<clay::Transform> ref(&t);
   clay::Tween::To<float>(
       slice, [] { return 0.f; },
-      [ref, pivot, from, start](float k) {
-        glm::quat turn = glm::angleAxis(glm::radians(-90.f * k), glm::vec3(0, 0, 1));
-        ref->SetPosition(pivot + turn * from);
-        ref->SetRotation(turn * start);
+      [ref, pivot, from, back, start, tilt, hinge](float k) {
+        if (!ref) return;
+        float angle = glm::radians(90.f * k), follow = 1 - std::cos(angle);
+        glm::quat turn = glm::angleAxis(-angle, glm::vec3(0, 0, 1));
+        glm::quat raised = glm::angleAxis(tilt * follow, glm::vec3(0, 0, 1));
+        ref->SetPosition(hinge + raised * (pivot + turn * from + back * follow - hinge));
+        ref->SetRotation(raised * turn * start);
       },
       1.f, kToppleSeconds)
       .SetEase(clay::Ease::OutBounce);
@@ -514,13 +573,17 @@ void ChopControl::SettleFaceUp(clay::Object& half, float faceX) {
   glm::vec3 pivot{back, low, t.Position().z};
   glm::vec3 from = t.Position() - pivot;
   glm::quat start = t.Rotation();
+  // It comes down onto its rounded back on the board, not onto its box's edge.
+  glm::quat lying = glm::angleAxis(glm::radians(90.f * faceX), glm::vec3(0, 0, 1));
+  float drop =
+      DropOnto(half, pivot + lying * from + glm::vec3(slide, 0, 0), lying * start, BoardUnder(half, low));
   clay::Ref<clay::Transform> ref(&t);
   clay::Tween::To<float>(
       &half, [] { return 0.f; },
-      [ref, pivot, from, start, faceX, slide](float k) {
+      [ref, pivot, from, start, faceX, slide, drop](float k) {
         if (!ref) return;
         glm::quat turn = glm::angleAxis(glm::radians(90.f * faceX * k), glm::vec3(0, 0, 1));
-        ref->SetPosition(pivot + turn * from + glm::vec3(slide * k, 0, 0));
+        ref->SetPosition(pivot + turn * from + glm::vec3(slide * k, drop * k, 0));
         ref->SetRotation(turn * start);
       },
       1.f, kToppleSeconds)

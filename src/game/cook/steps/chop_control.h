@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -72,8 +73,9 @@ class ChopControl : public BoardStepControl {
   /// The last child of `parent` whose name holds "0": the piece still under the knife.
   static clay::Object* LastRemainder(clay::Transform& parent);
   static void Release(clay::Object* piece, glm::vec3 force);
-  /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its cut face,
-  /// so the flesh shows; a piece longer than it is tall is left to slide away as it lies.
+  /// The slice a cut has just freed (the newest "1" piece) topples away from the knife onto its back, its
+  /// cut face up, and comes to rest on the board and on any slice laid before it; a piece longer than it
+  /// is tall is left to slide away as it lies.
   void LaySliceDown(clay::Transform& parent);
   /// The last cut lets the end piece (the last "0" under `parent`) fall away from the knife, staying on
   /// the board with its face to be seen.
@@ -102,6 +104,8 @@ class ChopControl : public BoardStepControl {
   glm::quat _knifeTurn{1, 0, 0, 0};
   /// Where the knife stands level (its pose before any rock).
   glm::vec3 _knifePlace{0};
+  /// Where each slice laid down so far comes to rest (its world bounds), so a later one can rest on it.
+  std::vector<std::pair<glm::vec3, glm::vec3>> _laid;
 
  public:
   BOOST_DESCRIBE_CLASS(ChopControl, (BoardStepControl),
