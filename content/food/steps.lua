@@ -64,6 +64,16 @@ function steps.points(name, y, xs)
   return T.object { name, at = { 0, y, 0 }, children }
 end
 
+-- The juice a cut throws up: one burst of small drops of the food's own colour, `hex` fading to `fade`,
+-- falling back onto the board round the knife (a template of its own: "food/juice_<food>").
+function steps.juice(hex, fade, t)
+  t = t or {}
+  local fx = require "kit.fx"
+  return T.template(fx.splash { name = "Juice", bursts = { { time = 0, count = t.count or 16 } }, lifetime = { .3, .5 },
+    speed = t.speed or { .35, .7 }, size = t.size or { .01, .02 }, endSize = .5, angle = 30, radius = .02,
+    gravity = { 0, -5, 0 }, startColor = fx.rgba(hex, .95), endColor = fx.rgba(fade, 0) })
+end
+
 -- A plain prop.
 function steps.prop(name, mesh, t)
   t = t or {}

@@ -11,7 +11,7 @@ end
 return T.template(T.object { "切洋葱", scale = F.CUT_SCALE,
   C.ChopOnionControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
-                       EffectOriObject = "fx/splash", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .3 } },
+                       EffectOriObject = "food/juice_onion", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .3 } },
   -- Half "0" goes left and waits towards the board's front, clear of the knife's handle, tipped onto its
   -- back with its rings up; half "1" goes right and is sliced from its outer end in.
   T.object { "Food", at = { 0, F.ON_BOARD, 0 }, half("半0", -.001, 90), half("半1", .001, -90) },

@@ -15,7 +15,7 @@ end
 return T.template(T.object { "切番茄", scale = F.CUT_SCALE,
   C.ChopTomatoControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     TomatoParent = "Tomatoes", CutPointsParet = "CutPoints", OperationAreaObj = "Touch", RestPlace = "Rest",
-                        EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .4 } },
+                        EffectOriObject = "food/juice_tomato", ExtraForce = { 0, 0, .4 } },
   T.object { "Tomatoes", at = { 0, F.ON_BOARD, 0 }, tomato("番茄", .038), tomato("番茄二", -.063) },
   T.object { "Rest", at = { .073, F.ON_BOARD, .043 } },
   T.object { "CutPoints", at = { 0, .07, 0 }, T.object { "First", at = { .065, 0, 0 } }, T.object { "Last", at = { -.091, 0, 0 } } },

@@ -7,7 +7,7 @@ local F = require "food.steps"
 return T.template(T.object { "切草莓", scale = F.CUT_SCALE,
   C.ChopStrawberryControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
-                            EffectOriObject = "fx/splash", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .2 } },
+                            EffectOriObject = "food/juice_strawberry", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .2 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
     F.piece("草莓", "food/strawberry", { rot = { 0, 90, 0 }, mass = 4, center = { 0, .031, .007 }, size = { .056, .062, .11 }, face = "strawberry" }) },
   -- The strawberry lies across the knife; its halves go apart along x and keep lying across it. The left

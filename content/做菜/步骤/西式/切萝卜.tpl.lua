@@ -7,7 +7,7 @@ local F = require "food.steps"
 return T.template(T.object { "切萝卜", scale = F.CUT_SCALE,
   C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
-                  EffectOriObject = "fx/splash", ExtraForce = { 0, 0, .3 } },
+                  EffectOriObject = "food/juice_carrot", ExtraForce = { 0, 0, .3 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
     F.piece("萝卜", "food/carrot", { center = { 0, .02, 0 }, size = { .2, .04, .04 }, face = "carrot" }) },
   F.points("CutPoints", .05, { .05, -.05 }),
