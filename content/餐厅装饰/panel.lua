@@ -80,6 +80,8 @@ return function(root)
     W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
     C.DecorateManager { UIContainer = p("Container"), ButtonManager = p("Container/Tabs"),
       CompleteButtonTrans = p("Complete"), CompleteButton = p("Complete") },
+    -- A child who waits on the ornaments is shown the hand pulling a card up to a free slot's ring.
+    C.DecorateIdleHint { OrnamentList = p("Container/Lists/Decoration"), Hand = p("IdleHint") },
     -- Hidden below the screen until the editor opens.
     T.object { "Container", W.rect({ .5, 0 }, { 0, -330 }, { -40, 250 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { .5, 0 } }),
       W.image("Board", ui("board"), { .5, .5 }, { 0, 0 }, { 0, 0 }, { type = "Sliced", touch = true,
@@ -101,5 +103,8 @@ return function(root)
       W.image("Face", ui("complete"), { .5, .5 }, { 0, 0 }, { 148, 148 }, { preserveAspect = true }),
     }, { anchor = { 1, .5 }, pos = { -70, 550 }, size = { 150, 150 },
          components = { C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true }, C.DecorateCompleteButton {} } }),
+    -- The waiting child's hand, over everything; the group's point is the tip of its finger.
+    W.group("IdleHint", { W.image("Hand", "frontend/common/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 }) },
+      { active = false }),
   }
 end

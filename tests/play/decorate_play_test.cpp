@@ -18,8 +18,10 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_idle_hint.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_obj_drag_control.h"
 #include "game/decorate/decorate_popup.h"
@@ -570,6 +572,62 @@ TEST_F(DecoratePlay, OnlyAShortTapOrAPullOutOfTheListAppliesAFloor) {
   EXPECT_EQ(floor, Pantrovia::FloorType::地板1) << "an icon dropped back on the panel";
   DragCardTo("Lists/Floor/View/Cards/Card3", {.5f, 0, -1.f});
   EXPECT_EQ(floor, Pantrovia::FloorType::地板3) << "pulled up and dropped on the floor";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A child who waits on the ornament list is shown the drag: the hand takes a free card, pulls it straight
+// up out of the list and glides to a free slot's ring; a finger put down sends it away, and the drag it
+// showed, made by the child, puts the ornament in the room waiting for Yes.
+TEST_F(DecoratePlay, AChildWhoWaitsOnTheOrnamentsIsShownACardPulledUpToAFreeRing) {
+  using Pantrovia::DecorateIdleHint;
+  StartRun();
+  ASSERT_TRUE(OpenOrnamentTab());
+  auto* hint = clay::Object::FindObjectOfType<DecorateIdleHint>();
+  ASSERT_TRUE(hint);
+  Run(fmt::format("step {}", int(DecorateIdleHint::kWaitSeconds * 60) - 90));
+  EXPECT_FALSE(hint->Showing()) << "the hand waits for the child first";
+  Run("step 120");
+  ASSERT_TRUE(hint->Showing()) << "after a few still seconds the hand shows";
+  auto route = hint->Route();
+  ASSERT_TRUE(route);
+  auto [card, slot] = *route;
+  EXPECT_FALSE(card->IsUsed) << "a free card";
+  ASSERT_TRUE(slot->StateIdle() && slot->StateIdle()->ActiveInHierarchy()) << "a free slot's ring";
+  Shot("13_idle_hand");
+
+  // Over one glide the hand starts on the card, rises above it, and ends on the ring.
+  clay::Canvas* canvas = clay::Canvas::Of(card->GetObject());
+  ASSERT_TRUE(canvas);
+  glm::vec2 cardAt = canvas->WorldToScreen(card->GetTransform().Position());
+  glm::vec2 ringAt(clay::Camera::Main()->WorldToScreenPoint(slot->StateIdle()->GetTransform().Position()));
+  auto handAt = [&] { return canvas->WorldToScreen(hint->Hand->Position()); };
+  float nearCard = 1e9f, nearRing = 1e9f;
+  bool rose = false;
+  for (int i = 0; i < int(DecorateIdleHint::kGlideSeconds * 60); i += 4) {
+    glm::vec2 at = handAt();
+    nearCard = std::min(nearCard, glm::distance(at, cardAt));
+    nearRing = std::min(nearRing, glm::distance(at, ringAt));
+    rose = rose || (std::abs(at.x - cardAt.x) < 4 && at.y > cardAt.y + DecorateIdleHint::kPullPixels / 2);
+    if (i == 80) Shot("13b_idle_hand_on_the_way");
+    Run("step 4");
+  }
+  EXPECT_LT(nearCard, 6) << "the hand takes the card";
+  EXPECT_LT(nearRing, 6) << "and brings it to the ring";
+  EXPECT_TRUE(rose) << "pulling it straight up out of the list first";
+
+  // A finger down sends the hand away; the drag it showed puts the ornament in the room.
+  Run("down 1 5 5");
+  Run("step 2");
+  EXPECT_FALSE(hint->Showing());
+  Run("up 1 5 5");
+  Run("step 10");
+  DragCardTo(card->GetObject().Path(), slot->StateIdle()->GetTransform().Position());
+  bool waiting = false;
+  for (auto& s : clay::Object::FindObjectOfType<Pantrovia::DecoratePosControl>()->Slots())
+    waiting = waiting || (s && s->WaitingObject());
+  EXPECT_TRUE(waiting) << "the ornament waits in the room for Yes";
+  Run(fmt::format("step {}", int(DecorateIdleHint::kWaitSeconds * 60) + 60));
+  EXPECT_FALSE(hint->Showing()) << "no hand while the ornament waits for its answer";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

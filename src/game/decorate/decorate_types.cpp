@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/decorate/decorate_idle_hint.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_obj_drag_control.h"
 #include "game/decorate/decorate_popup.h"
@@ -21,6 +22,7 @@ void RegisterDecorateTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DecorateSceneManager>(m, "Pantrovia.DecorateSceneManager");
   clay::RegisterComponent<DecorateManager>(m, "Pantrovia.DecorateManager");
   clay::RegisterComponent<DecorateCompleteButton>(m, "Pantrovia.DecorateCompleteButton");
+  clay::RegisterComponent<DecorateIdleHint>(m, "Pantrovia.DecorateIdleHint");
   clay::Register<DecorateItem>(m, "Pantrovia.DecorateItem");
   clay::Register<DecorateItemScriptsObject>(m, "Pantrovia.DecorateItemScriptsObject");
   clay::RegisterDataAssetType<DecorateItemScriptsObject>();
