@@ -433,10 +433,28 @@ void BM_SmoothingDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_SmoothingDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The full restaurant drawn with its guests deformed on the CPU (the software device's way) and in the
-// vertex shader, in turns, so a change of the machine's load falls on both alike. `deforming_ms` is what
-// the CPU's way changes at the median: in wall time, on the drawing thread and over every thread.
-void BM_DeformingDraw(benchmark::State& state) {
+// Each way's times of a drawing in turns: `{way}_p50/p99/max_ms` (wall), `{way}_thread_p50_ms` (the
+// drawing thread's CPU), `{way}_all_p50_ms` (every thread's), and `{change}_ms`, `{change}_thread_ms`,
+// `{change}_all_ms`: what way 0 changes at the median.
+void ReportInTurns(benchmark::State& state, const InTurns& t, const std::array<const char*, 2>& ways,
+                   const char* change) {
+  for (int way = 0; way < 2; ++way) {
+    ReportMs(state, ways[way], t.wall[way]);
+    state.counters[fmt::format("{}_thread_p50_ms", ways[way])] = Percentile(t.thread[way], 0.5) * 1e3;
+    state.counters[fmt::format("{}_all_p50_ms", ways[way])] = Percentile(t.process[way], 0.5) * 1e3;
+  }
+  auto delta = [](const std::vector<double>(&v)[2]) {
+    return (Percentile(v[0], 0.5) - Percentile(v[1], 0.5)) * 1e3;
+  };
+  state.counters[fmt::format("{}_ms", change)] = delta(t.wall);
+  state.counters[fmt::format("{}_thread_ms", change)] = delta(t.thread);
+  state.counters[fmt::format("{}_all_ms", change)] = delta(t.process);
+}
+
+// The full restaurant drawn two ways in turns, the device's quality changed by `change(quality, way)`
+// from what it ships with before each drawing, and given back after.
+void QualityInTurns(benchmark::State& state, const std::array<const char*, 2>& ways, const char* change,
+                    const std::function<void(clay::render::Quality&, int way)>& setWay) {
   auto game = Reach(state, FullRestaurant);
   auto* device = game ? clay::Graphics::GetDevice() : nullptr;
   if (!game || !device) {
@@ -446,25 +464,31 @@ void BM_DeformingDraw(benchmark::State& state) {
   const clay::render::Quality shipped = device->GetQuality();
   InTurns t = DrawInTurns(state, *game, [&](int way) {
     clay::render::Quality q = shipped;
-    q.deformOnCpu = way == 0;
+    setWay(q, way);
     device->SetQuality(q);
   });
   device->SetQuality(shipped);
-  auto& times = t.wall;
-  auto& thread = t.thread;
-  auto& cpu = t.process;
-  ReportMs(state, "cpu_way", times[0]);
-  ReportMs(state, "shader_way", times[1]);
-  for (int way = 0; way < 2; ++way) {
-    const char* name = way == 0 ? "cpu_way" : "shader_way";
-    state.counters[fmt::format("{}_thread_p50_ms", name)] = Percentile(thread[way], 0.5) * 1e3;
-    state.counters[fmt::format("{}_all_p50_ms", name)] = Percentile(cpu[way], 0.5) * 1e3;
-  }
-  state.counters["deforming_ms"] = (Percentile(times[0], 0.5) - Percentile(times[1], 0.5)) * 1e3;
-  state.counters["deforming_thread_ms"] = (Percentile(thread[0], 0.5) - Percentile(thread[1], 0.5)) * 1e3;
-  state.counters["deforming_all_ms"] = (Percentile(cpu[0], 0.5) - Percentile(cpu[1], 0.5)) * 1e3;
+  ReportInTurns(state, t, ways, change);
+}
+
+// The full restaurant drawn with its guests deformed on the CPU (the software device's way) and in the
+// vertex shader, in turns, so a change of the machine's load falls on both alike. `deforming_ms` is what
+// the CPU's way changes at the median: in wall time, on the drawing thread and over every thread.
+void BM_DeformingDraw(benchmark::State& state) {
+  QualityInTurns(state, {"cpu_way", "shader_way"}, "deforming",
+                 [](clay::render::Quality& q, int way) { q.deformOnCpu = way == 0; });
 }
 BENCHMARK(BM_DeformingDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The full restaurant drawn with each pass handed to the rasteriser in parts as the device ships it (its
+// threads fill one part while the next is set up) and whole at the pass's end, in turns. `parts_ms` is
+// what the parts change at the median.
+void BM_HandedOverDraw(benchmark::State& state) {
+  QualityInTurns(state, {"in_parts", "whole"}, "parts", [](clay::render::Quality& q, int way) {
+    if (way == 1) q.submitEveryTriangles = 0;
+  });
+}
+BENCHMARK(BM_HandedOverDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.

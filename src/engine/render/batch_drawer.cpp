@@ -90,6 +90,7 @@ BatchDrawer::~BatchDrawer() {
 
 void BatchDrawer::Begin(const PassUniforms& pass, std::span<const glm::vec4> instanceRows) {
   _pass = pass;
+  _sinceSubmit = 0;
   ++_passStamp;
   _program = nullptr;
   _material = nullptr;
@@ -267,7 +268,18 @@ void BatchDrawer::Draw(const Batch& batch) {
     draw();
   }
   ++drawCalls;
-  triangles += int64_t(batch.range.indexCount / 3) * batch.instances;
+  int64_t drawn = int64_t(batch.range.indexCount / 3) * batch.instances;
+  triangles += drawn;
+  Submitted(drawn);
+}
+
+void BatchDrawer::Submitted(int64_t drawn) {
+  if (submitEveryTriangles <= 0) return;
+  _sinceSubmit += drawn;
+  if (_sinceSubmit < submitEveryTriangles) return;
+  // A flush hands the pass over without waiting for it: the drawing thread goes on with the next draws.
+  glFlush();
+  _sinceSubmit = 0;
 }
 
 void BatchDrawer::DrawQuads(Program& program, const Material& material, unsigned vertexArray, int quads) {
@@ -286,6 +298,7 @@ void BatchDrawer::DrawQuads(Program& program, const Material& material, unsigned
     draw();
   ++drawCalls;
   triangles += int64_t(quads) * 2;
+  Submitted(int64_t(quads) * 2);
 }
 
 }  // namespace clay::render

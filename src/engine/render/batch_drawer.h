@@ -62,6 +62,9 @@ class BatchDrawer {
   DrawStates* states = nullptr;
   int drawCalls = 0;
   int64_t triangles = 0;
+  /// A pass is handed over (flushed) each time this many triangles have been drawn since its start or
+  /// the last hand-over; 0: never, the pass goes at its end.
+  int64_t submitEveryTriangles = 0;
 
  private:
   void UsePass(Program& program);
@@ -69,9 +72,12 @@ class BatchDrawer {
   void SetDeformation(Program& program, const Mesh& mesh, const DrawItem& item);
   /// The state a draw with `program` and `material` (null: none) meets, of a mesh with `layout`.
   StateKey KeyOf(Program& program, const Material* material, unsigned layout) const;
+  /// Counts a draw's triangles towards the next hand-over, and hands the pass over when they are due.
+  void Submitted(int64_t drawn);
 
   PassUniforms _pass;
   uint64_t _passStamp = 0;
+  int64_t _sinceSubmit = 0;  // triangles drawn since the pass began or was last handed over
   unsigned _instanceBuffer = 0, _white = 0;
   Program* _program = nullptr;
   const Material* _material = nullptr;

@@ -193,7 +193,8 @@ void Device::DetectRenderer() {
                        .shadowTaps = 1,
                        .filteredShadowTaps = true,
                        .imageEffectsInMemory = true,
-                       .deformOnCpu = true};
+                       .deformOnCpu = true,
+                       .submitEveryTriangles = 12000};
   } else {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

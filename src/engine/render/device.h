@@ -31,6 +31,11 @@ struct Quality {
   /// every pass draws the result. The software rasteriser runs vertex shaders on its drawing thread, once
   /// a pass, where fetching blend-shape deltas and blending bones cost more than the rest of the drawing.
   bool deformOnCpu = false;
+  /// A pass is handed to the rasteriser after about this many triangles, not only at its end (0: at its
+  /// end). The software rasteriser fills pixels only from what was handed over, while its drawing thread
+  /// shades vertices and sets up triangles: handed over in parts, its threads fill the first part while
+  /// the drawing thread sets up the next, instead of waiting for the whole pass.
+  int submitEveryTriangles = 0;
 };
 
 class Device {

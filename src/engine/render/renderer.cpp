@@ -227,6 +227,7 @@ FrameStats Renderer::Render(const Frame& frame) {
     }
   }
   const Quality& quality = impl.device.GetQuality();
+  impl.drawer.submitEveryTriangles = quality.submitEveryTriangles;
   impl.Prepare(frame);
   if (quality.deformOnCpu) impl.DeformOnCpu();
   bool shadows = frame.light.shadows && quality.shadowTaps > 0 && !impl.prepared.empty();
