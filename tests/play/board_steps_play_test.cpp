@@ -101,6 +101,10 @@ class BoardSteps : public HandsFixture<> {
         return true;
     return false;
   }
+  /// Checks that every piece `food` draws lies on the board's top at the height `onBoard` (neither hanging
+  /// above it nor fallen through it), within its rim and off its handle, and on the screen right of the
+  /// step bar's column, which its Done closes at the bottom.
+  void ExpectEachPieceOnTheBoardClearOfTheBar(clay::Object& food, float onBoard);
   /// Presses the bar's Done and returns the step's score.
   std::optional<float> Done() {
     auto done = Target("DoneBody/Done");
@@ -258,6 +262,33 @@ std::pair<glm::vec3, glm::vec3> BoardTop(clay::Object& board) {
     topLo = glm::min(topLo, w), topHi = glm::max(topHi, w);
   }
   return {topLo, topHi};
+}
+
+void BoardSteps::ExpectEachPieceOnTheBoardClearOfTheBar(clay::Object& food, float onBoard) {
+  json targets = Run("targets");
+  float barRight = 0;
+  for (auto& t : targets["targets"])
+    if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
+      barRight = t["x"].get<float>() + t["w"].get<float>();
+  ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
+  clay::Object* board = TheBoard();
+  ASSERT_TRUE(board);
+  auto [boardLo, boardHi] = BoardTop(*board);
+  for (size_t i = 0; i < food.ChildCount(); ++i) {
+    clay::Object& piece = food.Child(i);
+    auto* drawn = piece.GetComponent<clay::MeshRenderer>();
+    if (piece.DestroyPending() || !drawn || !drawn->IsActiveAndEnabled()) continue;
+    SCOPED_TRACE("piece " + piece.Name());
+    auto [lo, hi] = WorldBounds(piece);
+    EXPECT_NEAR(lo.y, onBoard, 0.004f) << "it does not lie on the board";
+    EXPECT_TRUE(lo.x > boardLo.x && hi.x < boardHi.x && lo.z > boardLo.z && hi.z < boardHi.z)
+        << "it lies off the board's top";
+    float left = 1e9f;
+    for (float x : {lo.x, hi.x})
+      for (float y : {lo.y, hi.y})
+        for (float z : {lo.z, hi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
+    EXPECT_GT(left, barRight) << "it lies under the step bar";
+  }
 }
 
 /// Checks that `piece` lies on its back with a wide flat cut face (at least `spread` across) looking up,
@@ -423,41 +454,17 @@ TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClear
       Step(90);
       ASSERT_TRUE(rest);
       auto [lo, hi] = ExpectFaceUpOnTheBoard(*rest, onBoard, 0.04f);
-      // On the screen every piece lies right of the step bar's column, which its Done closes at the bottom.
-      json targets = Run("targets");
-      float barRight = 0;
-      for (auto& t : targets["targets"])
-        if (t["path"].get<std::string>().ends_with("DoneBody/Done"))
-          barRight = t["x"].get<float>() + t["w"].get<float>();
-      ASSERT_GT(barRight, 0) << "the bar's Done is on the screen";
-      auto screenLeft = [&](glm::vec3 plo, glm::vec3 phi) {
-        float left = 1e9f;
-        for (float x : {plo.x, phi.x})
-          for (float y : {plo.y, phi.y})
-            for (float z : {plo.z, phi.z}) left = std::min(left, float(ScreenOf({x, y, z}).first));
-        return left;
-      };
-      EXPECT_GT(screenLeft(lo, hi), barRight) << "the rest lies clear of the step bar";
-      clay::Object* board = TheBoard();
-      ASSERT_TRUE(board);
-      auto [boardLo, boardHi] = BoardTop(*board);
+      ExpectEachPieceOnTheBoardClearOfTheBar(food, onBoard);
       for (size_t i = 0; i < food.ChildCount(); ++i) {
         clay::Object& piece = food.Child(i);
-        auto* drawn = piece.GetComponent<clay::MeshRenderer>();
-        if (piece.DestroyPending() || !drawn || !drawn->IsActiveAndEnabled()) continue;
-        SCOPED_TRACE("piece " + piece.Name());
-        auto [plo, phi] = WorldBounds(piece);
-        // Each piece rests on the board (on it or on a slice lying there), within its rim.
-        EXPECT_GT(plo.y, onBoard - 0.004f) << "it sank into the board or fell off it";
-        EXPECT_TRUE(plo.x > boardLo.x && phi.x < boardHi.x && plo.z > boardLo.z && phi.z < boardHi.z)
-            << "it lies within the board";
-        EXPECT_GT(screenLeft(plo, phi), barRight) << "it lies clear of the step bar";
-        if (&piece == rest.Get()) continue;
+        if (&piece == rest.Get() || piece.DestroyPending()) continue;
         // A slice behind the rest may touch its far rim; none lies over its face.
+        auto [plo, phi] = WorldBounds(piece);
         glm::vec2 overlap =
             glm::max(glm::vec2(0), glm::min(glm::vec2(phi.x, phi.z), glm::vec2(hi.x, hi.z)) -
                                        glm::max(glm::vec2(plo.x, plo.z), glm::vec2(lo.x, lo.z)));
-        EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z)) << "it lies over the rest";
+        EXPECT_LT(overlap.x * overlap.y, 0.1f * (hi.x - lo.x) * (hi.z - lo.z))
+            << "piece " << piece.Name() << " lies over the rest";
       }
       Shot(fmt::format("切番茄_rest_{}_{}x{}", cuts, width, height));
     }
@@ -604,29 +611,23 @@ TEST_F(BoardSteps, TheKnifeByTheBoardIsPutAwayWhileAStepWorksThereAndLiesBackAft
 TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
   // The last cut lets the end piece fall away from the knife: it slides or tips over where it lies, and
   // neither it nor any slice leaves the board (a carrot's light tip, once pushed, slid off its edge and
-  // fell through the kitchen).
-  for (auto [step, id] : {std::pair{"切萝卜", "C05"}, std::pair{"切土豆", "C06"}, std::pair{"切洋葱", "C03"},
-                          std::pair{"切草莓", "C04"}}) {
-    SCOPED_TRACE(step);
-    auto* chop = dynamic_cast<ChopControl*>(Open(step, id, ProgressBarDirection::竖));
-    ASSERT_TRUE(chop && chop->IsFoodReady());
-    clay::Object* board = TheBoard();
-    ASSERT_TRUE(board);
-    auto [boardLo, boardHi] = WorldBounds(*board);
-    auto at = Target("Touch");
-    ASSERT_TRUE(at);
-    while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 40);
-    Step(120);
-    clay::Object& food = chop->IngredientsParent->GetObject();
-    for (size_t i = 0; i < food.ChildCount(); ++i) {
-      if (food.Child(i).DestroyPending()) continue;
-      auto [lo, hi] = WorldBounds(food.Child(i));
-      glm::vec3 middle = (lo + hi) * 0.5f;
-      EXPECT_GT(lo.y, boardHi.y - 0.005f) << "piece " << food.Child(i).Name() << " fell below the board";
-      EXPECT_TRUE(middle.x > boardLo.x && middle.x < boardHi.x && middle.z > boardLo.z &&
-                  middle.z < boardHi.z)
-          << "piece " << food.Child(i).Name() << " lies off the board";
+  // fell through the kitchen), hangs above it or lies under the step bar, on any screen shape.
+  for (auto [width, height] : kShapes) {
+    RestartAt(width, height);
+    ASSERT_FALSE(HasFatalFailure());
+    for (auto [step, id] : {std::pair{"切萝卜", "C05"}, std::pair{"切土豆", "C06"},
+                            std::pair{"切洋葱", "C03"}, std::pair{"切草莓", "C04"}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", step, width, height));
+      auto* chop = dynamic_cast<ChopControl*>(Open(step, id, ProgressBarDirection::竖));
+      ASSERT_TRUE(chop && chop->IsFoodReady());
+      clay::Object& food = chop->IngredientsParent->GetObject();
+      float onBoard = WorldBounds(food.Child(0)).first.y;
+      auto at = Target("Touch");
+      ASSERT_TRUE(at);
+      while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 40);
+      Step(120);
+      ExpectEachPieceOnTheBoardClearOfTheBar(food, onBoard);
+      Shot(fmt::format("{}_end_{}x{}", step, width, height));
     }
-    Shot(fmt::format("{}_end", step));
   }
 }

@@ -8,9 +8,10 @@ return T.template(T.object { "切萝卜", scale = F.CUT_SCALE,
   C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                   EffectOriObject = "food/juice_carrot", ExtraForce = { 0, 0, .3 } },
-  T.object { "Food", at = { 0, F.ON_BOARD, 0 },
+  -- It lies a little right of the board's middle, so its leaves stay on the board clear of the step bar.
+  T.object { "Food", at = { -.012, F.ON_BOARD, 0 },
     F.piece("萝卜", "food/carrot", { center = { 0, .02, 0 }, size = { .2, .04, .04 }, face = "carrot" }) },
-  F.points("CutPoints", .05, { .05, -.05 }),
+  F.points("CutPoints", .05, { .038, -.062 }),
   F.knife(),
   F.touch(),
 })

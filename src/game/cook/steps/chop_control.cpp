@@ -258,7 +258,7 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
   // Where it comes to lie over a slice laid before it, it rests on that slice: its inner edge stays on the
   // board and its outer side rises onto the other's face, so the newer face lies above the older one
   // instead of through it.
-  float tilt = 0;
+  float tilt = 0, settle = 0;
   glm::vec3 hinge{inner, floor, t.Position().z};
   if (auto flat = ExtentAt(*slice, pivot + lying * from + back, lying * start)) {
     float under = floor;
@@ -267,21 +267,25 @@ void ChopControl::LaySliceDown(clay::Transform& parent) {
         under = std::max(under, hi.y);
     float length = flat->right - flat->left;
     if (under > floor && length > 0) tilt = std::asin(std::min((under - floor) / length, 0.5f));
+    // A piece with a rounded underside (an end cut from a round food) touches the board at its middle, not
+    // at its inner edge: tilted, it comes down again until it touches.
     glm::quat raised = glm::angleAxis(tilt, glm::vec3(0, 0, 1));
-    if (auto laid =
-            ExtentAt(*slice, hinge + raised * (pivot + lying * from + back - hinge), raised * lying * start))
+    glm::vec3 place = hinge + raised * (pivot + lying * from + back - hinge);
+    settle = DropOnto(*slice, place, raised * lying * start, floor);
+    if (auto laid = ExtentAt(*slice, place + glm::vec3(0, settle, 0), raised * lying * start))
       _laid.emplace_back(glm::vec3(laid->left, laid->low, laid->back),
                          glm::vec3(laid->right, laid->high, laid->front));
   }
   clay::Ref<clay::Transform> ref(&t);
   clay::Tween::To<float>(
       slice, [] { return 0.f; },
-      [ref, pivot, from, back, start, tilt, hinge](float k) {
+      [ref, pivot, from, back, start, tilt, settle, hinge](float k) {
         if (!ref) return;
         float angle = glm::radians(90.f * k), follow = 1 - std::cos(angle);
         glm::quat turn = glm::angleAxis(-angle, glm::vec3(0, 0, 1));
         glm::quat raised = glm::angleAxis(tilt * follow, glm::vec3(0, 0, 1));
-        ref->SetPosition(hinge + raised * (pivot + turn * from + back * follow - hinge));
+        ref->SetPosition(hinge + raised * (pivot + turn * from + back * follow - hinge) +
+                         glm::vec3(0, settle * follow, 0));
         ref->SetRotation(raised * turn * start);
       },
       1.f, kToppleSeconds)
@@ -302,10 +306,12 @@ void ChopControl::LetEndPieceFall(clay::Transform& parent) {
   clay::Transform& t = end->GetTransform();
   clay::Ref<clay::Transform> ref(&t);
   glm::vec3 from = t.Position();
+  // A thin tip hangs above the board where the cut left it: it comes down onto the board as it slides.
+  glm::vec3 away{-kSlideAway, BoardUnder(*end, extent->low) - extent->low, 0};
   clay::Tween::To<float>(
       end, [] { return 0.f; },
-      [ref, from](float k) {
-        if (ref) ref->SetPosition(from - glm::vec3(kSlideAway * k, 0, 0));
+      [ref, from, away](float k) {
+        if (ref) ref->SetPosition(from + away * k);
       },
       1.f, kToppleSeconds)
       .SetEase(clay::Ease::OutQuad);
