@@ -86,7 +86,13 @@ function board.banana()
     local x = -.07 + t * .14
     path[#path + 1] = { x, .016 + .03 * (1 - (2 * t - 1) ^ 2) * .6, -.02 * (1 - (2 * t - 1) ^ 2), .01 + .008 * math.sin(t * math.pi) }
   end
-  return kit.clay { shape = S.worm(path):noise(20, .0007), color = 0xfff0a8, gloss = .35, cells = 96 }
+  -- Its two ends are a deeper, riper yellow going to a little brown at the very tips, as a peeled banana's are.
+  local ends = S.union(0, S.sphere(.016):at(path[1][1] - .004, path[1][2], path[1][3]),
+    S.sphere(.016):at(path[#path][1] + .004, path[#path][2], path[#path][3]))
+  local tips = S.union(0, S.sphere(.007):at(path[1][1] - .009, path[1][2], path[1][3]),
+    S.sphere(.007):at(path[#path][1] + .009, path[#path][2], path[#path][3]))
+  return kit.clay { shape = S.worm(path):noise(20, .0007), color = 0xfff0a8, gloss = .35, cells = 96,
+                    paints = { { ends, 0xf6d878, soft = .008 }, { tips, 0xc89a58, soft = .003 } } }
 end
 
 -- fish fillet: a rounded slab, 13 cm long.
