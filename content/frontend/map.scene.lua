@@ -223,4 +223,6 @@ return T.scene {
       screen_panel(),
     },
   },
+  -- The grown-ups' gate, opened in code: read and drawn ahead behind the loading screen with the rest.
+  T.object { "ReadAhead", C.ReadAhead { assets = { "乘法验证" } } },
 }

@@ -666,7 +666,7 @@ bool TheTitlesScreens(Game& game, std::string& error) {
   if (!game.Tap("ParentCenter/Card/ChoiceOK")) return error = "no parent centre", false;
   if (!game.Tap("Welcome/StartButton")) return error = "no start button", false;
   game.Step(270);  // the camera pans down to the chefs
-  if (!game.Tap("Chefs/Girl/Tap")) return error = "no chef to choose", false;
+  if (!game.Tap("Chefs/Boy/Tap")) return error = "no chef to choose", false;
   game.Step(30);
   for (const char* part : {"Eye", "Hair", "Mouth", "Skin"}) {
     if (!game.Tap(std::string("Edit/Menu/") + part))
@@ -752,6 +752,11 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
     fmt::print(stderr, "the first frames of each scene:\n");
     for (auto& f : frames)
       if (!f.loading && f.inScene < 3) fmt::print(stderr, "  {}\n", Describe(f));
+    // The frame that builds a loading screen ends in it; its next frame is its first drawn one.
+    fmt::print(stderr, "the first frames of each loading screen:\n");
+    for (auto& f : frames)
+      if (f.scene == Pantrovia::ProjectSceneNames::Loading && f.inScene < 2)
+        fmt::print(stderr, "  {}, {} assets read\n", Describe(f), f.reads.size());
     fmt::print(stderr, "longest game work outside loading: {:.1f} ms in {}, its frame {}, {} assets read\n",
                longestGame->game * 1e3, longestGame->scene, longestGame->inScene, longestGame->reads.size());
     for (size_t i = 0; i < std::min<size_t>(20, longestGame->reads.size()); ++i)

@@ -220,6 +220,13 @@ WarmUpSet Graphics::WarmUpSetOf(const Object& tree) {
   return set;
 }
 
+int Graphics::DrawAhead(const WarmUpSet& set) {
+  auto& s = S();
+  if (!s.device) return 0;
+  s.device->MakeCurrent();
+  return s.renderer->WarmUp(set.items, set.particles);
+}
+
 void Graphics::Attach(render::Device& device) {
   auto& s = S();
   s.device = &device;

@@ -81,6 +81,8 @@ class Graphics {
   static void AddWarmUpSource(std::function<void(const Object& object, WarmUpSet& out)> source);
   /// What the templates of `tree` would draw, from every source.
   static WarmUpSet WarmUpSetOf(const Object& tree);
+  /// Draws the states of `set` ahead now (see Renderer::WarmUp); how many were met for the first time.
+  static int DrawAhead(const WarmUpSet& set);
 
   /// Draws a frame. With `screen` false only texture cameras draw. While a scene is read ahead behind a
   /// loading screen, a drawn screen also draws the states of what that scene's templates will draw

@@ -19,8 +19,10 @@
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
 namespace clay {
 
@@ -73,17 +75,26 @@ void KeepInView(UIMesh& mesh, const render::Camera& camera, const glm::mat4& roo
 
 namespace {
 
-// The quad warm-up draws stand for canvas runs with; its device's, dropped as the device goes.
-std::shared_ptr<render::Mesh>& WarmUpQuad() {
-  static std::shared_ptr<render::Mesh> quad;
-  return quad;
-}
+// What warm-up draws stand for canvas runs with: a quad, and stand-ins for the pictures a raw image
+// shows that are made as the game plays (render textures; pictures copied or read from files, such as a
+// chef's photo), clamped and repeating, with sides a power of two and not. The device's, dropped as the
+// device goes.
+struct WarmUpDrawing {
+  std::shared_ptr<render::Mesh> quad;
+  std::vector<std::shared_ptr<render::Texture>> runTimePictures;
+  // The kinds of UI drawing already given to a warm-up on this device: shader, blending, and the
+  // picture's filtering, wrapping and sides' powers of two.
+  std::set<std::tuple<std::string, int, int>> kinds;
+};
 
-// The kinds of UI drawing already given to a warm-up on this device: shader, blending, and the picture's
-// filtering, wrapping and sides' powers of two.
-std::set<std::tuple<std::string, int, int>>& WarmedCanvasKinds() {
-  static std::set<std::tuple<std::string, int, int>> kinds;
-  return kinds;
+WarmUpDrawing& Warm() {
+  static WarmUpDrawing warm;
+  static bool freed = [] {
+    Graphics::Detaching().Add([] { Warm() = WarmUpDrawing{}; });
+    return true;
+  }();
+  (void)freed;
+  return warm;
 }
 
 int KindOf(const render::Texture* texture) {
@@ -93,50 +104,67 @@ int KindOf(const render::Texture* texture) {
          int(pot(texture->Height())) << 9;
 }
 
+const std::vector<std::shared_ptr<render::Texture>>& RunTimePictures() {
+  auto& pictures = Warm().runTimePictures;
+  if (pictures.empty())
+    for (auto wrap : {render::TextureWrap::Clamp, render::TextureWrap::Repeat})
+      for (int side : {4, 3})
+        pictures.push_back(render::Texture::FromPixels(std::vector<uint8_t>(size_t(side * side) * 4, 255),
+                                                       side, side, render::TextureFilter::Linear, wrap));
+  return pictures;
+}
+
+/// A quad drawn as `own` (or the canvas's default material) draws it, with `picture` where the material
+/// has none of its own; nothing when a drawing of that kind is already warmed up on this device.
+void AddQuadToWarmUp(std::shared_ptr<render::Material> own, std::shared_ptr<render::Texture> picture,
+                     WarmUpSet& out) {
+  auto material = std::make_shared<render::Material>(render::shader::kUnlit, "UI/Default");
+  if (own) *material = *own;
+  material->SetDoubleSided(true);
+  if (picture && !material->HasTexture("_MainTex")) material->SetTexture("_MainTex", picture);
+  auto texture = material->GetTexture("_MainTex");
+  WarmUpDrawing& warm = Warm();
+  if (!warm.kinds.emplace(material->ShaderName(), int(material->Blend()), KindOf(texture.get())).second)
+    return;
+  if (!warm.quad) {
+    UIMesh mesh;
+    for (int i = 0; i < 4; ++i) {
+      UIVertex v;
+      v.position = glm::vec3(float(i & 1), float(i >> 1), 0);
+      v.uv = glm::vec2(v.position);
+      mesh.vertices.push_back(v);
+    }
+    mesh.indices = {0, 1, 2, 2, 1, 3};
+    warm.quad = render::Mesh::Upload(ToMeshData(mesh));
+  }
+  render::DrawItem item;
+  item.mesh = warm.quad.get();
+  item.material = material.get();
+  item.castShadows = item.receiveShadows = false;
+  out.items.push_back(item);
+  out.keep.push_back(warm.quad);
+  out.keep.push_back(std::move(material));
+}
+
 }  // namespace
 
 void AddCanvasToWarmUp(const Object& object, WarmUpSet& out) {
   for (const auto& component : object.Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (graphic == nullptr) continue;
-    auto material = std::make_shared<render::Material>(render::shader::kUnlit, "UI/Default");
-    if (auto own = graphic->DrawMaterial()) *material = *own;
-    material->SetDoubleSided(true);
-    std::shared_ptr<render::Texture> picture;
-    if (auto page = graphic->Page(); page && !material->HasTexture("_MainTex")) picture = page->Texture();
-    if (picture) material->SetTexture("_MainTex", picture);
-    auto texture = material->GetTexture("_MainTex");
-    if (!WarmedCanvasKinds()
-             .emplace(material->ShaderName(), int(material->Blend()), KindOf(texture.get()))
-             .second)
+    // A text filled in as the game plays draws with its font's page; a raw image given its picture as
+    // the game plays shows one of the kinds made then.
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+      auto page = text->PageOnceFilled();
+      AddQuadToWarmUp(text->MaterialOnceFilled(), page ? page->Texture() : nullptr, out);
       continue;
-    auto& quad = WarmUpQuad();
-    if (!quad) {
-      static bool freed = [] {
-        Graphics::Detaching().Add([] {
-          WarmUpQuad().reset();
-          WarmedCanvasKinds().clear();
-        });
-        return true;
-      }();
-      (void)freed;
-      UIMesh mesh;
-      for (int i = 0; i < 4; ++i) {
-        UIVertex v;
-        v.position = glm::vec3(float(i & 1), float(i >> 1), 0);
-        v.uv = glm::vec2(v.position);
-        mesh.vertices.push_back(v);
-      }
-      mesh.indices = {0, 1, 2, 2, 1, 3};
-      quad = render::Mesh::Upload(ToMeshData(mesh));
     }
-    render::DrawItem item;
-    item.mesh = quad.get();
-    item.material = material.get();
-    item.castShadows = item.receiveShadows = false;
-    out.items.push_back(item);
-    out.keep.push_back(quad);
-    out.keep.push_back(std::move(material));
+    if (const auto* raw = dynamic_cast<const RawImage*>(graphic); raw && !raw->texture) {
+      for (const auto& picture : RunTimePictures()) AddQuadToWarmUp(raw->DrawMaterial(), picture, out);
+      continue;
+    }
+    auto page = graphic->Page();
+    AddQuadToWarmUp(graphic->DrawMaterial(), page ? page->Texture() : nullptr, out);
   }
 }
 

@@ -52,6 +52,25 @@ std::shared_ptr<render::Material> Text::DrawMaterial() const {
   return CurrentTextLayout().MaterialFor(DrawnFontSize(), outlineColor, outlineWidth);
 }
 
+namespace {
+constexpr const char* kSampleText = "0";
+}
+
+std::shared_ptr<TexturePage> Text::PageOnceFilled() const {
+  if (!text.empty()) return Page();
+  TextRequest r = Request(true);
+  r.text = kSampleText;
+  return CurrentTextLayout().PageFor(r);
+}
+
+std::shared_ptr<render::Material> Text::MaterialOnceFilled() const {
+  if (material || !text.empty()) return DrawMaterial();
+  TextRequest r = Request(true);
+  r.text = kSampleText;
+  float size = bestFit ? CurrentTextLayout().Layout(r).fontSize : fontSize;
+  return CurrentTextLayout().MaterialFor(size, outlineColor, outlineWidth);
+}
+
 float Text::DrawnFontSize() const {
   return bestFit ? CurrentTextLayout().Layout(Request(true)).fontSize : fontSize;
 }

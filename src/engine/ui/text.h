@@ -37,6 +37,10 @@ class Text : public Graphic {
   glm::vec2 Measure() const;
   /// The font size it is drawn at: fontSize, or the fitted size under best fit.
   float DrawnFontSize() const;
+  /// The page and material it draws with once it holds text: its own, or for a text still empty (one
+  /// filled in as the game plays) those of a digit in its font and size. What drawing it ahead takes.
+  std::shared_ptr<TexturePage> PageOnceFilled() const;
+  std::shared_ptr<render::Material> MaterialOnceFilled() const;
 
  private:
   TextRequest Request(bool wrapped) const;

@@ -12,8 +12,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace clay;
@@ -184,4 +187,41 @@ TEST_F(UIGraphicsTest, AnEffectSwitchedOnInAPanelLeavesThePanelInView) {
     Object::Destroy(cameraObject);
     Frames(1);
   }
+}
+
+// A panel's text is filled in and its photo given as the game plays; drawn ahead from the panel as it
+// stands in its template, neither is a drawing state the screen meets for the first time later.
+TEST_F(UIGraphicsTest, ACanvasDrawnAheadCoversTextFilledInAndPicturesGivenLater) {
+  Draw();  // the screen's own states
+  auto* panel = Box("Panel", canvasObject, {600, 400});
+  auto* question =
+      Box("Question", &panel->GetObject(), {400, 80}, {0, 100})->GetObject().AddComponent<Text>();
+  question->fontSize = 48;
+  std::vector<RawImage*> photos;
+  for (int i = 0; i < 4; ++i)
+    photos.push_back(Box("Photo", &panel->GetObject(), {90, 90}, {float(i) * 100 - 150, -80})
+                         ->GetObject()
+                         .AddComponent<RawImage>());
+  EXPECT_GT(Graphics::DrawAhead(Graphics::WarmUpSetOf(panel->GetObject())), 0);
+
+  question->text = "3 x 4";
+  // Pictures made as the game plays: read from a file, copied, drawn into by a camera.
+  auto picture = [](int side, render::TextureWrap wrap) {
+    return render::Texture::FromPixels(std::vector<uint8_t>(size_t(side * side) * 4, 180), side, side,
+                                       render::TextureFilter::Linear, wrap);
+  };
+  photos[0]->texture = picture(256, render::TextureWrap::Repeat);
+  photos[1]->texture = picture(90, render::TextureWrap::Repeat);
+  photos[2]->texture = render::RenderTexture::Create(384, 384);
+  photos[3]->texture = render::RenderTexture::Create(256, 256);
+  GraphicsStats drawn = Graphics::Draw(true);
+  EXPECT_EQ(drawn.statesMet, 0) << drawn.slowestState;
+
+  // A kind nothing stood for is still met, and named.
+  auto* other = Box("Other", canvasObject, {90, 90}, {400, 0})->GetObject().AddComponent<RawImage>();
+  other->texture = render::Texture::FromPixels(std::vector<uint8_t>(64 * 4, 90), 8, 8,
+                                               render::TextureFilter::Nearest, render::TextureWrap::Clamp);
+  drawn = Graphics::Draw(true);
+  EXPECT_EQ(drawn.statesMet, 1);
+  EXPECT_NE(drawn.slowestState.find("8x8"), std::string::npos) << drawn.slowestState;
 }
