@@ -611,7 +611,8 @@ TEST_F(BoardSteps, TheKnifeByTheBoardIsPutAwayWhileAStepWorksThereAndLiesBackAft
 TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
   // The last cut lets the end piece fall away from the knife: it slides or tips over where it lies, and
   // neither it nor any slice leaves the board (a carrot's light tip, once pushed, slid off its edge and
-  // fell through the kitchen), hangs above it or lies under the step bar, on any screen shape.
+  // fell through the kitchen), hangs above it or lies under the step bar, on any screen shape; and the
+  // knife, its work done, is wholly on the screen.
   for (auto [width, height] : kShapes) {
     RestartAt(width, height);
     ASSERT_FALSE(HasFatalFailure());
@@ -627,6 +628,15 @@ TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
       while (chop->CutTime() < chop->ChopCount) Swipe(*at, 0, 120, 40);
       Step(120);
       ExpectEachPieceOnTheBoardClearOfTheBar(food, onBoard);
+      // The knife has gone back over the middle of the board: none of it hangs off the screen's edge.
+      ASSERT_TRUE(chop->Knife);
+      clay::Transform& knife = *chop->Knife;
+      int off = 0;
+      for (auto& v : knife.GetObject().GetComponent<clay::MeshRenderer>()->GetMeshData()->positions) {
+        auto [x, y] = ScreenOf(knife.TransformPoint(v));
+        off += x < 0 || x > width || y < 0 || y > height;
+      }
+      EXPECT_EQ(off, 0) << "the knife stands partly off the screen";
       Shot(fmt::format("{}_end_{}x{}", step, width, height));
     }
   }

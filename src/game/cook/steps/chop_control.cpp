@@ -127,7 +127,15 @@ void ChopControl::StrikeKnife(glm::vec3 at, int next) {
   clay::Transform& knife = *Knife;
   glm::vec3 down = KnifeOver(at);
   down.y = KnifeCutHeight;
-  glm::vec3 after = KnifeOver(next < int(_chopPoints.size()) ? _chopPoints[size_t(next)] : at);
+  // After the last cut it rises back over the middle of the row, so its handle does not hang off the
+  // screen's edge beside the board's far end.
+  glm::vec3 middle = at;
+  if (!_chopPoints.empty()) {
+    middle = glm::vec3(0);
+    for (const glm::vec3& p : _chopPoints) middle += p;
+    middle /= float(_chopPoints.size());
+  }
+  glm::vec3 after = KnifeOver(next < int(_chopPoints.size()) ? _chopPoints[size_t(next)] : middle);
   glm::vec3 from = _knifePlace;
   clay::Ref<clay::Transform> ref(&knife);
   clay::Tweens::Kill(&knife);

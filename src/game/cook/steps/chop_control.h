@@ -88,7 +88,8 @@ class ChopControl : public BoardStepControl {
   void HideGestureHint() override;
   /// The knife comes over the first cut, and the station's knife by the board hides.
   void TakeUpKnife();
-  /// The knife comes down at `at`, then rises over the cut `next` (or stays over `at` when none is left).
+  /// The knife comes down at `at`, then rises over the cut `next` (or over the middle of the row when
+  /// none is left).
   void StrikeKnife(glm::vec3 at, int next);
   /// Where the knife hovers over the world point `at`, in its parent's frame.
   glm::vec3 KnifeOver(glm::vec3 at) const;
