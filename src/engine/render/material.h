@@ -24,7 +24,8 @@ inline constexpr const char* kUnlit = "UI/Unlit";
 /// field's reach) and `_Softness` (0..1) blurs the edges, for a soft shadow. Alpha-blended.
 inline constexpr const char* kText = "UI/Text";
 /// Food: `_Transition` 0..1 blends the vertex colours (and `_MainTex`) to the second colours (and
-/// `_SecondTex`, tinted by `_Color2`); `_A` 1..0 chars it towards `_BurnColor`; a soup sets `_FactorRipe`
+/// `_SecondTex`, tinted by `_Color2`); `_A` 1..0 chars it towards `_BurnColor`, deeper where `_SecondTex`
+/// is see-through (black char patches); a soup sets `_FactorRipe`
 /// and drives `_Factor` (0 raw, `_FactorRipe` ripe, 1 burnt).
 inline constexpr const char* kFoodBlend = "Food/Blend";
 /// Iron-plate food: `_Transition` 0..1 is the height, from the bottom up, below which the second

@@ -251,8 +251,8 @@ void main() {
 #ifdef TWO_COLORINGS
   vec3 c2 = vA2 + vB2 * s;
 #ifdef TEXTURED
-  vec3 t2 = texture(_SecondTex, vUv).rgb;
-  c2 *= t2 * t2;
+  vec4 t2 = texture(_SecondTex, vUv);
+  c2 *= t2.rgb * t2.rgb;
 #endif
 #if defined(SIDES)
   // Two faces cook on their own: the top band reaches `_Transition` down from the top, the bottom band
@@ -279,7 +279,12 @@ void main() {
     unburnt = min(unburnt, 1.0 - clamp((_Factor - _FactorRipe) / max(1.0 - _FactorRipe, 1e-3), 0.0, 1.0));
   }
   c = mix(c, c2, k);
-  c = mix(c * _BurnColor.rgb, c, clamp(unburnt, 0.0, 1.0));
+  vec3 charred = c * _BurnColor.rgb;
+#ifdef TEXTURED
+  // Where the second picture is see-through the food chars deeper: black patches come as it burns.
+  charred *= t2.a;
+#endif
+  c = mix(charred, c, clamp(unburnt, 0.0, 1.0));
 #endif
 #endif
 #ifdef GROW
