@@ -41,11 +41,20 @@ function pot.bubbles(color)
                     gravity = { 0, 0, 0 }, drag = 0, spin = { 0, 0 }, play = false }
 end
 
+-- The light on the soup: a sheen and glistening points just over its surface, swaying a little as it
+-- simmers; a child of the surface, so it rises with it.
+function pot.glint()
+  return T.object { "Glint", at = { 0, .0188, 0 },
+    C.MeshRenderer { mesh = "kitchen/liquid_glint", castShadows = false, receiveShadows = false },
+    C.IdleMotion { sway = { 0, 14, 0 }, period = 5 } }
+end
+
 -- The soup's surface, which takes the presses and drags; `pieces` float on it.
 function pot.soup(mesh, mat, pieces)
   return T.object { "Soup", at = { 0, pot.SURFACE - .008, 0 },
     C.MeshRenderer { mesh = mesh, materials = { mat } },
     C.BoxCollider { center = { 0, .012, 0 }, size = { .22, .03, .22 } },
+    pot.glint(),
     pieces and T.object { "Ingredients", at = { 0, -(pot.SURFACE - .008), 0 }, pieces } or {},
   }
 end
