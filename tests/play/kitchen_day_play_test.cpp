@@ -172,6 +172,35 @@ TEST_F(KitchenDay, TheOrderIsCookedByTouchesAndTheDrawerSuspendsTheStepAtWork) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// Seed 8201: a child tapped the tomato's card and went away; the step stood open at its board, whose camera
+// hides the cards, and the built-in player, looking only for cards, waited for good. It now works a step
+// left under way where it stands and then cooks the rest of the dish.
+TEST_F(KitchenDay, AStepAChildLeftOpenIsFinishedByThePlayerWhoThenCooksTheDish) {
+  namespace Hand = Pantrovia::Drive;
+  OpenKitchen();
+  if (HasFatalFailure()) return;
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  std::string dish = board->OrderItemList[0]->DishName();
+  ASSERT_TRUE(Hand::TakeSlip(hands, dish));
+  clay::Ref<Pantrovia::Cook::OrderItem> slip(board->CurentOrder.Get());
+  auto* line = board->CurentOrder->Order.Get();
+  ASSERT_TRUE(line && !line->GetCookableSteps().empty());
+  std::string first = line->GetCookableSteps().front()->Step()->StepName;
+  ASSERT_TRUE(Hand::StartStep(hands, first));
+  Run("step 60");
+  ASSERT_FALSE(Target("Steps/" + first)) << "the open station hides the cards";
+  Run("events");  // what the child did is behind us
+  for (int i = 0;
+       i < 60 * 60 * 3 / 600 && slip && slip->ItemState != Pantrovia::Cook::OrderItemState::制作完成; ++i)
+    Run("play 600");
+  EXPECT_TRUE(slip && slip->ItemState == Pantrovia::Cook::OrderItemState::制作完成)
+      << "the player finished " << first << " and cooked " << dish;
+  json heard = Run("events");
+  for (auto& e : heard["events"])
+    if (e["kind"] == "log" && e["text"].get<std::string>().starts_with("player:")) ADD_FAILURE() << e["text"];
+  EXPECT_EQ(heard["faults"], 0);
+}
+
 // The slips hang where the coin bar stands: the bar slides away while the board is up and comes back in
 // the drawer, which takes the board away in turn; nothing at the top overlaps at 4:3, 16:9 and 21:9.
 TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {

@@ -313,6 +313,12 @@ class RestaurantPlayer : public PlayerStrategy {
     // Offered the assistant, the player cooks it by itself.
     if (auto self = c.TargetEnding("Background/Self")) c.Tap(self->Center(), 60);
     for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
+      // A step left under way at its open station (a child tapped its card and went away): the cards are
+      // hidden while the station has the camera, so it is worked where it stands.
+      if (auto* open = OpenStep(c, *line)) {
+        if (!Finish(c, open)) return;
+        continue;
+      }
       std::string name = line->GetCookableSteps().front()->Step()->StepName;
       Cook::CookStepControlBase* step = StartFromCard(c, *line, name);
       if (!step) {
@@ -353,14 +359,30 @@ class RestaurantPlayer : public PlayerStrategy {
       return nullptr;
     }
     if (!held) return nullptr;
-    Cook::CookStepControlBase* step = StartStep(hands, name);
+    return AfterTheLesson(hands, StartStep(hands, name));
+  }
+
+  /// `step` once the first dish's lesson has talked the bar through, before which the knife may not cut;
+  /// null when the step went meanwhile.
+  static Cook::CookStepControlBase* AfterTheLesson(Hands& hands, Cook::CookStepControlBase* step) {
     clay::Ref<Cook::CookStepControlBase> ref(step);
     if (auto* cut = dynamic_cast<Cook::BoardStepControl*>(step);
-        cut && Cook::KitchenGuide::IsNeedGuide() && !Cook::KitchenGuide::IsFirstDishGuided()) {
-      // The first dish's lesson talks the bar through before the knife may cut.
+        cut && Cook::KitchenGuide::IsNeedGuide() && !Cook::KitchenGuide::IsFirstDishGuided())
       hands.StepUntil([&] { return !ref || (cut->IsFoodReady() && cut->IsHintShown()); }, 60 * 40);
-    }
     return ref ? step : nullptr;
+  }
+
+  /// The line's step under way at its station while its card is not up, the station having the camera;
+  /// null when there is none (or when a lesson holds that step while it asks for a second card).
+  static Cook::CookStepControlBase* OpenStep(PlayerContext& c, Cook::OrderManager& line) {
+    auto* kitchen = Cook::CookManager::Current();
+    std::string running = RunningCard(line);
+    if (!kitchen || kitchen->IsWaitToClickStepItem || running.empty() || c.TargetEnding("Steps/" + running))
+      return nullptr;
+    for (auto& info : kitchen->StepInfos())
+      if (auto* s = info->CookStepControl.Get(); s && !info->IsStepDone && s->StepName() == running)
+        return AfterTheLesson(c.KitchenHands(), s);
+    return nullptr;
   }
 
   /// The card of a step of the line that is under way at its station.
