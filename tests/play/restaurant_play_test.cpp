@@ -24,6 +24,7 @@
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_step_control_base.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/cook/orders/slip_row_clearance.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/data/guid_data.h"
@@ -33,6 +34,7 @@
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/coin_control.h"
+#include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/ui/guide_manager.h"
@@ -197,6 +199,24 @@ TEST_F(RestaurantPlay, ANewSaveOpensTheDayAndServesTheFirstGroup) {
   }
   EXPECT_GT(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins) << "the group paid";
   Shot("9_paid");
+  // The coin bar shown for the payment stands whole over the board: the string the waiting slip hangs on
+  // has stepped down below it, and goes back up when the bar leaves.
+  {
+    auto* row = clay::Object::FindObjectOfType<Pantrovia::Cook::SlipRowClearance>();
+    auto* economy = Pantrovia::EconomyManager::Instance();
+    ASSERT_TRUE(row && row->String && economy && economy->CoinRect && economy->CoinControl);
+    ASSERT_TRUE(economy->CoinControl->IsShown()) << "the bar shows the coins counted";
+    auto edge = [](const clay::RectTransform& rect, int corner) {
+      return clay::Canvas::Of(rect.GetObject())->WorldToScreen(rect.WorldCorners()[size_t(corner)]).y;
+    };
+    Run("step 30");
+    EXPECT_GT(row->Drop(), 0) << "the row stepped down";
+    EXPECT_LT(edge(*row->String, 1), edge(*economy->CoinRect, 0)) << "the string's top is below the bar";
+    for (int i = 0; i < 60 && economy->CoinControl->IsShown(); ++i) Run("step 10");
+    EXPECT_FALSE(economy->CoinControl->IsShown()) << "the bar leaves the board again";
+    Run("step 60");
+    EXPECT_EQ(row->Drop(), 0) << "and the row is back in its place";
+  }
 
   // The quota of a day without a star is two: the second customer walks in through the door, and the
   // first, who lingered over the dish, gives up the table to him.

@@ -53,7 +53,7 @@ return T.template(T.object { "订单面板",
         T.object { "Items", W.rect(topLeft, { 30, -32 }, { 760, 200 }, { pivot = { 0, 1 } }),
           C.HorizontalLayoutGroup { spacing = 75, childAlignment = "UpperLeft", childControlWidth = false,
                                     childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false } },
-      }, { fill = true }),
+      }, { fill = true, components = { C.SlipRowClearance { String = "Canvas/Container/Row/String" } } }),
       W.group("Steps", {}, { fill = true, active = false }),
       -- Below the restaurant's pause button in the same corner, clear of it.
       W.image("Guests", art .. "guests", topRight, { -70, -125 }, { 96, 96 }, { children = {

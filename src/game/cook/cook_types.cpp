@@ -24,6 +24,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/cook/orders/reminder_control.h"
 #include "game/cook/orders/show_cook_step_control.h"
+#include "game/cook/orders/slip_row_clearance.h"
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fry/fry_types.h"
 #include "game/cook/steps/heat/heat_types.h"
@@ -74,6 +75,7 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<OrderManager>(m, "Pantrovia.Cook.OrderManager");
   clay::RegisterComponent<OrderItem>(m, "Pantrovia.Cook.OrderItem");
   clay::RegisterComponent<AllOrderManager>(m, "Pantrovia.Cook.AllOrderManager");
+  clay::RegisterComponent<SlipRowClearance>(m, "Pantrovia.Cook.SlipRowClearance");
   clay::RegisterComponent<ReminderControl>(m, "Pantrovia.Cook.ReminderControl");
   clay::RegisterComponent<AssitantAnimControl>(m, "Pantrovia.Cook.AssitantAnimControl");
   clay::RegisterComponent<ChooseAssistantControl>(m, "Pantrovia.Cook.ChooseAssistantControl");
