@@ -59,11 +59,18 @@ function fry.dough(t)
   return sized(t, .08, kit.clay { shape = S.torus(.3, .17):noise(8, .01):at(0, .17, 0), color = 0xf6e4bc, gloss = .2, cells = 56 })
 end
 
--- A fish fillet in batter, 11 cm long.
+-- A fish fillet in batter, 13 cm long: broad and thick at its head end (-x), tapering to a thinner tail,
+-- its batter crinkled and knobbly with the lumps a coat of batter fries into.
 function fry.fillet(t)
   t = t or {}
-  local body = S.ellipsoid(.5, .12, .22):noise(12, .02):at(0, .12, 0)
-  return sized(t, .11, kit.clay { shape = body, color = 0xf4e2b0, gloss = .2, cells = 56 })
+  local fillet = S.union(.12, S.ellipsoid(.3, .13, .23):at(-.16, .13, 0), S.ellipsoid(.32, .1, .15):at(.16, .11, 0))
+  local knobs = kit.many(.03, 14, function(i)
+    local x = -.38 + (i % 7) * .12
+    local z = (i < 7 and -.06 or .07) * (1 - math.max(0, x) * 1.2) + ((i * 37) % 5 - 2) * .012
+    return S.sphere(.04 + (i % 3) * .012):at(x, .17 + (x < 0 and .04 or 0), z)
+  end)
+  local body = S.union(.04, fillet, knobs):noise(30, .008):noise(11, .014)
+  return sized(t, .13, kit.clay { shape = body, color = 0xf4e2b0, gloss = .25, cells = 64 })
 end
 
 -- A raw chicken drumstick, 10 cm long, its bone end pale.

@@ -225,6 +225,26 @@ function parts.paperCup(color)
                                  { .035, .096, color = "white" }, { .036, .1, .001 }, { .033, .098 }, { .027, .006 }, { 0, .006 } },
                      color = color, segments = 28, gloss = .45 }
 end
+-- A pail of ice for the drinks: a teal bucket with white bands, heaped with cubes, a steel scoop in it.
+function parts.iceBucket()
+  local p = {
+    kit.lathe { profile = { { 0, 0 }, { .06, 0, .006 }, { .068, .02, color = "white" }, { .069, .03, color = "teal" },
+                            { .074, .095, color = "white" }, { .076, .105, .003 }, { .07, .105 }, { .064, .012 }, { 0, .012 } },
+                color = "teal", segments = 32, gloss = .6 },
+  }
+  for i = 1, 11 do
+    local a, r = i * 2.4, .012 + .045 * math.sqrt((i % 6 + .5) / 6)
+    p[#p + 1] = kit.box { size = { .022, .02, .022 }, round = .006, color = 0xe8f8ff, gloss = .95,
+                          place = { r * math.cos(a), .1 + (i % 3) * .006 - r * .15, r * math.sin(a), ry = i * 33, rx = i * 17 } }
+  end
+  p[#p + 1] = kit.place({ -.02, .1, .01, rz = -35 }, {
+    kit.clay { shape = S.ellipsoid(.022, .012, .026):cut(S.ellipsoid(.019, .012, .023):at(0, .005, 0), .002), color = "steel",
+               gloss = .9, cells = 32 },
+    kit.tube { path = { { .02, .005, 0 }, { .085, .02, 0 } }, radius = .005, color = "steel", gloss = .9 },
+  })
+  return p
+end
+
 function parts.drinkThings()
   local p = {}
   -- Cups stacked upside down, each rim showing under the one above.

@@ -199,6 +199,7 @@ local kitchen = T.object { "Kitchen",
     put("Bottles", "kitchen/bottles", { 1.25, 0, -.66 }),
     -- By the cola machine, on the side away from the board, its cups, straws and a poured cola on a tray.
     put("DrinkThings", "kitchen/drink_things", { 1.13, 0, -.44 }, { 0, -10, 0 }),
+    put("IceBucket", "kitchen/ice_bucket", { 1.56, 0, -.4 }, { 0, 30, 0 }),
     put("TomatoBowl", "kitchen/tomato_bowl", { .57, 0, -.36 }, { 0, 20, 0 }),
     -- The eggs stand back and a little small, so the step bar at the screen's left stays clear of them and
     -- the dishes waiting on the pass behind stay clear of the bowl.

@@ -1,0 +1,3 @@
+-- A pail of ice for the drinks, with its scoop.
+local kit, parts = require "kit", require "kitchen.parts"
+return kit.model { parts.iceBucket() }
