@@ -538,12 +538,28 @@ TEST_F(KitchenPlay, AChildWaitingOnTheBoardIsShownWhatToTouchNext) {
     clay::Object* target = board->IdleHintTarget();
     return target && target->Path().find(path) != std::string::npos &&
            hints->CurrentHint() == &hints->CutGesture->GetObject() &&
-           hints->CurrentHint()->ActiveInHierarchy();
+           hints->CurrentHint()->ActiveInHierarchy() && hints->IsTapping();
+  };
+  // A tap is a short press where it stands, not the cut's long stroke down.
+  auto pressOnly = [&] {
+    clay::Object& hint = hints->CutGesture->GetObject();
+    clay::Object* hand = nullptr;
+    for (size_t i = 0; i < hint.ChildCount(); ++i)
+      if (hint.Child(i).Name() == "Hand") hand = &hint.Child(i);
+    if (!hand) return false;
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 60; i += 3) {
+      float y = hand->GetTransform().LocalPosition().y;
+      lo = std::min(lo, y), hi = std::max(hi, y);
+      Step(3);
+    }
+    return hi - lo > 4 && hi - lo < 30;
   };
   ASSERT_TRUE(Target("Items/汉堡薯条")) << "the slip hangs on the board";
   Run(fmt::format("step {}", idle / 2));
   EXPECT_FALSE(board->IdleHintTarget()) << "no hand before the child has waited a while";
   EXPECT_TRUE(StepUntil([&] { return handOn("Items/汉堡薯条"); }, idle)) << "the hand taps on the slip";
+  EXPECT_TRUE(pressOnly()) << "with a short press";
   Shot("idle_slip");
   // A touch on the slip under the hand still reaches the slip.
   auto slip = Target("Items/汉堡薯条");

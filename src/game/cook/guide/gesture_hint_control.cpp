@@ -14,6 +14,8 @@ constexpr const char* kReShow = "ReShowHint";
 // How the hand moves inside each hint, in canvas units and seconds.
 constexpr float kCircleRadius = 34, kCircleSeconds = 1.2f;
 constexpr float kStroke = 70, kStrokeSeconds = 0.9f;
+// A tap: the hand presses this far down and lifts again, once in this many seconds each way.
+constexpr float kTapDepth = 14, kTapSeconds = 0.3f;
 
 // The moving hand of a hint: its child "Hand", or the hint itself when it has none.
 clay::Transform& Hand(clay::Transform& hint) {
@@ -89,6 +91,12 @@ void GestureHintControl::Animate(clay::Transform& hint) {
             6.2831853f, kCircleSeconds)
             .SetEase(clay::Ease::Linear)
             .SetLoops(-1, clay::LoopType::Restart);
+  } else if (&hint == CutGesture.Get() && _tapping) {
+    hand.SetLocalPosition({0, 0, 0});
+    _motion = clay::Tween::LocalMove(hand, {0, -kTapDepth, 0}, kTapSeconds)
+                  .SetEase(clay::Ease::InOutSine)
+                  .SetLoops(-1, clay::LoopType::Yoyo)
+                  .SetOwner(this);
   } else if (&hint == TwoDirectionGesture.Get()) {
     hand.SetLocalPosition({-kStroke / 2, 0, 0});
     _motion = clay::Tween::LocalMove(hand, {kStroke / 2, 0, 0}, kStrokeSeconds)
@@ -108,6 +116,7 @@ void GestureHintControl::Animate(clay::Transform& hint) {
 
 void GestureHintControl::Show(clay::Transform* hint, glm::vec2 pos) {
   if (!hint) return;
+  if (hint != CutGesture.Get()) _tapping = false;
   if (_currentShowHintObj && _currentShowHintObj.Get() != &hint->GetObject())
     _currentShowHintObj->SetActive(false);
   Place(*hint, pos);
@@ -120,9 +129,21 @@ void GestureHintControl::Show(clay::Transform* hint, glm::vec2 pos) {
 
 void GestureHintControl::ShowRoteteGestureHint(glm::vec2 pos) { Show(RotateGesture.Get(), pos); }
 
-void GestureHintControl::ShowCutDownGestureHint(glm::vec2 pos) { Show(CutGesture.Get(), pos); }
+void GestureHintControl::ShowCutDownGestureHint(glm::vec2 pos) {
+  if (_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
+  _tapping = false;
+  Show(CutGesture.Get(), pos);
+}
+
+void GestureHintControl::ShowTapHint(glm::vec2 pos) {
+  if (!_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
+  _tapping = true;
+  Show(CutGesture.Get(), pos);
+}
 
 void GestureHintControl::ShowCutRightGestureHint(glm::vec2 pos) {
+  if (_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
+  _tapping = false;
   Show(CutGesture.Get(), pos);
   if (CutGesture) SetUp(*CutGesture, {1, 0, 0});
 }

@@ -38,6 +38,11 @@ class GestureHintControl : public Singleton<GestureHintControl> {
   /// Screen points are in pixels from the bottom left.
   void ShowRoteteGestureHint(glm::vec2 pos);
   void ShowCutDownGestureHint(glm::vec2 pos);
+  /// The hand alone pressing on a point and lifting again: a tap, where the cut's long stroke down would
+  /// read as a swipe (a slip or a card to touch).
+  void ShowTapHint(glm::vec2 pos);
+  /// Whether the hand shown now taps rather than strokes.
+  bool IsTapping() const { return _tapping && IsShowingHint(); }
   void ShowCutRightGestureHint(glm::vec2 pos);
   void ShowDirectionGestureHint(glm::vec3 dir, glm::vec2 pos);
   void ShowTwoDirArrawHint(glm::vec2 pos);
@@ -68,6 +73,8 @@ class GestureHintControl : public Singleton<GestureHintControl> {
   clay::Ref<clay::Transform> _followed;
   clay::Ref<clay::Object> _currentShowHintObj;
   clay::Tween _motion;
+  /// The cut's hand is shown tapping (ShowTapHint) rather than cutting.
+  bool _tapping = false;
 
  public:
   BOOST_DESCRIBE_CLASS(GestureHintControl, (clay::Component),

@@ -493,7 +493,7 @@ clay::Routine AllOrderManager::GuideTapSlip(float delay) {
   }
   // The hand taps on the slip's picture, the slip shakes, and every other touch still works.
   hints->ShowPanel();
-  hints->ShowCutDownGestureHint({(lo.x + hi.x) / 2, glm::mix(lo.y, hi.y, kSlipHintHeight)});
+  hints->ShowTapHint({(lo.x + hi.x) / 2, glm::mix(lo.y, hi.y, kSlipHintHeight)});
   _isGuidingSlip = true;
   StartShakeItems();
 }
@@ -585,7 +585,7 @@ void AllOrderManager::UpdateIdleHint() {
     _idleHinting = true;
     _idleShake = 0;
     hints->ShowPanel();
-    hints->ShowCutDownGestureHint(screen);
+    hints->ShowTapHint(screen);
   }
   // The hand keeps tapping; what it taps shakes every few seconds.
   if ((_idleShake -= clay::Clock::DeltaTime()) > 0) return;
