@@ -585,8 +585,10 @@ void AllOrderManager::UpdateIdleHint() {
     _idleHinting = true;
     _idleShake = 0;
     hints->ShowPanel();
-    hints->ShowTapHint(screen);
   }
+  // Shown again each frame, the hand keeps tapping where what it taps stands now (the row of slips steps
+  // down under the coin bar and back).
+  hints->ShowTapHint(screen);
   // The hand keeps tapping; what it taps shakes every few seconds.
   if ((_idleShake -= clay::Clock::DeltaTime()) > 0) return;
   _idleShake = 2.5f;
