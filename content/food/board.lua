@@ -304,22 +304,23 @@ function board.blade()
            kit.box { size = { .012, .003, .05 }, round = .001, color = 0xc8d2da, gloss = .8, place = { 0, .004, 0, ry = 20 } } }
 end
 
--- chicken: a whole raw chicken lying on its back, legs up; its flap is the skin over the opening.
+-- chicken: the roasting chicken as it comes raw to the board, breast up, turned so its drumsticks and the
+-- opening between them point along +x, towards the bowl; its flap is the skin over the opening. Inside,
+-- the opening is a deeper pink; its bone ends are white.
+local CHICKEN_SIZE = .8
 function board.chicken()
-  -- A plump body, two drumsticks tucked along its sides with white knuckles, little wings at the neck end.
-  local body = S.union(.02, S.ellipsoid(.07, .042, .055):at(0, .042, 0), S.ellipsoid(.05, .03, .045):at(-.02, .06, 0))
-  local legs = S.union(.006,
-    S.capsule({ .0, .04, .05 }, { .058, .038, .056 }, .022, .012), S.capsule({ .0, .04, -.05 }, { .058, .038, -.056 }, .022, .012))
-  local knobs = S.union(.004, S.sphere(.01):at(.07, .038, .057), S.sphere(.01):at(.07, .038, -.057))
-  local wings = S.union(.006, S.ellipsoid(.02, .012, .014):at(-.06, .03, .045), S.ellipsoid(.02, .012, .014):at(-.06, .03, -.045))
-  local whole = S.union(.008, body, legs, wings, knobs)
-  local hole = S.ellipsoid(.014, .016, .018):at(.07, .045, 0)
-  return kit.clay { shape = whole:cut(hole, .005), color = 0xffd6b4, gloss = .45, cells = 96,
-                    paints = { { S.sphere(.02):at(.07, .045, 0), 0xe8a890, soft = .006 }, { knobs, 0xfff4e8 } } }
+  local hot = require "food.hot.parts"
+  local hole = S.ellipsoid(.022, .024, .02):at(0, .052, .08)
+  local bones = S.union(0, S.sphere(.0105):at(.043, .075, .116), S.sphere(.0105):at(-.043, .075, .116))
+  return kit.place({ s = CHICKEN_SIZE, ry = 90 }, {
+    kit.clay { shape = hot.chickenShape():cut(hole, .006) + bones, color = hot.CHICKEN_RAW, gloss = .45, cells = 96,
+               paints = { { S.sphere(.027):at(0, .052, .082), 0xe59482, soft = .008 }, { bones, "white" } } },
+  })
 end
 
 function board.chickenFlap()
-  return kit.clay { shape = S.ellipsoid(.004, .022, .024):at(0, .018, 0), color = 0xffd0b0, gloss = .4, cells = 32 }
+  -- A round fold of the same skin that stands over the opening, its face across the step's z.
+  return kit.clay { shape = S.ellipsoid(.02, .019, .005):at(0, .018, 0), color = 0xf4dfc2, gloss = .4, cells = 32 }
 end
 -- A ball of stuffing: golden crumbs with bits of carrot and herbs showing through.
 function board.filling(color)

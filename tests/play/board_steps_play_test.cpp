@@ -470,6 +470,38 @@ TEST_F(BoardSteps, TheFirstTomatosRestWaitsAtTheBoardsFrontWithItsCutFaceUpClear
     }
 }
 
+TEST_F(BoardSteps, TheChickensFlapTipsOutTowardsTheBowlWhileABallIsCarried) {
+  // Closed, the flap of skin stands over the opening between the drumsticks; while a ball of stuffing is
+  // carried from the bowl it tips out towards the bowl, so the opening shows, and it closes after.
+  auto* stuff = dynamic_cast<StuffChickenControl*>(Open("填烤鸡", "C11", ProgressBarDirection::竖));
+  ASSERT_TRUE(stuff && stuff->ChickenFlap);
+  Step(30);
+  clay::Transform& flap = *stuff->ChickenFlap;
+  auto mesh = flap.GetObject().GetComponent<clay::MeshRenderer>()->GetMeshData();
+  ASSERT_TRUE(mesh);
+  // How far the flap reaches towards the bowl (world +x), and how high it stands.
+  auto reach = [&] {
+    glm::vec2 out(-1e9f);
+    for (auto& v : mesh->positions) {
+      glm::vec3 w = flap.TransformPoint(v);
+      out = glm::max(out, glm::vec2(w.x, w.y));
+    }
+    return out;
+  };
+  glm::vec2 closed = reach(), open{0};
+  auto bowl = Target("Bowl");
+  ASSERT_TRUE(bowl);
+  Hold(*bowl, [&](int frame) -> std::optional<Point> {
+    if (frame == 25) open = reach();
+    if (frame > 30) return std::nullopt;
+    return Point{bowl->first + frame, bowl->second};
+  });
+  EXPECT_GT(open.x, closed.x + 0.01f) << "the flap tipped out towards the bowl";
+  EXPECT_LT(open.y, closed.y - 0.005f) << "and lies lower, open";
+  Step(40);
+  EXPECT_NEAR(reach().x, closed.x, 0.002f) << "it closes after the ball";
+}
+
 TEST_F(BoardSteps, AStepSuspendedWhileItsFoodComesInStartsOnlyWhenTheKitchenResumesIt) {
   auto* fold = dynamic_cast<FoldPastryControl*>(Start("折酥皮", "C07", ProgressBarDirection::竖));
   ASSERT_TRUE(fold);

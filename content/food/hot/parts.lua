@@ -143,7 +143,7 @@ end
 -- A whole chicken, breast up, drumsticks to the front: a plump body under a breast of two rounded halves
 -- with a cleft between them, a thick thigh on either side running into a drumstick that points forward
 -- and up to a white bone end, and the wings tucked in at the back.
-function hot.chicken()
+function hot.chickenShape()
   local body = S.ellipsoid(.066, .042, .082):at(0, .042, -.004)
   local breast = S.union(.02, S.ellipsoid(.038, .034, .062):at(.023, .064, -.006), S.ellipsoid(.038, .034, .062):at(-.023, .064, -.006))
   local function leg(side)
@@ -152,8 +152,12 @@ function hot.chicken()
     return S.union(.012, thigh, shank)
   end
   local wings = S.ellipsoid(.018, .02, .042):at(.066, .042, -.042) + S.ellipsoid(.018, .02, .042):at(-.066, .042, -.042)
-  return { kit.clay { shape = S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012), color = 0xf4dfc2,
-                      gloss = .45, cells = 88 } }
+  return S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012)
+end
+-- The raw chicken's skin colour.
+hot.CHICKEN_RAW = 0xf4dfc2
+function hot.chicken()
+  return { kit.clay { shape = hot.chickenShape(), color = hot.CHICKEN_RAW, gloss = .45, cells = 88 } }
 end
 
 -- The chicken's two white bone ends, at the tips of its drumsticks (a part of their own, so they stay

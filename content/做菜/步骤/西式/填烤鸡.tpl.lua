@@ -13,13 +13,17 @@ for i = 1, 5 do
 end
 
 return T.template(T.object { "填烤鸡", scale = { 1.15, 1.15, 1.15 },
-  C.StuffChickenControl { ChickenFlap = "Chicken/Flap", FillingsList = list, Chicken = "Chicken", StuffPoint = "Chicken/Opening",
+  C.StuffChickenControl { ChickenFlap = "Chicken/Hinge/Flap", FillingsList = list, Chicken = "Chicken", StuffPoint = "Chicken/Opening",
                           DragAreaObj = "Bowl", DragCount = 5, _shakeHint = "Bowl" },
-  T.object { "Chicken", at = { -.07, .026, 0 },
+  -- The chicken lies with its drumsticks and the opening between them towards the bowl; the flap of skin
+  -- over the opening is hinged at its foot and tips out towards the bowl while a ball is carried.
+  T.object { "Chicken", at = { -.085, .026, 0 },
     C.MeshRenderer { mesh = "food/chicken" },
-    C.BoxCollider { center = { 0, .05, 0 }, size = { .17, .1, .13 } },
-    T.object { "Opening", at = { .06, .045, 0 }, slots },
-    T.object { "Flap", at = { .083, .03, 0 }, C.MeshRenderer { mesh = "food/chicken_flap" } } },
+    C.BoxCollider { center = { .015, .045, 0 }, size = { .17, .09, .14 } },
+    T.object { "Opening", at = { .064, .042, 0 }, slots },
+    -- The hinge turns the flap's own x (which the step turns it about) along the chicken's width.
+    T.object { "Hinge", at = { .08, .024, 0 }, rot = { 0, -90, 0 },
+      T.object { "Flap", C.MeshRenderer { mesh = "food/chicken_flap" } } } },
   T.object { "Bowl", at = { .12, .026, .03 },
     C.MeshRenderer { mesh = "food/bowl" }, C.BoxCollider { center = { 0, .04, 0 }, size = { .17, .08, .17 } }, C.ShakeHint {},
     balls },
