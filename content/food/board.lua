@@ -193,15 +193,27 @@ end
 
 -- bowl contents: a flat disc of something filling the bowl's bottom, `r` across at height `h`; with
 -- `streak`, a spiral of that colour runs through it.
+-- The inside of the mixing bowl (board.bowl) in the frame of something lying `lift` above its floor, a
+-- little in from its walls: what fills the bowl is kept within it, so no rim of it shows through the
+-- bowl's foot, where the wall draws in.
+local function bowlInside(lift)
+  local function wall(y) return .0435 + .659 * (y + lift) end
+  return S.lathe { { 0, -.05 }, { wall(-.05), -.05 }, { wall(.08), .08 }, { 0, .08 } }
+end
+
 function board.fill(color, r, h, t)
   t = t or {}
-  return kit.clay { shape = S.cylinder(r, h, h * .8):noise(t.noise or 30, t.bumps or .0015):at(0, h, 0), color = color,
+  local shape = S.cylinder(r, h, h * .8):noise(t.noise or 30, t.bumps or .0015):at(0, h, 0)
+  if t.inBowl then shape = shape:clip(bowlInside(t.inBowl)) end
+  return kit.clay { shape = shape, color = color,
                     gloss = t.gloss or .5, cells = t.cells or 64,
                     paints = t.streak and { { swirl(r, 2 * h), t.streak } } or nil }
 end
 
 -- batter: a smooth cream disc; flour heap: a soft white mound; milk: a pale pool.
-function board.batter() return board.fill(0xffe2a0, .066, .008, { gloss = .7, bumps = .0006, streak = 0xfff6e2 }) end
+function board.batter()
+  return board.fill(0xffe2a0, .066, .008, { gloss = .7, bumps = .0006, streak = 0xfff6e2, inBowl = .011 })
+end
 function board.flourHeap()
   return kit.clay { shape = S.ellipsoid(.04, .028, .04):noise(18, .002):at(0, .004, 0), color = "white", gloss = .05, cells = 48 }
 end
@@ -270,7 +282,9 @@ function board.rawEgg()
     kit.ball { radii = { .016, .009, .016 }, color = 0xffb02a, gloss = .9, segments = 20, place = { 0, .008, 0 } },
   }
 end
-function board.beatenEgg() return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001, streak = 0xffe890 }) end
+function board.beatenEgg()
+  return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001, streak = 0xffe890, inBowl = .008 })
+end
 
 -- whisk: wire loops on a handle, head down.
 function board.whisk()
