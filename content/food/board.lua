@@ -108,8 +108,10 @@ function board.flourTray()
   return {
     kit.lathe { profile = { { 0, 0 }, { .1, 0, .01 }, { .115, .02, .004 }, { .108, .022 }, { .1, .006 }, { 0, .006 } },
                 color = "blue", segments = 40, gloss = .5, place = { s = { 1.15, 1, .95 } } },
-    -- The flour is a soft cream, lumpy like powder, so a white coat and the flour itself read apart.
-    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .0025):noise(40, .0008):at(0, .007, 0), color = 0xf8ecd6, gloss = .02, cells = 80 },
+    -- The flour is a soft cream, lumpy like powder and drifted with grains (food/flour), so a white coat
+    -- and the flour itself read apart.
+    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .0025):noise(40, .0008):at(0, .007, 0), color = 0xfcf0da, gloss = .02, cells = 80,
+               material = "food/flour", uv = { u = { 4.6, 0, 0, .5 }, v = { 0, 0, 4.6, .5 } } },
   }
 end
 
