@@ -402,6 +402,32 @@ TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
   EXPECT_THROW(Texture::FromPixels(pixels, 3, 2), std::invalid_argument);
 }
 
+// Food chars towards its burn colour as `_A` falls, and deeper still where its cooked colouring's picture is
+// see-through: unburnt food shows no trace of the patches, burnt food shows them black.
+TEST_F(Drawing, FoodCharsInPatchesWhereItsSecondPictureIsSeeThrough) {
+  const uint8_t pixels[] = {255, 255, 255, 255, 255, 255, 255, 255,
+                            255, 255, 255, 64,  255, 255, 255, 64};  // opaque row over a see-through one
+  auto patches = Texture::FromPixels(pixels, 2, 2, TextureFilter::Nearest, TextureWrap::Clamp);
+  Paint paint = PaintOf("C0C0C0");
+  paint.emission = 1;  // drawn as painted, so only the burn changes it
+  auto card = Mesh::Upload(CardData({1, 1}, paint));
+  Material food(shader::kFoodBlend);
+  food.SetTexture("_SecondTex", patches);
+  food.SetColor("_BurnColor", {.5f, .5f, .5f, 1});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(food, At({0, 0, 0}, glm::vec3(2)), card.get())};
+  Draw(frame);
+  glm::u8vec4 whole = PixelAt({0, .5f, 0}), patch = PixelAt({0, -.5f, 0});
+  EXPECT_PRED3(NearWithin, patch, glm::vec4(glm::vec3(whole) / 255.f, 1), 2)
+      << "unburnt: " << Show(whole) << " vs " << Show(patch);
+  food.SetFloat("_A", 0);
+  Draw(frame);
+  glm::u8vec4 charred = PixelAt({0, .5f, 0}), black = PixelAt({0, -.5f, 0});
+  EXPECT_LT(charred.x, whole.x - 30) << "the whole food chars: " << Show(whole) << " to " << Show(charred);
+  EXPECT_LT(black.x, charred.x - 30) << "the patch chars deeper: " << Show(charred) << " vs " << Show(black);
+}
+
 // The draining bar: full a little past 1, empty a little below 0, filled from one end at a level between;
 // its front ripples on as time passes while it has a speed, and holds still at speed 0.
 TEST_F(Drawing, AWaveBarFillsToItsLevelAndItsFrontRunsOnlyAtSpeed) {
