@@ -57,7 +57,7 @@ TEST(BakeModel, PacksPartsByMaterialWithTheirLooks) {
 }
 
 // A far level simplifies the clay parts again over their own vertices and keeps parts made directly whole;
-// its ranges follow the near ones, material for material.
+// its ranges follow the near ones, material for material, and the casters' level's follow its own.
 TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {
   Model m;
   m.parts.push_back(ClayPart(Sdf::Sphere(0.2f)));
@@ -76,9 +76,14 @@ TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {
   EXPECT_EQ(d.farBelow, 200.f);
   EXPECT_EQ(d.farSubMeshes[1].material, "materials/gingham");
   EXPECT_EQ(d.subMeshes[1].firstIndex + d.subMeshes[1].indexCount, d.farSubMeshes[0].firstIndex);
-  EXPECT_EQ(d.farSubMeshes[1].firstIndex + d.farSubMeshes[1].indexCount, d.indices.size());
+  EXPECT_EQ(d.farSubMeshes[1].firstIndex + d.farSubMeshes[1].indexCount, d.casterSubMeshes[0].firstIndex);
   EXPECT_LT(d.farSubMeshes[0].indexCount * 3, d.subMeshes[0].indexCount) << "the sphere is far lighter";
   EXPECT_EQ(d.farSubMeshes[1].indexCount, d.subMeshes[1].indexCount) << "the plane stays whole";
+  // What it casts is lighter again, the plane still whole.
+  ASSERT_EQ(d.casterSubMeshes.size(), 2u);
+  EXPECT_LT(d.casterSubMeshes[0].indexCount, d.farSubMeshes[0].indexCount);
+  EXPECT_EQ(d.casterSubMeshes[1].indexCount, d.subMeshes[1].indexCount);
+  EXPECT_EQ(d.casterSubMeshes[1].firstIndex + d.casterSubMeshes[1].indexCount, d.indices.size());
   // The lighter sphere still closes round its centre: its triangles' area is near the full one's.
   auto area = [&](const clay::SubMesh& s) {
     float a = 0;
@@ -176,6 +181,13 @@ return kit.cast.character {
   for (const clay::SubMesh& s : d.farSubMeshes) farIndices += s.indexCount;
   EXPECT_LT(farIndices * 2, nearIndices);
   EXPECT_GT(d.farBelow, 0);
+  // Its shadow comes from a lighter level still, without the face's layers and strokes, whose triangles
+  // all lie on the head.
+  ASSERT_EQ(d.casterSubMeshes.size(), d.subMeshes.size());
+  size_t casterIndices = 0;
+  for (const clay::SubMesh& s : d.casterSubMeshes) casterIndices += s.indexCount;
+  EXPECT_LT(casterIndices * 2, farIndices);
+  EXPECT_EQ(d.casterSubMeshes.back().firstIndex + d.casterSubMeshes.back().indexCount, d.indices.size());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 // "CLAYMESH" then a version. A reader refuses any other version rather than guess at its layout.
 constexpr char kMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'E', 'S', 'H'};
-constexpr uint32_t kVersion = 3;  // 3: a far level of detail after the bounds
+constexpr uint32_t kVersion = 4;  // 3: a far level of detail after the bounds; 4: the casters' level after it
 // The deflated form's tag; what it holds is the plain form.
 constexpr char kPackedMagic[8] = {'C', 'L', 'A', 'Y', 'M', 'S', 'H', 'Z'};
 constexpr uint32_t kMaxPlainSize = 1u << 30;
@@ -124,6 +124,13 @@ void CheckMesh(const MeshData& m) {
     if (uint64_t(s.firstIndex) + s.indexCount > m.indices.size())
       throw std::invalid_argument(fmt::format("a far sub-mesh covers indices {}..{} of {}", s.firstIndex,
                                               uint64_t(s.firstIndex) + s.indexCount, m.indices.size()));
+  if (!m.casterSubMeshes.empty() && m.casterSubMeshes.size() != m.farSubMeshes.size())
+    throw std::invalid_argument(fmt::format("mesh has {} casters' sub-meshes for {} far sub-meshes",
+                                            m.casterSubMeshes.size(), m.farSubMeshes.size()));
+  for (const SubMesh& s : m.casterSubMeshes)
+    if (uint64_t(s.firstIndex) + s.indexCount > m.indices.size())
+      throw std::invalid_argument(fmt::format("a casters' sub-mesh covers indices {}..{} of {}", s.firstIndex,
+                                              uint64_t(s.firstIndex) + s.indexCount, m.indices.size()));
   for (const BlendShape& b : m.blendShapes) {
     CheckSize(b.positionDeltas.size(), n, "blend shape position deltas");
     if (!b.normalDeltas.empty()) CheckSize(b.normalDeltas.size(), n, "blend shape normal deltas");
@@ -204,6 +211,11 @@ std::vector<uint8_t> EncodeMesh(const MeshData& m) {
     w.U32(s.firstIndex);
     w.U32(s.indexCount);
   }
+  w.U32(static_cast<uint32_t>(m.casterSubMeshes.size()));
+  for (const SubMesh& s : m.casterSubMeshes) {
+    w.U32(s.firstIndex);
+    w.U32(s.indexCount);
+  }
   return w.Take();
 }
 
@@ -247,7 +259,7 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
     throw std::runtime_error("not a mesh file (no CLAYMESH tag): rebake it with pantrovia-bake");
   }
   uint32_t version = r.U32("the version");
-  if (version != kVersion && version != 2) {
+  if (version != kVersion && version != 2 && version != 3) {
     throw std::runtime_error(fmt::format(
         "mesh file has version {}, this build reads {}: rebake with pantrovia-bake", version, kVersion));
   }
@@ -345,6 +357,26 @@ MeshData DecodeMesh(std::span<const uint8_t> bytes) {
         throw std::runtime_error(fmt::format("far sub-mesh {} covers indices {}..{} of {}", s, sub.firstIndex,
                                              uint64_t(sub.firstIndex) + sub.indexCount, indexCount));
       m.farSubMeshes.push_back(std::move(sub));
+    }
+  }
+  if (version >= 4) {
+    const uint32_t casters = r.U32("the casters' sub-mesh count");
+    if (casters != 0 && casters != m.farSubMeshes.size())
+      throw std::runtime_error(fmt::format("mesh file has {} casters' sub-meshes for {} far sub-meshes",
+                                           casters, m.farSubMeshes.size()));
+    if (uint64_t(casters) * 8 > r.Left())
+      throw std::runtime_error(
+          fmt::format("mesh file is truncated: {} casters' sub-meshes do not fit", casters));
+    for (uint32_t s = 0; s < casters; ++s) {
+      SubMesh sub;
+      sub.firstIndex = r.U32("a casters' sub-mesh start");
+      sub.indexCount = r.U32("a casters' sub-mesh length");
+      sub.material = m.subMeshes[s].material;
+      if (uint64_t(sub.firstIndex) + sub.indexCount > indexCount)
+        throw std::runtime_error(fmt::format("casters' sub-mesh {} covers indices {}..{} of {}", s,
+                                             sub.firstIndex, uint64_t(sub.firstIndex) + sub.indexCount,
+                                             indexCount));
+      m.casterSubMeshes.push_back(std::move(sub));
     }
   }
   if (r.Left()) throw std::runtime_error(fmt::format("mesh file has {} bytes after its end", r.Left()));

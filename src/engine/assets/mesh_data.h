@@ -46,6 +46,9 @@ struct MeshData {
   // target, and into the shadow map. Empty when the mesh has none.
   std::vector<SubMesh> farSubMeshes;
   float farBelow = 0;
+  // What the mesh casts into the shadow map where it has a far level: a range of `indices` for each
+  // sub-mesh, lighter still, since a shadow shows only the outline. Empty: the far level casts.
+  std::vector<SubMesh> casterSubMeshes;
 
   size_t VertexCount() const { return positions.size(); }
   bool Skinned() const { return !boneNames.empty(); }

@@ -191,16 +191,22 @@ void Mesh::Update(const MeshData& data) {
   for (const auto& sub : data.subMeshes) _subMeshes.push_back({sub.firstIndex, sub.indexCount});
   if (_subMeshes.empty()) _subMeshes.push_back({0, _indexCount});
   _farSubMeshes.clear();
+  _casterSubMeshes.clear();
   _farBelow = 0;
-  if (!data.farSubMeshes.empty() && data.farSubMeshes.size() == data.subMeshes.size()) {
-    for (const auto& sub : data.farSubMeshes) {
+  auto ranges = [&](const std::vector<clay::SubMesh>& from, std::vector<Range>& to, const char* what) {
+    for (const auto& sub : from) {
       if (uint64_t(sub.firstIndex) + sub.indexCount > _indexCount)
-        throw std::invalid_argument(fmt::format("mesh '{}': a far sub-mesh covers indices {}..{} of {}",
-                                                _name, sub.firstIndex,
+        throw std::invalid_argument(fmt::format("mesh '{}': a {} sub-mesh covers indices {}..{} of {}", _name,
+                                                what, sub.firstIndex,
                                                 uint64_t(sub.firstIndex) + sub.indexCount, _indexCount));
-      _farSubMeshes.push_back({sub.firstIndex, sub.indexCount});
+      to.push_back({sub.firstIndex, sub.indexCount});
     }
+  };
+  if (!data.farSubMeshes.empty() && data.farSubMeshes.size() == data.subMeshes.size()) {
+    ranges(data.farSubMeshes, _farSubMeshes, "far");
     _farBelow = data.farBelow;
+    if (data.casterSubMeshes.size() == data.farSubMeshes.size())
+      ranges(data.casterSubMeshes, _casterSubMeshes, "casters'");
   }
 
   if (data.boundsMin != data.boundsMax) {
@@ -311,6 +317,14 @@ Mesh::Range Mesh::FarSubMesh(int index) const {
     throw std::out_of_range(fmt::format("mesh '{}' has {} far sub-meshes; there is no sub-mesh {}", _name,
                                         _farSubMeshes.size(), index));
   return _farSubMeshes[index];
+}
+
+Mesh::Range Mesh::CasterSubMesh(int index) const {
+  if (_casterSubMeshes.empty()) return FarSubMesh(index);
+  if (index < 0 || index >= int(_casterSubMeshes.size()))
+    throw std::out_of_range(fmt::format("mesh '{}' has {} casters' sub-meshes; there is no sub-mesh {}",
+                                        _name, _casterSubMeshes.size(), index));
+  return _casterSubMeshes[index];
 }
 
 Mesh::Range Mesh::SubMesh(int index) const {

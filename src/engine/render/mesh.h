@@ -56,9 +56,12 @@ class Mesh {
   /// Throws std::out_of_range naming the mesh for a bad index.
   Range SubMesh(int index) const;
   /// The far level of detail: a lighter range over the same vertices for each sub-mesh, drawn where the
-  /// mesh stands under FarBelow() pixels tall and into the shadow map. Without one, the sub-mesh itself.
+  /// mesh stands under FarBelow() pixels tall. Without one, the sub-mesh itself.
   bool HasFarLevel() const { return !_farSubMeshes.empty(); }
   Range FarSubMesh(int index) const;
+  /// What the sub-mesh casts into the shadow map: the casters' level where the mesh has one (lighter
+  /// still, for an outline), else the far level.
+  Range CasterSubMesh(int index) const;
   float FarBelow() const { return _farBelow; }
   uint32_t IndexCount() const { return _indexCount; }
   uint32_t VertexCount() const { return _vertexCount; }
@@ -100,7 +103,7 @@ class Mesh {
   std::unique_ptr<Deformation> _deformation;
   size_t _stride = 0;
   uint32_t _vertexCount = 0, _indexCount = 0;
-  std::vector<Range> _subMeshes, _farSubMeshes;
+  std::vector<Range> _subMeshes, _farSubMeshes, _casterSubMeshes;
   float _farBelow = 0;
   Bounds _bounds;
   int _boneCount = 0, _blendShapeCount = 0, _blendRows = 0;

@@ -85,6 +85,7 @@ void Renderer::Impl::Prepare(const Frame& frame) {
         if (range.indexCount == 0) return;
         if (!mesh.HasFarLevel()) {
           prepared.push_back({&item, range, kind, variants, lo, hi, mirrored, meshIndex, materialIndex});
+          prepared.back().casterRange = range;
           return;
         }
         // A posed body's culling bounds are padded; its size on the screen is its mesh's.
@@ -94,8 +95,10 @@ void Renderer::Impl::Prepare(const Frame& frame) {
         float extent = std::max({size.x, size.y, size.z});
         prepared.push_back({&item, range, kind, variants, lo, hi, mirrored, meshIndex, materialIndex,
                             Prepared::kNear, extent});
+        prepared.back().casterRange = range;
         prepared.push_back({&item, mesh.FarSubMesh(s), kind, variants, lo, hi, mirrored, meshIndex,
                             materialIndex, Prepared::kFar, extent});
+        prepared.back().casterRange = mesh.CasterSubMesh(s);
       };
       if (item.subMesh < 0) {
         for (int s = 0; s < mesh.SubMeshCount(); ++s) add(s);
@@ -149,8 +152,11 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
     batches.clear();
     rows.clear();
   }
+  // The shadow map draws what an entry casts, cameras what it shows.
+  auto rangeOf = [depthOnly](const Prepared& p) { return depthOnly ? p.casterRange : p.range; };
   for (size_t k = 0; k < order.size();) {
     const Prepared& first = prepared[order[k]];
+    const Mesh::Range range = rangeOf(first);
     bool deformed = (first.variants & (variant::kSkinned | variant::kBlendShapes)) != 0;
     // An item deformed on the CPU has vertices of its own: a batch of one.
     bool own = first.cpuDeformed;
@@ -162,7 +168,7 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
     batch.program = &shaders.Get(kind, first.variants, taps);
     batch.material = withMaterial ? first.item->material : nullptr;
     batch.mesh = first.item->mesh;
-    batch.range = first.range;
+    batch.range = range;
     batch.mirrored = first.mirrored;
     batch.receiveShadows = first.item->receiveShadows;
     batch.deformed = deformed ? first.item : nullptr;
@@ -176,8 +182,8 @@ void Renderer::Impl::BuildBatches(const std::vector<size_t>& order, bool depthOn
       while (end < order.size()) {
         const Prepared& next = prepared[order[end]];
         bool same = !next.cpuDeformed && next.item->mesh == first.item->mesh &&
-                    next.range.firstIndex == first.range.firstIndex &&
-                    next.range.indexCount == first.range.indexCount && next.mirrored == first.mirrored &&
+                    rangeOf(next).firstIndex == range.firstIndex &&
+                    rangeOf(next).indexCount == range.indexCount && next.mirrored == first.mirrored &&
                     next.variants == first.variants && (next.kind == ShaderKind::ClayGrow) == growing &&
                     (!withMaterial || (next.item->material == first.item->material &&
                                        next.item->receiveShadows == first.item->receiveShadows));

@@ -38,6 +38,8 @@ struct Prepared {
   // Deformed on the CPU this frame: its vertices in the deformer's buffer from this byte on.
   bool cpuDeformed = false;
   size_t deformedOffset = 0;
+  // What the entry casts into the shadow map: its range, or for a far entry the mesh's casters' level.
+  Mesh::Range casterRange{};
 };
 
 /// Whether a camera draws the far level of an item of world size `extent` centred at `center`: its size on

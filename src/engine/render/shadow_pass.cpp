@@ -142,8 +142,8 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   // The depth pass needs no material: batch by mesh alone.
   auto byMesh = [&](size_t a, size_t b) {
     const Prepared &x = prepared[a], &y = prepared[b];
-    return std::tie(x.variants, x.meshOrder, x.range.firstIndex, x.mirrored) <
-           std::tie(y.variants, y.meshOrder, y.range.firstIndex, y.mirrored);
+    return std::tie(x.variants, x.meshOrder, x.casterRange.firstIndex, x.mirrored) <
+           std::tie(y.variants, y.meshOrder, y.casterRange.firstIndex, y.mirrored);
   };
   std::stable_sort(still.begin(), still.end(), byMesh);
   std::stable_sort(moving.begin(), moving.end(), byMesh);
@@ -179,7 +179,7 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
       const Prepared& p = prepared[i];
       uint64_t revision = p.item->mesh->Revision();
       mix(&revision, sizeof revision);
-      mix(&p.range, sizeof p.range);
+      mix(&p.casterRange, sizeof p.casterRange);
       mix(&p.item->world, sizeof(glm::mat4));
     }
     if (key != staticShadowKey) {

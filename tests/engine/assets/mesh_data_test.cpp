@@ -27,6 +27,7 @@ clay::MeshData FullMesh() {
   m.subMeshes = {{0, 3, ""}, {3, 3, "materials/gingham"}};
   m.farSubMeshes = {{6, 3, ""}, {6, 0, "materials/gingham"}};
   m.farBelow = 240;
+  m.casterSubMeshes = {{3, 3, ""}, {9, 0, "materials/gingham"}};
   m.ComputeBounds();
   return m;
 }
@@ -60,6 +61,11 @@ TEST(MeshData, RoundTripKeepsEveryField) {
   EXPECT_EQ(back.farSubMeshes[1].indexCount, 0u);
   EXPECT_EQ(back.farSubMeshes[1].material, "materials/gingham");  // a far range takes its sub-mesh's material
   EXPECT_EQ(back.farBelow, 240.f);
+  ASSERT_EQ(back.casterSubMeshes.size(), 2u);
+  EXPECT_EQ(back.casterSubMeshes[0].firstIndex, 3u);
+  EXPECT_EQ(back.casterSubMeshes[0].indexCount, 3u);
+  EXPECT_EQ(back.casterSubMeshes[1].firstIndex, 9u);
+  EXPECT_EQ(back.casterSubMeshes[1].material, "materials/gingham");
   EXPECT_EQ(back.boundsMin, glm::vec3(0, 0, -3));
   EXPECT_EQ(back.boundsMax, glm::vec3(1, 2, 0));
   // A plain mesh (no uvs, no skin) also survives, and encoding is a pure function of the mesh.
@@ -150,21 +156,30 @@ TEST(MeshData, CorruptFieldsAreRejected) {
   EXPECT_NE(message(badIndex).find("index 99"), std::string::npos) << message(badIndex);
 }
 
-TEST(MeshData, AFileOfTheVersionBeforeFarLevelsReadsWithNone) {
+// Files of earlier versions read as they were written: version 3 ends at the far level (no casters' level),
+// version 2 at the bounds (no far level either); under the current version the same bytes are short.
+TEST(MeshData, FilesOfEarlierVersionsReadWithoutTheLevelsTheyLack) {
+  auto withVersion = [](std::vector<uint8_t> bytes, uint32_t version) {
+    std::memcpy(bytes.data() + 8, &version, 4);
+    return bytes;
+  };
   clay::MeshData m = FullMesh();
-  m.farSubMeshes.clear();
+  m.casterSubMeshes.clear();
   std::vector<uint8_t> bytes = clay::EncodeMesh(m);
-  // The earlier layout ends at the bounds: no far count and height.
-  bytes.resize(bytes.size() - 8);
-  uint32_t two = 2;
-  std::memcpy(bytes.data() + 8, &two, 4);
-  clay::MeshData back = clay::DecodeMesh(bytes);
+  bytes.resize(bytes.size() - 4);  // the casters' count
+  clay::MeshData back = clay::DecodeMesh(withVersion(bytes, 3));
+  EXPECT_EQ(back.farSubMeshes.size(), 2u);
+  EXPECT_TRUE(back.casterSubMeshes.empty());
+  EXPECT_EQ(back.indices, m.indices);
+  EXPECT_THROW(clay::DecodeMesh(withVersion(bytes, 4)), std::runtime_error);
+
+  m.farSubMeshes.clear();
+  bytes = clay::EncodeMesh(m);
+  bytes.resize(bytes.size() - 12);  // the far count and height, the casters' count
+  back = clay::DecodeMesh(withVersion(bytes, 2));
   EXPECT_TRUE(back.farSubMeshes.empty());
   EXPECT_EQ(back.indices, m.indices);
-  // The same bytes under the current version are short.
-  uint32_t three = 3;
-  std::memcpy(bytes.data() + 8, &three, 4);
-  EXPECT_THROW(clay::DecodeMesh(bytes), std::runtime_error);
+  EXPECT_THROW(clay::DecodeMesh(withVersion(bytes, 3)), std::runtime_error);
 }
 
 TEST(MeshData, InconsistentMeshesAreNotWritten) {
@@ -182,5 +197,11 @@ TEST(MeshData, InconsistentMeshesAreNotWritten) {
   EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
   m = FullMesh();
   m.farSubMeshes[0].indexCount = 6;  // past the last index
+  EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
+  m = FullMesh();
+  m.casterSubMeshes.pop_back();  // a casters' range for every far one or none
+  EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
+  m = FullMesh();
+  m.casterSubMeshes[1].indexCount = 3;  // past the last index
   EXPECT_THROW(clay::EncodeMesh(m), std::invalid_argument);
 }

@@ -207,9 +207,9 @@ TEST_F(Drawing, ShadowsFallOnReceiversOnly) {
   EXPECT_LT(std::abs(contrast()), 8);
 }
 
-// Two boxes side by side in one mesh whose far level holds only the left one: what each camera draws and
-// what shades the floor tell which level went where.
-TEST_F(Drawing, AFarLevelIsDrawnWhereTheMeshIsSmallAndAlwaysIntoTheShadowMap) {
+// Two boxes side by side in one mesh whose far level holds only the left one (and its casters' level, once
+// given, only the right one): what each camera draws and what shades the floor tell which level went where.
+TEST_F(Drawing, AFarLevelIsDrawnWhereTheMeshIsSmallAndTheLighterLevelsIntoTheShadowMap) {
   MeshData pair;
   pair.name = "pair";
   MeshData box = RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF"));
@@ -248,6 +248,16 @@ TEST_F(Drawing, AFarLevelIsDrawnWhereTheMeshIsSmallAndAlwaysIntoTheShadowMap) {
   EXPECT_EQ(Draw(frame).triangles, int64_t(floor->IndexCount() / 3 + both / 3));
   glm::u8vec4 underLeft = PixelAt({-0.75f, 0, -0.45f}), underRight = PixelAt({0.75f, 0, -0.45f});
   EXPECT_GT(float(underRight.x) - float(underLeft.x), 20)
+      << "left " << Show(underLeft) << ", right " << Show(underRight);
+
+  // A casters' level, where the mesh has one, is what shades the floor: here the right box alone.
+  pair.indices.insert(pair.indices.end(), pair.indices.begin() + left, pair.indices.begin() + both);
+  pair.casterSubMeshes = {{both + left, both - left, ""}};
+  mesh->Update(pair);
+  EXPECT_EQ(Draw(frame).triangles, int64_t(floor->IndexCount() / 3 + both / 3)) << "the camera's levels";
+  underLeft = PixelAt({-0.75f, 0, -0.45f});
+  underRight = PixelAt({0.75f, 0, -0.45f});
+  EXPECT_GT(float(underLeft.x) - float(underRight.x), 20)
       << "left " << Show(underLeft) << ", right " << Show(underRight);
 }
 

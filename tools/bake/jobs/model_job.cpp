@@ -10,8 +10,8 @@ namespace bake {
 namespace {
 
 // Raise when the model kind's output changes for the same scripts.
-constexpr int kModelKindVersion = 6;  // 2: meshes carry bone parents; 3: face targets keep their rings; 4:
-                                      // packed; 5: a far level; 6: 16-bit indices
+constexpr int kModelKindVersion = 7;  // 2: meshes carry bone parents; 3: face targets keep their rings; 4:
+                                      // packed; 5: a far level; 6: 16-bit indices; 7: the casters' level
 
 std::string WithThousands(size_t n) {
   std::string digits = std::to_string(n), out;
@@ -43,24 +43,27 @@ clay::MeshData BakeModelScript(const std::filesystem::path& contentRoot, const s
 }
 
 JobKind ModelJobKind() {
-  return {
-      "model", ".model.lua", kModelKindVersion, [](JobContext& job) {
-        ScriptHost host(job.ContentRoot());
-        Model model = host.RunModel(job.Source());
-        for (const ScriptFile& f : host.Required()) job.Depend(f.path, f.text);
-        clay::MeshData mesh = BakeModel(model, job.AssetPath(), job.Pool());
-        size_t farIndices = 0;
-        for (const clay::SubMesh& s : mesh.farSubMeshes) farIndices += s.indexCount;
-        job.Note(fmt::format(
-            "{} triangles, {} vertices{}", WithThousands((mesh.indices.size() - farIndices) / 3),
-            WithThousands(mesh.positions.size()),
-            farIndices ? fmt::format(", {} triangles far", WithThousands(farIndices / 3)) : std::string()));
-        job.Write(job.AssetPath() + ".mesh", clay::EncodeMeshPacked(mesh));
-        if (!model.bones.empty()) {
-          std::string json = SkeletonJson(model);
-          job.Write(job.AssetPath() + ".skeleton.json", std::vector<uint8_t>(json.begin(), json.end()));
-        }
-      }};
+  return {"model", ".model.lua", kModelKindVersion, [](JobContext& job) {
+            ScriptHost host(job.ContentRoot());
+            Model model = host.RunModel(job.Source());
+            for (const ScriptFile& f : host.Required()) job.Depend(f.path, f.text);
+            clay::MeshData mesh = BakeModel(model, job.AssetPath(), job.Pool());
+            size_t farIndices = 0, casterIndices = 0;
+            for (const clay::SubMesh& s : mesh.farSubMeshes) farIndices += s.indexCount;
+            for (const clay::SubMesh& s : mesh.casterSubMeshes) casterIndices += s.indexCount;
+            job.Note(fmt::format(
+                "{} triangles, {} vertices{}",
+                WithThousands((mesh.indices.size() - farIndices - casterIndices) / 3),
+                WithThousands(mesh.positions.size()),
+                farIndices ? fmt::format(", {} triangles far, {} cast", WithThousands(farIndices / 3),
+                                         WithThousands(casterIndices / 3))
+                           : std::string()));
+            job.Write(job.AssetPath() + ".mesh", clay::EncodeMeshPacked(mesh));
+            if (!model.bones.empty()) {
+              std::string json = SkeletonJson(model);
+              job.Write(job.AssetPath() + ".skeleton.json", std::vector<uint8_t>(json.begin(), json.end()));
+            }
+          }};
 }
 
 }  // namespace bake

@@ -17,6 +17,9 @@ namespace {
 constexpr float kOcclusionRadius = 0.16f;
 // A model whose lowest point is this close to y = 0 (as a fraction of its size) stands on the floor.
 constexpr float kStandingTolerance = 0.02f;
+// What a model with a far level casts into the shadow map: its clay parts at this share of the far
+// level's quality. The map's texels and the filtered lookup soften an outline more than this takes off.
+constexpr float kCasterShare = 0.4f;
 
 struct PartMesh {
   ClayMesh mesh;
@@ -223,14 +226,22 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
   // The far level: every clay part simplified again over its own vertices, so it keeps their colours,
   // occlusion, skin and blend shapes. Parts made directly are already as light as their quality asks,
   // and a face's layers and strokes keep every triangle: a face seen small still needs round eyes.
+  // With it comes what the model casts into the shadow map, which shows an outline alone: its clay parts
+  // simplified further still, and no face layers or strokes, which lie on the surface they are laid on.
   std::vector<std::vector<uint32_t>> farIndices(model.far ? model.parts.size() : 0);
+  std::vector<std::vector<uint32_t>> casterIndices(farIndices.size());
   if (model.far) {
     pool.ParallelFor(model.parts.size(), [&](size_t i) {
       const ClayMesh& m = meshes[i].mesh;
-      if (const auto* clay = std::get_if<ClayShape>(&model.parts[i].shape))
+      const PartShape& shape = model.parts[i].shape;
+      if (const auto* clay = std::get_if<ClayShape>(&shape)) {
         farIndices[i] = SimplifiedIndices(m, clay->error * size / model.far->quality);
-      else
+        casterIndices[i] = SimplifiedIndices(m, clay->error * size / (model.far->quality * kCasterShare));
+      } else {
         farIndices[i] = m.indices;
+        if (!std::holds_alternative<DecalShape>(shape) && !std::holds_alternative<StrokeShape>(shape))
+          casterIndices[i] = m.indices;
+      }
     });
   }
 
@@ -289,15 +300,17 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
     out.subMeshes.push_back(sub);
   }
   if (model.far) {
-    // The far ranges follow every near one, in the same order of materials.
-    for (const std::string& material : materials) {
-      clay::SubMesh sub{uint32_t(out.indices.size()), 0, material};
-      for (size_t i = 0; i < model.parts.size(); ++i) {
-        if (model.parts[i].look.material != material) continue;
-        for (uint32_t idx : farIndices[i]) out.indices.push_back(partBase[i] + idx);
+    // The far ranges follow every near one, in the same order of materials, and the casters' after them.
+    for (auto* level : {&farIndices, &casterIndices}) {
+      for (const std::string& material : materials) {
+        clay::SubMesh sub{uint32_t(out.indices.size()), 0, material};
+        for (size_t i = 0; i < model.parts.size(); ++i) {
+          if (model.parts[i].look.material != material) continue;
+          for (uint32_t idx : (*level)[i]) out.indices.push_back(partBase[i] + idx);
+        }
+        sub.indexCount = uint32_t(out.indices.size()) - sub.firstIndex;
+        (level == &farIndices ? out.farSubMeshes : out.casterSubMeshes).push_back(sub);
       }
-      sub.indexCount = uint32_t(out.indices.size()) - sub.firstIndex;
-      out.farSubMeshes.push_back(sub);
     }
     out.farBelow = model.far->below;
   }
