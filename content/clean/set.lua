@@ -31,6 +31,12 @@ function M.backRoom()
     corners[#corners + 1] = T.object { "Corner" .. i, at = M.origin(i),
       C.MeshRenderer { mesh = "clean/corner", staticShadow = true }, table.unpack(furniture[i + 1]) }
   end
+  -- A bare corner beyond each end, so a wide screen looking at the first or the last task sees the room
+  -- go on past its side instead of the world's edge.
+  for _, i in ipairs { -1, 5 } do
+    corners[#corners + 1] = T.object { "End" .. (i < 0 and "First" or "Last"), at = M.origin(i),
+      C.MeshRenderer { mesh = "clean/corner", staticShadow = true } }
+  end
   return T.object { "BackRoom", table.unpack(corners) }
 end
 
