@@ -11,6 +11,11 @@ void RenderTest::SetUpTestSuite() {
   _renderer = std::make_unique<Renderer>(*_device);
 }
 
+void RenderTest::RenewRenderer() {
+  _renderer.reset();
+  _renderer = std::make_unique<Renderer>(*_device);
+}
+
 void RenderTest::SetUp() {
   _device->MakeCurrent();
   _device->ResizeHeadless(kWidth, kHeight);

@@ -23,6 +23,9 @@ class RenderTest : public ::testing::Test {
 
   static Device& GetDevice() { return *_device; }
   static Renderer& GetRenderer() { return *_renderer; }
+  /// A new renderer in place of the shared one, for a test that needs one that has drawn nothing yet (the
+  /// drawing states it has met are its own).
+  static void RenewRenderer();
 
   /// Renders and reads the screen back (top row first).
   FrameStats Draw(const Frame& frame);

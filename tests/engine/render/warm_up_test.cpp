@@ -13,6 +13,8 @@ class DrawingStates : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
+    // Earlier tests in this process have met states with the shared renderer; these count from none.
+    RenewRenderer();
     _box = Mesh::Upload(RoundedBox({1, 1, 1}, 0.1f, PaintOf("E0C090")));
   }
   Frame FrameOf(const Material& material) {
