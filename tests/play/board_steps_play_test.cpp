@@ -621,10 +621,18 @@ TEST_F(BoardSteps, EveryBoardStepOfTheWesternMenuHasItsTemplateAndItsPlayer) {
 
 TEST_F(BoardSteps, TheKnifeByTheBoardIsPutAwayWhileAStepWorksThereAndLiesBackAfterIt) {
   // In the close view the station's own knife would lie cut off by the screen's edge, under the bar on a
-  // 4:3 screen: it is put away while a step has the board, whether the step cuts or not.
-  for (auto [step, id] : {std::pair{"拌肉馅", "C06"}, std::pair{"切萝卜", "C05"}}) {
+  // 4:3 screen: it is put away while a step has the board, whether the step cuts or not, and the melting
+  // chocolate too, whose bowl of hot water stands on the board.
+  struct Row {
+    const char* step;
+    const char* id;
+    ProgressBarDirection bar;
+  };
+  for (auto [step, id, bar] :
+       {Row{"拌肉馅", "C06", ProgressBarDirection::竖}, Row{"切萝卜", "C05", ProgressBarDirection::竖},
+        Row{"融巧克力", "C10", ProgressBarDirection::横}}) {
     SCOPED_TRACE(step);
-    CookStepControlBase* control = Open(step, id, ProgressBarDirection::竖);
+    CookStepControlBase* control = Open(step, id, bar);
     ASSERT_TRUE(control && control->Place());
     clay::Ref<clay::Object> knife;
     clay::Object& station = control->Place()->GetObject();

@@ -107,15 +107,19 @@ void BoardStepControl::SetGesturesEnabled(bool enabled) {
     if (g) g->SetEnabled(enabled);
 }
 
-void BoardStepControl::PutStationKnifeAway() {
-  CookPlaceBase* place = Place();
-  if (!place || _stationKnife) return;
+void StationKnife::PutAway(CookPlaceBase* place) {
+  if (!place || _knife) return;
   clay::Object& station = place->GetObject();
   for (size_t i = 0; i < station.ChildCount(); ++i)
     if (station.Child(i).Name() == "Knife" && station.Child(i).ActiveSelf()) {
-      _stationKnife = &station.Child(i);
-      _stationKnife->SetActive(false);
+      _knife = &station.Child(i);
+      _knife->SetActive(false);
     }
+}
+
+void StationKnife::LayBack() {
+  if (_knife) _knife->SetActive(true);
+  _knife = {};
 }
 
 void BoardStepControl::DropFoodIn(clay::Object& food, const char* sound) {
@@ -183,8 +187,7 @@ void BoardStepControl::LoseFocus() {
 void BoardStepControl::OnStepEnded() {
   SetGesturesEnabled(false);
   HideGestureHint();
-  if (_stationKnife) _stationKnife->SetActive(true);
-  _stationKnife = {};
+  _stationKnife.LayBack();
 }
 
 }  // namespace Pantrovia::Cook

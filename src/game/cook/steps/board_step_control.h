@@ -15,6 +15,19 @@
 
 namespace Pantrovia::Cook {
 
+/// The knife that lies by the board among the station's own objects. A step at the board puts it away
+/// while the step has the camera (a cut step's own knife takes its place from the start), so the close
+/// view shows no knife cut off by the screen's edge or lying under the bar, and lays it back when the step
+/// ends.
+class StationKnife {
+ public:
+  void PutAway(CookPlaceBase* place);
+  void LayBack();
+
+ private:
+  clay::Ref<clay::Object> _knife;
+};
+
 class BoardStepControl : public CookStepControlBase {
  public:
   /// Block weights for n actions, as fractions of the bar: form A (0, ⌊n/2⌋, ⌊(n−1)/2⌋, 1) / n.
@@ -80,10 +93,8 @@ class BoardStepControl : public CookStepControlBase {
   virtual void HideGestureHint() {}
   void OnStepEnded() override;
   void SetGesturesEnabled(bool enabled);
-  /// The knife that lies by the board among the station's own objects hides once a step there has the
-  /// camera (a cut step's own knife takes its place from the start), so the close view shows no knife cut
-  /// off by the screen's edge; it lies there again when the step ends.
-  void PutStationKnifeAway();
+  /// Puts the station's knife by the board away while this step works there (see StationKnife).
+  void PutStationKnifeAway() { _stationKnife.PutAway(Place()); }
 
   bool _isFoodReady = false;
   bool _isBusy = false;      // an action runs; gestures drop events until it ends
@@ -91,7 +102,7 @@ class BoardStepControl : public CookStepControlBase {
   bool _isPlayingSound = false;
   std::vector<clay::Ref<GestureEvent>> _gestures;
   Hint _hint;
-  clay::Ref<clay::Object> _stationKnife;
+  StationKnife _stationKnife;
 
  public:
   BOOST_DESCRIBE_CLASS(BoardStepControl, (CookStepControlBase), (CurrentSoundIndex), (), ())

@@ -33,6 +33,7 @@ void MilkChocolatesControl::Init(std::shared_ptr<const CookStep> cookStep, CookP
     if (Chocolates) _circleGesture->SetCenterOfCircle(BoardStepControl::ScreenPoint(Chocolates->Position()));
     _circleGesture->SetEnabled(true);
   }
+  _stationKnife.PutAway(Place());
   StartHeat();
   if (Bow)
     _bowTween = clay::Tween::ShakeRotation(*Bow, 10, glm::vec3(4), 9, 90, false)
@@ -115,7 +116,13 @@ void MilkChocolatesControl::GoOn() {
 
 void MilkChocolatesControl::GetFocus() {
   HeatStepControl::GetFocus();
+  _stationKnife.PutAway(Place());
   if (_isInited && !_isDone && _isNeedHint && !_isInteracting) ShowGestureHint();
+}
+
+void MilkChocolatesControl::OnStepEnded() {
+  HeatStepControl::OnStepEnded();
+  _stationKnife.LayBack();
 }
 
 void MilkChocolatesControl::LoseFocus() {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/renderers.h"
+#include "game/cook/steps/board_step_control.h"
 #include "game/cook/steps/heat/heat_step_control.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
@@ -45,12 +46,15 @@ class MilkChocolatesControl : public HeatStepControl {
   void OnDrag(clay::PointerEventData& e);
   void ShowGestureHint() override;
   void HideGestureHint() override { HideHint(); }
+  void OnStepEnded() override;
 
   std::shared_ptr<clay::render::Material> _milkChocolateMat;
   float _rangeLength = 0;
   clay::Ref<CircleGesture> _circleGesture;
   bool _isPointGreen = false;
   clay::Tween _bowTween;
+  /// The bowl stands on the board: the knife that lies by it is put away meanwhile.
+  StationKnife _stationKnife;
 
  public:
   BOOST_DESCRIBE_CLASS(MilkChocolatesControl, (HeatStepControl),
