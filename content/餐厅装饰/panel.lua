@@ -100,7 +100,9 @@ return function(root)
     }, { size = { 240, 110 }, scale = 0, components = { C.DecorateUIContainControl { DecorationAll = p("Popup"),
          NormalYesButton = p("Popup/Yes"), NoButton = p("Popup/No") } } }),
     W.group("Complete", {
-      W.image("Face", ui("complete"), { .5, .5 }, { 0, 0 }, { 148, 148 }, { preserveAspect = true }),
+      -- It breathes, as the chef editor's tick does, so a child who has dressed the room sees how to finish.
+      W.image("Face", ui("complete"), { .5, .5 }, { 0, 0 }, { 148, 148 }, { preserveAspect = true,
+        components = { C.IdleMotion { pulse = .06, period = 1.2 } } }),
     }, { anchor = { 1, .5 }, pos = { -70, 550 }, size = { 150, 150 },
          components = { C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true }, C.DecorateCompleteButton {} } }),
     -- The waiting child's hand, over everything; the group's point is the tip of its finger.

@@ -594,6 +594,20 @@ TEST_F(DecoratePlay, AChildWhoWaitsOnTheOrnamentsIsShownACardPulledUpToAFreeRing
   EXPECT_FALSE(card->IsUsed) << "a free card";
   ASSERT_TRUE(slot->StateIdle() && slot->StateIdle()->ActiveInHierarchy()) << "a free slot's ring";
   Shot("13_idle_hand");
+  // The complete button breathes meanwhile, so the way out is plain too.
+  {
+    auto* editor = Pantrovia::DecorateManager::Instance();
+    ASSERT_TRUE(editor && editor->CompleteButtonTrans);
+    clay::Object* face = editor->CompleteButtonTrans->GetObject().FindChild("Face");
+    ASSERT_TRUE(face);
+    float lo = 1e9f, hi = 0;
+    for (int i = 0; i < 80; i += 4) {
+      float s = face->GetTransform().LocalScale().x;
+      lo = std::min(lo, s), hi = std::max(hi, s);
+      Run("step 4");
+    }
+    EXPECT_GT(hi - lo, .03f) << "the complete button breathes";
+  }
 
   // Over one glide the hand starts on the card, rises above it, and ends on the ring.
   clay::Canvas* canvas = clay::Canvas::Of(card->GetObject());
