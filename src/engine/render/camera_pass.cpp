@@ -20,11 +20,13 @@ void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, cons
   glScissor(rect.x, rect.y, rect.width, rect.height);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  // Nothing draws with the stencil, which shares its buffer with the depth: clearing both at once lets the
+  // buffer be filled whole, where a depth alone would be written round the stencil it keeps.
   if (camera.clear == ClearMode::Color) {
     glClearColor(camera.background.x, camera.background.y, camera.background.z, camera.background.w);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else if (camera.clear == ClearMode::Depth) {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
