@@ -372,10 +372,23 @@ local function scoring(w, d, cx, cz)
   end
   return S.union(0, table.unpack(lines)):clip(S.box(w - .004, .02, d - .004):at(cx, 0, cz), 0)
 end
+-- The mixed filling spread over the middle, where the flaps fold over it: a soft-edged band of mince
+-- flecked with its darker crumbs and bits of onion.
+local function fillingFlecks(n, turn, color)
+  return kit.many(0, n, function(i)
+    local a, r = math.rad(i * 137.5 + turn), .028 * math.sqrt((i - .5) / n)
+    return S.sphere(.0024):at(r * math.cos(a) * .8, .006, r * math.sin(a))
+  end), color
+end
 function board.pastry()
+  local darkFlecks, dark = fillingFlecks(22, 0, 0x8c3f34)
+  local onionFlecks, onion = fillingFlecks(9, 70, 0xf2e2c8)
   return kit.clay { shape = S.box(.055, .003, .055, .0025):at(0, .003, 0), color = 0xffdc98, gloss = .3, cells = 96,
                     paints = { { S.box(.06, .01, .06):cut(S.box(.049, .02, .049), 0), 0xf4bc64 },
-                               { scoring(.055, .055, 0, 0), 0xf4c47c }, { prick(.06, .06), 0xe0a050 } } }
+                               { scoring(.055, .055, 0, 0), 0xf4c47c }, { prick(.06, .06), 0xe0a050 },
+                               { S.box(.024, .01, .032, .008):at(0, .006, 0), 0xb25a4a, soft = .0012 },
+                               { darkFlecks:clip(S.box(.022, .02, .03), 0), dark },
+                               { onionFlecks:clip(S.box(.02, .02, .028), 0), onion } } }
 end
 function board.pastryFlap()
   return kit.clay { shape = S.box(.026, .0026, .055, .0022):at(.026, .0026, 0), color = 0xffe8b4, gloss = .3, cells = 80,
