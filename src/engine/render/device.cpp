@@ -194,7 +194,7 @@ void Device::DetectRenderer() {
                        .filteredShadowTaps = true,
                        .imageEffectsInMemory = true,
                        .deformOnCpu = true,
-                       .submitEveryTriangles = 12000};
+                       .submitEveryTriangles = 6000};
   } else {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
