@@ -1,14 +1,18 @@
 // The "Loading" scene's component: loads the target with its activation held, shows the look the two
 // scene names ask for, keeps the screen up for its minimum time, plays the star-up finale when a star
 // was won, then lets the target in and releases what nothing holds any more.
+#include <set>
+
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/flow/ease.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -46,11 +50,28 @@ void ShowEffect(const clay::Ref<clay::Object>& o) {
   for (auto* p : o->GetComponentsInChildren<clay::ParticleSystem>()) p->Play();
 }
 
+// The pages of the loading screen's pictures, kept uploaded from one switch to the next (its art is a
+// 2048 x 908 page of its own, 7 MiB), so that each switch's first frame does not decode them again; they
+// go with the drawing device.
+void KeepThePictures(const clay::Object& screen) {
+  static std::set<std::shared_ptr<clay::TexturePage>> kept;
+  static bool freed = [] {
+    clay::Graphics::Detaching().Add([] { kept.clear(); });
+    return true;
+  }();
+  (void)freed;
+  if (!clay::Graphics::Attached()) return;
+  for (const clay::Image* image : screen.GetComponentsInChildren<clay::Image>(true))
+    if (image->sprite && image->sprite->page) kept.insert(image->sprite->page);
+}
+
 }  // namespace
 
 void SceneLoadingManager::Awake() {
   // Run before the routine reads DayPass for the minimum time.
   OnJudgeLastScene();
+  if (auto* scene = GetObject().GetScene())
+    for (clay::Object* root : scene->RootObjects()) KeepThePictures(*root);
 }
 
 void SceneLoadingManager::Start() { StartCoroutine(LoadSceneProgress(), "LoadSceneProgress"); }
