@@ -5,5 +5,7 @@ local C = T.C
 return T.scene {
   name = "Startup", buildIndex = 0,
   T.object { "Main Camera", tag = "MainCamera", C.Camera { background = { 1, 0.94, 0.82, 1 } } },
-  T.object { "KQInitScene", C.KQInitScene {} },
+  -- While the splash shows, the first loading screen and the scenes it leads to on a first start and on
+  -- a later one are read, and their drawing states drawn ahead.
+  T.object { "KQInitScene", C.KQInitScene { readAhead = { "Loading", "欢迎场景", "Pantrovia欢迎场景" } } },
 }

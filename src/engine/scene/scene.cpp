@@ -45,8 +45,15 @@ struct PendingUnload {
   std::shared_ptr<AsyncOperation> op;
 };
 
+// A scene read ahead for its templates alone, while its holder keeps it.
+struct AheadOnly {
+  std::weak_ptr<ScenePreparation> prep;
+  bool done = false;
+};
+
 struct State {
   std::vector<Registered> registry;
+  std::vector<AheadOnly> readAheadOnly;
   std::vector<std::unique_ptr<Scene>> loaded;  // in load order
   std::unique_ptr<Scene> kept;
   Scene* active = nullptr;
@@ -151,7 +158,23 @@ std::vector<const Object*> SceneManager::TemplatesReadAhead() {
   std::vector<const Object*> out;
   for (const PendingLoad& load : S().loads)
     if (load.prep) load.prep->Templates(out);
+  for (const AheadOnly& only : S().readAheadOnly)
+    if (auto prep = only.prep.lock()) prep->Templates(out);
   return out;
+}
+
+std::shared_ptr<const ScenePreparation> SceneManager::ReadAheadOnly(std::string_view name) {
+  const Registered* scene = FindRegistered(name);
+  if (!scene || !scene->source.prepare) return nullptr;
+  std::shared_ptr<ScenePreparation> prep;
+  try {
+    prep = scene->source.prepare();
+  } catch (const std::exception& e) {
+    LogWarning("scene '{}' is not read ahead: {}", name, e.what());
+    return nullptr;
+  }
+  if (prep) S().readAheadOnly.push_back({prep});
+  return prep;
 }
 
 void AsyncOperation::Finish() {
@@ -301,6 +324,17 @@ void SceneManager::ProcessLoads() {
   }
   // What scenes built a while ago read ahead is no longer needed to start them.
   std::erase_if(s.settling, [](Settling& settling) { return --settling.framesLeft <= 0; });
+  // Scenes read ahead only, while they are held; one that cannot be read further stops where it is.
+  std::erase_if(s.readAheadOnly, [](const AheadOnly& only) { return only.prep.expired(); });
+  for (auto& only : s.readAheadOnly) {
+    auto prep = only.prep.lock();
+    try {
+      for (int i = 0; i < kPrepareStepsPerFrame && !only.done; ++i) only.done = prep->Step();
+    } catch (const std::exception& e) {
+      LogWarning("a scene read ahead stops: {}", e.what());
+      only.done = true;
+    }
+  }
   // A background load reads its scene ahead a step a frame (at least one frame), reaches 0.9 when it is
   // read, and then waits for permission to activate.
   std::vector<PendingLoad> waiting;
@@ -325,6 +359,7 @@ void SceneManager::ProcessLoads() {
 void SceneManager::UnloadAll() {
   auto& s = S();
   s.loads.clear();
+  s.readAheadOnly.clear();
   s.unloads.clear();
   s.settling.clear();
   auto loaded = std::move(s.loaded);

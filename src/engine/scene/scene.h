@@ -114,8 +114,13 @@ class SceneManager {
   static Signal<Scene&>& SceneUnloaded();
   static Signal<Scene*, Scene*>& ActiveSceneChanged();
 
-  /// The templates that loads in progress have read ahead so far (valid until the next frame's end);
-  /// empty when no scene is being loaded in the background.
+  /// Reads a scene ahead without loading it, kPrepareStepsPerFrame steps a frame, for as long as the
+  /// caller holds what this returns; what it read goes with it. Its templates count among
+  /// TemplatesReadAhead, so drawn frames draw their states ahead (the start-up splash does so for the
+  /// first scenes shown). Null when no scene has that name or it cannot be read ahead.
+  static std::shared_ptr<const ScenePreparation> ReadAheadOnly(std::string_view name);
+  /// The templates that loads in progress (and scenes read ahead only) have read ahead so far (valid
+  /// until the next frame's end); empty when no scene is being read in the background.
   static std::vector<const Object*> TemplatesReadAhead();
   /// Runs pending loads; called by the frame loop at the end of each frame.
   static void ProcessLoads();

@@ -41,12 +41,17 @@ bool KQInitScene::IsAbleToJumpNextScene() const {
 }
 
 clay::Routine KQInitScene::LoadMainScene() {
+  // After the first frame, so that the splash shows first.
+  co_await clay::NextFrame{};
+  for (const std::string& name : readAhead)
+    if (auto reading = clay::SceneManager::ReadAheadOnly(name)) _readingAhead.push_back(std::move(reading));
   while (asyncOp->Progress() < kPreparedProgress) co_await clay::NextFrame{};
   clay::LogInfo("Scene Preparation Complete");
   clay::LogInfo("Waiting For AppInitalizer to Complete");
   while (!IsAbleToJumpNextScene()) co_await clay::NextFrame{};
   clay::LogInfo("AppInitalizer is Completed, Changing to Next Scene");
   asyncOp->allowSceneActivation = true;
+  _readingAhead.clear();
 }
 
 void KQProductForceInitialize::StopEngineFromSendingData() {

@@ -1,10 +1,13 @@
 #pragma once
 // The component of build scene 0. It asks the native layer for its splash, runs the framework's
 // start-up, loads build scene 1 in the background with activation held, and activates it once the load
-// is prepared (0.9), start-up is done (or configured manual) and the splash has ended.
+// is prepared (0.9), start-up is done (or configured manual) and the splash has ended. While the splash
+// shows it reads the scenes it names ahead, so the frames drawn under the splash draw their states.
 #include <boost/describe.hpp>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/flow/routine.h"
 #include "engine/scene/component.h"
@@ -23,6 +26,9 @@ class KQInitScene : public clay::Component {
   /// The splash has ended. An end that comes before the load starts is remembered, and without a
   /// native layer there is no splash to wait for.
   bool initSceneCanEnd = false;
+  /// Scenes read ahead while the splash shows, so that the frames drawn under it draw their states ahead
+  /// (the first loading screen and the first scenes it can lead to); let go of as the start ends.
+  std::vector<std::string> readAhead;
 
   void Awake() override;
   void Start() override;
@@ -33,9 +39,11 @@ class KQInitScene : public clay::Component {
 
  private:
   clay::Routine LoadMainScene();
+
+  std::vector<std::shared_ptr<const clay::ScenePreparation>> _readingAhead;
 };
 
-BOOST_DESCRIBE_STRUCT(KQInitScene, (clay::Component), (initSceneCanEnd))
+BOOST_DESCRIBE_STRUCT(KQInitScene, (clay::Component), (initSceneCanEnd, readAhead))
 
 /// Runs once at application start, before the first scene loads.
 struct KQProductForceInitialize {

@@ -256,6 +256,46 @@ TEST_F(TemplateIo, AHeldLoadReadsItsSceneAndTheTemplatesItNamesAhead) {
   std::filesystem::remove_all(root);
 }
 
+// A scene read ahead without a load (the splash reads the first scenes so): a step a frame while it is
+// held, its templates among those drawn ahead, nothing built; let go of, what it read goes and its
+// templates are no longer listed.
+TEST_F(TemplateIo, ASceneReadAheadOnlyIsReadWhileHeldAndNeverBuilt) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-ahead-only-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "stalls");
+  std::ofstream(root / "stalls/fish.tpl") << R"({"name": "Fish"})";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  ASSERT_EQ(RegisterSceneJson(R"({"name": "Pier", "roots": [{"name": "Boat"}, {"name": "Row", "components": [
+      {"type": "Tests.Stand", "fields": {"Stall": "stalls/fish"}}]}]})",
+                              "pier.scene"),
+            "Pier");
+  EXPECT_FALSE(SceneManager::ReadAheadOnly("No such scene"));
+  auto names = [] {
+    std::vector<std::string> out;
+    for (const Object* t : SceneManager::TemplatesReadAhead()) out.push_back(t->Name());
+    return out;
+  };
+  auto reading = SceneManager::ReadAheadOnly("Pier");
+  ASSERT_TRUE(reading);
+  EXPECT_TRUE(names().empty()) << "nothing read before the frame's end";
+  Frames(1);
+  EXPECT_EQ(names(), std::vector<std::string>{"Boat"}) << "one root a frame";
+  Frames(5);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Boat", "Row", "Fish"}));
+  EXPECT_FLOAT_EQ(reading->Progress(), 1.f);
+  EXPECT_EQ(Object::Find("Boat"), nullptr) << "never built";
+  EXPECT_EQ(SceneManager::GetSceneByName("Pier"), nullptr);
+  reading.reset();
+  Frames(1);
+  EXPECT_TRUE(names().empty());
+  std::filesystem::remove_all(root / "stalls");
+  EXPECT_FALSE(Resources::Load<Object>("stalls/fish")) << "what it read went with it";
+  EXPECT_EQ(Faults::Count(), 0);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
 // Templates a scene's code instantiates by name long after it came in: its ReadAhead names them, so they
 // are read behind the loading screen and kept while the scene lives, long past the read-ahead's own hold.
 TEST_F(TemplateIo, AReadAheadKeepsWhatItNamesWhileTheSceneLives) {
