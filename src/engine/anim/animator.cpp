@@ -85,6 +85,20 @@ struct AnimatorLayerRuntime {
   int defaultState = 0;
   AnimatorPlaying current, next;
   float fadeDuration = 0, fadeElapsed = 0;
+  // Per state, its names as a state's information gives them, worked out once: the information is built
+  // every frame for each state a behaviour sits on.
+  struct Names {
+    std::string fullPath;
+    int fullPathHash = 0, shortNameHash = 0, tagHash = 0;
+  };
+  std::vector<Names> names;
+  std::vector<std::vector<size_t>> behaviours;  // per state, the behaviours on it, in the animator's order
+  // The transitions, found once by their states' names: those from any state and, per state, those
+  // leaving it, each list in the controller's order; per transition, each condition's parameter.
+  std::vector<size_t> fromAny;
+  std::vector<std::vector<size_t>> fromState;
+  std::vector<std::vector<int>> conditionParams;  // index into the animator's parameters, -1 for none
+  std::vector<int> speedParams, blendParams;      // per state, or -1
 };
 
 struct Animator::Runtime {
@@ -126,10 +140,15 @@ struct Animator::Runtime {
   std::vector<float> acc, weight;
 
   Param* FindParam(std::string_view name) {
-    for (auto& p : params)
-      if (p.name == name) return &p;
-    return nullptr;
+    int i = ParamIndex(name);
+    return i < 0 ? nullptr : &params[size_t(i)];
   }
+  int ParamIndex(std::string_view name) const {
+    for (size_t i = 0; i < params.size(); ++i)
+      if (params[i].name == name) return int(i);
+    return -1;
+  }
+  float Value(int index) const { return index < 0 ? 0 : params[size_t(index)].value; }
 };
 
 Animator::Animator() = default;
@@ -159,9 +178,14 @@ void Animator::Build() {
   for (auto& p : _controller->parameters)
     _rt->params.push_back({p.name, p.type, p.defaultValue, p.defaultValue});
   for (auto& ld : _controller->layers) {
-    Runtime::Layer layer{&ld, {}, {}, 0, {}, {}, 0, 0};
+    Runtime::Layer layer{&ld, {}, {}, 0, {}, {}, 0, 0, {}, {}, {}, {}, {}, {}, {}};
     for (size_t i = 0; i < ld.states.size(); ++i) {
       auto& st = ld.states[i];
+      std::string fullPath = ld.name + "." + st.name;
+      layer.names.push_back(
+          {fullPath, StringToHash(fullPath), StringToHash(ShortName(st.name)), StringToHash(st.tag)});
+      layer.speedParams.push_back(st.speedParameter.empty() ? -1 : _rt->ParamIndex(st.speedParameter));
+      layer.blendParams.push_back(_rt->ParamIndex(st.blendParameter));
       layer.clips.push_back(loadClip(st.clip));
       std::vector<std::shared_ptr<const AnimationClip>> blend;
       for (auto& child : st.blend) blend.push_back(loadClip(child.clip));
@@ -181,7 +205,24 @@ void Animator::Build() {
       for (auto& b : m.behaviours)
         if (auto it = BehaviourTypes().find(b); it != BehaviourTypes().end())
           _behaviours.push_back({ld.name + "." + m.path, it->second()});
+    layer.fromState.resize(ld.states.size());
+    for (size_t t = 0; t < ld.transitions.size(); ++t) {
+      auto& tr = ld.transitions[t];
+      if (tr.from.empty()) layer.fromAny.push_back(t);
+      for (size_t i = 0; i < ld.states.size() && !tr.from.empty(); ++i)
+        if (ld.states[i].name == tr.from) layer.fromState[i].push_back(t);
+      std::vector<int> params;
+      for (auto& c : tr.conditions) params.push_back(_rt->ParamIndex(c.parameter));
+      layer.conditionParams.push_back(std::move(params));
+    }
     _rt->layers.push_back(std::move(layer));
+  }
+  // A state's behaviours are those whose owner is its full path, whichever layer added them.
+  for (auto& l : _rt->layers) {
+    l.behaviours.resize(l.names.size());
+    for (size_t s = 0; s < l.names.size(); ++s)
+      for (size_t b = 0; b < _behaviours.size(); ++b)
+        if (_behaviours[b].owner == l.names[s].fullPath) l.behaviours[s].push_back(b);
   }
   Reset();
 }
@@ -235,7 +276,7 @@ struct AnimatorAccess {
     auto& st = l.data->states[size_t(s)];
     std::vector<float> w(st.blend.size(), 0.f);
     if (w.empty()) return w;
-    float v = ParamValue(rt, st.blendParameter);
+    float v = rt->Value(l.blendParams[size_t(s)]);
     if (v <= st.blend.front().threshold) {
       w.front() = 1;
       return w;
@@ -259,18 +300,18 @@ struct AnimatorAccess {
   static float StateSpeed(RT::Layer& l, int s, RT* rt, float animatorSpeed) {
     auto& st = l.data->states[size_t(s)];
     float v = st.speed * animatorSpeed;
-    if (!st.speedParameter.empty()) v *= ParamValue(rt, st.speedParameter);
+    if (!st.speedParameter.empty()) v *= rt->Value(l.speedParams[size_t(s)]);
     return v;
   }
 
   static AnimatorStateInfo Info(RT::Layer& l, const RT::Playing& p, RT* rt, float animatorSpeed) {
     AnimatorStateInfo info;
     if (p.state < 0) return info;
-    auto& st = l.data->states[size_t(p.state)];
-    info.fullPath = l.data->name + "." + st.name;
-    info.fullPathHash = StringToHash(info.fullPath);
-    info.shortNameHash = StringToHash(ShortName(st.name));
-    info.tagHash = StringToHash(st.tag);
+    auto& names = l.names[size_t(p.state)];
+    info.fullPath = names.fullPath;
+    info.fullPathHash = names.fullPathHash;
+    info.shortNameHash = names.shortNameHash;
+    info.tagHash = names.tagHash;
     info.normalizedTime = p.normalized;
     info.length = StateLength(l, p.state, rt);
     info.speed = StateSpeed(l, p.state, rt, animatorSpeed);
@@ -370,9 +411,9 @@ namespace {
 
 using RT = Animator::Runtime;
 
-bool ConditionHolds(RT& rt, const AnimatorCondition& c) {
-  auto* p = rt.FindParam(c.parameter);
-  if (!p) return false;
+bool ConditionHolds(RT& rt, const AnimatorCondition& c, int param) {
+  if (param < 0) return false;
+  auto* p = &rt.params[size_t(param)];
   switch (c.mode) {
     case ConditionMode::If:
       return p->value != 0;
@@ -502,22 +543,24 @@ void Animator::StepLayer(size_t li, float dt, const Ref<Animator>& self) {
   }
   if (l.next.state >= 0) return;
 
-  const std::string& current = l.data->states[size_t(l.current.state)].name;
   for (int pass = 0; pass < 2; ++pass) {
-    for (auto& t : l.data->transitions) {
-      bool fromAny = t.from.empty();
-      if ((pass == 0) != fromAny) continue;  // transitions from any state first
-      if (!fromAny && t.from != current) continue;
+    // Transitions from any state first.
+    const std::vector<size_t>& candidates = pass == 0 ? l.fromAny : l.fromState[size_t(l.current.state)];
+    for (size_t ti : candidates) {
+      auto& t = l.data->transitions[ti];
+      bool fromAny = pass == 0;
       if (t.conditions.empty() && !t.hasExitTime) continue;
+      const std::vector<int>& params = l.conditionParams[ti];
       bool ok = ExitTimeReached(t, l.current);
-      for (auto& c : t.conditions) ok = ok && ConditionHolds(*rt, c);
+      for (size_t c = 0; c < t.conditions.size(); ++c)
+        ok = ok && ConditionHolds(*rt, t.conditions[c], params[c]);
       if (!ok) continue;
       // The target is looked up only for a transition that would fire.
       int to = AnimatorAccess::FindState(l, t.to);
       if (to < 0) continue;
       if (fromAny && to == l.current.state && !t.canTransitionToSelf) continue;
-      for (auto& c : t.conditions)
-        if (auto* p = rt->FindParam(c.parameter); p && p->type == ParameterType::Trigger) p->value = 0;
+      for (int p : params)
+        if (p >= 0 && rt->params[size_t(p)].type == ParameterType::Trigger) rt->params[size_t(p)].value = 0;
       float len = AnimatorAccess::StateLength(l, l.current.state, rt);
       StartTransition(li, to, t.fixedDuration ? t.duration : t.duration * len, self);
       return;
@@ -570,25 +613,21 @@ void Animator::ApplyPendingFades() {
 
 void Animator::Notify(size_t li, const RT::Playing& p, NotifyKind kind, const Ref<Animator>& self) {
   if (p.state < 0 || _behaviours.empty()) return;
-  auto& l = _rt->layers[li];
+  auto* rt = _rt.get();
+  auto& l = rt->layers[li];
   // Called for every layer every frame: the state's info is built only when a behaviour sits on it.
-  const std::string& layerName = l.data->name;
-  const std::string& stateName = l.data->states[size_t(p.state)].name;
-  auto isOwner = [&](const std::string& owner) {
-    return owner.size() == layerName.size() + 1 + stateName.size() && owner.starts_with(layerName) &&
-           owner[layerName.size()] == '.' && owner.ends_with(stateName);
-  };
-  if (std::none_of(_behaviours.begin(), _behaviours.end(), [&](const auto& b) { return isOwner(b.owner); }))
-    return;
-  AnimatorStateInfo info = AnimatorAccess::Info(l, p, _rt.get(), speed);
-  for (size_t i = 0; i < _behaviours.size() && self; ++i) {
-    auto& b = _behaviours[i];
-    if (b.owner != info.fullPath) continue;
-    Guard(fmt::format("state behaviour of '{}' on '{}'", info.fullPath, GetObject().Path()), [&] {
-      if (kind == NotifyKind::Enter) b.instance->OnStateEnter(*this, info, int(li));
-      if (kind == NotifyKind::Update) b.instance->OnStateUpdate(*this, info, int(li));
-      if (kind == NotifyKind::Exit) b.instance->OnStateExit(*this, info, int(li));
-    });
+  const std::vector<size_t>& on = l.behaviours[size_t(p.state)];
+  if (on.empty()) return;
+  AnimatorStateInfo info = AnimatorAccess::Info(l, p, rt, speed);
+  // A behaviour that gives the animator another controller ends the calls to the old one's behaviours.
+  for (size_t k = 0; k < on.size() && self && _rt.get() == rt; ++k) {
+    auto& b = _behaviours[on[k]];
+    Guard([&] { return fmt::format("state behaviour of '{}' on '{}'", info.fullPath, GetObject().Path()); },
+          [&] {
+            if (kind == NotifyKind::Enter) b.instance->OnStateEnter(*this, info, int(li));
+            if (kind == NotifyKind::Update) b.instance->OnStateUpdate(*this, info, int(li));
+            if (kind == NotifyKind::Exit) b.instance->OnStateExit(*this, info, int(li));
+          });
   }
 }
 
@@ -698,7 +737,7 @@ void Animator::SamplePose() {
     if (!o) continue;
     float v = rt->acc[bi] + fb.rest * std::max(0.f, 1 - rt->weight[bi]);
     for (auto& c : o->Components())
-      if (auto* target = dynamic_cast<IAnimatedFloat*>(c.get());
+      if (auto* target = ComponentAs<IAnimatedFloat>(c.get());
           target && target->SetAnimatedFloat(fb.property, v))
         break;
   }
@@ -827,7 +866,7 @@ void RegisterAnimationTypes() {
         Animator* a = ref.Get();
         if (!a || !a->IsActiveAndEnabled()) continue;
         float dt = a->unscaledTime ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();
-        Guard(fmt::format("Animator on '{}'", a->GetObject().Path()), [&] { a->Step(dt); });
+        Guard([&] { return fmt::format("Animator on '{}'", a->GetObject().Path()); }, [&] { a->Step(dt); });
       }
     });
   }

@@ -7,45 +7,19 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/base/thread_pool.h"
+#include "engine/render/pixel_lanes.h"
 
 namespace clay::render {
 
 namespace {
 
 // A pixel's four channels, or four pixels' lumas, in one register.
-using Floats = float __attribute__((vector_size(16)));
+using Floats = PixelLanes;
 using Lanes = int32_t __attribute__((vector_size(16)));
 
-#if defined(__SSE2__)
-// A pixel's bytes as four floats and back, which the compiler otherwise converts a channel at a time.
-Floats Load(const uint8_t* p) {
-  int32_t word;
-  std::memcpy(&word, p, 4);
-  __m128i zero = _mm_setzero_si128();
-  return Floats(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero)));
-}
-void Store(uint8_t* p, Floats t) {
-  __m128i whole = _mm_cvttps_epi32(__m128(t + 0.5f));
-  int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole));
-  std::memcpy(p, &word, 4);
-}
-#else
-using Bytes = uint8_t __attribute__((vector_size(4)));
-Floats Load(const uint8_t* p) {
-  Bytes b;
-  std::memcpy(&b, p, 4);
-  return __builtin_convertvector(b, Floats);
-}
-void Store(uint8_t* p, Floats t) {
-  Bytes b = __builtin_convertvector(__builtin_convertvector(t + 0.5f, Lanes), Bytes);
-  std::memcpy(p, &b, 4);
-}
-#endif
+Floats Load(const uint8_t* p) { return LoadPixel(p); }
+void Store(uint8_t* p, Floats t) { StorePixel(p, t); }
 
 Floats Min(Floats a, Floats b) { return a < b ? a : b; }
 Floats Max(Floats a, Floats b) { return a > b ? a : b; }

@@ -7,8 +7,11 @@
 // Destruction is deferred to the end of the frame and runs OnDisable and OnDestroy.
 #include <boost/describe.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/reflect/box.h"
 #include "engine/scene/ref.h"
@@ -91,5 +94,30 @@ class Component : public SlotOwner {
 };
 
 BOOST_DESCRIBE_STRUCT(Component, (), ())
+
+/// `dynamic_cast<T*>(c)`, remembered per dynamic type. Looking a component up by C++ type casts every
+/// component of an object, and a failed cast walks the whole class tree comparing type names; but a
+/// component's own class fixes where its T part lies (or that it has none), so each class pays for the
+/// cast once per thread and then costs a table look-up.
+template <typename T>
+T* ComponentAs(Component* c) {
+  if (c == nullptr) return nullptr;
+  constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+  };
+  static thread_local Slot slots[32];
+  const std::type_info* type = &typeid(*c);
+  auto key = reinterpret_cast<std::uintptr_t>(type);
+  Slot& slot = slots[((key >> 3) * 0x9E3779B97F4A7C15ull) >> 59];
+  if (slot.type != type) {
+    T* cast = dynamic_cast<T*>(c);
+    slot.type = type;
+    slot.offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : kNone;
+    return cast;
+  }
+  return slot.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+}
 
 }  // namespace clay

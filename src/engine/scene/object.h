@@ -69,7 +69,7 @@ class Object final : public SlotOwner {
   template <typename T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->DestroyPending()) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !t->DestroyPending()) return t;
     return nullptr;
   }
   template <typename T>
@@ -82,7 +82,7 @@ class Object final : public SlotOwner {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->DestroyPending()) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !t->DestroyPending()) out.push_back(t);
     return out;
   }
   /// This object first, then its descendants depth first.

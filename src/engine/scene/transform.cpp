@@ -60,6 +60,17 @@ void Transform::MarkDirty() {
   for (size_t i = 0; i < o.ChildCount(); ++i) o.Child(i).GetTransform().MarkDirty();
 }
 
+void Transform::MarkMoved() {
+  ++_version;
+  // A transform whose world pose is stale has every descendant stale too (marking dirty goes all the way
+  // down, and a pose is brought up to date from the root), so a second move before the next read stops
+  // here. Animators set position, rotation and scale of each bone in turn; each once went down the tree.
+  if (_worldDirty) return;
+  _worldDirty = true;
+  Object& o = GetObject();
+  for (size_t i = 0; i < o.ChildCount(); ++i) o.Child(i).GetTransform().MarkMoved();
+}
+
 uint64_t Transform::Version() const {
   LocalToWorld();
   return _version;
@@ -67,15 +78,15 @@ uint64_t Transform::Version() const {
 
 void Transform::SetLocalPosition(glm::vec3 p) {
   _position = p;
-  MarkDirty();
+  MarkMoved();
 }
 void Transform::SetLocalRotation(glm::quat q) {
   _rotation = glm::normalize(q);
-  MarkDirty();
+  MarkMoved();
 }
 void Transform::SetLocalScale(glm::vec3 s) {
   _scale = s;
-  MarkDirty();
+  MarkMoved();
 }
 
 const glm::mat4& Transform::LocalToWorld() const {

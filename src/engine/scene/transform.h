@@ -50,12 +50,14 @@ class Transform : public Component {
   void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});
 
   Transform* Parent() const;
-  /// Bumped whenever this transform or one above it moves; lets caches know they are stale.
+  /// Differs from what it read last whenever this transform or one above it has moved since; lets caches
+  /// know they are stale.
   uint64_t Version() const;
   /// Whether this is a UI rectangle: read every frame for every rectangle, so kept as a flag, not a cast.
   bool IsRect() const { return _isRect; }
 
  protected:
+  /// Marks this transform and everything below it as moved, however it stood (a change of parent).
   void MarkDirty();
   /// Called on a UI rectangle just before its object changes parent.
   virtual void BeforeReparent() {}
@@ -63,6 +65,8 @@ class Transform : public Component {
 
  private:
   friend class Object;
+  /// As MarkDirty for a change of its own pose: stops where the world pose is stale already.
+  void MarkMoved();
   glm::vec3 _position{0};
   glm::quat _rotation{1, 0, 0, 0};
   glm::vec3 _scale{1};

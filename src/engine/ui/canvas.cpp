@@ -59,9 +59,9 @@ const Canvas& Canvas::RootCanvas() const {
 std::optional<render::Camera> Canvas::EventCamera() const {
   if (IsNested()) return RootCanvas().EventCamera();
   Component* c = worldCamera.Get();
-  if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->IsActiveAndEnabled())
+  if (auto* camera = ComponentAs<Camera>(c); camera && camera->IsActiveAndEnabled())
     return camera->ToRender();
-  if (auto* source = dynamic_cast<ICanvasCamera*>(c)) return source->CanvasCamera();
+  if (auto* source = ComponentAs<ICanvasCamera>(c)) return source->CanvasCamera();
   return std::nullopt;
 }
 
@@ -206,16 +206,25 @@ Canvas* Canvas::Of(const Object& object) {
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
-  std::vector<Canvas*> out;
+  // Each canvas's mode and camera are worked out once, not at every comparison of the sort.
+  struct Keyed {
+    Canvas* canvas;
+    int rank;
+    float depth;
+  };
+  std::vector<Keyed> keyed;
   for (Canvas* c : Registered())
     // A canvas below another is part of that one unless it overrides the sorting.
-    if (c->IsActiveAndEnabled() && Canvas::Of(c->GetObject()) == c) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    int ra = ModeRank(a->Mode()), rb = ModeRank(b->Mode());
-    if (ra != rb) return ra < rb;
-    if (a->CameraDepth() != b->CameraDepth()) return a->CameraDepth() < b->CameraDepth();
-    return a->sortingOrder < b->sortingOrder;
+    if (c->IsActiveAndEnabled() && Canvas::Of(c->GetObject()) == c)
+      keyed.push_back({c, ModeRank(c->Mode()), c->CameraDepth()});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
+  std::vector<Canvas*> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(k.canvas);
   return out;
 }
 

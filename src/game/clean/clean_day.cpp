@@ -16,9 +16,18 @@ using Data::StorageData::PlayerStorageData;
 
 namespace {
 
-// Found without the singletons' complaint: a cleaning opened on its own has no restaurant day.
-RestaurantManager* Day() { return clay::Object::FindObjectOfType<RestaurantManager>(); }
-RestaurantCameraControl* Rig() { return clay::Object::FindObjectOfType<RestaurantCameraControl>(); }
+// Found without the singletons' complaint: a cleaning opened on its own has no restaurant day. The sun
+// asks for the camera every frame, so the one found is kept while it stays active (a room has one rig and
+// one day); only then is the scene searched again.
+template <typename T>
+T* Kept() {
+  static clay::Ref<T> kept;
+  if (T* t = kept.Get(); t && !t->DestroyPending() && t->GetObject().ActiveInHierarchy()) return t;
+  kept = clay::Object::FindObjectOfType<T>();
+  return kept.Get();
+}
+RestaurantManager* Day() { return Kept<RestaurantManager>(); }
+RestaurantCameraControl* Rig() { return Kept<RestaurantCameraControl>(); }
 
 }  // namespace
 

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/pixel_lanes.h"
 
 namespace MaskBlurPixels {
 namespace {
@@ -14,38 +12,10 @@ namespace {
 // A texel's four channels in one register: each sum below is one instruction per texel.
 using Texel = Work::Texel;
 using Tap = Work::Tap;
-using Bytes = uint8_t __attribute__((vector_size(4)));
-using Ints = int32_t __attribute__((vector_size(16)));
 
-#if defined(__SSE2__)
-// The conversions between a pixel's bytes and its four floats, which the compiler otherwise does a
-// channel at a time.
-Texel Load(const uint8_t* p) {
-  int32_t word;
-  std::memcpy(&word, p, 4);
-  __m128i zero = _mm_setzero_si128();
-  __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
-  return Texel(_mm_cvtepi32_ps(wide));
-}
-void Store(uint8_t* p, Texel t) {
-  // The values stay within 0 to 255 (every sum's weights add up to one); +0.5 rounds as truncation.
-  __m128i whole = _mm_cvttps_epi32(__m128(t + 0.5f));
-  __m128i narrow = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
-  int32_t word = _mm_cvtsi128_si32(narrow);
-  std::memcpy(p, &word, 4);
-}
-#else
-Texel Load(const uint8_t* p) {
-  Bytes b;
-  std::memcpy(&b, p, 4);
-  return __builtin_convertvector(b, Texel);
-}
-void Store(uint8_t* p, Texel t) {
-  // The values stay within 0 to 255 (every sum's weights add up to one); +0.5 rounds as truncation.
-  Bytes b = __builtin_convertvector(__builtin_convertvector(t + 0.5f, Ints), Bytes);
-  std::memcpy(p, &b, 4);
-}
-#endif
+// The values stay within 0 to 255: every sum's weights add up to one.
+Texel Load(const uint8_t* p) { return clay::render::LoadPixel(p); }
+void Store(uint8_t* p, Texel t) { clay::render::StorePixel(p, t); }
 
 // The passes' seven taps: the middle one and three each side.
 constexpr float kWeight[4] = {0.383f, 0.242f, 0.061f, 0.006f};

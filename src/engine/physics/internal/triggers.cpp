@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,12 +38,7 @@ enum class Message { Enter, Stay, Exit };
 
 /// Whether a component takes trigger messages; asked for every component of every touching object each
 /// step, so the answer is kept per component type instead of casting each time.
-bool HandlesTriggers(Component& c) {
-  static std::unordered_map<std::type_index, bool> known;
-  auto [it, fresh] = known.try_emplace(std::type_index(typeid(c)), false);
-  if (fresh) it->second = dynamic_cast<ITriggerHandler*>(&c) != nullptr;
-  return it->second;
-}
+bool HandlesTriggers(Component& c) { return ComponentAs<ITriggerHandler>(&c) != nullptr; }
 
 bool AnyHandler(const Object& o) {
   for (auto& c : o.Components())
@@ -74,11 +68,18 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
   PhysicsWorld* world = nullptr;
   const btCollisionObject* self = nullptr;
   bool selfListens = true;
+  // Whether each object met so far listens: no handler comes or goes while the triggers are tested, and
+  // the room's floor and furniture overlap every trigger.
+  std::unordered_map<const btCollisionObject*, bool>* listening = nullptr;
   std::vector<Collider*> found;
   // A touch nobody on either side hears needs no contact worked out: most overlaps of a room's triggers
   // are with its floor and furniture, whose meshes cost the most to test.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return selfListens || Listens(*world, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (selfListens) return true;
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto [it, fresh] = listening->try_emplace(object, false);
+    if (fresh) it->second = Listens(*world, object);
+    return it->second;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -105,15 +106,16 @@ void Deliver(PhysicsWorld& world, Collider& self, Collider& other, Message m) {
     for (auto& ref : handlers) {
       Component* c = ref.Get();
       if (!c || !otherRef) continue;
-      auto* h = dynamic_cast<ITriggerHandler*>(c);
-      Guard(fmt::format("{}.{} on '{}'", c->Type().shortName, kNames[int(m)], c->Name()), [&] {
-        if (m == Message::Enter)
-          h->OnTriggerEnter(other);
-        else if (m == Message::Stay)
-          h->OnTriggerStay(other);
-        else
-          h->OnTriggerExit(other);
-      });
+      auto* h = ComponentAs<ITriggerHandler>(c);
+      Guard([&] { return fmt::format("{}.{} on '{}'", c->Type().shortName, kNames[int(m)], c->Name()); },
+            [&] {
+              if (m == Message::Enter)
+                h->OnTriggerEnter(other);
+              else if (m == Message::Stay)
+                h->OnTriggerStay(other);
+              else
+                h->OnTriggerExit(other);
+            });
     }
   }
 }
@@ -128,6 +130,7 @@ bool SameBody(PhysicsWorld& world, Collider& a, Collider& b) {
 
 void ProcessTriggers(PhysicsWorld& world) {
   std::vector<Pair> current;
+  std::unordered_map<const btCollisionObject*, bool> listening;
   for (auto& sp : world.Colliders()) {
     ColliderState& s = *sp;
     if (!s.collider->isTrigger || !s.actor || !s.actor->single) continue;
@@ -135,6 +138,7 @@ void ProcessTriggers(PhysicsWorld& world) {
     cb.world = &world;
     cb.self = s.actor->object.get();
     cb.selfListens = Listens(world, *s.collider);
+    cb.listening = &listening;
     world.World().contactTest(s.actor->object.get(), cb);
     for (Collider* other : cb.found) {
       ColliderState* os = PhysicsWorld::StateOf(*other);
