@@ -69,6 +69,10 @@ struct TypeInfo {
   std::vector<const TypeInfo*> interfaces;
   bool isInterface = false, isAbstract = false, isEnum = false, isComponent = false, registered = false;
   int executionOrder = 0;  // components: lower runs first within each frame phase
+  /// Components: the frame callbacks (FrameCallback bits) the type declares, itself or through a base
+  /// below Component; the frame loop passes the others by. All of them for a type not registered as a
+  /// component, whose callbacks are not known.
+  uint8_t frameCallbacks = 0xff;
 
   std::vector<FieldInfo> fields;  // declared by this type; see AllFields
   std::vector<std::pair<std::string, int64_t>> enumerators;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <typeindex>
 
 #include "engine/base/clock.h"
 #include "engine/base/fault.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -24,9 +26,16 @@ struct DestroyRequest {
   float dueTime;
 };
 
+struct Listed {
+  Component* component;  // null once disabled, until the list is compacted
+  uint8_t callbacks;     // the frame callbacks its type declares: the rest are passed by unread
+};
+
 struct State {
-  // Components that get callbacks, sorted by execution order, then by order of enabling.
-  std::vector<Component*> behaviours;
+  // Components that get callbacks, sorted by execution order, then by order of enabling. Most (every
+  // transform among them) declare no frame callback, so the list says which do and the loop reads only
+  // those components.
+  std::vector<Listed> behaviours;
   bool behavioursDirty = false;
   std::vector<Ref<Component>> pendingStart;
   std::vector<DestroyRequest> destroys;
@@ -52,18 +61,22 @@ std::string Where(const Component& c, const char* callback) {
 void Engine::CompactBehaviours() {
   auto& s = S();
   if (!s.behavioursDirty) return;
-  std::erase(s.behaviours, nullptr);
-  std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Component* a, Component* b) {
-    return a->Type().executionOrder < b->Type().executionOrder;
+  std::erase_if(s.behaviours, [](const Listed& l) { return l.component == nullptr; });
+  std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](const Listed& a, const Listed& b) {
+    return a.component->Type().executionOrder < b.component->Type().executionOrder;
   });
   s.behavioursDirty = false;
-  for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->_behaviourIndex = i;
+  for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i].component->_behaviourIndex = i;
 }
 
 void Engine::OnEnabled(Component& c) {
   auto& s = S();
   c._behaviourIndex = s.behaviours.size();
-  s.behaviours.push_back(&c);
+  // What a registered type declares holds for an instance of exactly that type, not for a subclass the
+  // registry does not know.
+  const TypeInfo* type = c._type;
+  bool known = type && std::type_index(typeid(c)) == type->cppType;
+  s.behaviours.push_back({&c, known ? type->frameCallbacks : uint8_t(0xff)});
   s.behavioursDirty = true;
   if (!c._started) s.pendingStart.emplace_back(&c);
 }
@@ -71,8 +84,8 @@ void Engine::OnEnabled(Component& c) {
 void Engine::OnDisabled(Component& c) {
   auto& s = S();
   // The component knows its place in the list, so mass deactivation stays linear.
-  if (c._behaviourIndex < s.behaviours.size() && s.behaviours[c._behaviourIndex] == &c) {
-    s.behaviours[c._behaviourIndex] = nullptr;
+  if (c._behaviourIndex < s.behaviours.size() && s.behaviours[c._behaviourIndex].component == &c) {
+    s.behaviours[c._behaviourIndex].component = nullptr;
     s.behavioursDirty = true;
   }
 }
@@ -97,12 +110,14 @@ void Engine::RunStarts() {
 }
 
 template <typename F>
-void Engine::ForEachBehaviour(const char* callback, F&& call) {
+void Engine::ForEachBehaviour(const char* callback, uint8_t callbacks, F&& call) {
   auto& s = S();
   // Components enabled during the loop are appended and wait for their Start next frame.
   size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = s.behaviours[i];
+    const Listed& listed = s.behaviours[i];
+    if (!(listed.callbacks & callbacks)) continue;
+    Component* c = listed.component;
     if (!c || !c->_started || c->_destroyPending) continue;
     Guard([&] { return Where(*c, callback); }, [&] { call(*c); });
   }
@@ -121,17 +136,17 @@ void Engine::Tick(double unscaledDelta) {
   while (s.fixedAccumulator >= Clock::kFixedStep && steps < kMaxFixedStepsPerFrame) {
     s.fixedAccumulator -= Clock::kFixedStep;
     ++steps;
-    ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachBehaviour("FixedUpdate", kFixedUpdateCallback, [](Component& c) { c.FixedUpdate(); });
     s.systems[int(FramePhase::AfterFixed)].Emit();
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
 
   RunStarts();
-  ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+  ForEachBehaviour("Update", kUpdateCallback, [](Component& c) { c.Update(); });
   s.systems[int(FramePhase::Routines)].Emit();
   s.systems[int(FramePhase::Tweens)].Emit();
   s.systems[int(FramePhase::Animation)].Emit();
-  ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachBehaviour("LateUpdate", kLateUpdateCallback, [](Component& c) { c.LateUpdate(); });
   s.systems[int(FramePhase::AfterLate)].Emit();
   RunDestroys();
   CompactBehaviours();
@@ -152,21 +167,21 @@ bool Engine::InFrame() { return S().inFrame; }
 
 size_t Engine::LiveBehaviourCount() {
   size_t n = 0;
-  for (auto* c : S().behaviours) n += c != nullptr;
+  for (auto& l : S().behaviours) n += l.component != nullptr;
   return n;
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  ForEachBehaviour("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachBehaviour("OnApplicationPause", 0xff, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
-  ForEachBehaviour("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachBehaviour("OnApplicationFocus", 0xff, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Engine::SendApplicationQuit() {
-  ForEachBehaviour("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  ForEachBehaviour("OnApplicationQuit", 0xff, [](Component& c) { c.OnApplicationQuit(); });
 }
 void Engine::SendLowMemory() {
-  ForEachBehaviour("OnLowMemory", [](Component& c) { c.OnLowMemory(); });
+  ForEachBehaviour("OnLowMemory", 0xff, [](Component& c) { c.OnLowMemory(); });
 }
 
 void Engine::QueueDestroy(Object* object, Component* component, float delay) {

@@ -65,8 +65,9 @@ class Engine {
   static void RunDestroys();
   static void DestroyTree(Object& object, bool callbacks);
   static void DestroyOne(Component& component);
+  /// Calls `call` on each started behaviour whose type declares one of `callbacks` (FrameCallback bits).
   template <typename F>
-  static void ForEachBehaviour(const char* callback, F&& call);
+  static void ForEachBehaviour(const char* callback, uint8_t callbacks, F&& call);
 };
 
 }  // namespace clay

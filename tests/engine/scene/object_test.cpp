@@ -167,6 +167,70 @@ TEST_F(ObjectTest, ReparentingKeepsWorldPose) {
   EXPECT_NEAR(c->GetTransform().LossyScale().x, 1, 1e-4);
 }
 
+TEST_F(ObjectTest, PosesReadAfterManyMovesFollowEveryMoveAbove) {
+  Object* root = Object::Create("root");
+  Object* mid = Object::Create("mid", root);
+  Object* leaf = Object::Create("leaf", mid);
+  Transform& t = leaf->GetTransform();
+  uint64_t seen = t.Version();
+  EXPECT_EQ(t.Position(), glm::vec3(0));
+  // Moves in a row with no read between: the later ones find the tree already stale.
+  root->GetTransform().SetLocalPosition({1, 0, 0});
+  root->GetTransform().SetLocalPosition({2, 0, 0});
+  mid->GetTransform().SetLocalPosition({0, 3, 0});
+  root->GetTransform().SetLocalScale({2, 2, 2});
+  EXPECT_NE(t.Version(), seen);
+  EXPECT_EQ(t.Position(), glm::vec3(2, 6, 0));
+  seen = t.Version();
+  EXPECT_EQ(t.Version(), seen) << "nothing moved since";
+  // An object read while on its own, hung under a parent whose pose is stale, follows that parent's moves.
+  Object* other = Object::Create("other");
+  other->GetTransform().SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(other->GetTransform().Position(), glm::vec3(0, 0, 1));
+  root->GetTransform().SetLocalPosition({5, 0, 0});
+  other->SetParent(mid, false);
+  root->GetTransform().SetLocalPosition({7, 0, 0});
+  EXPECT_EQ(other->GetTransform().Position(), glm::vec3(7, 6, 2));
+  EXPECT_EQ(t.Position(), glm::vec3(7, 6, 0));
+  EXPECT_NE(t.Version(), seen);
+}
+
+// Interfaces that sit at different offsets inside their components, for the remembered casts.
+struct Hearing {
+  virtual ~Hearing() = default;
+  virtual int Heard() const = 0;
+};
+struct Padding {
+  virtual ~Padding() = default;
+  double pad[3] = {};
+};
+struct LeftEar : Component, Hearing {
+  int Heard() const override { return 1; }
+};
+struct RightEar : Padding, Component, Hearing {  // its Component part does not start the object
+  int Heard() const override { return 2; }
+};
+
+TEST_F(ObjectTest, ComponentsFoundByCppTypeGiveTheSameObjectAsACast) {
+  Object* o = Object::Create("ears");
+  o->AddComponent<Recorder>();
+  auto* right = o->AddComponent<RightEar>();
+  auto* left = o->AddComponent<LeftEar>();
+  for (int round = 0; round < 3; ++round) {  // the first round casts, the others remember
+    std::vector<int> heard;
+    for (auto& c : o->Components()) {
+      EXPECT_EQ(ComponentAs<Hearing>(c.get()), dynamic_cast<Hearing*>(c.get())) << c->Type().fullName;
+      EXPECT_EQ(ComponentAs<Padding>(c.get()), dynamic_cast<Padding*>(c.get())) << c->Type().fullName;
+      if (auto* h = ComponentAs<Hearing>(c.get())) heard.push_back(h->Heard());
+    }
+    EXPECT_EQ(heard, (std::vector<int>{2, 1}));
+    EXPECT_EQ(o->GetComponent<LeftEar>(), left);
+    EXPECT_EQ(o->GetComponent<RightEar>(), right);
+    EXPECT_EQ(o->GetComponents<RightEar>(), std::vector<RightEar*>{right});
+    EXPECT_EQ(o->GetComponent<Recorder>()->label, "r");
+  }
+}
+
 TEST_F(ObjectTest, EulerAnglesReadBackInRange) {
   for (glm::vec3 e :
        {glm::vec3(10, 20, 30), glm::vec3(-30, 0, 0), glm::vec3(0, 370, 0), glm::vec3(45, 200, 350)}) {
