@@ -46,20 +46,44 @@ function board.onionHalf()
   return parts
 end
 
--- strawberry: 5 cm, lying on its side, its tip towards -x and its green cap at +x.
+-- strawberry: 5 cm (drawn at STRAWBERRY_SIZE), lying on its side, its tip towards -x and its leafy top at
+-- +x. A plump, heart-shaped berry with rows of golden seeds set in little dimples all over its skin, and a
+-- star of broad green leaves lying back over its shoulder round a short stalk.
+board.STRAWBERRY_SIZE = 1.65
 function board.strawberry()
-  local body = S.union(.012, S.ellipsoid(.02, .02, .02):at(.008, .022, 0), S.capsule({ .006, .022, 0 }, { -.022, .022, 0 }, .019, .006))
-  local seeds = kit.many(0, 22, function(i)
-    local a, x = math.rad(i * 137.5), -.02 + (i % 8) * .0045
-    local r = .019 - math.max(0, -x) * .35
-    return S.ellipsoid(.0016, .0022, .0016):at(x, .022 + r * math.cos(a), r * math.sin(a))
-  end)
-  local sepal = S.worm { { 0, 0, 0, .0035 }, { .005, .009, 0, .0035 }, { .002, .017, 0, .0015 } }
-  local cap = kit.many(.003, 5, function(i) return sepal:place { .026, .022, 0, rx = i * 72 } end)
-  return kit.place({ s = 1.4 }, {
-    kit.clay { shape = body, color = 0xf0483e, gloss = .8, cells = 72, paints = { { seeds, 0xffd870 } } },
-    kit.clay { shape = S.union(.004, S.union(.003, cap), S.capsule({ .03, .022, 0 }, { .042, .026, 0 }, .003, .002)),
-               color = "green", gloss = .3, cells = 48 },
+  local body = S.union(.012, S.ellipsoid(.02, .021, .021):at(.007, .022, 0), S.capsule({ .006, .022, 0 }, { -.022, .022, 0 }, .019, .006))
+  -- The seeds: a spiral of points over the skin from the tip to the shoulder, each a yellow grain sitting
+  -- in a dimple a shade darker than the skin round it.
+  local grains, dimples = {}, {}
+  for i = 0, 69 do
+    local x = -.024 + .042 * (i + .5) / 70
+    local a = math.rad(i * 137.5)
+    local dir = { 0, math.cos(a), math.sin(a) }
+    local at = body:hit({ x, .022 + dir[2] * .05, dir[3] * .05 }, { 0, -dir[2], -dir[3] })
+    if at then
+      grains[#grains + 1] = S.ellipsoid(.0011, .0016, .0011):place { at[1], at[2], at[3], rx = -math.deg(a) }
+      dimples[#dimples + 1] = S.sphere(.0024):at(at[1], at[2], at[3])
+    end
+  end
+  local skin = body:cut(S.union(0, dimples):grow(-.0012), .0008)
+  -- Leaves: a star of six broad, pointed blades from the top's middle, a thin layer lying back over the
+  -- shoulder (towards -x) and following its curve.
+  local blades = {}
+  for i = 0, 5 do
+    local a = math.rad(i * 60 + 10)
+    blades[#blades + 1] = S.ellipsoid(.016, .014, .0026):place { 0, .013, 0, rx = math.deg(a) }
+      :at(.026, .022, 0)
+  end
+  local layer = body:grow(.0018):cut(body:grow(-.0006), .0004)
+  local leaves = S.union(.001, layer:clip(S.union(0, table.unpack(blades)), .0004),
+    S.ellipsoid(.0035, .0065, .0065):at(.028, .022, 0))
+  local stalk = S.capsule({ .03, .022, 0 }, { .034, .024, 0 }, .0026, .002)
+  return kit.place({ s = board.STRAWBERRY_SIZE }, {
+    kit.clay { shape = skin, color = 0xf0383a, gloss = .8, cells = 112,
+               paints = { { S.union(0, dimples), 0xd82a30, soft = .0008 }, { S.union(0, grains):grow(.0004), 0xffd24a },
+                          { S.sphere(.013):at(.026, .022, 0), 0xe8343a, soft = .004 } } },
+    kit.clay { shape = S.union(.003, leaves, stalk), color = 0x4cb83a, gloss = .35, cells = 72,
+               paints = { { S.sphere(.006):at(.03, .022, 0), 0x3e9a30, soft = .003 } } },
   })
 end
 

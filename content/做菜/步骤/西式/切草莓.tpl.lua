@@ -9,14 +9,14 @@ return T.template(T.object { "切草莓", scale = F.CUT_SCALE,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                             EffectOriObject = "food/juice_strawberry", HalfIngredientParent = "Halves", ExtraForce = { 0, 0, .2 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },
-    F.piece("草莓", "food/strawberry", { rot = { 0, 90, 0 }, mass = 4, center = { 0, .031, .007 }, size = { .056, .062, .11 }, face = "strawberry" }) },
+    F.piece("草莓", "food/strawberry", { rot = { 0, 90, 0 }, mass = 4, center = { 0, .037, .008 }, size = { .066, .073, .13 }, face = "strawberry" }) },
   -- The strawberry lies across the knife; its halves go apart along x and keep lying across it. The left
   -- one waits towards the board's front, out from under the knife's handle as it strikes, and the right
   -- one is sliced along its length from its outer side in, each slice toppling onto its face (the halves
-  -- span 2.8 cm either side of the first cut).
-  T.object { "Halves", T.object { "Left", at = { -.045, 0, .045 }, rot = { 0, 90, 0 } },
-    T.object { "Right", at = { .012, 0, 0 }, rot = { 0, 90, 0 } } },
-  F.points("CutPoints", .06, { 0, .035, .029, .023, .017 }),
+  -- span 3.3 cm either side of the first cut).
+  T.object { "Halves", T.object { "Left", at = { -.065, 0, .046 }, rot = { 0, 90, 0 } },
+    T.object { "Right", at = { .014, 0, 0 }, rot = { 0, 90, 0 } } },
+  F.points("CutPoints", .071, { 0, .041, .034, .027, .02 }),
   F.knife(),
   F.touch(),
 })
