@@ -53,6 +53,12 @@ TEST_F(Bake, WritesEveryModelAndThenOnlyWhatChanged) {
   EXPECT_FALSE(std::filesystem::exists(Out() / "food/ball.skeleton.json")) << "only skinned models have one";
 
   EXPECT_TRUE(Ran(Run()).empty()) << "nothing changed";
+  // The same folders named another way (relative to the working folder, through a dot) are current too.
+  for (const BakeOptions& o :
+       {BakeOptions{.content = std::filesystem::relative(Content()), .out = std::filesystem::relative(Out())},
+        BakeOptions{.content = Content() / "." / "food" / "..",
+        .out = Out().parent_path() / "." / Out().filename()}})
+    EXPECT_TRUE(Ran(MakeBaker().Run(o)).empty()) << o.content << " rebaked what another path baked";
   Write("food/plate.model.lua",
         "local kit = require 'kit'\nreturn kit.model { kit.food.plate { size = .3 } }\n");
   EXPECT_EQ(Ran(Run()), std::vector<std::string>{"plate.model.lua"});

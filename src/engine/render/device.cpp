@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -201,7 +202,10 @@ void Device::DetectRenderer() {
     _quality = Quality{
         .msaaSamples = std::min(4, int(maxSamples)), .fxaa = false, .shadowMapSize = 2048, .shadowTaps = 12};
   }
-  LogInfo("render: {} ({})", _rendererName, _software ? "software: FXAA, 1024 shadow map" : "GPU: 4x MSAA");
+  // Said once a process: a bake opens a device for every picture it renders.
+  static std::atomic_flag said;
+  if (!said.test_and_set())
+    LogInfo("render: {} ({})", _rendererName, _software ? "software: FXAA, 1024 shadow map" : "GPU: 4x MSAA");
 }
 
 void Device::CreateScreenTarget(int width, int height) {

@@ -9,7 +9,7 @@ namespace bake {
 
 namespace {
 
-constexpr const char* kHeader = "pantrovia-bake-cache 1";
+constexpr const char* kHeader = "pantrovia-bake-cache 2";  // 2: paths below the content and output folders
 
 // "tag rest of line": paths may hold spaces, so the rest is taken whole.
 bool Split(const std::string& line, std::string& tag, std::string& rest) {

@@ -1,6 +1,7 @@
 #pragma once
 // The record of the last bake: for each job, the key of its inputs, what else it read, and what it
-// wrote. Stored as text in <out>/.bake-cache, rewritten whole after each bake.
+// wrote. Stored as text in <out>/.bake-cache, rewritten whole after each bake; a file of another
+// version reads as empty.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "base/hash.h"
 #include "engine/base/clock.h"
@@ -55,6 +57,43 @@ struct Job {
   const JobKind* kind;
   std::filesystem::path source;
   std::string assetPath;
+};
+
+/// The cache names files below the content and output folders relative to those folders ("content:
+/// food/tomato.model.lua", "out:food/tomato.mesh"), so a bake given the same folders by another path
+/// (relative or absolute, through a link, from another working folder) finds its records; anything
+/// else keeps its absolute path.
+class CachePaths {
+ public:
+  CachePaths(const std::filesystem::path& content, const std::filesystem::path& out)
+      : _content(Absolute(content)), _out(Absolute(out)) {}
+
+  std::string Portable(const std::filesystem::path& path) const {
+    std::lock_guard lock(_mutex);
+    auto [it, added] = _portable.try_emplace(path.generic_string());
+    if (!added) return it->second;
+    std::filesystem::path p = Absolute(path);
+    for (auto [root, tag] : {std::pair{&_content, "content:"}, {&_out, "out:"}}) {
+      std::filesystem::path below = p.lexically_relative(*root);
+      if (!below.empty() && *below.begin() != "..") return it->second = tag + below.generic_string();
+    }
+    return it->second = p.generic_string();
+  }
+  std::filesystem::path Resolve(const std::string& portable) const {
+    for (auto [root, tag] : {std::pair{&_content, std::string_view("content:")}, {&_out, "out:"}})
+      if (portable.starts_with(tag)) return *root / portable.substr(tag.size());
+    return portable;
+  }
+
+ private:
+  static std::filesystem::path Absolute(const std::filesystem::path& p) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(p), error);
+    return error ? std::filesystem::absolute(p).lexically_normal() : full;
+  }
+  std::filesystem::path _content, _out;
+  mutable std::mutex _mutex;
+  mutable std::map<std::string, std::string> _portable;
 };
 
 }  // namespace
@@ -132,12 +171,13 @@ BakeReport Baker::Run(const BakeOptions& options) const {
   const std::filesystem::path cacheFile = options.out / kCacheFile;
   BakeCache cache = options.force ? BakeCache() : BakeCache::Load(cacheFile);
   std::mutex cacheMutex;
+  const CachePaths paths(options.content, options.out);
   // Kit files are shared by most jobs: hash each once.
   std::map<std::string, uint64_t> hashes;
-  auto hashOf = [&](const std::string& path) {
+  auto hashOf = [&](const std::string& portable) {
     std::lock_guard lock(cacheMutex);
-    auto it = hashes.find(path);
-    if (it == hashes.end()) it = hashes.emplace(path, HashBytes(ReadFile(path))).first;
+    auto it = hashes.find(portable);
+    if (it == hashes.end()) it = hashes.emplace(portable, HashBytes(ReadFile(paths.Resolve(portable)))).first;
     return it->second;
   };
 
@@ -152,11 +192,12 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     result.source = job.source.generic_string();
     result.kind = job.kind->name;
     const std::string sourceText = ReadFile(job.source);
+    const std::string cacheName = paths.Portable(job.source);
 
     CacheRecord old;
     {
       std::lock_guard lock(cacheMutex);
-      if (const CacheRecord* r = cache.Find(result.source)) old = *r;
+      if (const CacheRecord* r = cache.Find(cacheName)) old = *r;
     }
     if (!old.key.empty()) {
       std::vector<JobDependency> now;
@@ -173,19 +214,20 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     try {
       job.kind->run(context);
       result.note = context.Notes();
-      CacheRecord record{
-          job.kind->name, KeyOf(*job.kind, sourceText, context.Dependencies()), context.Dependencies(), {}};
+      std::vector<JobDependency> dependencies = context.Dependencies();
+      for (JobDependency& d : dependencies) d.path = paths.Portable(d.path);
+      CacheRecord record{job.kind->name, KeyOf(*job.kind, sourceText, dependencies), dependencies, {}};
       for (const JobOutput& o : context.Outputs()) {
         WriteAtomically(options.out / o.path, o.bytes);
         record.outputs.push_back(o.path);
       }
       std::lock_guard lock(cacheMutex);
-      cache.Put(result.source, std::move(record));
+      cache.Put(cacheName, std::move(record));
     } catch (const std::exception& e) {
       result.failed = true;
       result.error = e.what();
       std::lock_guard lock(cacheMutex);
-      cache.Erase(result.source);
+      cache.Erase(cacheName);
     }
     result.seconds = clay::Clock::WallClock() - jobStart;
   };
@@ -200,7 +242,7 @@ BakeReport Baker::Run(const BakeOptions& options) const {
   if (options.only.empty()) {
     std::vector<std::string> gone;
     for (const auto& [source, record] : cache.Records()) {
-      if (std::filesystem::exists(source)) continue;
+      if (std::filesystem::exists(paths.Resolve(source))) continue;
       for (const std::string& o : record.outputs) std::filesystem::remove(options.out / o);
       gone.push_back(source);
     }
