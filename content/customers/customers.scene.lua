@@ -81,7 +81,8 @@ return T.scene {
     T.object { "PassOut", at = { .6, 0, -1.2 } },
   },
 
-  T.object { "UI", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, worldCamera = "UICamera" },
+  -- On the layer the UI camera alone draws (it would see the room too).
+  T.object { "UI", layer = 5, C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, worldCamera = "UICamera" },
     T.object { "Think", C.RectTransform {},
       C.OrderThinkManager { VeryHappySprite = "气泡/ui/face_laugh", NormalSprite = "气泡/ui/face_plain",
                             AngrySprite = "气泡/ui/face_angry", ThinkCtrlFace = "气泡/表情气泡", ThinkCtrlFood = "气泡/点单气泡" } },

@@ -79,8 +79,9 @@ TEST_F(MenuPlay, ANewPlayerIsGuidedToTheFirstTwoDishesAndConfirms) {
   NewFoodMenuManager& menu = Enter();
   ASSERT_TRUE(menu.IsInGuid());
   Shot("0_guided");
-  Tap("Cards/Dish2");
-  EXPECT_TRUE(menu.ChosenFoods().empty()) << "the second dish waits for the first";
+  // The lesson's mask covers the board but for its hole over the first card.
+  EXPECT_FALSE(Target("Cards/Dish2")) << "the second dish waits for the first";
+  EXPECT_FALSE(Target("Show/Confirm"));
   Tap("Cards/Dish1");
   Run("step 40");
   Tap("Cards/Dish2");
@@ -187,7 +188,7 @@ TEST_F(MenuPlay, ANewMedalIsPresentedByItselfAndOnlyThenTheDecorateButtonWorks) 
   Shot("6_medal");
   EXPECT_FALSE(PlayerStorageData::WesternRestaurantData()->IsShowNewMedal) << "presented once";
   auto* decorate =
-      clay::Object::Find("Canvas/FoodMenu/Show/Decorate")->GetComponent<Pantrovia::CommonUIButtonBase>();
+      clay::Object::Find("Menu/Canvas/FoodMenu/Show/Decorate")->GetComponent<Pantrovia::CommonUIButtonBase>();
   ASSERT_TRUE(decorate);
   EXPECT_EQ(decorate->onClick.Count(), 0u) << "the decorate button waits for the medal panel";
   Run("step 150");

@@ -59,6 +59,14 @@ const Canvas& Canvas::RootCanvas() const {
 std::optional<render::Camera> Canvas::EventCamera() const {
   if (IsNested()) return RootCanvas().EventCamera();
   Component* c = worldCamera.Get();
+  // A template names the camera's object, which a reference to any component takes as its first one.
+  auto sees = [](Component* x) { return ComponentAs<Camera>(x) || ComponentAs<ICanvasCamera>(x); };
+  if (c && !sees(c))
+    for (const auto& other : c->GetObject().Components())
+      if (sees(other.get())) {
+        c = other.get();
+        break;
+      }
   if (auto* camera = ComponentAs<Camera>(c); camera && camera->IsActiveAndEnabled())
     return camera->ToRender();
   if (auto* source = ComponentAs<ICanvasCamera>(c)) return source->CanvasCamera();

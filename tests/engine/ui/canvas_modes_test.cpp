@@ -54,6 +54,12 @@ TEST_F(CanvasModeTest, CameraCanvasFillsTheViewOfItsCamera) {
   EXPECT_EQ(TopAt({100, 50}), "Button");
   EXPECT_EQ(TopAt({0, -200}), "");
 
+  // A template names the camera's object, which the reference holds as that object's first component.
+  canvas->worldCamera = Ref<Component>(&cameraObject->GetTransform());
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(canvas->Mode(), RenderMode::ScreenSpaceCamera) << "the object's camera is taken";
+  EXPECT_EQ(TopAt({100, 50}), "Button");
+
   // Without its camera a camera canvas is an overlay.
   Object::Destroy(cameraObject);
   Frames(1);
