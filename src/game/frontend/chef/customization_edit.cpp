@@ -4,9 +4,13 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11.hpp>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -142,6 +146,7 @@ void CustomizationCharacterUIEditCharacterContent::Init(const Data::Character::C
 
 void CustomizationCharacterUIEditCharacterContent::ShowCurrent(const std::string& current) {
   InitItems();
+  FitToCells();
   for (auto& cell : _createdItems) {
     if (!cell) continue;
     if (cell->ItemName == current && cell->GetObject().ActiveSelf()) {
@@ -153,6 +158,28 @@ void CustomizationCharacterUIEditCharacterContent::ShowCurrent(const std::string
   }
   if (ContentScrollRect)
     ContentScrollRect->SetNormalizedPosition({ContentScrollRect->NormalizedPosition().x, 0});
+}
+
+void CustomizationCharacterUIEditCharacterContent::FitToCells() {
+  auto* panel = dynamic_cast<clay::RectTransform*>(&GetTransform());
+  auto* grid = ItemParent ? ItemParent->GetObject().GetComponent<clay::GridLayoutGroup>() : nullptr;
+  if (!panel || !grid) return;
+  // The panel as made is the tallest it grows; a part with fewer values (five skins) gets a shorter
+  // card round its cells rather than a tall one left half empty, and scrolls only past that height.
+  // Its top stays put, so the first row does not move from part to part and the confirm button below
+  // stays clear of it.
+  if (_fullHeight <= 0) {
+    _fullHeight = panel->SizeDelta().y;
+    _top = panel->AnchoredPosition().y + (1 - panel->Pivot().y) * _fullHeight;
+  }
+  float margin = 0;
+  if (auto* view = ContentScrollRect ? dynamic_cast<clay::RectTransform*>(&ContentScrollRect->GetTransform())
+                                     : nullptr)
+    margin = -view->SizeDelta().y;
+  glm::vec2 size = panel->SizeDelta();
+  size.y = std::min(_fullHeight, grid->PreferredSize(1) + margin);
+  panel->SetSizeDelta(size);
+  panel->SetAnchoredPosition({panel->AnchoredPosition().x, _top - (1 - panel->Pivot().y) * size.y});
 }
 
 void CustomizationCharacterUIEditCharacterContent::CreateItems(int count) {

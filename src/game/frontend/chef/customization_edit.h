@@ -80,6 +80,8 @@ class CustomizationCharacterUIEditCharacterContent : public clay::Component {
 
  private:
   void ShowCurrent(const std::string& current);
+  /// Makes the panel as tall as its cells need, at most its height as made.
+  void FitToCells();
 
   std::vector<clay::Ref<Cell>> _createdItems;
   std::optional<std::vector<std::string>> _items;
@@ -87,6 +89,7 @@ class CustomizationCharacterUIEditCharacterContent : public clay::Component {
   Configs::Character::CharacterSex _sex = Configs::Character::CharacterSex::男;
   std::function<void(CustomizationPart, const std::string&)> _selectedCallback;
   bool _isFirst = true;
+  float _fullHeight = 0, _top = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUIEditCharacterContent, (clay::Component),
