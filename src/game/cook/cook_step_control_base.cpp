@@ -2,12 +2,18 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "game/cook/cook_resources.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -151,6 +157,69 @@ void CookStepControlBase::Init(std::shared_ptr<const CookStep> cookStep, CookPla
     bar->Hide();
   }
   _isInited = true;
+  StartCoroutine(WatchIdle(), "IdleHint");
+}
+
+clay::Routine CookStepControlBase::WatchIdle() {
+  float idle = 0;
+  while (!_isEnded) {
+    co_await clay::NextFrame{};
+    if (_isEnded) break;
+    auto* hints = GestureHintControl::Current();
+    if (!hints) continue;
+    // Our hand stays only while nothing else has been shown since and the child still waits.
+    bool ours = _idleHintShows >= 0 && _idleHintShows == hints->ShowCount() && hints->IsShowingHint();
+    bool touching = clay::Input::TouchCount() > 0 || clay::Input::GetMouseButton(0);
+    bool waiting = _isFocused && !_isDone && !IsSuspend && !StopShowGestureHint;
+    if (touching || !waiting) {
+      idle = 0;
+      if (ours) hints->HideGestureHint(false);
+      _idleHintShows = -1;
+      continue;
+    }
+    idle += clay::Clock::DeltaTime();
+    // The Done button's pulse comes to a step whose own hand may still show: Done is what to touch now.
+    bool doneWaits = DoneWaits();
+    if (ours || idle < kIdleHintSeconds) continue;
+    if (hints->IsShowingHint() && !doneWaits) continue;
+    if (hints->IsShowingHint() && hints->IsTapping() && !hints->IsHolding()) continue;
+    bool shown = doneWaits && ShowDoneHint();
+    if (!shown) shown = ShowIdleHint();
+    if (shown && hints->IsShowingHint()) _idleHintShows = hints->ShowCount();
+  }
+  co_return;
+}
+
+bool CookStepControlBase::DoneWaits() const { return _progressBar && _progressBar->IsButtonPulsing(); }
+
+bool CookStepControlBase::ShowDoneHint() {
+  CookProgressBarBase* bar = _progressBar.Get();
+  auto* hints = GestureHintControl::Current();
+  if (!bar || !bar->DoneButton || !hints || !bar->DoneButton->GetObject().ActiveInHierarchy()) return false;
+  clay::Canvas* canvas = clay::Canvas::Of(bar->DoneButton->GetObject());
+  if (!canvas) return false;
+  hints->ShowTapHint(canvas->WorldToScreen(bar->DoneButton->GetTransform().Position()));
+  return true;
+}
+
+glm::vec2 CookStepControlBase::ScreenOf(glm::vec3 world) {
+  clay::Camera* camera = KitchenCamera::Main();
+  return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0);
+}
+
+void CookStepControlBase::ShowTapHintAt(glm::vec3 world) {
+  if (auto* hints = GestureHintControl::Current()) hints->ShowTapHint(ScreenOf(world));
+}
+
+void CookStepControlBase::ShowHoldHintAt(glm::vec3 world) {
+  if (auto* hints = GestureHintControl::Current()) hints->ShowHoldHint(ScreenOf(world));
+}
+
+void CookStepControlBase::ShowDragHintAt(glm::vec3 from, glm::vec3 to) {
+  auto* hints = GestureHintControl::Current();
+  if (!hints) return;
+  glm::vec2 a = ScreenOf(from), b = ScreenOf(to);
+  hints->ShowDirectionGestureHint({b - a, 0}, a);
 }
 
 void CookStepControlBase::OnCutStepPointGreen() {
@@ -269,6 +338,10 @@ void CookStepControlBase::StopLoop(const std::string& key) {
 void CookStepControlBase::EndStep() {
   if (_isEnded) return;
   _isEnded = true;
+  if (auto* hints = GestureHintControl::Current();
+      hints && _idleHintShows >= 0 && _idleHintShows == hints->ShowCount() && hints->IsShowingHint())
+    hints->HideGestureHint(false);
+  _idleHintShows = -1;
   for (auto& call : _pending) call.Kill();
   _pending.clear();
   for (auto& key : _loops) AudioPlayManager::StopLoopEffectSound(key, true);

@@ -9,6 +9,11 @@
 //
 // What the step family shares lives here too: delayed calls, touch handlers and loop sounds a step starts
 // through Later, Gate and PlayLoop end with the step, whichever way it ends.
+//
+// And the idle hint: while the step has the camera and waits, a child who touches nothing for
+// kIdleHintSeconds with no hint on the screen is shown what to touch: a tap on Done once the bar pulses
+// it, else whatever the step's ShowIdleHint points at (its next gesture over the thing to touch). The
+// hand it showed goes at the next touch.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
@@ -17,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/render/material.h"
@@ -39,6 +45,8 @@ class CookStepControlBase : public clay::Component {
   bool IsSuspend = false;
   /// While set, the step shows no gesture hint (the fire tutorial owns it).
   bool StopShowGestureHint = false;
+  /// Seconds without a touch before an idle child is shown what to touch.
+  static constexpr float kIdleHintSeconds = 3;
 
   // ---- the virtual operations, in their slot order ----
   virtual void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
@@ -100,6 +108,18 @@ class CookStepControlBase : public clay::Component {
   void StopLoop(const std::string& key);
   /// What every end shares: loop sounds stop, pending calls are dropped, the hint hides.
   virtual void OnStepEnded() {}
+  /// The idle hint's part of the step: shows the hand over the thing to touch now, with the gesture it
+  /// wants, and says whether it showed one (false: the step waits for nothing of the child's now).
+  virtual bool ShowIdleHint() { return false; }
+  /// The bar pulses its Done button: Done is what the child should touch now.
+  bool DoneWaits() const;
+  /// Where a world point of the step is on the screen, as the kitchen's camera sees it.
+  static glm::vec2 ScreenOf(glm::vec3 world);
+  /// The kitchen's hand tapping, or pressing and holding, over a world point.
+  static void ShowTapHintAt(glm::vec3 world);
+  static void ShowHoldHintAt(glm::vec3 world);
+  /// The kitchen's hand stroking from a world point towards another (a drag from one to the other).
+  static void ShowDragHintAt(glm::vec3 from, glm::vec3 to);
   void EndStep();
   /// Destroys the bar's object and the step's own object.
   void DestroyObjects();
@@ -121,8 +141,15 @@ class CookStepControlBase : public clay::Component {
   std::string _id;
 
  private:
+  /// Watches for an idle child from the set-up to the end of the step.
+  clay::Routine WatchIdle();
+  /// The tap on the bar's Done button, when it pulses; false when it does not.
+  bool ShowDoneHint();
+
   std::vector<std::string> _loops;
   std::vector<clay::Tween> _pending;
+  /// The hint layer's show count just after the idle watch showed its hand; -1 when it shows none.
+  int _idleHintShows = -1;
 
  public:
   BOOST_DESCRIBE_CLASS(CookStepControlBase, (clay::Component),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/flow/sequence.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +17,8 @@ constexpr float kCircleRadius = 34, kCircleSeconds = 1.2f;
 constexpr float kStroke = 70, kStrokeSeconds = 0.9f;
 // A tap: the hand presses this far down and lifts again, once in this many seconds each way.
 constexpr float kTapDepth = 14, kTapSeconds = 0.3f;
+// A held press: down, a long hold, up and a rest before the next.
+constexpr float kHoldDown = 0.25f, kHoldStay = 1.0f, kHoldRest = 0.45f;
 
 // The moving hand of a hint: its child "Hand", or the hint itself when it has none.
 clay::Transform& Hand(clay::Transform& hint) {
@@ -91,7 +94,16 @@ void GestureHintControl::Animate(clay::Transform& hint) {
             6.2831853f, kCircleSeconds)
             .SetEase(clay::Ease::Linear)
             .SetLoops(-1, clay::LoopType::Restart);
-  } else if (&hint == CutGesture.Get() && _tapping) {
+  } else if (&hint == CutGesture.Get() && _press == Press::Hold) {
+    hand.SetLocalPosition({0, 0, 0});
+    clay::Sequence hold = clay::Sequence::Create(this);
+    hold.Append(clay::Tween::LocalMove(hand, {0, -kTapDepth, 0}, kHoldDown).SetEase(clay::Ease::OutSine))
+        .AppendInterval(kHoldStay)
+        .Append(clay::Tween::LocalMove(hand, {0, 0, 0}, kHoldDown).SetEase(clay::Ease::InSine))
+        .AppendInterval(kHoldRest);
+    hold.SetLoops(-1, clay::LoopType::Restart);
+    _motion = hold;
+  } else if (&hint == CutGesture.Get() && _press == Press::Tap) {
     hand.SetLocalPosition({0, 0, 0});
     _motion = clay::Tween::LocalMove(hand, {0, -kTapDepth, 0}, kTapSeconds)
                   .SetEase(clay::Ease::InOutSine)
@@ -116,7 +128,8 @@ void GestureHintControl::Animate(clay::Transform& hint) {
 
 void GestureHintControl::Show(clay::Transform* hint, glm::vec2 pos) {
   if (!hint) return;
-  if (hint != CutGesture.Get()) _tapping = false;
+  if (hint != CutGesture.Get()) _press = Press::None;
+  ++_shows;
   if (_currentShowHintObj && _currentShowHintObj.Get() != &hint->GetObject())
     _currentShowHintObj->SetActive(false);
   Place(*hint, pos);
@@ -129,22 +142,21 @@ void GestureHintControl::Show(clay::Transform* hint, glm::vec2 pos) {
 
 void GestureHintControl::ShowRoteteGestureHint(glm::vec2 pos) { Show(RotateGesture.Get(), pos); }
 
-void GestureHintControl::ShowCutDownGestureHint(glm::vec2 pos) {
-  if (_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
-  _tapping = false;
+void GestureHintControl::ShowPress(Press press, glm::vec2 pos) {
+  if (_press != press && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
+  _press = press;
   Show(CutGesture.Get(), pos);
+  if (CutGesture) CutGesture->SetLocalEulerAngles({0, 0, 0});
 }
 
-void GestureHintControl::ShowTapHint(glm::vec2 pos) {
-  if (!_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
-  _tapping = true;
-  Show(CutGesture.Get(), pos);
-}
+void GestureHintControl::ShowCutDownGestureHint(glm::vec2 pos) { ShowPress(Press::None, pos); }
+
+void GestureHintControl::ShowTapHint(glm::vec2 pos) { ShowPress(Press::Tap, pos); }
+
+void GestureHintControl::ShowHoldHint(glm::vec2 pos) { ShowPress(Press::Hold, pos); }
 
 void GestureHintControl::ShowCutRightGestureHint(glm::vec2 pos) {
-  if (_tapping && CutGesture) CutGesture->GetObject().SetActive(false);  // a new motion
-  _tapping = false;
-  Show(CutGesture.Get(), pos);
+  ShowPress(Press::None, pos);
   if (CutGesture) SetUp(*CutGesture, {1, 0, 0});
 }
 

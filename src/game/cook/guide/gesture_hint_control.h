@@ -41,8 +41,12 @@ class GestureHintControl : public Singleton<GestureHintControl> {
   /// The hand alone pressing on a point and lifting again: a tap, where the cut's long stroke down would
   /// read as a swipe (a slip or a card to touch).
   void ShowTapHint(glm::vec2 pos);
-  /// Whether the hand shown now taps rather than strokes.
-  bool IsTapping() const { return _tapping && IsShowingHint(); }
+  /// The hand pressing on a point and staying down a while before it lifts: a press held (a button, a
+  /// container over the pot).
+  void ShowHoldHint(glm::vec2 pos);
+  /// Whether the hand shown now taps (or holds) rather than strokes.
+  bool IsTapping() const { return _press != Press::None && IsShowingHint(); }
+  bool IsHolding() const { return _press == Press::Hold && IsShowingHint(); }
   void ShowCutRightGestureHint(glm::vec2 pos);
   void ShowDirectionGestureHint(glm::vec3 dir, glm::vec2 pos);
   void ShowTwoDirArrawHint(glm::vec2 pos);
@@ -58,9 +62,14 @@ class GestureHintControl : public Singleton<GestureHintControl> {
 
   clay::Object* CurrentHint() const { return _currentShowHintObj.Get(); }
   bool IsShowingHint() const;
+  /// Counts every hint shown: whoever showed one can tell whether another has come since.
+  int ShowCount() const { return _shows; }
 
  private:
+  enum class Press { None, Tap, Hold };
   void Show(clay::Transform* hint, glm::vec2 pos);
+  /// Shows the cut's hand pressing in `press`'s way (None: stroking down).
+  void ShowPress(Press press, glm::vec2 pos);
   void ShowFollowing(clay::Transform& hint, glm::vec3 worldPos, clay::Camera* worldCamera);
   void Place(clay::Transform& hint, glm::vec2 pos) const;
   void SetUp(clay::Transform& hint, glm::vec3 dir) const;
@@ -73,8 +82,9 @@ class GestureHintControl : public Singleton<GestureHintControl> {
   clay::Ref<clay::Transform> _followed;
   clay::Ref<clay::Object> _currentShowHintObj;
   clay::Tween _motion;
-  /// The cut's hand is shown tapping (ShowTapHint) rather than cutting.
-  bool _tapping = false;
+  /// The cut's hand is shown tapping (ShowTapHint) or holding (ShowHoldHint) rather than cutting.
+  Press _press = Press::None;
+  int _shows = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(GestureHintControl, (clay::Component),

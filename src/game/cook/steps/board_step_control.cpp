@@ -89,6 +89,12 @@ void BoardStepControl::ShowHint(HintKind kind, glm::vec3 world, glm::vec3 direct
   }
 }
 
+bool BoardStepControl::ShowIdleHint() {
+  if (!MayShowHint() || _isBusy) return false;
+  ShowGestureHint();
+  return IsHintShown();
+}
+
 void BoardStepControl::HideHint(bool isWaitToShow) {
   if (_hint.kind == HintKind::None) return;
   if (auto* hand = GestureHintControl::Current()) hand->HideGestureHint(isWaitToShow);

@@ -91,6 +91,8 @@ class BoardStepControl : public CookStepControlBase {
   bool MayShowHint() const;
   virtual void ShowGestureHint() {}
   virtual void HideGestureHint() {}
+  /// An idle child is shown the step's own hint while it may show one.
+  bool ShowIdleHint() override;
   void OnStepEnded() override;
   void SetGesturesEnabled(bool enabled);
   /// Puts the station's knife by the board away while this step works there (see StationKnife).

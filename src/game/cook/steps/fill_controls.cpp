@@ -68,6 +68,14 @@ void StuffChickenControl::Init(std::shared_ptr<const CookStep> cookStep, CookPla
   });
 }
 
+bool StuffChickenControl::ShowIdleHint() {
+  if (!_isStartStuffing || _isFinished || !_currentDragFillings || !StuffPoint || !_dragObjGesture ||
+      !_dragObjGesture->Enabled())
+    return false;
+  ShowDragHintAt(_currentDragFillings->Position(), StuffPoint->Position());
+  return true;
+}
+
 void StuffChickenControl::StartStuffing() {
   StartProgress();
   PauseProgress();

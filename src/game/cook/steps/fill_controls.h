@@ -20,6 +20,10 @@ namespace Pantrovia::Cook {
 
 /// DragCount fillings go one by one from the bowl into the chicken.
 class StuffChickenControl : public BoardStepControl {
+ protected:
+  /// The next ball of stuffing dragged from the bowl onto the chicken.
+  bool ShowIdleHint() override;
+
  public:
   /// Optional: told "Open", "Stuff" and "IsClose".
   clay::Ref<clay::Animator> ChickenAnim;

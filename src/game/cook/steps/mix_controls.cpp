@@ -429,6 +429,16 @@ void BeatEggControl::OnBaseUp(clay::PointerEventData* eventData) {
   HideHint(!_isDoneStir);
 }
 
+bool BeatEggControl::ShowIdleHint() {
+  if (_isClickEgg) {
+    ShowGestureHint();
+    return IsHintShown();
+  }
+  if (!_shakeHint || !EggAnim) return false;  // the egg is still on its way down
+  ShowTapHintAt(EggAnim->GetTransform().Position());
+  return true;
+}
+
 void BeatEggControl::ShowGestureHint() {
   if (!_isFocused || _isInteracting || _isDoneStir || _isDone || !_isReadyToStir || !MixParent) return;
   ShowHint(HintKind::Rotate, MixParent->Position());

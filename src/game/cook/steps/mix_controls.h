@@ -188,6 +188,8 @@ class BeatEggControl : public BoardStepControl {
   void LoseFocus() override;
 
   bool IsEggCracked() const { return _isClickEgg; }
+  /// Before the egg is cracked, a tap on it; then the whisk's circling.
+  bool ShowIdleHint() override;
   bool IsReadyToStir() const { return _isReadyToStir; }
   bool IsDoneStir() const { return _isDoneStir; }
   float WhiskSeconds() const { return _time; }

@@ -129,6 +129,14 @@ void IronPlateFryEggControl::Init(std::shared_ptr<const CookStep> cookStep, Cook
   }));
 }
 
+bool IronPlateFryEggControl::ShowIdleHint() {
+  if (_isClickEgg) return LandedFryControl::ShowIdleHint();
+  clay::Transform* egg = EggAnim ? &EggAnim->GetTransform() : EggShell ? EggShell.Get() : nullptr;
+  if (!_isHolderDown || !egg) return false;
+  ShowTapHintAt(egg->Position());
+  return true;
+}
+
 void IronPlateFryEggControl::StartShaking(bool withSound) {
   if (_isClickEgg || !ShakeEggPoint) return;
   if (!_shakeHint) {

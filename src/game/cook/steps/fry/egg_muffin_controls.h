@@ -59,6 +59,8 @@ class IronPlateFryEggControl : public LandedFryControl {
   void GoOn() override;
 
   bool IsClickEgg() const { return _isClickEgg; }
+  /// Before the egg is cracked, a tap on it.
+  bool ShowIdleHint() override;
   int Cracks() const { return _cracks; }
 
  protected:

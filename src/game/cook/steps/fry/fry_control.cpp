@@ -136,14 +136,13 @@ void FryControl::OnUp(clay::PointerEventData& e) {
   _isPressed = false;
   if (auto* bar = HBar()) bar->MoveNormal();
   _isSpeeding = false;
-  if (!IsRipe) WaitToShowHint();
+  if (!DoneWaits()) WaitToShowHint();
 }
 
 bool FryControl::CookLook(float cook) {
   float fry = std::min(kCookRate * cook, 1.f);
   _currentFryState = fry;
   SetDriven("_Transition", fry);
-  if (fry >= 1) HideGestureHint();
   return fry >= 1;
 }
 
@@ -153,7 +152,9 @@ void FryControl::OnBurnStart() {
 
 void FryControl::ShowGestureHint() {
   CancelHintWait();
-  if (!_isFocused || _isPressed || IsRipe || _isDone || StopShowGestureHint || !InteractableAreaObj) return;
+  // The food looks done before the needle reaches green: pressing still hurries it until then.
+  if (!_isFocused || _isPressed || DoneWaits() || _isDone || StopShowGestureHint || !InteractableAreaObj)
+    return;
   ShowRotateHint(&InteractableAreaObj->GetTransform());
 }
 

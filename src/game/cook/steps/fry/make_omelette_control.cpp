@@ -148,6 +148,13 @@ void MakeOmeletteControl::ReadyToCook() {
   StartHeat();
 }
 
+void MakeOmeletteControl::ShowGestureHint() {
+  if (!_isFocused || !_isReady || _isFlipping || _isDone || IsSuspend || StopShowGestureHint || DoneWaits() ||
+      !InteractiveAreaObj)
+    return;
+  ShowDirectionHint({0, 1, 0}, &InteractiveAreaObj->GetTransform());
+}
+
 void MakeOmeletteControl::ReStart() {
   CookStepControlBase::ReStart();
   ReadyToCook();

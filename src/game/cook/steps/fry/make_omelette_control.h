@@ -47,6 +47,9 @@ class MakeOmeletteControl : public HeatStepControl {
   bool IsCooking() const { return _isNeedUpdate || IsRipe; }
   bool IsReady() const { return _isReady; }
   bool IsFlipping() const { return _isFlipping; }
+  /// Once poured, the swipe up that tosses it, until Done is what to touch.
+  void ShowGestureHint() override;
+  void HideGestureHint() override { HideHint(); }
   int Tosses() const { return _tosses; }
   float SheetCooking() const { return _currentFryOmeletteState; }
 

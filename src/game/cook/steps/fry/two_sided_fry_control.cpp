@@ -332,6 +332,11 @@ void TwoSidedFryControl::ShowHint(bool withVoice) {
   }
 }
 
+bool TwoSidedFryControl::ShowIdleHint() {
+  if (!_isTouching) ShowHand();
+  return _handShown;
+}
+
 void TwoSidedFryControl::HideHint() {
   if (!_handShown) return;
   _handShown = false;

@@ -60,6 +60,8 @@ class TwoSidedFryControl : public CookStepControlBase {
   // ---- what a test or the driver reads ----
   bool IsCurrentSideA() const { return _isCurrentSideA; }
   bool IsFlipping() const { return _isFlipping; }
+  /// An idle child is shown the drag or the flip over the food.
+  bool ShowIdleHint() override;
   bool IsFlipOnce() const { return _isFlipOnce; }
   bool IsStartFry() const { return _isStartFry; }
   bool HasLearntDrag() const { return _islearnToDrag; }

@@ -134,6 +134,13 @@ void BakeControl::ShowGestureHint() {
 
 void BakeControl::HideGestureHint() { HideHint(); }
 
+bool BakeControl::ShowIdleHint() {
+  if (_isNeedShowGestureHint) return HeatStepControl::ShowIdleHint();
+  if (!_isStartBaking || IsRipe || _isOvenPlaying || !_oven || !_oven->Button) return false;
+  ShowHoldHintAt((_oven->ButtonCap ? _oven->ButtonCap.Get() : &_oven->Button->GetTransform())->Position());
+  return true;
+}
+
 void BakeControl::OnBaseDown(clay::PointerEventData* e) {
   CookStepControlBase::OnBaseDown(e);
   HideGestureHint();

@@ -39,6 +39,8 @@ class BakeControl : public HeatStepControl {
 
   virtual void OnAwake();
   void ShowGestureHint() override;
+  /// The swipe that slides the tray in, then the held button that bakes faster.
+  bool ShowIdleHint() override;
   void HideGestureHint() override;
   void OnStartColor(BarBlockColor color) override;
 

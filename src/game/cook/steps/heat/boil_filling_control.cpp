@@ -206,6 +206,20 @@ void BoilWithFillingControl::GetInPot() {
   BoilControl::GetInPot();
 }
 
+bool BoilWithFillingControl::ShowIdleHint() {
+  clay::Transform* box = Container();
+  if (!box) return BoilControl::ShowIdleHint();
+  if (!_isLanded || _isDonePour || !CircleCenter || !_dragObjGesture || !_dragObjGesture->Enabled())
+    return false;
+  glm::vec3 d = box->Position() - CircleCenter->Position();
+  if (d.x * d.x + d.z * d.z <= Radius * Radius)
+    ShowHoldHintAt(box->Position());
+  else
+    ShowDragHintAt(box->Position(),
+                   {CircleCenter->Position().x, box->Position().y, CircleCenter->Position().z});
+  return true;
+}
+
 void BoilWithFillingControl::ShowGestureHint() {
   if (!_isDonePour || Container()) return;
   BoilControl::ShowGestureHint();

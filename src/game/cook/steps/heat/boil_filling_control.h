@@ -33,6 +33,8 @@ class BoilWithFillingControl : public BoilControl {
   void DestroyStep() override;
   void GetInPot() override;
   void ShowGestureHint() override;
+  /// Before the pour, the container dragged over the pot (or held there); then the stirring.
+  bool ShowIdleHint() override;
 
   void OnDownContainer();
   void OnDragContainer();

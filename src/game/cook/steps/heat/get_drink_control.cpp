@@ -83,6 +83,13 @@ void GetDrinkControl::OnBaseDown(clay::PointerEventData* e) {
   if (_dmCooker) _dmCooker->StopClickHintEffect();
 }
 
+bool GetDrinkControl::ShowIdleHint() {
+  if (!_dmCooker || _isPointGreen || _isPressing) return false;
+  clay::Transform* lever = _dmCooker->Lever ? _dmCooker->Lever.Get() : &_dmCooker->GetTransform();
+  ShowHoldHintAt(lever->Position());
+  return true;
+}
+
 void GetDrinkControl::StartPour() {
   _isPressing = true;
   if (PourEffect) PourEffect->Play();

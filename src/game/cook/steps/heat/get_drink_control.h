@@ -51,6 +51,8 @@ class GetDrinkControl : public CookStepControlBase {
   bool IsProgressing() const { return _isProgressing; }
   float TotalTime() const { return _totalTime; }
   DrinkMachineCooker* Machine() const { return _dmCooker.Get(); }
+  /// Holding the machine's lever until the cup is full.
+  bool ShowIdleHint() override;
 
  protected:
   void OnStepEnded() override;

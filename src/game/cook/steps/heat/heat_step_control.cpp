@@ -102,6 +102,11 @@ void HeatStepControl::WaitToShowHint() {
   });
 }
 
+bool HeatStepControl::ShowIdleHint() {
+  ShowGestureHint();
+  return _hintShown;
+}
+
 void HeatStepControl::ShowRotateHint(clay::Transform* at) {
   if (!at) return;
   _hintShown = true;

@@ -92,6 +92,8 @@ class HeatStepControl : public CookStepControlBase {
   void CancelHintWait();
   virtual void ShowGestureHint() {}
   virtual void HideGestureHint() {}
+  /// An idle child is shown the step's own hint.
+  bool ShowIdleHint() override;
   /// The circling hand over `at` (stirring, shaking), or the arrow hand pointing along `direction`
   /// over `at`, kept over it on screen; HideHint takes either away.
   void ShowRotateHint(clay::Transform* at);
