@@ -160,11 +160,12 @@ function board.crushedAlmond()
                     color = 0xe9c48a, gloss = .3, cells = 24 }
 end
 
--- cheese: a 9 cm wedge-cut block standing on a face; shred: one curl of grated cheese.
+-- cheese: a 7 cm tall block, 5 cm wide, standing on a face, a few holes opening on its sides; shred: one curl of grated
+-- cheese.
 function board.cheese()
-  local block = S.box(.035, .045, .022, .004):at(0, .045, 0)
-  local holes = S.union(0, S.sphere(.006):at(.02, .07, .022), S.sphere(.004):at(-.015, .03, .022), S.sphere(.005):at(-.02, .075, -.022),
-    S.sphere(.005):at(.035, .03, 0))
+  local block = S.box(.025, .035, .022, .004):at(0, .035, 0)
+  local holes = S.union(0, S.sphere(.006):at(.012, .052, .022), S.sphere(.004):at(-.01, .022, .022), S.sphere(.005):at(-.013, .058, -.022),
+    S.sphere(.005):at(.025, .024, 0), S.sphere(.0035):at(-.025, .045, .005), S.sphere(.004):at(.005, .07, .008))
   return kit.clay { shape = block:cut(holes, .002), color = 0xffd24a, gloss = .35, cells = 80 }
 end
 
@@ -184,20 +185,39 @@ function board.shred()
   return curls
 end
 
--- grater: a standing steel sheet with rows of teeth and a handle on top.
+-- grater: a four-sided box grater 12.5 cm tall, a little narrower at its top, standing open-topped on a red
+-- rubber foot with a red handle over its mouth. Its front face (+z, flat and upright at z = GRATER_FACE) is
+-- punched with rows of teeth: each a dark hole with a bright raised lip over it, where the shreds come off.
+board.GRATER_FACE = .019
 function board.grater()
-  local teeth = {}
-  for r = 0, 6 do
-    for c = 0, 3 do
-      teeth[#teeth + 1] = kit.disc { radius = .006, height = .003, color = 0x8a98a4, gloss = .6, segments = 10,
-                                     place = { -.027 + c * .018 + (r % 2) * .009, .03 + r * .018, .004, rx = 90 } }
+  local h, face = .125, board.GRATER_FACE
+  local outline = { { -.042, 0 }, { .042, 0 }, { .033, h }, { -.033, h } }
+  local body = S.extrude(outline, face, .006)
+  local hollow = body:cut(S.extrude(outline, face - .0025, .004):at(0, .006, 0), .001)
+    :cut(S.box(.05, .02, .03):at(0, h + .016, 0), .002)
+  local holes, lips = {}, {}
+  for r = 0, 5 do
+    local y = .02 + r * .0178
+    local half = .042 - .009 * y / h - .009
+    local n = 5 - r % 2
+    for c = 0, n - 1 do
+      local x = -half + (c + (5 - n) * .5) * (2 * half / 4)
+      holes[#holes + 1] = S.ellipsoid(.0048, .0027, .004):at(x, y, face)
+      lips[#lips + 1] = S.ellipsoid(.005, .0024, .0022):place { x, y + .0032, face, rx = -20 }
     end
   end
+  local steel = S.union(.0012, hollow, S.union(0, table.unpack(lips)))
+  -- The sides' slicing slots and the finer rasp on the back read as a shade darker.
+  local slots = S.union(0, S.box(.05, .004, .012):at(0, .04, 0), S.box(.05, .004, .012):at(0, .08, 0))
   return {
-    kit.box { size = { .09, .15, .004 }, round = .002, color = 0xd8e2ea, gloss = .8, place = { 0, .09, 0 } },
-    teeth,
-    kit.tube { path = { { -.04, .16, 0 }, { 0, .185, 0 }, { .04, .16, 0 } }, radius = .006, color = "red", gloss = .5 },
-    kit.box { size = { .1, .012, .05 }, round = .004, color = 0xd8e2ea, gloss = .7, place = { 0, .006, -.02 } },
+    kit.clay { shape = steel, color = 0xdfe7ee, gloss = .85, cells = 128,
+               paints = { { S.union(0, table.unpack(holes)), 0x4f5b66 }, { slots:clip(S.box(.06, .2, .012), 0), 0x9aa6b0 } } },
+    -- The foot, a soft red rim round the box's base.
+    kit.clay { shape = S.extrude({ { -.045, -.004 }, { .045, -.004 }, { .044, .012 }, { -.044, .012 } }, face + .003, .004)
+                 :cut(S.extrude(outline, face - .001, .003):at(0, .003, 0), .001), color = "red", gloss = .5, cells = 64 },
+    -- The handle: a red arch from side to side over the open top.
+    kit.tube { path = { { -.031, h - .006, 0 }, { -.027, h + .013, 0 }, { 0, h + .02, 0 }, { .027, h + .013, 0 }, { .031, h - .006, 0 } },
+               radius = .0065, color = "red", gloss = .5, smooth = true },
   }
 end
 

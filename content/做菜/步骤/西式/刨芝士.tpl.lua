@@ -1,21 +1,34 @@
--- Grating cheese: the block comes down against the grater, and each downward swipe pushes it down the
--- teeth; a layer comes off and shreds fall onto the board below.
+-- Grating cheese: a box grater stands on a plate on the board, and the block is held against its front
+-- face; each downward swipe pushes the block down the teeth, a layer comes off, and tufts of shreds heap
+-- up on the plate before it.
 local T = require "kit.template"
 local C = T.C
 local F = require "food.steps"
 
-return T.template(T.object { "刨芝士",
+-- The step is drawn larger than life, as the cut steps are; its things stand on the board's top, which
+-- is ON in the scaled frame.
+local SCALE = 1.25
+local ON = .026 / SCALE
+-- The grater stands on the plate's floor towards its back; its front face is the cutting plane.
+local PLATE = { 0, ON, .03 }
+local GRATER = { 0, ON + .006, .002 }
+local FACE = GRATER[3] + .019
+
+return T.template(T.object { "刨芝士", scale = { SCALE, SCALE, SCALE },
   C.ShredControl { ShredPoint = "Grater/ShredPoint", IngredientParent = "Block", IngredientSlice = "Shred",
                    IngredientSliceGeneratePoint = "Pile", DragCollider = "Block", ShredDistance = .05,
                    CloseDistance = .007, ShredCount = 5, ChoppingBlock = "Board" },
   T.object { "Board" },
-  -- The grater stands facing the camera and the block is pressed onto its teeth from the front: the
-  -- plane's normal points to the block, and what passes the teeth is shaved off behind them. It stands
-  -- on the board's front half, so its top stays below the step line on a wide screen too.
-  T.object { "Grater", at = { 0, .026, .01 }, C.MeshRenderer { mesh = "food/grater" },
-    T.object { "ShredPoint", at = { 0, .09, .004 } } },
-  T.object { "Block", at = { 0, .12, .029 }, C.BoxCollider { center = { 0, 0, 0 }, size = { .14, .14, .12 }, isTrigger = true },
-    F.piece("芝士", "food/cheese", { at = { 0, -.045, 0 }, center = { 0, .045, 0 }, size = { .07, .09, .044 }, face = "cheese" }) },
-  T.object { "Pile", at = { 0, .028, .09 } },
+  F.prop("Plate", "food/cheese_plate", { at = PLATE }),
+  -- The grater faces the camera and the block is pressed onto its teeth from the front: the plane's
+  -- normal points to the block, and what passes the teeth is shaved off behind them.
+  T.object { "Grater", at = GRATER, C.MeshRenderer { mesh = "food/grater" },
+    T.object { "ShredPoint", at = { 0, .065, .021 } } },
+  -- The block's back starts one layer past the plane, over the middle rows of teeth.
+  T.object { "Block", at = { 0, ON + .082, FACE + .002 + .022 - .007 },
+    C.BoxCollider { center = { 0, 0, 0 }, size = { .14, .14, .12 }, isTrigger = true },
+    F.piece("芝士", "food/cheese", { at = { 0, -.035, 0 }, center = { 0, .035, 0 }, size = { .05, .07, .044 }, face = "cheese" }) },
+  -- The shreds heap on the plate before the block.
+  T.object { "Pile", at = { 0, ON + .007, .078 } },
   T.object { "Shred", active = false, C.MeshRenderer { mesh = "food/cheese_shred" } },
 })
