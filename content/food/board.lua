@@ -139,25 +139,73 @@ function board.flourTray()
   }
 end
 
--- mortar: a stone bowl 12 cm across; pestle: a rounded wooden stick.
+-- mortar: a heavy stone bowl 14 cm across on a low foot, its floor high so what it holds shows, its thick lip rounded, the stone a warm grey
+-- flecked darker and lighter; pestle: a wooden club with a broad rounded head and a darker band.
+-- A fixed sequence of numbers in [0, 1), so the speckles are the same at every bake.
+local function sequence(seed)
+  return function()
+    seed = (seed * 1103515245 + 12345) % 2147483648
+    return seed / 2147483648
+  end
+end
+-- Flecks over a shape's surface: rays in from all round at random heights for its outside, and down
+-- from above its middle for its inside, each leaving a little sphere where it meets the surface.
+local function speckles(shape, n, seed, top, size)
+  local next = sequence(seed)
+  local out = {}
+  for i = 1, n do
+    local a = next() * 2 * math.pi
+    local c, s = math.cos(a), math.sin(a)
+    local at
+    if i % 3 == 0 then
+      local k = .2 + .7 * next()
+      at = shape:hit({ 0, top + .05, 0 }, { c * k, -1, s * k })
+    else
+      at = shape:hit({ c * .2, next() * top, s * .2 }, { -c, 0, -s })
+    end
+    if at then out[#out + 1] = S.sphere(size * (.6 + .8 * next())):at(at[1], at[2], at[3]) end
+  end
+  return S.union(0, table.unpack(out))
+end
 function board.mortar()
-  return kit.lathe { profile = { { 0, 0 }, { .045, 0, .006 }, { .062, .045, .006 }, { .058, .055, .003 }, { .05, .052 },
-                                 { .042, .02, .01 }, { 0, .016 } },
-                     color = 0xb8c4cc, segments = 40, gloss = .3 }
+  local wall = S.lathe({ { 0, 0 }, { .05, 0 }, { .054, .008 }, { .062, .014 }, { .07, .04 }, { .071, .058 }, { .066, .066 },
+                         { .058, .064 }, { .055, .05 }, { .046, .036 }, { 0, .032 } }, .004)
+  return kit.clay { shape = wall, color = 0xc4bdb2, gloss = .25, cells = 112,
+                    paints = { { speckles(wall, 150, 11, .066, .0014), 0x8a8379 },
+                               { speckles(wall, 110, 23, .066, .0012), 0xeae5dc },
+                               { S.half({ 0, 1, 0 }, .009), 0xa9a297, soft = .003 } } }
 end
 
 function board.pestle()
-  return kit.clay { shape = S.capsule({ 0, .012, 0 }, { 0, .12, 0 }, .016, .01), color = "wood", gloss = .35, cells = 48 }
+  local club = S.union(.02, S.ellipsoid(.021, .019, .021):at(0, .019, 0), S.capsule({ 0, .035, 0 }, { 0, .108, 0 }, .0125, .0105),
+    S.sphere(.0118):at(0, .11, 0))
+  return kit.clay { shape = club, color = 0xe0a868, gloss = .35, cells = 72,
+                    paints = { { S.box(.03, .004, .03):at(0, .083, 0), 0xa8643a }, { S.box(.03, .0015, .03):at(0, .092, 0), 0xa8643a } } }
 end
 
+-- almond: a 2.4 cm almond in its brown skin, a flattened teardrop pointed towards +z, with fine grooves
+-- along it; crushed almond: three broken pieces, their pale cream insides showing, the skin left on
+-- their tops.
 function board.almond()
-  return kit.clay { shape = S.ellipsoid(.009, .005, .013):noise(40, .0004):at(0, .005, 0), color = 0xc4834a, gloss = .4, cells = 32 }
+  local nut = S.union(.008, S.ellipsoid(.0085, .0048, .0085):at(0, .0048, -.003), S.ellipsoid(.0035, .0032, .006):at(0, .0046, .0075))
+  local grooves = kit.many(0, 5, function(i) return S.box(.0005, .01, .02):place { (i - 2) * .0032, .005, 0, ry = (i - 2) * 6 } end)
+  return kit.clay { shape = nut:noise(50, .0003), color = 0xb8743e, gloss = .35, cells = 40, paints = { { grooves, 0x94562a, soft = .0006 } } }
 end
 
 function board.crushedAlmond()
-  return kit.clay { shape = S.union(.001, S.box(.005, .003, .004, .001):place { 0, .003, 0, ry = 20 },
-                                    S.box(.004, .003, .003, .001):place { .006, .003, .003, ry = 70 }),
-                    color = 0xe9c48a, gloss = .3, cells = 24 }
+  -- An almond broken across into two halves, and a shard split off along its length, lying with their
+  -- broken faces up.
+  local nut = S.union(.008, S.ellipsoid(.0085, .0048, .0085):at(0, 0, -.003), S.ellipsoid(.0035, .0032, .006):at(0, 0, .0075))
+  local function broken(n, d, place)
+    local piece = nut:clip(S.half(n, d), .0006)
+    local face = S.half({ -n[1], -n[2], -n[3] }, -d + .0009)
+    return piece:place(place), face:place(place)
+  end
+  local a, fa = broken({ 0, 0, 1 }, .001, { 0, .0062, 0, rx = 70 })
+  local b, fb = broken({ 0, 0, -1 }, -.001, { .011, .0062, .004, rx = -70, ry = 40 })
+  local c, fc = broken({ 1, 0, 0 }, -.004, { -.005, .0045, .011, rz = -80, ry = 10 })
+  return kit.clay { shape = S.union(0, a, b, c):noise(80, .0003), color = 0xb8743e, gloss = .35, cells = 40,
+                    paints = { { S.union(0, fa, fb, fc), 0xf4e2bc } } }
 end
 
 -- cheese: a 7 cm tall block, 5 cm wide, standing on a face, a few holes opening on its sides; shred: one curl of grated

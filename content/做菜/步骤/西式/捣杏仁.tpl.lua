@@ -1,28 +1,34 @@
 -- Crushing almonds in a mortar: the pestle comes down, and three, five or seven downward swipes pound
--- the whole almonds into crumbs.
+-- the whole almonds into broken pieces.
 local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 local F = require "food.steps"
 
+-- The step is drawn larger than life, as the cut steps are; the mortar stands on the board's top, which is
+-- ON in the scaled frame, and its floor is FLOOR above that.
+local SCALE = 1.45
+local ON, FLOOR = .026 / SCALE, .033
 local almonds, crumbs = {}, {}
 for i = 1, 10 do
-  local a, r = math.rad(i * 137.5), .012 + .022 * math.sqrt(i / 10)
-  almonds[i] = F.prop("杏仁" .. i, "food/almond", { at = { r * math.cos(a), .016 + (i % 3) * .004, r * math.sin(a) }, rot = { 0, i * 53, (i % 2) * 20 } })
+  local a, r = math.rad(i * 137.5), .012 + .024 * math.sqrt(i / 10)
+  almonds[i] = F.prop("杏仁" .. i, "food/almond", { at = { r * math.cos(a), FLOOR + .007 * (1 - r / .036) + (i % 3) * .002, r * math.sin(a) },
+                                                   rot = { (i % 2) * 14, i * 53, (i % 3 - 1) * 18 } })
 end
 for i = 1, 14 do
-  local a, r = math.rad(i * 137.5 + 20), .008 + .028 * math.sqrt(i / 14)
-  crumbs[i] = F.prop("碎" .. i, "food/crushed_almond", { at = { r * math.cos(a), .016 + (i % 4) * .002, r * math.sin(a) }, rot = { 0, i * 71, 0 } })
+  local a, r = math.rad(i * 137.5 + 20), .006 + .03 * math.sqrt(i / 14)
+  crumbs[i] = F.prop("碎" .. i, "food/crushed_almond", { at = { r * math.cos(a), FLOOR + .006 * (1 - r / .036) + (i % 4) * .0012, r * math.sin(a) }, rot = { 0, i * 71, 0 } })
 end
 
-return T.template(T.object { "捣杏仁", scale = { 1.3, 1.3, 1.3 },
+return T.template(T.object { "捣杏仁", scale = { SCALE, SCALE, SCALE },
   C.CrushAlmondsControl { InteractableAreaObj = "Touch", Mortar = "Pestle", AlmondsParent = "Mortar/Almonds",
                           CrushedAlmondParent = "Mortar/Crumbs", MoveDistance = .035, CrushEffect = "Dust" },
-  -- The mortar stands on the board's front half and the pestle leans towards the child, so its handle
-  -- stays below the step line.
-  T.object { "Mortar", at = { 0, .026, .04 }, C.MeshRenderer { mesh = "food/mortar" },
+  -- The mortar stands on the board's front half. The pestle's head works on the screen's left of the bowl
+  -- and its handle leans over the rim to the right and a little towards the child, so the nuts stay in
+  -- sight and the handle stays below the step line.
+  T.object { "Mortar", at = { 0, ON, .035 }, C.MeshRenderer { mesh = "food/mortar" },
     T.object { "Almonds", almonds }, T.object { "Crumbs", crumbs } },
-  T.object { "Pestle", at = { -.02, .075, .05 }, rot = { 20, 0, -18 }, C.MeshRenderer { mesh = "food/pestle" } },
-  fx.splash { name = "Dust", at = { 0, .05, .04 }, play = false, startColor = { .95, .82, .6, .9 }, endColor = { .9, .75, .55, 0 },
-              speed = { .1, .25 }, size = { .006, .012 }, gravity = { 0, -1.5, 0 }, radius = .02, bursts = { { time = 0, count = 14 } } },
-  F.touch("Touch", { at = { 0, .09, .04 }, size = { .3, .2, .22 } }),
+  T.object { "Pestle", at = { .022, ON + .04, .045 }, rot = { 12, 0, 30 }, C.MeshRenderer { mesh = "food/pestle" } },
+  fx.splash { name = "Dust", at = { 0, ON + .03, .035 }, play = false, startColor = { .96, .88, .72, .9 }, endColor = { .92, .8, .62, 0 },
+              speed = { .1, .25 }, size = { .005, .01 }, gravity = { 0, -1.5, 0 }, radius = .02, bursts = { { time = 0, count = 16 } } },
+  F.touch("Touch", { at = { 0, .09, .035 }, size = { .3, .2, .22 } }),
 })
