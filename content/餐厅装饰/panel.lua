@@ -62,7 +62,9 @@ return function(root)
       T.object { "View", W.rect({ 0, 0 }, { 0, 0 }, { -2 * RIM, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
         C.Mask {}, C.Image { color = { 1, 1, 1, 0 } },
         C.ScrollRect { content = listPath .. "/View/Cards", horizontal = true, vertical = false, movementType = "Clamped" },
-        T.object { "Cards", W.rect({ 0, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 0, 1 }, pivot = { 0, .5 } }),
+        -- Centred on the view: a list shorter than the board (five floors) stands in its middle instead
+        -- of leaving its right half bare; a longer one scrolls from its first card as before.
+        T.object { "Cards", W.rect({ .5, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .5, 0 }, anchorMax = { .5, 1 }, pivot = { .5, .5 } }),
           C.HorizontalLayoutGroup { spacing = 18, childAlignment = "MiddleLeft", padding = { 28 - RIM, 28 - RIM, 10, 10 },
             childControlWidth = false, childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false },
           C.ContentSizeFitter { horizontalFit = "PreferredSize" },

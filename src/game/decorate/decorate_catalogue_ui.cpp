@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
@@ -474,6 +475,9 @@ void DecorateScrollUIBase::Start() {
 void DecorateScrollUIBase::OnEnable() {
   if (!ScrollView) return;
   _t.Kill();
+  // A list shown for the first time has not been laid out: its cards, centred on the view, grow to
+  // both sides then, so the scroll is placed on the laid-out width.
+  clay::LayoutGroup::LayoutTree(ScrollView->GetObject());
   if (!RestaurantCommonData::IsFirstDecorateGuid) {
     ScrollView->SetNormalizedPosition({0, 0});
     return;
