@@ -75,9 +75,10 @@ end
 local function shots(side)
   local t = O.times
   return {
-    -- Ahead of the chef along the pavement, so the face shows.
-    { 0, { side * 2.4, .75, PAVEMENT }, { 6, 180 - side * 28 }, 5 },
-    { t.walk, { side * .3, .8, PAVEMENT }, { 7, 180 - side * 10 }, 4 },
+    -- Ahead of the chef along the pavement, so the face shows; aimed over the chef's head, so the chef
+    -- walks in the lower half with the diner's front above rather than over half a screen of pavement.
+    { 0, { side * 2.4, 1.15, PAVEMENT }, { 6, 180 - side * 28 }, 5 },
+    { t.walk, { side * .3, 1.05, PAVEMENT }, { 7, 180 - side * 10 }, 4 },
     -- Close on the cheer, the diner behind.
     { t.turn, { 0, .85, PAVEMENT }, { 6, 180 }, 3.2 },
     { t.cheer, { 0, .9, PAVEMENT - .2 }, { 7, 180 }, 3.4 },
