@@ -464,24 +464,38 @@ local function scoring(w, d, cx, cz)
   end
   return S.union(0, table.unpack(lines)):clip(S.box(w - .004, .02, d - .004):at(cx, 0, cz), 0)
 end
--- The mixed filling spread over the middle, where the flaps fold over it: a soft-edged band of mince
--- flecked with its darker crumbs and bits of onion.
-local function fillingFlecks(n, turn, color)
-  return kit.many(0, n, function(i)
-    local a, r = math.rad(i * 137.5 + turn), .028 * math.sqrt((i - .5) / n)
-    return S.sphere(.0024):at(r * math.cos(a) * .8, .006, r * math.sin(a))
-  end), color
-end
 function board.pastry()
-  local darkFlecks, dark = fillingFlecks(22, 0, 0x8c3f34)
-  local onionFlecks, onion = fillingFlecks(9, 70, 0xf2e2c8)
   return kit.clay { shape = S.box(.055, .003, .055, .0025):at(0, .003, 0), color = 0xffdc98, gloss = .3, cells = 96,
                     paints = { { S.box(.06, .01, .06):cut(S.box(.049, .02, .049), 0), 0xf4bc64 },
-                               { scoring(.055, .055, 0, 0), 0xf4c47c }, { prick(.06, .06), 0xe0a050 },
-                               { S.box(.024, .01, .032, .008):at(0, .006, 0), 0xb25a4a, soft = .0012 },
-                               { darkFlecks:clip(S.box(.022, .02, .03), 0), dark },
-                               { onionFlecks:clip(S.box(.02, .02, .028), 0), onion } } }
+                               { scoring(.055, .055, 0, 0), 0xf4c47c }, { prick(.06, .06), 0xe0a050 } } }
 end
+
+-- The mince filling spooned onto the pastry's middle, where the flaps fold over it: a low, crumbly heap of
+-- minced meat 5.5 by 7 cm standing on y = 0, no more than PASTRY_FILLING high, its lumps flecked with
+-- darker crumbs, bits of onion and a few green herbs.
+board.PASTRY_FILLING = .0045
+function board.pastryFilling()
+  local next = sequence(41)
+  local lumps = {}
+  for i = 1, 72 do
+    local a, q = next() * 2 * math.pi, math.sqrt(next())
+    local x, z = q * .022 * math.cos(a), q * .029 * math.sin(a)
+    local r = .0026 + .0018 * next()
+    lumps[i] = S.ellipsoid(r, r * .6, r):at(x, .0014 + .0012 * (1 - q) + .0005 * next(), z)
+  end
+  local heap = S.union(.0012, S.ellipsoid(.024, .0012, .031):at(0, .0006, 0), table.unpack(lumps)):noise(160, .0003)
+    :clip(S.box(.029, board.PASTRY_FILLING / 2, .036, .001):at(0, board.PASTRY_FILLING / 2, 0), .0006)
+  local function bits(n, size, seed)
+    local r = sequence(seed)
+    return kit.many(0, n, function()
+      local a, q = r() * 2 * math.pi, math.sqrt(r())
+      return S.box(size, .006, size * .8, size * .3):place { q * .024 * math.cos(a), .003, q * .031 * math.sin(a), ry = r() * 90 }
+    end)
+  end
+  return kit.clay { shape = heap, color = 0xc45e4e, gloss = .4, cells = 128,
+                    paints = { { bits(70, .0011, 5), 0x8a3228 }, { bits(16, .0016, 9), 0xf6ead4 }, { bits(9, .0013, 13), 0x4caa3a } } }
+end
+
 function board.pastryFlap()
   return kit.clay { shape = S.box(.026, .0026, .055, .0022):at(.026, .0026, 0), color = 0xffe8b4, gloss = .3, cells = 80,
                     paints = { { S.box(.006, .01, .06):at(.05, 0, 0), 0xf4bc64 }, { scoring(.026, .055, .026, 0), 0xf6cc88 } } }

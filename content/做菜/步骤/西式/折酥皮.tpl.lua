@@ -4,15 +4,24 @@ local T, fx = require "kit.template", require "kit.fx"
 local C = T.C
 local F = require "food.steps"
 
--- A pastry: its middle square and four flaps, each hinged on the middle's edge. Seen from the kitchen
--- camera, flap 0 lies on the screen's left (world +x), 1 on its right, 2 at its bottom (+z), 3 at its top.
+-- A pastry: its middle square with the mince filling on it, and four flaps, each hinged on the middle's
+-- edge. Seen from the kitchen camera, flap 0 lies on the screen's left (world +x), 1 on its right, 2 at its
+-- bottom (+z), 3 at its top.
+-- A hinge stands HINGE above the board and its flap hangs that far below it, so the flap lies flat at
+-- rest and, turned over, lands 2 * HINGE up: over the filling, which stands no higher than that on the
+-- middle's top (0.6 cm up).
+local HINGE = .005
+local function flap(name, at, mesh, turn)
+  return T.object { name, at = { at[1], HINGE + at[2], at[3] }, F.prop("Flap", mesh, { at = { 0, -HINGE, 0 }, rot = turn }) }
+end
 local function pastry(name, t)
   return T.object { name, at = { 0, .026, 0 }, active = t and t.active,
     F.prop("Middle", "food/pastry"),
-    T.object { "Fold0", at = { .055, .001, 0 }, F.prop("Flap", "food/pastry_flap") },
-    T.object { "Fold1", at = { -.055, .0015, 0 }, F.prop("Flap", "food/pastry_flap", { rot = { 0, 180, 0 } }) },
-    T.object { "Fold2", at = { 0, .002, .055 }, F.prop("Flap", "food/pastry_flap_side") },
-    T.object { "Fold3", at = { 0, .0025, -.055 }, F.prop("Flap", "food/pastry_flap_side", { rot = { 0, 180, 0 } }) },
+    F.prop("Filling", "food/pastry_filling", { at = { 0, .0055, 0 } }),
+    flap("Fold0", { .055, .001, 0 }, "food/pastry_flap"),
+    flap("Fold1", { -.055, .0015, 0 }, "food/pastry_flap", { 0, 180, 0 }),
+    flap("Fold2", { 0, .002, .055 }, "food/pastry_flap_side"),
+    flap("Fold3", { 0, .0025, -.055 }, "food/pastry_flap_side", { 0, 180, 0 }),
   }
 end
 
