@@ -156,8 +156,10 @@ return T.scene {
     T.object { "StartButton", at = { 0, 1.96, 1 },
       C.BoxCollider { size = { .36, .36, .2 }, center = { 0, 0, .06 } },
       C.ObjectButton { Coll = "StartButton" },
-      -- Its shadow would fall far down the wall, by the chefs the camera pans down to.
-      T.object { "Model", scale = .5, C.MeshRenderer { mesh = "frontend/start_button", castShadows = false } } },
+      -- Its shadow would fall far down the wall, by the chefs the camera pans down to. It breathes, as the
+      -- editor's tick does, so among the bobbing food it is plainly the thing to press.
+      T.object { "Model", scale = .5, C.MeshRenderer { mesh = "frontend/start_button", castShadows = false },
+        C.IdleMotion { pulse = .07, period = 1.2 } } },
     T.object { "Chefs", active = false,
       choice("Boy", "boy", -.62, 20),
       choice("Girl", "girl", .62, -20),
