@@ -5,6 +5,14 @@ local S = kit.shape
 
 local board = {}
 
+-- A fixed sequence of numbers in [0, 1) from a seed, so scattered things lie the same at every bake.
+local function sequence(seed)
+  return function()
+    seed = (seed * 1103515245 + 12345) % 2147483648
+    return seed / 2147483648
+  end
+end
+
 -- carrot: 16 cm, its leafy top at +x.
 function board.carrot()
   local body = S.union(.01,
@@ -127,27 +135,39 @@ function board.fish()
   return kit.clay { shape = body, color = 0xffbfa6, gloss = .45, cells = 80, paints = { { lines, 0xffe2d6, soft = .003 } } }
 end
 
--- flour tray: a blue tray with a soft heap of flour in it.
+-- flour tray: a white enamel dish 22 by 15 cm with a blue rim and a lug at each end, holding a bed of
+-- flour drifted into soft heaps round its sides and corners (clear of the middle, where the food rolls
+-- along x), with a few dustings spilt on the board beside it.
 function board.flourTray()
+  local w, d, h = .11, .075, .022
+  local dish = S.box(w, h / 2, d, .014):at(0, h / 2, 0):cut(S.box(w - .008, h / 2, d - .008, .01):at(0, h / 2 + .004, 0), .003)
+  local lugs = S.union(0, S.box(.012, .003, .028, .003):at(w + .006, h - .004, 0), S.box(.012, .003, .028, .003):at(-w - .006, h - .004, 0))
+  local next = sequence(77)
+  local heaps = {}
+  for i = 1, 9 do
+    local a = next() * 2 * math.pi
+    local x, z = math.cos(a) * (w - .03), math.sin(a) * (d - .022)
+    if math.abs(z) < .03 then z = z < 0 and -.03 or .03 end
+    local r = .016 + .014 * next()
+    heaps[i] = S.ellipsoid(r * 1.3, .008 + .006 * next(), r):at(x, .011, z)
+  end
+  local bed = S.union(.012, S.box(w - .01, .004, d - .01, .006):at(0, .01, 0), table.unpack(heaps))
+    :noise(14, .0018):noise(45, .0006):clip(S.box(w - .0085, .02, d - .0085, .009):at(0, .02, 0), .002)
+  -- Dustings spilt on the board before the dish and by its end.
+  local spills = S.union(.004, S.ellipsoid(.016, .0018, .009):at(-.055, .0003, d + .016), S.ellipsoid(.011, .0016, .007):at(.04, .0003, d + .013),
+    S.ellipsoid(.008, .0015, .012):place { w + .02, .0003, .035, ry = 20 })
   return {
-    kit.lathe { profile = { { 0, 0 }, { .1, 0, .01 }, { .115, .02, .004 }, { .108, .022 }, { .1, .006 }, { 0, .006 } },
-                color = "blue", segments = 40, gloss = .5, place = { s = { 1.15, 1, .95 } } },
-    -- The flour is a soft cream, lumpy like powder and drifted with grains (food/flour), so a white coat
-    -- and the flour itself read apart.
-    kit.clay { shape = S.ellipsoid(.108, .009, .085):noise(14, .0025):noise(40, .0008):at(0, .007, 0), color = 0xfcf0da, gloss = .02, cells = 80,
+    kit.clay { shape = S.union(.003, dish, lugs), color = 0xfbf7ef, gloss = .6, cells = 112,
+               paints = { { S.half({ 0, -1, 0 }, -(h - .0035)), 0x3a8fd8 }, { lugs, 0x3a8fd8 } } },
+    kit.clay { shape = bed, color = 0xfffcf6, gloss = .02, cells = 112,
                material = "food/flour", uv = { u = { 4.6, 0, 0, .5 }, v = { 0, 0, 4.6, .5 } } },
+    kit.clay { shape = spills:noise(40, .0004), color = 0xfcf4e4, gloss = .02, cells = 48 },
   }
 end
 
--- mortar: a heavy stone bowl 14 cm across on a low foot, its floor high so what it holds shows, its thick lip rounded, the stone a warm grey
--- flecked darker and lighter; pestle: a wooden club with a broad rounded head and a darker band.
--- A fixed sequence of numbers in [0, 1), so the speckles are the same at every bake.
-local function sequence(seed)
-  return function()
-    seed = (seed * 1103515245 + 12345) % 2147483648
-    return seed / 2147483648
-  end
-end
+-- mortar: a heavy stone bowl 14 cm across on a low foot, its floor high so what it holds shows, its thick
+-- lip rounded, the stone a warm grey flecked darker and lighter; pestle: a wooden club with a broad
+-- rounded head and a darker band.
 -- Flecks over a shape's surface: rays in from all round at random heights for its outside, and down
 -- from above its middle for its inside, each leaving a little sphere where it meets the surface.
 local function speckles(shape, n, seed, top, size)

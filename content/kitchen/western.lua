@@ -226,7 +226,10 @@ local kitchen = T.object { "Kitchen",
     T.object { "Board", C.MeshRenderer { mesh = "kitchen/board" },
                C.BoxCollider { center = { 0, .012, 0 }, size = { .44, .025, .29 } } },
     put("Knife", "kitchen/knife", { .3, .004, .16 }, { 90, 168, 0 }),
-    put("Cloth", "kitchen/cloth", { -.33, 0, .1 }, { 0, -12, 0 }),
+    -- The tea towel lies folded lengthwise beside the board's right edge, a little smaller than the others'
+    -- cloths, so that the whole of it stays on a 4:3 screen too.
+    T.object { "Cloth", at = { -.27, 0, .04 }, rot = { 0, 84, 0 }, scale = .8,
+               C.MeshRenderer { mesh = "kitchen/cloth", staticShadow = true } },
   }),
   station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
   -- The pass along the back of the worktop behind the board, in sight of the kitchen's first view below

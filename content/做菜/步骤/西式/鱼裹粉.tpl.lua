@@ -10,9 +10,9 @@ local puff = { name = "Puff", at = { 0, .04, 0 }, play = false, startColor = { 1
 return T.template(T.object { "鱼裹粉", scale = { 1.3, 1.3, 1.3 },
   C.CoverFlourControl { InteractableObj = "Food", InteractiveAreaObj = "Touch", TransitionStart = 0, FlourEffect = "Puff",
                         RotateDelta = 180, MoveDelta = -.03 },
-  F.prop("Tray", "food/flour_tray", { at = { 0, .026, 0 } }),
+  F.prop("Tray", "food/flour_tray", { at = { 0, .02, 0 } }),
   -- The food turns about its own length: its object's forward axis runs along world x.
-  T.object { "Food", at = { .05, .045, 0 }, rot = { 0, 90, 0 },
+  T.object { "Food", at = { .05, .044, 0 }, rot = { 0, 90, 0 },
     F.prop("Fish", "food/fish", { at = { 0, -.011, 0 }, rot = { 0, -90, 0 }, materials = { "food/fish_coat" } }) },
   fx.splash(puff),
   F.touch(),
