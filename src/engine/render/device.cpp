@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -97,7 +96,7 @@ EGLConfig ChooseConfig(EGLDisplay display) {
 
 }  // namespace
 
-std::unique_ptr<Device> Device::CreateHeadless(int width, int height) {
+std::unique_ptr<Device> Device::CreateHeadless(int width, int height, bool logRenderer) {
   if (width <= 0 || height <= 0)
     throw std::invalid_argument(
         fmt::format("headless screen {}x{}: both sides must be positive", width, height));
@@ -120,7 +119,7 @@ std::unique_ptr<Device> Device::CreateHeadless(int width, int height) {
   }
   device->_eglSurface = surface;
   device->MakeCurrent();
-  device->DetectRenderer();
+  device->DetectRenderer(logRenderer);
   device->CreateScreenTarget(width, height);
   return device;
 }
@@ -147,7 +146,7 @@ std::unique_ptr<Device> Device::CreateForWindow(SDL_Window* window) {
   device->_sdlContext = context;
   device->MakeCurrent();
   SDL_GL_SetSwapInterval(1);
-  device->DetectRenderer();
+  device->DetectRenderer(true);
   return device;
 }
 
@@ -178,7 +177,7 @@ void Device::MakeCurrent() {
     throw std::runtime_error("eglMakeCurrent failed: the context was lost or belongs to another thread");
 }
 
-void Device::DetectRenderer() {
+void Device::DetectRenderer(bool logRenderer) {
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   _rendererName = renderer != nullptr ? renderer : "unknown";
   _software = _rendererName.find("llvmpipe") != std::string::npos ||
@@ -202,9 +201,7 @@ void Device::DetectRenderer() {
     _quality = Quality{
         .msaaSamples = std::min(4, int(maxSamples)), .fxaa = false, .shadowMapSize = 2048, .shadowTaps = 12};
   }
-  // Said once a process: a bake opens a device for every picture it renders.
-  static std::atomic_flag said;
-  if (!said.test_and_set())
+  if (logRenderer)
     LogInfo("render: {} ({})", _rendererName, _software ? "software: FXAA, 1024 shadow map" : "GPU: 4x MSAA");
 }
 

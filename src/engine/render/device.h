@@ -41,8 +41,9 @@ struct Quality {
 class Device {
  public:
   /// A context without a window; the screen is an off-screen target of `width` x `height`.
-  /// Throws std::runtime_error naming the missing EGL piece when none can be made.
-  static std::unique_ptr<Device> CreateHeadless(int width, int height);
+  /// Throws std::runtime_error naming the missing EGL piece when none can be made. The renderer's name
+  /// is logged unless `logRenderer` is false (a bake opens one for every picture it renders).
+  static std::unique_ptr<Device> CreateHeadless(int width, int height, bool logRenderer = true);
   /// A context on a window the host created with SDL_WINDOW_OPENGL. Call PrepareWindow() before
   /// creating that window so it gets a GLES 3 capable pixel format.
   static std::unique_ptr<Device> CreateForWindow(SDL_Window* window);
@@ -80,7 +81,7 @@ class Device {
 
  private:
   Device() = default;
-  void DetectRenderer();
+  void DetectRenderer(bool logRenderer);
   void CreateScreenTarget(int width, int height);
   void DestroyScreenTarget();
 

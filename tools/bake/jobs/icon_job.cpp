@@ -88,7 +88,10 @@ clay::render::Image RenderIcon(const std::vector<IconPart>& parts, int size, con
   const float distance = radius / std::sin(glm::radians(kFieldOfView * 0.5f)) / kFill;
 
   std::lock_guard lock(DrawingMutex());
-  auto device = clay::render::Device::CreateHeadless(size, size);
+  // The renderer is named once a bake, not once a picture.
+  static bool rendererSaid = false;
+  auto device = clay::render::Device::CreateHeadless(size, size, !rendererSaid);
+  rendererSaid = true;
   clay::render::Renderer renderer(*device);
   device->MakeCurrent();
   std::vector<std::shared_ptr<clay::render::Mesh>> uploaded;
