@@ -252,9 +252,14 @@ function art.crate(t)
   local size = t.size or 80
   local full = size + 2 * m
   local defs, body = svg.clay_box(t.name, m, m + size * .1, size, size * .8, size * .14, "wood", { rim = 5, lip = 5, gloss = false })
-  body = body .. string.format('<path d="M %g %g L %g %g M %g %g L %g %g" stroke="%s" stroke-width="%g" stroke-linecap="round"/>',
-    m + size * .22, m + size * .3, m + size * .78, m + size * .72, m + size * .78, m + size * .3, m + size * .22, m + size * .72,
-    svg.hex("darkWood"), size * .09)
+  -- A framed side of planks with one brace, as a crate is drawn: a bare cross read as a close button.
+  local ink, x0, x1, y0, y1 = svg.hex("darkWood"), m + size * .17, m + size * .83, m + size * .25, m + size * .75
+  body = body .. string.format('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" stroke-width="%g"/>',
+      x0, y0, x1 - x0, y1 - y0, size * .04, ink, size * .07)
+    .. string.format('<path d="M %g %g L %g %g M %g %g L %g %g" stroke="%s" stroke-width="%g" stroke-opacity=".55"/>',
+      x0, m + size * .417, x1, m + size * .417, x0, m + size * .583, x1, m + size * .583, ink, size * .035)
+    .. string.format('<path d="M %g %g L %g %g" stroke="%s" stroke-width="%g" stroke-linecap="round"/>',
+      x0 + size * .03, y1 - size * .03, x1 - size * .03, y0 + size * .03, ink, size * .08)
   defs, body = shadowed(t.name, defs, body)
   return sprite(t.name, full, full, defs, body)
 end
