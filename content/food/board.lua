@@ -238,17 +238,25 @@ function board.cheese()
 end
 
 function board.shred()
-  -- A little tuft of curls, each bent its own way and lying a little over the last, so that a few strokes
-  -- heap up a fluffy mound.
-  local curls = {}
-  for i = 0, 4 do
-    local a, h = math.rad(i * 71), .002 + .0022 * (i % 3)
-    local bend, len = .003 + .002 * (i % 2), .011 + .002 * ((i + 1) % 3)
+  -- A little fluffy tuft: a low mound of fine shreds with a few thick curls lying over it, each bent its
+  -- own way, so that a few strokes heap up a mound of grated cheese.
+  local curls = { kit.clay { shape = S.ellipsoid(.011, .0035, .009):noise(160, .0009):at(0, .0012, 0), color = 0xffd65a, gloss = .3, cells = 32,
+                             paints = { { kit.many(0, 14, function(i)
+                               local a = math.rad(i * 77)
+                               return S.box(.0045, .01, .0005):place { .006 * math.cos(a), 0, .005 * math.sin(a), ry = i * 47 }
+                             end), 0xf2b838 } } } }
+  for i = 0, 8 do
+    local a, h = math.rad(i * 41), .0032 + .0012 * (i % 3)
+    local bend, len = .003 + .0025 * (i % 2), .008 + .002 * ((i + 1) % 3)
     local c, s = math.cos(a), math.sin(a)
-    local dx, dz = .004 * math.cos(a * 2.3), .004 * math.sin(a * 2.3)
-    curls[#curls + 1] = kit.tube { path = { { dx - len * c, h, dz + len * s }, { dx - bend * s, h + .0015, dz - bend * c },
-                                            { dx + len * c, h, dz - len * s } },
-                                   radius = .0014, color = i % 2 == 0 and 0xffd24a or 0xffdc62, gloss = .3 }
+    local dx, dz = .004 * math.cos(a * 2.3), .0035 * math.sin(a * 2.3)
+    local path = {}
+    for k = 0, 4 do
+      local t = k / 4 * 2 - 1
+      local side = bend * (1 - t * t)
+      path[#path + 1] = { dx + len * t * c - side * s, h + .0015 * (1 - t * t) - .0015, dz - len * t * s - side * c }
+    end
+    curls[#curls + 1] = kit.tube { path = path, radius = .0011, smooth = true, color = i % 2 == 0 and 0xffd24a or 0xffe070, gloss = .3 }
   end
   return curls
 end
