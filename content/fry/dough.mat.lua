@@ -1,2 +1,2 @@
--- Doughnut dough in the oil: pale turns a warm golden brown.
-return { shader = "Food/Blend", colors = { _Color2 = { .9, .6, .36, 1 } } }
+-- Doughnut dough in the oil: soft cream turns a warm golden brown.
+return { shader = "Food/Blend", colors = { _Color2 = { .93, .68, .42, 1 } } }

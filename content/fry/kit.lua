@@ -43,7 +43,7 @@ end
 -- A potato stick for the fryer, 8 cm long and 1.4 cm thick.
 function fry.stick(t)
   t = t or {}
-  return sized(t, .08, kit.clay { shape = S.box(.5, .09, .09, .035):noise(9, .01), color = 0xfbefc0, gloss = .2, cells = 40 })
+  return sized(t, .08, kit.clay { shape = S.box(.5, .09, .09, .035):noise(9, .01), color = 0xf3d993, gloss = .45, cells = 40 })
 end
 
 -- A piece of banana in batter, 5 cm long, its batter lumpy.
@@ -56,7 +56,7 @@ end
 -- A ring of doughnut dough, 8 cm across.
 function fry.dough(t)
   t = t or {}
-  return sized(t, .08, kit.clay { shape = S.torus(.3, .17):noise(8, .01):at(0, .17, 0), color = 0xf6e4bc, gloss = .2, cells = 56 })
+  return sized(t, .08, kit.clay { shape = S.torus(.3, .17):noise(8, .01):at(0, .17, 0), color = 0xf4d9a6, gloss = .3, cells = 56 })
 end
 
 -- A fish fillet in batter, 13 cm long: broad and thick at its head end (-x), tapering to a thinner tail,

@@ -56,6 +56,39 @@ TEST(BakeModel, PacksPartsByMaterialWithTheirLooks) {
   EXPECT_EQ(d.name, "test/packed");
 }
 
+// Each vertex's exposure (how soon it chars) is its mean curvature as a share of the model's size: a
+// ball of radius r curves 1 / r all over, a thin rod far more, a flat sheet not at all.
+TEST(BakeModel, ThinPartsAndEdgesAreTheMostExposed) {
+  Model m;
+  m.parts.push_back(ClayPart(Sdf::Sphere(0.2f)));
+  m.parts.push_back(ClayPart(Sdf::Capsule({0.3f, 0, 0}, {0.7f, 0, 0}, 0.03f, 0.03f)));
+  std::get<ClayShape>(m.parts.back().shape).cells = 64;
+  Part sheet;
+  sheet.shape = PlaneShape{.size = {0.4f, 0.4f}, .step = 0.1f};
+  sheet.place = glm::translate(glm::mat4(1), {0, 0.5f, 0});
+  m.parts.push_back(sheet);
+  clay::MeshData d = BakeModel(m, "test/exposure", WorkerPool::Inline());
+  ASSERT_EQ(d.surface.size(), d.positions.size());
+  const float size = d.boundsMax.x - d.boundsMin.x;  // the longest side
+  float ball = 0, rod = 0;
+  int balls = 0, rods = 0;
+  for (size_t i = 0; i < d.positions.size(); ++i) {
+    glm::vec3 p = d.positions[i];
+    float exposure = d.surface[i].w / 255.f;
+    if (p.y > 0.45f) {
+      EXPECT_EQ(d.surface[i].w, 0) << "a flat sheet never chars first";
+    } else if (p.x > 0.25f) {
+      rod += exposure, ++rods;
+    } else if (glm::length(p) < 0.21f) {
+      ball += exposure, ++balls;
+    }
+  }
+  ASSERT_GT(balls, 0);
+  ASSERT_GT(rods, 0);
+  EXPECT_NEAR(ball / float(balls), (1 / 0.2f) * size / 12, 0.08f) << "a ball curves 1 / r";
+  EXPECT_GT(rod / float(rods), 0.95f) << "the thin rod is as exposed as can be";
+}
+
 // A far level simplifies the clay parts again over their own vertices and keeps parts made directly whole;
 // its ranges follow the near ones, material for material, and the casters' level's follow its own.
 TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {

@@ -1,5 +1,2 @@
--- The baked pasta's top once baked, which chars nearly black, blacker in patches, when
--- left in.
-return { shader = "Food/Blend", colors = { _BurnColor = { .022, .017, .016, 1 } },
-         textures = { _SecondTex = "food/hot/char_patches" },
-         vectors = { _PlanarU = { 8, 0, 0, 0 }, _PlanarV = { 0, 0, 8, 0 } } }
+-- The baked pasta's top once baked, which chars nearly black, in blotches from its edges, when left in.
+return { shader = "Food/Blend", colors = { _BurnColor = { .022, .017, .016, 1 } } }

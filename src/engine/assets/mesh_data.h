@@ -1,6 +1,7 @@
 #pragma once
 // A mesh as the bake writes it and the renderer uploads it. Colour is per vertex, in sRGB; the clay
-// shader reads occlusion, gloss and emission from `surface`.
+// shader reads occlusion, gloss and emission from `surface`, and the food shaders its exposure (how soon
+// a point chars).
 #include <glm/glm.hpp>
 #include <glm/gtc/type_precision.hpp>
 
@@ -28,7 +29,7 @@ struct MeshData {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<glm::u8vec4> colors;   // sRGB rgb, alpha
-  std::vector<glm::u8vec4> surface;  // occlusion (255 = open), gloss, emission, unused
+  std::vector<glm::u8vec4> surface;  // occlusion (255 = open), gloss, emission, exposure (how soon it chars)
   std::vector<glm::vec2> uvs;        // empty unless the mesh is painted, wiped or textured
   std::vector<glm::u8vec4> colors2;  // a second colouring (cooked, burnt) the food shaders blend to; or empty
   // Skinning: up to four bones a vertex, by index into boneNames.

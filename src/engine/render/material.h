@@ -24,17 +24,18 @@ inline constexpr const char* kUnlit = "UI/Unlit";
 /// field's reach) and `_Softness` (0..1) blurs the edges, for a soft shadow. Alpha-blended.
 inline constexpr const char* kText = "UI/Text";
 /// Food: `_Transition` 0..1 blends the vertex colours (and `_MainTex`) to the second colours (and
-/// `_SecondTex`, tinted by `_Color2`); `_A` 1..0 chars it towards `_BurnColor`, deeper where `_SecondTex`
-/// is see-through (black char patches); a soup sets `_FactorRipe`
-/// and drives `_Factor` (0 raw, `_FactorRipe` ripe, 1 burnt).
+/// `_SecondTex`, tinted by `_Color2`), unevenly, browner where the mesh is thin or sharp; `_A` 1..0
+/// darkens it and chars it in blotches towards `_BurnColor`, starting at the thin parts and edges (the
+/// mesh's exposure) and spreading by a noise over its own space, deeper where `_SecondTex` is see-through;
+/// a soup sets `_FactorRipe` and drives `_Factor` (0 raw, `_FactorRipe` ripe, 1 burnt).
 inline constexpr const char* kFoodBlend = "Food/Blend";
 /// Iron-plate food: `_Transition` 0..1 is the height, from the bottom up, below which the second
 /// colouring shows; `_Edge` is the soft band's half-width as a fraction of the height.
 inline constexpr const char* kFoodReveal = "Food/Reveal";
 /// Food cooked on two faces (turned on a plate): the top band reaches `_Transition` (0..1 of the height)
 /// down from the top, the bottom band `1 - _Transition2` up from the bottom, with `_BlendRange` as their
-/// soft edge; each band shows the second colouring, darkened towards `_BurnColor` as its burn value (`_A`
-/// top, `_B` bottom) falls from 1 to 0. The one-face food shaders darken by `_A` too.
+/// soft edge; each band shows the second colouring, charred as Food/Blend chars as its burn value (`_A`
+/// top, `_B` bottom) falls from 1 to 0. The one-face food shaders char by `_A` too.
 inline constexpr const char* kFoodSides = "Food/Sides";
 /// Clay that grows into view: only the part where `dot(_GrowAxis.xyz, p) + _GrowAxis.w` (p in the mesh's
 /// own space) lies on the `_GrowSide` side of `_Degree` shows (+1: at or below it, -1: at or above it),

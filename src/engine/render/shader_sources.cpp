@@ -164,6 +164,26 @@ out float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 out vec3 vA2, vB2;
 out float vHeight;
+out float vCharOrder, vTone;
+
+// Value noise over the mesh's own space, so the blotches keep to the food as it moves and never tile.
+float Hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1) * 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float Noise3(vec3 x) {
+  vec3 i = floor(x), f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash3(i), Hash3(i + vec3(1, 0, 0)), f.x),
+                 mix(Hash3(i + vec3(0, 1, 0)), Hash3(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash3(i + vec3(0, 0, 1)), Hash3(i + vec3(1, 0, 1)), f.x),
+                 mix(Hash3(i + vec3(0, 1, 1)), Hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+// Three octaves, spread back out to about 0..1.
+float Blotches(vec3 q) {
+  float n = 0.55 * Noise3(q) + 0.3 * Noise3(q * 2.13 + 7.1) + 0.15 * Noise3(q * 4.37 + 3.3);
+  return clamp((n - 0.5) * 2.4 + 0.5, 0.0, 1.0);
+}
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
@@ -189,6 +209,11 @@ void main() {
   vec3 second = (uHasColor2 != 0 ? aColor2.rgb : aColor.rgb) * _Color2.rgb;
   ClayLight(second, aSurface.xyz, N, v, vA2, vB2);
   vHeight = (p.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
+  // Where the food chars first as it burns (low first): thin parts and edges (the bake's exposure) and
+  // blotches of every size; and a gentle unevenness of its cooked colour.
+  // Food is modelled in metres: the largest blotches are some 2.5 cm across, the smallest a few mm.
+  vCharOrder = 1.0 - (0.35 * aSurface.w + 0.65 * Blotches(p * 40.0));
+  vTone = Blotches(p * 70.0 + 11.7);
 #endif
 #ifdef TEXTURED
   vec2 uv = uHasUv != 0 ? aUv : vec2(dot(_PlanarU, vec4(p, 1.0)), dot(_PlanarV, vec4(p, 1.0)));
@@ -203,6 +228,7 @@ in float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 in vec3 vA2, vB2;
 in float vHeight;
+in float vCharOrder, vTone;
 uniform float _Transition;
 uniform float _Edge;
 // Cooking looks: _A goes from 1 (not burnt) to 0 (charred towards _BurnColor). A soup drives one value,
@@ -236,6 +262,26 @@ uniform sampler2D _MaskTex;
 #endif
 out vec4 oColor;
 
+#ifdef TWO_COLORINGS
+// Cooked food is a little uneven, browner where it is thin or sharp; `k` is how cooked it shows.
+vec3 CookedTone(vec3 c, float k) {
+  float edge = clamp(1.0 - vCharOrder, 0.0, 1.0) * k;
+  return c * (1.0 + (vTone - 0.5) * 0.16 * k) * mix(vec3(1.0), vec3(0.8, 0.64, 0.52), edge * 0.45);
+}
+// Burning, `unburnt` going from 1 to 0: the food first darkens all over, then chars in blotches that start
+// at its thin parts and edges and spread until it is black, each blotch a shade of its own.
+vec3 Charred(vec3 c, float unburnt) {
+  float burn = 1.0 - clamp(unburnt, 0.0, 1.0);
+  // (In linear light: a deep brown on the screen.)
+  vec3 toasted = c * mix(vec3(1.0), vec3(0.2, 0.12, 0.08), smoothstep(0.0, 0.75, burn));
+  // Fully burnt, the thin parts and edges are black and blotches of black cover most of the rest.
+  float reach = burn * 0.85 - 0.15;
+  float black = smoothstep(vCharOrder - 0.1, vCharOrder + 0.1, reach);
+  vec3 soot = c * _BurnColor.rgb * mix(0.2, 0.7, vTone);
+  return mix(toasted, soot, black);
+}
+#endif
+
 void main() {
   float s = mix(0.12, 1.0, mix(1.0, Shadow(vShadow), vShadowWeight));
   vec3 c = vA + vB * s;
@@ -260,8 +306,9 @@ void main() {
   float edge = max(_BlendRange, 1e-3);
   float kTop = smoothstep(1.0 - _Transition - edge, 1.0 - _Transition + edge, vHeight);
   float kBottom = 1.0 - smoothstep(1.0 - _Transition2 - edge, 1.0 - _Transition2 + edge, vHeight);
-  vec3 top = mix(c2 * _BurnColor.rgb, c2, clamp(_A, 0.0, 1.0));
-  vec3 bottom = mix(c2 * _BurnColor.rgb, c2, clamp(_B, 0.0, 1.0));
+  c2 = CookedTone(c2, 1.0);
+  vec3 top = Charred(c2, _A);
+  vec3 bottom = Charred(c2, _B);
   c = mix(mix(c, bottom, kBottom), top, kTop);
 #else
 #ifdef REVEAL
@@ -278,13 +325,12 @@ void main() {
     k = _FactorRipe > 0.0 ? clamp(_Factor / _FactorRipe, 0.0, 1.0) : 1.0;
     unburnt = min(unburnt, 1.0 - clamp((_Factor - _FactorRipe) / max(1.0 - _FactorRipe, 1e-3), 0.0, 1.0));
   }
-  c = mix(c, c2, k);
-  vec3 charred = c * _BurnColor.rgb;
+  c = mix(c, CookedTone(c2, k), k);
+  c = Charred(c, unburnt);
 #ifdef TEXTURED
-  // Where the second picture is see-through the food chars deeper: black patches come as it burns.
-  charred *= t2.a;
+  // Where the second picture is see-through the piece chars deeper still.
+  c *= mix(t2.a, 1.0, clamp(unburnt, 0.0, 1.0));
 #endif
-  c = mix(charred, c, clamp(unburnt, 0.0, 1.0));
 #endif
 #endif
 #ifdef GROW

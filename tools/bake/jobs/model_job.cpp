@@ -10,8 +10,9 @@ namespace bake {
 namespace {
 
 // Raise when the model kind's output changes for the same scripts.
-constexpr int kModelKindVersion = 7;  // 2: meshes carry bone parents; 3: face targets keep their rings; 4:
-                                      // packed; 5: a far level; 6: 16-bit indices; 7: the casters' level
+constexpr int kModelKindVersion = 8;  // 2: meshes carry bone parents; 3: face targets keep their rings; 4:
+                                      // packed; 5: a far level; 6: 16-bit indices; 7: the casters' level;
+                                      // 8: how soon each vertex chars
 
 std::string WithThousands(size_t n) {
   std::string digits = std::to_string(n), out;

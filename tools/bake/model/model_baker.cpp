@@ -21,6 +21,43 @@ constexpr float kStandingTolerance = 0.02f;
 // level's quality. The map's texels and the filtered lookup soften an outline more than this takes off.
 constexpr float kCasterShare = 0.4f;
 
+// A point chars first where the surface curves this much (1 / radius, in model sizes) or more.
+constexpr float kFullExposureCurvature = 12;
+constexpr int kExposureSmoothing = 2;
+
+// How soon each vertex chars when the food burns, 0 to 1: its mean curvature, so thin parts and sharp
+// edges go first, flat faces later and hollows last. Along every edge the normals turn by
+// dot(n_i - n_j, p_i - p_j) / |p_i - p_j|^2, which is 1 / r on a sphere of radius r; the average is
+// smoothed over the neighbours so the meshing's small unevenness leaves no speckle.
+std::vector<float> Exposure(const ClayMesh& m, float size) {
+  const size_t n = m.vertices.size();
+  std::vector<float> bend(n, 0), count(n, 0);
+  std::vector<std::pair<uint32_t, uint32_t>> edges;
+  edges.reserve(m.indices.size());
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+    for (int e = 0; e < 3; ++e) edges.emplace_back(m.indices[t + e], m.indices[t + (e + 1) % 3]);
+  for (auto [i, j] : edges) {
+    glm::vec3 d = m.vertices[i].position - m.vertices[j].position;
+    float d2 = glm::dot(d, d);
+    if (d2 <= 1e-14f) continue;
+    float k = glm::dot(m.vertices[i].normal - m.vertices[j].normal, d) / d2;
+    bend[i] += k, bend[j] += k;
+    count[i] += 1, count[j] += 1;
+  }
+  std::vector<float> out(n, 0);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = count[i] > 0 ? glm::clamp(bend[i] / count[i] * size / kFullExposureCurvature, 0.f, 1.f) : 0;
+  for (int pass = 0; pass < kExposureSmoothing; ++pass) {
+    std::vector<float> sum = out, weight(n, 1);
+    for (auto [i, j] : edges) {
+      sum[i] += out[j], sum[j] += out[i];
+      weight[i] += 1, weight[j] += 1;
+    }
+    for (size_t i = 0; i < n; ++i) out[i] = sum[i] / weight[i];
+  }
+  return out;
+}
+
 struct PartMesh {
   ClayMesh mesh;
   std::map<std::string, ClayMesh> targets;
@@ -275,11 +312,13 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
       const ClayMesh& m = meshes[i].mesh;
       const auto base = uint32_t(out.positions.size());
       partBase[i] = base;
-      for (const ClayVertex& v : m.vertices) {
+      const std::vector<float> exposure = Exposure(m, size);
+      for (size_t k = 0; k < m.vertices.size(); ++k) {
+        const ClayVertex& v = m.vertices[k];
         out.positions.push_back(v.position);
         out.normals.push_back(v.normal);
         out.colors.push_back({Byte(v.color.x), Byte(v.color.y), Byte(v.color.z), 255});
-        out.surface.push_back({Byte(v.occlusion), Byte(v.gloss), Byte(v.emit), 0});
+        out.surface.push_back({Byte(v.occlusion), Byte(v.gloss), Byte(v.emit), Byte(exposure[k])});
         if (textured) out.uvs.push_back(v.uv);
         partOfVertex.push_back(i);
       }
