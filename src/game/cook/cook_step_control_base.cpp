@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -198,7 +199,14 @@ bool CookStepControlBase::ShowDoneHint() {
   if (!bar || !bar->DoneButton || !hints || !bar->DoneButton->GetObject().ActiveInHierarchy()) return false;
   clay::Canvas* canvas = clay::Canvas::Of(bar->DoneButton->GetObject());
   if (!canvas) return false;
-  hints->ShowTapHint(canvas->WorldToScreen(bar->DoneButton->GetTransform().Position()));
+  glm::vec2 at = canvas->WorldToScreen(bar->DoneButton->GetTransform().Position());
+  // The fingertip rests on the button's lower part, so the hand below it leaves the button in sight.
+  if (auto* rect = dynamic_cast<clay::RectTransform*>(&bar->DoneButton->GetTransform())) {
+    auto corners = rect->WorldCorners();
+    glm::vec2 low = canvas->WorldToScreen(corners[0]), high = canvas->WorldToScreen(corners[2]);
+    at = glm::mix(low, high, glm::vec2(0.6f, 0.3f));
+  }
+  hints->ShowTapHint(at);
   return true;
 }
 
