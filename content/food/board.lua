@@ -136,8 +136,8 @@ function board.fish()
 end
 
 -- flour tray: a white enamel dish 22 by 15 cm with a blue rim and a lug at each end, holding a bed of
--- flour drifted into soft heaps round its sides and corners (clear of the middle, where the food rolls
--- along x), with a few dustings spilt on the board beside it.
+-- seasoned flour drifted into soft heaps round its sides and corners (clear of the middle, where the food
+-- rolls along x).
 function board.flourTray()
   local w, d, h = .11, .075, .022
   local dish = S.box(w, h / 2, d, .014):at(0, h / 2, 0):cut(S.box(w - .008, h / 2, d - .008, .01):at(0, h / 2 + .004, 0), .003)
@@ -153,15 +153,22 @@ function board.flourTray()
   end
   local bed = S.union(.012, S.box(w - .01, .004, d - .01, .006):at(0, .01, 0), table.unpack(heaps))
     :noise(14, .0018):noise(45, .0006):clip(S.box(w - .0085, .02, d - .0085, .009):at(0, .02, 0), .002)
-  -- Dustings spilt on the board before the dish and by its end.
-  local spills = S.union(.004, S.ellipsoid(.016, .0018, .009):at(-.055, .0003, d + .016), S.ellipsoid(.011, .0016, .007):at(.04, .0003, d + .013),
-    S.ellipsoid(.008, .0015, .012):place { w + .02, .0003, .035, ry = 20 })
+  -- The flour is seasoned: golden crumbs and a few flecks of pepper lie over it.
+  local function over(n, seed0, size)
+    local r = sequence(seed0)
+    local out = {}
+    for _ = 1, n do
+      local at = bed:hit({ (r() * 2 - 1) * (w - .012), .05, (r() * 2 - 1) * (d - .012) }, { 0, -1, 0 })
+      if at then out[#out + 1] = S.sphere(size * (.6 + .8 * r())):at(at[1], at[2], at[3]) end
+    end
+    return S.union(0, table.unpack(out))
+  end
+  local crumbs, pepper = over(120, 5, .0017), over(50, 6, .0009)
   return {
     kit.clay { shape = S.union(.003, dish, lugs), color = 0xfbf7ef, gloss = .6, cells = 112,
                paints = { { S.half({ 0, -1, 0 }, -(h - .0035)), 0x3a8fd8 }, { lugs, 0x3a8fd8 } } },
-    kit.clay { shape = bed, color = 0xfffcf6, gloss = .02, cells = 112,
+    kit.clay { shape = bed, color = 0xfffcf6, gloss = .02, cells = 112, paints = { { crumbs, 0xf2c878 }, { pepper, 0x9a8066 } },
                material = "food/flour", uv = { u = { 4.6, 0, 0, .5 }, v = { 0, 0, 4.6, .5 } } },
-    kit.clay { shape = spills:noise(40, .0004), color = 0xfcf4e4, gloss = .02, cells = 48 },
   }
 end
 

@@ -1,6 +1,7 @@
 -- A coat of flour on food: white, mottled with a shade of cream where it lies thin, with little bright
--- clumps where it sticks thick and a few fine darker grains, so a floured piece reads as dusted with
--- powder rather than painted white. It tiles, and multiplies the coat's own colour.
+-- clumps where it sticks thick, a few fine darker grains and golden crumbs of the seasoning, so a floured
+-- piece reads as dusted with powder rather than painted white. It tiles, and multiplies the coat's own
+-- colour.
 local svg = require "kit.ui.svg"
 local S = 128
 -- A fixed sequence of numbers in [0, 1), so the pattern is the same at every bake.
@@ -36,6 +37,11 @@ end
 for _ = 1, 40 do
   local x, y, r = rand() * S, rand() * S, .5 + rand() * .6
   tiled(grains, x, y, r, function(cx, cy) return string.format('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#c8b08a"/>', cx, cy, r) end)
+end
+-- The seasoning's golden crumbs, stuck in the coat as they lie in the dish.
+for _ = 1, 22 do
+  local x, y, r = rand() * S, rand() * S, 1 + rand() * 1.2
+  tiled(grains, x, y, r, function(cx, cy) return string.format('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#ecc27c"/>', cx, cy, r) end)
 end
 local defs = '<filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="4"/></filter>'
 local body = '<rect width="128" height="128" fill="#ffffff"/><g filter="url(#soft)">' .. table.concat(thin) .. '</g>'
