@@ -825,18 +825,24 @@ void BM_SceneSwitchFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSwitchFrames)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
-// The same route's game work with nothing drawn: the restaurant through the loading screen, its day
-// opened and 5 s of service, the map and the restaurant again. Reports the longest frame's game work
-// outside the loading screens and each loading screen's activation frame; quick enough to profile.
+// The same route's game work with nothing drawn: the title's screens and the chef editor, the restaurant
+// through the loading screen, its day opened and 5 s of service, the map and the restaurant again. Reports
+// the longest frame's game work outside the loading screens and each loading screen's activation frame; quick
+// enough to profile.
 void BM_SceneSwitchGameWork(benchmark::State& state) {
   std::vector<FrameTime> frames;
   std::vector<Switch> switches;
   for (auto _ : state) {
     auto t0 = Steady::now();
     Game game;
-    if (!AtTheTitleWithFiveStars(state, game, "route-work")) return;
+    // Every frame is timed, those that open the day by taps too, as in the drawn route.
+    game.drawnFrame = [&] { frames.push_back(TimedFrame(game, false)); };
     std::string error;
-    game.driver->Step(60);
+    if (!game.Start("route-work", error) || !game.ToTitle() || !TheTitlesScreens(game, error)) {
+      state.SkipWithError(error.empty() ? "the title never showed" : error.c_str());
+      return;
+    }
+    FiveStarSave();
     if (!PlayTheRoute(game, false, 5 * 60, 0, 60, frames, switches, error)) {
       state.SkipWithError(error.c_str());
       return;

@@ -290,9 +290,17 @@ void CollectNamed(const Object& o, std::vector<NamedAsset>& out) {
       const FieldInfo* f = c->Type().FindField(named.field);
       if (!f) continue;
       Box value = f->get(c.get());
-      if (value.kind() != Box::Kind::String || value.AsString().empty()) continue;
-      if (Resources::Exists(named.assetType, value.AsString()))
-        out.push_back({named.assetType, value.AsString()});
+      auto add = [&](const Box& path) {
+        if (path.kind() == Box::Kind::String && !path.AsString().empty() &&
+            Resources::Exists(named.assetType, path.AsString()))
+          out.push_back({named.assetType, path.AsString()});
+      };
+      // A list of names (a renderer's materials, one a sub-mesh) names each.
+      if (value.kind() == Box::Kind::List) {
+        for (const Box& e : value.AsList()) add(e);
+      } else {
+        add(value);
+      }
     }
   for (size_t i = 0; i < o.ChildCount(); ++i) CollectNamed(o.Child(i), out);
 }

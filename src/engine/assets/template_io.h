@@ -54,9 +54,10 @@ struct NamedAsset {
   std::type_index type;
   std::string path;
 };
-/// Says that the text field `field` of the components registered as `componentType` names a built-in
-/// asset of `assetType` (an animator's controller; a field may name assets of several types), and what
-/// such an asset names in turn (the controller's clips). A scene read ahead behind a loading screen, and a
+/// Says that the text field `field` (or each text of a list) of the components registered as
+/// `componentType` names a built-in asset of `assetType` (an animator's controller, a renderer's
+/// materials; a field may name assets of several types), and what such an asset names in turn (the
+/// controller's clips). A scene read ahead behind a loading screen, and a
 /// ReadAhead component, read these too, while `when` (if given) holds: the frame that instantiates a
 /// template then finds what its components load as they awake in memory.
 void RegisterNamedAssetField(std::string componentType, std::string field, std::type_index assetType,

@@ -355,10 +355,20 @@ void RegisterGraphicsTypes() {
     return render::Mesh::Upload(data);
   });
   // A renderer's mesh is read ahead with the templates that hold it, drawn copy and data alike (the drawn
-  // copy only with a device to draw it on).
+  // copy only with a device to draw it on), and its materials with their pictures.
+  // A model's sub-meshes name their own materials, which a renderer without its own list loads.
+  auto subMeshMaterials = [](const void* asset) {
+    std::vector<NamedAsset> out;
+    if (!Graphics::Attached()) return out;
+    for (const auto& sub : static_cast<const MeshData*>(asset)->subMeshes)
+      if (!sub.material.empty()) out.push_back({typeid(render::Material), sub.material});
+    return out;
+  };
   for (const char* renderer : {"Clay.MeshRenderer", "Clay.SkinnedMeshRenderer"}) {
-    RegisterNamedAssetField(renderer, "mesh", typeid(MeshData));
+    RegisterNamedAssetField(renderer, "mesh", typeid(MeshData), subMeshMaterials);
     RegisterNamedAssetField(renderer, "mesh", typeid(render::Mesh), {}, [] { return Graphics::Attached(); });
+    RegisterNamedAssetField(renderer, "materials", typeid(render::Material), {},
+                            [] { return Graphics::Attached(); });
   }
   Resources::RegisterLoader<render::Material>({".mat"}, ReadMaterial);
   Resources::RegisterLoader<render::Texture>({".png"},

@@ -23,9 +23,11 @@ struct PendingLoad {
   LoadSceneMode mode;
   std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
   int framesWaited = 0;
-  std::shared_ptr<ScenePreparation> prep;  // what was read ahead so far
-  bool prepared = false;                   // nothing left to read ahead (or reading ahead failed)
-  bool prepFailed = false;                 // the build reads everything itself and reports the fault
+  std::shared_ptr<ScenePreparation> prep;       // what was read ahead so far
+  bool prepared = false;                        // nothing left to read ahead (or reading ahead failed)
+  bool prepFailed = false;                      // the build reads everything itself and reports the fault
+  size_t codeReadsDone = 0;                     // of the scene's reads by code, run once `prepared`
+  std::vector<std::shared_ptr<void>> codeHeld;  // what they returned
 };
 
 // A preparation outlives its build by this many frame ends (a second at 60 frames a second), so the
@@ -36,6 +38,7 @@ constexpr int kSettlingFrames = 60;
 
 struct Settling {
   std::shared_ptr<ScenePreparation> prep;
+  std::vector<std::shared_ptr<void>> codeHeld;
   int framesLeft;
   int scene;  // the handle of the scene it prepared
 };
@@ -51,8 +54,14 @@ struct AheadOnly {
   bool done = false;
 };
 
+struct ReadByCode {
+  std::string scene, what;
+  SceneManager::CodeRead read;
+};
+
 struct State {
   std::vector<Registered> registry;
+  std::vector<ReadByCode> codeReads;
   std::vector<AheadOnly> readAheadOnly;
   std::vector<std::unique_ptr<Scene>> loaded;  // in load order
   std::unique_ptr<Scene> kept;
@@ -75,6 +84,26 @@ const Registered* FindRegistered(std::string_view name) {
   for (auto& r : S().registry)
     if (r.name == name) return &r;
   return nullptr;
+}
+
+// The scene's reads by code, in the order they were added.
+std::vector<const ReadByCode*> CodeReadsOf(const std::string& scene) {
+  std::vector<const ReadByCode*> out;
+  for (const ReadByCode& r : S().codeReads)
+    if (r.scene == scene) out.push_back(&r);
+  return out;
+}
+
+// Runs the load's next read by code; false when none is left.
+bool RunNextCodeRead(PendingLoad& load) {
+  auto reads = CodeReadsOf(load.scene->name);
+  if (load.codeReadsDone >= reads.size()) return false;
+  const ReadByCode& r = *reads[load.codeReadsDone++];
+  Guard(fmt::format("reading ahead {} for scene '{}'", r.what, r.scene), [&] {
+    for (auto& asset : r.read())
+      if (asset) load.codeHeld.push_back(std::move(asset));
+  });
+  return true;
 }
 
 }  // namespace
@@ -120,9 +149,13 @@ struct SceneLoader {
       if (prep)
         while (!prep->Step()) {
         }
+      if (load.op)
+        while (RunNextCodeRead(load)) {
+        }
       if (load.scene->source.build) load.scene->source.build(*raw, prep.get());
     });
-    if (prep) s.settling.push_back({std::move(prep), kSettlingFrames, raw->_handle});
+    if (prep || !load.codeHeld.empty())
+      s.settling.push_back({std::move(prep), std::move(load.codeHeld), kSettlingFrames, raw->_handle});
     s.active = becomesActive ? raw : saved;
     raw->_loaded = true;
     if (becomesActive) s.activeChanged.Emit(previous, raw);
@@ -133,14 +166,27 @@ struct SceneLoader {
     }
   }
 
+  /// How far a background load has read ahead, 0 to 1: the scene's own and then its reads by code.
+  static float ReadAheadProgress(const PendingLoad& load) {
+    float own = load.prep && !load.prepared ? std::clamp(load.prep->Progress(), 0.f, 1.f) : 1.f;
+    size_t byCode = CodeReadsOf(load.scene->name).size();
+    if (byCode == 0) return own;
+    return (own + float(load.codeReadsDone) / float(byCode)) / 2;
+  }
+
   /// Reads a background load's scene ahead by this frame's steps; true when nothing is left to read.
   static bool ReadAhead(PendingLoad& load) {
-    if (load.prepared) return true;
+    // Once the scene's own is read, its reads by code, one a step.
+    if (load.prepared) {
+      for (int i = 0; i < SceneManager::kPrepareStepsPerFrame; ++i)
+        if (!RunNextCodeRead(load)) return true;
+      return load.codeReadsDone >= CodeReadsOf(load.scene->name).size();
+    }
     try {
+      if (!load.prep && load.scene->source.prepare) load.prep = load.scene->source.prepare();
       if (!load.prep) {
-        if (!load.scene->source.prepare) return load.prepared = true;
-        load.prep = load.scene->source.prepare();
-        if (!load.prep) return load.prepared = true;
+        load.prepared = true;
+        return CodeReadsOf(load.scene->name).empty();
       }
       for (int i = 0; i < SceneManager::kPrepareStepsPerFrame && !load.prepared; ++i)
         load.prepared = load.prep->Step();
@@ -150,9 +196,15 @@ struct SceneLoader {
       load.prep.reset();
       load.prepared = load.prepFailed = true;
     }
-    return load.prepared;
+    return load.prepared && CodeReadsOf(load.scene->name).empty();
   }
 };
+
+void SceneManager::ReadAheadByCode(std::string_view scene, std::string what, CodeRead read) {
+  auto& reads = S().codeReads;
+  std::erase_if(reads, [&](const ReadByCode& r) { return r.scene == scene && r.what == what; });
+  if (read) reads.push_back({std::string(scene), std::move(what), std::move(read)});
+}
 
 std::vector<const Object*> SceneManager::TemplatesReadAhead() {
   std::vector<const Object*> out;
@@ -344,7 +396,7 @@ void SceneManager::ProcessLoads() {
     if (load.op) {
       bool first = load.framesWaited++ == 0;
       bool read = SceneLoader::ReadAhead(load);
-      load.op->SetProgress(read || !load.prep ? 0.9f : 0.9f * std::clamp(load.prep->Progress(), 0.f, 1.f));
+      load.op->SetProgress(read ? 0.9f : 0.9f * std::min(SceneLoader::ReadAheadProgress(load), 0.99f));
       if (first || !load.op->allowSceneActivation) {
         waiting.push_back(std::move(load));
         continue;

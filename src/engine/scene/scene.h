@@ -119,6 +119,14 @@ class SceneManager {
   /// TemplatesReadAhead, so drawn frames draw their states ahead (the start-up splash does so for the
   /// first scenes shown). Null when no scene has that name or it cannot be read ahead.
   static std::shared_ptr<const ScenePreparation> ReadAheadOnly(std::string_view name);
+  /// What a scene's code loads by name as it starts, chosen by the game's state (the player's chef, by the
+  /// save), which its file cannot name: a read returns the assets it loaded. A load behind a loading screen
+  /// runs the scene's reads once its own reading ahead is done, one a step (what is left in the frame that
+  /// builds it), and holds what they return with what it read, until a while after the build; so the
+  /// scene's first frame finds them in memory. A read added again under the same `what` replaces the
+  /// one before (an empty one removes it). A read that throws is reported and passed by.
+  using CodeRead = std::function<std::vector<std::shared_ptr<void>>()>;
+  static void ReadAheadByCode(std::string_view scene, std::string what, CodeRead read);
   /// The templates that loads in progress (and scenes read ahead only) have read ahead so far (valid
   /// until the next frame's end); empty when no scene is being read in the background.
   static std::vector<const Object*> TemplatesReadAhead();

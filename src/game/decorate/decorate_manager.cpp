@@ -1,5 +1,6 @@
 #include "game/decorate/decorate_manager.h"
 
+#include "engine/assets/read_ahead.h"
 #include "engine/base/log.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
@@ -28,6 +29,23 @@ std::string MemberName(E value) {
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<void>> DecorateManager::ReadRoom(
+    RestaurantType type, const Data::Restaurant::RestaurantDecorateData& data) {
+  std::vector<std::shared_ptr<void>> read;
+  // Each kind's catalogue and the atlas of its cards' pictures, which the panel's lists are built from.
+  for (int i = 0; i < 4; ++i) {
+    read.push_back(
+        ResourcesLoader::LoadDecorateScriptsObject<DecorateItemScriptsObject>(type, DecorateType(i)));
+    read.push_back(ResourcesLoader::LoadDecorateUIAtlas(type, DecorateType(i)));
+  }
+  if (auto set = ResourcesLoader::LoadDecorateTemplate(type, DecorateType::桌椅, MemberName(data.Chair))) {
+    for (auto& asset : clay::ReadAheadNamedBy(*set)) read.push_back(std::move(asset));
+    read.push_back(std::move(set));
+  }
+  std::erase(read, nullptr);
+  return read;
+}
 
 void DecorateManager::InitData() {
   if (_isInit) return;

@@ -55,6 +55,10 @@ class DecorateManager : public Singleton<DecorateManager> {
   clay::Ref<DecorateCompleteButton> CompleteButton;
 
   void InitData();
+  /// What setting the room up from its record reads by name: the four catalogues with their cards'
+  /// pictures and the table set in use, with what the set's components load as they awake.
+  static std::vector<std::shared_ptr<void>> ReadRoom(RestaurantType type,
+                                                     const Data::Restaurant::RestaurantDecorateData& data);
   void OnStartDecorate();
   void SetTopLevelComplete();
   void ShowDeskByIndex(int index);

@@ -40,6 +40,7 @@ void RegisterRestaurantDayTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<TakeBreakManager>(m, "Pantrovia.TakeBreakManager");
   clay::RegisterComponent<UpdateBlocks>(m, "Pantrovia.UpdateBlocks");
   clay::RegisterComponent<GuideMaskController>(m, "Pantrovia.GuideMaskController");
+  RegisterRestaurantReadAhead();
 }
 
 }  // namespace Pantrovia

@@ -46,8 +46,9 @@ BOOST_DESCRIBE_STRUCT(Crier, (Component), ())
 // its controller), which names more in turn (as a controller does its clips).
 struct Menu : Component {
   std::string Card;
+  std::vector<std::string> Sides;  // a list naming one asset each (as a renderer's materials)
 };
-BOOST_DESCRIBE_STRUCT(Menu, (Component), (Card))
+BOOST_DESCRIBE_STRUCT(Menu, (Component), (Card, Sides))
 // The menus' asset: a text whose lines name more menus.
 struct MenuCard {
   std::vector<std::string> lines;
@@ -338,9 +339,10 @@ TEST_F(TemplateIo, AReadAheadAlsoKeepsWhatItsTemplatesComponentsName) {
   std::filesystem::create_directories(root / "guests");
   std::filesystem::create_directories(root / "menus");
   std::ofstream(root / "guests/bear.tpl")
-      << R"({"name": "Bear", "children": [{"name": "Paw", "components": [{"type": "Tests.Menu", "fields": {"Card": "menus/bear"}}]}]})";
+      << R"({"name": "Bear", "children": [{"name": "Paw", "components": [{"type": "Tests.Menu", "fields": {"Card": "menus/bear", "Sides": ["menus/salt", "menus/none", ""]}}]}]})";
   std::ofstream(root / "menus/bear.card") << "menus/honey\nmenus/nothing\n";
   std::ofstream(root / "menus/honey.card") << "";
+  std::ofstream(root / "menus/salt.card") << "";
   Resources::Reset();
   Resources::SetBuiltinRoot(root);
   RegisterTemplateLoader();
@@ -356,6 +358,7 @@ TEST_F(TemplateIo, AReadAheadAlsoKeepsWhatItsTemplatesComponentsName) {
     for (auto& line : static_cast<const MenuCard*>(asset)->lines) named.push_back({typeid(MenuCard), line});
     return named;
   });
+  RegisterNamedAssetField("Tests.Menu", "Sides", typeid(MenuCard));
   ASSERT_EQ(RegisterSceneJson(R"({"name": "Diner", "roots": [{"name": "ReadAhead", "components": [
       {"type": "Clay.ReadAhead", "fields": {"assets": ["guests/bear"]}}]}]})",
                               "diner.scene"),
@@ -369,14 +372,15 @@ TEST_F(TemplateIo, AReadAheadAlsoKeepsWhatItsTemplatesComponentsName) {
   ASSERT_TRUE(op);
   op->allowSceneActivation = false;
   for (int i = 0; i < 20 && op->Progress() < 0.9f; ++i) Frames(1);
-  EXPECT_EQ(read, (std::vector<std::string>{"guests/bear", "menus/bear", "menus/honey"}))
+  EXPECT_EQ(read, (std::vector<std::string>{"guests/bear", "menus/bear", "menus/salt", "menus/honey"}))
       << "all behind the loading screen";
   op->allowSceneActivation = true;
   Frames(600);
   Resources::UnloadUnusedAssets();
   std::filesystem::remove_all(root);
   EXPECT_TRUE(Resources::Load<MenuCard>("menus/honey")) << "kept with the template all along";
-  EXPECT_EQ(read.size(), 3u);
+  EXPECT_TRUE(Resources::Load<MenuCard>("menus/salt"));
+  EXPECT_EQ(read.size(), 4u);
   EXPECT_EQ(missing, 0) << "a name that is no asset is passed by";
   Resources::Read().Remove(readId);
   Resources::Missing().Remove(missingId);
@@ -415,6 +419,67 @@ TEST_F(TemplateIo, ASceneReadsAheadWhatItsStartsReadLastTime) {
   visit("Square", true);  // read ahead before the file goes
   EXPECT_EQ(missing, 0) << "the bell was read ahead";
   Resources::Missing().Remove(id);
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
+// What a scene's code loads by a name it picks from the game's state (the player's chef, by the save) is
+// read ahead behind the loading screen by the reads the code adds for the scene, after the scene's own and
+// a read a step, and held through the sweep before the build until a while after it; a read that throws
+// is reported and passed by.
+TEST_F(TemplateIo, AScenesReadsByCodeAreReadBehindTheLoadingScreenAndHeldUntilItStarts) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-by-code-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "stalls");
+  for (const char* stall : {"bell", "drum"})
+    std::ofstream(root / "stalls" / (std::string(stall) + ".tpl"))
+        << fmt::format(R"({{"name": "{}"}})", stall);
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  ASSERT_EQ(
+      RegisterSceneJson(
+          R"({"name": "Kiosk", "roots": [{"name": "Gate"}, {"name": "Crier", "components": [{"type": "Tests.Crier"}]}]})",
+          "kiosk.scene"),
+      "Kiosk");
+  std::string chosen = "drum";
+  int calls = 0;
+  SceneManager::ReadAheadByCode("Kiosk", "the stall", [&] {
+    ++calls;
+    return std::vector<std::shared_ptr<void>>{Resources::Load<Object>("stalls/" + chosen)};
+  });
+  SceneManager::ReadAheadByCode("Kiosk", "the broken stall", []() -> std::vector<std::shared_ptr<void>> {
+    throw std::runtime_error("no such stall");
+  });
+  // Added again under the same name, the read replaces the one before: the crier's bell.
+  SceneManager::ReadAheadByCode("Kiosk", "the stall", [&] {
+    ++calls;
+    return std::vector<std::shared_ptr<void>>{Resources::Load<Object>("stalls/bell")};
+  });
+  std::vector<std::string> read;
+  auto id = Resources::Read().Add([&](std::type_index, const std::string& path) { read.push_back(path); });
+  auto op = SceneManager::LoadSceneAsync("Kiosk");
+  op->allowSceneActivation = false;
+  int frames = 0;
+  for (; frames < 20 && op->Progress() < 0.9f; ++frames) Frames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_GE(frames, 4) << "the two roots, then the two reads, a step each";
+  EXPECT_EQ(read, std::vector<std::string>{"stalls/bell"});
+  EXPECT_EQ(Faults::Count(), 1) << "the broken read is reported";
+  Resources::UnloadUnusedAssets();  // as the loading screen sweeps before it lets the scene in
+  read.clear();
+  op->allowSceneActivation = true;
+  Frames(2);
+  ASSERT_TRUE(op->IsDone());
+  EXPECT_TRUE(read.empty()) << "the crier's bell was in memory as it started";
+  Frames(60);
+  Resources::UnloadUnusedAssets();
+  bool kept = false;
+  for (auto& asset : Resources::CachedAssets()) kept = kept || asset.path == "stalls/bell";
+  EXPECT_FALSE(kept) << "let go once the scene has started";
+  EXPECT_EQ(calls, 1);
+  Resources::Read().Remove(id);
+  SceneManager::ReadAheadByCode("Kiosk", "the stall", {});
+  SceneManager::ReadAheadByCode("Kiosk", "the broken stall", {});
   Resources::Reset();
   std::filesystem::remove_all(root);
 }

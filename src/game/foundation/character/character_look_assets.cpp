@@ -2,10 +2,12 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "engine/assets/read_ahead.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/reflect/registry.h"
 #include "engine/ui/asset_box.h"
+#include "game/foundation/data/character_data.h"
 
 namespace Pantrovia::Configs::Character {
 
@@ -75,6 +77,27 @@ std::shared_ptr<clay::Object> ChefLookContent::LittleGameCharacter(Sex sex) {
 }
 std::shared_ptr<clay::Object> ChefLookContent::TakePictureTool() {
   return Template("角色头像/[拍摄主角头像]");
+}
+
+std::vector<std::shared_ptr<void>> ChefLookContent::ReadChef(const Data::Character::CharacterData& look) {
+  std::vector<std::shared_ptr<void>> read;
+  auto withNamed = [&read](std::shared_ptr<clay::Object> tmpl) {
+    if (!tmpl) return;
+    for (auto& asset : clay::ReadAheadNamedBy(*tmpl)) read.push_back(std::move(asset));
+    read.push_back(std::move(tmpl));
+  };
+  Sex sex = look.Sex;
+  withNamed(Character(sex));
+  withNamed(Eye(sex, look.Eye));
+  withNamed(Mouth(sex, look.Mouth));
+  withNamed(Hair(sex, look.Hair));
+  withNamed(Hat(sex, look.Hat));
+  withNamed(Cloth(sex, look.Cloth));
+  read.push_back(Blusher(sex, look.Blusher));
+  read.push_back(SkinColor(sex, look.SkinColor));
+  read.push_back(HatTexture());
+  std::erase(read, nullptr);
+  return read;
 }
 
 }  // namespace Pantrovia::Character

@@ -16,6 +16,10 @@ namespace clay {
 struct ModuleInfo;
 }
 
+namespace Pantrovia::Data::Character {
+class CharacterData;
+}
+
 namespace Pantrovia::Configs::Character {
 
 /// One skin colour of one sex: the body's texture and the head's.
@@ -69,6 +73,10 @@ struct ChefLookContent {
   static std::shared_ptr<clay::Object> LittleGameCharacter(Sex sex);
   /// The photo rig that takes the chef's head pictures.
   static std::shared_ptr<clay::Object> TakePictureTool();
+  /// What building a finished chef of this look reads: its template and each piece the look picks, with
+  /// what their components load as they awake (the animator's controller and clips). The caller keeps
+  /// them for as long as the chef may still be built.
+  static std::vector<std::shared_ptr<void>> ReadChef(const Data::Character::CharacterData& look);
 };
 
 }  // namespace Pantrovia::Character

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/assets/app_folders.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/render/png.h"
 #include "engine/render/texture.h"
@@ -222,9 +223,21 @@ ResourcesLoader::Template ResourcesLoader::LoadMedal(RestaurantType type, int in
   return IsJapanese(type) ? Package<clay::Object>(Japanese(path + kTpl)) : Builtin<clay::Object>(path);
 }
 
+namespace {
+std::string DecorateUIFolder(RestaurantType type, DecorateType decorateType) {
+  return "餐厅装饰/" + Utility::EnumName(type) + "/UI/" + Utility::EnumName(decorateType);
+}
+}  // namespace
+
+std::shared_ptr<clay::SpriteAtlas> ResourcesLoader::LoadDecorateUIAtlas(RestaurantType type,
+                                                                        DecorateType decorateType) {
+  if (IsJapanese(type)) return nullptr;
+  return clay::Resources::Load<clay::SpriteAtlas>(DecorateUIFolder(type, decorateType));
+}
+
 ResourcesLoader::SpritePtr ResourcesLoader::LoadDecorateUI(RestaurantType type, DecorateType decorateType,
                                                            const std::string& name) {
-  std::string path = "餐厅装饰/" + Name(type) + "/UI/" + Name(decorateType) + "/" + name;
+  std::string path = DecorateUIFolder(type, decorateType) + "/" + name;
   if (!IsJapanese(type)) return clay::LoadSprite(path);
   // A package picture is a texture of its own, shown whole.
   auto texture = Package<clay::render::Texture>(Japanese(path + ".png"));

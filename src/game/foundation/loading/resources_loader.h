@@ -27,6 +27,7 @@
 namespace clay {
 class Object;
 struct Sprite;
+class SpriteAtlas;
 namespace render {
 class Texture;
 }
@@ -145,6 +146,10 @@ class ResourcesLoader {
   static Template LoadBuildingMaterial();
   static Template LoadMedal(RestaurantType type, int index);
   static SpritePtr LoadDecorateUI(RestaurantType type, DecorateType decorateType, const std::string& name);
+  /// The atlas LoadDecorateUI takes a built-in restaurant's pictures of one kind from (null for a
+  /// package's restaurant, whose pictures are textures of their own).
+  static std::shared_ptr<clay::SpriteAtlas> LoadDecorateUIAtlas(RestaurantType type,
+                                                                DecorateType decorateType);
   static Template LoadDecorateTemplate(RestaurantType type, DecorateType decorateType,
                                        const std::string& name);
   static SpritePtr GeFoodSprite(const std::string& name);

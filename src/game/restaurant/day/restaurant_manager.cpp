@@ -4,12 +4,14 @@
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 
+#include "engine/assets/read_ahead.h"
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/decorate/decorate_manager.h"
@@ -19,6 +21,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/character/character_look_assets.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
@@ -690,6 +693,51 @@ void RestaurantManager::ReadDebugKeys() {
     guide->GuidStep = RestaurantGuidStep::结束引导;
     guide->IsInProgressGuid = guide->IsGetFireGuided = guide->IsGetCookerGuide = false;
     PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  }
+}
+
+namespace {
+
+// A template with what its components load as they awake.
+void ReadWithNamed(std::shared_ptr<clay::Object> tmpl, std::vector<std::shared_ptr<void>>& read) {
+  if (!tmpl) return;
+  for (auto& asset : clay::ReadAheadNamedBy(*tmpl)) read.push_back(std::move(asset));
+  read.push_back(std::move(tmpl));
+}
+
+}  // namespace
+
+void RegisterRestaurantReadAhead() {
+  for (auto [scene, type] : {std::pair{ProjectSceneNames::西式餐厅内景, RestaurantType::西式},
+                             std::pair{ProjectSceneNames::日式餐厅内景, RestaurantType::日式}}) {
+    clay::SceneManager::ReadAheadByCode(scene, "the chef", [] {
+      auto look = PlayerStorageData::PlayerCharacterData();
+      return look ? Character::ChefLookContent::ReadChef(*look) : std::vector<std::shared_ptr<void>>{};
+    });
+    clay::SceneManager::ReadAheadByCode(scene, "the waiter", [type] {
+      std::vector<std::shared_ptr<void>> read;
+      ReadWithNamed(ResourcesLoader::LoadWaiterTemplate(type), read);
+      auto record = type == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
+                                                 : PlayerStorageData::WesternRestaurantData();
+      if (!record) return read;
+      // Dressed as the set-up dresses the waiter: for the stars before a rise still to be shown.
+      RestaurantLevel level = record->RestaurantLevel;
+      if (record->isAscendStar && level > RestaurantLevel::零星) level = RestaurantLevel(int(level) - 1);
+      ReadWithNamed(ResourcesLoader::LoadWaiterCloth(type, level), read);
+      return read;
+    });
+    clay::SceneManager::ReadAheadByCode(scene, "the package's guests",
+                                        [] { return OrderCustomerManager::ReadPackageCustomers(); });
+    clay::SceneManager::ReadAheadByCode(scene, "the room", [type] {
+      auto record = type == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
+                                                 : PlayerStorageData::WesternRestaurantData();
+      if (!record) return std::vector<std::shared_ptr<void>>{};
+      auto read = DecorateManager::ReadRoom(type, record->DecorateData);
+      // The medal of the stars won hangs on the wall.
+      if (record->RestaurantLevel > RestaurantLevel::零星)
+        ReadWithNamed(ResourcesLoader::LoadMedal(type, int(record->RestaurantLevel) - 1), read);
+      return read;
+    });
   }
 }
 

@@ -126,4 +126,9 @@ class RestaurantManager : public Singleton<RestaurantManager> {
                        (), ())
 };
 
+/// Names to the scene loads what a restaurant's start builds by name from the save (the player's chef in
+/// its look, the waiter dressed for the stars, the guests from the mini-games' package), so a restaurant
+/// brought in behind the loading screen reads them there rather than in its first frame.
+void RegisterRestaurantReadAhead();
+
 }  // namespace Pantrovia

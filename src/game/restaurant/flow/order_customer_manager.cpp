@@ -103,18 +103,23 @@ void OrderCustomerManager::Awake() {
   ReadPackageCustomersAhead();
 }
 
-void OrderCustomerManager::ReadPackageCustomersAhead() {
-  // The four guests from the mini-games' package are not in the scene's read-ahead list: their templates
-  // are read now, as the scene comes in behind its loading screen, with their controllers, clips and
-  // meshes, instead of in the frame the first of them walks in.
+std::vector<std::shared_ptr<void>> OrderCustomerManager::ReadPackageCustomers() {
+  std::vector<std::shared_ptr<void>> read;
   auto* downloader = YumbriaDownloader::Instance();
-  if (!downloader || !downloader->IsDownSuccess(DownloadItemType::小游戏)) return;
+  if (!downloader || !downloader->IsDownSuccess(DownloadItemType::小游戏)) return read;
   for (CustomerName name :
        {CustomerName::客人1男, CustomerName::客人3男, CustomerName::客人8女, CustomerName::客人10女})
     if (auto tpl = ResourcesLoader::LoadCustomerTemplate(name)) {
-      for (auto& asset : clay::ReadAheadNamedBy(*tpl)) _readAhead.push_back(std::move(asset));
-      _readAhead.push_back(std::move(tpl));
+      for (auto& asset : clay::ReadAheadNamedBy(*tpl)) read.push_back(std::move(asset));
+      read.push_back(std::move(tpl));
     }
+  return read;
+}
+
+void OrderCustomerManager::ReadPackageCustomersAhead() {
+  // Kept all day, so a guest who walks in long after the scene came in is not read from its files in the
+  // frame he arrives (the loading screen read them; they are in memory by now).
+  for (auto& asset : ReadPackageCustomers()) _readAhead.push_back(std::move(asset));
 }
 
 void OrderCustomerManager::OnDestroy() {

@@ -111,6 +111,10 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   FoodPtr ChooseFood(bool isFirst);
   std::vector<FoodPtr> ChooseGroupFoods(int size, bool firstIsFirst);
   void SetMenu(const std::vector<FoodItem>& lists);
+  /// The templates of the four guests from the mini-games' package, with their controllers, clips and
+  /// meshes, once the package is on the device (none before): the scene's reading ahead names none of
+  /// them.
+  static std::vector<std::shared_ptr<void>> ReadPackageCustomers();
 
  private:
   void OnNormalInitCustomer();
