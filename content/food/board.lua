@@ -506,9 +506,9 @@ function board.pastry()
 end
 
 -- The mince filling spooned onto the pastry's middle, where the flaps fold over it: a low, crumbly heap of
--- minced meat 5.5 by 7 cm standing on y = 0, no more than PASTRY_FILLING high, its lumps flecked with
--- darker crumbs, bits of onion and a few green herbs.
-board.PASTRY_FILLING = .0045
+-- minced meat 5.5 by 7 cm standing on y = 0, no higher than PASTRY_FILLING (0.45 cm, so a folded flap
+-- covers it), its lumps flecked with darker crumbs, bits of onion and a few green herbs.
+local PASTRY_FILLING = .0045
 function board.pastryFilling()
   local next = sequence(41)
   local lumps = {}
@@ -519,7 +519,7 @@ function board.pastryFilling()
     lumps[i] = S.ellipsoid(r, r * .6, r):at(x, .0014 + .0012 * (1 - q) + .0005 * next(), z)
   end
   local heap = S.union(.0012, S.ellipsoid(.024, .0012, .031):at(0, .0006, 0), table.unpack(lumps)):noise(160, .0003)
-    :clip(S.box(.029, board.PASTRY_FILLING / 2, .036, .001):at(0, board.PASTRY_FILLING / 2, 0), .0006)
+    :clip(S.box(.029, PASTRY_FILLING / 2, .036, .001):at(0, PASTRY_FILLING / 2, 0), .0006)
   local function bits(n, size, seed)
     local r = sequence(seed)
     return kit.many(0, n, function()

@@ -4,6 +4,7 @@
 local T = require "kit.template"
 local C = T.C
 local F = require "food.steps"
+local board = require "food.board"
 
 -- The step is drawn larger than life, as the cut steps are; its things stand on the board's top, which
 -- is ON in the scaled frame.
@@ -12,7 +13,7 @@ local ON = .026 / SCALE
 -- The grater stands on the plate's floor towards its back; its front face is the cutting plane.
 local PLATE = { 0, ON, .03 }
 local GRATER = { 0, ON + .006, .002 }
-local FACE = GRATER[3] + .019
+local FACE = GRATER[3] + board.GRATER_FACE
 
 return T.template(T.object { "刨芝士", scale = { SCALE, SCALE, SCALE },
   C.ShredControl { ShredPoint = "Grater/ShredPoint", IngredientParent = "Block", IngredientSlice = "Shred",
@@ -23,7 +24,7 @@ return T.template(T.object { "刨芝士", scale = { SCALE, SCALE, SCALE },
   -- The grater faces the camera and the block is pressed onto its teeth from the front: the plane's
   -- normal points to the block, and what passes the teeth is shaved off behind them.
   T.object { "Grater", at = GRATER, C.MeshRenderer { mesh = "food/grater" },
-    T.object { "ShredPoint", at = { 0, .065, .021 } } },
+    T.object { "ShredPoint", at = { 0, .065, board.GRATER_FACE + .002 } } },
   -- The block's back starts one layer past the plane, over the middle rows of teeth.
   T.object { "Block", at = { 0, ON + .082, FACE + .002 + .022 - .007 },
     C.BoxCollider { center = { 0, 0, 0 }, size = { .14, .14, .12 }, isTrigger = true },
