@@ -11,11 +11,15 @@ local F = require "food.steps"
 -- rest and, turned over, lands 2 * HINGE up: over the filling, which stands no higher than that on the
 -- middle's top (0.6 cm up).
 local HINGE = .005
+-- The step is drawn 1.3 times life size about the worktop; the pastry lies on the board's top, which is ON
+-- in that frame.
+local SCALE = 1.3
+local ON = .026 / SCALE
 local function flap(name, at, mesh, turn)
   return T.object { name, at = { at[1], HINGE + at[2], at[3] }, F.prop("Flap", mesh, { at = { 0, -HINGE, 0 }, rot = turn }) }
 end
 local function pastry(name, t)
-  return T.object { name, at = { 0, .026, 0 }, active = t and t.active,
+  return T.object { name, at = { 0, ON, 0 }, active = t and t.active,
     F.prop("Middle", "food/pastry"),
     F.prop("Filling", "food/pastry_filling", { at = { 0, .0055, 0 } }),
     flap("Fold0", { .055, .001, 0 }, "food/pastry_flap"),
@@ -25,7 +29,7 @@ local function pastry(name, t)
   }
 end
 
-return T.template(T.object { "折酥皮", scale = { 1.3, 1.3, 1.3 },
+return T.template(T.object { "折酥皮", scale = { SCALE, SCALE, SCALE },
   C.FoldPastryControl { PastryAnim = "Pastry", OtherOne = "Second", InteractiveAreaObj = "Touch", SwitchDelay = .4,
                         FoldEffect = "Flour", HintOffset = { .05, .05, .1, .1 } },
   pastry("Pastry"), pastry("Second", { active = false }),
