@@ -178,8 +178,8 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
              : kind == ShaderKind::ClayGrow   ? shader::kClayGrow
              : kind == ShaderKind::ClayWear   ? shader::kClayWear
                                               : shader::kFoodSides;
-      vertex += std::string(glsl::kClayLight) + glsl::kClayVertex;
-      fragment += std::string(glsl::kFragmentCommon) + glsl::kClayFragment;
+      vertex += std::string(glsl::kClayLight) + glsl::kFoodNoise + glsl::kClayVertex;
+      fragment += std::string(glsl::kFragmentCommon) + glsl::kFoodNoise + glsl::kClayFragment;
       break;
     case ShaderKind::Unlit:
       name = shader::kUnlit;

@@ -143,6 +143,30 @@ vec4 ToScreen(vec3 c) {
 }
 )";
 
+// Value noise over a mesh's own space, so food blotches keep to it as it moves and never tile.
+const char* const kFoodNoise = R"(
+#ifdef TWO_COLORINGS
+float Hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1) * 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float Noise3(vec3 x) {
+  vec3 i = floor(x), f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash3(i), Hash3(i + vec3(1, 0, 0)), f.x),
+                 mix(Hash3(i + vec3(0, 1, 0)), Hash3(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash3(i + vec3(0, 0, 1)), Hash3(i + vec3(1, 0, 1)), f.x),
+                 mix(Hash3(i + vec3(0, 1, 1)), Hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+// Two or three octaves, spread back out to about 0..1.
+float Blotches(vec3 q, int octaves) {
+  float n = 0.55 * Noise3(q) + 0.3 * Noise3(q * 2.13 + 7.1);
+  n = octaves > 2 ? n + 0.15 * Noise3(q * 4.37 + 3.3) : n / 0.85;
+  return clamp((n - 0.5) * 2.4 + 0.5, 0.0, 1.0);
+}
+#endif
+)";
+
 const char* const kClayVertex = R"(
 uniform vec3 uEye;
 uniform mat4 uLightMatrix;
@@ -164,26 +188,8 @@ out float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 out vec3 vA2, vB2;
 out float vHeight;
-out float vCharOrder, vTone;
-
-// Value noise over the mesh's own space, so the blotches keep to the food as it moves and never tile.
-float Hash3(vec3 p) {
-  p = fract(p * 0.3183099 + 0.1) * 17.0;
-  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float Noise3(vec3 x) {
-  vec3 i = floor(x), f = fract(x);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(Hash3(i), Hash3(i + vec3(1, 0, 0)), f.x),
-                 mix(Hash3(i + vec3(0, 1, 0)), Hash3(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(Hash3(i + vec3(0, 0, 1)), Hash3(i + vec3(1, 0, 1)), f.x),
-                 mix(Hash3(i + vec3(0, 1, 1)), Hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
-// Three octaves, spread back out to about 0..1.
-float Blotches(vec3 q) {
-  float n = 0.55 * Noise3(q) + 0.3 * Noise3(q * 2.13 + 7.1) + 0.15 * Noise3(q * 4.37 + 3.3);
-  return clamp((n - 0.5) * 2.4 + 0.5, 0.0, 1.0);
-}
+out float vExposure, vTone;
+out vec3 vNoiseAt;
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
@@ -209,11 +215,12 @@ void main() {
   vec3 second = (uHasColor2 != 0 ? aColor2.rgb : aColor.rgb) * _Color2.rgb;
   ClayLight(second, aSurface.xyz, N, v, vA2, vB2);
   vHeight = (p.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
-  // Where the food chars first as it burns (low first): thin parts and edges (the bake's exposure) and
-  // blotches of every size; and a gentle unevenness of its cooked colour.
-  // Food is modelled in metres: the largest blotches are some 2.5 cm across, the smallest a few mm.
-  vCharOrder = 1.0 - (0.35 * aSurface.w + 0.65 * Blotches(p * 40.0));
-  vTone = Blotches(p * 70.0 + 11.7);
+  // Where the food chars first as it burns: its thin parts and edges (the bake's exposure), and blotches
+  // found over the mesh's own space (food is modelled in metres: the blotches are a few cm across); and a
+  // gentle unevenness of its cooked colour.
+  vExposure = aSurface.w;
+  vNoiseAt = p * 40.0;
+  vTone = Blotches(p * 70.0 + 11.7, 3);
 #endif
 #ifdef TEXTURED
   vec2 uv = uHasUv != 0 ? aUv : vec2(dot(_PlanarU, vec4(p, 1.0)), dot(_PlanarV, vec4(p, 1.0)));
@@ -228,7 +235,8 @@ in float vAlpha, vShadowWeight;
 #ifdef TWO_COLORINGS
 in vec3 vA2, vB2;
 in float vHeight;
-in float vCharOrder, vTone;
+in float vExposure, vTone;
+in vec3 vNoiseAt;
 uniform float _Transition;
 uniform float _Edge;
 // Cooking looks: _A goes from 1 (not burnt) to 0 (charred towards _BurnColor). A soup drives one value,
@@ -265,18 +273,20 @@ out vec4 oColor;
 #ifdef TWO_COLORINGS
 // Cooked food is a little uneven, browner where it is thin or sharp; `k` is how cooked it shows.
 vec3 CookedTone(vec3 c, float k) {
-  float edge = clamp(1.0 - vCharOrder, 0.0, 1.0) * k;
-  return c * (1.0 + (vTone - 0.5) * 0.16 * k) * mix(vec3(1.0), vec3(0.8, 0.64, 0.52), edge * 0.45);
+  return c * (1.0 + (vTone - 0.5) * 0.16 * k) * mix(vec3(1.0), vec3(0.8, 0.64, 0.52), vExposure * k * 0.45);
 }
 // Burning, `unburnt` going from 1 to 0: the food first darkens all over, then chars in blotches that start
 // at its thin parts and edges and spread until it is black, each blotch a shade of its own.
 vec3 Charred(vec3 c, float unburnt) {
   float burn = 1.0 - clamp(unburnt, 0.0, 1.0);
+  if (burn <= 0.0) return c;
+  // Worked out for each pixel, so a flat face with few vertices blotches as finely as a round one.
+  float order = 1.0 - (0.35 * vExposure + 0.65 * Blotches(vNoiseAt, 2));
   // (In linear light: a deep brown on the screen.)
   vec3 toasted = c * mix(vec3(1.0), vec3(0.2, 0.12, 0.08), smoothstep(0.0, 0.75, burn));
   // Fully burnt, the thin parts and edges are black and blotches of black cover most of the rest.
   float reach = burn * 0.85 - 0.15;
-  float black = smoothstep(vCharOrder - 0.1, vCharOrder + 0.1, reach);
+  float black = smoothstep(order - 0.1, order + 0.1, reach);
   vec3 soot = c * _BurnColor.rgb * mix(0.2, 0.7, vTone);
   return mix(toasted, soot, black);
 }

@@ -7,6 +7,8 @@ namespace clay::render::glsl {
 extern const char* const kVertexCommon;
 /// The clay light of the look: wrapped warm key, sky/ground ambient, tinted occlusion, rim, highlight.
 extern const char* const kClayLight;
+/// Value noise over a mesh's own space, for the food shaders' blotches (both stages, food variants only).
+extern const char* const kFoodNoise;
 /// Shadow-map sampling with 1, 4 or 12 taps and the soft shoulder that maps light to the screen.
 extern const char* const kFragmentCommon;
 

@@ -181,11 +181,16 @@ clay::Routine CookStepControlBase::WatchIdle() {
     idle += clay::Clock::DeltaTime();
     // The Done button's pulse comes to a step whose own hand may still show: Done is what to touch now.
     bool doneWaits = DoneWaits();
+    // Our hand for the step's gesture gives way to Done once Done is what to touch.
+    if (ours && doneWaits && !_idleHintIsDone) {
+      hints->HideGestureHint(false);
+      ours = false;
+    }
     if (ours || idle < kIdleHintSeconds) continue;
     if (hints->IsShowingHint() && !doneWaits) continue;
     if (hints->IsShowingHint() && hints->IsTapping() && !hints->IsHolding()) continue;
-    bool shown = doneWaits && ShowDoneHint();
-    if (!shown) shown = ShowIdleHint();
+    _idleHintIsDone = doneWaits && ShowDoneHint();
+    bool shown = _idleHintIsDone || ShowIdleHint();
     if (shown && hints->IsShowingHint()) _idleHintShows = hints->ShowCount();
   }
   co_return;

@@ -150,6 +150,8 @@ class CookStepControlBase : public clay::Component {
   std::vector<clay::Tween> _pending;
   /// The hint layer's show count just after the idle watch showed its hand; -1 when it shows none.
   int _idleHintShows = -1;
+  /// The idle watch's hand taps Done.
+  bool _idleHintIsDone = false;
 
  public:
   BOOST_DESCRIBE_CLASS(CookStepControlBase, (clay::Component),
