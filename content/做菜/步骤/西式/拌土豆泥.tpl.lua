@@ -13,7 +13,8 @@ end
 return T.template(T.object { "拌土豆泥", scale = { 1.3, 1.3, 1.3 },
   C.MixMashedPotatoControl { InteractObj = "Touch", MixParent = "Bowl/Contents", BeforeMixParent = "Bowl/Contents/Chunks",
                              AfterMixParent = "Bowl/Contents/Mash" },
-  T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
+  -- The bowl stands on the board's top, 2.6 cm up: 2 cm in this frame, drawn 1.3 times life size.
+  T.object { "Bowl", at = { 0, .02, 0 }, C.MeshRenderer { mesh = "food/bowl" },
     T.object { "Contents", at = { 0, .01, 0 },
       T.object { "Chunks", chunks },
       -- The mash stands a little up in the bowl, so its widest is at the bowl's wall and none of it shows

@@ -7,7 +7,8 @@ local F = require "food.steps"
 return T.template(T.object { "拌肉馅", scale = { 1.3, 1.3, 1.3 },
   C.MixMeatStuffingControl { InteractObj = "Touch", MixParent = "Bowl/Contents", Effect = "Bowl/Bits",
                              MixMaterials = "Bowl/Contents/MixIns", MixedMeatStuffing = "Bowl/Contents/Mince", MatRange = { 0, 1 } },
-  T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
+  -- The bowl stands on the board's top, 2.6 cm up: 2 cm in this frame, drawn 1.3 times life size.
+  T.object { "Bowl", at = { 0, .02, 0 }, C.MeshRenderer { mesh = "food/bowl" },
     T.object { "Contents", at = { 0, .008, 0 },
       F.prop("Mince", "food/mince", { materials = { "food/mince_mix" } }),
       T.object { "MixIns", at = { 0, .011, 0 }, C.MeshRenderer { mesh = "food/mix_ins" } } },

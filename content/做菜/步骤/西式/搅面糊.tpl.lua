@@ -7,7 +7,8 @@ local F = require "food.steps"
 return T.template(T.object { "搅面糊", scale = { 1.3, 1.3, 1.3 },
   C.MixPasteControl { InteractObj = "Touch", MixParent = "Bowl/Contents", Effect = "Bowl/Drops", Paste = "Bowl/Contents/Batter",
                       Flour = "Bowl/Contents/Flour", Milk = "Bowl/Contents/Milk", IsDoScale = false, PasteRange = { .002, .02 } },
-  T.object { "Bowl", at = { 0, .026, 0 }, C.MeshRenderer { mesh = "food/bowl" },
+  -- The bowl stands on the board's top, 2.6 cm up: 2 cm in this frame, drawn 1.3 times life size.
+  T.object { "Bowl", at = { 0, .02, 0 }, C.MeshRenderer { mesh = "food/bowl" },
     T.object { "Contents", at = { 0, .008, 0 },
       F.prop("Batter", "food/batter", { at = { 0, .002, 0 } }),
       F.prop("Milk", "food/milk", { at = { 0, .012, 0 }, materials = { "food/mash_fade" } }),

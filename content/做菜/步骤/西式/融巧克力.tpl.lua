@@ -13,7 +13,8 @@ end
 return T.template(T.object { "融巧克力", scale = { 1.3, 1.3, 1.3 },
   C.MilkChocolatesControl { Bow = "Pan/Bowl", Chocolates = "Pan/Bowl/Pieces", MilkChocolate = "Pan/Bowl/Melted",
                             MilkChocolateYRange = { .0, .012 }, InteractObj = "Touch" },
-  T.object { "Pan", at = { 0, .026, 0 }, F.prop("Water", "food/water_pan"),
+  -- The pan stands on the board's top, 2.6 cm up: 2 cm in this frame, drawn 1.3 times life size.
+  T.object { "Pan", at = { 0, .02, 0 }, F.prop("Water", "food/water_pan"),
     fx.steam { at = { .07, .05, 0 }, rate = 3, size = { .03, .05 } },
     T.object { "Bowl", at = { 0, .034, 0 }, C.MeshRenderer { mesh = "food/steel_bowl" },
       F.prop("Melted", "food/melted_chocolate", { at = { 0, 0, 0 }, materials = { "food/melted_chocolate" } }),
