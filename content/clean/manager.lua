@@ -9,8 +9,9 @@ local C = T.C
 local tasks = { "plate", "puddle", "sponge", "trash", "window" }
 
 local function row(name, icon, y)
-  -- The row's right edge stands at its anchored x: shown at 127.5, tucked away at -22.5.
-  return W.image(name, "clean/ui/row", { 0, .5 }, { 127.5, y }, { 118, 108 }, { type = "Sliced", pivot = { 1, .5 }, children = {
+  -- The row's right edge stands at its anchored x: shown at 147.5, tucked away at -22.5. Shown, the rows
+  -- keep 29.5 from the screen's edge, so the first lesson's frame round them stands wholly on the screen.
+  return W.image(name, "clean/ui/row", { 0, .5 }, { 147.5, y }, { 118, 108 }, { type = "Sliced", pivot = { 1, .5 }, children = {
     W.image("Icon", "clean/icons/" .. icon, { .5, .5 }, { 0, 0 }, { 90, 90 }),
     W.image("Tick", "clean/ui/check", { .5, .5 }, { 40, -32 }, { 60, 60 }, { active = false }),
     W.image("Mark", "clean/ui/check", { .5, .5 }, { 40, -32 }, { 60, 60 }, { active = false }),
@@ -26,7 +27,7 @@ local function rows(prefix, x, top)
   return out
 end
 
-local taskRows = rows("Task", 127.5, 236)
+local taskRows = rows("Task", 147.5, 236)
 -- The result's cards, in the order the control reads their children: the task's picture, its shadow on
 -- the card, the veil that greys a task left undone, and the tick that pops onto one done.
 local gradeRows = {}

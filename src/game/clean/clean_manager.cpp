@@ -54,7 +54,7 @@ void CleanItemControl::Show(int showDoneIndex, std::function<void()> callback) {
     clay::Tweens::Kill(row);
     if (auto* rect = dynamic_cast<clay::RectTransform*>(row)) {
       clay::Tweens::Kill(rect);
-      rect->SetAnchoredPosition({127.5f, rect->AnchoredPosition().y});
+      rect->SetAnchoredPosition({kRowShownX, rect->AnchoredPosition().y});
     }
     row->SetLocalScale(glm::vec3(0));
     row->SetLocalEulerAngles(glm::vec3(0));
@@ -88,9 +88,9 @@ void CleanItemControl::Hide(bool isSnap) {
     if (!rect) continue;
     clay::Tweens::Kill(rect);
     if (isSnap)
-      rect->SetAnchoredPosition({-22.5f, rect->AnchoredPosition().y});
+      rect->SetAnchoredPosition({kRowHiddenX, rect->AnchoredPosition().y});
     else
-      clay::Tween::AnchorPosAxis(*rect, 0, -22.5f, 0.3f).SetDelay(0.1f);
+      clay::Tween::AnchorPosAxis(*rect, 0, kRowHiddenX, 0.3f).SetDelay(0.1f);
   }
 }
 
@@ -252,14 +252,17 @@ void CleanManager::StartCleanStep() {
   clay::DelayedCall(this, 0.3f, [this] {
     if (!_cleanItemControl) return;
     _cleanItemControl->Show(-1, [this] {
-      glm::vec3 listAt = _cleanItemControl->GetObject().GetTransform().Position() + glm::vec3(100, 0, 0);
+      // The hole frames the rows' middle with a margin round them (the rows are 118 wide, their right
+      // edge at kRowShownX from the screen's edge).
+      glm::vec3 listAt = _cleanItemControl->GetObject().GetTransform().TransformPoint(
+          {CleanItemControl::kRowShownX - CleanItemControl::kRowWidth / 2, 0, 0});
       // The list's screen point through the canvas it is drawn on, whatever that canvas's mode.
       glm::vec2 screen(listAt);
       if (auto* canvas = clay::Canvas::Of(_cleanItemControl->GetObject()))
         screen = canvas->WorldToScreen(listAt);
       else if (UICamera)
         screen = glm::vec2(UICamera->WorldToScreenPoint(listAt));
-      CleanDay::SetGuideMask(screen, 220, 118.f * _targetFinishCount + 40);
+      CleanDay::SetGuideMask(screen, CleanItemControl::kRowWidth + 42, 118.f * _targetFinishCount + 40);
       std::string voice;
       if (_targetFinishCount == 5) voice = IsMale() ? AudioKeys::Voice::v01059 : AudioKeys::Voice::v01080;
       if (_targetFinishCount == 3) voice = IsMale() ? AudioKeys::Voice::v03081 : AudioKeys::Voice::v03090;

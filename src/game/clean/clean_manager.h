@@ -32,6 +32,8 @@ class CleanerSplitScreenControl;
 /// The task list at the side of the screen: one row per task, each row's children 1 to 3 its done mark.
 class CleanItemControl : public clay::Component {
  public:
+  /// A row's right edge from the screen's left edge, shown and tucked away, and the row's width.
+  static constexpr float kRowShownX = 147.5f, kRowHiddenX = -22.5f, kRowWidth = 118;
   std::vector<clay::Ref<clay::Transform>> _cleanItemList;
   int TargetShowItemCount = 5;
   clay::Ref<clay::Component> _layoutGroup;
