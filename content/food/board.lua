@@ -285,8 +285,8 @@ function board.grater()
     local n = 5 - r % 2
     for c = 0, n - 1 do
       local x = -half + (c + (5 - n) * .5) * (2 * half / 4)
-      holes[#holes + 1] = S.ellipsoid(.0048, .0027, .004):at(x, y, face)
-      lips[#lips + 1] = S.ellipsoid(.005, .0024, .0022):place { x, y + .0032, face, rx = -20 }
+      holes[#holes + 1] = S.ellipsoid(.0056, .0031, .004):at(x, y, face)
+      lips[#lips + 1] = S.ellipsoid(.0058, .0026, .0024):place { x, y + .0036, face, rx = -20 }
     end
   end
   local steel = S.union(.0012, hollow, S.union(0, table.unpack(lips)))
@@ -294,7 +294,7 @@ function board.grater()
   local slots = S.union(0, S.box(.05, .004, .012):at(0, .04, 0), S.box(.05, .004, .012):at(0, .08, 0))
   return {
     kit.clay { shape = steel, color = 0xdfe7ee, gloss = .85, cells = 128,
-               paints = { { S.union(0, table.unpack(holes)), 0x4f5b66 }, { slots:clip(S.box(.06, .2, .012), 0), 0x9aa6b0 } } },
+               paints = { { S.union(0, table.unpack(holes)), 0x3a444e }, { slots:clip(S.box(.06, .2, .012), 0), 0x9aa6b0 } } },
     -- The foot, a soft red rim round the box's base.
     kit.clay { shape = S.extrude({ { -.045, -.004 }, { .045, -.004 }, { .044, .012 }, { -.044, .012 } }, face + .003, .004)
                  :cut(S.extrude(outline, face - .001, .003):at(0, .003, 0), .001), color = "red", gloss = .5, cells = 64 },
