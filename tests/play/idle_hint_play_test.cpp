@@ -2,7 +2,8 @@
 // by touches; at every moment a child would wait (a step has just set up, the hands have waited a while
 // for the step before touching again, the step is ready for Done) the play stands idle until the kitchen's
 // hand hint shows, and then looks at it: it is on the hint layer and shown, its point lies inside the
-// screen, and a touch there lands on the step itself (its food, tools or cooker, its station or its bar).
+// screen, and a touch there lands on the step itself (its food, tools or cooker, its station or its bar);
+// once the step is ready for Done, it is a tap on the bar's Done button.
 // The dishes run at 16:9, and every one again at 4:3 and 21:9. With PANTROVIA_SHOTS set, each moment
 // looked at is kept as "idle_<dish>_<step>_<n>.png".
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "game/cook/bars/bar_done_button.h"
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/guide/gesture_hint_control.h"
@@ -82,26 +84,42 @@ class IdleHints : public HandsFixture<::testing::TestWithParam<IdleCase>> {
     return step->Place() && Under(o, &step->Place()->GetObject());
   }
 
-  /// Stands idle until a hint shows (or the wait runs out), then checks where it points.
-  void ExpectHint(const std::string& moment) {
+  /// Whether a touch at the shown hint's point lands on `target` (or under it).
+  static bool PointsAt(GestureHintControl& hints, const clay::Object& target) {
+    clay::Object* hint = hints.CurrentHint();
+    clay::Canvas* canvas = hint ? clay::Canvas::Of(*hint) : nullptr;
+    if (!canvas) return false;
+    for (auto& hit : clay::EventSystem::RaycastAll(canvas->WorldToScreen(hint->GetTransform().Position())))
+      if (Under(hit.object.Get(), &target)) return true;
+    return false;
+  }
+
+  /// Stands idle until a hint shows (or the wait runs out), then checks where it points. With `done`, the
+  /// step is ready for Done: the hint to wait for is a tap on its bar's Done button.
+  void ExpectHint(const std::string& moment, bool done = false) {
     CookStepControlBase* step = _step.Get();
     if (!step || step->IsEnded()) return;
     auto* hints = GestureHintControl::Current();
     ASSERT_TRUE(hints) << "the kitchen has no hint layer";
     const std::string where =
         fmt::format("{} ({}x{}), {}", _name, clay::Screen::Width(), clay::Screen::Height(), moment);
+    auto tapsDone = [&] {
+      return _step && _step->Bar() && _step->Bar()->DoneButton && hints->IsTapping() &&
+             PointsAt(*hints, _step->Bar()->DoneButton->GetObject());
+    };
+    auto shows = [&] {
+      bool shown = hints->IsShowingHint() && hints->CurrentHint()->ActiveInHierarchy();
+      return shown && (!done || tapsDone());
+    };
     int waited = 0;
-    for (; waited < kHintWithin && _step &&
-           !(hints->IsShowingHint() && hints->CurrentHint()->ActiveInHierarchy());
-         waited += 5) {
-      game.Run("step 5");
-    }
+    for (; waited < kHintWithin && _step && !shows(); waited += 5) game.Run("step 5");
     if (!_step) return;  // the step ended by itself (a fire's end, say): nothing waits any more
     clay::Object* hint = hints->CurrentHint();
     bool shown = hints->IsShowingHint() && hint && hint->ActiveInHierarchy();
     Shot(fmt::format("idle_{}_{}_{}", GetParam().dish, _name, _looked++));
     EXPECT_TRUE(shown) << where << ": no hint after " << waited << " idle frames";
     if (!shown) return;
+    EXPECT_TRUE(!done || tapsDone()) << where << ": the " << hint->Name() << " hint is no tap on Done";
     clay::Canvas* canvas = clay::Canvas::Of(*hint);
     ASSERT_TRUE(canvas);
     glm::vec2 at = canvas->WorldToScreen(hint->GetTransform().Position());
@@ -162,7 +180,7 @@ TEST_P(IdleHints, AnIdleChildIsShownWhatToTouchAtEveryStep) {
     Pantrovia::Drive::WorkStep(*this, *_step);
     _working = false;
     if (!_step) continue;
-    ExpectHint("ready for Done");
+    ExpectHint("ready for Done", true);
     if (HasFatalFailure() || !_step) return;
     ASSERT_TRUE(Pantrovia::Drive::PressDone(*this, *_step)) << name;
     StepUntil([&] { return !_step; }, 400);

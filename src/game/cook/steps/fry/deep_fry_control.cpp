@@ -242,7 +242,8 @@ void DeepFryControl::ShowGestureHint() {
   CancelHintWait();
   if (!_isFocused || _isDone || _isPressed || !_isIngredientsReady || StopShowGestureHint) return;
   if (_isDropBasket) {
-    if (IngredientsParent) ShowRotateHint(IngredientsParent.Get());
+    // Shaking hurries the food until green; from there Done is what to touch.
+    if (IngredientsParent && !DoneWaits()) ShowRotateHint(IngredientsParent.Get());
   } else if (!IsRipe && _fryingBasket) {
     ShowDirectionHint({0, -1, 0}, _fryingBasket.Get());
   }
