@@ -16,11 +16,11 @@ namespace {
 constexpr glm::vec4 kBlue{0, 0, 1, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 
 // A card facing a camera that looks along +z: the plane's z becomes world y.
-MeshData CardData(glm::vec2 size, const Paint& paint = Paint{}) {
+MeshData CardData(glm::vec2 size, const Paint& paint = Paint{}, float step = 0.25f) {
   MeshData card;
   card.name = "card";
   Append(
-      card, Plane(size, 0.25f, paint),
+      card, Plane(size, step, paint),
       glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, -1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 0, 1)));
   return card;
 }
@@ -436,6 +436,52 @@ TEST_F(Drawing, FoodCharsInPatchesWhereItsSecondPictureIsSeeThrough) {
   glm::u8vec4 charred = PixelAt({0, .5f, 0}), black = PixelAt({0, -.5f, 0});
   EXPECT_LT(charred.x, whole.x - 30) << "the whole food chars: " << Show(whole) << " to " << Show(charred);
   EXPECT_LT(black.x, charred.x - 30) << "the patch chars deeper: " << Show(charred) << " vs " << Show(black);
+}
+
+// Burning food first darkens, then blackens in blotches that start where it is exposed (thin or sharp: the
+// bake's exposure in `surface.w`) and spread by a noise over the mesh's own space. Half burnt, the exposed
+// half of a card is blacker than the rest; wholly burnt, the blotches leave it uneven rather than one flat
+// brown; unburnt, it shows no trace of either.
+TEST_F(Drawing, BurningFoodBlackensInBlotchesFromItsExposedParts) {
+  Paint paint = PaintOf("C0C0C0");
+  paint.emission = 1;  // drawn as painted, so only the burn changes it
+  // A card 10 cm across, as food is modelled in metres, drawn 2 m across; its left half exposed.
+  MeshData data = CardData({0.1f, 0.1f}, paint, 0.005f);
+  for (size_t i = 0; i < data.positions.size(); ++i) data.surface[i].w = data.positions[i].x < 0 ? 255 : 0;
+  auto card = Mesh::Upload(data);
+  Material food(shader::kFoodBlend);
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.items = {Item(food, At({0, 0, 0}, glm::vec3(20)), card.get())};
+  // The red of a grid of points over one half (-1 the exposed left, +1 the right).
+  auto half = [&](float side) {
+    std::vector<int> reds;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j)
+        reds.push_back(PixelAt({side * (0.1f + 0.11f * float(i)), -0.85f + 0.24f * float(j), 0}).x);
+    return reds;
+  };
+  auto mean = [](const std::vector<int>& v) {
+    float sum = 0;
+    for (int r : v) sum += float(r);
+    return sum / float(v.size());
+  };
+  Draw(frame);
+  std::vector<int> fresh = half(-1), other = half(1);
+  fresh.insert(fresh.end(), other.begin(), other.end());
+  auto [freshLow, freshHigh] = std::minmax_element(fresh.begin(), fresh.end());
+  EXPECT_LE(*freshHigh - *freshLow, 2) << "unburnt food is one colour";
+  food.SetFloat("_A", 0.4f);
+  Draw(frame);
+  float exposed = mean(half(-1)), sheltered = mean(half(1));
+  EXPECT_LT(exposed, sheltered - 10) << "half burnt, the exposed half is blacker";
+  food.SetFloat("_A", 0);
+  Draw(frame);
+  std::vector<int> burnt = half(-1), rest = half(1);
+  burnt.insert(burnt.end(), rest.begin(), rest.end());
+  auto [low, high] = std::minmax_element(burnt.begin(), burnt.end());
+  EXPECT_LT(mean(burnt), float(*freshLow) - 60) << "burnt food is dark";
+  EXPECT_GT(*high - *low, 20) << "and blotched, not one flat colour";
 }
 
 // The draining bar: full a little past 1, empty a little below 0, filled from one end at a level between;
