@@ -6,6 +6,10 @@ local T = require "kit.template"
 local W = require "frontend.widgets"
 local C = T.C
 
+-- The middle of the board's left column (the building, its stars, the total and the buttons); the card
+-- grid stands right of it, the two keeping like margins to the board's rim and a wider gap between them.
+local COLUMN = -440
+
 return function(root, dishCount)
   local p = function(path) return root .. "/" .. path end
 
@@ -98,7 +102,7 @@ return function(root, dishCount)
     W.group("Out", {}, { active = false }),
     W.group("Show", {
       W.image("Board", "menu/ui/board", { .5, .5 }, { 0, -10 }, { 1240, 680 }, { type = "Sliced", touch = true }),
-      W.group("Building", all, { pos = { -470, 150 }, size = { 220, 220 },
+      W.group("Building", all, { pos = { COLUMN, 150 }, size = { 220, 220 },
         components = { C.NewFoodMenuBuildingStateControl { Building = buildingPaths, Srar = starPaths } } }),
       W.group("Grid", {
         T.object { "View", W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
@@ -110,15 +114,15 @@ return function(root, dishCount)
             C.ContentSizeFitter { verticalFit = "PreferredSize" },
             table.unpack(cards) },
         },
-      }, { pos = { 110, 10 }, size = { 800, 560 },
+      }, { pos = { 160, 10 }, size = { 800, 560 },
            components = { C.NewFoodMenuItemContainer { Items = items, ScrollRect = p("Show/Grid/View"), UnLockBackgroundSprite = "menu/ui/card" } } }),
-      W.image("Total", "menu/ui/total", { .5, .5 }, { -470, -140 }, { 200, 70 }, { type = "Sliced", children = {
+      W.image("Total", "menu/ui/total", { .5, .5 }, { COLUMN, -140 }, { 200, 70 }, { type = "Sliced", children = {
         W.image("Coin", "menu/ui/coin", { 0, .5 }, { 34, 0 }, { 56, 56 }),
         W.text("Sum", "0", { .5, .5 }, { 24, 0 }, { 120, 56 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
       } }),
-      W.button("Confirm", "menu/ui/confirm", { .5, .5 }, { -470, -255 }, { 144, 144 }, { components = { C.CommonUIButtonBase {} } }),
-      W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { -540, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
-      W.button("Medal", "menu/ui/medal", { .5, .5 }, { -400, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
+      W.button("Confirm", "menu/ui/confirm", { .5, .5 }, { COLUMN, -255 }, { 144, 144 }, { components = { C.CommonUIButtonBase {} } }),
+      W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { COLUMN - 70, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
+      W.button("Medal", "menu/ui/medal", { .5, .5 }, { COLUMN + 70, -50 }, { 120, 120 }, { components = { C.CommonUIButtonBase {} } }),
     }, { fill = true, scale = 0 }),
     W.group("CoinShow", {
       W.full("Shade", nil, { color = { 0, 0, 0, .45 } }),
@@ -128,7 +132,7 @@ return function(root, dishCount)
       W.group("MoveEffect", {}, { active = false }),
     }, { fill = true, active = false, components = { C.NewFoodMenuCoinControl { CoinGameobject = p("CoinShow/Coin"),
       CoinGameShowEffect = p("CoinShow/ShowEffect"), CoinMoveEffect = p("CoinShow/MoveEffect"), CoinTitle = p("CoinShow/Title") } } }),
-    require("kit.fx").coins { at = { -470, -255, 0 }, name = "CoinEffect", active = false },
+    require("kit.fx").coins { at = { COLUMN, -255, 0 }, name = "CoinEffect", active = false },
     W.group("Medals", {
       W.full("Mask", nil, { color = { 0, 0, 0, 0 } }),
       W.image("Panel", "menu/ui/board", { .5, .5 }, { 0, 0 }, { 860, 300 }, { type = "Sliced", scale = 0, children = {
