@@ -4,7 +4,8 @@
 // hand hint shows, and then looks at it: it is on the hint layer and shown, its point lies inside the
 // screen, and a touch there lands on the step itself (its food, tools or cooker, its station or its bar);
 // once the step is ready for Done, it is a tap on the bar's Done button.
-// The dishes run at 16:9, and every one again at 4:3 and 21:9. With PANTROVIA_SHOTS set, each moment
+// The first hint of each step shows the gesture the step wants first. The dishes run at 16:9, and every one
+// again at 4:3 and 21:9. With PANTROVIA_SHOTS set, each moment
 // looked at is kept as "idle_<dish>_<step>_<n>.png".
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,30 @@ struct IdleCase {
 };
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.dish << " at " << c.width << "x" << c.height; }
 
+/// The gesture an idle child is first shown at each step: what the step wants first (a tap on the egg, the
+/// cola's lever held, the tray swiped in, the pot stirred ...).
+const std::map<std::string, std::string> kFirstGesture = {
+    {"切土豆", "cut"},     {"切洋葱", "cut"},     {"切番茄", "cut"},       {"切草莓", "cut"},
+    {"切萝卜", "cut"},     {"刨芝士", "swipe"},   {"剥生菜", "swipe"},     {"填烤鸡", "swipe"},
+    {"打土豆泥", "swipe"}, {"打蛋", "tap"},       {"折酥皮", "swipe"},     {"拌土豆泥", "circle"},
+    {"拌肉馅", "circle"},  {"捣杏仁", "swipe"},   {"接可乐", "hold"},      {"搅面糊", "circle"},
+    {"炒虾仁", "circle"},  {"炖牛肉", "swipe"},   {"炸甜甜圈", "swipe"},   {"炸薯条", "swipe"},
+    {"炸香蕉", "swipe"},   {"炸鱼", "swipe"},     {"烤披萨", "swipe"},     {"烤整鸡", "swipe"},
+    {"烤肉卷", "swipe"},   {"焗意面", "swipe"},   {"煎土豆蛋饼", "swipe"}, {"煎培根", "slide"},
+    {"煎松饼", "slide"},   {"煎汉堡肉", "slide"}, {"煎蛋", "tap"},         {"煎鸡腿", "circle"},
+    {"煮意面", "circle"},  {"煮浓汤", "swipe"},   {"煮肉酱", "circle"},    {"融巧克力", "circle"},
+    {"香蕉裹粉", "swipe"}, {"鱼裹粉", "swipe"},
+};
+
+/// The gesture the hint layer shows now.
+std::string Gesture(const GestureHintControl& hints) {
+  const std::string& name = hints.CurrentHint()->Name();
+  if (name == "Rotate") return "circle";
+  if (name == "Direction") return "swipe";
+  if (name == "TwoDirection") return "slide";
+  return hints.IsHolding() ? "hold" : hints.IsTapping() ? "tap" : "cut";
+}
+
 /// Whether `o` is `root` or lies under it.
 bool Under(const clay::Object* o, const clay::Object* root) {
   for (; o && root; o = o->Parent())
@@ -72,6 +98,7 @@ class IdleHints : public HandsFixture<::testing::TestWithParam<IdleCase>> {
   }
 
  protected:
+  static constexpr const char* kSetUp = "set up";
   /// Frames without a touch that count as waiting, and how long an idle child may go without a hint.
   static constexpr int kWaitingFrames = 60, kHintWithin = 300;
 
@@ -120,6 +147,11 @@ class IdleHints : public HandsFixture<::testing::TestWithParam<IdleCase>> {
     EXPECT_TRUE(shown) << where << ": no hint after " << waited << " idle frames";
     if (!shown) return;
     EXPECT_TRUE(!done || tapsDone()) << where << ": the " << hint->Name() << " hint is no tap on Done";
+    if (moment == kSetUp) {
+      auto want = kFirstGesture.find(_name);
+      ASSERT_NE(want, kFirstGesture.end()) << _name << ": which gesture does the step want first?";
+      EXPECT_EQ(Gesture(*hints), want->second) << where << ": the hint shows the wrong gesture";
+    }
     clay::Canvas* canvas = clay::Canvas::Of(*hint);
     ASSERT_TRUE(canvas);
     glm::vec2 at = canvas->WorldToScreen(hint->GetTransform().Position());
@@ -172,7 +204,7 @@ TEST_P(IdleHints, AnIdleChildIsShownWhatToTouchAtEveryStep) {
     ASSERT_TRUE(_step) << name << " did not start";
     _name = name;
     ++steps;
-    ExpectHint("set up");
+    ExpectHint(kSetUp);
     if (HasFatalFailure()) return;
     if (!_step) continue;
     _working = true;
