@@ -84,6 +84,7 @@ BatchDrawer::BatchDrawer() {
 }
 
 BatchDrawer::~BatchDrawer() {
+  for (void* fence : _partsInFlight) glDeleteSync(static_cast<GLsync>(fence));
   glDeleteBuffers(1, &_instanceBuffer);
   glDeleteTextures(1, &_white);
 }
@@ -277,7 +278,15 @@ void BatchDrawer::Submitted(int64_t drawn) {
   if (submitEveryTriangles <= 0) return;
   _sinceSubmit += drawn;
   if (_sinceSubmit < submitEveryTriangles) return;
-  // A flush hands the pass over without waiting for it: the drawing thread goes on with the next draws.
+  // A flush hands the pass over without waiting for it: the drawing thread goes on with the next draws,
+  // unless the rasteriser is still filling the parts before: then it waits for the oldest.
+  while (_partsInFlight.size() >= kPartsInFlight) {
+    auto oldest = static_cast<GLsync>(_partsInFlight.front());
+    _partsInFlight.pop_front();
+    glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(oldest);
+  }
+  _partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();
   _sinceSubmit = 0;
 }

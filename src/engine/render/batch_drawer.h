@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <span>
 
 #include "engine/render/draw_states.h"
@@ -65,6 +66,11 @@ class BatchDrawer {
   /// A pass is handed over (flushed) each time this many triangles have been drawn since its start or
   /// the last hand-over; 0: never, the pass goes at its end.
   int64_t submitEveryTriangles = 0;
+  /// At most this many parts handed over are being filled at once: a hand-over first waits for the part
+  /// this many before it. The software rasteriser keeps what it allocated for the most parts it ever held
+  /// at once, so parts piling up behind its threads slowed on a busy machine grew its memory with each new
+  /// record of lag (by up to 15 MiB over twenty restaurant days).
+  static constexpr size_t kPartsInFlight = 4;
 
  private:
   void UsePass(Program& program);
@@ -77,7 +83,8 @@ class BatchDrawer {
 
   PassUniforms _pass;
   uint64_t _passStamp = 0;
-  int64_t _sinceSubmit = 0;  // triangles drawn since the pass began or was last handed over
+  int64_t _sinceSubmit = 0;          // triangles drawn since the pass began or was last handed over
+  std::deque<void*> _partsInFlight;  // a fence after each part handed over, oldest first
   unsigned _instanceBuffer = 0, _white = 0;
   Program* _program = nullptr;
   const Material* _material = nullptr;

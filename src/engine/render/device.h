@@ -34,7 +34,8 @@ struct Quality {
   /// A pass is handed to the rasteriser after about this many triangles, not only at its end (0: at its
   /// end). The software rasteriser fills pixels only from what was handed over, while its drawing thread
   /// shades vertices and sets up triangles: handed over in parts, its threads fill the first part while
-  /// the drawing thread sets up the next, instead of waiting for the whole pass.
+  /// the drawing thread sets up the next, instead of waiting for the whole pass. A few parts at most are
+  /// in the rasteriser's hands at once (BatchDrawer::kPartsInFlight).
   int submitEveryTriangles = 0;
 };
 
