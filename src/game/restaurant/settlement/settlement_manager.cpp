@@ -168,6 +168,10 @@ clay::Routine SettlementManager::Presentation() {
       if (cam) cam->OnChangeToSettlementCamera("客人展示区域");
     }
     if (!bar) continue;
+    // The customers' bar waits out of sight while the cleaning's is shown large just below its row,
+    // and comes back as its own turn begins.
+    if (clean && CustomerProgressCtrl) CustomerProgressCtrl->GetObject().SetActive(false);
+    bar->GetObject().SetActive(true);
     bool full = false, added = false;
     co_await clay::Seconds(bar->Show(ProgreeeShowPoint.Get(), full, added));
     if (_presenter) _presenter->PlaySpeakHappy();
