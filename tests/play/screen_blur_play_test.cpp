@@ -109,7 +109,9 @@ TEST_F(ScreenBlur, TheRoomSoftensBehindTheOrderAndTheKitchenAndSharpensWhenTheOr
   ASSERT_TRUE(Hand::TakeSlip(hands, dishes[0]));
   Run("step 60");
   EXPECT_EQ(rig->BlurEffect->MaskTex, rig->CookMaskTex) << "the kitchen blurs through its own mask";
-  ExpectBlurred(*rig, {.2f, .02f, .8f, .12f}, {.3f, .45f, .7f, .75f}, "kitchen");
+  // The wall at the row's left end: the slips hang lower down the screen on a narrow one (the canvas
+  // matches on width there), so a band across the top would measure their sharp cards instead.
+  ExpectBlurred(*rig, {0, .02f, .22f, .2f}, {.3f, .45f, .7f, .75f}, "kitchen");
 
   ASSERT_TRUE(Hand::CookOpenSlip(hands)) << dishes[0];
   for (size_t i = 1; i < dishes.size(); ++i) {
