@@ -41,12 +41,31 @@ local function stars()
   }), litPaths
 end
 
--- A cleaning tile: a framed view (the first child films, the second gives the film's size).
+-- A cleaning tile: a framed view (the first child films, the second gives the film's size), white on
+-- the cream board that holds the row.
+local TILE = { 256, 166 }
 local function tile(i, x, y)
-  return W.image("Tile" .. i, theme("panel"), { .5, .5 }, { x, y }, { 256, 166 }, { type = "Sliced", children = {
+  return W.image("Tile" .. i, "结算/ui/tile", { .5, .5 }, { x, y }, TILE, { type = "Sliced", children = {
     T.object { "View", W.rect({ .5, .5 }, { 0, 0 }, { 226, 136 }), C.RawImage { raycastTarget = false } },
     T.object { "Size", W.rect({ .5, .5 }, { 0, 0 }, { 226, 136 }) },
   } })
+end
+
+-- One layout of tiles at the given places, on a board that holds them with a margin all round, so
+-- the day's pictures read as one panel over the room rather than loose cards. The tiles stay the
+-- layout's only children, in order, as the panel control reads them.
+local BOARD_MARGIN = 26
+local function layout(name, places)
+  local x0, y0, x1, y1 = math.huge, math.huge, -math.huge, -math.huge
+  for _, p in ipairs(places) do
+    x0, x1 = math.min(x0, p[1] - TILE[1] / 2), math.max(x1, p[1] + TILE[1] / 2)
+    y0, y1 = math.min(y0, p[2] - TILE[2] / 2), math.max(y1, p[2] + TILE[2] / 2)
+  end
+  local cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+  local tiles = {}
+  for i, p in ipairs(places) do tiles[i] = tile(i - 1, p[1] - cx, p[2] - cy) end
+  return W.group(name, tiles, { pos = { cx, cy }, size = { x1 - x0 + 2 * BOARD_MARGIN, y1 - y0 + 2 * BOARD_MARGIN },
+    active = false, components = { C.Image { sprite = theme("panel"), type = "Sliced", raycastTarget = false } } })
 end
 
 return function()
@@ -61,11 +80,10 @@ return function()
     W.group("CleanTiles", {
       -- Right of the middle, clear of the presenter and its open arms on the left: the canvas keeps its
       -- width on a narrower screen and grows taller, so the rows rise to the presenter's height there.
-      W.group("Two", { tile(0, -100, -160), tile(1, 200, -160) }, { fill = true, active = false }),
-      W.group("Three", { tile(0, -170, -160), tile(1, 130, -160), tile(2, 430, -160) }, { fill = true, active = false }),
-      W.group("Five", { tile(0, -20, -100), tile(1, 280, -100), tile(2, -170, -280), tile(3, 130, -280), tile(4, 430, -280) },
-              { fill = true, active = false }),
-      W.group("One", { tile(0, 50, -160) }, { fill = true, active = false }),
+      layout("Two", { { -100, -160 }, { 200, -160 } }),
+      layout("Three", { { -170, -160 }, { 130, -160 }, { 430, -160 } }),
+      layout("Five", { { -20, -86 }, { 280, -86 }, { -170, -266 }, { 130, -266 }, { 430, -266 } }),
+      layout("One", { { 50, -160 } }),
     }, { fill = true, active = false, components = { C.CleanSettlementPanelControl {
       ParentTransform = { P .. "CleanTiles/Two", P .. "CleanTiles/Three", P .. "CleanTiles/Five", P .. "CleanTiles/One" },
       SplitScreenCamsCtrlObj = "结算/清洁镜头" } } }),

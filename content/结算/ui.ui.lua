@@ -1,5 +1,5 @@
 -- The settlement's pictures: a broom and a smiling guest for the two bars, and a medal-sized star burst
--- that flies to the star being earned.
+-- that flies to the star being earned, and the white frame of a cleaning tile.
 local ui = require "kit.ui"
 local svg = ui.svg
 
@@ -22,4 +22,5 @@ return ui.atlas {
     '<path d="M40 46 Q48 53 56 46" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round"/>',
     svg.hex("coral"), white, svg.hex("skin"), white, ink, ink, ink)),
   ui.star { name = "star_big", size = 120 },
+  ui.panel { name = "tile", color = "white", radius = 20 },
 }
