@@ -114,6 +114,8 @@ return function(root, dishCount)
             C.ContentSizeFitter { verticalFit = "PreferredSize" },
             table.unpack(cards) },
         },
+        -- Over the view's lower edge, where the scroll cuts the third row: it fades into the board.
+        W.image("Fade", "menu/ui/fade", { .5, 0 }, { 0, 0 }, { 0, 90 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { .5, 0 } }),
       }, { pos = { 160, 10 }, size = { 800, 560 },
            components = { C.NewFoodMenuItemContainer { Items = items, ScrollRect = p("Show/Grid/View"), UnLockBackgroundSprite = "menu/ui/card" } } }),
       W.image("Total", "menu/ui/total", { .5, .5 }, { COLUMN, -140 }, { 200, 70 }, { type = "Sliced", children = {

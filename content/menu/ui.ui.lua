@@ -1,5 +1,16 @@
 -- The daily menu's flat art: the board, the dish cards, price tags, the buttons and the coin.
 local ui = require "kit.ui"
+local svg = ui.svg
+
+-- The board's own cream, clear at the top and solid at the bottom: laid over the grid's lower edge, the
+-- row the scroll cuts dissolves into the board instead of ending on a hard line.
+local BOARD_CREAM = "#fff2d7"
+local fade = { name = "fade", size = { 16, 64 }, svg = svg.document(16, 64,
+  '<linearGradient id="fade" x1="0" y1="0" x2="0" y2="1">' ..
+  '<stop offset="0" stop-color="' .. BOARD_CREAM .. '" stop-opacity="0"/>' ..
+  '<stop offset="0.6" stop-color="' .. BOARD_CREAM .. '" stop-opacity="0.45"/>' ..
+  '<stop offset="1" stop-color="' .. BOARD_CREAM .. '" stop-opacity="1"/></linearGradient>',
+  '<rect x="0" y="0" width="16" height="64" fill="url(#fade)"/>') }
 return ui.atlas {
   density = 2,
   ui.panel { name = "board", color = "cream", radius = 34 },
@@ -19,4 +30,5 @@ return ui.atlas {
   ui.star { name = "hand", size = 30, color = "coral" },
   ui.ring { name = "ring", size = 120, width = 14, color = "yellow", rim = 0xffffff },
   ui.panel { name = "slot", color = "white", radius = 60 },
+  fade,
 }
