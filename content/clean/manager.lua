@@ -69,7 +69,7 @@ return T.object { "清洁管理",
   C.CleanIdleHint { Hand = "Canvas/Hint", Point = "HintPoint" },
   T.object { "HintPoint" },
   -- The closing sweep: from close over the window corner out to the whole back room.
-  T.object { "Sweep", T.object { "From", at = { 46, 1.6, 2.2 }, rot = { 10, 180, 0 } }, T.object { "To", at = { 38, 3.2, 7 }, rot = { 18, 180, 0 } } },
+  T.object { "Sweep", T.object { "From", at = { 46, 1.6, 2.2 }, rot = { 10, 180, 0 } }, T.object { "To", at = { 39.6, 1.55, 4.4 }, rot = { 9, 180, 0 } } },
   require("clean.set").backRoom(),
   T.object { "Sparkle", at = { 38, 1, .5 }, active = false, require("kit.fx").sparkles { at = { 0, 0, 0 }, rate = 40 } },
   T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 20 },

@@ -11,7 +11,7 @@ function M.origin(i) return { 30 + 4 * i, 0, 0 } end
 
 --- The back room: each task's corner of floor and wall with its furniture (the sink, the worktop, the
 --- window), which stays when the tasks' own objects go, and the room's own things along the walls
---- (shelves, crates, the mop basin), kept to the corners' sides and the wall above, clear of every task's
+--- (shelves, crates, the mop basin, a clock and a plant), kept to the corners' sides and the wall above, clear of every task's
 --- dirt, and without colliders, so no tool's ray ever meets them.
 function M.backRoom()
   local function piece(name, mesh, at, yaw)
@@ -21,8 +21,11 @@ function M.backRoom()
   local furniture = {
     { piece("Sink", "clean/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
     { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
-    { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }) },
-    { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }) },
+    { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),
+      T.object { "Clock", at = { 1.35, 1.95, kWall + .03 }, scale = .9, C.MeshRenderer { mesh = "room/clock", staticShadow = true } } },
+    { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }),
+      T.object { "Plant", at = { -2.2, 0, kDado + .25 }, rot = { 0, 30, 0 },
+                 C.MeshRenderer { mesh = "room/plant", staticShadow = true } } },
     { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
       piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
   }
