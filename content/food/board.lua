@@ -448,38 +448,92 @@ function board.blade()
 end
 
 -- chicken: the roasting chicken as it comes raw to the board, breast up, turned so its drumsticks and the
--- opening between them point along +x, towards the bowl; its flap is the skin over the opening. Inside,
--- the opening is a deeper pink; its bone ends are white.
+-- opening between them point along +x, towards the bowl; its flap is the skin over the opening. Its skin
+-- is a pinkish cream, finely pimpled, pinker on the legs and down the breast's cleft; inside, the opening
+-- is a deeper pink; its bone ends are white.
 local CHICKEN_SIZE = .8
 function board.chicken()
   local hot = require "food.hot.parts"
   local hole = S.ellipsoid(.022, .024, .02):at(0, .052, .08)
   local bones = S.union(0, S.sphere(.0105):at(.043, .075, .116), S.sphere(.0105):at(-.043, .075, .116))
+  local pink = S.union(.01, S.ellipsoid(.03, .034, .05):at(.058, .048, .05), S.ellipsoid(.03, .034, .05):at(-.058, .048, .05),
+                       S.ellipsoid(.012, .02, .06):at(0, .09, -.006))
+  local skin = hot.chickenShape():cut(hole, .006) + bones
+  -- The pimples: little dots found on the skin straight below a jittered grid over it.
+  local rand, dots = sequence(5), {}
+  for gx = -6, 6 do
+    for gz = -8, 8 do
+      local at = skin:hit({ gx * .011 + .004 * rand(), 1, gz * .011 + .004 * rand() }, { 0, -1, 0 })
+      if at then dots[#dots + 1] = S.sphere(.0017 + .0006 * rand()):at(at[1], at[2], at[3]) end
+    end
+  end
   return kit.place({ s = CHICKEN_SIZE, ry = 90 }, {
-    kit.clay { shape = hot.chickenShape():cut(hole, .006) + bones, color = hot.CHICKEN_RAW, gloss = .45, cells = 96,
-               paints = { { S.sphere(.027):at(0, .052, .082), 0xe59482, soft = .008 }, { bones, "white" } } },
+    kit.clay { shape = skin, color = hot.CHICKEN_RAW, gloss = .45, cells = 112,
+               paints = { { pink, 0xf2c2ae, soft = .02 }, { S.union(0, table.unpack(dots)), 0xf0c2ae },
+                          { S.sphere(.027):at(0, .052, .082), 0xe58a78, soft = .008 }, { bones, "white" } } },
   })
 end
 
 function board.chickenFlap()
   -- A round fold of the same skin that stands over the opening, its face across the step's z.
-  return kit.clay { shape = S.ellipsoid(.02, .019, .005):at(0, .018, 0), color = 0xf4dfc2, gloss = .4, cells = 32 }
+  return kit.clay { shape = S.ellipsoid(.02, .019, .005):noise(150, .00035):at(0, .018, 0), color = 0xf2c2ae, gloss = .4, cells = 40 }
 end
--- A ball of stuffing: golden crumbs with bits of carrot and herbs showing through.
-function board.filling(color)
-  local function bits(n, turn, size)
-    return kit.many(0, n, function(i)
-      local a, b = math.rad(i * 137.5 + turn), math.acos(1 - 2 * (i - .5) / n)
-      return S.sphere(size):at(.011 * math.sin(b) * math.cos(a), .011 + .011 * math.cos(b), .011 * math.sin(b) * math.sin(a))
+-- Stuffing: toasted bread cubes, pale where they were cut, with diced carrot and chopped herbs through
+-- them. A scoop is a loose clump of cubes; the bed is the stuffing left lying in the bowl's well.
+local function breadCubes(rand, n, spread, y, size)
+  return kit.many(.0018, n, function(i)
+    local a, q = math.rad(i * 137.5 + 40 * rand()), spread * math.sqrt((i - .5) / n)
+    local h = size * (.8 + .4 * rand())
+    return S.box(h, h * (.8 + .3 * rand()), h, h * .3):place { q * math.cos(a), y(q) + .004 * rand(), q * math.sin(a),
+                                                            rx = 90 * rand(), ry = 90 * rand(), rz = 90 * rand() }
+  end)
+end
+local function stuffingPaints(rand, n, spread, y)
+  local function dice(count, size, lift)
+    return kit.many(0, count, function(i)
+      local a, q = math.rad(i * 97.3 + 30 * rand()), spread * math.sqrt((i - .5) / count)
+      return S.box(size, size, size, size * .2):place { q * math.cos(a), y(q) + lift, q * math.sin(a), ry = 90 * rand(), rx = 45 * rand() }
     end)
   end
-  local lumps = kit.many(.003, 6, function(i)
-    local a, b = math.rad(i * 137.5), math.acos(1 - 2 * (i - .5) / 6)
-    return S.sphere(.0055):at(.0068 * math.sin(b) * math.cos(a), .011 + .0068 * math.cos(b), .0068 * math.sin(b) * math.sin(a))
-  end)
-  local clump = S.union(.003, S.sphere(.0095):at(0, .011, 0), lumps):noise(55, .0008)
-  return kit.clay { shape = clump, color = color or 0xcf9f5c, gloss = .25, cells = 48,
-                    paints = { { bits(12, 0, .0017), 0xff8a2a }, { bits(16, 60, .0011), 0x5cae3a } } }
+  return { { dice(n, .0042, 0), 0xf2d08e }, { dice(n // 2, .0028, .003), 0xff7a1e },
+           { dice(n, .0016, .004), 0x4e9e2e } }
+end
+function board.filling(color)
+  local rand = sequence(7)
+  -- Cubes and dice over a ball 2.4 cm across: the cubes make its shape, the dice show on its face.
+  local function around(n, r, turn)
+    return function(i)
+      local a, b = math.rad(i * 137.5 + turn), math.acos(1 - 2 * (i - .5) / n)
+      return r * math.sin(b) * math.cos(a), .011 + r * math.cos(b) * .85, r * math.sin(b) * math.sin(a)
+    end
+  end
+  local function cubes(n, r, size, turn)
+    local at = around(n, r, turn)
+    return kit.many(.001, n, function(i)
+      local x, y, z = at(i)
+      local h = size * (.85 + .3 * rand())
+      return S.box(h, h, h, h * .3):place { x, y, z, rx = 90 * rand(), ry = 90 * rand(), rz = 90 * rand() }
+    end)
+  end
+  local clump = S.union(.0015, S.sphere(.0075):at(0, .011, 0), cubes(10, .0068, .0046, 0)):noise(70, .0004)
+  return kit.clay { shape = clump, color = color or 0xe3a553, gloss = .2, cells = 64,
+                    paints = { { cubes(6, .0105, .0026, 50), 0xf2d08e }, { cubes(5, .011, .0021, 110), 0xff7a1e },
+                               { cubes(8, .0112, .0013, 200), 0x4e9e2e } } }
+end
+function board.stuffingBed()
+  local rand = sequence(11)
+  local function y(q) return .016 + .012 * (1 - q / .06) end
+  local bed = S.union(.002, S.ellipsoid(.058, .014, .058):at(0, .01, 0), breadCubes(rand, 26, .055, y, .0075))
+  return kit.clay { shape = bed:noise(50, .0005):clip(bowlInside(0), .002), color = 0xe3a553, gloss = .2, cells = 96,
+                    paints = stuffingPaints(rand, 40, .058, y) }
+end
+-- The stuffing's bowl: the mixing bowl (board.bowl) glazed a colour outside and cream within.
+function board.glazedBowl(outside, inside)
+  local function at(r, y, f, c) return { r, y, f, color = c } end
+  return kit.lathe { profile = { at(0, 0, nil, outside), at(.05, 0, .006, outside), at(.08, .05, .01, outside),
+                                 at(.085, .062, .003, outside), at(.079, .062, nil, inside), at(.074, .052, .008, inside),
+                                 at(.045, .008, .006, inside), at(0, .008, nil, inside) },
+                     segments = 48, gloss = .6 }
 end
 
 -- pastry: a square of puff dough with a golden rim and a few fork pricks, and its flaps, each hinged on

@@ -154,8 +154,8 @@ function hot.chickenShape()
   local wings = S.ellipsoid(.018, .02, .042):at(.066, .042, -.042) + S.ellipsoid(.018, .02, .042):at(-.066, .042, -.042)
   return S.union(.014, body, breast, leg(1), leg(-1), wings):noise(14, .0012)
 end
--- The raw chicken's skin colour.
-hot.CHICKEN_RAW = 0xf4dfc2
+-- The raw chicken's skin colour: a pinkish cream.
+hot.CHICKEN_RAW = 0xf6d4c0
 function hot.chicken()
   return { kit.clay { shape = hot.chickenShape(), color = hot.CHICKEN_RAW, gloss = .45, cells = 88 } }
 end

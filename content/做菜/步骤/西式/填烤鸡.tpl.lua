@@ -4,10 +4,12 @@ local T = require "kit.template"
 local C = T.C
 local F = require "food.steps"
 
+-- The scoops of stuffing lie heaped on what is left in the bowl, the first to go on top, so the heap sinks
+-- as the chicken fills; inside it each is about half its size in the bowl.
+local heap = { { 0, .034, 0 }, { .027, .014, .012 }, { -.012, .014, .027 }, { -.027, .014, -.012 }, { .012, .014, -.027 } }
 local balls, list, slots = {}, {}, {}
 for i = 1, 5 do
-  local a = math.rad(i * 72)
-  balls[i] = F.prop("馅" .. i, "food/filling", { at = { .025 * math.cos(a), .018 + (i % 2) * .006, .025 * math.sin(a) } })
+  balls[i] = F.prop("馅" .. i, "food/filling", { at = heap[i], rot = { 0, i * 67, 0 }, scale = 1.5 })
   list[i] = "Bowl/馅" .. i
   slots[i] = T.object { "Slot" .. i, at = { -.012 * i + .01, .004 * (i % 2), .008 * ((i % 3) - 1) } }
 end
@@ -25,6 +27,6 @@ return T.template(T.object { "填烤鸡", scale = { 1.15, 1.15, 1.15 },
     T.object { "Hinge", at = { .08, .024, 0 }, rot = { 0, -90, 0 },
       T.object { "Flap", C.MeshRenderer { mesh = "food/chicken_flap" } } } },
   T.object { "Bowl", at = { .12, .026, .03 },
-    C.MeshRenderer { mesh = "food/bowl" }, C.BoxCollider { center = { 0, .04, 0 }, size = { .17, .08, .17 } }, C.ShakeHint {},
-    balls },
+    C.MeshRenderer { mesh = "food/stuffing_bowl" }, C.BoxCollider { center = { 0, .04, 0 }, size = { .17, .08, .17 } }, C.ShakeHint {},
+    F.prop("Bed", "food/stuffing_bed"), balls },
 })

@@ -1,0 +1,3 @@
+-- The stuffing left in its bowl under the scoops.
+local kit = require "kit"
+return kit.model { require("food.board").stuffingBed() }
