@@ -5,7 +5,7 @@ local S, cast = kit.shape, kit.cast
 
 local fur, ears, cream, shirt, shorts = 0xf2c27e, 0x9a5a30, 0xfff1d8, 0x6cc644, 0x8a5a3a
 
-local ear = S.ellipsoid(.1, .2, .05):place { .31, .04, -.02, rz = 18, rx = 6 }
+local ear = S.ellipsoid(.075, .2, .1):place { .37, -.01, -.02, rz = 16, rx = 6 }
 local snout = S.ellipsoid(.16, .11, .12):at(0, -.12, .26)
 local head = S.union(.05, { cast.skull(1.02, .97), snout })
 
