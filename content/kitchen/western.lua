@@ -27,8 +27,8 @@ local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * mat
 -- back, so the cooker stands low in the picture with its rim and its food clear of the step line. A
 -- station may also say how far its working camera stands (`near`, NEAR when absent), how steeply it looks
 -- down (`pitch`, PITCH when absent), where its vertical bar stands (`bar`, beside the station on the
--- screen's left when absent) and where its dial stands on a narrow screen (`narrowDial`, where it always
--- stands when absent).
+-- screen's left when absent) and where its dial and its bar stand on a narrow screen (`narrowDial`,
+-- `narrowBar`, where they always stand when absent).
 local BESIDE = { .3, .05, .08 }
 local STOVE_NEAR = 1.55
 local TALL_AIM = .16
@@ -40,9 +40,13 @@ local kinds = {
   -- The board's camera comes near, so its food fills the picture; its bar and the chocolate's dial stand
   -- nearer in and before the board, or the near view would cut them off. It nearly fills a narrow screen
   -- as it stands, so it comes only a little nearer there (`narrow`, the share of a narrow screen's
-  -- widening a working view takes back, half when absent). The dial stands under the pan's middle:
-  -- further right, its Done lay under the appliance drawer on a 4:3 screen.
-  { "Board", "切", 0, nil, { -.06, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 }, narrow = .3 },
+  -- widening a working view takes back, half when absent), and turns up to show the rest of the extra
+  -- height above the board (`lift`), so the board's front still meets the screen's bottom edge and no
+  -- bare worktop lies under it. There its bar stands a little further in, or its pointer would reach
+  -- off the screen's edge. The dial stands under the pan's middle: further right, its Done lay under the
+  -- appliance drawer on a 4:3 screen.
+  { "Board", "切", 0, nil, { -.06, .04, .16 }, .12, near = 1.1, bar = { .27, .08, .1 },
+    narrowBar = { .26, .08, .1 }, narrow = .3, lift = 1 },
   -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
   -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
   -- the food on the board.
@@ -74,9 +78,11 @@ local function station(k, extra)
   local pitch = k.pitch or PITCH
   local up, out = back(k.near or NEAR, pitch)
   local fields = { CookPlaceCookType = kind, CameraPoint = name .. "/CameraPoint", NarrowScreenZoom = k.narrow,
+                   NarrowScreenLift = k.lift,
                    CookerPoint = name .. "/CookerPoint",
                    VProgressBarPoint = name .. "/VBar", HProgressBarPoint = name .. "/HBar",
-                   NarrowHProgressBarPoint = k.narrowDial and name .. "/NarrowHBar" or nil, FirePoint = name .. "/FirePoint",
+                   NarrowHProgressBarPoint = k.narrowDial and name .. "/NarrowHBar" or nil,
+                   NarrowVProgressBarPoint = k.narrowBar and name .. "/NarrowVBar" or nil, FirePoint = name .. "/FirePoint",
                    CookPutOutFirePoint = name .. "/PutOutFirePoint", FireTestColl = name .. "/FireTest" }
   local own = {}
   local cooker = kind ~= "切" and kind ~= "饮料机"
@@ -150,6 +156,7 @@ local function station(k, extra)
     T.object { "VBar", at = k.bar or { .31, .1, .06 } },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
     k.narrowDial and T.object { "NarrowHBar", at = k.narrowDial } or {},
+    k.narrowBar and T.object { "NarrowVBar", at = k.narrowBar } or {},
     T.object { "FirePoint", at = { 0, .08, 0 } },
     -- What the extinguisher's spray finds while the station burns (switched on with the fire).
     T.object { "FireTest", C.BoxCollider { enabled = false, center = { 0, .2, -.15 }, size = { .62, .5, .3 } } },
@@ -228,7 +235,7 @@ local kitchen = T.object { "Kitchen",
     put("Knife", "kitchen/knife", { .3, .004, .16 }, { 90, 168, 0 }),
     -- The tea towel lies folded lengthwise beside the board's right edge, a little smaller than the others'
     -- cloths, so that the whole of it stays on a 4:3 screen too.
-    T.object { "Cloth", at = { -.27, 0, .04 }, rot = { 0, 84, 0 }, scale = .8,
+    T.object { "Cloth", at = { -.26, 0, .04 }, rot = { 0, 84, 0 }, scale = .8,
                C.MeshRenderer { mesh = "kitchen/cloth", staticShadow = true } },
   }),
   station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),

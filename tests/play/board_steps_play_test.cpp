@@ -22,6 +22,9 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
@@ -679,5 +682,69 @@ TEST_F(BoardSteps, AfterTheLastCutEveryPieceOfTheFoodStaysOnTheBoard) {
       EXPECT_EQ(off, 0) << "the knife stands partly off the screen";
       Shot(fmt::format("{}_end_{}x{}", step, width, height));
     }
+  }
+}
+
+TEST_F(BoardSteps, TheBoardsViewFillsEveryScreenShapeWithItsBarTowelAndFoodWhole) {
+  // Working at the board, the view reaches down to the board's front on every screen shape, so no strip
+  // of bare worktop lies under it (a 4:3 screen sees more height than the kitchen is made for, which
+  // the view turns up to show above the board instead); and the step's bar with its pointer and Done,
+  // the tea towel beside the board and every piece of the step's food and tools stay whole on the
+  // screen.
+  for (auto [width, height] : kShapes) {
+    RestartAt(width, height);
+    ASSERT_FALSE(HasFatalFailure());
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    CookStepControlBase* step = Open("切草莓", "C04", ProgressBarDirection::竖);
+    ASSERT_TRUE(step && step->Bar() && step->Bar()->GetObject().ActiveInHierarchy()) << "the bar shows";
+    const float w = float(width), h = float(height);
+    // Pixels from the top left of what a model draws, over all its vertices.
+    auto drawn = [&](clay::MeshRenderer& r) {
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (auto& v : r.GetMeshData()->positions) {
+        auto [x, y] = ScreenOf(r.GetTransform().TransformPoint(v));
+        lo = glm::min(lo, glm::vec2(float(x), float(y))), hi = glm::max(hi, glm::vec2(float(x), float(y)));
+      }
+      return std::pair{lo, hi};
+    };
+    auto whole = [&](glm::vec2 lo, glm::vec2 hi) { return lo.x >= 0 && lo.y >= 0 && hi.x <= w && hi.y <= h; };
+    clay::Object* board = TheBoard();
+    ASSERT_TRUE(board);
+    float front = drawn(*board->GetComponent<clay::MeshRenderer>()).second.y;
+    EXPECT_GT(front, .93f * h) << "bare worktop shows under the board's front, from row " << front;
+    for (auto* r : clay::Object::FindObjectsOfType<clay::MeshRenderer>())
+      if (r->GetObject().Name() == "Cloth") {
+        auto [lo, hi] = drawn(*r);
+        EXPECT_TRUE(whole(lo, hi)) << "the tea towel reaches off the screen: " << lo.x << ".." << hi.x << ", "
+                                   << lo.y << ".." << hi.y;
+      }
+    for (auto* r : step->GetObject().GetComponentsInChildren<clay::MeshRenderer>()) {
+      if (!r->IsActiveAndEnabled() || !r->GetMeshData()) continue;
+      auto [lo, hi] = drawn(*r);
+      EXPECT_TRUE(whole(lo, hi)) << r->GetObject().Name() << " reaches off the screen";
+    }
+    CookProgressBarBase& bar = *step->Bar();
+    std::vector<clay::Object*> parts = {&bar.GetObject()};
+    if (bar.RegularPoinoter) parts.push_back(&bar.RegularPoinoter->GetObject());
+    if (bar.DoneButton) parts.push_back(&bar.DoneButton->GetObject());
+    int seen = 0;
+    for (clay::Object* part : parts)
+      for (auto* r : part->GetComponentsInChildren<clay::RectTransform>()) {
+        auto* canvas = clay::Canvas::Of(r->GetObject());
+        // The canvas's own rect is only where the bar is laid out, not drawn.
+        if (!canvas || !r->GetObject().ActiveInHierarchy() || r->GetObject().GetComponent<clay::Canvas>())
+          continue;
+        ++seen;
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (glm::vec3 c : r->WorldCorners()) {
+          glm::vec2 s = canvas->WorldToScreen(c);
+          lo = glm::min(lo, s), hi = glm::max(hi, s);
+        }
+        EXPECT_TRUE(whole(lo, hi)) << "the bar's " << r->GetObject().Name()
+                                   << " reaches off the screen: " << lo.x << ".." << hi.x << ", " << lo.y
+                                   << ".." << hi.y;
+      }
+    EXPECT_GT(seen, 3) << "the bar, its pointer and its Done are drawn";
+    Shot(fmt::format("board_view_{}x{}", width, height));
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/screen.h"
 #include "kitchen_fixture.h"
 
@@ -43,23 +45,33 @@ TEST_F(KitchenTest, AnIdleStationIsLookedAtFromItsRowPointAndAWorkingOneFromClos
 }
 
 TEST_F(KitchenTest, OnANarrowScreenAWorkingStationsCloseViewComesNearerByItsShareOfTheWidening) {
-  // Each close view stands 1 before its station, looking at it; the scenes are made for 16:9.
+  // Each close view stands 1 before its station, looking at it with a field 60 degrees high; the scenes
+  // are made for 16:9.
   const int width = clay::Screen::Width(), height = clay::Screen::Height();
   const float keep = clay::Camera::KeepWidthAspect();
   clay::Camera::SetKeepWidthAspect(16.f / 9.f);
+  camera->fieldOfView = 60;
   struct Row {
     int station, width, height;
-    float share, nearer;
+    float share, lift, nearer, turn;
   };
   // At 4:3 the view is widened by 4/3 across its height; half of that (on a log scale) is taken back
-  // by coming 1 - sqrt(3/4) nearer.
-  const float half = 1 - std::sqrt(.75f);
-  for (const Row& row : {Row{1, 1280, 720, .5f, 0}, Row{2, 1680, 720, .5f, 0}, Row{3, 960, 720, .5f, half},
-                         Row{4, 1024, 768, 0, 0}, Row{5, 1024, 768, 1, .25f}}) {
-    SCOPED_TRACE(testing::Message() << row.width << "x" << row.height << " share " << row.share);
+  // by coming 1 - sqrt(3/4) nearer. The 16:9 view's lowest line of sight is 30 degrees under its
+  // middle, the nearer 4:3 one's atan(sqrt(4/3) tan 30): a full lift turns the view up by the difference,
+  // so its lowest line is the 16:9 one's.
+  const float half = 1 - std::sqrt(.75f), third = float(M_PI) / 6;
+  auto under = [](float tangents) { return std::atan(tangents * std::tan(float(M_PI) / 6)); };
+  for (const Row& row :
+       {Row{1, 1280, 720, .5f, 0, 0, 0}, Row{2, 1680, 720, .5f, 1, 0, 0}, Row{3, 960, 720, .5f, 0, half, 0},
+        Row{4, 1024, 768, 0, 0, 0, 0}, Row{5, 1024, 768, 1, 0, .25f, 0}, Row{0, 1280, 720, .3f, 1, 0, 0},
+        Row{1, 960, 720, .5f, 1, half, under(std::sqrt(4.f / 3)) - third},
+        Row{2, 1024, 768, 0, .5f, 0, .5f * (under(4.f / 3) - third)}, Row{3, 960, 720, 1, 1, .25f, 0}}) {
+    SCOPED_TRACE(testing::Message() << row.width << "x" << row.height << " share " << row.share << " lift "
+                                    << row.lift);
     clay::Screen::SetSize(row.width, row.height);
     Place* place = stations[size_t(row.station)];
     place->NarrowScreenZoom = row.share;
+    place->NarrowScreenLift = row.lift;
     TestStep* step = MakeStep(place);
     place->SetCookStepControl(step);
     area->Init();
@@ -68,6 +80,11 @@ TEST_F(KitchenTest, OnANarrowScreenAWorkingStationsCloseViewComesNearerByItsShar
     Frames(30);
     glm::vec3 expected = place->CameraPoint->Position() + glm::vec3(0, 0, row.nearer);
     EXPECT_NEAR(glm::distance(camera->GetTransform().Position(), expected), 0, 1e-4);
+    // The view turns up about its right: its forward rises towards +y.
+    glm::vec3 forward = camera->GetTransform().Rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(glm::distance(forward, glm::vec3(0, std::sin(row.turn), std::cos(row.turn))), 0, 1e-4);
+    place->NarrowScreenLift = 0;
+    place->SetCookStepControl(nullptr);
   }
   clay::Screen::SetSize(width, height);
   clay::Camera::SetKeepWidthAspect(keep);
@@ -79,6 +96,9 @@ TEST_F(KitchenTest, OnAScreenNarrowerThanSixteenToTenADialWithANarrowPlaceStands
   Place* pot = stations[2];
   clay::Transform* narrow = &clay::Object::Create("NarrowHBar", &oven->GetObject())->GetTransform();
   oven->NarrowHProgressBarPoint = narrow;
+  Place* board = stations[1];
+  clay::Transform* narrowV = &clay::Object::Create("NarrowVBar", &board->GetObject())->GetTransform();
+  board->NarrowVProgressBarPoint = narrowV;
   using Dir = ProgressBarDirection;
   struct Row {
     int width, height;
@@ -93,6 +113,9 @@ TEST_F(KitchenTest, OnAScreenNarrowerThanSixteenToTenADialWithANarrowPlaceStands
     EXPECT_EQ(&oven->GetProgressBarPoint(Dir::竖), oven->VProgressBarPoint.Get()) << "a vertical bar stays";
     EXPECT_EQ(&pot->GetProgressBarPoint(Dir::横), pot->HProgressBarPoint.Get())
         << "no narrow place: it stays";
+    EXPECT_EQ(&board->GetProgressBarPoint(Dir::竖), row.narrowed ? narrowV : board->VProgressBarPoint.Get());
+    EXPECT_EQ(&board->GetProgressBarPoint(Dir::横), board->HProgressBarPoint.Get())
+        << "a dial keeps its place when only the vertical bar has a narrow one";
   }
   clay::Screen::SetSize(width, height);
 }

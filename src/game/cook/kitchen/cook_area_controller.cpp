@@ -190,9 +190,10 @@ void CookAreaController::CloseMove(std::function<void()> callback) {
   if (_targetMoveToPlace.Get() != cp) {
     clay::Transform& point = cp->CameraPoint ? *cp->CameraPoint : cp->GetTransform();
     _targetMoveToPlace = cp;
-    glm::vec3 at = KitchenCamera::FramedForScreen(point.Position(), point.Rotation(),
-                                                  cp->GetTransform().Position(), cp->NarrowScreenZoom);
-    KitchenCamera::MoveToPoint(at, point.Rotation(), MoveDuration, [self, place] {
+    KitchenCamera::Pose at =
+        KitchenCamera::FramedForScreen(point.Position(), point.Rotation(), cp->GetTransform().Position(),
+                                       cp->NarrowScreenZoom, cp->NarrowScreenLift);
+    KitchenCamera::MoveToPoint(at.position, at.rotation, MoveDuration, [self, place] {
       if (!self || !place) return;
       self->AllowSwipe();
       if (self->CurrentFocusPlace.Get() == place.Get()) place->SetCameraFocus(true);

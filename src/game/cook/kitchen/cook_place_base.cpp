@@ -214,12 +214,13 @@ CookStepControlBase* CookPlaceBase::CurrentStep() const { return _currentCookSte
 clay::Transform& CookPlaceBase::GetCookerPoint() const { return CookerPoint ? *CookerPoint : GetTransform(); }
 
 clay::Transform& CookPlaceBase::GetProgressBarPoint(ProgressBarDirection direction) const {
-  if (direction != ProgressBarDirection::竖 && NarrowHProgressBarPoint) {
+  const bool vertical = direction == ProgressBarDirection::竖;
+  if (const clay::Ref<clay::Transform>& narrow =
+          vertical ? NarrowVProgressBarPoint : NarrowHProgressBarPoint) {
     int w = clay::Screen::Width(), h = clay::Screen::Height();
-    if (w > 0 && h > 0 && float(w) / float(h) < kNarrowScreenAspect) return *NarrowHProgressBarPoint;
+    if (w > 0 && h > 0 && float(w) / float(h) < kNarrowScreenAspect) return *narrow;
   }
-  const clay::Ref<clay::Transform>& point =
-      direction == ProgressBarDirection::竖 ? VProgressBarPoint : HProgressBarPoint;
+  const clay::Ref<clay::Transform>& point = vertical ? VProgressBarPoint : HProgressBarPoint;
   return point ? *point : GetTransform();
 }
 

@@ -45,6 +45,11 @@ class CookPlaceBase : public clay::Component,
   /// takes back by coming nearer (KitchenCamera::FramedForScreen): the station stands larger, with less
   /// bare worktop above and below it, while its dial and bar beside it stay in the picture.
   float NarrowScreenZoom = .5f;
+  /// On such a screen, the share of the height it still sees beyond the made-for shape that goes above
+  /// the station rather than half above and half below: the close view turns up, so at 1 no more bare
+  /// worktop shows below the station's front than on the made-for shape (0, the default, keeps the
+  /// station in the middle of the extra height).
+  float NarrowScreenLift = 0;
   /// Parent of the cooker and of the two put hints.
   clay::Ref<clay::Transform> CookerPoint;
   clay::Ref<clay::Transform> HProgressBarPoint;
@@ -52,7 +57,10 @@ class CookPlaceBase : public clay::Component,
   /// Where the dial stands instead on a screen narrower than kNarrowScreenAspect, where a wide station's
   /// near view leaves no room for it beside the station (optional: the oven's goes before its door).
   clay::Ref<clay::Transform> NarrowHProgressBarPoint;
-  /// Width over height below which a screen is narrow for NarrowHProgressBarPoint: 3:2 and 4:3 are, 16:10
+  /// Where the vertical bar stands instead on such a screen (optional: the board's comes nearer in, or
+  /// its pointer stands off the screen's edge).
+  clay::Ref<clay::Transform> NarrowVProgressBarPoint;
+  /// Width over height below which a screen is narrow for the narrow bar points: 3:2 and 4:3 are, 16:10
   /// is not.
   static constexpr float kNarrowScreenAspect = 1.55f;
   clay::Ref<clay::Transform> FirePoint;
@@ -158,11 +166,11 @@ class CookPlaceBase : public clay::Component,
 
  public:
   BOOST_DESCRIBE_CLASS(CookPlaceBase, (clay::Component),
-                       (CurrentState, CookPlaceCookType, CameraPoint, NarrowScreenZoom, CookerPoint,
-                        HProgressBarPoint, VProgressBarPoint, NarrowHProgressBarPoint, FirePoint,
-                        CookPutOutFirePoint, FireTestColl, DispearEffect, UseTimeHintEffectTemplate,
-                        CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire, IsFireFree, IsFireUrgent,
-                        _overTime),
+                       (CurrentState, CookPlaceCookType, CameraPoint, NarrowScreenZoom, NarrowScreenLift,
+                        CookerPoint, HProgressBarPoint, VProgressBarPoint, NarrowHProgressBarPoint,
+                        NarrowVProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, DispearEffect,
+                        UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire,
+                        IsFireFree, IsFireUrgent, _overTime),
                        (), ())
 };
 
