@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/chef/customization_select.h"
 
 namespace {
 
@@ -122,14 +123,23 @@ TEST_F(FrontScreensPlay, EveryScreenBeforeTheRestaurantFitsAFingerAtEveryShape) 
   TapOn("JapaneseBadges/Lock", 300);
   CheckScreen("map", {"Western/Model/Tap", "Panel/Chef", "Panel/Home"});
 
-  // The chef button opens the editor on the player's chef; its back leaves the chef alone with the way
-  // back to the map.
+  // The chef button opens the editor on the player's chef; its back leaves that chef to be tapped and
+  // dressed again, the hand pointing at it, beside the way back to the map.
   TapOn("Panel/Chef");
   ASSERT_TRUE(StepToScene(kWelcome));
   Run("step 120");
   CheckScreen("chef_change", {"Edit/Confirm", "Edit/Back", "Grid/Cell"});
   TapOn("Edit/Back", 60);
-  CheckScreen("chef_change_back", {"Canvas/Return"});
+  Run("step 240");  // long enough for the hand to come
+  CheckScreen("chef_change_back", {"Canvas/Return", "Chefs/Girl/Tap"});
+  EXPECT_FALSE(Target("Chefs/Boy/Tap")) << "the other chef stays away";
+  auto* select =
+      clay::Object::FindObjectOfType<Pantrovia::Customization::CustomizationCharacterUISelectCharacter>();
+  ASSERT_TRUE(select);
+  EXPECT_TRUE(select->Hint && select->Hint->GetObject().ActiveInHierarchy()) << "nothing points the way";
+  TapOn("Chefs/Girl/Tap", 240);
+  CheckScreen("chef_change_again", {"Edit/Confirm", "Edit/Back", "Grid/Cell"});
+  TapOn("Edit/Back", 60);
   TapOn("Canvas/Return");
   EXPECT_TRUE(StepToScene(kMap)) << "no way back to the map";
   EXPECT_EQ(Run("events")["faults"], 0);

@@ -82,7 +82,8 @@ clay::Routine CustomizationCharacterUISelectCharacter::HintLoop() {
 
 void CustomizationCharacterUISelectCharacter::StartHint() {
   StopHint();
-  if (isForceInit || !GetObject().ActiveInHierarchy()) return;
+  // The hand points only at chefs that take a tap: none while the chef-change mode opens the editor.
+  if (!GetObject().ActiveInHierarchy()) return;
   StartCoroutine(HintLoop(), kHintLoop);
 }
 
@@ -105,7 +106,20 @@ void CustomizationCharacterUISelectCharacter::StopSoundLoop() {
 }
 
 void CustomizationCharacterUISelectCharacter::Init() {
-  if (isForceInit) return;
+  if (isForceInit) {
+    // Back from the editor in the chef-change mode: the player's own chef stays alone, tappable to be
+    // dressed again and pointed at by the hand, beside the way back to the map.
+    if (_selectedItem) {
+      clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
+      _selectedItem->SetSelectCallback([self](Item* picked) {
+        if (self) self->SelectCharacter(picked);
+      });
+      _selectedItem->EnableClick();
+    }
+    if (ReturnButton) ReturnButton->GetObject().SetActive(true);
+    StartHint();
+    return;
+  }
   clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
   for (auto& item : Items) {
     if (!item) continue;

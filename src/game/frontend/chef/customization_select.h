@@ -62,7 +62,7 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Both chefs shown and tappable (nothing in the chef-change mode).
+  /// Both chefs shown and tappable; in the chef-change mode, the player's chef alone.
   void Init();
   void SelectCharacter(Item* item);
   /// Zooms onto the picked chef, hides the other, then opens the editing screen.
