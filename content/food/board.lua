@@ -391,16 +391,20 @@ function board.mash()
 end
 
 -- egg: a whole egg made of two shell halves (top and bottom), and what is inside.
--- An egg 5.6 cm tall standing on y = 0, broad at its foot and narrower at its crown, as the eggs in the
--- bowls by the board.
+-- A large brown egg 6.8 cm tall standing on y = 0, broad at its foot and narrower at its crown, its
+-- shell glossy and speckled darker and lighter, white on the inside where it breaks.
 function board.eggShape()
-  return S.union(.012, S.ellipsoid(.021, .019, .021):at(0, .02, 0), S.ellipsoid(.0165, .02, .0165):at(0, .037, 0))
+  return S.union(.014, S.ellipsoid(.025, .023, .025):at(0, .024, 0), S.ellipsoid(.02, .024, .02):at(0, .044, 0))
 end
+board.EGG_SPLIT = .036
 function board.shellHalf(top)
-  local egg = board.eggShape()
-  local half = top and egg:clip(S.half({ 0, -1, 0 }, -.03), .001) or egg:clip(S.half({ 0, 1, 0 }, .03), .001)
-  local hollow = half:cut(egg:grow(-.002), .001)
-  return kit.clay { shape = hollow, color = 0xf0c89a, gloss = .3, cells = 56 }
+  local egg, split = board.eggShape(), board.EGG_SPLIT
+  local half = top and egg:clip(S.half({ 0, -1, 0 }, -split), .001) or egg:clip(S.half({ 0, 1, 0 }, split), .001)
+  local hollow = half:cut(egg:grow(-.0018), .0008)
+  return kit.clay { shape = hollow, color = 0xcf915a, gloss = .6, cells = 72,
+                    paints = { { speckles(egg, 90, top and 31 or 37, .068, .0009), 0x8e5530 },
+                               { speckles(egg, 50, top and 41 or 43, .068, .0011), 0xe6bb8a },
+                               { egg:grow(-.0009), 0xfbf5ea } } }
 end
 function board.yolk()
   return kit.ball { radii = { .014, .009, .014 }, color = 0xffb02a, gloss = .9, segments = 20 }
@@ -412,7 +416,29 @@ function board.rawEgg()
   }
 end
 function board.beatenEgg()
-  return board.fill(0xffd04a, .066, .007, { gloss = .7, bumps = .001, streak = 0xffe890, inBowl = .008 })
+  -- Half beaten: deep yolk yellow streaked through with the paler white.
+  return board.fill(0xffc234, .066, .007, { gloss = .75, bumps = .001, streak = 0xfff0b8, inBowl = .008 })
+end
+
+-- egg bowl: the mixing bowl's shape in coral glaze with white spots round its outside, its inside and
+-- its rim a warm white, so the bowl reads as a bowl and the egg shows in it.
+function board.eggBowl()
+  local outline = { { 0, 0 }, { .05, 0 }, { .08, .05 }, { .085, .062 }, { .079, .062 }, { .074, .052 }, { .045, .008 }, { 0, .008 } }
+  local bowl = S.lathe(outline, .003)
+  local dots = {}
+  for row = 0, 1 do
+    local y = .02 + row * .017
+    for i = 0, 11 do
+      local a = math.rad(i * 30 + row * 15)
+      local at = bowl:hit({ .3 * math.cos(a), y, .3 * math.sin(a) }, { -math.cos(a), 0, -math.sin(a) })
+      if at then dots[#dots + 1] = S.sphere(.0062 - row * .0008):at(at[1], at[2], at[3]) end
+    end
+  end
+  local inside = S.lathe({ { 0, .004 }, { .048, .004 }, { .0775, .053 }, { .0815, .07 }, { 0, .07 } }, 0)
+  return kit.clay { shape = bowl, color = 0xf27b70, gloss = .7, cells = 128,
+                    paints = { { S.union(0, table.unpack(dots)), 0xfff6ea },
+                               { S.half({ 0, 1, 0 }, .004), 0xd65f58 },
+                               { inside, 0xfff8ee } } }
 end
 
 -- whisk: wire loops on a handle, head down.

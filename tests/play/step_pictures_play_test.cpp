@@ -103,7 +103,7 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
       clay::Transform& t = r->GetTransform();
       auto at = hands.ScreenOf(t.TransformPoint(b.Center()));
       look.centres.emplace_back(float(at.first), float(at.second));
-      // A model shrunk to nothing (the egg's shell once it is thrown away) is not seen.
+      // A model shrunk to nothing (a piece scaled away once it is used up) is not seen.
       bool seen = glm::length(t.LossyScale()) > 1e-3f;
       if (auto mesh = r->GetMeshData(); mesh && seen)
         for (auto& v : mesh->positions)

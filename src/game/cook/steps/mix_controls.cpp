@@ -314,14 +314,19 @@ clay::Routine BeatEggControl::PutEggOnBowl() {
     Egg->GetObject().SetParent(&GetObject(), true);
     clay::Tween::Move(*Egg, FryEggPoint->Position() - glm::vec3(0, 0.1f, 0), 0.8f).SetOwner(this);
   }
+  // The emptied shell stays on the board beside the bowl, so the cracked egg still shows while it is
+  // beaten: the bottom half settles leaning on its foot, the top half tips over onto its crown in front
+  // of it, its white inside up.
   if (EggShell) {
-    clay::Ref<clay::Transform> shell(EggShell.Get());
-    clay::Tween::Move(*EggShell, EggShell->Position() + glm::vec3(0, 0.3f, 0), 0.5f)
-        .SetEase(clay::Ease::InBack)
-        .SetOwner(this)
-        .OnComplete([shell] {
-          if (shell) clay::Tween::Scale(*shell, 0.f, 0.2f);
-        });
+    clay::Object& shell = EggShell->GetObject();
+    if (shell.ChildCount() >= 2) {
+      clay::Transform& bottom = shell.Child(0).GetTransform();
+      clay::Transform& top = shell.Child(1).GetTransform();
+      clay::Tween::LocalRotate(bottom, {0, 0, 20}, 0.35f).SetOwner(this);
+      clay::Tween::LocalMove(bottom, {0, 0.004f, 0}, 0.35f).SetOwner(this);
+      clay::Tween::LocalRotate(top, {0, 0, -150}, 0.45f).SetEase(clay::Ease::OutBack).SetOwner(this);
+      clay::Tween::LocalMove(top, kFallenShellTop, 0.45f).SetEase(clay::Ease::OutQuad).SetOwner(this);
+    }
   }
   co_await clay::Seconds(0.4f);
   // The yolk and white lie in the bowl, ready to be beaten.

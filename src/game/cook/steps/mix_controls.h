@@ -173,6 +173,9 @@ class BeatEggControl : public BoardStepControl {
   clay::Ref<clay::ParticleSystem> CircleEffect;
 
   static constexpr float kFullSeconds = 4, kDoneSeconds = 3;
+  /// Where the top half of the shell comes to rest, crown down on the board in front of the bottom half,
+  /// in the shell's frame (the egg's foot at its origin).
+  static constexpr glm::vec3 kFallenShellTop{-0.035f, 0.06f, 0.065f};
 
   void Awake() override;
   glm::vec4 ResetColorWeights() override { return {0, 0.375f, 0.375f, 0.25f}; }
