@@ -235,35 +235,43 @@ function board.crushedAlmond()
                     paints = { { S.union(0, fa, fb, fc), 0xf4e2bc } } }
 end
 
--- cheese: a 7 cm tall block, 5 cm wide, standing on a face, a few holes opening on its sides; shred: one curl of grated
--- cheese.
+-- cheese: a 4.2 cm block, as wide and 4.4 cm deep, standing on a face, a few holes opening on its sides,
+-- small enough that the grater's teeth show above and below it while it is held to them; shred: a
+-- little tuft of grated cheese.
 function board.cheese()
-  local block = S.box(.025, .035, .022, .004):at(0, .035, 0)
-  local holes = S.union(0, S.sphere(.006):at(.012, .052, .022), S.sphere(.004):at(-.01, .022, .022), S.sphere(.005):at(-.013, .058, -.022),
-    S.sphere(.005):at(.025, .024, 0), S.sphere(.0035):at(-.025, .045, .005), S.sphere(.004):at(.005, .07, .008))
-  return kit.clay { shape = block:cut(holes, .002), color = 0xffd24a, gloss = .35, cells = 80 }
+  local block = S.box(.021, .021, .022, .004):at(0, .021, 0)
+  local holes = S.union(0, S.sphere(.005):at(.01, .03, .022), S.sphere(.0035):at(-.009, .013, .022), S.sphere(.0042):at(-.011, .033, -.022),
+    S.sphere(.0042):at(.021, .016, 0), S.sphere(.003):at(-.021, .028, .005), S.sphere(.0035):at(.004, .042, .008))
+  return kit.clay { shape = block:cut(holes, .002), color = 0xffd24a, gloss = .35, cells = 72 }
 end
 
 function board.shred()
-  -- A little fluffy tuft: a low mound of fine shreds with a few thick curls lying over it, each bent its
-  -- own way, so that a few strokes heap up a mound of grated cheese.
-  local curls = { kit.clay { shape = S.ellipsoid(.011, .0035, .009):noise(160, .0009):at(0, .0012, 0), color = 0xffd65a, gloss = .3, cells = 32,
-                             paints = { { kit.many(0, 14, function(i)
-                               local a = math.rad(i * 77)
-                               return S.box(.0045, .01, .0005):place { .006 * math.cos(a), 0, .005 * math.sin(a), ry = i * 47 }
-                             end), 0xf2b838 } } } }
-  for i = 0, 8 do
-    local a, h = math.rad(i * 41), .0032 + .0012 * (i % 3)
-    local bend, len = .003 + .0025 * (i % 2), .008 + .002 * ((i + 1) % 3)
-    local c, s = math.cos(a), math.sin(a)
-    local dx, dz = .004 * math.cos(a * 2.3), .0035 * math.sin(a * 2.3)
+  -- A low fluffy mound of fine shreds with many short, thin curls strewn over and round it, each its own
+  -- length, bend, lean and shade of yellow, so a few strokes heap up grated cheese rather than strands.
+  local curls = { kit.clay { shape = S.ellipsoid(.009, .0028, .0075):noise(180, .0008):at(0, .001, 0), color = 0xffd65a, gloss = .3, cells = 32,
+                             paints = { { kit.many(0, 18, function(i)
+                               local a = math.rad(i * 67)
+                               return S.box(.0028, .01, .0004):place { .0055 * math.cos(a), 0, .0045 * math.sin(a), ry = i * 53 }
+                             end), 0xf0b436 } } } }
+  local next = sequence(5)
+  local shades = { 0xffd24a, 0xffe27a, 0xf5bf3c, 0xffdc64 }
+  for i = 0, 15 do
+    local a = next() * 2 * math.pi
+    local q = .0105 * math.sqrt(next())
+    local cx, cz = q * math.cos(a), q * math.sin(a) * .85
+    local dir = next() * 2 * math.pi
+    local c, s = math.cos(dir), math.sin(dir)
+    local len = .0025 + .0035 * next()
+    local bend = (next() - .5) * .004
+    local h = .0012 + .0028 * (1 - q / .0105) + .001 * next()
+    local lean = (next() - .5) * .003
     local path = {}
-    for k = 0, 4 do
-      local t = k / 4 * 2 - 1
+    for k = 0, 3 do
+      local t = k / 3 * 2 - 1
       local side = bend * (1 - t * t)
-      path[#path + 1] = { dx + len * t * c - side * s, h + .0015 * (1 - t * t) - .0015, dz - len * t * s - side * c }
+      path[#path + 1] = { cx + len * t * c - side * s, h + lean * t + .0008 * (1 - t * t), cz - len * t * s - side * c }
     end
-    curls[#curls + 1] = kit.tube { path = path, radius = .0011, smooth = true, color = i % 2 == 0 and 0xffd24a or 0xffe070, gloss = .3 }
+    curls[#curls + 1] = kit.tube { path = path, radius = .00055 + .0003 * next(), smooth = true, color = shades[i % 4 + 1], gloss = .3 }
   end
   return curls
 end

@@ -17,7 +17,7 @@ local FACE = GRATER[3] + board.GRATER_FACE
 
 return T.template(T.object { "刨芝士", scale = { SCALE, SCALE, SCALE },
   C.ShredControl { ShredPoint = "Grater/ShredPoint", IngredientParent = "Block", IngredientSlice = "Shred",
-                   IngredientSliceGeneratePoint = "Pile", DragCollider = "Block", ShredDistance = .05,
+                   IngredientSliceGeneratePoint = "Pile", DragCollider = "Block", ShredDistance = .04,
                    CloseDistance = .007, ShredCount = 5, ChoppingBlock = "Board" },
   T.object { "Board" },
   F.prop("Plate", "food/cheese_plate", { at = PLATE }),
@@ -25,10 +25,11 @@ return T.template(T.object { "刨芝士", scale = { SCALE, SCALE, SCALE },
   -- normal points to the block, and what passes the teeth is shaved off behind them.
   T.object { "Grater", at = GRATER, C.MeshRenderer { mesh = "food/grater" },
     T.object { "ShredPoint", at = { 0, .065, board.GRATER_FACE + .002 } } },
-  -- The block's back starts one layer past the plane, over the middle rows of teeth.
-  T.object { "Block", at = { 0, ON + .082, FACE + .002 + .022 - .007 },
+  -- The block's back starts one layer past the plane, over the middle rows of teeth: two rows show below
+  -- it and two above, and each stroke takes it down the lower ones.
+  T.object { "Block", at = { 0, ON + .006 + .046 + .021, FACE + .002 + .022 - .007 },
     C.BoxCollider { center = { 0, 0, 0 }, size = { .14, .14, .12 }, isTrigger = true },
-    F.piece("芝士", "food/cheese", { at = { 0, -.035, 0 }, center = { 0, .035, 0 }, size = { .05, .07, .044 }, face = "cheese" }) },
+    F.piece("芝士", "food/cheese", { at = { 0, -.021, 0 }, center = { 0, .021, 0 }, size = { .042, .042, .044 }, face = "cheese" }) },
   -- The shreds heap on the plate before the block.
   T.object { "Pile", at = { 0, ON + .007, .078 } },
   T.object { "Shred", active = false, C.MeshRenderer { mesh = "food/cheese_shred" } },
