@@ -21,13 +21,13 @@ end
 
 return T.template(T.object { "捣杏仁", scale = { SCALE, SCALE, SCALE },
   C.CrushAlmondsControl { InteractableAreaObj = "Touch", Mortar = "Pestle", AlmondsParent = "Mortar/Almonds",
-                          CrushedAlmondParent = "Mortar/Crumbs", MoveDistance = .035, CrushEffect = "Dust" },
-  -- The mortar stands on the board's front half. The pestle's head works on the screen's left of the bowl
-  -- and its handle leans over the rim to the right and a little towards the child, so the nuts stay in
-  -- sight and the handle stays below the step line.
+                          CrushedAlmondParent = "Mortar/Crumbs", MoveDistance = .04, CrushEffect = "Dust" },
+  -- The mortar stands on the board's front half. Between strokes the pestle is held up with its head
+  -- over the rim on the screen's left and its handle leaning out to the left, so the nuts in the middle
+  -- of the bowl stay in sight; each stroke drives the head down its length into the middle and back.
   T.object { "Mortar", at = { 0, ON, .035 }, C.MeshRenderer { mesh = "food/mortar" },
     T.object { "Almonds", almonds }, T.object { "Crumbs", crumbs } },
-  T.object { "Pestle", at = { .022, ON + .04, .045 }, rot = { 12, 0, 30 }, C.MeshRenderer { mesh = "food/pestle" } },
+  T.object { "Pestle", at = { .05, ON + .066, .042 }, rot = { 20, 0, -42 }, C.MeshRenderer { mesh = "food/pestle" } },
   fx.splash { name = "Dust", at = { 0, ON + .03, .035 }, play = false, startColor = { .96, .88, .72, .9 }, endColor = { .92, .8, .62, 0 },
               speed = { .1, .25 }, size = { .005, .01 }, gravity = { 0, -1.5, 0 }, radius = .02, bursts = { { time = 0, count = 16 } } },
   F.touch("Touch", { at = { 0, .09, .035 }, size = { .3, .2, .22 } }),
