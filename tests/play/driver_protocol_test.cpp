@@ -113,9 +113,10 @@ struct Square : clay::Component, clay::IPointerClickHandler {
 
 struct SquareRaycaster : clay::IPointerRaycaster {
   clay::Ref<clay::Object> square;
-  // 100 x 100 pixels at the top left of a 1280 x 720 screen, in bottom-left pixels.
+  // 100 x 100 pixels at the top left of the screen (whatever its size), in bottom-left pixels.
   void RaycastPointer(glm::vec2 p, std::vector<clay::PointerHit>& hits) override {
-    if (p.x >= 0 && p.x < 100 && p.y >= 620 && p.y < 720) hits.push_back({square, 0, 1});
+    float top = float(clay::Screen::Height());
+    if (p.x >= 0 && p.x < 100 && p.y >= top - 100 && p.y < top) hits.push_back({square, 0, 1});
   }
 };
 
@@ -128,7 +129,8 @@ TEST_F(DriverProtocol, TouchesReachHandlersAndTargetsUseTopLeftPixels) {
   raycaster.square = &square->GetObject();
   clay::EventSystem::AddRaycaster(&raycaster);
   auto provider = clay::TouchTargets::AddProvider([&](std::vector<clay::TouchTarget>& out) {
-    out.push_back({clay::Ref<clay::Object>(&square->GetObject()), 0, 620, 100, 100});
+    out.push_back(
+        {clay::Ref<clay::Object>(&square->GetObject()), 0, float(clay::Screen::Height() - 100), 100, 100});
   });
 
   auto t = Run("targets");
