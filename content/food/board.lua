@@ -465,20 +465,60 @@ function board.whisk()
   return loops
 end
 
--- blender: a glass jar on a base, with its blade.
+-- blender: a jug of clear glass on a motor base, with a lid and its blade. The base is a rounded block
+-- with a dark collar the jug sits in and a white dial at its front; the jug widens from its foot to its
+-- rim and has a handle at -x; the lid is the base's colour, with a knob.
 function board.blenderBase()
   return {
     kit.box { size = { .12, .06, .12 }, round = .012, color = "teal", gloss = .5, place = { 0, .03, 0 } },
+    kit.lathe { profile = { { 0, .058 }, { .05, .058, .003 }, { .05, .068, .002 }, { 0, .068 } }, color = 0x3a4650, segments = 36,
+                gloss = .6 },
     kit.disc { radius = .012, height = .008, color = "white", place = { 0, .035, .062, rx = 90 } },
+    kit.box { size = { .003, .009, .002 }, round = .001, color = 0x3a4650, place = { 0, .04, .066 } },
   }
 end
 function board.blenderJar()
-  return kit.lathe { profile = { { 0, .06 }, { .045, .06, .004 }, { .055, .2, .004 }, { .058, .205 }, { .053, .205 }, { .05, .2 },
-                                 { .041, .065 }, { 0, .065 } }, color = 0xd8f2f0, segments = 36, gloss = .9 }
+  return {
+    kit.lathe { profile = { { 0, .06 }, { .045, .06, .004 }, { .055, .18, .004 }, { .058, .185 }, { .053, .185 }, { .05, .18 },
+                            { .041, .065 }, { 0, .065 } }, color = 0xd8f2f0, segments = 36, gloss = .9 },
+    kit.tube { path = { { -.05, .165, 0 }, { -.076, .16, 0 }, { -.08, .125, 0 }, { -.072, .09, 0 }, { -.046, .085, 0 } },
+               radius = .007, color = 0xd8f2f0, gloss = .9, smooth = true },
+  }
+end
+function board.blenderLid()
+  return {
+    kit.lathe { profile = { { 0, .192 }, { .058, .192, .003 }, { .06, .184, .002 }, { .052, .18 }, { .052, .186 }, { 0, .186 } },
+                color = "teal", segments = 36, gloss = .5 },
+    kit.lathe { profile = { { 0, .191 }, { .01, .191, .002 }, { .009, .199, .003 }, { 0, .2 } }, color = 0x3a4650, segments = 20,
+                gloss = .6 },
+  }
 end
 function board.blade()
-  return { kit.box { size = { .06, .003, .012 }, round = .001, color = 0xc8d2da, gloss = .8, place = { 0, 0, 0, ry = 20 } },
-           kit.box { size = { .012, .003, .05 }, round = .001, color = 0xc8d2da, gloss = .8, place = { 0, .004, 0, ry = 20 } } }
+  local parts = { kit.lathe { profile = { { 0, -.008 }, { .008, -.008, .002 }, { .006, .006, .002 }, { 0, .008 } }, color = 0x9aa6b0,
+                              segments = 16, gloss = .8 } }
+  for i = 0, 3 do
+    parts[#parts + 1] = kit.box { size = { .026, .0015, .006 }, round = .0008, color = 0xd8e0e6, gloss = .9,
+                                  place = { .02 * math.cos(math.rad(i * 90)), .003 + (i % 2) * .003, -.02 * math.sin(math.rad(i * 90)),
+                                            ry = i * 90, rx = (i % 2 == 0) and 18 or -18, rz = (i % 2 == 0) and 12 or -12 } }
+  end
+  return parts
+end
+-- The purée as the blender has it: filling the jug's foot, its top drawn down into a whirl round the
+-- blade with paler streaks spiralling in, in the jug's own units, its foot at the blade.
+function board.blenderMash()
+  local top = S.lathe({ { 0, -.008 }, { .041, -.008 }, { .042, .036 }, { .03, .033 }, { .012, .02 }, { 0, .015 } }, .004)
+  local streaks = kit.many(.002, 36, function(i)
+    local a, q = math.rad(i * 24), .006 + .034 * i / 36
+    return S.ellipsoid(.0036, .05, .0018):place { q * math.cos(a), .02, q * math.sin(a), ry = -i * 24 + 70 }
+  end)
+  return kit.clay { shape = top:ripple(6, .0025, .02):noise(40, .0008), color = 0xffd97a, gloss = .4, cells = 72,
+                    paints = { { streaks, 0xfff8e4 } } }
+end
+-- A boiled potato chunk: soft-edged and floury, a paler crumb at its corners.
+function board.boiledChunk()
+  local chunk = S.box(.012, .01, .011, .004):noise(26, .0014)
+  return kit.clay { shape = chunk:at(0, .01, 0), color = 0xf6d77e, gloss = .3, cells = 36,
+                    paints = { { S.union(.004, S.sphere(.006):at(.012, .02, .011), S.sphere(.006):at(-.012, .0, -.011)), 0xfff0bc, soft = .006 } } }
 end
 
 -- chicken: the roasting chicken as it comes raw to the board, breast up, turned so its drumsticks and the

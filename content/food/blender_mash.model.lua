@@ -1,0 +1,3 @@
+-- The purée whirling in the blender's jug.
+local kit = require "kit"
+return kit.model { require("food.board").blenderMash() }
