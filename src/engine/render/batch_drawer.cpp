@@ -34,7 +34,7 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_A", 1.f);
   program.Set("_Factor", 0.f);
   program.Set("_FactorRipe", -1.f);
-  program.Set("_BurnColor", glm::vec4(.2f, .12f, .07f, 1));
+  program.Set("_BurnColor", glm::vec4(.07f, .052f, .045f, 1));
   program.Set("_Transition2", 1.f);
   program.Set("_B", 1.f);
   program.Set("_BlendRange", 0.05f);

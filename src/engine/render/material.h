@@ -26,7 +26,8 @@ inline constexpr const char* kText = "UI/Text";
 /// Food: `_Transition` 0..1 blends the vertex colours (and `_MainTex`) to the second colours (and
 /// `_SecondTex`, tinted by `_Color2`), unevenly, browner where the mesh is thin or sharp; `_A` 1..0
 /// darkens it and chars it in blotches towards `_BurnColor`, starting at the thin parts and edges (the
-/// mesh's exposure) and spreading by a noise over its own space, deeper where `_SecondTex` is see-through;
+/// mesh's exposure) and spreading by a noise over its own space until all of it is charred, with a few
+/// blacker blotches, deeper where `_SecondTex` is see-through;
 /// a soup sets `_FactorRipe` and drives `_Factor` (0 raw, `_FactorRipe` ripe, 1 burnt).
 inline constexpr const char* kFoodBlend = "Food/Blend";
 /// Iron-plate food: `_Transition` 0..1 is the height, from the bottom up, below which the second

@@ -275,19 +275,23 @@ out vec4 oColor;
 vec3 CookedTone(vec3 c, float k) {
   return c * (1.0 + (vTone - 0.5) * 0.16 * k) * mix(vec3(1.0), vec3(0.8, 0.64, 0.52), vExposure * k * 0.45);
 }
-// Burning, `unburnt` going from 1 to 0: the food first darkens all over, then chars in blotches that start
-// at its thin parts and edges and spread until it is black, each blotch a shade of its own.
+// Burning, `unburnt` going from 1 to 0: the food first darkens all over, then chars from its thin parts
+// and edges in blotches that spread until the whole of it is a charred black-brown, with a few blacker
+// blotches of their own over it.
 vec3 Charred(vec3 c, float unburnt) {
   float burn = 1.0 - clamp(unburnt, 0.0, 1.0);
   if (burn <= 0.0) return c;
   // Worked out for each pixel, so a flat face with few vertices blotches as finely as a round one.
-  float order = 1.0 - (0.35 * vExposure + 0.65 * Blotches(vNoiseAt, 2));
+  float blotch = Blotches(vNoiseAt, 2);
+  float order = 1.0 - (0.35 * vExposure + 0.65 * blotch);
   // (In linear light: a deep brown on the screen.)
-  vec3 toasted = c * mix(vec3(1.0), vec3(0.2, 0.12, 0.08), smoothstep(0.0, 0.75, burn));
-  // Fully burnt, the thin parts and edges are black and blotches of black cover most of the rest.
-  float reach = burn * 0.85 - 0.15;
+  vec3 toasted = c * mix(vec3(1.0), vec3(0.2, 0.12, 0.08), smoothstep(0.0, 0.6, burn));
+  // The char reaches past the last of the food before it is wholly burnt, so nothing toasted is left.
+  float reach = burn * 1.3 - 0.2;
   float black = smoothstep(order - 0.1, order + 0.1, reach);
-  vec3 soot = c * _BurnColor.rgb * mix(0.2, 0.7, vTone);
+  vec3 soot = c * _BurnColor.rgb * mix(0.75, 1.15, vTone);
+  vec3 deepest = c * _BurnColor.rgb * 0.2;
+  soot = mix(soot, deepest, smoothstep(0.6, 0.75, blotch) * smoothstep(0.6, 1.0, burn));
   return mix(toasted, soot, black);
 }
 #endif
