@@ -29,6 +29,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/scene/scene.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
@@ -108,6 +109,22 @@ class DrivenGame {
     json a = json::parse(driver->Execute(line));
     EXPECT_TRUE(a["ok"]) << line << ": " << a.dump();
     return a;
+  }
+  /// Waits for the start to reach the welcome scene, opens the stand-alone "Kitchen" and lets its
+  /// try-out order `dish` with the slip waiting on the board for a tap (90 frames on). The try-out, or
+  /// nullptr when the scene has none.
+  Pantrovia::Cook::KitchenTryOut* OpenKitchenTryOut(const std::string& dish) {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    clay::SceneManager::LoadScene("Kitchen");
+    Run("step 1");  // the scene loads at the end of this frame; its components start in the next
+    Pantrovia::Cook::KitchenTryOut* tryOut = nullptr;
+    for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
+      if (t && !t->DestroyPending()) tryOut = t;
+    if (!tryOut) return nullptr;
+    tryOut->OpenOrderAtOnce = false;
+    tryOut->DishName = dish;
+    Run("step 90");
+    return tryOut;
   }
   void Shot(const std::string& picture) {
     if (const char* shots = std::getenv("PANTROVIA_SHOTS"))

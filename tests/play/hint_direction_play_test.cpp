@@ -20,7 +20,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/guide/gesture_hint_control.h"
-#include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -145,16 +144,7 @@ class HintDirections : public HandsFixture<::testing::TestWithParam<const char*>
 TEST_P(HintDirections, EveryHintOfTheDishPointsTheWayItsSwipeGoes) {
   const std::string dish = GetParam();
   game.Start("kitchen/kitchen.scene", "hints");
-  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-  clay::SceneManager::LoadScene("Kitchen");
-  Run("step 1");
-  Pantrovia::Cook::KitchenTryOut* tryOut = nullptr;
-  for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
-    if (t && !t->DestroyPending()) tryOut = t;
-  ASSERT_TRUE(tryOut);
-  tryOut->OpenOrderAtOnce = false;
-  tryOut->DishName = dish;
-  Run("step 90");
+  ASSERT_TRUE(game.OpenKitchenTryOut(dish));
   ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish));
   clay::Ref<Pantrovia::Cook::OrderManager> line(
       Pantrovia::Cook::AllOrderManager::Current()->CurentOrder->Order.Get());

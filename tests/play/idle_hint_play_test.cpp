@@ -29,7 +29,6 @@
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
-#include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -184,16 +183,7 @@ TEST_P(IdleHints, AnIdleChildIsShownWhatToTouchAtEveryStep) {
     o.height = GetParam().height;
   });
   if (HasFatalFailure()) return;
-  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-  clay::SceneManager::LoadScene("Kitchen");
-  Run("step 1");
-  Pantrovia::Cook::KitchenTryOut* tryOut = nullptr;
-  for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
-    if (t && !t->DestroyPending()) tryOut = t;
-  ASSERT_TRUE(tryOut);
-  tryOut->OpenOrderAtOnce = false;
-  tryOut->DishName = dish;
-  Run("step 90");
+  ASSERT_TRUE(game.OpenKitchenTryOut(dish));
   ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish));
   clay::Ref<Pantrovia::Cook::OrderManager> line(
       Pantrovia::Cook::AllOrderManager::Current()->CurentOrder->Order.Get());

@@ -26,7 +26,6 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
-#include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_manager.h"
@@ -163,16 +162,7 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
   });
   if (HasFatalFailure()) return;
   hands.play = this;
-  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-  clay::SceneManager::LoadScene("Kitchen");
-  Run("step 1");
-  Pantrovia::Cook::KitchenTryOut* tryOut = nullptr;
-  for (auto* t : clay::Object::FindObjectsOfType<Pantrovia::Cook::KitchenTryOut>())
-    if (t && !t->DestroyPending()) tryOut = t;
-  ASSERT_TRUE(tryOut);
-  tryOut->OpenOrderAtOnce = false;
-  tryOut->DishName = dish;
-  Run("step 90");
+  ASSERT_TRUE(OpenKitchenTryOut(dish));
   ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish));
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
   clay::Ref<Pantrovia::Cook::OrderManager> line(board->CurentOrder->Order.Get());
