@@ -141,6 +141,8 @@ return T.scene {
       ItemAll = "Items", SelectCharacterObj = { "Chefs", "Canvas/Select" }, SelectCharacter = "Canvas/Select",
       ClickPanel = "Canvas/ClickPanel",
     },
+    -- Closes the phone's splash a few frames after the title shows, which lets its home page set up.
+    C.KQWelcomeScene {},
     -- The rig turns about the chefs' plane, so what it frames there stays put while the camera looks a
     -- little down on the floor they stand on (level, the floor was only a line and cream showed below).
     T.object { "CameraRig", at = { 0, 0, CHEF_PLANE }, rot = { PITCH, 180, 0 },

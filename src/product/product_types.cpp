@@ -7,6 +7,7 @@
 #include "product/callback/kq_native_event.h"
 #include "product/callback/native_plugin_event_handler.h"
 #include "product/game_download/game_download_list.h"
+#include "product/hubora/self_ad.h"
 #include "product/native/native_entry.h"
 #include "product/parent/parent_verification.h"
 #include "product/parent/plugin_game_center.h"
@@ -36,15 +37,18 @@ void RegisterProductTypes() {
   clay::Register<KQProductIntializerInternal>(m, "Tovaro.Product.KQProductIntializerInternal")
       .Interface<Orn::IAppInitializer>()
       .Attribute(std::string(Orn::kOrnExecutionOrderAttribute), KQProductIntializerInternal::kExecutionOrder);
-  clay::Register<PluginGameCenterExtInitializer>(m, "Tovaro.Product.PluginGameCenterExtInitializer")
-      .Interface<Orn::IAppInitializer>();
   GameDownload::RegisterGameDownloadTypes(m);
-  // The sub-package list runs among the initializers without an order, in the application's module.
+  RegisterServiceTypes(m);
+  // The product's initializers without an order live in the application's module, which discovery reaches
+  // after the framework's; among themselves they keep this declaration order.
   auto& app = clay::TypeRegistry::Module("app-main");
+  clay::Register<PluginGameCenterExtInitializer>(app, "Tovaro.Product.PluginGameCenterExtInitializer")
+      .Interface<Orn::IAppInitializer>();
   clay::RegisterEnum<SubPackageTimeSettings>(app, "Tovaro.Product.SubPackageTimeSettings");
   clay::Register<SubPackageHandler>(app, "Tovaro.Product.SubPackageHandler")
       .Interface<Orn::IAppInitializer>();
-  RegisterServiceTypes(m);
+  clay::Register<Hubora::SelfADInitializer>(app, "Tovaro.Product.Hubora.SelfADInitializer")
+      .Interface<Orn::IAppInitializer>();
 }
 
 void ResetProductState() {

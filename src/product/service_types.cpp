@@ -90,11 +90,9 @@ void RegisterServiceTypes(clay::ModuleInfo& m) {
           "onResultFileName", +[](Text t) { SpeechEval::onResultFileName.Emit(t); })
       .Method("onEnd", &SpeechEval::FireEnd);
 
-  // The container app's self-promotion: its watch dog, and its start-up step among the initializers without
-  // an order.
+  // The container app's self-promotion: its watch dog (its start-up step registers with the application's
+  // initializers).
   clay::RegisterComponent<Hubora::SelfADWatchDogComponent>(m, "Tovaro.Product.Hubora.SelfADWatchDog");
-  clay::Register<Hubora::SelfADInitializer>(m, "Tovaro.Product.Hubora.SelfADInitializer")
-      .Interface<Orn::IAppInitializer>();
 
   // The container app's exit window: its back-key handler (attached by a host that wants it), the
   // window of the template "HuboraEscape/HuboraEscape" and its tap hint.

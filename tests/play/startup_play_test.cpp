@@ -76,7 +76,7 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_EQ(initializers, (std::vector<std::string>{
                               "KQProductIntializerInternal", "ThreadHelperInitializer",
                               "AudioMasterInitializer", "NativeMesasgeHandlerInitializer",
-                              "PluginGameCenterExtInitializer", "SelfADInitializer", "SubPackageHandler"}));
+                              "PluginGameCenterExtInitializer", "SubPackageHandler", "SelfADInitializer"}));
   ASSERT_GE(splashAsked, 0) << "the start scene never asked for the splash";
   ASSERT_GT(splashEnded, splashAsked) << "the phone never ended the splash";
   EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
@@ -102,6 +102,23 @@ TEST_P(StartupPlay, TheCallbackReceiverIsTheOnlyOneAndSurvivesTheSceneChange) {
   };
   EXPECT_FALSE(logged(before));
   EXPECT_TRUE(logged(after)) << after.dump();
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+TEST_P(StartupPlay, TheTitleClosesTheSplashAndSetsUpTheHomePageAndItsAds) {
+  json events = StepUntil("欢迎场景", 3000);
+  auto more = StepUntil("never", 120);
+  events.insert(events.end(), more.begin(), more.end());
+  int intoGame = 0, homePage = 0;
+  for (auto& e : events) {
+    if (e["kind"] != "native") continue;
+    intoGame += e["method"] == "intoGame";
+    homePage += e["method"] == "initHomePage";
+  }
+  EXPECT_EQ(intoGame, 1) << "the title closes the splash once";
+  EXPECT_EQ(homePage, 1) << "the first title visit sets up the phone's home page";
+  for (const char* ad : {"[ShowInsertADV2]", "[ShowNativeAD]"})
+    EXPECT_FALSE(Run(std::string("find ") + ad)["objects"].empty()) << ad << " was never made";
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
