@@ -20,10 +20,12 @@
 #include "game/restaurant/folk_types.h"
 #include "game/restaurant/restaurant_types.h"
 #include "game/showcase/cheer_button.h"
+#include "ui/animation/simple_animation.h"
 #include "ui/components/mask_blur_effect.h"
 #include "ui/components/visual_components.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
+#include "ui/scroll/scroll_panel.h"
 
 namespace Pantrovia {
 
@@ -39,6 +41,8 @@ void RegisterGameTypes() {
   Cook::RegisterFireTypes(m);
   RegisterVisualComponentTypes(m);
   RegisterMaskBlurTypes(m);
+  Tovaro::Orn::Lib::RegisterScrollTypes(m);
+  Tovaro::Orn::RegisterSimpleAnimationTypes(m);
   RegisterGestureTypes(m);
   RegisterFoundationUITypes(m);
   Tovaro::Orn::RegisterMathValidationTypes(m);
