@@ -27,6 +27,7 @@
 #include "game/cook/orders/slip_row_clearance.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -417,6 +418,60 @@ TEST_F(RestaurantPlay, TheBuiltInPlayerTakesTheFirstOrder) {
   auto* desk = day->OrderCustomerManager->DeskOf(Pantrovia::DeskIndex::第一桌);
   ASSERT_TRUE(desk) << "stage " << day->Stage();
   EXPECT_TRUE(desk->GetCurrentDeskState()) << "the first order is taken; stage " << day->Stage();
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The first day's funnel, as the built-in player cooks both guests' dishes: each guest's table, dish tap
+// and finished dish under its own event (the second guest's are not the first's again), and each dish
+// reported as cooked by hand, with its time left and its face.
+TEST_F(RestaurantPlay, TheFirstDayReportsEachGuestsDishOnItsOwn) {
+  std::vector<std::vector<std::string>> sent;
+  Pantrovia::AnalyticsCalls calls = Pantrovia::AnalyticsCalls::Product();
+  calls.onEvent4Vantis = [&, product = calls.onEvent4Vantis](const std::vector<std::string>& parts) {
+    sent.push_back(parts);
+    if (product) product(parts);
+  };
+  Pantrovia::CollectingManager::SetCalls(std::move(calls));
+  EnterRestaurant();
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  ASSERT_TRUE(day);
+  auto firstOf = [&](const std::string& id) {
+    for (size_t i = 0; i < sent.size(); ++i)
+      if (sent[i].at(0) == id) return int(i);
+    return -1;
+  };
+  // The six funnel steps of the first two guests: table, dish tap, dish done.
+  const std::vector<std::string> funnel = {"QMRTVK006", "QMRTVK007", "QMRTVK008",
+                                           "QMRTVK009", "QMRTVK010", "QMRTVK011"};
+  for (int i = 0; i < 60 * 400 / 300 && firstOf(funnel.back()) < 0 && day->Stage() != "打扫"; ++i)
+    Run("play 300");
+  Pantrovia::CollectingManager::SetCalls({});
+  int last = -1;
+  for (auto& id : funnel) {
+    int at = firstOf(id);
+    EXPECT_GT(at, last) << id << " is missing or out of order; stage " << day->Stage();
+    last = std::max(last, at);
+  }
+  int selfCooked = 0, timed = 0, faces = 0;
+  for (auto& parts : sent) {
+    if (parts.at(0) == "QMRTVK037") {
+      ++selfCooked;
+      EXPECT_EQ(parts.size(), 3u);
+      EXPECT_EQ(parts.at(1), "Xstar0") << "the restaurant and its stars";
+    }
+    if (parts.at(0) == "QMRTVK039") {
+      ++timed;
+      ASSERT_EQ(parts.size(), 3u);
+      EXPECT_TRUE(parts.at(2).starts_with("P") || parts.at(2).starts_with("GH")) << parts.at(2);
+    }
+    if (parts.at(0) == "QMRTVK051" && parts.size() == 2 && parts.at(1) != "unfinished") {
+      ++faces;
+      EXPECT_TRUE(parts.at(1) == "red" || parts.at(1) == "green" || parts.at(1) == "smile") << parts.at(1);
+    }
+  }
+  EXPECT_GE(selfCooked, 2) << "each guest's dish is cooked by hand";
+  EXPECT_GE(timed, 2) << "each finished dish reports its time left";
+  EXPECT_GE(faces, 2) << "each finished dish reports its face";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

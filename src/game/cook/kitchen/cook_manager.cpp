@@ -18,6 +18,7 @@
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/kitchen_analytics.h"
 #include "game/cook/orders/order_item.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -429,6 +430,7 @@ void CookManager::GoOnCook(bool isDoneOneDish) {
 
 void CookManager::DoneDish(OrderItem* order, bool) {
   if (!order) return;
+  KitchenAnalytics::FunnelStep("菜品制作完成");
   order->StopCountDown();
   EndGuidedDish();
   ResetStepCount();

@@ -16,6 +16,7 @@
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"
+#include "game/cook/orders/kitchen_analytics.h"
 #include "game/cook/orders/order_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -304,7 +305,10 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
   CurentOrder = item;
   ShowOrderCookStepPanel();
   StopShakeItems();
-  if (!IsCookChallengeMode) clay::LogInfo("菜品制作点击: {}", item->DishName());
+  if (!IsCookChallengeMode) {
+    clay::LogInfo("菜品制作点击: {}", item->DishName());
+    KitchenAnalytics::FunnelStep("菜品制作点击");
+  }
 }
 
 void AllOrderManager::MoveCameraToCookArea() {
@@ -337,6 +341,7 @@ void AllOrderManager::ShowOrderCookStepPanel() {
     _orderItemEndPosY = 325;
     if (!IsNeedGuide) slip->StartCountDown();
     IsStepCanClickAtFirst = true;
+    if (!IsCookChallengeMode) KitchenAnalytics::SelfCook(slip->DishName());
   } else {
     if (BlackBg) BlackBg->GetObject().SetActive(true);
     if (PeopleCountMark) MoveLocalY(*PeopleCountMark, _hideMoveDistance, 0, this);
@@ -369,6 +374,9 @@ void AllOrderManager::OpenAtOnce(OrderItem* item) {
   line->ShowStepsToCook();
   if (!_isCameraMoveToCookArea) MoveCameraToCookArea();
   if (!IsNeedGuide) item->StartCountDown();
+  // A slip tapped while the waiter still talks is chosen and cooked by hand at once.
+  KitchenAnalytics::FunnelStep("菜品制作点击");
+  KitchenAnalytics::SelfCook(item->DishName());
   item->SetClickable(false);
   clay::Canvas::ForceUpdateCanvases();
   clay::Transform* formula = line->StepFormula ? line->StepFormula.Get() : &line->GetTransform();
@@ -646,6 +654,7 @@ void AllOrderManager::OnChooseCookWay(bool isUseAssistant) {
     return;
   }
   if (CurentOrder) CurentOrder->StartCountDown();
+  if (CurentOrder && !IsCookChallengeMode) KitchenAnalytics::SelfCook(CurentOrder->DishName());
   if (!_isCameraMoveToCookArea) {
     MoveCameraToCookArea();
     clay::LogInfo("选择自己做!!!");

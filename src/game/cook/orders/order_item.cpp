@@ -10,6 +10,7 @@
 #include "game/cook/dish/face_tool.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/kitchen_analytics.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -297,6 +298,7 @@ clay::Routine OrderItem::CountDown() {
       if (_usedTime > _totalTime) {
         _isOverTime = true;
         clay::LogInfo("订单超时: {}", DishName());
+        KitchenAnalytics::OverTime(DishName());
       }
     }
     co_await clay::NextFrame{};
@@ -329,6 +331,7 @@ void OrderItem::SetDone() {
     if (!_isChallengeMode) ShowDonePanel(true);
   }
   StopCountDown();
+  if (!_isChallengeMode) KitchenAnalytics::TimeResult(DishName(), _totalTime, _usedTime);
 }
 
 void OrderItem::ShowDonePanel(bool isShowAsLastStep) {
@@ -340,6 +343,8 @@ void OrderItem::ShowDonePanel(bool isShowAsLastStep) {
   static const char* kSounds[] = {AudioKeys::Effect::CTXS13036, AudioKeys::Effect::CTXS13035,
                                   AudioKeys::Effect::CTXS13034};
   AudioPlayManager::PlayEffectSound(kSounds[face]);
+  static const char* kVerdicts[] = {"red", "green", "smile"};
+  if (!_isDoneByAssistant) KitchenAnalytics::Verdict(kVerdicts[face]);
   if (FaceImg) {
     FaceImg->sprite = FaceTool::GetFaceSprite(face);
     FaceImg->SetNativeSize();
