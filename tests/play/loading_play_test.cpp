@@ -16,6 +16,7 @@
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
+#include "game/littlegame/little_game_table.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct Look {
 TEST_F(LoadingPlay, EveryLookKeepsItsMovingPartsOnScreenAtEveryShape) {
   using Pantrovia::ProjectSceneNames;
   using Pantrovia::Data::StorageData::PlayerStorageData;
-  const std::string firstGame = ProjectSceneNames::kAll.at(ProjectSceneNames::kFirstLittleGameScene);
+  const std::string firstGame = Pantrovia::LittleGame::SceneOfLittleGame(Pantrovia::LittleGameType::爆米花);
   const Look looks[] = {
       {"cook",
        ProjectSceneNames::欢迎场景,

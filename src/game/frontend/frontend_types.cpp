@@ -21,10 +21,10 @@
 #include "game/frontend/start/initialize_project.h"
 #include "game/frontend/welcome/welcome_scene_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
-#include "game/littlegame/cook_loading_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/little_game_start_item.h"
 #include "game/littlegame/little_game_start_manager.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/loading/cook_loading_manager.h"
 
 namespace Pantrovia {
 
@@ -82,7 +82,6 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   // The parts of the mini-game framework that the loading screen shows.
   clay::RegisterComponent<CookGameStartManager>(m, "Pantrovia.CookGameStartManager");
   clay::RegisterComponent<CookLoadingManager>(m, "Pantrovia.CookLoadingManager");
-  clay::RegisterComponent<LittleGameUIManager>(m, "Pantrovia.LittleGameUIManager");
   clay::RegisterComponent<LittleGameStartItem>(m, "Pantrovia.LittleGameStartItem");
   clay::RegisterComponent<LittleGameStartManager>(m, "Pantrovia.LittleGameStartManager");
 }

@@ -14,7 +14,8 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/frontend/map/map_choice_manager.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 
 namespace Pantrovia {
 
@@ -56,9 +57,10 @@ void LittleGameStartManager::InitNormalUIData() {
     RestaurantCommonData::ChangeSceneToCharacterChooseScene();
   });
   Bind(StartButton, _start, [] {
-    // The first mini-game's scene; until its package brings it, the loading screen comes back to the
-    // map, and nothing has been paid.
-    SceneLoadingManager::LoadScene(ProjectSceneNames::kAll.at(ProjectSceneNames::kFirstLittleGameScene));
+    // Pull radishes, in the held mode; a game whose scene its package does not bring yet comes back to
+    // the map, and nothing has been paid.
+    CookGameStartManager::Instance()->StartLittleGame(LittleGameType::拔萝卜大赛,
+                                                      CookGameStartManager::Instance()->CurrentMode);
   });
   if (MatCountText) MatCountText->text = std::to_string(PlayerStorageData::MaterialCount());
   if (MatBox)

@@ -1,12 +1,55 @@
 #include "game/littlegame/littlegame_types.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/littlegame/display/arcade_mode_ui_manager.h"
+#include "game/littlegame/display/cook_meal_pause_control.h"
+#include "game/littlegame/display/extra_ui_controller.h"
+#include "game/littlegame/display/little_game_progress.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_name_control.h"
+#include "game/littlegame/display/little_game_ui_text.h"
+#include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/google_channel_back.h"
+#include "game/littlegame/little_game_base.h"
+#include "game/littlegame/loading/little_game_match_control.h"
+#include "game/littlegame/loading/little_game_vs_control.h"
+#include "game/littlegame/result/arcade_result_control.h"
+#include "game/littlegame/result/little_game_result_control.h"
+#include "game/littlegame/result/little_game_result_level_control.h"
+#include "game/littlegame/result/two_player_result_control.h"
+#include "game/littlegame/time_data.h"
 
 namespace Pantrovia::LittleGame {
 
 void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<GoogleChannelBack>(m, "Pantrovia.LittleGame.GoogleChannelBack");
+  clay::Register<TimeData>(m, "Pantrovia.LittleGame.TimeData");
+  clay::RegisterEnum<AILevel>(m, "Pantrovia.LittleGame.AILevel");
+  clay::RegisterEnum<LevelItemState>(m, "Pantrovia.LittleGame.LevelItemState");
+  clay::RegisterComponent<LittleGameBase>(m, "Pantrovia.LittleGame.LittleGameBase");
+  // The displays and what they are made of.
+  clay::RegisterComponent<LittleGameUIBase>(m, "Pantrovia.LittleGame.LittleGameUIBase");
+  clay::RegisterComponent<LittleGameUIManager>(m, "Pantrovia.LittleGame.LittleGameUIManager");
+  clay::RegisterComponent<TwoPlayerModeUIManager>(m, "Pantrovia.LittleGame.TwoPlayerModeUIManager");
+  clay::RegisterComponent<ArcadeModeUIManager>(m, "Pantrovia.LittleGame.ArcadeModeUIManager");
+  clay::RegisterComponent<LittleGameUIItem>(m, "Pantrovia.LittleGame.LittleGameUIItem");
+  clay::RegisterComponent<LittleGameBar>(m, "Pantrovia.LittleGame.LittleGameBar");
+  clay::RegisterComponent<LittleGameProgress>(m, "Pantrovia.LittleGame.LittleGameProgress");
+  clay::RegisterComponent<LittleGamePlayerProgress>(m, "Pantrovia.LittleGame.LittleGamePlayerProgress");
+  clay::RegisterComponent<TwoPlayerProgress>(m, "Pantrovia.LittleGame.TwoPlayerProgress");
+  clay::RegisterComponent<ExtraUIController>(m, "Pantrovia.LittleGame.ExtraUIController");
+  clay::RegisterComponent<LittleGameUINameControl>(m, "Pantrovia.LittleGame.LittleGameUINameControl");
+  clay::RegisterComponent<LittleGameUIText>(m, "Pantrovia.LittleGame.LittleGameUIText");
+  clay::RegisterComponent<CookMealPauseControl>(m, "Pantrovia.LittleGame.CookMealPauseControl");
+  clay::RegisterComponent<LittleGameMatchControl>(m, "Pantrovia.LittleGame.LittleGameMatchControl");
+  clay::RegisterComponent<LittleGameVSControl>(m, "Pantrovia.LittleGame.LittleGameVSControl");
+  // The results.
+  clay::RegisterComponent<LittleGameResultLevelItem>(m, "Pantrovia.LittleGame.LittleGameResultLevelItem");
+  clay::RegisterComponent<LittleGameResultLevelControl>(m,
+                                                        "Pantrovia.LittleGame.LittleGameResultLevelControl");
+  clay::RegisterComponent<LittleGameResultControl>(m, "Pantrovia.LittleGame.LittleGameResultControl");
+  clay::RegisterComponent<ArcadeResultControl>(m, "Pantrovia.LittleGame.ArcadeResultControl");
+  clay::RegisterComponent<TwoPlayerResultControl>(m, "Pantrovia.LittleGame.TwoPlayerResultControl");
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -10,7 +10,7 @@
 #include "frontend_fixture.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/littlegame/cook_game_start_manager.h"
-#include "game/littlegame/cook_loading_manager.h"
+#include "game/littlegame/loading/cook_loading_manager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The fixed names of the game's scenes. Other code classifies them by parts of the name, which the names
 // therefore carry exactly: "西式" Western, "日式" Japanese, "内景" an interior, "副本" a mini-game,
-// "厨师挑战" the cook challenge. Fields 12 to 21 follow the mini-game types 0 to 9 (a game's scene is
-// field 12 + its type); the swipe-cut and knife-row games share one scene.
+// "厨师挑战" the cook challenge. Which mini-game plays in which scene is the mini-games' own table; the
+// swipe-cut and knife-row games share one scene.
 #include <array>
 #include <string_view>
 
@@ -33,13 +33,12 @@ struct ProjectSceneNames {
   static constexpr const char* 拔萝卜场景 = "(副本)拔萝卜";
   static constexpr const char* Pantrovia欢迎场景 = "Pantrovia欢迎场景";  // the world map
 
-  /// Every field in declaration order (the mini-game scenes from index 12).
+  /// Every field in declaration order.
   static constexpr std::array<const char*, 23> kAll = {
       欢迎场景,         Loading,      角色选择,     地图选择界面,     西式餐厅内景,     西式餐厅外景,
       西式餐厅外景夜晚, 日式餐厅内景, 日式餐厅外景, 日式餐厅外景夜晚, 副本选择场景,     厨师挑战场景,
       爆米花场景,       日式料理场景, 食物摆盘场景, 接水果场景,       切蔬菜场景,       传送带切东西场景,
       做三明治场景,     火锅场景,     切萝卜场景,   拔萝卜场景,       Pantrovia欢迎场景};
-  static constexpr int kFirstLittleGameScene = 12;
 };
 
 }  // namespace Pantrovia

@@ -20,8 +20,8 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
-#include "game/littlegame/cook_loading_manager.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
+#include "game/littlegame/loading/cook_loading_manager.h"
 
 namespace Pantrovia {
 

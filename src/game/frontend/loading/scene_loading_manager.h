@@ -20,7 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/asset_box.h"
 #include "engine/ui/image.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 
 namespace clay {
 class AsyncOperation;

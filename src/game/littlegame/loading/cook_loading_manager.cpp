@@ -1,9 +1,9 @@
-#include "game/littlegame/cook_loading_manager.h"
+#include "game/littlegame/loading/cook_loading_manager.h"
 
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/character/take_picture.h"
 #include "game/foundation/storage/player_storage_data.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 
 namespace Pantrovia {
 

@@ -1,0 +1,63 @@
+#include "game/littlegame/cook_meal_tools.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/foundation/util/utility.h"
+#include "game/littlegame/little_game_table.h"
+
+namespace Pantrovia::LittleGame {
+
+namespace {
+float ScreenAspect() { return float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height())); }
+
+void ShiftX(clay::Transform& tran, bool isRight, float shift, const char* what, float aspect) {
+  auto* rect = dynamic_cast<clay::RectTransform*>(&tran);
+  if (!rect || shift == 0) return;
+  glm::vec2 at = rect->AnchoredPosition();
+  clay::LogInfo("{}{} {} {}", what, tran.GetObject().Name(), at.x, aspect);
+  rect->SetAnchoredPosition({at.x + (isRight ? -shift : shift), at.y});
+}
+}  // namespace
+
+std::string CookMealTools::GetEventGameName(Pantrovia::LittleGameType gameType) {
+  if (const LittleGameInfo* game = FindLittleGame(gameType)) return game->EntryLabel;
+  return "获取游戏名异常！" + Utility::EnumName(gameType);
+}
+
+float CookMealTools::PadShift(float a, float defaultProportion, float moveX) {
+  if (a < defaultProportion) return 0;
+  if (a > 2) return moveX;
+  float t = std::clamp((a * 0.5f - 0.8f) * 5, 0.f, 1.f);
+  return 30 + (moveX - 30) * t;
+}
+
+float CookMealTools::NotchShift(float a, float moveX, bool isLerp) {
+  if (a <= 2) return 0;
+  if (!isLerp) return moveX;
+  return moveX * std::clamp((a - 2) / 0.20000005f, 0.f, 1.f);
+}
+
+void CookMealTools::GetUIXIsHWPad(clay::Transform& tran, bool isRight, float defaultProportion, float moveX) {
+  float a = ScreenAspect();
+  ShiftX(tran, isRight, PadShift(a, defaultProportion, moveX), "适配挖孔屏", a);
+}
+
+void CookMealTools::GetUIXIsIphoneX(clay::Transform& tran, bool isRight, float moveX, bool isLerp) {
+  float a = ScreenAspect();
+  ShiftX(tran, isRight, NotchShift(a, moveX, isLerp), "适配IphoneX", a);
+}
+
+CookUITool::ScreenResolution CookUITool::ResolutionOf(float aspect, float offset) {
+  float threshold = 1.3333334f + offset * 0.44444442f;
+  return aspect >= threshold ? ScreenResolution::Screen16TO9 : ScreenResolution::Screen4To3;
+}
+
+CookUITool::ScreenResolution CookUITool::GetScreenResolution(float offset) {
+  return ResolutionOf(ScreenAspect(), offset);
+}
+
+}  // namespace Pantrovia::LittleGame

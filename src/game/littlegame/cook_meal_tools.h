@@ -1,0 +1,38 @@
+#pragma once
+// Small shared helpers of the mini-games: the developer switch that raises the rank on every win, the
+// analytics title of a game, the screen class the games pick their camera poses by, and the inward
+// shifts of UI elements on wide screens.
+#include <glm/glm.hpp>
+
+#include <string>
+
+#include "game/foundation/data/little_game_types.h"
+
+namespace clay {
+class Transform;
+}
+
+namespace Pantrovia::LittleGame {
+
+struct CookMealTools {
+  /// A developer switch: every challenge win below the top rank raises the rank.
+  static inline bool quickLevelUp = false;
+  /// The analytics title of a game ("拔萝卜大作战").
+  static std::string GetEventGameName(Pantrovia::LittleGameType gameType);
+  /// The shift inward of an element on a screen of aspect `aspect` (width / height): 30 at
+  /// `defaultProportion` rising to `moveX` at 2, nothing below `defaultProportion`.
+  static float PadShift(float aspect, float defaultProportion, float moveX);
+  /// The shift inward on screens wider than 2, eased in up to 2.2 with `isLerp`.
+  static float NotchShift(float aspect, float moveX, bool isLerp);
+  static void GetUIXIsHWPad(clay::Transform& tran, bool isRight, float defaultProportion, float moveX);
+  static void GetUIXIsIphoneX(clay::Transform& tran, bool isRight, float moveX, bool isLerp);
+};
+
+struct CookUITool {
+  enum class ScreenResolution { Screen4To3 = 0, Screen16TO9 = 1 };
+  /// 16:9 when the aspect is at least 4/3 + offset x (16/9 - 4/3), else 4:3.
+  static ScreenResolution GetScreenResolution(float offset);
+  static ScreenResolution ResolutionOf(float aspect, float offset);
+};
+
+}  // namespace Pantrovia::LittleGame

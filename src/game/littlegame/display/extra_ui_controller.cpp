@@ -1,0 +1,106 @@
+#include "game/littlegame/display/extra_ui_controller.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/util/utility.h"
+#include "game/littlegame/display/little_game_ui_name_control.h"
+#include "game/littlegame/display/little_game_ui_text.h"
+
+namespace Pantrovia::LittleGame {
+
+namespace {
+// The end show is drawn above the game's own cameras.
+constexpr float kEndCameraDepth = 6;
+}  // namespace
+
+void ExtraUIController::Start() {
+  Utility::ChangeLayer(&GetObject(), kLayer, false);
+  if (!FailEffectAnimator && FailEffect) FailEffectAnimator = FailEffect->GetComponent<clay::Animator>();
+}
+
+void ExtraUIController::SetExtraUIState(int playerState) {
+  clay::LogWarning("切换！ {}", playerState);
+  if (playerState < 0 || playerState > 2) {
+    clay::LogError("模式设置错误，需为0~2整数");
+    return;
+  }
+  _state = playerState;
+  if (ExtraUICamera) ExtraUICamera->viewport = {kStates[_state].viewportX, 0, 1, 1};
+}
+
+void ExtraUIController::ChangeUIRotation(clay::Transform& targetUI) {
+  targetUI.SetEulerAngles({0, 0, kStates[_state].turn});
+}
+
+void ExtraUIController::ShowUIText(glm::vec3 screenPos, const std::string& value, float duration,
+                                   float scale) {
+  if (!UIText || !ExtraUICamera) return;
+  ChangeUIRotation(UIText->GetTransform());
+  glm::vec3 world = ExtraUICamera->ScreenToWorldPoint(screenPos);
+  UIText->ShowUIText(world, value, duration, scale);
+}
+
+void ExtraUIController::ShowLittleGameName(Pantrovia::LittleGameType type, std::function<void()> action,
+                                           bool playSound) {
+  if (playSound) AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM18);
+  if (!NameControl) return;
+  ChangeUIRotation(NameControl->GetTransform());
+  NameControl->SetName(type, std::move(action), playSound);
+}
+
+void ExtraUIController::ShowLittleGameStartAfterGuide(std::function<void()> action, float delayStartTime,
+                                                      bool autoHide) {
+  if (!NameControl) return;
+  ChangeUIRotation(NameControl->GetTransform());
+  clay::Ref<ExtraUIController> self(this);
+  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [self, action = std::move(action), autoHide] {
+    if (!self || !self->NameControl) return;
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF019);
+    self->NameControl->SetGuidEnd(action, autoHide);
+  }));
+}
+
+void ExtraUIController::TwoPlayerFinishGuide(float delayStartTime) {
+  clay::Ref<ExtraUIController> self(this);
+  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [self] {
+    if (self && self->NameControl) self->NameControl->TwoPlayerFinishGuide();
+  }));
+}
+
+void ExtraUIController::ShowLittleGameEnd(std::function<void()> action, float delay, bool playVoice) {
+  if (ExtraUICamera) ExtraUICamera->depth = kEndCameraDepth;
+  if (NameControl) ChangeUIRotation(NameControl->GetTransform());
+  StartCoroutine(ShowEnd(std::move(action), delay, playVoice), "ShowEnd");
+}
+
+clay::Routine ExtraUIController::ShowEnd(std::function<void()> action, float delay, bool playVoice) {
+  co_await clay::Seconds(delay);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF014, 1, false);
+  if (NameControl) NameControl->SetEnd(std::move(action), playVoice);
+}
+
+void ExtraUIController::RestartEffect(const std::string& controller) {
+  if (!FailEffect) return;
+  // Each look is a child of the effect object; the restart plays it from its start.
+  for (size_t i = 0; i < FailEffect->ChildCount(); ++i) {
+    clay::Object& look = FailEffect->Child(i);
+    look.SetActive(look.Name() == controller);
+  }
+  FailEffect->SetActive(false);
+  FailEffect->SetActive(true);
+}
+
+void ExtraUIController::PlayFailEffect() { RestartEffect(FailController); }
+void ExtraUIController::StartPlayTimeAlarmEffect() { RestartEffect(TimeAlarmController); }
+void ExtraUIController::StopPlayTimeAlarmEffect() {
+  if (FailEffect) FailEffect->SetActive(false);
+}
+
+clay::Routine ExtraUIController::WaitSomeTimeToDoSomething(float time, std::function<void()> action) {
+  co_await clay::Seconds(time);
+  if (action) action();
+}
+
+}  // namespace Pantrovia::LittleGame
