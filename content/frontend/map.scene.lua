@@ -132,15 +132,6 @@ local function rank_item(i, at)
                                             StarImageRect = path .. "/Stars" } } })
 end
 
--- The panel's chef stands on a stage of its own far behind the map's camera, whose camera films it into
--- the board's picture.
-local function panel_stage()
-  return T.object { "PanelStage", at = { 0, 0, 300 }, active = false,
-    T.object { "Camera", at = { 0, .78, 4.3 }, rot = { 3, 180, 0 },
-      C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
-    T.object { "Chef", rot = { 0, -20, 0 }, C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } }
-end
-
 -- The screen panel: home and chef buttons, the material counter, and the mini-game entry panel.
 local function screen_panel()
   local ranks, items = {}, {}
@@ -193,7 +184,8 @@ return T.scene {
       C.Camera { fieldOfView = 34, nearClip = 1, farClip = 110, background = { .5, .8, .86, 1 } },
       C.PhysicsRaycaster {} },
     T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
-    panel_stage(),
+    -- The panel's chef stands on a stage of its own far behind the map's camera.
+    W.chef_stage("PanelStage", { 0, 0, 300 }),
     T.object { "Sea", at = { 0, -.45, 0 }, C.MeshRenderer { mesh = "map/sea", castShadows = false } },
     T.object { "Island", C.MeshRenderer { mesh = "map/island" } },
     T.object { "Western", at = { 2.9, 0, .4 },

@@ -26,7 +26,16 @@ end
 function W.full(name, sprite, t)
   t = t or {}
   t.anchorMin, t.anchorMax = { 0, 0 }, { 1, 1 }
-  return W.image(name, sprite, { 0, 0 }, { 0, 0 }, { 0, 0 }, t)
+  --- A chef's little stage far from the scene's own camera, whose camera films the chef into a canvas
+--- picture (a ModelView naming NAME .. "/Camera"); the chef is a placeholder the player's chef replaces.
+function W.chef_stage(name, at)
+  return T.object { name, at = at, active = false,
+    T.object { "Camera", at = { 0, .78, 4.3 }, rot = { 3, 180, 0 },
+      C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+    T.object { "Chef", rot = { 0, -20, 0 }, C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } }
+end
+
+return W.image(name, sprite, { 0, 0 }, { 0, 0 }, { 0, 0 }, t)
 end
 
 --- An empty rectangle holding children: W.group("Looks", { ... }, { active = false }).
@@ -45,7 +54,16 @@ function W.button(name, sprite, anchor, at, size, t)
   local comps = { C.Button { transition = t.transition } }
   for _, c in ipairs(t.components or {}) do comps[#comps + 1] = c end
   t.components = comps
-  return W.image(name, sprite, anchor, at, size, t)
+  --- A chef's little stage far from the scene's own camera, whose camera films the chef into a canvas
+--- picture (a ModelView naming NAME .. "/Camera"); the chef is a placeholder the player's chef replaces.
+function W.chef_stage(name, at)
+  return T.object { name, at = at, active = false,
+    T.object { "Camera", at = { 0, .78, 4.3 }, rot = { 3, 180, 0 },
+      C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+    T.object { "Chef", rot = { 0, -20, 0 }, C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } }
+end
+
+return W.image(name, sprite, anchor, at, size, t)
 end
 
 --- A text in the game's rounded face with a dark rim.
@@ -64,6 +82,15 @@ function W.model(name, mesh, at, scale, t)
   return T.object { name, at = at, rot = t.rot, scale = scale, active = t.active,
     t.skinned and C.SkinnedMeshRenderer { mesh = mesh } or C.MeshRenderer { mesh = mesh },
     t.components or {}, t.children or {} }
+end
+
+--- A chef's little stage far from the scene's own camera, whose camera films the chef into a canvas
+--- picture (a ModelView naming NAME .. "/Camera"); the chef is a placeholder the player's chef replaces.
+function W.chef_stage(name, at)
+  return T.object { name, at = at, active = false,
+    T.object { "Camera", at = { 0, .78, 4.3 }, rot = { 3, 180, 0 },
+      C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
+    T.object { "Chef", rot = { 0, -20, 0 }, C.SkinnedMeshRenderer { mesh = "cast/chef" }, C.Animator { controller = "cast/character" } } }
 end
 
 return W

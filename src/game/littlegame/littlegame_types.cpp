@@ -18,6 +18,7 @@
 #include "game/littlegame/result/little_game_result_level_control.h"
 #include "game/littlegame/result/two_player_result_control.h"
 #include "game/littlegame/time_data.h"
+#include "game/littlegame/select/select_types.h"
 
 namespace Pantrovia::LittleGame {
 
@@ -50,6 +51,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<LittleGameResultControl>(m, "Pantrovia.LittleGame.LittleGameResultControl");
   clay::RegisterComponent<ArcadeResultControl>(m, "Pantrovia.LittleGame.ArcadeResultControl");
   clay::RegisterComponent<TwoPlayerResultControl>(m, "Pantrovia.LittleGame.TwoPlayerResultControl");
+  RegisterSelectScreenTypes(m);
 }
 
 }  // namespace Pantrovia::LittleGame

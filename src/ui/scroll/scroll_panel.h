@@ -51,12 +51,13 @@ class ScrollDataSourceBase {
   /// The template cloned for every pooled item (an asset path).
   std::string itemTemplate;
 
-  virtual int DataLength() const = 0;
+  virtual int DataLength() const { return 0; }
   /// The template to clone: `itemTemplate` loaded, unless a source builds its own.
   virtual std::shared_ptr<const clay::Object> ItemTemplate() const;
   /// Makes the pooled item show data entry `index`.
-  virtual void SetData(clay::Object& scrollItem, int index) = 0;
+  virtual void SetData(clay::Object& /*scrollItem*/, int /*index*/) {}
 };
+BOOST_DESCRIBE_STRUCT(ScrollDataSourceBase, (), (itemSize, itemTemplate))
 
 class ScrollPanel : public clay::Component {
  public:

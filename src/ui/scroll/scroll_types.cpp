@@ -10,6 +10,7 @@ void RegisterScrollTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<ScrollPanel::ScrollPivot>(m, "Tovaro.Orn.Lib.ScrollPanel+ScrollPivot");
   clay::RegisterEnum<ScrollPanel::DataArrangeMode>(m, "Tovaro.Orn.Lib.ScrollPanel+DataArrangeMode");
   clay::RegisterEnum<ScrollPanel::ItemSelectionMode>(m, "Tovaro.Orn.Lib.ScrollPanel+ItemSelectionMode");
+  clay::Register<ScrollDataSourceBase>(m, "Tovaro.Orn.Lib.ScrollDataSourceBase");
   clay::RegisterComponent<ScrollPanel>(m, "Tovaro.Orn.Lib.ScrollPanel");
   clay::RegisterComponent<ScrollPanelItem>(m, "Tovaro.Orn.Lib.ScrollPanelItem");
   clay::RegisterComponent<ScrollDragControllerBase>(m, "Tovaro.Orn.Lib.ScrollDragControllerBase");

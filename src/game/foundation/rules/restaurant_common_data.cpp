@@ -59,6 +59,7 @@ void RestaurantCommonData::Reset() {
   isFirstEnterWelcomeScene = true;
   IsNeedCheckData = true;
   isClickBackToSelectScene = false;
+  IsLittleGameFromSelectScene = false;
   IsLittlegameTest = false;
   WesternOpenDayCount = 1;
   JapaneseOpenDayCount = 1;

@@ -45,6 +45,9 @@ class RestaurantCommonData {
   static inline bool IsNeedCheckData = true;
   /// Set on the way back to the map; the mini-game chooser keeps its challenge panel hidden meanwhile.
   static inline bool isClickBackToSelectScene = false;
+  /// The mini-game being played was started from the select screen, whose carousel the result
+  /// screens' way back returns to.
+  static inline bool IsLittleGameFromSelectScene = false;
   /// A developer marker for the mini-game chooser.
   static inline bool IsLittlegameTest = false;
   /// Restaurant days opened in this run; the rest break grows with them.

@@ -1,0 +1,2 @@
+-- The game carousel's titles in "ru".
+return require("frontend.select_art").titles("ru")

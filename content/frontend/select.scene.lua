@@ -1,0 +1,153 @@
+-- The mini-games' select screen "小游戏选择(暂用)": first the three ways to play beside the player's
+-- chef and rank strip, then the carousel of the ten games with the chosen one's title above it. Reached
+-- from the map panel's games button, and from a game's result when it was started here.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local fx = require "kit.fx"
+local names = require "littlegame.names"
+local C = T.C
+
+local theme, sel, front = "ui/theme/", "frontend/select/", "frontend/ui/"
+local root = "Canvas/"
+
+-- A button of the game's own kind.
+local function button(name, sprite, anchor, at, size, t)
+  t = t or {}
+  t.touch = true
+  t.components = { C.CommonUIButtonBase {} }
+  return W.image(name, sprite, anchor, at, size, t)
+end
+
+-- One rank of the strip, as on the map panel.
+local RANKS, RANK_STEP, RANK_EDGE = 10, 100, 50
+local function rank_item(i)
+  local path = root .. "Modes/Ranks/Viewport/Content/Rank" .. i
+  local stars, starPaths = {}, {}
+  for s = 1, 5 do
+    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 26, 0 }, { 28, 28 })
+    starPaths[s] = path .. "/Stars/Star" .. s
+  end
+  return W.image("Rank" .. i, front .. "rank", { 0, .5 }, { RANK_EDGE + (i - .5) * RANK_STEP, -6 }, { 76, 76 }, { children = {
+    W.group("Stars", stars, { size = { 130, 30 }, active = false }),
+    W.text("Number", tostring(i), { .5, .5 }, { 0, 3 }, { 70, 60 }, { fontSize = 36 }),
+    W.image("Lock", front .. "button_lock", { .5, .5 }, { 22, -20 }, { 42, 42 }, { active = false }),
+  }, components = { C.LittleGameStartItem { BgImage = path, GlassObj = path .. "/Lock", StarImages = starPaths,
+                                            StarImageRect = path .. "/Stars" } } })
+end
+
+-- The strip's view shows six ranks; the content scrolls under it.
+local VIEW = 520
+local function rank_strip()
+  local ranks, items, positions = {}, {}, {}
+  local content = RANKS * RANK_STEP + 2 * RANK_EDGE
+  for i = 1, RANKS do
+    ranks[i] = rank_item(i)
+    items[i] = root .. "Modes/Ranks/Viewport/Content/Rank" .. i
+    local centre = RANK_EDGE + (i - .5) * RANK_STEP - VIEW / 2
+    positions[i] = math.max(0, math.min(1, centre / (content - VIEW)))
+  end
+  local strip = W.image("Ranks", theme .. "bar_track", { .5, 0 }, { -390, 110 }, { VIEW + 40, 112 }, { type = "Sliced", touch = true,
+    components = { C.LittleGameStarScrollRect { content = root .. "Modes/Ranks/Viewport/Content",
+                                                viewport = root .. "Modes/Ranks/Viewport", vertical = false } },
+    children = {
+      T.object { "Viewport", W.rect({ .5, .5 }, { 0, 0 }, { VIEW, 150 }), C.Mask {}, C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true },
+        W.group("Content", ranks, { anchor = { 0, .5 }, size = { content, 110 }, components = {} }),
+      },
+    } })
+  return strip, items, positions
+end
+
+-- A way to play: a board with the mode's picture, its flight sparkles (second child), and its button.
+local function mode_panel(name, picture, x, tappable)
+  local comps = tappable and { C.CommonUIButtonBase { PressScale = 1.04 } } or {}
+  return W.image(name, theme .. "panel", { .5, .5 }, { x, 60 }, { 270, 400 }, { type = "Sliced", touch = tappable, components = comps,
+    children = {
+      W.image("Picture", sel .. picture, { .5, .5 }, { 0, 50 }, { 230, 230 }),
+      fx.sparkles { name = "Fly", active = false, rate = 30, radius = 1.6, size = { .12, .24 } },
+      button((name:gsub("Panel", "Button")), theme .. "button_play", { .5, 0 }, { 0, 82 }, { 130, 130 }, { scale = .8 }),
+    } })
+end
+
+local strip, items, positions = rank_strip()
+local m = root .. "Modes/"
+
+local modes = W.group("Modes", {
+  -- The chef on a sunny spot, filmed on its stage.
+  W.image("Spot", "frontend/loading_art/glow", { .5, .5 }, { -480, 110 }, { 440, 440 }, { color = { 1, .86, .5, .9 } }),
+  T.object { "Chef", W.rect({ .5, .5 }, { -480, 120 }, { 380, 380 }), C.RawImage { raycastTarget = false },
+             C.ModelView { Camera = "SelectStage/Camera", width = 384, height = 384 } },
+  fx.sparkles { name = "ShowEffect", at = { -470, 40, 0 }, rate = 8, radius = 160, size = { 8, 16 }, speed = { 20, 50 } },
+  fx.sparkles { name = "IdleShowEffect", at = { -470, 220, 0 }, rate = 4, radius = 120, size = { 6, 12 }, speed = { 10, 30 } },
+  strip,
+  mode_panel("ChallengePanel", "mode_challenge", -135, false),
+  mode_panel("TwoPlayerPanel", "mode_two", 160, true),
+  mode_panel("ArcadePanel", "mode_arcade", 455, true),
+  button("Return", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }),
+}, { fill = true, components = { C.ChallengeUIController {
+  ChallengeUIPanel = m .. "ChallengePanel", CharacterPoint = "SelectStage/Chef", CharacterStage = "SelectStage",
+  StartScrollRect = m .. "Ranks", Items = items, ScrollPos = positions,
+  ChallengeButton = m .. "ChallengePanel/ChallengeButton", ArcadePanel = m .. "ArcadePanel",
+  ArcadeButton = m .. "ArcadePanel/ArcadeButton", TwoPlayerPanel = m .. "TwoPlayerPanel",
+  TwoPlayerButton = m .. "TwoPlayerPanel/TwoPlayerButton", ReturnButton = m .. "Return",
+  GreyMat = "frontend/gray_star", LocksStar = theme .. "star", UnLockStar = theme .. "star",
+  ShowEffect = m .. "ShowEffect", IdleShowEffect = m .. "IdleShowEffect", clickEffectCanvas = root .. "Flight",
+  panelShowEffect = root .. "Arrive", light = root .. "Light", modeMask = root .. "ModeMask",
+  moveEase = "InOutQuad", moveChangeSizeEase = "OutBack" } } })
+
+-- The carousel: eleven cards wide, so that its middle card is the sixth from its left edge.
+local CARD, SLOTS = 230, 11
+local icons, titles = {}, {}
+for i, member in ipairs(names.members) do icons[i] = sel .. "game_" .. member end
+local titleFields = { TitleSprites = {} }
+local fieldOf = { ar = "Ar", zh = "Zh", zht = "Zht", ja = "Ja", en = "En", fr = "Fr", ru = "Ru", ko = "Ko", pt = "Pt", es = "Es",
+                  vi = "Vi", ["in"] = "In", th = "Th" }
+for _, lang in ipairs(names.languages) do
+  local list = {}
+  for i, member in ipairs(names.members) do list[i] = "frontend/game_titles/" .. lang .. "/" .. member end
+  titleFields[fieldOf[lang] .. "TitleSprites"] = list
+  if lang == "en" then titleFields.TitleSprites = list end
+end
+titleFields.Title = root .. "TitlePanel/Board/Title"
+titleFields.TitlePanel = root .. "TitlePanel/Board"
+
+local carousel = T.object { "Carousel", active = true,
+  W.rect({ .5, .5 }, { 0, -60 }, { CARD * SLOTS, 330 }),
+  C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true },
+  C.ScrollPanel { container = root .. "Carousel/Container", isInfiniteScroll = true, doSnapPosition = true,
+                  itemSelectionMode = "Click" },
+  C.ScrollPanelPageFlipController {},
+  C.CookScrollPanelGlideController {},
+  C.CookScrollPanelMouseController {},
+  C.GameSelectScroll { Canvas = "Canvas", modeSelectUI = root .. "Modes", mouseMask = root .. "MouseMask",
+                       titleControl = root .. "TitlePanel", TitlePanel = root .. "TitlePanel/Board",
+                       returnButton = root .. "CarouselReturn", gameIcons = icons, dataSource = "frontend/select_cards" },
+  W.group("Container", {}),
+}
+
+local title = W.group("TitlePanel", {
+  W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 640, 130 }, { type = "Sliced", active = false,
+    color = { 1, .94, .82, 1 }, children = { T.object { "Title", W.rect({ .5, .5 }, { 0, 0 }, { 600, 110 }),
+      W.image("Text", nil, { .5, .5 }, { 0, 0 }, { 400, 100 }) } } }),
+}, { anchor = { .5, .5 }, pos = { 0, 250 }, components = { C.TitleControl(titleFields) } })
+
+return T.scene {
+  name = "小游戏选择(暂用)",
+  -- One root, so that every reference is written from it.
+  T.object { "Select",
+  T.object { "Main Camera", at = { 0, 0, -10 }, tag = "MainCamera", C.Camera { background = { .75, .9, .95, 1 }, depth = -10 } },
+  W.chef_stage("SelectStage", { 0, 0, 300 }),
+  T.object { "Canvas", C.RectTransform {}, C.Canvas {},
+    W.full("Backdrop", "frontend/loading_art/backdrop_sky"),
+    W.image("Hills", "frontend/loading_art/glow", { .5, 0 }, { 0, -260 }, { 2400, 700 }, { color = { .55, .85, .5, .7 } }),
+    modes,
+    carousel,
+    title,
+    button("CarouselReturn", theme .. "button_close", { 0, 1 }, { 86, -86 }, { 110, 110 }, { active = false }),
+    W.full("ModeMask", nil, { color = { .12, .06, .08, .55 }, active = false }),
+    W.group("Flight", {}, { fill = true }),
+    fx.confetti { name = "Arrive", active = false, size = { 8, 14 }, speed = { 200, 400 } },
+    W.full("Light", nil, { color = { 1, 1, 1, 0 }, active = false }),
+    W.full("MouseMask", nil, { color = { 1, 1, 1, 0 }, touch = true, active = false }),
+  },
+  },
+}

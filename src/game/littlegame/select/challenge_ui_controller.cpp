@@ -1,0 +1,283 @@
+#include "game/littlegame/select/challenge_ui_controller.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/log.h"
+#include "engine/flow/tween.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/rules/project_layers.h"
+#include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/select/game_select_scroll.h"
+#include "game/restaurant/ads/video_ad_manager.h"
+
+namespace Pantrovia::LittleGame {
+
+using Data::StorageData::PlayerStorageData;
+
+namespace {
+void SetLayerDeep(clay::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerDeep(o.Child(i), layer);
+}
+clay::Transform* TransformOf(const clay::Ref<CommonUIButtonBase>& b) {
+  return b ? &b->GetObject().GetTransform() : nullptr;
+}
+}  // namespace
+
+void ChallengeUIController::InitData() {}
+
+void ChallengeUIController::Awake() {}
+
+std::vector<clay::Transform*> ChallengeUIController::Panels() const {
+  return {ChallengeUIPanel.Get(), TransformOf(TwoPlayerPanel), TransformOf(ArcadePanel)};
+}
+
+void ChallengeUIController::MakeChef() {
+  if (_chef || !CharacterPoint) return;
+  if (CharacterStage) CharacterStage->SetActive(true);
+  _chef = clay::Ref<Character::CharacterControl>(
+      LittleGameUIManager::ReplaceWithChef(*CharacterPoint, *PlayerStorageData::PlayerCharacterData()));
+}
+
+void ChallengeUIController::OnEnable() {
+  MakeChef();
+  if (_chef) _chef->PlayWin(false);
+  VideoADManager::Instance().HideBanner();
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF005);
+  PlayerStorageData::SetLittleGameData(PlayerStorageData::LittleGameData());
+  for (auto* b : {ArcadePanel.Get(), TwoPlayerPanel.Get()})
+    if (b) b->SetOriginalScale(glm::vec3(1));
+  if (ChallengeButton) ChallengeButton->SetOriginalScale(glm::vec3(ChallengeButtonSize));
+  for (auto* b : {ArcadeButton.Get(), TwoPlayerButton.Get()})
+    if (b) b->SetOriginalScale(glm::vec3(OtherModeButtonSize));
+  couldClickStartBtn = false;
+  if (auto* t = TransformOf(ChallengeButton)) clay::Tween::Scale(*t, ChallengeButtonSize, 0.25f);
+  for (auto* t : {TransformOf(ArcadeButton), TransformOf(TwoPlayerButton)})
+    if (t) clay::Tween::Scale(*t, OtherModeButtonSize, 0.25f);
+  StopCoroutine("ShowAllPanelEffect");
+  StartCoroutine(ShowAllPanelEffect(), "ShowAllPanelEffect");
+}
+
+void ChallengeUIController::Unfold(clay::Transform& panel, std::function<void()> done) {
+  clay::Ref<clay::Object> target(&panel.GetObject());
+  auto tween = clay::Tween::To<float>(
+      this, [] { return 0.f; },
+      [target](float x) {
+        if (target) target->GetTransform().SetLocalScale({1, std::sin(x * std::numbers::pi_v<float> / 2), 1});
+      },
+      1.f, 0.3f);
+  tween.SetEase(clay::Ease::OutBounce).SetId("unfold" + std::to_string(uintptr_t(&panel)));
+  if (done) tween.OnComplete(std::move(done));
+}
+
+clay::Routine ChallengeUIController::ShowAllPanelEffect() {
+  for (clay::Transform* panel : Panels())
+    if (panel) clay::Tweens::Kill(panel), panel->SetLocalScale({1, 0, 1});
+  if (ChallengeUIPanel) Unfold(*ChallengeUIPanel, {});
+  co_await clay::Seconds(effectSpacing);
+  if (auto* t = TransformOf(TwoPlayerPanel)) Unfold(*t, {});
+  clay::Ref<ChallengeUIController> self(this);
+  if (auto* t = TransformOf(ArcadePanel))
+    Unfold(*t, [self] {
+      if (self) self->couldClickStartBtn = true;
+    });
+  else
+    couldClickStartBtn = true;
+}
+
+void ChallengeUIController::LayOutRanks() {
+  auto record = PlayerStorageData::LittleGameData();
+  int r = int(record->TempCharacterLevel);
+  for (int i = 0; i < int(Items.size()); ++i) {
+    LittleGameStartItem* item = Items[i].Get();
+    if (!item) continue;
+    if (i < r) {
+      item->SetUnLockState(UnLockStar);
+    } else if (i == r) {
+      if (StartScrollRect && r < int(ScrollPos.size()))
+        StartScrollRect->SetNormalizedPosition({ScrollPos[r], 0});
+      item->SetStarState(record->CharacterStar, UnLockStar, GreyMat);
+      item->ShowStarImage();
+    } else {
+      item->SetLockState(GreyMat);
+    }
+  }
+  _strip.SetOpenIndex(r);
+  CollectingManager::SendEvent(EventCollectType::模式选择界面曝光, std::to_string(r + 1));
+}
+
+void ChallengeUIController::Start() {
+  MakeChef();
+  if (_chef) _chef->PlayWin(false);
+  _strip.SetPositions(ScrollPos, 1.1f);
+  LayOutRanks();
+  if (StartScrollRect) {
+    clay::Ref<ChallengeUIController> self(this);
+    StartScrollRect->InitCallback(
+        [self] {
+          if (self) self->_strip.Stop();
+        },
+        [self] {
+          if (self && self->StartScrollRect) self->_strip.Follow(*self->StartScrollRect, self->Items, false);
+        },
+        [self] {
+          if (self && self->StartScrollRect) self->_strip.Snap(*self->StartScrollRect, self->Items);
+        });
+  }
+  if (!_wired) {
+    _wired = true;
+    clay::Ref<ChallengeUIController> self(this);
+    auto bind = [self](const clay::Ref<CommonUIButtonBase>& b, void (ChallengeUIController::*handler)()) {
+      if (b)
+        b->onClick.Add([self, handler] {
+          if (self) (self.Get()->*handler)();
+        });
+    };
+    bind(ChallengeButton, &ChallengeUIController::OnClickStartGameCallback);
+    bind(ArcadePanel, &ChallengeUIController::OnClickArcadeCallback);
+    bind(ArcadeButton, &ChallengeUIController::OnClickArcadeCallback);
+    bind(TwoPlayerPanel, &ChallengeUIController::OnClickTwoPlayerCallback);
+    bind(TwoPlayerButton, &ChallengeUIController::OnClickTwoPlayerCallback);
+    if (ReturnButton) ReturnButton->onClick.Add([] { RestaurantCommonData::OnClickReturnButton(); });
+  }
+  // Back from a game: the carousel opens on its own (it spends the flag after this has read it).
+  if (RestaurantCommonData::isClickBackToSelectScene) GetObject().SetActive(false);
+}
+
+void ChallengeUIController::OnClickStartGameCallback() {
+  ChooseMode(GameMode::挑战模式, "挑战模式",
+             ChallengeButton ? ChallengeButton->GetTransform().Parent() : nullptr, true);
+}
+void ChallengeUIController::OnClickArcadeCallback() {
+  ChooseMode(GameMode::街机模式, "街机模式", TransformOf(ArcadePanel), false);
+}
+void ChallengeUIController::OnClickTwoPlayerCallback() {
+  ChooseMode(GameMode::双人模式, "双人模式", TransformOf(TwoPlayerPanel), false);
+}
+
+void ChallengeUIController::ChooseMode(GameMode mode, const char* label, clay::Transform* panel,
+                                       bool isChallengeUI) {
+  if (!couldClickStartBtn || !panel) return;
+  couldClickStartBtn = false;
+  CookGameStartManager::Instance()->CurrentMode = mode;
+  CollectingManager::SendEvent(EventCollectType::模式进入, label);
+  ChangeSelectModeAllBtnEnable(false);
+  EndPanelEffect();
+  if (_chef) {
+    _chef->GetObject().SetActive(false);
+    _chef->GetObject().SetActive(true);
+    _chef->PlayWin(false);
+  }
+  clay::Ref<ChallengeUIController> self(this);
+  ShowClickModeEffect(*panel, isChallengeUI, [self] {
+    if (!self) return;
+    if (GameSelectScroll* carousel = GameSelectScroll::Instance()) {
+      carousel->ShowTitle();
+      carousel->OnOtherPanelHide();
+      carousel->GetObject().SetActive(true);
+      carousel->ShowGameIconEffect();
+    }
+    self->ChangeSelectModeAllBtnEnable(true);
+    self->HideGameModeUI();
+  });
+}
+
+void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool isChallengeUI,
+                                                std::function<void()> callback) {
+  float d = panelFlyDuration;
+  clay::Ref<clay::Object> panel(&modePanel.GetObject());
+  glm::vec3 home = modePanel.Position(), scale = modePanel.LocalScale();
+  clay::Ref<clay::Object> parent(modePanel.GetObject().Parent());
+  int sibling = modePanel.GetObject().SiblingIndex();
+  glm::vec4 maskColour = modeMask ? modeMask->color : glm::vec4(0);
+  SetLayerDeep(modePanel.GetObject(), ProjectLayers::ModeSelectUI);
+  if (clickEffectCanvas) modePanel.GetObject().SetParent(&clickEffectCanvas->GetObject(), true);
+  float s = isChallengeUI ? challengeClickEffectScale : otherClickEffectScale;
+  clay::Tween::Scale(modePanel, scale * s, d).SetEase(moveChangeSizeEase);
+  if (modeMask) {
+    modeMask->GetObject().SetActive(true);
+    modeMask->color = glm::vec4(glm::vec3(maskColour), 0);
+    clay::Tween::Fade(*modeMask, maskColour.w, d);
+  }
+  if (modePanel.GetObject().ChildCount() > 1) modePanel.GetObject().Child(1).SetActive(true);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF013);
+  if (light) {
+    clay::Ref<clay::Image> flash = light;
+    flash->color = glm::vec4(1, 1, 1, 0);
+    clay::DelayedCall(this, lightDelay, [flash, this] {
+      if (!flash) return;
+      flash->GetObject().SetActive(true);
+      clay::Tween::Fade(*flash, 1, lightFadeDuration);
+    });
+    clay::DelayedCall(this, lightDelay + lightShowDuration + lightFadeDuration, [flash, this] {
+      if (!flash) return;
+      clay::Tween::Fade(*flash, 0, lightFadeDuration).OnComplete([flash] {
+        if (flash) flash->GetObject().SetActive(false);
+      });
+    });
+  }
+  clay::Ref<ChallengeUIController> self(this);
+  float pulse = isChallengeUI ? challengePanelShowScale : panelShowScale;
+  clay::Tween::Move(modePanel, glm::vec3(0), d)
+      .SetEase(moveEase)
+      .SetOwner(this)
+      .OnComplete([self, panel, parent, sibling, home, scale, s, pulse, maskColour, callback] {
+        if (!self || !panel) return;
+        clay::DelayedCall(self.Get(), self->showEffectDelay, [self] {
+          if (self && self->panelShowEffect) self->panelShowEffect->SetActive(true);
+        });
+        clay::DelayedCall(self.Get(), self->panelShowDuration, [self, panel, scale, s, pulse] {
+          if (self && panel)
+            clay::Tween::Scale(panel->GetTransform(), scale * s * pulse, self->panelShowScaleDuration);
+        });
+        clay::DelayedCall(self.Get(), self->panelShowDuration + self->showGameScrollDelay,
+                          [self, panel, parent, sibling, home, scale, maskColour, callback] {
+                            if (!self || !panel) return;
+                            clay::Object& o = *panel;
+                            clay::Tweens::Kill(&o.GetTransform());
+                            SetLayerDeep(o, ProjectLayers::UI);
+                            if (parent) {
+                              o.SetParent(parent.Get(), true);
+                              o.SetSiblingIndex(sibling);
+                            }
+                            o.GetTransform().SetPosition(home);
+                            o.GetTransform().SetLocalScale(scale);
+                            if (o.ChildCount() > 1) o.Child(1).SetActive(false);
+                            if (self->panelShowEffect) self->panelShowEffect->SetActive(false);
+                            if (self->modeMask) {
+                              self->modeMask->GetObject().SetActive(false);
+                              self->modeMask->color = maskColour;
+                            }
+                            if (callback) callback();
+                          });
+      });
+}
+
+void ChallengeUIController::ChangeSelectModeAllBtnEnable(bool state) {
+  for (auto* b : {ChallengeButton.Get(), ArcadePanel.Get(), ArcadeButton.Get(), TwoPlayerPanel.Get(),
+                  TwoPlayerButton.Get()})
+    if (b) b->interactable = state;
+}
+
+void ChallengeUIController::EndPanelEffect() {
+  StopCoroutine("ShowAllPanelEffect");
+  for (clay::Transform* panel : Panels())
+    if (panel) clay::Tweens::KillById("unfold" + std::to_string(uintptr_t(panel)));
+}
+
+void ChallengeUIController::HideGameModeUI() {
+  for (auto* t : {TransformOf(ChallengeButton), TransformOf(ArcadeButton), TransformOf(TwoPlayerButton)})
+    if (t) t->SetLocalScale(glm::vec3(0));
+  GetObject().SetActive(false);
+  for (auto& effect : {ShowEffect, IdleShowEffect})
+    if (effect) effect->SetActive(false);
+}
+
+}  // namespace Pantrovia::LittleGame
