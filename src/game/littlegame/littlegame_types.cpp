@@ -17,8 +17,8 @@
 #include "game/littlegame/result/little_game_result_control.h"
 #include "game/littlegame/result/little_game_result_level_control.h"
 #include "game/littlegame/result/two_player_result_control.h"
-#include "game/littlegame/time_data.h"
 #include "game/littlegame/select/select_types.h"
+#include "game/littlegame/time_data.h"
 
 namespace Pantrovia::LittleGame {
 

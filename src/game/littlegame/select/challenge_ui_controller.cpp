@@ -13,7 +13,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
-#include "game/littlegame/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/select/game_select_scroll.h"
 #include "game/restaurant/ads/video_ad_manager.h"
 
