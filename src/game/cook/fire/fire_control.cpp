@@ -98,8 +98,8 @@ clay::Object* Make(const ResourcesLoader::Template& tpl, clay::Transform* parent
 void FireControl::Start() {
   if (auto* rig = RestaurantCameraControl::Instance()) _worldCamera = rig->MainCamera;
   if (!_worldCamera) _worldCamera = KitchenCamera::Main();
-  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->_areaControl)
-    _cameraRange = kitchen->_areaControl->CameraRange();
+  if (auto* kitchen = CookManager::Current())
+    if (auto range = kitchen->CameraRange()) _cameraRange = *range;
   HideCaughtFireHintPanel();
 }
 
@@ -140,7 +140,6 @@ void FireControl::GetOnFire(CookPlaceBase* cookPlace) {
   if (!cookPlace) return;
   std::erase_if(_almostGetFirePlaceList, [&](auto& r) { return !r || r.Get() == cookPlace; });
   auto* kitchen = CookManager::Current();
-  auto* area = kitchen ? kitchen->_areaControl.Get() : nullptr;
   if (!_isCaughtFire) {
     _isCaughtFire = true;
     CollectingManager::SendEvent(EventCollectType::自己做菜_着火);
@@ -151,19 +150,12 @@ void FireControl::GetOnFire(CookPlaceBase* cookPlace) {
     clay::DelayedCall(this, 1.5f, [] { AudioPlayManager::PlayLoopEffectSound2(kBurningLoop, 0, 0.5f); });
     SetActive(BlockBoard, true);
     AudioPlayManager::PlayBackGround("am://pantrovia/BGM/bgm04");
-    if (kitchen) {
-      kitchen->HideOrder();
-      kitchen->IsOnFire = true;
-    }
-    if (area) {
-      area->IsOnFire = true;
-      area->StopWork(false);
-    }
+    if (kitchen) kitchen->FireBreaksOut();
     float pause = 0.8f;
     if (_worldCamera && cookPlace->FirePoint) {
       float x = _worldCamera->WorldToScreenPoint(cookPlace->FirePoint->Position()).x;
       if (x < kEdgePixels || x > float(clay::Screen::Width()) - kEdgePixels) {
-        if (area) area->FocusOnCookPlace(cookPlace, false, nullptr, true);
+        if (kitchen) kitchen->LookAtFire(cookPlace);
         pause = 1.5f;
       }
     }
@@ -177,7 +169,8 @@ void FireControl::GetOnFire(CookPlaceBase* cookPlace) {
   if (kitchen) kitchen->CookPlaceGetFire(cookPlace);
   if (_isPutOutBySelf) {
     InitFireBar(false);
-    if (area && _fireDic.size() >= area->CookPlaceList.size())
+    if (int stations = kitchen ? kitchen->StationCount() : -1;
+        stations >= 0 && int(_fireDic.size()) >= stations)
       StartCoroutine(WaitForFireMan(), "WaitForFireMan");
   }
 }
@@ -501,10 +494,7 @@ void FireControl::FinishPuttingOutFire() {
   SetActive(BlockBoard, false);
   AudioPlayManager::StopMuteLoopEffectSound();
   auto* kitchen = CookManager::Current();
-  if (kitchen && kitchen->_areaControl) {
-    kitchen->_areaControl->IsOnFire = false;
-    kitchen->_areaControl->StartWork(false);
-  }
+  if (kitchen) kitchen->StationsWorkAfterFire();
   // The coin bar comes back first; the kitchen then slides its counter away for the board.
   if (auto* economy = EconomyManager::Instance()) economy->ShowEconomy();
   if (kitchen) kitchen->PutOutAllFire();

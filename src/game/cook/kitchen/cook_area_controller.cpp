@@ -282,9 +282,13 @@ void CookAreaController::ResetCookerRot() {
     if (place) place->ResetCookerPointRot();
 }
 
+CookAreaController::KitchenOnFire::operator bool() const {
+  auto* kitchen = CookManager::Current();
+  return kitchen && kitchen->IsOnFire;
+}
+
 void CookAreaController::SetCookChallengeMode() {
-  for (auto& place : CookPlaceList)
-    if (place) place->IsCookChallengeMode = true;
+  // The stations read the challenge from the kitchen's mode; here they only stand still.
   FixCookerRot();
 }
 

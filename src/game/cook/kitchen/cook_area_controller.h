@@ -24,7 +24,10 @@ class CookAreaController : public Singleton<CookAreaController> {
  public:
   std::vector<clay::Ref<CookPlaceBase>> CookPlaceList;
   clay::Ref<CookPlaceBase> CurrentFocusPlace;
-  bool IsOnFire = false;
+  /// Whether a fire burns, as the kitchen controller knows it: the area keeps no copy of its own.
+  struct KitchenOnFire {
+    operator bool() const;
+  } IsOnFire;
   bool IsFinishCook = false;
   float MoveDuration = 0.2f;
 
@@ -81,7 +84,7 @@ class CookAreaController : public Singleton<CookAreaController> {
 
  public:
   BOOST_DESCRIBE_CLASS(CookAreaController, (clay::Component),
-                       (CookPlaceList, CurrentFocusPlace, IsOnFire, IsFinishCook, MoveDuration), (), ())
+                       (CookPlaceList, CurrentFocusPlace, IsFinishCook, MoveDuration), (), ())
 };
 
 /// Reads swipes along the row and moves the camera between its row points.

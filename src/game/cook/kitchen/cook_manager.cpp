@@ -86,7 +86,7 @@ void CookManager::Init() {
   using Pantrovia::RestaurantGuidStep;
   auto guide = PlayerStorageData::RestaurantProgressGuidData();
   if (auto chef = PlayerStorageData::PlayerCharacterData()) ChefSex = chef->Sex;
-  if (guide && IsRestaurantDay) {
+  if (guide && IsRestaurantDay()) {
     if (guide->GuidStep != RestaurantGuidStep::第一天引导) {
       IsNeedChooseCookerGuide = !guide->IsGetCookerGuide;
       if (!guide->IsLearnToMultiLineOperationGuided) {
@@ -109,8 +109,9 @@ void CookManager::Init() {
   if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
 }
 
-void CookManager::SetCookChallengeMode() {
-  IsCookChalengeMode = true;
+void CookManager::SetMode(KitchenMode mode) {
+  _mode = mode;
+  if (mode != KitchenMode::Challenge) return;
   if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
   if (_areaControl) _areaControl->SetCookChallengeMode();
   FixCookerRot();
@@ -129,7 +130,7 @@ void CookManager::InitCooker(const std::vector<CookerScrollItemBase*>& cookerDat
     if (cookerDataList[i] && places[i + 2])
       places[i + 2]->PutCooker(cookerDataList[i], nullptr, isForceCangeCooker || !_isInitCooker);
   if (_isInitCooker) return;
-  if (IsRestaurantDay) {
+  if (IsRestaurantDay()) {
     auto record = RestaurantType == Pantrovia::RestaurantType::日式
                       ? Data::StorageData::PlayerStorageData::JapaneseRestaurantData()
                       : Data::StorageData::PlayerStorageData::WesternRestaurantData();
@@ -159,13 +160,13 @@ void CookManager::InitCookerFromRecord() {
 
 void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
   // A restaurant day whose cooker drawer has not installed the day's cookers yet cooks with the record's.
-  if (!_isInitCooker && !IsCookChalengeMode) {
+  if (!_isInitCooker && !IsChallenge()) {
     clay::LogInfo("厨具未安装: the kitchen puts the cookers in use in the record on their stations");
     InitCookerFromRecord();
   }
   if (!_isInit) {
     MakeFromTemplate(OrderPanel);
-    if (!IsCookChalengeMode) {
+    if (!IsChallenge()) {
       MakeFromTemplate(FireControlObj);
       MakeFromTemplate(FinishedDishPutPoints);
     }
@@ -174,13 +175,13 @@ void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
     _isInit = true;
   }
   AllOrderManager* board = AllOrderManager::Current();
-  if (board && IsCookChalengeMode) {
+  if (board && IsChallenge()) {
     board->RestaurantType = RestaurantType;
     board->SetCookChallengeMode();
   } else if (board) {
     board->IsNeedGuide = _isNeedGuide;
   }
-  if (IsCookChalengeMode) {
+  if (IsChallenge()) {
     AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM11, 0, 0.5f, true);
   } else if (RestaurantType == Pantrovia::RestaurantType::日式) {
     AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM16, 0, 0.5f);
@@ -222,7 +223,7 @@ void CookManager::StartCook() {
     _isAreaControlInit = true;
   }
   if (auto* cam = KitchenCamera::Main()) cam->fieldOfView = kKitchenFieldOfView;
-  if (IsCookChalengeMode) {
+  if (IsChallenge()) {
     if (_areaControl) _areaControl->ResetCookerRot();
   } else {
     if (auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>()) pass->ResetFinishedDishes();
@@ -240,7 +241,7 @@ void CookManager::StartCook() {
 
 void CookManager::EnterCookDish() {
   if (_areaControl) _areaControl->StartWork(true);
-  if (!IsCookChalengeMode && _drawer) _drawer->ShowCooker();
+  if (!IsChallenge() && _drawer) _drawer->ShowCooker();
 }
 
 void CookManager::SetPutMarksEnabled(bool enable) {
@@ -258,7 +259,7 @@ void CookManager::SetPutMarksEnabled(bool enable) {
 
 void CookManager::StartCookFromOrder() {
   _isShowingDishOrder = false;
-  if (!IsCookChalengeMode && _isWaitToShowRemind) {
+  if (!IsChallenge() && _isWaitToShowRemind) {
     clay::LogInfo("从订单退出, 显示提示!!!");
     TryShowReminder();
   }
@@ -385,7 +386,7 @@ void CookManager::OnCookStepDone(CookStepControlBase* step) {
 }
 
 void CookManager::OnCookStepClickDone(CookStepControlBase*) {
-  if (!IsCookChalengeMode) {
+  if (!IsChallenge()) {
     auto* pass = clay::Object::FindObjectOfType<FinishedDishManager>();
     int onPass = pass ? int(pass->Dishes().size()) : int(_finishedDishList.size());
     if (onPass < _targetDishCount - 1) return;
@@ -423,7 +424,7 @@ void CookManager::GoOnCook(bool isDoneOneDish) {
     if (auto* board = AllOrderManager::Current()) board->ShowOrderPanel();
   for (auto it = _cookStepInfoList.rbegin(); it != _cookStepInfoList.rend(); ++it)
     if (!(*it)->IsStepDone && (*it)->CookStepControl) (*it)->CookStepControl->GoOn();
-  if (!IsCookChalengeMode) SetPutMarksEnabled(true);
+  if (!IsChallenge()) SetPutMarksEnabled(true);
 }
 
 // ---- dishes ----
@@ -470,7 +471,7 @@ void CookManager::ShowDish(OrderItem* order, std::vector<CookStepResult> results
   if (dish->DishName.empty()) dish->DishName = order->DishName();
   dish->Init(results, order->FinalScore, order->DishContainerType());
   SuspendCook();
-  if (IsCookChalengeMode) {
+  if (IsChallenge()) {
     _isWaitToShowRemind = false;
     _isPause = true;
     _finishedDishList.emplace_back(dish);
@@ -527,7 +528,7 @@ void CookManager::FinishedDishFlyToPoint(FinishedDishBase* dish) {
 }
 
 void CookManager::TakeCareofDoneDish(FinishedDishBase* dish) {
-  if (IsCookChalengeMode) {
+  if (IsChallenge()) {
     dish->GetObject().SetParent(nullptr, true);
     dish->GetTransform().SetPosition(dish->GetTransform().Position() + glm::vec3(100, 0, 0));
     _currentCookStepInfo = nullptr;
@@ -582,7 +583,7 @@ void CookManager::HandBack(bool) {
   else
     for (auto& d : _finishedDishList)
       if (d) dishes.push_back(d.Get());
-  if (!IsCookChalengeMode && _serveFoodCallback) _serveFoodCallback(isOverTime, dishes);
+  if (!IsChallenge() && _serveFoodCallback) _serveFoodCallback(isOverTime, dishes);
 }
 
 clay::Object* CookManager::AssistantGetDoneDish(const std::string& dishName) {
@@ -611,7 +612,7 @@ void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
                 IsThisOrderLastStepDone);
   // While the circle shows, no put mark answers, and on a last use the drawer waits too.
   SetPutMarksEnabled(false);
-  if (isLastTime && !IsCookChalengeMode && _drawer) _drawer->SetWorkable(false);
+  if (isLastTime && !IsChallenge() && _drawer) _drawer->SetWorkable(false);
   clay::Ref<CookManager> self(this);
   clay::DelayedCall(this, isLastTime ? 2.f : 1.5f, [self, isLastTime] {
     self->_isShowingCookerLifeTimeCircle = false;
@@ -623,7 +624,7 @@ void CookManager::ShowingCookerLifeTimeCircle(bool isLastTime) {
         "设置=============恢复厨具选择功能=======_isCookerUseLastTime  "
         "{}================IsThisOrderLastStepDone  {}",
         isLastTime, self->IsThisOrderLastStepDone);
-    if (self->IsCookChalengeMode) return;
+    if (self->IsChallenge()) return;
     if (isLastTime && self->_drawer) self->_drawer->SetWorkable(true);
     self->SetPutMarksEnabled(true);
   });
@@ -698,7 +699,7 @@ clay::Routine CookManager::CountCookTime() {
     if (_isChoosingCooker || IsOnFire || _isPause || _isShowingDishOrder) continue;
     ++CookTime;
     if (_updateTimeCallback) _updateTimeCallback(CookTime);
-    if (!IsCookChalengeMode) {
+    if (!IsChallenge()) {
       if (!_isUrgent) {
         if (float(CookTime) > float(RemindLimitTime) / 3.f * 2.f) _isUrgent = true;
         continue;
@@ -757,7 +758,7 @@ clay::Routine CookManager::WaitHumanVoiceToEndAndShowRemind() {
       continue;
     }
     if (!_isUrgentBgm && _isTimeOut) {
-      if (IsCookChalengeMode) {
+      if (IsChallenge()) {
         AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM12, 0.5f, 0);
       } else if (RestaurantType == Pantrovia::RestaurantType::日式) {
         AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM17, 0.5f, 0);
@@ -768,7 +769,7 @@ clay::Routine CookManager::WaitHumanVoiceToEndAndShowRemind() {
     }
     ++_remindersShown;
     clay::LogInfo("服务员提醒: {}", _isTimeOut ? "over time" : "hurry");
-    if (!IsCookChalengeMode) {
+    if (!IsChallenge()) {
       if (board)
         board->ShowWaiterRemind(boost::describe::enum_to_string(RestaurantType, "西式"), _isTimeOut);
       else

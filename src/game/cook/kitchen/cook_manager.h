@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cooker_drawer.h"
+#include "game/cook/kitchen/kitchen_fact.h"
+#include "game/cook/kitchen/kitchen_mode.h"
 #include "game/foundation/character/character_sex.h"
 #include "game/foundation/data/restaurant_type.h"
 
@@ -53,9 +56,6 @@ class CookManager : public Singleton<CookManager> {
   /// The kitchen's restaurant (the challenge sets it; a restaurant scene names its own).
   Pantrovia::RestaurantType RestaurantType = Pantrovia::RestaurantType::西式;
   bool HasDrinkMachine = true;
-  bool IsCookChalengeMode = false;
-  /// A restaurant day runs this kitchen (its tutorial record applies); off for a dish cooked on its own.
-  bool IsRestaurantDay = false;
   /// The chef whose voice speaks in this kitchen.
   Configs::Character::CharacterSex ChefSex = Configs::Character::CharacterSex::男;
 
@@ -65,7 +65,8 @@ class CookManager : public Singleton<CookManager> {
   float AssistantCookDuraiton = 1.833f;
   int32_t RemindLimitTime = 0;
   bool IsThisOrderLastStepDone = false;
-  bool IsOnFire = false;
+  /// A fire burns in the kitchen: set when it breaks out, cleared when all of it is out.
+  KitchenFact<bool, CookManager> IsOnFire;
   // Tutorial flags.
   bool IsGuideSecondDayFirstDish = false;
   bool IsWaitToGuideOprate = false;
@@ -92,7 +93,13 @@ class CookManager : public Singleton<CookManager> {
   bool IsNeedGuide() const { return _isNeedGuide; }
   void SetNeedGuide(bool on) { _isNeedGuide = on; }
   void Init();
-  void SetCookChallengeMode();
+  /// What the kitchen runs: every part of it reads this one value.
+  KitchenMode Mode() const { return _mode; }
+  bool IsChallenge() const { return _mode == KitchenMode::Challenge; }
+  bool IsRestaurantDay() const { return _mode == KitchenMode::RestaurantDay; }
+  /// Switches the kitchen to `mode`; the challenge's also fixes the stations for it.
+  void SetMode(KitchenMode mode);
+  void SetCookChallengeMode() { SetMode(KitchenMode::Challenge); }
   void FixCookerRot();
   /// Puts each card's cooker on the station of its kind (entry i on station i + 2); the first time also
   /// the drink machine when the restaurant owns one.
@@ -188,6 +195,19 @@ class CookManager : public Singleton<CookManager> {
   void GetOnFireOverTime(CookPlaceBase* cp, int target);
   void PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect);
   void PutOutAllFire();
+  /// A station caught the kitchen's first fire: the board goes, the stations stop and the kitchen burns
+  /// (its alarm and panel follow from the fire control).
+  void FireBreaksOut();
+  /// The camera goes to a burning station the player cannot see.
+  void LookAtFire(CookPlaceBase* cp);
+  /// The fire is out: the stations take taps again before the kitchen comes back.
+  void StationsWorkAfterFire();
+  /// The number of stations in the row; -1 before the area is found.
+  int StationCount() const;
+  /// How far the camera may travel along the row; none before the area is found.
+  std::optional<glm::vec2> CameraRange() const;
+  /// The restaurant's drink machine poured its last cup.
+  void DrinkMachineUsedUp() { HasDrinkMachine = false; }
   /// The number of stations whose fire alarm is on.
   int FireHintCount() const { return _fireHintCount; }
   /// Only a cut step is left to do on the open dish (the hint back to the board may come).
@@ -245,6 +265,7 @@ class CookManager : public Singleton<CookManager> {
   int32_t _currentStepCount = 0;
   clay::Ref<CookStepItem> _guideStepItem;
 
+  KitchenMode _mode = KitchenMode::TryOut;
   bool _isNeedGuide = false;
   bool _isInit = false;
   bool _isInitCooker = false;
@@ -291,9 +312,8 @@ class CookManager : public Singleton<CookManager> {
   BOOST_DESCRIBE_CLASS(CookManager, (clay::Component),
                        (IsTestDish, TestDishNameList, OrderPanel, FireControlObj, FireManControlObj,
                         GestureHint, ShowFinishedDishPanel, FinishedDishPutPoints, _areaControl,
-                        RestaurantType, HasDrinkMachine, IsCookChalengeMode, ChefSex, CookTime,
-                        AllDishOprimumDuration, AssistantCookDuraiton, RemindLimitTime,
-                        IsThisOrderLastStepDone, IsOnFire),
+                        RestaurantType, HasDrinkMachine, ChefSex, CookTime, AllDishOprimumDuration,
+                        AssistantCookDuraiton, RemindLimitTime, IsThisOrderLastStepDone),
                        (), ())
 };
 

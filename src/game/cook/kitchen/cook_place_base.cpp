@@ -242,7 +242,7 @@ void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooke
     return;
   }
   // A drink machine bought by uses counts them in the record.
-  if (CookPlaceCookType == Pantrovia::CookType::饮料机 && !IsCookChallengeMode)
+  if (CookPlaceCookType == Pantrovia::CookType::饮料机 && !IsChallengeKitchen())
     if (auto* kitchen = CookManager::Current())
       if (auto record = CookerScrollItemBase::Record(kitchen->RestaurantType))
         for (const auto& c : record->CookerData.UnlockSeniorCookerList)
@@ -271,7 +271,7 @@ void CookPlaceBase::SpendDrinkMachineUse() {
       return c.name.find(Data::Restaurant::RestaurantCookerData::kDrinkMachine) != std::string::npos;
     });
     cookers.CurrentDrinkMachineLifeTime = 5;
-    kitchen->HasDrinkMachine = false;
+    kitchen->DrinkMachineUsedUp();
   }
   CookerScrollItemBase::Store(kitchen->RestaurantType, record);
 }
@@ -334,18 +334,18 @@ void CookPlaceBase::BecomeUsable() {
 
 void CookPlaceBase::SetDone() {
   if (CookEffect) CookEffect->SetActive(false);
-  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->StopCheckCookPlace(this);
+  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->StopCheckCookPlace(this);
   // The card counts the use in the restaurant's record; a drink machine counts its own.
-  if (!IsCookChallengeMode && Cooker && _currentItemBase)
+  if (!IsChallengeKitchen() && Cooker && _currentItemBase)
     Cooker->LifeTime = _currentItemBase->OnSetUseOnce();
-  else if (!IsCookChallengeMode && CookPlaceCookType == Pantrovia::CookType::饮料机)
+  else if (!IsChallengeKitchen() && CookPlaceCookType == Pantrovia::CookType::饮料机)
     SpendDrinkMachineUse();
   switch (CookPlaceCookType) {
     case Pantrovia::CookType::切:
       BecomeUsable();
       break;
     case Pantrovia::CookType::饮料机:
-      if (IsCookChallengeMode || !Cooker || Cooker->LifeTime < 0)
+      if (IsChallengeKitchen() || !Cooker || Cooker->LifeTime < 0)
         BecomeUsable();
       else
         ShowCookerUseOnce(true);
@@ -360,7 +360,7 @@ void CookPlaceBase::SetDone() {
 }
 
 void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
-  if (IsCookChallengeMode || !Cooker) {
+  if (IsChallengeKitchen() || !Cooker) {
     CurrentState = CookPlaceState::可用;
     return;
   }
@@ -450,13 +450,13 @@ clay::Routine CookPlaceBase::CountFireUrgent() {
 void CookPlaceBase::AlmostGetOnFire() {
   StopCoroutine(kCountFireUrgent);
   StartCoroutine(CountFireUrgent(), kCountFireUrgent);
-  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->StartFireAlarm(this);
+  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->StartFireAlarm(this);
 }
 
 void CookPlaceBase::AllClear() {
   StopCoroutine(kCountFireUrgent);
   IsFireUrgent = false;
-  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->AllClear(this);
+  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->AllClear(this);
 }
 
 void CookPlaceBase::GetOnFire() {
@@ -471,7 +471,7 @@ void CookPlaceBase::GetOnFire() {
   clay::LogInfo("着火: station '{}' is on fire", GetObject().Name());
   SetCollider(true, false);
   if (FireTestColl) FireTestColl->SetEnabled(true);
-  if (auto* fire = IsCookChallengeMode ? nullptr : FireControl::Instance()) fire->GetOnFire(this);
+  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->GetOnFire(this);
 }
 
 void CookPlaceBase::SetInfectTarget(int target) {

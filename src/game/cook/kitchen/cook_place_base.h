@@ -75,7 +75,6 @@ class CookPlaceBase : public clay::Component,
   clay::Ref<CookerBase> Cooker;
   /// The green "can be put" and red "cannot be put" hints under the cooker point, found on waking.
   clay::Ref<clay::Object> PutableEffect, InputableEffect;
-  bool IsCookChallengeMode = false;
   bool IsOnFire = false;
   bool IsFireFree = false;
   bool IsFireUrgent = false;
@@ -169,8 +168,8 @@ class CookPlaceBase : public clay::Component,
                        (CurrentState, CookPlaceCookType, CameraPoint, NarrowScreenZoom, NarrowScreenLift,
                         CookerPoint, HProgressBarPoint, VProgressBarPoint, NarrowHProgressBarPoint,
                         NarrowVProgressBarPoint, FirePoint, CookPutOutFirePoint, FireTestColl, DispearEffect,
-                        UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker, IsCookChallengeMode, IsOnFire,
-                        IsFireFree, IsFireUrgent, _overTime),
+                        UseTimeHintEffectTemplate, CookEffect, PutMark, Cooker, IsOnFire, IsFireFree,
+                        IsFireUrgent, _overTime),
                        (), ())
 };
 

@@ -111,7 +111,7 @@ void CookManager::EndChooseCooker() {
     board->Show(true);
     board->SlideCoinContainer(false);
   }
-  if (!IsCookChalengeMode && _isWaitToShowRemind) {
+  if (!IsChallenge() && _isWaitToShowRemind) {
     clay::LogInfo("从厨具选择退出, 显示提示!!!");
     TryShowReminder();
   }
@@ -135,7 +135,7 @@ void CookManager::CookPlaceStopFireAlarm(CookPlaceBase* cp) {
     if ((*it)->CookPlace.Get() == cp) {
       if ((*it)->StepItem) (*it)->StepItem->FreeFromFire();
       // The line's warning goes off once no station of the kitchen is still in alarm.
-      FireControl* fire = IsCookChalengeMode ? nullptr : FireControl::Instance();
+      FireControl* fire = IsChallenge() ? nullptr : FireControl::Instance();
       int left = fire ? fire->FireHintCount() : _fireHintCount;
       if (left <= 0 && (*it)->Order && (*it)->Order->Order) (*it)->Order->Order->SetStepFireHintInfo(false);
       return;
@@ -148,8 +148,7 @@ void CookManager::ShowOrder() {
 
 void CookManager::BeforeVeryGetFire() {
   IsOnFire = true;
-  if (_areaControl) _areaControl->IsOnFire = true;
-  if (IsCookChalengeMode) return;
+  if (IsChallenge()) return;
   if (clay::Camera* cam = KitchenCamera::Main()) {
     _beforeFireCamPos = cam->GetTransform().Position();
     _beforeFireCamRot = cam->GetTransform().EulerAngles();
@@ -158,6 +157,27 @@ void CookManager::BeforeVeryGetFire() {
   }
   if (_drawer) _drawer->HideCooker();
   FixCookerRot();
+}
+
+void CookManager::FireBreaksOut() {
+  HideOrder();
+  IsOnFire = true;
+  if (_areaControl) _areaControl->StopWork(false);
+}
+
+void CookManager::LookAtFire(CookPlaceBase* cp) {
+  if (_areaControl) _areaControl->FocusOnCookPlace(cp, false, nullptr, true);
+}
+
+void CookManager::StationsWorkAfterFire() {
+  if (_areaControl) _areaControl->StartWork(false);
+}
+
+int CookManager::StationCount() const { return _areaControl ? int(_areaControl->CookPlaceList.size()) : -1; }
+
+std::optional<glm::vec2> CookManager::CameraRange() const {
+  if (!_areaControl) return std::nullopt;
+  return _areaControl->CameraRange();
 }
 
 void CookManager::CookPlaceGetFire(CookPlaceBase* cp) {
@@ -175,12 +195,12 @@ void CookManager::CookPlaceGetFire(CookPlaceBase* cp) {
       if (cp) cp->SetDone();
       if (info->StepItem) info->StepItem->SetReadyToCook(true);
       // The alarm has ended in the fire: the line warns no more once no other station is in alarm.
-      FireControl* fire = IsCookChalengeMode ? nullptr : FireControl::Instance();
+      FireControl* fire = IsChallenge() ? nullptr : FireControl::Instance();
       if ((!fire || fire->FireHintCount() <= 0) && info->Order && info->Order->Order)
         info->Order->Order->SetStepFireHintInfo(false);
       _cookStepInfoList.erase(_cookStepInfoList.begin() + std::ptrdiff_t(i));
       if (_currentCookStepInfo == info) _currentCookStepInfo = nullptr;
-    } else if (!IsCookChalengeMode && info->CookStepControl) {
+    } else if (!IsChallenge() && info->CookStepControl) {
       info->CookStepControl->Suspend();
     }
   }
@@ -231,8 +251,7 @@ void CookManager::PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect) {
 
 void CookManager::PutOutAllFire() {
   IsOnFire = false;
-  if (_areaControl) _areaControl->IsOnFire = false;
-  if (!IsCookChalengeMode) {
+  if (!IsChallenge()) {
     if (_drawer) _drawer->ShowCooker();
     bool japanese = RestaurantType == Pantrovia::RestaurantType::日式;
     if (japanese)
@@ -255,7 +274,7 @@ void CookManager::PutOutAllFire() {
     board->Show(true);
     board->SlideCoinContainer(false);
   }
-  if (!IsCookChalengeMode && _isWaitToShowRemind) {
+  if (!IsChallenge() && _isWaitToShowRemind) {
     clay::LogInfo("从着火退出, 显示提示!!!");
     TryShowReminder();
   }

@@ -1,8 +1,14 @@
 #include "game/cook/kitchen/kitchen_guide.h"
 
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_mode.h"
 
 namespace Pantrovia::Cook {
+
+KitchenMode CurrentKitchenMode() {
+  auto* k = CookManager::Current();
+  return k ? k->Mode() : KitchenMode::TryOut;
+}
 
 bool KitchenGuide::IsNeedGuide() {
   auto* k = CookManager::Current();

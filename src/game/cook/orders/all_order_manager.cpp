@@ -86,7 +86,7 @@ void AllOrderManager::OnDestroy() {
 }
 
 int AllOrderManager::StarLevel() const {
-  if (IsCookChallengeMode) return 0;
+  if (IsChallengeKitchen()) return 0;
   using Data::StorageData::PlayerStorageData;
   auto* kitchen = CookManager::Current();
   bool japanese = kitchen && kitchen->RestaurantType == Pantrovia::RestaurantType::日式;
@@ -113,8 +113,8 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
 
   auto* kitchen = CookManager::Current();
   bool noDrinkMachine = kitchen && !kitchen->HasDrinkMachine;
-  auto type = IsCookChallengeMode || !kitchen ? RestaurantType : kitchen->RestaurantType;
-  float bonus = IsCookChallengeMode ? 0 : OrderTimeBonus(StarLevel());
+  auto type = IsChallengeKitchen() || !kitchen ? RestaurantType : kitchen->RestaurantType;
+  float bonus = IsChallengeKitchen() ? 0 : OrderTimeBonus(StarLevel());
   _budget = 0;
   for (const std::string& name : dishNameList) {
     auto dish = CookResources::LoadDishData(CookResources::DishFolder(type), name);
@@ -140,7 +140,7 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
       _budget -= kDrinkCut;
   }
   if (kitchen) kitchen->InitCookDishInfo(int(OrderItemList.size()), _budget);
-  if (IsCookChallengeMode) {
+  if (IsChallengeKitchen()) {
     ShowOrderPanel();
     for (auto& slip : OrderItemList)
       if (slip) slip->SetChallengeMode();
@@ -154,7 +154,6 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
 }
 
 void AllOrderManager::SetCookChallengeMode() {
-  IsCookChallengeMode = true;
   if (PeopleCountMark) PeopleCountMark->GetObject().SetActive(false);
   if (ContainerRectTransform)
     ContainerRectTransform->SetAnchoredPosition({-16, ContainerRectTransform->AnchoredPosition().y});
@@ -268,7 +267,7 @@ void AllOrderManager::SetOrderItemReady(bool isSnap) {
     StartShakeItems();
   }
   if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) rig->SetOrderBlur();
-  if (IsNeedGuide && !IsCookChallengeMode && !CurentOrder) {
+  if (IsNeedGuide && !IsChallengeKitchen() && !CurentOrder) {
     StopCoroutine(kSlipGuide);
     StartCoroutine(GuideTapSlip(isSnap ? 0.f : kSlideSeconds), kSlipGuide);
   }
@@ -305,7 +304,7 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
   CurentOrder = item;
   ShowOrderCookStepPanel();
   StopShakeItems();
-  if (!IsCookChallengeMode) {
+  if (!IsChallengeKitchen()) {
     clay::LogInfo("菜品制作点击: {}", item->DishName());
     KitchenAnalytics::FunnelStep("菜品制作点击");
   }
@@ -332,7 +331,7 @@ void AllOrderManager::ShowOrderCookStepPanel() {
   ShowStepLinePanel(true);
   OrderManager* line = slip->CreateOrder(OrderManagerParent.Get());
   int stars = StarLevel();
-  if (IsCookChallengeMode || stars == 0 || OrderItemList.size() < 2) {
+  if (IsChallengeKitchen() || stars == 0 || OrderItemList.size() < 2) {
     Hide(false);
     if (BlackBg) BlackBg->GetObject().SetActive(false);
     if (line) line->ShowStepsToCook();
@@ -341,7 +340,7 @@ void AllOrderManager::ShowOrderCookStepPanel() {
     _orderItemEndPosY = 325;
     if (!IsNeedGuide) slip->StartCountDown();
     IsStepCanClickAtFirst = true;
-    if (!IsCookChallengeMode) KitchenAnalytics::SelfCook(slip->DishName());
+    if (!IsChallengeKitchen()) KitchenAnalytics::SelfCook(slip->DishName());
   } else {
     if (BlackBg) BlackBg->GetObject().SetActive(true);
     if (PeopleCountMark) MoveLocalY(*PeopleCountMark, _hideMoveDistance, 0, this);
@@ -395,7 +394,7 @@ void AllOrderManager::OpenAtOnce(OrderItem* item) {
 clay::Routine AllOrderManager::Land() {
   _isLanding = true;
   OrderItem* slip = CurentOrder.Get();
-  if (!IsCookChallengeMode && BlockPanel) BlockPanel->SetActive(true);
+  if (!IsChallengeKitchen() && BlockPanel) BlockPanel->SetActive(true);
   co_await clay::EndOfFrame{};
   slip = CurentOrder.Get();
   OrderManager* line = slip ? slip->Order.Get() : nullptr;
@@ -450,8 +449,8 @@ clay::Routine AllOrderManager::Land() {
   } else if (IsStepCanClickAtFirst) {
     co_await clay::Seconds(0.3f);
     if (CurentOrder && CurentOrder->Order) CurentOrder->Order->SetStepItemClickable(true);
-    if (!IsCookChallengeMode && BlockPanel) BlockPanel->SetActive(false);
-  } else if (!IsCookChallengeMode && BlockPanel) {
+    if (!IsChallengeKitchen() && BlockPanel) BlockPanel->SetActive(false);
+  } else if (!IsChallengeKitchen() && BlockPanel) {
     BlockPanel->SetActive(false);
   }
 }
@@ -545,7 +544,7 @@ bool TouchLandsOn(glm::vec2 screen, const clay::Object& target) {
 
 clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
   auto* kitchen = CookManager::Current();
-  if (!kitchen || IsNeedGuide || KitchenGuide::IsNeedGuide() || IsCookChallengeMode || !_isShown ||
+  if (!kitchen || IsNeedGuide || KitchenGuide::IsNeedGuide() || IsChallengeKitchen() || !_isShown ||
       _isLanding || _isGuidingSlip || KitchenCamera::IsMoving() || kitchen->IsOnFire ||
       kitchen->IsChoosingCooker() || kitchen->IsWaitingForCooker() || kitchen->IsWaitToClickStepItem ||
       IsShowingRemind())
@@ -654,7 +653,7 @@ void AllOrderManager::OnChooseCookWay(bool isUseAssistant) {
     return;
   }
   if (CurentOrder) CurentOrder->StartCountDown();
-  if (CurentOrder && !IsCookChallengeMode) KitchenAnalytics::SelfCook(CurentOrder->DishName());
+  if (CurentOrder && !IsChallengeKitchen()) KitchenAnalytics::SelfCook(CurentOrder->DishName());
   if (!_isCameraMoveToCookArea) {
     MoveCameraToCookArea();
     clay::LogInfo("选择自己做!!!");
@@ -735,7 +734,7 @@ void AllOrderManager::FinishAllOrder() {
 }
 
 void AllOrderManager::SlideCoinContainer(bool isShow) {
-  if (IsCookChallengeMode) return;
+  if (IsChallengeKitchen()) return;
   auto* bar = clay::Object::FindObjectOfType<EconomyManager>();
   if (!bar || !bar->CoinControl) return;
   if (isShow)

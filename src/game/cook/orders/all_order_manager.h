@@ -64,7 +64,6 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   // ---- state ----
   std::vector<clay::Ref<OrderItem>> OrderItemList;
   clay::Ref<OrderItem> CurentOrder;
-  bool IsCookChallengeMode = false;
   bool IsNeedGuide = false;
   bool IsStepCanClickAtFirst = false;
   bool IsSkipWaiterTalk = false;

@@ -69,7 +69,7 @@ void OrderItem::Init(std::shared_ptr<DishData> dish) {
   auto* kitchen = CookManager::Current();
   auto* board = AllOrderManager::Current();
   // A cook challenge sets no limit; a kitchen cooks against its stars' bonus and the dish's own time.
-  bool challenge = (kitchen && kitchen->IsCookChalengeMode) || (board && board->IsCookChallengeMode);
+  bool challenge = IsChallengeKitchen();
   _totalTime = challenge ? 0 : OrderTimeBonus(board ? board->StarLevel() : 0) + _dish->OptimumDuration;
   if (kitchen && !kitchen->HasDrinkMachine && !_dish->AllCookTypeList.empty() &&
       _dish->AllCookTypeList.front() == Pantrovia::CookType::饮料机)
@@ -91,7 +91,6 @@ void OrderItem::Init(std::shared_ptr<DishData> dish) {
 }
 
 void OrderItem::SetChallengeMode() {
-  _isChallengeMode = true;
   if (WaveImg) WaveImg->GetObject().SetActive(false);
 }
 
@@ -268,7 +267,7 @@ float OrderItem::WaveFill() const { return _waveMat ? _waveMat->GetFloat(kFillAm
 float OrderItem::WaveSpeed() const { return _waveMat ? _waveMat->GetFloat(kWaveSpeed) : 0; }
 
 void OrderItem::StartCountDown() {
-  if (_isChallengeMode || ItemState == OrderItemState::制作完成) return;
+  if (IsChallengeKitchen() || ItemState == OrderItemState::制作完成) return;
   StopCoroutine(kCountDown);
   StartCoroutine(CountDown(), kCountDown);
   SetWaveSpeed(kRunningWave);
@@ -276,7 +275,7 @@ void OrderItem::StartCountDown() {
 }
 
 void OrderItem::StopCountDown() {
-  if (_isChallengeMode) return;
+  if (IsChallengeKitchen()) return;
   StopCoroutine(kCountDown);
   SetWaveSpeed(0);
   _isCounting = false;
@@ -328,10 +327,10 @@ int OrderItem::FaceOf(float score) { return score <= 2.5f ? 0 : score <= 7.5f ? 
 void OrderItem::SetDone() {
   if (ItemState != OrderItemState::制作完成) {
     ItemState = OrderItemState::制作完成;
-    if (!_isChallengeMode) ShowDonePanel(true);
+    if (!IsChallengeKitchen()) ShowDonePanel(true);
   }
   StopCountDown();
-  if (!_isChallengeMode) KitchenAnalytics::TimeResult(DishName(), _totalTime, _usedTime);
+  if (!IsChallengeKitchen()) KitchenAnalytics::TimeResult(DishName(), _totalTime, _usedTime);
 }
 
 void OrderItem::ShowDonePanel(bool isShowAsLastStep) {

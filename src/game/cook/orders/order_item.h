@@ -120,7 +120,6 @@ class OrderItem : public clay::Component {
   bool _isOverTime = false;
   bool _isShineRed = false;
   bool _isCounting = false;
-  bool _isChallengeMode = false;
   bool _isNeedShowDone = false;
   bool _isDoneByAssistant = false;
   float _waveRange = 0;

@@ -513,7 +513,7 @@ void RestaurantManager::InitCookerData() {
   isInitCookerData = true;
   DebugLine("=== 厨具数据 开始初始化 ===");
   if (auto* kitchen = Cook::CookManager::Current()) {
-    kitchen->IsRestaurantDay = true;
+    kitchen->SetMode(Cook::KitchenMode::RestaurantDay);
     kitchen->Init();
     kitchen->SetServeFoodCallback([this](bool overTime, std::vector<Cook::FinishedDishBase*> dishes) {
       SetStartServeFood(overTime, dishes);

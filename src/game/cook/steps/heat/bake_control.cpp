@@ -201,13 +201,7 @@ void BakeControl::OnPressButton() {
   if (_oven) _oven->HideButtonHint();
   SpeedUp();
   auto* kitchen = CookManager::Current();
-  if (kitchen && !kitchen->IsLearnPressOvenBtn) {
-    kitchen->IsLearnPressOvenBtn = true;
-    if (auto guide = Data::StorageData::PlayerStorageData::RestaurantProgressGuidData()) {
-      guide->IsLearnPressOvenBtn = true;
-      Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
-    }
-  }
+  if (kitchen && !kitchen->IsLearnPressOvenBtn) kitchen->LearnPressOvenBtn();
 }
 
 void BakeControl::OnUpButton() {
