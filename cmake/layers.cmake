@@ -5,6 +5,19 @@ target_compile_options(pantrovia_options INTERFACE
 target_include_directories(pantrovia_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(pantrovia_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
+# The layers' includes are checked whenever a source changes; every layer library waits for the check,
+# so a build of any target fails on an include that points up (cmake/check_layers.cmake).
+file(GLOB_RECURSE pantrovia_layer_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h
+     ${PROJECT_SOURCE_DIR}/src/*.cpp)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/layers.checked
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/layers.checked -P
+          ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+  DEPENDS ${pantrovia_layer_sources} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+  COMMENT "Checking that includes point down the layers"
+  VERBATIM)
+add_custom_target(pantrovia_layer_check DEPENDS ${CMAKE_BINARY_DIR}/layers.checked)
+
 # pantrovia_layer(NAME DIR [LINKS ...]): a library of every source below src/DIR.
 # Layers link only what lies to their left: engine <- framework <- product <- ui <- game <- host, tools.
 function(pantrovia_layer name dir)
@@ -17,6 +30,7 @@ function(pantrovia_layer name dir)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE pantrovia_options ${ARG_LINKS})
   endif()
+  add_dependencies(${name} pantrovia_layer_check)
 endfunction()
 
 # pantrovia_tests(NAME DIR LINKS...): one GoogleTest program for every test below tests/DIR.

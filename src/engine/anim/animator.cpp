@@ -612,12 +612,16 @@ void Animator::ApplyPendingFades() {
 }
 
 void Animator::Notify(size_t li, const RT::Playing& p, NotifyKind kind, const Ref<Animator>& self) {
-  if (p.state < 0 || _behaviours.empty()) return;
+  bool tellExit = kind == NotifyKind::Exit && !StateExited.Empty();
+  if (p.state < 0 || (_behaviours.empty() && !tellExit)) return;
   auto* rt = _rt.get();
   auto& l = rt->layers[li];
-  // Called for every layer every frame: the state's info is built only when a behaviour sits on it.
-  const std::vector<size_t>& on = l.behaviours[size_t(p.state)];
-  if (on.empty()) return;
+  // Called for every layer every frame: the state's info is built only when a behaviour sits on it, or
+  // when someone listens for its exit.
+  static const std::vector<size_t> kNone;
+  const std::vector<size_t>& on =
+      size_t(p.state) < l.behaviours.size() ? l.behaviours[size_t(p.state)] : kNone;
+  if (on.empty() && !tellExit) return;
   AnimatorStateInfo info = AnimatorAccess::Info(l, p, rt, speed);
   // A behaviour that gives the animator another controller ends the calls to the old one's behaviours.
   for (size_t k = 0; k < on.size() && self && _rt.get() == rt; ++k) {
@@ -629,6 +633,7 @@ void Animator::Notify(size_t li, const RT::Playing& p, NotifyKind kind, const Re
             if (kind == NotifyKind::Exit) b.instance->OnStateExit(*this, info, int(li));
           });
   }
+  if (tellExit && self && _rt.get() == rt) StateExited.Emit(info, int(li));
 }
 
 void Animator::NotifyMachines(size_t li, int from, int to, const Ref<Animator>& self) {
@@ -662,8 +667,14 @@ void Animator::FireEvents(RT::Layer& l, const RT::Playing& p, const Ref<Animator
       bool crossed = p.normalized > p.previous ? (at > lo && at <= hi) : (at >= lo && at < hi);
       if (p.previous == 0 && p.normalized > 0 && at == 0) crossed = true;
       if (!crossed) continue;
+      // A copy for the listeners: one of them may change the controller and free the clip.
+      AnimationEvent fired = EventFired.Empty() ? AnimationEvent{} : e;
       GetObject().SendMessage(e.function, e.parameter);
       if (!self) return;
+      if (!fired.function.empty()) {
+        EventFired.Emit(fired);
+        if (!self) return;
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace clay {
@@ -54,6 +55,10 @@ class Animator : public Component {
   std::string controller;
   float speed = 1;
   bool unscaledTime = false;
+  /// A state of a layer was left (after the behaviours on it were told). What StateExit awaits.
+  Signal<const AnimatorStateInfo&, int /*layer*/> StateExited;
+  /// A clip's event fired (after its message was sent to the object). What ClipEvent awaits.
+  Signal<const AnimationEvent&> EventFired;
 
   Animator();
   ~Animator() override;

@@ -28,8 +28,9 @@ struct RoutineRun {
   int64_t waitFrame = 0;
   uint64_t waitFixedStep = 0;
   uint64_t waitEndOfFrame = 0;
-  int executing = 0;      // >0 while one of its frames runs: then it must not be destroyed
-  bool finished = false;  // ran to its end, or failed
+  uint64_t waitSerial = 0;  // bumped by every wait, so a stale wake is ignored
+  int executing = 0;        // >0 while one of its frames runs: then it must not be destroyed
+  bool finished = false;    // ran to its end, or failed
   bool failed = false;
   bool stopped = false;
   bool retired = false;  // frames destroyed and bookkeeping dropped; the entry goes at the next sweep
@@ -51,6 +52,13 @@ RoutineState& S() {
   return s;
 }
 
+/// Ends the wait in place, running its release (which may drop a listener from a signal).
+void EndWait(RoutineRun* run) {
+  Wait old = std::move(run->wait);
+  run->wait = {};
+  if (old.release) Guard("ending a routine's wait", old.release);
+}
+
 /// Ends a run: destroys its frames now, or marks it so that it is destroyed when it stops executing.
 void Retire(RoutineRun* run) {
   if (run->retired) return;
@@ -66,14 +74,14 @@ void Retire(RoutineRun* run) {
   run->leaf = {};
   // Destroying the outermost frame destroys nested ones with it (they are its temporaries). Locals'
   // destructors may start or stop routines; the run is already retired by then.
-  Wait old = std::move(run->wait);
+  EndWait(run);
   if (top) top.destroy();
 }
 
 void Resume(RoutineRun* run) {
   if (run->retired) return;
   if (run->stopped || run->finished) return Retire(run);
-  run->wait = {};
+  EndWait(run);
   ++run->executing;
   run->leaf.resume();
   --run->executing;
@@ -103,6 +111,16 @@ bool Ready(RoutineRun& run) {
         return false;
       }
       return value == w.resumeWhen;
+    }
+    case WaitKind::External: {
+      // Woken by its event; here only when what would fire it is gone.
+      if (!w.predicate) return false;
+      bool alive = true;
+      if (!Guard(Where(run), [&] { alive = w.predicate(); })) {
+        Retire(&run);
+        return false;
+      }
+      return !alive;
     }
     case WaitKind::None:
     case WaitKind::FixedStep:
@@ -137,8 +155,36 @@ void SetWait(RoutineRun* run, Wait wait) {
   run->waitFrame = Clock::FrameCount();
   run->waitFixedStep = s.fixedSteps;
   run->waitEndOfFrame = s.endOfFrames;
+  ++run->waitSerial;
   run->wait = std::move(wait);
 }
+
+WakeToken WaitExternally(RoutineRun* run, std::function<void()> release, std::function<bool()> sourceAlive) {
+  Wait wait;
+  wait.kind = WaitKind::External;
+  wait.release = std::move(release);
+  wait.predicate = std::move(sourceAlive);
+  SetWait(run, std::move(wait));
+  return {run->id, run->waitSerial};
+}
+
+bool Wake(WakeToken token) {
+  auto& s = S();
+  auto it = s.byId.find(token.run);
+  if (it == s.byId.end()) return false;
+  RoutineRun* run = it->second;
+  if (run->retired || run->stopped || run->executing > 0 || run->waitSerial != token.serial ||
+      run->wait.kind != WaitKind::External)
+    return false;
+  if (!run->owner.Alive()) {
+    Retire(run);
+    return false;
+  }
+  Resume(run);
+  return true;
+}
+
+FlowOwner OwnerOf(const RoutineRun* run) { return run->owner; }
 
 void ReportRoutineFault(RoutineRun* run, std::exception_ptr error) {
   run->failed = true;

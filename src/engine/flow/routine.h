@@ -36,7 +36,8 @@ enum class WaitKind : uint8_t {
   FixedStep,
   EndOfFrame,
   Operation,
-  Predicate
+  Predicate,
+  External  // resumed by Wake, at once, from whatever fires the event awaited
 };
 
 struct Wait {
@@ -45,9 +46,24 @@ struct Wait {
   std::shared_ptr<AsyncOperation> operation;
   std::function<bool()> predicate;  // resumes when it returns `resumeWhen`
   bool resumeWhen = true;
+  std::function<void()> release;  // run when the wait ends either way: drops an external subscription
 };
 
 struct RoutineRun;
+/// Names one wait of one routine, so that an event firing late finds nothing to resume.
+struct WakeToken {
+  uint64_t run = 0;
+  uint64_t serial = 0;
+};
+/// Makes the innermost routine of `run` wait until Wake is called with the token returned; `release`
+/// runs when the wait ends, woken or not (the routine stopped, or its owner died). When `sourceAlive`
+/// is given and turns false, the routine resumes in the next routine step without the event.
+WakeToken WaitExternally(RoutineRun* run, std::function<void()> release,
+                         std::function<bool()> sourceAlive = {});
+/// Resumes the routine at once, from inside the caller, when it still waits on that token and its
+/// owner lives; returns whether it did.
+bool Wake(WakeToken token);
+FlowOwner OwnerOf(const RoutineRun* run);
 /// Records what the innermost routine of `run` waits for.
 void SetWait(RoutineRun* run, Wait wait);
 void ReportRoutineFault(RoutineRun* run, std::exception_ptr error);

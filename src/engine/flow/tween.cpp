@@ -81,7 +81,7 @@ void StepTweens() {
 }
 
 void ResetTweens() {
-  for (auto& t : S().running) t->Drop();
+  for (auto& t : S().running) t->Drop(true);
   Compact();
 }
 

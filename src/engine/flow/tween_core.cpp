@@ -135,7 +135,7 @@ void TweenCore::Goto(double target) {
     OnEnd();
     if (_killed || move != _moves) return;
     if (!Fire(onComplete)) return;
-    if (autoKill && !_inSequence) Kill();
+    Finish();
   }
 }
 
@@ -169,20 +169,42 @@ void TweenCore::Complete() {
   _complete = true;
   OnEnd();
   if (_killed || move != _moves || !Fire(onComplete)) return;
-  if (autoKill && !_inSequence) Kill();
+  Finish();
 }
 
 void TweenCore::Kill() {
   if (_killed) return;
   _killed = true;
   ++_moves;
-  if (!owner.Alive() || !onKill) return;
-  auto call = onKill;
-  try {
-    call();
-  } catch (...) {
-    ReportFault(std::current_exception());
+  if (owner.Alive() && onKill) {
+    auto call = onKill;
+    try {
+      call();
+    } catch (...) {
+      ReportFault(std::current_exception());
+    }
   }
+  FireEnded();
+}
+
+void TweenCore::Drop(bool quietly) {
+  if (_killed) return;
+  _killed = true;
+  if (!quietly) FireEnded();
+}
+
+void TweenCore::Finish() {
+  if (autoKill && !_inSequence)
+    Kill();
+  else
+    FireEnded();
+}
+
+void TweenCore::FireEnded() {
+  if (ended.Empty()) return;
+  // Held: a routine resumed here may drop the last handle to this tween.
+  auto hold = weak_from_this().lock();
+  ended.Emit(_complete);
 }
 
 void TweenCore::MakeFrom() {

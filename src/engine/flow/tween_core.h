@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/signal.h"
 #include "engine/flow/ease.h"
 #include "engine/flow/owner.h"
 
@@ -39,6 +40,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool autoKill = true;
   bool relative = false;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  /// Fires when the tween completes or dies (killed, or its owner or subject gone), after its own
+  /// callbacks; true when it completed. Routines awaiting the tween listen here.
+  Signal<bool> ended;
 
   // ---- state ----
   bool IsKilled() const { return _killed; }
@@ -68,8 +72,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void Complete();
   /// Stops it for good, running OnKill when the owner still lives.
   void Kill();
-  /// Stops it without callbacks (its owner or subject is gone).
-  void Drop() { _killed = true; }
+  /// Stops it without callbacks (its owner or subject is gone); only `ended` fires, unless `quietly`.
+  void Drop(bool quietly = false);
   /// Turns a tween into one that runs from its end value to the present one; jumps there at once.
   virtual void MakeFrom();
   /// Frees the callbacks and accessors once the tween is gone, so captures do not keep each other alive.
@@ -110,6 +114,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
  private:
   void ApplyAt(int loop, double local);
+  /// After completing: killed when it kills itself, else only `ended` fires.
+  void Finish();
+  void FireEnded();
   bool EnsureStarted();
 
   bool _playing = true;

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include "engine/flow/awaiters.h"
+
 #include <string>
 #include <vector>
 
@@ -140,6 +142,41 @@ TEST_F(AnimatorTest, AnimatorThatDestroysItselfInAnEventIsSafe) {
   Frames(60);
   EXPECT_FALSE(chef);
   EXPECT_EQ(Faults::Count(), 0);
+}
+
+/// Waits for the cheer's clap and the end of the cheer, as a flow paced by its animation does.
+Routine AwaitCheer(Animator* a, bool* left) {
+  std::optional<Box> clap = co_await ClipEvent(a, "Clap");
+  gLog.push_back("routine heard " + (clap ? clap->AsString() : std::string("nothing")));
+  *left = co_await StateExit(a, "开心");
+  gLog.push_back("routine saw the cheer end");
+}
+
+TEST_F(AnimatorTest, RoutinesAwaitAClipEventAndAStateExitRightAfterTheirOwnNotices) {
+  Animator* a = MakeCharacter();
+  Object* flow = Object::Create("Flow");
+  auto* owner = flow->AddComponent<Listener>();
+  bool left = false;
+  Frames(1);
+  owner->StartCoroutine(AwaitCheer(a, &left));
+  a->SetTrigger("Cheer");
+  Frames(80);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"exit Base Layer.待机.呼吸", "enter Base Layer.开心",
+                                            "event chef", "routine heard chef", "exit Base Layer.开心",
+                                            "routine saw the cheer end", "enter Base Layer.待机.呼吸"}));
+  EXPECT_EQ(a->StateExited.Count() + a->EventFired.Count(), 0u);
+}
+
+TEST_F(AnimatorTest, AWaitOnAnAnimatorThatIsDestroyedGoesOnWithoutTheEvent) {
+  Animator* a = MakeCharacter();
+  auto* owner = Object::Create("Flow")->AddComponent<Listener>();
+  bool left = true;
+  owner->StartCoroutine(AwaitCheer(a, &left));
+  Object::Destroy(&a->GetObject());
+  Frames(2);
+  EXPECT_FALSE(left);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"routine heard nothing", "routine saw the cheer end"}));
 }
 
 }  // namespace
