@@ -156,8 +156,21 @@ local function screen_panel()
         W.image("Spot", "frontend/loading_art/glow", { .5, .5 }, { -170, 70 }, { 420, 420 }, { color = { 1, .86, .5, .9 } }),
         T.object { "Chef", W.rect({ .5, .5 }, { -170, 76 }, { 360, 360 }), C.RawImage { raycastTarget = false },
                    C.ModelView { Camera = "PanelStage/Camera", width = 384, height = 384 } },
-        W.button("Start", theme .. "button_play", { .5, .5 }, { 210, 80 }, { 170, 170 },
+        -- The first start is free; later ones show their price in coins under the same play button.
+        W.button("Start", theme .. "button_play", { .5, .5 }, { 150, 90 }, { 170, 170 },
                  { components = { C.IdleMotion { pulse = .06, period = 1 } } }),
+        W.button("StartCoin", theme .. "button_play", { .5, .5 }, { 150, 90 }, { 170, 170 }, { active = false,
+          components = { C.IdleMotion { pulse = .06, period = 1 } }, children = {
+            W.image("Tag", theme .. "counter", { .5, 0 }, { 0, -36 }, { 150, 62 }, { type = "Sliced", children = {
+              W.image("Coin", theme .. "coin", { 0, .5 }, { 26, 2 }, { 54, 54 }),
+              W.text("Price", "10", { .5, .5 }, { 22, 2 }, { 90, 50 }, { fontSize = 38 }),
+            } }),
+            fx.coins { name = "Coins", active = false },
+          } }),
+        -- The select screen: the player picks the way to play and the game there.
+        W.button("Games", "frontend/select/button_games", { .5, .5 }, { 330, 90 }, { 130, 130 }),
+        -- Development builds only: straight into any game at any rank.
+        W.button("Dev", theme .. "button_plus", { .5, .5 }, { 330, 190 }, { 80, 80 }, { active = false }),
         W.image("Shelf", theme .. "bar_track", { .5, 0 }, { 0, 84 }, { 850, 104 }, { type = "Sliced" }),
         W.group("Ranks", ranks, { anchor = { .5, 0 }, pos = { 0, 84 } }),
         W.button("Return", theme .. "button_close", { 1, 1 }, { -20, -20 }, { 96, 96 }),
@@ -167,6 +180,9 @@ local function screen_panel()
     MatBox = "Canvas/Panel/MatBox", MatCountText = "Canvas/Panel/MatBox/Count", MatIcon = "Canvas/Panel/MatIcon",
     HomeButton = "Canvas/Panel/Home", ChefButton = "Canvas/Panel/Chef", ChefPhoto = "Canvas/Panel/Chef/Photo",
     EntryPanel = "Canvas/Panel/Entry", StartButton = "Canvas/Panel/Entry/Board/Start",
+    StartCoinButton = "Canvas/Panel/Entry/Board/StartCoin", CoinButtonPriceText = "Canvas/Panel/Entry/Board/StartCoin/Tag/Price",
+    CoinEffect = "Canvas/Panel/Entry/Board/StartCoin/Coins", SelectButton = "Canvas/Panel/Entry/Board/Games",
+    DevChooseButton = "Canvas/Panel/Entry/Board/Dev",
     ReturnButton = "Canvas/Panel/Entry/Board/Return", CharacterPoint = "PanelStage/Chef", CharacterStage = "PanelStage",
     Items = items, GreyMat = "frontend/gray_star", UnLockStar = theme .. "star" } } })
 end
@@ -216,5 +232,5 @@ return T.scene {
     },
   },
   -- The grown-ups' gate, opened in code: read and drawn ahead behind the loading screen with the rest.
-  T.object { "ReadAhead", C.ReadAhead { assets = { "乘法验证" } } },
+  T.object { "ReadAhead", C.ReadAhead { assets = { "乘法验证", "金币/[金币商城]Canva" } } },
 }

@@ -1,8 +1,9 @@
 // The airship's mini-game panel on the world map, by touches: a restaurant with its first star brings the
 // airship in with the spotlight and a tapping hand on it; a tap downloads its package and the panel grows by
-// itself while the buildings hold still; Return closes it and gives the buildings their touches back; a tap
-// on the airship opens it again; its start leaves for the first mini-game and, with no such game yet, the
-// loading screen brings the child back to the map with the coins untouched. The board shows the player's chef
+// itself while the buildings hold still, with no return while its start is free; its start leaves for a
+// mini-game and, with no such game yet, the loading screen brings the child back to the map with the coins
+// untouched; Return then closes it and gives the buildings their touches back; a tap on the airship opens it
+// again. The board shows the player's chef
 // and the chef's rank strip, and every shape of screen keeps it whole.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -139,14 +140,14 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
 
   // At every shape the board, its start and its return stand whole on the screen, as large as a
   // child's finger needs.
-  ASSERT_TRUE(panel.StartButton && panel.ReturnButton);
+  ASSERT_TRUE(panel.StartButton && panel.SelectButton);
   for (auto [w, h] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
     Run(fmt::format("size {} {}", w, h));
     Run("step 30");
     SCOPED_TRACE(fmt::format("{}x{}", w, h));
     float unit = clay::Canvas::Of(*panel.EntryPanel)->ScaleFactor();
     for (clay::Object* o : {clay::Object::Find("Map/Canvas/Panel/Entry/Board"),
-                            &panel.StartButton->GetObject(), &panel.ReturnButton->GetObject()}) {
+                            &panel.StartButton->GetObject(), &panel.SelectButton->GetObject()}) {
       ASSERT_TRUE(o) << "the panel has no board";
       auto [lo, hi] = ScreenBox(*o);
       EXPECT_GE(lo.x, 0) << o->Path();
@@ -160,23 +161,15 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   Run("size 1280 720");
   Run("step 30");
 
-  // Return closes the panel and the map takes touches again.
-  ASSERT_TRUE(TapTarget("Panel/Entry/Board/Return"));
-  EXPECT_FALSE(PanelOpen());
-  EXPECT_TRUE(Target("Western/Model/Tap")) << "the restaurant can be entered again";
-  EXPECT_TRUE(Target("Panel/Home")) << "and home is back";
-  EXPECT_TRUE(map->Building(0)->_isCanClick && map->Building(1)->_isCanClick);
-
-  // The airship opens it again, now at once.
-  ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
-  ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 120)) << "the airship's second tap opens nothing";
+  // The guided opening of a free start keeps the child on the panel: it has no return yet.
+  EXPECT_FALSE(Target("Panel/Entry/Board/Return")) << "a free guided start withholds the return";
   // A child who waits before the open panel is shown no way into the restaurant beneath it.
   Run(fmt::format("step {}", int(MapChoiceSceneManager::kIdlePointSeconds * 60) + 60));
   ASSERT_TRUE(map->GuidEffect);
   EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "the idle pointer points under the panel";
   Run("events");
 
-  // Start leaves for the first mini-game; with none there yet the loading screen brings the map back.
+  // Start leaves for a mini-game; with none there yet the loading screen brings the map back.
   ASSERT_TRUE(TapTarget("Panel/Entry/Board/Start", 5));
   ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != kMap; }, 120)) << "start went nowhere";
   Run("step 60");
@@ -186,8 +179,25 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   Run("step 120");
   Shot("back");
   EXPECT_FALSE(PanelOpen() && !PanelGrown()) << "the map comes back steady";
-  EXPECT_TRUE(Target("Western/Model/Tap") || Target("Panel/Entry/Board/Return"))
-      << "the child has something to touch on the map it came back to";
+
+  // Now the start has a price, and the panel a return that closes it; the map takes touches again.
+  Run("step 300");                                                // the airship flies back in first
+  map = clay::Object::FindObjectOfType<MapChoiceSceneManager>();  // the map is a new one
+  ASSERT_TRUE(map);
+  if (!PanelOpen()) {
+    ASSERT_TRUE(TapWhenStill("Airship/Ship/Tap"));
+  }
+  ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 300));
+  Run("step 30");
+  ASSERT_TRUE(TapTarget("Panel/Entry/Board/Return"));
+  EXPECT_FALSE(PanelOpen());
+  EXPECT_TRUE(Target("Western/Model/Tap")) << "the restaurant can be entered again";
+  EXPECT_TRUE(Target("Panel/Home")) << "and home is back";
+  EXPECT_TRUE(map->Building(0)->_isCanClick && map->Building(1)->_isCanClick);
+
+  // The airship opens it again, now at once.
+  ASSERT_TRUE(TapTarget("Airship/Ship/Tap"));
+  ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 120)) << "the airship's second tap opens nothing";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -1,9 +1,13 @@
 #include "game/littlegame/little_game_start_manager.h"
 
 #include "engine/base/log.h"
+
+#include <algorithm>
+#include "engine/base/random.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/platform/basic_entry.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -16,15 +20,96 @@
 #include "game/frontend/map/map_choice_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
+#include "game/littlegame/little_game_table.h"
+#include "game/littlegame/select/game_select_scroll.h"
+#include "game/restaurant/economy/economy_coin_control.h"
+#include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/ui/restaurant_common_ui_manager.h"
 
 namespace Pantrovia {
 
 using Data::StorageData::PlayerStorageData;
 
+namespace {
+/// The developer's chooser, a scene of development builds.
+constexpr const char* kDeveloperChooserScene = "小游戏开发选择";
+/// Seconds from a paid start to the game's loading, while the coins fly.
+constexpr float kPaidStartDelay = 0.8f;
+}  // namespace
+
+LittleGameType LittleGameStartManager::DrawGame(std::vector<std::string>& recent) {
+  std::vector<LittleGameType> fresh;
+  for (const auto& game : LittleGame::LittleGames())
+    if (std::find(recent.begin(), recent.end(), LittleGame::LittleGameMemberName(game.Type)) == recent.end())
+      fresh.push_back(game.Type);
+  if (fresh.empty()) {
+    recent.clear();
+    for (const auto& game : LittleGame::LittleGames()) fresh.push_back(game.Type);
+  }
+  LittleGameType chosen = fresh.at(size_t(clay::Random::Range(0, int(fresh.size()))));
+  recent.push_back(LittleGame::LittleGameMemberName(chosen));
+  if (recent.size() > CookGameStartManager::kMaxRecentGames) recent.clear();
+  return chosen;
+}
+
+void LittleGameStartManager::EnsureCoinBar() {
+  if (clay::Object::FindObjectOfType<EconomyManager>()) return;
+  auto bar = ResourcesLoader::LoadEconomyBar();
+  if (!bar) return;
+  clay::Object* made = clay::Object::Instantiate(*bar);
+  if (auto* economy = made->GetComponentInChildren<EconomyManager>(true)) {
+    economy->InitEconomyData(PlayerStorageData::CoinCount(), false);
+    economy->HideEconomy(true);
+  }
+  // The restaurant's pause control travels with its interface; the map has none.
+  if (auto* common = clay::Object::FindObjectOfType<RestaurantCommonUIManager>()) common->HidePauseControl();
+}
+
+void LittleGameStartManager::OnClickStartGameCallback() {
+  if (!_isCanClick) return;
+  _isCanClick = false;
+  auto record = PlayerStorageData::LittleGameData();
+  std::vector<std::string> recent = record->UsedLittleGameTypeName;
+  LittleGameType game = DrawGame(recent);
+  bool first = PlayerStorageData::IsFirstEnterLittleGame();
+  // A game this build cannot load comes straight back through the loading screen: it costs nothing.
+  int price = first || !LittleGame::GameSelectScroll::IsGameReady(game) ? 0 : _currentPrice;
+  auto* economy = clay::Object::FindObjectOfType<EconomyManager>();
+  if (price > 0 && !(economy && economy->CoinControl && economy->CoinControl->OnReduceCoin(price, true))) {
+    _isCanClick = true;
+    return;
+  }
+  for (auto* b : {ReturnButton.Get(), StartButton.Get(), StartCoinButton.Get()})
+    if (b) b->interactable = false;
+  PlayerStorageData::SetIsUnlockLittleGame(true);
+  CollectingManager::SendEventEnd(EventCollectType::模块选择页面);
+  CollectingManager::SendEventBegin(EventCollectType::小游戏);
+  RestaurantCommonData::IsLittleGameFromSelectScene = false;
+  auto start = [game] {
+    AudioPlayManager::StopHuamnVoice();
+    CookGameStartManager::Instance()->StartLittleGame(game, CookGameStartManager::Instance()->CurrentMode);
+  };
+  if (first) {
+    PlayerStorageData::SetIsFirstEnterLittleGame(false);
+    if (StartButton) StartButton->GetObject().GetTransform().SetLocalScale(glm::vec3(1));
+    start();
+    return;
+  }
+  if (price > 0) {
+    auto western = PlayerStorageData::WesternRestaurantData();
+    CollectingManager::SendUseEvent("小游戏", 1, RestaurantType::西式, western->RestaurantLevel, price);
+    if (CoinEffect) CoinEffect->SetActive(true);
+  }
+  clay::DelayedCall(this, kPaidStartDelay, start);
+}
+
 void LittleGameStartManager::OnDisable() {
   for (auto [button, id] : {std::pair{HomeButton, &_home},
                             {ChefButton, &_chef},
                             {StartButton, &_start},
+                            {StartCoinButton, &_coinStart},
+                            {SelectButton, &_select},
+                            {DevChooseButton, &_dev},
                             {ReturnButton, &_return}})
     if (button && *id) button->onClick.Remove(*id), *id = 0;
 }
@@ -56,12 +141,19 @@ void LittleGameStartManager::InitNormalUIData() {
     CollectingManager::SendEvent(EventCollectType::编辑角色_进入);
     RestaurantCommonData::ChangeSceneToCharacterChooseScene();
   });
-  Bind(StartButton, _start, [] {
-    // Pull radishes, in the held mode; a game whose scene its package does not bring yet comes back to
-    // the map, and nothing has been paid.
-    CookGameStartManager::Instance()->StartLittleGame(LittleGameType::拔萝卜大赛,
-                                                      CookGameStartManager::Instance()->CurrentMode);
+  for (auto [button, id] : {std::pair{StartButton, &_start}, {StartCoinButton, &_coinStart}})
+    Bind(button, *id, [self] {
+      if (self) self->OnClickStartGameCallback();
+    });
+  Bind(SelectButton, _select, [] {
+    // A fresh visit: the mode panel first, whatever a return left behind.
+    RestaurantCommonData::isClickBackToSelectScene = false;
+    SceneLoadingManager::LoadScene(ProjectSceneNames::副本选择场景);
   });
+  if (DevChooseButton) {
+    DevChooseButton->GetObject().SetActive(Tovaro::Orn::BasicEntry::Ins().IsDebugBuild());
+    Bind(DevChooseButton, _dev, [] { SceneLoadingManager::LoadScene(kDeveloperChooserScene); });
+  }
   if (MatCountText) MatCountText->text = std::to_string(PlayerStorageData::MaterialCount());
   if (MatBox)
     MatBox->SetActive(PlayerStorageData::JapaneseRestaurantData()->BuildingState != BuildingState::已解锁);
@@ -82,6 +174,22 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   EntryPanel->SetActive(true);
   // The panel's own return is the way back; home waits until it is closed.
   if (HomeButton) HomeButton->GetObject().SetActive(false);
+  EnsureCoinBar();
+  bool first = PlayerStorageData::IsFirstEnterLittleGame();
+  _currentPrice =
+      first
+          ? 0
+          : RestaurantCommonData::GetLittlegamePrice(PlayerStorageData::LittleGameData()->TempCharacterLevel);
+  if (StartButton) StartButton->GetObject().SetActive(first);
+  if (StartCoinButton) StartCoinButton->GetObject().SetActive(!first);
+  if (CoinButtonPriceText) CoinButtonPriceText->text = std::to_string(_currentPrice);
+  if (CoinEffect) CoinEffect->SetActive(false);
+  for (auto* b : {ReturnButton.Get(), StartButton.Get(), StartCoinButton.Get()})
+    if (b) b->interactable = true;
+  // The guided opening keeps the child on the panel only while its start is free: once it costs
+  // coins, a child without enough must be able to close it.
+  if (ReturnButton) ReturnButton->GetObject().SetActive(!(isInGuid && first));
+  _isCanClick = false;
   if (!_panelChef && CharacterPoint) {
     // The first opening in this visit of the map builds the player's chef on the panel's stage.
     if (CharacterStage) CharacterStage->SetActive(true);
@@ -93,8 +201,11 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   t.SetLocalScale(glm::vec3(0));
   clay::Ref<LittleGameStartManager> self(this);
   clay::Tween::Scale(t, 1, 0.35f).SetEase(clay::Ease::OutBack).OnComplete([self] {
-    // The chef cheers once the board has grown.
-    if (self && self->_panelChef) self->_panelChef->PlayWin(false);
+    if (!self) return;
+    // The chef cheers once the board has grown; the start takes taps from then.
+    if (self->_panelChef) self->_panelChef->PlayWin(false);
+    self->_isCanClick = true;
+    if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->ShowEconomy();
   });
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS18001);
 }
@@ -118,6 +229,8 @@ void LittleGameStartManager::LayOutRanks() {
 
 void LittleGameStartManager::HideEntryPanel() {
   isInGuid = false;
+  _isCanClick = false;
+  if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->HideEconomy(false);
   if (EntryPanel) EntryPanel->SetActive(false);
   if (HomeButton) HomeButton->GetObject().SetActive(true);
 }

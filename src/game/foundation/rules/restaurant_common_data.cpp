@@ -1,5 +1,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 
+#include "engine/scene/scene.h"
+
 #include "engine/net/network.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/building_state.h"
@@ -38,7 +40,16 @@ void RestaurantCommonData::ChangeSceneToMaoChoice() {
   isClickBackToSelectScene = true;
   CollectingManager::SendEvent(EventCollectType::选择页面_进入);
   CollectingManager::SendEventBegin(EventCollectType::模块选择页面);
+  // A mini-game started from the select screen goes back there, to its carousel.
+  clay::Scene* active = clay::SceneManager::ActiveScene();
+  bool fromLittleGame = active && active->Name().find("副本") != std::string::npos;
+  if (fromLittleGame && IsLittleGameFromSelectScene) return ChangeSceneToSelectScene();
   SceneLoadingManager::LoadScene(ProjectSceneNames::Pantrovia欢迎场景);
+}
+
+void RestaurantCommonData::ChangeSceneToSelectScene() {
+  isClickBackToSelectScene = true;
+  SceneLoadingManager::LoadScene(ProjectSceneNames::副本选择场景);
 }
 
 void RestaurantCommonData::ChangeSceneToWesternInside() {

@@ -118,6 +118,8 @@ class RestaurantCommonData {
   static void ChangeSceneToWelcomeScene();
   static void OnClickReturnButton();
   static void ChangeSceneToMaoChoice();
+  /// To the mini-games' select screen, which opens on its carousel.
+  static void ChangeSceneToSelectScene();
   static void ChangeSceneToWesternInside();
   static void ChangeSceneToJapternInside();
   static void ChangeSceneToCharacterChooseScene();

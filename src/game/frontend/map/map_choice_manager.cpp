@@ -50,6 +50,9 @@ void MapChoiceManager::BindAirship(void (MapChoiceManager::*handler)()) {
 }
 
 void MapChoiceManager::Start() {
+  // The map opens its own panel after a mini-game; the select screen's carousel is opened only by a
+  // return that goes to the select screen, so the flag every return sets is spent here.
+  RestaurantCommonData::isClickBackToSelectScene = false;
   RestaurantCommonData::IsLittlegameTest = false;
   MaterialGuidData = PlayerStorageData::MaterialGuidData();
   AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM10);

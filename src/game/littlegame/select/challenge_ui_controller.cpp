@@ -9,7 +9,6 @@
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
-#include "game/foundation/rules/project_layers.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
@@ -22,10 +21,6 @@ namespace Pantrovia::LittleGame {
 using Data::StorageData::PlayerStorageData;
 
 namespace {
-void SetLayerDeep(clay::Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.ChildCount(); ++i) SetLayerDeep(o.Child(i), layer);
-}
 clay::Transform* TransformOf(const clay::Ref<CommonUIButtonBase>& b) {
   return b ? &b->GetObject().GetTransform() : nullptr;
 }
@@ -197,7 +192,6 @@ void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool
   clay::Ref<clay::Object> parent(modePanel.GetObject().Parent());
   int sibling = modePanel.GetObject().SiblingIndex();
   glm::vec4 maskColour = modeMask ? modeMask->color : glm::vec4(0);
-  SetLayerDeep(modePanel.GetObject(), ProjectLayers::ModeSelectUI);
   if (clickEffectCanvas) modePanel.GetObject().SetParent(&clickEffectCanvas->GetObject(), true);
   float s = isChallengeUI ? challengeClickEffectScale : otherClickEffectScale;
   clay::Tween::Scale(modePanel, scale * s, d).SetEase(moveChangeSizeEase);
@@ -242,7 +236,6 @@ void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool
                             if (!self || !panel) return;
                             clay::Object& o = *panel;
                             clay::Tweens::Kill(&o.GetTransform());
-                            SetLayerDeep(o, ProjectLayers::UI);
                             if (parent) {
                               o.SetParent(parent.Get(), true);
                               o.SetSiblingIndex(sibling);

@@ -1,0 +1,274 @@
+// The mini-games' ways in, by touches: the map panel's start is free the first time and then costs the
+// chef's rank's price, paid as the coins fly and the game loads after them; a game this build lacks
+// costs nothing. The panel's games button opens the select screen, where every way to play is chosen
+// and the carousel is dragged and flicked to each of the ten games, a side card tapped to the middle and
+// the middle one started. A game started there returns to the carousel; the map never does.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <set>
+
+#include "driven_scene.h"
+#include "engine/scene/object.h"
+#include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/data/little_game_data.h"
+#include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/map/map_choice_guid_control.h"
+#include "game/frontend/map/map_choice_scene_manager.h"
+#include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/little_game_start_manager.h"
+#include "game/littlegame/little_game_table.h"
+#include "game/littlegame/select/game_select_scroll.h"
+#include "game/restaurant/economy/economy_manager.h"
+
+namespace {
+
+using Pantrovia::CookGameStartManager;
+using Pantrovia::GameMode;
+using Pantrovia::LittleGameType;
+using Pantrovia::RestaurantCommonData;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+using Pantrovia::LittleGame::GameSelectScroll;
+
+constexpr const char* kMap = "Pantrovia欢迎场景";
+constexpr const char* kSelect = "小游戏选择(暂用)";
+
+class SelectScreenPlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("frontend/map.scene", "select", [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    auto games = PlayerStorageData::LittleGameData();
+    games->TempCharacterLevel = Pantrovia::LittleGame::LittleGameLevel::四阶;  // the fourth rank, index 3
+    PlayerStorageData::SetLittleGameData(games);
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 1800)) << "no map";
+    // The airship's lesson: its tap downloads the package and the panel opens by itself.
+    auto* map = clay::Object::FindObjectOfType<Pantrovia::MapChoice::MapChoiceSceneManager>();
+    ASSERT_TRUE(map && map->GuidControl);
+    ASSERT_TRUE(StepUntil([&] { return map->GuidControl->IsShown(); }, 600)) << "no airship";
+    Run("step 30");
+    ASSERT_TRUE(TapTarget("Airship/Ship/Tap")) << "the airship cannot be touched";
+    ASSERT_TRUE(StepUntil([&] { return PanelGrown(); }, 60 * 60)) << "the panel never opened";
+    // Its start takes taps once the board has settled.
+    Run("step 30");
+  }
+  std::string Scene() { return Run("step 0")["scene"]; }
+  static Pantrovia::LittleGameStartManager& Panel() { return *Pantrovia::LittleGameStartManager::Instance(); }
+  static bool PanelGrown() {
+    auto* p = Pantrovia::LittleGameStartManager::Instance();
+    return p && p->EntryPanel && p->EntryPanel->ActiveInHierarchy() &&
+           p->EntryPanel->GetTransform().LocalScale().x > .99f;
+  }
+  /// A stand-in scene under pull radishes' name, so that a start has somewhere to go; and a recent list
+  /// that leaves only pull radishes for the map's draw.
+  static void PullRadishesIsTheOnlyGameLeft() {
+    std::string scene = Pantrovia::LittleGame::SceneOfLittleGame(LittleGameType::拔萝卜大赛);
+    if (!clay::SceneManager::CanLoad(scene))
+      clay::SceneManager::RegisterScene(scene, -1, [](clay::Scene&) { clay::Object::Create("Radishes"); });
+    auto record = PlayerStorageData::LittleGameData();
+    record->UsedLittleGameTypeName.clear();
+    for (const auto& g : Pantrovia::LittleGame::LittleGames())
+      if (g.Type != LittleGameType::拔萝卜大赛)
+        record->UsedLittleGameTypeName.push_back(Pantrovia::LittleGame::LittleGameMemberName(g.Type));
+    PlayerStorageData::SetLittleGameData(record);
+  }
+  /// Taps the first target whose path ends with `suffix`; false when there is none.
+  bool TapTarget(const std::string& suffix, int after = 20) {
+    auto at = Target(suffix);
+    if (!at) return false;
+    Tap(*at, after);
+    return true;
+  }
+  GameSelectScroll* Carousel() { return GameSelectScroll::Instance(); }
+  bool CarouselOpen() {
+    auto* c = clay::Object::FindObjectOfType<GameSelectScroll>();
+    return c && c->GetObject().ActiveInHierarchy() && Target("CarouselReturn").has_value();
+  }
+  /// Opens the select screen from the open panel and chooses a way to play by its button.
+  void ChooseMode(const std::string& button) {
+    ASSERT_TRUE(StepUntil([&] { return Target(button).has_value(); }, 300)) << "no " << button;
+    // The panels unfold before they take taps.
+    Run("step 30");
+    ASSERT_TRUE(TapTarget(button));
+    ASSERT_TRUE(StepUntil([&] { return CarouselOpen(); }, 600)) << button << " opened no carousel";
+    Run("step 40");
+  }
+  /// A drag across the carousel: `steps` moves of `dx` pixels, one a frame.
+  void Drag(int steps, int dx) {
+    int x = 640, y = 400;
+    Run(fmt::format("down 3 {} {}", x, y));
+    Run("step 1");
+    for (int i = 1; i <= steps; ++i) {
+      Run(fmt::format("move 3 {} {}", x + dx * i, y));
+      Run("step 1");
+    }
+    Run(fmt::format("up 3 {} {}", x + dx * steps, y));
+    Run("step 50");
+  }
+};
+
+TEST_F(SelectScreenPlay, TheFirstStartIsFreeAndLaterOnesCostTheRanksPrice) {
+  auto& panel = Panel();
+  // The guided opening of a free start keeps the child on the panel.
+  EXPECT_EQ(panel.CurrentPrice(), 0);
+  EXPECT_TRUE(Target("Board/Start").has_value());
+  EXPECT_FALSE(Target("Board/StartCoin").has_value());
+  EXPECT_FALSE(Target("Board/Return").has_value()) << "a free guided start withholds the return";
+  PullRadishesIsTheOnlyGameLeft();
+  PlayerStorageData::SetCoinCount(100);
+  ASSERT_TRUE(TapTarget("Board/Start", 2));
+  ASSERT_TRUE(StepUntil([&] { return Scene() != kMap; }, 20)) << "a free start loads at once";
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 100);
+  EXPECT_FALSE(PlayerStorageData::IsFirstEnterLittleGame());
+
+  // Back on the map the panel opens by itself, now priced by the chef's rank: 60 coins at the third.
+  RestaurantCommonData::OnClickReturnButton();
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap && PanelGrown(); }, 60 * 15))
+      << "no panel after the game";
+  Run("step 30");
+  EXPECT_EQ(Panel().CurrentPrice(), 60);
+  EXPECT_EQ(Panel().CoinButtonPriceText->text, "60");
+  EXPECT_FALSE(RestaurantCommonData::isClickBackToSelectScene) << "the map spends the return's flag";
+  Run("step 60");
+  Shot("priced");
+
+  // Too few coins: nothing is paid and the start takes the next tap.
+  PlayerStorageData::SetCoinCount(10);
+  if (auto* economy = clay::Object::FindObjectOfType<Pantrovia::EconomyManager>())
+    economy->InitEconomyData(10, true);
+  PullRadishesIsTheOnlyGameLeft();
+  ASSERT_TRUE(TapTarget("Board/StartCoin", 60));
+  EXPECT_EQ(Scene(), kMap);
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 10);
+
+  // Enough coins: the price is paid at the tap, and the game loads 0.8 s later.
+  PlayerStorageData::SetCoinCount(100);
+  if (auto* economy = clay::Object::FindObjectOfType<Pantrovia::EconomyManager>())
+    economy->InitEconomyData(100, true);
+  // The use of coins goes to the maker's data service.
+  std::vector<std::string> records;
+  Pantrovia::AnalyticsCalls calls;
+  calls.Invoke = [&](const std::string& path, const std::string& json) -> std::optional<std::string> {
+    records.push_back(path + "|" + json);
+    return std::nullopt;
+  };
+  Pantrovia::CollectingManager::SetCalls(calls);
+  ASSERT_TRUE(TapTarget("Board/StartCoin", 30));
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 40);
+  EXPECT_EQ(Scene(), kMap) << "the coins fly before the game loads";
+  ASSERT_TRUE(StepUntil([&] { return Scene() != kMap; }, 40)) << "the game loads 0.8 s after the payment";
+  Pantrovia::CollectingManager::SetCalls(Pantrovia::AnalyticsCalls::Product());
+  ASSERT_EQ(records.size(), 1u) << "the coins' use is reported once";
+  EXPECT_NE(records[0].find(R"("game_coin":"60")"), std::string::npos) << records[0];
+
+  // A game this build lacks comes back through the loading screen, and costs nothing.
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
+  RestaurantCommonData::OnClickReturnButton();
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap && PanelGrown(); }, 60 * 15));
+  Run("step 30");
+  auto record = PlayerStorageData::LittleGameData();
+  record->UsedLittleGameTypeName = {"拔萝卜大赛"};
+  PlayerStorageData::SetLittleGameData(record);
+  int coins = PlayerStorageData::CoinCount();
+  ASSERT_TRUE(TapTarget("Board/StartCoin", 5));
+  ASSERT_TRUE(StepUntil([&] { return Scene() != kMap; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20)) << "no way back to the map";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
+  ASSERT_TRUE(TapTarget("Board/Games"));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect; }, 60 * 10)) << "the games button opens nothing";
+  struct Case {
+    const char* button;
+    GameMode mode;
+  };
+  for (auto c : {Case{"ChallengeButton", GameMode::挑战模式}, Case{"TwoPlayerPanel", GameMode::双人模式},
+                 Case{"ArcadeButton", GameMode::街机模式}}) {
+    SCOPED_TRACE(c.button);
+    ChooseMode(c.button);
+    EXPECT_EQ(CookGameStartManager::Instance()->CurrentMode, c.mode);
+    EXPECT_FALSE(Target("ChallengeButton").has_value()) << "the mode panel steps aside";
+    Shot(std::string("carousel_") + c.button);
+    if (c.mode == GameMode::街机模式) break;
+    ASSERT_TRUE(TapTarget("CarouselReturn", 30));
+    ASSERT_TRUE(StepUntil([&] { return Target("ChallengeButton").has_value(); }, 120)) << "no way back";
+  }
+
+  // Drags and flicks bring each game to the middle: a slow drag flips one card, a fast one follows the
+  // finger and settles on a card.
+  auto* carousel = Carousel();
+  ASSERT_TRUE(carousel);
+  std::set<int> reached;
+  int slow = 0, fast = 0;
+  for (int target = 0; target < 10; ++target) {
+    for (int tries = 0; tries < 12 && int(carousel->CentreGameType()) != target; ++tries) {
+      int delta = (target - int(carousel->CentreGameType()) + 15) % 10 - 5;  // -5 .. 4
+      if (std::abs(delta) == 1)
+        Drag(10, delta > 0 ? -5 : 5), ++slow;
+      else
+        Drag(std::abs(delta) * 6, delta > 0 ? -30 : 30), ++fast;
+    }
+    EXPECT_EQ(int(carousel->CentreGameType()), target) << "the carousel never brought game " << target;
+    if (int(carousel->CentreGameType()) == target) reached.insert(target);
+    EXPECT_EQ(carousel->currentShowTitleType, carousel->CentreGameType()) << "the title follows the middle";
+  }
+  EXPECT_EQ(reached.size(), 10u);
+  EXPECT_GT(slow, 0);
+  EXPECT_GT(fast, 0);
+
+  // A side card comes to the middle when tapped; the middle one starts its game in the chosen mode.
+  int side = (int(carousel->CentreGameType()) + 2) % 10;
+  Tap({640 + 2 * 216, 400}, 60);
+  EXPECT_EQ(int(carousel->CentreGameType()), side) << "a tapped side card comes to the middle";
+  Shot("carousel_middle");
+  int coins = PlayerStorageData::CoinCount();
+  Tap({640, 400}, 5);
+  ASSERT_TRUE(StepUntil([&] { return Scene() != kSelect; }, 120)) << "the middle card starts nothing";
+  EXPECT_EQ(int(CookGameStartManager::Instance()->CurrentGame), side);
+  EXPECT_EQ(PlayerStorageData::LittleGameData()->GameType, LittleGameType(side));
+  // That game is not in this build: the loading screen brings the child back to the map, free.
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20));
+  EXPECT_EQ(PlayerStorageData::CoinCount(), coins);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+TEST_F(SelectScreenPlay, AGameStartedFromTheCarouselReturnsToIt) {
+  PullRadishesIsTheOnlyGameLeft();
+  ASSERT_TRUE(TapTarget("Board/Games"));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect; }, 60 * 10));
+  ChooseMode("TwoPlayerButton");
+  auto* carousel = Carousel();
+  for (int tries = 0; tries < 12 && carousel->CentreGameType() != LittleGameType::拔萝卜大赛; ++tries)
+    Drag(10, -5);
+  ASSERT_EQ(carousel->CentreGameType(), LittleGameType::拔萝卜大赛);
+  Tap({640, 400}, 5);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
+  // The result's way back: the select screen, open on its carousel, the flag spent.
+  RestaurantCommonData::OnClickReturnButton();
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect && CarouselOpen(); }, 60 * 15))
+      << "not back at the carousel";
+  EXPECT_FALSE(RestaurantCommonData::isClickBackToSelectScene);
+  EXPECT_FALSE(Target("ChallengeButton").has_value()) << "the mode panel stays aside";
+  EXPECT_EQ(CookGameStartManager::Instance()->CurrentMode, GameMode::双人模式) << "the mode chosen before";
+  // Its return brings the mode panel, whose home goes to the map; the map opens no carousel later.
+  ASSERT_TRUE(TapTarget("CarouselReturn", 30));
+  ASSERT_TRUE(StepUntil([&] { return Target("Modes/Return").has_value(); }, 120));
+  ASSERT_TRUE(TapTarget("Modes/Return"));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 15));
+  EXPECT_FALSE(RestaurantCommonData::isClickBackToSelectScene);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+}  // namespace
