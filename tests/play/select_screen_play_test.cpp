@@ -23,6 +23,7 @@
 #include "game/littlegame/little_game_start_manager.h"
 #include "game/littlegame/little_game_table.h"
 #include "game/littlegame/select/game_select_scroll.h"
+#include "game/littlegame/select/little_game_choose.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 namespace {
@@ -39,8 +40,13 @@ constexpr const char* kSelect = "小游戏选择(暂用)";
 
 class SelectScreenPlay : public DrivenScene {
  protected:
+  /// Development builds have the developer's chooser.
+  virtual bool Debug() const { return false; }
   void SetUp() override {
-    Start("frontend/map.scene", "select", [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    Start("frontend/map.scene", "select", [this](Pantrovia::Host::Options& o) {
+      o.language = "en";
+      o.debug = Debug();
+    });
     WaitForTitle();
     PlayerStorageData::SetIsFirstEnterGame(false);
     PastTheTutorials(Pantrovia::RestaurantLevel::一星);
@@ -268,6 +274,43 @@ TEST_F(SelectScreenPlay, AGameStartedFromTheCarouselReturnsToIt) {
   ASSERT_TRUE(TapTarget("Modes/Return"));
   ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 15));
   EXPECT_FALSE(RestaurantCommonData::isClickBackToSelectScene);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+class DeveloperChooserPlay : public SelectScreenPlay {
+ protected:
+  bool Debug() const override { return true; }
+};
+
+TEST_F(SelectScreenPlay, OnlyADevelopmentBuildHasTheChooser) {
+  EXPECT_FALSE(Target("Board/Dev").has_value());
+}
+
+TEST_F(DeveloperChooserPlay, TheChooserSavesTheRankAndTheGameAndLoadsIt) {
+  ASSERT_TRUE(TapTarget("Board/Dev"));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "小游戏开发选择"; }, 60 * 10)) << "the chooser does not open";
+  Run("step 30");
+  auto* chooser = clay::Object::FindObjectOfType<Pantrovia::LittleGame::LittleGameChoose>();
+  ASSERT_TRUE(chooser && chooser->Slider && chooser->SliderText);
+  EXPECT_EQ(chooser->SliderText->text, "一阶") << "the saved game rank's name, before the slider moves";
+  EXPECT_EQ(chooser->Slider->Value(), 1);
+  // The slider dragged to its far end: the tenth rank.
+  auto* slider = dynamic_cast<clay::RectTransform*>(&chooser->Slider->GetTransform());
+  auto bar = Target("Rank/Slider");
+  ASSERT_TRUE(slider && bar);
+  Run(fmt::format("down 1 {} {}", bar->first, bar->second));
+  Run("step 1");
+  Run(fmt::format("move 1 {} {}", bar->first + 600, bar->second));
+  Run("step 1");
+  Run(fmt::format("up 1 {} {}", bar->first + 600, bar->second));
+  Run("step 2");
+  EXPECT_EQ(chooser->SliderText->text, "10 阶");
+  PullRadishesIsTheOnlyGameLeft();
+  ASSERT_TRUE(TapTarget("Buttons/拔萝卜大赛", 2));
+  auto record = PlayerStorageData::LittleGameData();
+  EXPECT_EQ(record->GameType, LittleGameType::拔萝卜大赛);
+  EXPECT_EQ(record->GameLevel, Pantrovia::LittleGame::LittleGameLevel::十阶);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10)) << "the game does not load";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -74,7 +74,8 @@ class WelcomePlayer : public PlayerStrategy {
 
 // The world map: the Western restaurant's building, unless the map's lesson spotlights another place
 // first: the Japanese plot (to pour the building material in) or the airship. The mini-game panel the
-// airship opens is left by its Return button once it has grown to its size.
+// airship opens is left by its Return button once it has grown to its size, or, while its first start is
+// free and it has no return, by that start.
 class MapPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
@@ -86,6 +87,11 @@ class MapPlayer : public PlayerStrategy {
         c.Tap(back->Center(), 60);
       else
         c.Step(10);
+      return;
+    }
+    // The guided opening keeps the child on the panel while its start is free: the start is the way on.
+    if (auto start = c.TargetEnding("Panel/Entry/Board/Start")) {
+      c.Tap(start->Center(), 60);
       return;
     }
     const char* place = "Western/Model/Tap";

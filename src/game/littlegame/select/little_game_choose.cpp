@@ -16,6 +16,7 @@
 #include "game/foundation/character/take_picture.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/loading/scene_loading_manager.h"
@@ -83,6 +84,8 @@ void LittleGameChoose::OnChangeLevel(float value) {
 }
 
 void LittleGameChoose::Choice(LittleGameType type) {
+  // "无" is the chooser's own way back to the map.
+  if (type == LittleGameType::无) return RestaurantCommonData::OnClickReturnButton();
   if (!LittleGameData) LittleGameData = PlayerStorageData::LittleGameData();
   LittleGameData->GameType = type;
   PlayerStorageData::SetLittleGameData(LittleGameData);
