@@ -12,7 +12,9 @@
 #include <set>
 
 #include "driven_scene.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/rules/restaurant_common_data.h"
@@ -108,9 +110,18 @@ class SelectScreenPlay : public DrivenScene {
     ASSERT_TRUE(StepUntil([&] { return CarouselOpen(); }, 600)) << button << " opened no carousel";
     Run("step 40");
   }
+  /// The screen point (pixels from the top left) of the card `offset` cards right of the middle one.
+  Point Card(int offset) {
+    auto* carousel = clay::Object::FindObjectOfType<GameSelectScroll>();
+    clay::Canvas* canvas = carousel ? clay::Canvas::Of(carousel->GetObject()) : nullptr;
+    if (!canvas || !carousel->Panel()) return {0, 0};
+    glm::vec2 middle = canvas->WorldToScreen(carousel->GetObject().GetTransform().Position());
+    float step = carousel->Panel()->ItemSize() * canvas->ScaleFactor();
+    return {int(middle.x + float(offset) * step), clay::Screen::Height() - int(middle.y)};
+  }
   /// A drag across the carousel: `steps` moves of `dx` pixels, one a frame.
   void Drag(int steps, int dx) {
-    int x = 640, y = 400;
+    auto [x, y] = Card(0);
     Run(fmt::format("down 3 {} {}", x, y));
     Run("step 1");
     for (int i = 1; i <= steps; ++i) {
@@ -236,11 +247,11 @@ TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
 
   // A side card comes to the middle when tapped; the middle one starts its game in the chosen mode.
   int side = (int(carousel->CentreGameType()) + 2) % 10;
-  Tap({640 + 2 * 216, 400}, 60);
+  Tap(Card(2), 60);
   EXPECT_EQ(int(carousel->CentreGameType()), side) << "a tapped side card comes to the middle";
   Shot("carousel_middle");
   int coins = PlayerStorageData::CoinCount();
-  Tap({640, 400}, 5);
+  Tap(Card(0), 5);
   ASSERT_TRUE(StepUntil([&] { return Scene() != kSelect; }, 120)) << "the middle card starts nothing";
   EXPECT_EQ(int(CookGameStartManager::Instance()->CurrentGame), side);
   EXPECT_EQ(PlayerStorageData::LittleGameData()->GameType, LittleGameType(side));
@@ -259,7 +270,7 @@ TEST_F(SelectScreenPlay, AGameStartedFromTheCarouselReturnsToIt) {
   for (int tries = 0; tries < 12 && carousel->CentreGameType() != LittleGameType::拔萝卜大赛; ++tries)
     Drag(10, -5);
   ASSERT_EQ(carousel->CentreGameType(), LittleGameType::拔萝卜大赛);
-  Tap({640, 400}, 5);
+  Tap(Card(0), 5);
   ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
   // The result's way back: the select screen, open on its carousel, the flag spent.
   RestaurantCommonData::OnClickReturnButton();

@@ -172,8 +172,10 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   clay::LogInfo("小游戏面板打开{}", isAutoShow ? "（自动）" : "");
   if (!EntryPanel) return;
   EntryPanel->SetActive(true);
-  // The panel's own return is the way back; home waits until it is closed.
+  // The panel's own return is the way back; home waits until it is closed, and the coin bar takes the
+  // material counter's corner meanwhile.
   if (HomeButton) HomeButton->GetObject().SetActive(false);
+  if (MatBox) MatBox->SetActive(false);
   EnsureCoinBar();
   bool first = PlayerStorageData::IsFirstEnterLittleGame();
   _currentPrice =
@@ -233,6 +235,8 @@ void LittleGameStartManager::HideEntryPanel() {
   if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->HideEconomy(false);
   if (EntryPanel) EntryPanel->SetActive(false);
   if (HomeButton) HomeButton->GetObject().SetActive(true);
+  if (MatBox)
+    MatBox->SetActive(PlayerStorageData::JapaneseRestaurantData()->BuildingState != BuildingState::已解锁);
 }
 
 void LittleGameStartManager::SetMatIconMove(glm::vec3 target, std::function<void()> action) {
