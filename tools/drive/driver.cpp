@@ -223,6 +223,29 @@ void Driver::RegisterCommands() {
     if (n < 0) throw CommandError("frame count must not be negative");
     Player::Play(*this, n);
   };
+  _commands["goal"] = [](const Args& a, json& answer) {
+    PlayerGoal goal;
+    std::string what = a.size() > 1 ? a[1] : "";
+    if (what == "restaurant") {
+      if (a.size() > 2) goal.restaurant = a[2];
+      if (!goal.restaurant.empty() && goal.restaurant != "日式")
+        throw CommandError("goal restaurant takes no name or 日式 (the Japanese one)");
+    } else if (what == "littlegame") {
+      if (a.size() < 4)
+        throw CommandError("goal littlegame needs a game and a mode, such as 拔萝卜大赛 challenge");
+      goal.kind = PlayerGoal::Kind::LittleGame;
+      goal.member = a[2];
+      goal.mode = a[3];
+      if (goal.mode != "challenge" && goal.mode != "arcade" && goal.mode != "two")
+        throw CommandError("a mini-game's mode is challenge, arcade or two");
+    } else {
+      throw CommandError("goal is restaurant [日式] or littlegame MEMBER MODE");
+    }
+    Player::SetGoal(goal);
+    answer["goal"] = goal.kind == PlayerGoal::Kind::LittleGame
+                         ? "littlegame " + goal.member + " " + goal.mode
+                         : "restaurant" + (goal.restaurant.empty() ? "" : " " + goal.restaurant);
+  };
   _commands["key"] = [](const Args& a, json&) {
     if (a.size() < 2) throw CommandError("key needs a name, such as Escape");
     clay::Input::QueueKey(a[1]);

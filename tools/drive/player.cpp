@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "littlegame_player.h"
 #include "restaurant_player.h"
 
 #include <map>
@@ -79,6 +80,7 @@ class WelcomePlayer : public PlayerStrategy {
 class MapPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
+    if (Player::Goal().kind == PlayerGoal::Kind::LittleGame && GoToLittleGame(c)) return;
     if (auto back = c.TargetEnding("Panel/Entry/Board/Return")) {
       std::string path = back->path;
       clay::Object* panel =
@@ -94,7 +96,7 @@ class MapPlayer : public PlayerStrategy {
       c.Tap(start->Center(), 60);
       return;
     }
-    const char* place = "Western/Model/Tap";
+    const char* place = Player::Goal().restaurant == "日式" ? "Japanese/Model/Tap" : "Western/Model/Tap";
     if (auto* lesson = clay::Object::FindObjectOfType<MapChoice::MapChoiceGuidControl>();
         lesson && lesson->IsShown() && lesson->MaskTrans) {
       // The spotlight's hole stands over the place it means.
@@ -115,6 +117,27 @@ class MapPlayer : public PlayerStrategy {
       return;
     }
     c.Step(20);
+  }
+
+ private:
+  /// A mini-game is the goal: the airship opens the panel, whose start goes once it has grown. False when
+  /// neither can be touched yet (a lesson holds the map): the map's own way goes on.
+  static bool GoToLittleGame(PlayerContext& c) {
+    if (auto start = c.TargetEnding("Panel/Entry/Board/Start")) {
+      clay::Object* board =
+          clay::Object::Find(start->path.substr(0, start->path.size() - std::string_view("/Start").size()));
+      clay::Object* panel = board ? board->Parent() : nullptr;
+      if (!panel || panel->GetTransform().LocalScale().x > .99f)
+        c.Tap(start->Center(), 60);
+      else
+        c.Step(10);
+      return true;
+    }
+    if (auto ship = c.TargetEnding("Airship/Ship/Tap")) {
+      c.Tap(ship->Center(), 120);
+      return true;
+    }
+    return false;
   }
 };
 
@@ -139,6 +162,7 @@ PlayerState& S() {
     state.strategies.emplace_back("Pantrovia欢迎场景", [] { return std::make_unique<MapPlayer>(); });
     state.strategies.emplace_back("欢迎场景", [] { return std::make_unique<WelcomePlayer>(); });
     state.strategies.emplace_back("Loading", [] { return std::make_unique<Watch>(); });
+    state.strategies.emplace_back("副本", MakeLittleGamePlayer);
     state.strategies.emplace_back("外景", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("Startup", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("InitializeProject", [] { return std::make_unique<Watch>(); });
@@ -228,6 +252,16 @@ void PlayerContext::Tap(std::pair<int, int> at, int rest) {
   Up(0, at.first, at.second);
   Step(rest);
 }
+
+namespace {
+PlayerGoal& GoalSlot() {
+  static PlayerGoal goal;
+  return goal;
+}
+}  // namespace
+
+void Player::SetGoal(PlayerGoal goal) { GoalSlot() = std::move(goal); }
+const PlayerGoal& Player::Goal() { return GoalSlot(); }
 
 void Player::Register(std::string sceneNamePart, StrategyFactory make) {
   S().strategies.emplace(S().strategies.begin(), std::move(sceneNamePart), std::move(make));

@@ -68,8 +68,21 @@ class PlayerStrategy {
 
 using StrategyFactory = std::function<std::unique_ptr<PlayerStrategy>()>;
 
+/// What the player aims at, set by the driver's `goal`: the restaurant (the Western one unless named),
+/// or a mini-game in a mode, which it goes to from the map by touches and plays to its result.
+struct PlayerGoal {
+  enum class Kind { Restaurant, LittleGame };
+  Kind kind = Kind::Restaurant;
+  /// "日式" for the Japanese restaurant; empty for the Western one.
+  std::string restaurant;
+  /// The mini-game's member name (拔萝卜大赛) and its mode: "challenge", "arcade" or "two".
+  std::string member, mode;
+};
+
 class Player {
  public:
+  static void SetGoal(PlayerGoal goal);
+  static const PlayerGoal& Goal();
   /// Scenes whose name contains `sceneNamePart` are played by the strategy `make` gives.
   static void Register(std::string sceneNamePart, StrategyFactory make);
   /// Plays at least `frames` frames (a move under way is finished), or until the active scene changes;

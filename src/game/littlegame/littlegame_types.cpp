@@ -9,6 +9,15 @@
 #include "game/littlegame/display/little_game_ui_name_control.h"
 #include "game/littlegame/display/little_game_ui_text.h"
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
+#include "game/littlegame/effects/language_children.h"
+#include "game/littlegame/effects/little_game_character_control.h"
+#include "game/littlegame/effects/little_game_guid.h"
+#include "game/littlegame/effects/little_game_pool_manager.h"
+#include "game/littlegame/effects/shake_camera_control.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_basket.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/ba_luo_bo/qie_luo_bo_effect.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
 #include "game/littlegame/loading/little_game_match_control.h"
@@ -51,6 +60,25 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<LittleGameResultControl>(m, "Pantrovia.LittleGame.LittleGameResultControl");
   clay::RegisterComponent<ArcadeResultControl>(m, "Pantrovia.LittleGame.ArcadeResultControl");
   clay::RegisterComponent<TwoPlayerResultControl>(m, "Pantrovia.LittleGame.TwoPlayerResultControl");
+  // What the games share.
+  clay::Register<ObjectPoolInfo>(m, "Pantrovia.LittleGame.ObjectPoolInfo");
+  clay::RegisterComponent<LanguageChildren>(m, "Pantrovia.LittleGame.LanguageChildren");
+  clay::RegisterComponent<LittleGamePoolManager>(m, "Pantrovia.LittleGame.LittleGamePoolManager");
+  clay::RegisterComponent<LittleGameGuidControl>(m, "Pantrovia.LittleGame.LittleGameGuidControl");
+  clay::RegisterComponent<ShakeCameraControl>(m, "Pantrovia.LittleGame.ShakeCameraControl");
+  clay::RegisterComponent<LittleGameCharacterControl>(m, "Pantrovia.LittleGame.LittleGameCharacterControl");
+  // Pull radishes.
+  {
+    using namespace BaLuoBo;
+    clay::RegisterEnum<BaLuoBoLevel>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoLevel");
+    clay::RegisterEnum<BaLuoBoToolType>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoToolType");
+    clay::Register<BaLuoBoLevelData>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoLevelData");
+    clay::Register<BaLuoBoData>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoData");
+    clay::RegisterComponent<BaLuoBoManager>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoManager");
+    clay::RegisterComponent<BaLuoBoItemControl>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoItemControl");
+    clay::RegisterComponent<BaLuoBoBasket>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoBasket");
+    clay::RegisterComponent<QieLuoBoEffect>(m, "Pantrovia.LittleGame.BaLuoBo.QieLuoBoEffect");
+  }
   RegisterSelectScreenTypes(m);
 }
 

@@ -1,7 +1,9 @@
 #include "game/littlegame/display/extra_ui_controller.h"
 
 #include "engine/base/log.h"
+#include "engine/input/screen.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
@@ -28,6 +30,10 @@ void ExtraUIController::SetExtraUIState(int playerState) {
   }
   _state = playerState;
   if (ExtraUICamera) ExtraUICamera->viewport = {kStates[_state].viewportX, 0, 1, 1};
+  if (auto* middle = RotateRoot ? dynamic_cast<clay::RectTransform*>(RotateRoot.Get()) : nullptr) {
+    float width = kCanvasHeight * float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height()));
+    middle->SetAnchoredPosition({kStates[_state].middleShare * width, 0});
+  }
 }
 
 void ExtraUIController::ChangeUIRotation(clay::Transform& targetUI) {
@@ -37,7 +43,7 @@ void ExtraUIController::ChangeUIRotation(clay::Transform& targetUI) {
 void ExtraUIController::ShowUIText(glm::vec3 screenPos, const std::string& value, float duration,
                                    float scale) {
   if (!UIText || !ExtraUICamera) return;
-  ChangeUIRotation(UIText->GetTransform());
+  if (RotateRoot) ChangeUIRotation(*RotateRoot);
   glm::vec3 world = ExtraUICamera->ScreenToWorldPoint(screenPos);
   UIText->ShowUIText(world, value, duration, scale);
 }
@@ -46,14 +52,14 @@ void ExtraUIController::ShowLittleGameName(Pantrovia::LittleGameType type, std::
                                            bool playSound) {
   if (playSound) AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM18);
   if (!NameControl) return;
-  ChangeUIRotation(NameControl->GetTransform());
+  if (RotateRoot) ChangeUIRotation(*RotateRoot);
   NameControl->SetName(type, std::move(action), playSound);
 }
 
 void ExtraUIController::ShowLittleGameStartAfterGuide(std::function<void()> action, float delayStartTime,
                                                       bool autoHide) {
   if (!NameControl) return;
-  ChangeUIRotation(NameControl->GetTransform());
+  if (RotateRoot) ChangeUIRotation(*RotateRoot);
   clay::Ref<ExtraUIController> self(this);
   StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [self, action = std::move(action), autoHide] {
     if (!self || !self->NameControl) return;
@@ -71,7 +77,7 @@ void ExtraUIController::TwoPlayerFinishGuide(float delayStartTime) {
 
 void ExtraUIController::ShowLittleGameEnd(std::function<void()> action, float delay, bool playVoice) {
   if (ExtraUICamera) ExtraUICamera->depth = kEndCameraDepth;
-  if (NameControl) ChangeUIRotation(NameControl->GetTransform());
+  if (RotateRoot) ChangeUIRotation(*RotateRoot);
   StartCoroutine(ShowEnd(std::move(action), delay, playVoice), "ShowEnd");
 }
 

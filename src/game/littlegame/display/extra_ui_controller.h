@@ -23,11 +23,17 @@ class LittleGameUINameControl;
 class ExtraUIController : public clay::Component {
  public:
   /// Viewport x and the turn of texts and banners for each state.
+  /// Viewport x, the turn of texts and banners, and where their middle stands as a share of the
+  /// canvas's width: a half's camera is centred on the screen's edge, so its half's middle lies a
+  /// quarter of the way in.
   struct StateLook {
     float viewportX;
     float turn;
+    float middleShare;
   };
-  static constexpr StateLook kStates[] = {{0, 0}, {-0.5f, -90}, {0.5f, 90}};
+  static constexpr StateLook kStates[] = {{0, 0, 0}, {-0.5f, -90, 0.25f}, {0.5f, 90, -0.25f}};
+  /// The canvas's height in its own units.
+  static constexpr float kCanvasHeight = 768;
   static constexpr int kLayer = 21;
 
   clay::Ref<clay::Camera> ExtraUICamera;

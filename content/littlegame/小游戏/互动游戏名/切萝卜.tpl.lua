@@ -1,0 +1,2 @@
+-- The title of 切萝卜 when it opens.
+return require("minigame.titles")(9)

@@ -1,0 +1,3 @@
+-- Pull radishes: the basket.
+local kit = require "kit"
+return kit.model { require("minigame.拔萝卜.parts").basket() }

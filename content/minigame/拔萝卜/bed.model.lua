@@ -1,0 +1,3 @@
+-- Pull radishes: the bed.
+local kit = require "kit"
+return kit.model { require("minigame.拔萝卜.parts").bed() }

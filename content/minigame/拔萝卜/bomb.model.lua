@@ -1,0 +1,3 @@
+-- Pull radishes: the bomb.
+local kit = require "kit"
+return kit.model { require("minigame.拔萝卜.parts").bomb() }

@@ -1,0 +1,80 @@
+-- Pull radishes' clay pieces, in metres (the garden is seen from far away, so everything is big and
+-- bold): a plump radish with its leaves, a round bomb with its fuse, a hole in the soil, the basket, and
+-- the garden bed with its fence.
+local kit = require "kit"
+local S = kit.shape
+
+local P = {}
+
+-- A radish 0.95 high, standing in its hole with its root end down at y = 0.
+function P.radish()
+  local body = S.union(.12,
+    S.ellipsoid(.3, .26, .3):at(0, .3, 0),
+    S.capsule({ 0, .34, 0 }, { 0, .02, 0 }, .07, .22))
+  local leaf = function(a, h)
+    local r = math.rad(a)
+    return S.worm { { 0, .5, 0, .05 }, { .12 * math.cos(r), .5 + h * .5, .12 * math.sin(r), .065 },
+                    { .24 * math.cos(r), .5 + h, .24 * math.sin(r), .03 } }
+  end
+  local blush = S.sphere(.07):at(.2, .3, .22) + S.sphere(.07):at(-.2, .3, .22)
+  return {
+    kit.clay { shape = body, color = 0xfff4ec, gloss = .5, cells = 64,
+               paints = { { S.half({ 0, -1, 0 }, -.46), 0xff7fa0, soft = .08 }, { blush, "pink", soft = .03 } } },
+    kit.clay { shape = S.union(.04, leaf(80, .42), leaf(200, .36), leaf(320, .4), leaf(20, .3)), color = "green", gloss = .35, cells = 56 },
+  }
+end
+
+-- A bomb 0.62 across with a curled fuse and a spark, its foot at y = 0.
+function P.bomb()
+  return {
+    kit.clay { shape = S.sphere(.31):at(0, .32, 0), color = 0x3d3450, gloss = .7, cells = 56,
+               paints = { { S.sphere(.08):at(-.12, .5, .22), 0x8c84a8, soft = .05 } } },
+    kit.clay { shape = S.cylinder(.08, .05, .02):at(0, .63, 0), color = 0x6c6480, cells = 32 },
+    kit.clay { shape = S.worm { { 0, .66, 0, .025 }, { .06, .76, 0, .022 }, { .02, .84, .05, .02 } }, color = "wood", cells = 32 },
+    kit.clay { shape = S.sphere(.06):at(.02, .87, .05), color = "yellow", gloss = .2, cells = 24 },
+  }
+end
+
+-- A hole dug in the soil: a ring of heaped earth round a dark pit, 0.9 across, flush with y = 0.
+function P.hole()
+  return {
+    kit.clay { shape = S.torus(.4, .11):at(0, .02, 0):noise(7, .015), color = 0xb8743e, gloss = .15, cells = 56 },
+    kit.disc { radius = .36, height = .02, color = 0x5a3420, round = .01 },
+  }
+end
+
+-- The basket on the bed's edge: a woven lathe with a handle, 1.2 across.
+function P.basket()
+  local weave = kit.many(0, 8, function(i) return S.torus(.56 - i * .01, .03):at(0, .08 + i * .06, 0) end)
+  return {
+    kit.lathe { profile = { { 0, 0 }, { .5, 0, .05 }, { .62, .55, .04 }, { .56, .55, .02 }, { .45, .06, .02 }, { 0, .06 } },
+                color = "wood", gloss = .2, segments = 40 },
+    kit.clay { shape = weave, color = "darkWood", cells = 64 },
+    kit.clay { shape = S.torus(.58, .045):place { 0, .55, 0, rx = 90 }:clip(S.half({ 0, -1, 0 }, -.55), .02), color = "darkWood", cells = 56 },
+  }
+end
+
+-- The garden bed: a soft brown mound 9 x 7 with a green border of grass.
+function P.bed()
+  return {
+    kit.clay { shape = S.box(4.6, .25, 3.6, .22):at(0, -.12, 0):noise(5, .03), color = 0x9a5a2c, gloss = .1, cells = 88 },
+    kit.clay { shape = S.box(5.2, .16, 4.2, .16):at(0, -.3, 0), color = 0x6cc644, gloss = .1, cells = 64 },
+  }
+end
+
+-- The meadow round the bed, wide enough to fill a 21:9 screen, with a fence and a few bushes.
+function P.meadow()
+  local posts = kit.many(0, 13, function(i) return S.box(.08, .45, .08, .05):at(-9 + i * 1.5, .35, -10) end)
+  local rails = S.box(9.4, .05, .04, .03):at(0, .55, -10) + S.box(9.4, .05, .04, .03):at(0, .3, -10)
+  local bushes = S.union(.2,
+    S.sphere(.8):at(-7.5, .3, -4.5), S.sphere(.6):at(-6.6, .2, -4.8), S.sphere(.7):at(7.4, .3, -4.2),
+    S.sphere(.55):at(6.6, .2, -4.9), S.sphere(.65):at(-8, .2, 2.5), S.sphere(.7):at(8.2, .2, 2),
+    S.sphere(.9):at(-3, .3, -13), S.sphere(.7):at(-1.8, .2, -13.4), S.sphere(.8):at(2.5, .3, -12.8), S.sphere(.6):at(3.6, .2, -13.5))
+  return {
+    kit.clay { shape = S.box(14, .2, 14, .2):at(0, -.5, -6), color = 0x8fd45a, gloss = .05, cells = 72 },
+    kit.clay { shape = posts + rails, color = "wood", cells = 88 },
+    kit.clay { shape = bushes, color = 0x4fae3c, gloss = .2, cells = 72 },
+  }
+end
+
+return P

@@ -1,0 +1,86 @@
+#include "littlegame_player.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+
+namespace Pantrovia::Drive {
+namespace {
+
+using LittleGame::BaLuoBo::BaLuoBoItemControl;
+using LittleGame::BaLuoBo::BaLuoBoManager;
+using LittleGame::BaLuoBo::BaLuoBoToolType;
+
+/// One finger's swipe: where it starts and which way "up" is for its player.
+struct Swipe {
+  int finger;
+  glm::ivec2 from;
+  glm::ivec2 towards;
+};
+
+// How far a pull travels, in pixels, and in how many frames.
+constexpr int kPullPixels = 60, kPullFrames = 4;
+
+/// Which way a player pulls, in the protocol's pixels (y down): up the screen, or sideways on a half.
+glm::ivec2 PullOf(int playerCode) {
+  if (playerCode == 1) return {1, 0};
+  if (playerCode == 2) return {-1, 0};
+  return {0, -1};
+}
+
+/// The radish a child would pull now in this copy: one up and ready, on its own half of the screen.
+std::optional<glm::ivec2> RadishToPull(BaLuoBoManager& game) {
+  if (!game.MainCamera || !game.GetObject().ActiveInHierarchy()) return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  for (auto* item : game.GetObject().GetComponentsInChildren<BaLuoBoItemControl>()) {
+    if (item->Type != BaLuoBoToolType::萝卜 || !item->CanPull()) continue;
+    glm::vec3 at =
+        game.MainCamera->WorldToScreenPoint(item->GetTransform().Position() + glm::vec3(0, .45f, 0));
+    glm::ivec2 p(int(at.x), int(float(h) - at.y));
+    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
+    if (onHalf && p.x > 0 && p.x < w && p.y > 0 && p.y < h) return p;
+  }
+  return std::nullopt;
+}
+
+class LittleGamePlayer : public PlayerStrategy {
+ public:
+  void Think(PlayerContext& c) override {
+    // A paused game goes on; a finished one is left at its result.
+    if (auto play = c.TargetEnding("Pause/Panel/Board/Play")) return c.Tap(play->Center(), 30);
+    if (c.TargetEnding("Result/Buttons/Next")) return c.Step(10);
+    std::vector<Swipe> swipes;
+    int finger = 0;
+    for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())
+      if (auto p = RadishToPull(*game)) swipes.push_back({finger++, *p, PullOf(game->PlayerCode)});
+    if (swipes.empty()) return c.Step(2);
+    // Both halves' fingers go down, move and lift together.
+    for (auto& s : swipes) c.Down(s.finger, s.from.x, s.from.y);
+    c.Step(1);
+    for (int i = 1; i <= kPullFrames; ++i) {
+      for (auto& s : swipes) {
+        glm::ivec2 at = s.from + s.towards * (kPullPixels * i / kPullFrames);
+        c.Move(s.finger, at.x, at.y);
+      }
+      c.Step(1);
+    }
+    for (auto& s : swipes) {
+      glm::ivec2 at = s.from + s.towards * kPullPixels;
+      c.Up(s.finger, at.x, at.y);
+    }
+    c.Step(3);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerStrategy> MakeLittleGamePlayer() { return std::make_unique<LittleGamePlayer>(); }
+
+}  // namespace Pantrovia::Drive
