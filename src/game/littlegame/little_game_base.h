@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ class LittleGameBase : public clay::Component {
   void OnJudgeGameWinStateAndAILevel();
   void SaveData();
 
+  /// What the bake checks of this game's own data (rank lists, arcade list, targets, holes); nullopt
+  /// when it keeps the rules, else the fault with its remedy.
+  virtual std::optional<std::string> CheckContent() const { return std::nullopt; }
   /// This game's row of the game table (null for a type without a game).
   const LittleGameInfo* Info() const;
   /// The display has ended the game: counts are no longer reported.

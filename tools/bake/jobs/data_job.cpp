@@ -19,6 +19,7 @@
 #include "game/cook/bars/bar_data.h"
 #include "game/cook/dish/dish_check.h"
 #include "game/cook/dish/dish_data.h"
+#include "game/littlegame/little_game_check.h"
 #include "host/runtime.h"
 #include "jobs/scene_nav.h"
 #include "lua/lua_read.h"
@@ -261,6 +262,12 @@ JobKind SceneJobKind() {
       } catch (const std::exception& e) {
         throw ContentError(WithLine(e.what(), root));
       }
+    }
+    {
+      std::vector<clay::Object*> all;
+      for (auto& r : roots) all.push_back(r.get());
+      if (auto fault = Pantrovia::LittleGame::CheckLittleGameScene(all))
+        throw ContentError(job.Source().string() + ": " + *fault);
     }
     reads.DependOnNamed(j["roots"]);
     std::string note = fmt::format("scene '{}'", j["name"].get<std::string>());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
@@ -14,6 +16,7 @@
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_basket.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
+#include "game/littlegame/little_game_check.h"
 
 namespace Pantrovia::LittleGame::BaLuoBo {
 
@@ -53,6 +56,35 @@ BaLuoBoToolType SpawnStreak::Next(float r, float obstacleProbability, BaLuoBoLev
   }
   ++normal;
   return BaLuoBoToolType::萝卜;
+}
+
+std::optional<std::string> BaLuoBoManager::CheckContent() const {
+  if (BaLuoBoDatas.size() != kRanks)
+    return fmt::format("{} rank lists: give one for each of the ten ranks", BaLuoBoDatas.size());
+  for (int r = 0; r < kRanks; ++r) {
+    auto rank = std::find_if(BaLuoBoDatas.begin(), BaLuoBoDatas.end(),
+                             [r](const BaLuoBoData& d) { return int(d.Level) == r; });
+    if (rank == BaLuoBoDatas.end())
+      return fmt::format("no rounds for rank {}: give each rank its list", r + 1);
+    float target = 0;
+    for (const auto& round : rank->BaLuoBoLevelDatas) target += round.TargetNum;
+    if (auto fault = CheckRaceTarget(target, kLeastTarget)) return fmt::format("rank {}: {}", r + 1, *fault);
+  }
+  if (ArcadeModeData.empty()) return std::string("no arcade rounds: give ArcadeModeData at least one");
+  if (!InitPointAll || int(InitPointAll->GetObject().ChildCount()) <= kGuideHole)
+    return fmt::format("fewer than {} holes under InitPointAll: the tutorial grows in the twelfth",
+                       kGuideHole + 1);
+  if (!TargetPoint || TargetPoint->GetObject().ChildCount() != kBasketPoints)
+    return fmt::format("the basket needs {} landing points under TargetPoint", kBasketPoints);
+  for (size_t i = 0; i < kBasketPoints; ++i) {
+    bool five = TargetPoint->GetObject().Child(i).Name().find('5') != std::string::npos;
+    if (five != (i == kBasketPoints - 1))
+      return std::string("only the fifth landing point's name holds a \"5\"");
+  }
+  if (!PoolManager) return std::string("no PoolManager: give this copy its own pools");
+  for (const char* pool : {"萝卜", "炸弹"})
+    if (!PoolManager->TemplateOf(pool)) return fmt::format("no pool '{}' in this copy's PoolManager", pool);
+  return std::nullopt;
 }
 
 float BaLuoBoManager::PrepareGame() {

@@ -45,6 +45,11 @@ class BaLuoBoManager : public LittleGameBase {
   int round = 0;
   clay::Ref<clay::Transform> backGround;
 
+  /// A race is at least this long.
+  static constexpr float kLeastTarget = 30;
+  static constexpr int kRanks = 10, kBasketPoints = 5;
+
+  std::optional<std::string> CheckContent() const override;
   void InitPlayerOneCamera() override;
   int GetArcadeRound() override;
   void InitPlayerTwoCamera() override;
