@@ -1,39 +1,12 @@
 -- The mini-games' words in the game's thirteen languages: the ten games' titles (in LittleGameType
--- order) and the chef's ten rank titles. The title show, the versus show and the rank strip draw them.
+-- order, the select screen's) and the chef's ten rank titles, which the versus show draws.
 local names = {}
 
-names.languages = { "ar", "zh", "zht", "ja", "en", "fr", "ru", "ko", "pt", "es", "vi", "in", "th" }
-
--- The members of LittleGameType 0 to 9, which name each game's title template.
-names.members = { "爆米花", "日式料理", "食物摆盘", "接水果", "切蔬菜", "传送带切东西", "做三明治", "火锅", "切萝卜", "拔萝卜大赛" }
-
-names.games = {
-  en = { "Popcorn Pop", "Sushi Star", "Snack Hunt", "Fruit Rain", "Veggie Slice", "Fruit Factory", "Sandwich Stack",
-         "Hotpot Hunt", "Quick Knife", "Radish Pull" },
-  zh = { "爆爆玉米粒", "日料小达人", "点心在哪里", "果从天降", "疯狂切蔬菜", "果蔬工厂", "三明治大比拼", "牛肉在哪里",
-         "快刀小厨神", "拔萝卜大作战" },
-  zht = { "爆爆玉米粒", "日料小達人", "點心在哪裡", "果從天降", "瘋狂切蔬菜", "果蔬工廠", "三明治大比拼", "牛肉在哪裡",
-          "快刀小廚神", "拔蘿蔔大作戰" },
-  ja = { "ポップコーン", "おすし名人", "おやつさがし", "フルーツキャッチ", "やさいカット", "フルーツ工場", "サンドイッチ",
-         "なべさがし", "はやぎりシェフ", "だいこんぬき" },
-  fr = { "Pop-corn", "Chef sushi", "Chasse au goûter", "Pluie de fruits", "Coupe-légumes", "Usine à fruits",
-         "Super sandwich", "Fondue chinoise", "Couteau rapide", "Arrache-radis" },
-  ru = { "Попкорн", "Суши-шеф", "Где закуска?", "Фруктовый дождь", "Режем овощи", "Фруктовый завод", "Сэндвич",
-         "Где говядина?", "Быстрый нож", "Тянем редиску" },
-  ko = { "팝콘 팡팡", "초밥 요리사", "간식 찾기", "과일 받기", "채소 썰기", "과일 공장", "샌드위치 대결", "훠궈 찾기",
-         "빠른 칼솜씨", "무 뽑기" },
-  pt = { "Pipoca", "Chef de sushi", "Caça ao lanche", "Chuva de frutas", "Corta legumes", "Fábrica de frutas",
-         "Sanduíche", "Caça ao cozido", "Faca rápida", "Puxa rabanete" },
-  es = { "Palomitas", "Chef de sushi", "Busca la merienda", "Lluvia de frutas", "Corta verduras", "Fábrica de frutas",
-         "Sándwich", "Busca la carne", "Cuchillo veloz", "Arranca rábanos" },
-  vi = { "Bắp rang", "Đầu bếp sushi", "Tìm món ăn vặt", "Hứng trái cây", "Thái rau củ", "Xưởng trái cây", "Bánh mì kẹp",
-         "Tìm lẩu", "Dao nhanh", "Nhổ củ cải" },
-  ["in"] = { "Berondong", "Koki sushi", "Cari camilan", "Hujan buah", "Potong sayur", "Pabrik buah", "Roti lapis",
-             "Cari daging", "Pisau cepat", "Cabut lobak" },
-  th = { "ป๊อปคอร์น", "เชฟซูชิ", "หาขนม", "รับผลไม้", "หั่นผัก", "โรงงานผลไม้", "แซนด์วิช", "หาเนื้อ", "มีดไว", "ถอนหัวไชเท้า" },
-  ar = { "فشار", "طاهي السوشي", "ابحث عن الوجبة", "مطر الفواكه", "قطع الخضار", "مصنع الفواكه", "الساندويتش", "ابحث عن اللحم",
-         "السكين السريع", "اقتلع الفجل" },
-}
+-- The games' own words (members, languages and titles) are the select screen's.
+local shared = require "littlegame.names"
+names.languages = shared.languages
+names.members = shared.members
+names.games = shared.words
 
 names.ranks = {
   zh = { "小白厨师", "见习厨师", "初级厨师", "中级厨师", "高级厨师", "特级厨师", "名厨", "御厨", "厨王", "厨神" },

@@ -60,6 +60,9 @@ class PullRadishesPlay : public DrivenScene, public testing::WithParamInterface<
     games->TempCharacterLevel = LittleGameLevel::一阶;
     games->CharacterStar = 2;
     games->IsEnterBaLuoBo = GetParam().tutorialDone;
+    // The panel's start draws a game not played lately: the nine others were.
+    games->UsedLittleGameTypeName = {"爆米花",       "日式料理", "食物摆盘", "接水果", "切蔬菜",
+                                     "传送带切东西", "做三明治", "火锅",     "切萝卜"};
     PlayerStorageData::SetLittleGameData(games);
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 1800)) << "no map";
