@@ -10,6 +10,7 @@
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
@@ -34,9 +35,6 @@ void StoreGuide(F change) {
     PlayerStorageData::SetRestaurantProgressGuidData(guide);
   }
 }
-
-// A record still worth a call: its step object lives and is not done.
-bool Running(const CookManager::CookStepInfo& info) { return !info.IsStepDone && info.CookStepControl; }
 
 // The hole of the two-steps lesson frames the card it asks for.
 constexpr glm::vec2 kLessonHoleSize{141, 145};
@@ -98,10 +96,11 @@ void CookManager::CountStartedStep() {
     FinishSelfLearnToMultiLineOperation();
     return;
   }
-  if (_currentStepCount != 1 || !IsNeedLearnToMultiLineOperation || !_currentCookStepInfo ||
-      !_currentCookStepInfo->StepItem || !_currentCookStepInfo->StepItem->Step())
+  const auto& current = _steps.Current();
+  if (_currentStepCount != 1 || !IsNeedLearnToMultiLineOperation || !current || !current->StepItem ||
+      !current->StepItem->Step())
     return;
-  auto type = _currentCookStepInfo->StepItem->Step()->StepCookType;
+  auto type = current->StepItem->Step()->StepCookType;
   std::vector<CookStepItem*> others;
   if (auto* board = AllOrderManager::Current())
     for (CookStepItem* item : board->GetCookableSteps())
@@ -135,11 +134,11 @@ void CookManager::GuideMultiOperation() {
 }
 
 clay::Routine CookManager::WaitToShowClickStepGuide() {
-  _isPause = true;
+  _clock.SetPause(true);
   CharacterSoundControl::PlayClickOtherStepGuide(ChefSex);
-  for (auto& info : _cookStepInfoList) {
+  for (auto& info : _steps.Records()) {
     // Records of finished steps have no object left to hold.
-    if (Running(*info)) info->CookStepControl->Suspend();
+    if (info->IsRunning()) info->CookStepControl->Suspend();
     if (info->Order && info->Order->Order) info->Order->Order->BlockUsedStepItem();
   }
   if (_areaControl) _areaControl->StopWork(false);
@@ -166,13 +165,13 @@ clay::Routine CookManager::WaitToShowClickStepGuide() {
 void CookManager::FinishMultiOperatio() {
   StopCoroutine(kClickStepGuide);
   if (GuideManager::Current()) GuideManager::HideMask();
-  for (auto& info : _cookStepInfoList) {
-    if (Running(*info)) info->CookStepControl->GoOn();
+  for (auto& info : _steps.Records()) {
+    if (info->IsRunning()) info->CookStepControl->GoOn();
     if (info->Order && info->Order->Order) info->Order->Order->StopBlockUsedStepItem();
   }
   IsWaitToClickStepItem = false;
   CharacterSoundControl::StopHumanVoiceLoop();
-  _isPause = false;
+  _clock.SetPause(false);
   if (_areaControl) _areaControl->StartWork(false);
   if (auto* hint = GestureHintControl::Current()) hint->ShowPanel();
   if (auto* board = AllOrderManager::Current(); board && board->CurentOrder) {
@@ -220,14 +219,106 @@ void CookManager::HintCutStep() {
 void CookManager::Update() {
   // The developer's key: the cooker drawer's tabs show and the choose-a-cooker lesson ends.
   if (clay::Input::GetKeyDown("m")) {
-    if (_drawer) _drawer->ShowContainerInGuid();
+    if (auto* drawer = CookerDrawer()) drawer->ShowContainerInGuid();
     StopGuideChooseCooker();
   }
   if (!_isNeedHintCutStep) return;
   _waitTime += clay::Clock::DeltaTime();
-  if (_waitTime >= kCutHintEvery && !_isChoosingCooker) {
+  if (_waitTime >= kCutHintEvery && !IsChoosingCooker()) {
     _waitTime = 0;
     HintCutStep();
+  }
+}
+
+// ---- holding the camera, the fire lesson and the cut-step hint's reports ----
+
+void CookManager::OnCutStepDoneButNotGet(bool isDone) {
+  _isCutStepDone = isDone;
+  _waitTime = 0;
+  _isNeedHintCutStep = isDone && _isGotNothingToDoButCutStep;
+}
+
+void CookManager::OnIsGotNothingToDoButCutStep(bool isTrue) {
+  _isGotNothingToDoButCutStep = isTrue;
+  _waitTime = 0;
+  _isNeedHintCutStep = isTrue && _isCutStepDone;
+}
+
+void CookManager::FocusToCookPlaceWaitToOperate(CookStepControlBase* step) {
+  if (!_areaControl || !step || !step->Place()) return;
+  _areaControl->StopWork(false);
+  _areaControl->FocusOnCookPlace(step->Place(), false, nullptr, true);
+  IsWaitToGuideOprate = true;
+}
+
+void CookManager::StopWaitToOperate() {
+  if (!IsOnFire && _areaControl) _areaControl->StartWork(true);
+  IsWaitToGuideOprate = false;
+  clay::LogInfo("允许滑动了");
+}
+
+void CookManager::FinishGuideFireHint() {
+  if (!IsWaitForFlipOrDone) return;
+  if (auto* board = AllOrderManager::Current()) board->Show(true);
+  if (auto* drawer = CookerDrawer()) drawer->ShowCooker();
+  GoOnCook(false);
+  StopWaitToOperate();
+  IsWaitForFlipOrDone = false;
+  if (auto guide = Data::StorageData::PlayerStorageData::RestaurantProgressGuidData()) {
+    guide->IsGetFireGuided = true;
+    Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
+  }
+  CharacterSoundControl::StopHumanVoiceLoop();
+  if (_fireGuideGestureHintRoutine.IsRunning()) {
+    _fireGuideGestureHintRoutine.Stop();
+    if (auto* hand = GestureHintControl::Current()) hand->HideGestureHint(false);
+  }
+  if (_fireHint && _fireHint->CookStepControl) _fireHint->CookStepControl->StopShowGestureHint = false;
+  _fireHint = nullptr;
+  _clock.SetPause(false);
+  IsNeedGuideFire = false;
+}
+
+void CookManager::GuideFireHint(CookPlaceBase* cp) {
+  std::shared_ptr<CookStepInfo> hinted;
+  for (auto& info : _steps.Records()) {
+    // Records of finished steps have no object left to hold, nor food to save.
+    if (info->IsStepDone || !info->CookStepControl) continue;
+    if (info->CookPlace.Get() == cp) {
+      hinted = info;
+      break;
+    }
+    info->CookStepControl->Suspend();
+  }
+  if (!hinted || !cp) return;
+  _fireHint = hinted;
+  CookStepControlBase* step = hinted->CookStepControl.Get();
+  FocusToCookPlaceWaitToOperate(step);
+  if (auto* drawer = CookerDrawer()) drawer->HideCooker();
+  // The board slides away and the order's clock stands while the chef teaches.
+  if (auto* board = AllOrderManager::Current()) board->Hide(true);
+  _clock.SetPause(true);
+  _fireGuideGestureHintRoutine.Stop();
+  if (cp->CookPlaceCookType == Pantrovia::CookType::铁板) {
+    // On the iron plate the food is saved by turning it over: a hand shows the upward swipe.
+    float voice = CharacterSoundControl::PlayGetFireGuide2(ChefSex);
+    clay::LogInfo("着火引导: 翻面 {}", voice);
+    step->StopShowGestureHint = true;
+    _fireGuideGestureHintRoutine = StartCoroutine(ShowGestureHintForFire(clay::Ref<CookPlaceBase>(cp)));
+  } else {
+    CharacterSoundControl::PlayGetFireGuide(ChefSex);
+  }
+  IsWaitForFlipOrDone = true;
+}
+
+clay::Routine CookManager::ShowGestureHintForFire(clay::Ref<CookPlaceBase> cp) {
+  while (cp) {
+    auto* hand = GestureHintControl::Current();
+    clay::Camera* camera = KitchenCamera::Main();
+    if (hand && camera)
+      hand->ShowDirectionGestureHint({0, 1, 0},
+                                     glm::vec2(camera->WorldToScreenPoint(cp->GetCookerPoint().Position())));
+    co_await clay::Seconds(kFireHintEvery);
   }
 }
 

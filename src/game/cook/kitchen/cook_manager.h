@@ -4,6 +4,11 @@
 // on the pass and, when the order's last dish is done, hands the dishes back with an over-time flag. It
 // counts the order's cook time in whole seconds and raises the waiter's reminders when time runs short.
 //
+// The controller keeps the order's road and the kitchen's mode; each responsibility around it is a part
+// of its own that it owns: the step dispatch, the order's clock and reminders, the pass and hand-back,
+// the cooker chooser and the fire hooks. The operations other components call stay here and go to the
+// part that does them.
+//
 // The order board, the restaurant day and the cook challenge are met through their own components when
 // the scene has them; without them the kitchen still cooks (a dish tried on its own).
 #include <boost/describe.hpp>
@@ -20,30 +25,26 @@
 #include "game/cook/dish/dish_result.h"
 #include "game/cook/finished_dish_base.h"
 #include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cook_step_info.h"
+#include "game/cook/kitchen/cooker_chooser.h"
 #include "game/cook/kitchen/cooker_drawer.h"
+#include "game/cook/kitchen/dish_pass.h"
 #include "game/cook/kitchen/kitchen_fact.h"
+#include "game/cook/kitchen/kitchen_fire.h"
 #include "game/cook/kitchen/kitchen_mode.h"
+#include "game/cook/kitchen/order_clock.h"
+#include "game/cook/kitchen/step_dispatch.h"
 #include "game/foundation/character/character_sex.h"
 #include "game/foundation/data/restaurant_type.h"
 
 namespace Pantrovia::Cook {
 
-class CookStepControlBase;
-class CookStepItem;
+class CookerProgressControl;
 class CookerScrollItemBase;
-class OrderItem;
 
 class CookManager : public Singleton<CookManager> {
  public:
-  /// A step the player has started.
-  struct CookStepInfo {
-    clay::Ref<OrderItem> Order;
-    clay::Ref<CookStepItem> StepItem;
-    clay::Ref<CookPlaceBase> CookPlace;
-    clay::Ref<CookStepControlBase> CookStepControl;
-    std::shared_ptr<CookStepResult> result;
-    bool IsStepDone = false;
-  };
+  using CookStepInfo = Pantrovia::Cook::CookStepInfo;
 
   // ---- scene values ----
   bool IsTestDish = false;
@@ -66,7 +67,7 @@ class CookManager : public Singleton<CookManager> {
   int32_t RemindLimitTime = 0;
   bool IsThisOrderLastStepDone = false;
   /// A fire burns in the kitchen: set when it breaks out, cleared when all of it is out.
-  KitchenFact<bool, CookManager> IsOnFire;
+  KitchenFact<bool, KitchenFire> IsOnFire;
   // Tutorial flags.
   bool IsGuideSecondDayFirstDish = false;
   bool IsWaitToGuideOprate = false;
@@ -85,10 +86,19 @@ class CookManager : public Singleton<CookManager> {
   /// The scene's kitchen, or null without complaint (a step or a bar played on its own).
   static CookManager* Current();
 
+  CookManager();
   void Awake() override;
   void Start() override;
   /// The cut-step hint's clock and the developer's key M.
   void Update() override;
+
+  // ---- the parts ----
+  StepDispatch& Steps() { return _steps; }
+  const StepDispatch& Steps() const { return _steps; }
+  OrderClock& Clock() { return _clock; }
+  DishPass& Pass() { return _pass; }
+  CookerChooser& Chooser() { return _chooser; }
+  KitchenFire& Fire() { return _fire; }
 
   bool IsNeedGuide() const { return _isNeedGuide; }
   void SetNeedGuide(bool on) { _isNeedGuide = on; }
@@ -109,6 +119,8 @@ class CookManager : public Singleton<CookManager> {
   /// The cookers in use in the restaurant's record, dealt as cards and installed (a kitchen whose day
   /// has no cooker drawer open yet).
   void InitCookerFromRecord();
+  /// The restaurant's drink machine poured its last cup.
+  void DrinkMachineUsedUp() { HasDrinkMachine = false; }
 
   // ---- orders ----
   void AddOrder(const std::vector<std::string>& orderFoodName);
@@ -119,37 +131,42 @@ class CookManager : public Singleton<CookManager> {
   void StartCookFromOrder();
 
   // ---- steps ----
-  void ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem);
-  void OnCookStepClickDone(CookStepControlBase* step);
-  void CameraOutOfFocus();
-  void SuspendCook();
-  void GoOnCook(bool isDoneOneDish);
-  const std::vector<std::shared_ptr<CookStepInfo>>& StepInfos() const { return _cookStepInfoList; }
+  void ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) {
+    _steps.ChooseCookStep(order, cookStepItem);
+  }
+  void OnCookStepClickDone(CookStepControlBase*) { _steps.OnCookStepClickDone(); }
+  void CameraOutOfFocus() { _steps.CameraOutOfFocus(); }
+  void SuspendCook() { _steps.SuspendCook(); }
+  void GoOnCook(bool isDoneOneDish) { _steps.GoOnCook(isDoneOneDish); }
+  const std::vector<std::shared_ptr<CookStepInfo>>& StepInfos() const { return _steps.Records(); }
+  /// Every station's put mark answers again (where it shows), or none does.
+  void SetPutMarksEnabled(bool enable);
 
   // ---- dishes ----
-  void DoneDish(OrderItem* order, bool isCookByAssistant);
-  void FinishedDishFlyToPoint(FinishedDishBase* dish);
-  void TakeCareofDoneDish(FinishedDishBase* dish);
-  void PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant);
+  void DoneDish(OrderItem* order, bool) { _pass.DoneDish(order); }
+  void FinishedDishFlyToPoint(FinishedDishBase* dish) { _pass.FinishedDishFlyToPoint(dish); }
+  void TakeCareofDoneDish(FinishedDishBase* dish) { _pass.TakeCareofDoneDish(dish); }
+  void PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant) { _pass.PutDoneDish(dish, DoneByAssistant); }
   /// A dish an assistant made: its finished dish (never burnt), and the slip's dish put on the pass.
-  clay::Object* AssistantGetDoneDish(const std::string& dishName);
-  void DoneDishByAssistant(OrderItem* order, clay::Object* dishObj);
+  clay::Object* AssistantGetDoneDish(const std::string& dishName) {
+    return _pass.AssistantGetDoneDish(dishName);
+  }
+  void DoneDishByAssistant(OrderItem* order, clay::Object* dishObj) {
+    _pass.DoneDishByAssistant(order, dishObj);
+  }
   /// The board slides out, stopping the slip's countdown (the fire asks it).
   void HideOrder();
-  const std::vector<DishResult>& GetDishResult() const { return _dishResultList; }
+  const std::vector<DishResult>& GetDishResult() const { return _pass.GetDishResult(); }
   /// The challenge's finished dishes that still exist, in the order they were finished.
-  std::vector<FinishedDishBase*> GetFinishedDish() const {
-    std::vector<FinishedDishBase*> out;
-    for (const auto& d : _finishedDishList)
-      if (d) out.push_back(d.Get());
-    return out;
-  }
-  void ShowingCookerLifeTimeCircle(bool isLastTime);
+  std::vector<FinishedDishBase*> GetFinishedDish() const { return _pass.GetFinishedDish(); }
+  void ShowingCookerLifeTimeCircle(bool isLastTime) { _pass.ShowingCookerLifeTimeCircle(isLastTime); }
   /// A new use-count bar over the station's cooker; null when its template is missing.
-  class CookerProgressControl* ShowCookerUseReduceCircle(CookPlaceBase* cp);
+  CookerProgressControl* ShowCookerUseReduceCircle(CookPlaceBase* cp) {
+    return _pass.ShowCookerUseReduceCircle(cp);
+  }
   /// Told the finished dishes with the over-time flag when the order is done (the restaurant day's entry).
   void SetServeFoodCallback(std::function<void(bool, std::vector<FinishedDishBase*>)> callback) {
-    _serveFoodCallback = std::move(callback);
+    _pass.SetServeFoodCallback(std::move(callback));
   }
 
   // ---- end ----
@@ -157,47 +174,51 @@ class CookManager : public Singleton<CookManager> {
   void FinishCook();
 
   // ---- time and reminders ----
-  void SetUpdateTimeCallback(std::function<void(int)> callback) { _updateTimeCallback = std::move(callback); }
-  void SetHintLimitTime(int time);
-  void PassOrderHintTime();
-  void TryShowReminder();
-  bool IsWaitToShowRemind() const { return _isWaitToShowRemind; }
-  bool IsUrgent() const { return _isUrgent; }
-  bool IsTimeOut() const { return _isTimeOut; }
+  void SetUpdateTimeCallback(std::function<void(int)> callback) {
+    _clock.SetUpdateTimeCallback(std::move(callback));
+  }
+  void SetHintLimitTime(int time) { _clock.SetHintLimitTime(time); }
+  void PassOrderHintTime() { _clock.PassOrderHintTime(); }
+  void TryShowReminder() { _clock.TryShowReminder(); }
+  bool IsWaitToShowRemind() const { return _clock.IsWaitToShowRemind(); }
+  bool IsUrgent() const { return _clock.IsUrgent(); }
+  bool IsTimeOut() const { return _clock.IsTimeOut(); }
   /// The number of reminders shown this order.
-  int RemindersShown() const { return _remindersShown; }
+  int RemindersShown() const { return _clock.RemindersShown(); }
 
   // ---- cooker chooser ----
   /// The restaurant's cooker drawer registers here; null when it goes.
-  void SetCookerDrawer(ICookerDrawer* drawer) { _drawer = drawer; }
-  ICookerDrawer* CookerDrawer() const { return _drawer; }
+  void SetCookerDrawer(ICookerDrawer* drawer) { _chooser.SetCookerDrawer(drawer); }
+  ICookerDrawer* CookerDrawer() const { return _chooser.CookerDrawer(); }
   /// Opens the drawer on the kind that serves `type`, for a step that waits for a cooker or for a
   /// station's put mark; false when the drawer does not work now.
-  bool TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait);
-  void OnOpenCookerChooser(bool isOpenSelf);
-  void OnChooseCookerType(Pantrovia::CookerType cookerType);
-  void OnSelectCooker(clay::Object* cooker);
-  void DropCooker();
-  void OnCloseCookerChooser();
-  void EndChooseCooker();
-  void SetInChooseCookerMode();
-  void StopWaitForCooker();
-  bool IsChoosingCooker() const { return _isChoosingCooker; }
-  bool IsWaitingForCooker() const { return bool(_waitingForCooker); }
+  bool TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait) {
+    return _chooser.TryOpenCookerChooser(type, isStepWait);
+  }
+  void OnOpenCookerChooser(bool isOpenSelf) { _chooser.OnOpenCookerChooser(isOpenSelf); }
+  void OnChooseCookerType(Pantrovia::CookerType cookerType) { _chooser.OnChooseCookerType(cookerType); }
+  void OnSelectCooker(clay::Object* cooker) { _chooser.OnSelectCooker(cooker); }
+  void DropCooker() { _chooser.DropCooker(); }
+  void OnCloseCookerChooser() { _chooser.OnCloseCookerChooser(); }
+  void EndChooseCooker() { _chooser.EndChooseCooker(); }
+  void SetInChooseCookerMode() { _chooser.SetInChooseCookerMode(); }
+  void StopWaitForCooker() { _chooser.StopWaitForCooker(); }
+  bool IsChoosingCooker() const { return _chooser.IsChoosingCooker(); }
+  bool IsWaitingForCooker() const { return _chooser.IsWaitingForCooker(); }
 
   // ---- fire hooks ----
-  void CookPlaceFireAlarm(CookPlaceBase* cp);
-  void CookPlaceStopFireAlarm(CookPlaceBase* cp);
-  void BeforeVeryGetFire();
-  void CookPlaceGetFire(CookPlaceBase* cp);
+  void CookPlaceFireAlarm(CookPlaceBase* cp) { _fire.CookPlaceFireAlarm(cp); }
+  void CookPlaceStopFireAlarm(CookPlaceBase* cp) { _fire.CookPlaceStopFireAlarm(cp); }
+  void BeforeVeryGetFire() { _fire.BeforeVeryGetFire(); }
+  void CookPlaceGetFire(CookPlaceBase* cp) { _fire.CookPlaceGetFire(cp); }
   /// Picks the neighbour a burning station sets on fire next, and tells the station.
-  void CookPlaceStartToInfect(CookPlaceBase* cp);
-  void GetOnFireOverTime(CookPlaceBase* cp, int target);
-  void PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect);
-  void PutOutAllFire();
+  void CookPlaceStartToInfect(CookPlaceBase* cp) { _fire.CookPlaceStartToInfect(cp); }
+  void GetOnFireOverTime(CookPlaceBase* cp, int target) { _fire.GetOnFireOverTime(cp, target); }
+  void PutOutFireOnePlace(CookPlaceBase* cp, bool isCanInfect) { _fire.PutOutFireOnePlace(cp, isCanInfect); }
+  void PutOutAllFire() { _fire.PutOutAllFire(); }
   /// A station caught the kitchen's first fire: the board goes, the stations stop and the kitchen burns
   /// (its alarm and panel follow from the fire control).
-  void FireBreaksOut();
+  void FireBreaksOut() { _fire.FireBreaksOut(); }
   /// The camera goes to a burning station the player cannot see.
   void LookAtFire(CookPlaceBase* cp);
   /// The fire is out: the stations take taps again before the kitchen comes back.
@@ -206,10 +227,8 @@ class CookManager : public Singleton<CookManager> {
   int StationCount() const;
   /// How far the camera may travel along the row; none before the area is found.
   std::optional<glm::vec2> CameraRange() const;
-  /// The restaurant's drink machine poured its last cup.
-  void DrinkMachineUsedUp() { HasDrinkMachine = false; }
   /// The number of stations whose fire alarm is on.
-  int FireHintCount() const { return _fireHintCount; }
+  int FireHintCount() const { return _fire.FireHintCount(); }
   /// Only a cut step is left to do on the open dish (the hint back to the board may come).
   bool IsGotNothingToDoButCutStep() const { return _isGotNothingToDoButCutStep; }
   /// The order board back after a fire.
@@ -238,25 +257,14 @@ class CookManager : public Singleton<CookManager> {
   void FocusToCookPlaceWaitToOperate(CookStepControlBase* step);
   void StopWaitToOperate();
   void FinishGuideFireHint();
-
- private:
-  void OnCookStepDone(CookStepControlBase* step);
-  void OnPutCooker(CookPlaceBase* cookPlace);
-  /// Every station's put mark answers again (where it shows), or none does.
-  void SetPutMarksEnabled(bool enable);
-  void OnInteractStep(CookStepControlBase* step);
-  std::shared_ptr<CookStepInfo> FindInfo(const CookStepControlBase* step) const;
-  clay::Routine CountCookTime();
-  clay::Routine WaitHumanVoiceToEndAndShowRemind();
-  void ShowDish(OrderItem* order, std::vector<CookStepResult> results);
-  void HandBack(bool byAssistant);
-  bool CanRemindNow() const;
   // The multi-line lesson's count of steps cooking at once, and the end of the second day's guided dish.
   void CountStartedStep();
   void CountDoneStep();
   void ResetStepCount();
-  void FinishSelfLearnToMultiLineOperation();
   void EndGuidedDish();
+
+ private:
+  void FinishSelfLearnToMultiLineOperation();
   clay::Routine WaitToShowClickStepGuide();
   /// The first fire's lesson on the iron plate: the upward swipe shown over the plate, again and again.
   clay::Routine ShowGestureHintForFire(clay::Ref<CookPlaceBase> cp);
@@ -265,48 +273,24 @@ class CookManager : public Singleton<CookManager> {
   int32_t _currentStepCount = 0;
   clay::Ref<CookStepItem> _guideStepItem;
 
+  StepDispatch _steps;
+  OrderClock _clock;
+  DishPass _pass;
+  CookerChooser _chooser;
+  KitchenFire _fire;
+
   KitchenMode _mode = KitchenMode::TryOut;
   bool _isNeedGuide = false;
   bool _isInit = false;
   bool _isInitCooker = false;
   bool _isAreaControlInit = false;
   bool _isStartCook = false;
-  bool _isStartCountTime = false;
-  bool _isPause = false;
-  bool _isChoosingCooker = false;
-  bool _isShowingDishOrder = false;
-  bool _isWaitToShowRemind = false;
-  bool _isUrgent = false;
-  bool _isTimeOut = false;
-  bool _isUrgentBgm = false;
-  bool _isHint = false;
-  bool _isShowingCookerLifeTimeCircle = false;
   // The cut-step hint: a cut step waits in the green while nothing else is left to do.
   bool _isCutStepDone = false;
   bool _isGotNothingToDoButCutStep = false;
   bool _isNeedHintCutStep = false;
   float _waitTime = 0;
-  int32_t _hintLimitTime = -1;
-  int32_t _targetDishCount = 0;
-  int32_t _lastDishClickDoneButtonCount = 0;
-  int _remindersShown = 0;
-  std::vector<std::shared_ptr<CookStepInfo>> _cookStepInfoList;
-  std::shared_ptr<CookStepInfo> _currentCookStepInfo;
-  clay::Ref<OrderItem> _shownSlip;  // the slip whose dish is on its way to the pass
-  std::vector<DishResult> _dishResultList;
-  std::vector<clay::Ref<FinishedDishBase>> _finishedDishList;
-  std::function<void()> _waitForCircleCallback;
-  ICookerDrawer* _drawer = nullptr;
-  // The slip and item of a picked step that waits for a cooker.
-  std::shared_ptr<CookStepInfo> _waitingForCooker;
-  Pantrovia::CookerType _waitingForCookerType = Pantrovia::CookerType::锅;
-  bool _isPutCookerThisTime = false;
-  int _fireHintCount = 0;
-  glm::vec3 _beforeFireCamPos{0}, _beforeFireCamRot{0};
-  float _beforeFireCamFieldOfView = 20, _beforeFireCamNear = 0.2f;
   std::shared_ptr<CookStepInfo> _fireHint;
-  std::function<void(int)> _updateTimeCallback;
-  std::function<void(bool, std::vector<FinishedDishBase*>)> _serveFoodCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CookManager, (clay::Component),
