@@ -135,7 +135,7 @@ function D.rank_strip(root)
     sprites[i] = ui .. "rank_" .. i
   end
   return W.group("Strip", {
-    W.image("Normal", theme .. "panel", { .5, .5 }, { 0, 0 }, { 460, 120 }, { type = "Sliced", rot = { 0, 90, 0 }, active = false, children = {
+    W.image("Normal", theme .. "panel", { .5, .5 }, { 0, 0 }, { 420, 110 }, { type = "Sliced", rot = { 0, 90, 0 }, active = false, children = {
       W.image("Medal", ui .. "rank_1", { 0, .5 }, { 70, 0 }, { 96, 96 }),
       W.group("Stars", stars, {}),
     } }),
@@ -150,7 +150,7 @@ function D.rank_strip(root)
       W.image("RightMask", theme .. "panel", { 1, .5 }, { 0, 0 }, { 60, 170 }, { type = "Sliced", active = false }),
       W.text("Tip", "", { .5, 0 }, { 0, 10 }, { 600, 40 }, { fontSize = 26 }),
     } }),
-  }, { pos = { 0, 210 }, size = { 700, 300 }, components = { C.LittleGameResultLevelControl {
+  }, { pos = { 0, 120 }, size = { 700, 300 }, components = { C.LittleGameResultLevelControl {
     LevelImages = sprites, GrayMat = "frontend/gray_star", ContainerPosX = posX,
     NormalLevelPanelObj = p .. "/Normal", NormalLevelImage = p .. "/Normal/Medal", NormalStarImages = starPaths,
     TopLevelPanelObj = p .. "/Top", TopStarText = p .. "/Top/Count", LevelChangePanelObj = p .. "/Change",

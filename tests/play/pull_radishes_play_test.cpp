@@ -93,6 +93,7 @@ TEST_P(PullRadishesPlay, FromTheMapToTheResultByTouches) {
   Run(fmt::format("goal littlegame 拔萝卜大赛 {}", c.goal));
   ASSERT_TRUE(PlayUntil([&] { return Scene() == kGarden; }, 60 * 120)) << "the garden never opened";
   Run("step 30");
+  Shot(fmt::format("{}_name", c.name));
   auto games = clay::Object::FindObjectsOfType<BaLuoBoManager>();
   ASSERT_EQ(games.size(), c.mode == GameMode::双人模式 ? 2u : 1u) << "the copies of the game";
   if (c.mode == GameMode::双人模式) {
@@ -102,6 +103,7 @@ TEST_P(PullRadishesPlay, FromTheMapToTheResultByTouches) {
     int frame = 0;
     ASSERT_TRUE(PlayUntil(
         [&] {
+          if (++frame == 3) Shot(fmt::format("{}_start", c.name));
           if (++frame == 12) Shot(fmt::format("{}_mid", c.name));
           return AtResult();
         },

@@ -10,7 +10,7 @@ local ui, theme = D.ui, D.theme
 local R = "Canvas/Result"
 
 local function side(name, anchor, x, sprite, scoreName)
-  return W.image(name, theme .. "panel", anchor, { x, -40 }, { 420, 560 }, { type = "Sliced", children = {
+  return W.image(name, theme .. "panel", anchor, { x, -50 }, { 380, 540 }, { type = "Sliced", children = {
     W.image("Spot", D.loading .. "glow", { .5, .5 }, { 0, 20 }, { 380, 380 }, { color = { 1, .9, .6, .8 } }),
     W.image("Badge", sprite, { .5, 1 }, { 0, -10 }, { 110, 110 }),
     W.image("ScoreBox", ui .. "score", { .5, 0 }, { 0, 40 }, { 220, 100 }, { type = "Sliced", children = {
@@ -23,25 +23,25 @@ local function result()
   return W.group("Result", {
     W.full("Dim", D.loading .. "backdrop_warm", { touch = true }),
     D.glow("Burst", { 0, 0 }, 900, { 1, 1, 1, .35 }),
-    side("Ours", { .5, .5 }, -330, ui .. "radish", "Score"),
-    side("Theirs", { .5, .5 }, 330, ui .. "ask", "Score"),
-    D.stand("PlayerPoint", { -330, -120, -200 }),
-    D.stand("OpponentPoint", { 330, -120, -200 }),
-    W.image("ScoreBar", ui .. "banner", { .5, .5 }, { 0, 250 }, { 420, 130 }, { type = "Sliced", rot = { 0, 0, 30 } }),
-    W.image("Win", ui .. "stamp_win", { .5, .5 }, { 0, 250 }, { 210, 210 }, { active = false,
+    side("Ours", { .5, .5 }, -380, ui .. "radish", "Score"),
+    side("Theirs", { .5, .5 }, 380, ui .. "ask", "Score"),
+    D.stand("PlayerPoint", { -380, -150, -200 }),
+    D.stand("OpponentPoint", { 380, -150, -200 }),
+    W.image("ScoreBar", ui .. "banner", { .5, .5 }, { 0, 300 }, { 300, 110 }, { type = "Sliced", rot = { 0, 0, 30 } }),
+    W.image("Win", ui .. "stamp_win", { .5, .5 }, { 0, 290 }, { 170, 170 }, { active = false,
       components = { C.IdleMotion { pulse = .06, period = .8 } } }),
-    W.image("Lose", ui .. "stamp_lose", { .5, .5 }, { 0, 250 }, { 210, 210 }, { active = false }),
+    W.image("Lose", ui .. "stamp_lose", { .5, .5 }, { 0, 290 }, { 170, 170 }, { active = false }),
     T.object { "WinEffect", active = false, at = { 0, 200, -100 },
       fx.confetti { name = "Confetti", at = { 0, 0, 0 }, size = { 14, 24 }, speed = { 300, 600 }, gravity = { 0, -600, 0 }, radius = 60 } },
     T.object { "LostEffect", active = false, at = { 0, 200, -100 },
       fx.smoke { name = "Puff", at = { 0, 0, 0 } } },
     T.object { "CharacterEffect", active = false },
-    T.object { "UpMan", active = false, at = { -330, 0, -100 }, fx.sparkles { name = "Sparkles", at = { 0, 0, 0 }, rate = 30, radius = 160 } },
-    T.object { "UpGirl", active = false, at = { -330, 0, -100 }, fx.sparkles { name = "Sparkles", at = { 0, 0, 0 }, rate = 30, radius = 160 } },
-    T.object { "Down", active = false, at = { -330, 0, -100 }, fx.smoke { name = "Smoke", at = { 0, 0, 0 } } },
+    T.object { "UpMan", active = false, at = { -380, 0, -100 }, fx.sparkles { name = "Sparkles", at = { 0, 0, 0 }, rate = 30, radius = 160 } },
+    T.object { "UpGirl", active = false, at = { -380, 0, -100 }, fx.sparkles { name = "Sparkles", at = { 0, 0, 0 }, rate = 30, radius = 160 } },
+    T.object { "Down", active = false, at = { -380, 0, -100 }, fx.smoke { name = "Smoke", at = { 0, 0, 0 } } },
     T.object { "UpStar", active = false, fx.sparkles { name = "Sparkles", at = { 0, 0, -20 }, rate = 24, radius = 40 } },
     T.object { "DownStar", active = false, fx.smoke { name = "Smoke", at = { 0, 0, 0 } } },
-    W.image("Spotlight", "frontend/ui/spot", { .5, .5 }, { -330, 0 }, { 600, 600 }, { active = false }),
+    W.image("Spotlight", "frontend/ui/spot", { .5, .5 }, { -380, 0 }, { 600, 600 }, { active = false }),
     D.rank_strip(R),
     W.group("BackHolder", {}, { active = false }),
     W.group("Buttons", D.result_buttons(), { fill = true }),

@@ -62,7 +62,7 @@ local root = T.object { "街机对战UI",
         W.image("Ring", ui .. "head_ring", { .5, .5 }, { 0, 0 }, { 108, 108 }),
       } }),
       W.image("TimeTrack", theme .. "bar_track", { 1, .5 }, { -70, -40 }, { 56, 520 }, { type = "Sliced", children = {
-        W.image("Time", ui .. "time_fill", { .5, 0 }, { 0, 10 }, { 40, 500 }, { type = "Sliced", pivot = { .5, 0 } }),
+        W.image("Time", nil, { .5, 0 }, { 0, 10 }, { 36, 500 }, { color = { .18, .73, .69, 1 }, pivot = { .5, 0 } }),
       } }),
       W.image("Clock", ui .. "clock", { 1, .5 }, { -70, 270 }, { 120, 120 }),
     }, { fill = true, active = false }),

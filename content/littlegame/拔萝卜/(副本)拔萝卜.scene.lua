@@ -26,7 +26,7 @@ return T.scene {
     },
     G.copy("Game", "Game", { player = 1, cameraAt = CAMERA_AT, cameraRot = CAMERA_ROT, mainTag = "MainCamera" }),
     T.object { SECOND, at = { 40, 0, 0 },
-      G.copy(SECOND .. "/Game", "Game", { player = 2, active = false, cameraAt = { 0, 9.71, 13.19 },
+      G.copy(SECOND .. "/Game", "Game", { player = 2, active = false, cameraAt = CAMERA_AT,
         cameraRot = { 40, 180, -90 }, size = 4.8, viewport = { .5, 0, 1, 1 } }) },
   },
 }

@@ -1,3 +1,4 @@
 -- Pull radishes: the hole.
 local kit = require "kit"
-return kit.model { require("minigame.拔萝卜.parts").hole() }
+-- Seen small and many times over: a light mesh.
+return kit.model { require("minigame.拔萝卜.parts").hole(), quality = .3 }

@@ -45,11 +45,11 @@ end
 
 -- The basket on the bed's edge: a woven lathe with a handle, 1.2 across.
 function P.basket()
-  local weave = kit.many(0, 8, function(i) return S.torus(.56 - i * .01, .03):at(0, .08 + i * .06, 0) end)
+  local weave = kit.many(0, 4, function(i) return S.torus(.56 - i * .02, .035):at(0, .1 + i * .11, 0) end)
   return {
     kit.lathe { profile = { { 0, 0 }, { .5, 0, .05 }, { .62, .55, .04 }, { .56, .55, .02 }, { .45, .06, .02 }, { 0, .06 } },
-                color = "wood", gloss = .2, segments = 40 },
-    kit.clay { shape = weave, color = "darkWood", cells = 64 },
+                color = "wood", gloss = .2, segments = 28 },
+    kit.clay { shape = weave, color = "darkWood", cells = 40 },
     kit.clay { shape = S.torus(.58, .045):place { 0, .55, 0, rx = 90 }:clip(S.half({ 0, -1, 0 }, -.55), .02), color = "darkWood", cells = 56 },
   }
 end
@@ -71,7 +71,7 @@ function P.meadow()
     S.sphere(.55):at(6.6, .2, -4.9), S.sphere(.65):at(-8, .2, 2.5), S.sphere(.7):at(8.2, .2, 2),
     S.sphere(.9):at(-3, .3, -13), S.sphere(.7):at(-1.8, .2, -13.4), S.sphere(.8):at(2.5, .3, -12.8), S.sphere(.6):at(3.6, .2, -13.5))
   return {
-    kit.clay { shape = S.box(14, .2, 14, .2):at(0, -.5, -6), color = 0x8fd45a, gloss = .05, cells = 72 },
+    kit.clay { shape = S.box(16, .2, 19, .2):at(0, -.5, -3), color = 0x8fd45a, gloss = .05, cells = 72 },
     kit.clay { shape = posts + rails, color = "wood", cells = 88 },
     kit.clay { shape = bushes, color = 0x4fae3c, gloss = .2, cells = 72 },
   }

@@ -1,3 +1,4 @@
 -- Pull radishes: the radish.
 local kit = require "kit"
-return kit.model { require("minigame.拔萝卜.parts").radish() }
+-- Seen small and many times over: a light mesh.
+return kit.model { require("minigame.拔萝卜.parts").radish(), quality = .5 }

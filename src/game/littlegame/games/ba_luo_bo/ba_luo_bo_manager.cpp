@@ -31,6 +31,8 @@ constexpr float kGuideRise = 2, kGuideMove = 1, kGuidePause = 0.3f;
 constexpr glm::vec3 kLeftCameraTurn{40, 180, 90};
 constexpr float kLeftCameraSize = 4.8f;
 constexpr glm::vec3 kNarrowCameraAt{0, 9.71f, 11.64f}, kNarrowBackdropAt{0.658f, -10.7f, -2.8f};
+// On wider screens a half shows more of the bed's length: the camera stands over the bed's middle.
+constexpr glm::vec3 kWideCameraAt{0, 9.65f, 6.49f};
 constexpr float kNarrowBackdropScale = 1.041f;
 
 bool Hard(BaLuoBoLevel level) { return level != BaLuoBoLevel::难度一 && level != BaLuoBoLevel::难度二; }

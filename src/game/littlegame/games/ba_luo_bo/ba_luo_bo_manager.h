@@ -70,6 +70,8 @@ class BaLuoBoManager : public LittleGameBase {
   float PrepareGame() override;
 
  private:
+  /// A half's camera: the narrow screens' fixed pose, or the wide screens'.
+  void PlaceHalfCamera();
   void SetCurrentLevel();
   clay::Routine OnControlToolShow(float delayTime);
   void InitTool();
