@@ -247,6 +247,7 @@ waiter("v09", "host", {
   "Try again!", "Time's up!", "So close!", "Hello! Let's cook together!", "You win! Hooray!",
   "Oh no! Let's try again!",
 })
-say("v09011_1", "host", "Both players, finish!")
+-- The start after a tutorial, in every mode.
+say("v09011_1", "host", "Now the race! Ready, go!")
 
 return { speakers = speakers, lines = lines }

@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include "driven_scene.h"
+#include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
@@ -127,6 +129,59 @@ TEST_P(PullRadishesPlay, FromTheMapToTheResultByTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PullRadishesPlay, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// A child pauses the race, plays on, pauses again and leaves by the pause panel's way home: the map comes
+// back with time running, no channel paused and nothing of the garden left running.
+class PullRadishesPause : public PullRadishesPlay {};
+
+TEST_P(PullRadishesPause, LeavingAPausedGameLeavesNothingBehind) {
+  Pantrovia::CookGameStartManager::Instance()->CurrentMode = GetParam().mode;
+  json before = Run("stats");
+  Run(fmt::format("goal littlegame 拔萝卜大赛 {}", GetParam().goal));
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == kGarden; }, 60 * 120));
+  Run("play 600");
+  auto tap = [&](const std::string& suffix) {
+    json targets = Run("targets")["targets"];
+    for (auto& t : targets)
+      if (t["path"].get<std::string>().ends_with(suffix)) {
+        Tap({t["x"].get<int>() + t["w"].get<int>() / 2, t["y"].get<int>() + t["h"].get<int>() / 2}, 90);
+        return true;
+      }
+    return false;
+  };
+  const char* corner = GetParam().mode == GameMode::双人模式 ? "Pause/PlayerTwo" : "Pause/Back";
+  ASSERT_TRUE(tap(corner)) << "no pause corner";
+  EXPECT_EQ(clay::Clock::TimeScale(), 0) << "the game goes on under the pause panel";
+  Shot(fmt::format("{}_pause", GetParam().name));
+  ASSERT_TRUE(tap("Pause/Panel/Board/Play"));
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  Run("step 120");
+  ASSERT_TRUE(tap(corner));
+  ASSERT_TRUE(tap("Pause/Panel/Board/Home")) << "no way home on the pause panel";
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20)) << "the way home led nowhere";
+  Run("step 120");
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
+  for (auto* channel :
+       {player.EffectSound().get(), player.LoopEffectSound().get(), player.HumanVoiceSound().get()})
+    if (channel) {
+      EXPECT_FALSE(channel->IsPaused()) << "a channel stays paused on the map";
+    }
+  json after = Run("stats");
+  EXPECT_LE(after["routines"].get<int>(), before["routines"].get<int>() + 5)
+      << "the garden's routines run on";
+  EXPECT_LE(after["tweens"].get<int>(), before["tweens"].get<int>() + 20) << "the garden's tweens run on";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PullRadishesPause, testing::Values(kCases[1], kCases[2], kCases[3]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

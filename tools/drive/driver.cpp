@@ -1,4 +1,6 @@
 #include "driver.h"
+
+#include "engine/flow/tween.h"
 #include "framework/content/worker_thread_task.h"
 #include "player.h"
 
@@ -350,6 +352,7 @@ void Driver::RegisterCommands() {
     }
     answer["objects"] = objects;
     answer["routines"] = clay::RoutineCount();
+    answer["tweens"] = clay::Tweens::Count();
     answer["rss_mib"] = ResidentMiB();
   };
   _commands["save"] = [](const Args&, json& answer) {
