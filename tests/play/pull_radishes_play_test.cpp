@@ -101,11 +101,16 @@ TEST_P(PullRadishesPlay, FromTheMapToTheResultByTouches) {
   if (c.mode == GameMode::双人模式) {
     EXPECT_TRUE(clay::Input::MultiTouchEnabled()) << "two fingers at once";
   }
+  if (!c.tutorialDone) {
+    // The tutorial's radish waits for its pull, a hand showing the way.
+    Run("step 300");
+    Shot(fmt::format("{}_tutorial", c.name));
+  }
   if (c.touches) {
     int frame = 0;
     ASSERT_TRUE(PlayUntil(
         [&] {
-          if (++frame == 3) Shot(fmt::format("{}_start", c.name));
+          if (++frame == 5) Shot(fmt::format("{}_start", c.name));
           if (++frame == 12) Shot(fmt::format("{}_mid", c.name));
           return AtResult();
         },

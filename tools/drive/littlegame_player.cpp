@@ -42,7 +42,7 @@ std::optional<glm::ivec2> RadishToPull(BaLuoBoManager& game) {
   for (auto* item : game.GetObject().GetComponentsInChildren<BaLuoBoItemControl>()) {
     if (item->Type != BaLuoBoToolType::萝卜 || !item->CanPull()) continue;
     glm::vec3 at =
-        game.MainCamera->WorldToScreenPoint(item->GetTransform().Position() + glm::vec3(0, .45f, 0));
+        game.MainCamera->WorldToScreenPoint(item->GetTransform().Position() + glm::vec3(0, .6f, 0));
     glm::ivec2 p(int(at.x), int(float(h) - at.y));
     bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
     if (onHalf && p.x > 0 && p.x < w && p.y > 0 && p.y < h) return p;

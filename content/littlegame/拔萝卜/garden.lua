@@ -16,13 +16,14 @@ G.BED = { 0, 0, -5 }
 
 local function item(name, kind, root, mesh, radius)
   return T.object { name, active = false,
-    C.SphereCollider { center = { 0, .45, 0 }, radius = radius },
+    C.SphereCollider { center = { 0, .6, 0 }, radius = radius * 1.35 },
     C.Animator { controller = "minigame/拔萝卜/item" },
     C.BaLuoBoItemControl { Type = kind, Animator = root .. "/Pools/" .. name, Trans = root .. "/Pools/" .. name .. "/Body",
                            Basket = root .. "/Basket", MainCamera = root .. "/Camera",
                            LuoBoHideEffect = root .. "/Pools/" .. name .. "/Body/Hide",
                            TakeOutEffect = root .. "/Pools/" .. name .. "/Body/Trail" },
-    T.object { "Body",
+    -- Drawn a third larger than life, so a child reads a radish from a bomb at a glance.
+    T.object { "Body", scale = 1.35,
       T.object { "Model", C.MeshRenderer { mesh = mesh } },
       require("kit.fx").smoke { name = "Hide", at = { 0, .1, 0 }, active = false },
       require("kit.fx").sparkles { name = "Trail", at = { 0, .4, 0 }, active = false, rate = 30 },
