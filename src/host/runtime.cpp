@@ -69,9 +69,10 @@ clay::SystemLanguage LanguageOf(std::string code) {
   }
   for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
   using L = clay::SystemLanguage;
+  // "zht" is the game's own code for traditional Chinese, as the phone reports it.
   if (code.rfind("zh", 0) == 0)
-    return code.find("tw") != std::string::npos || code.find("hk") != std::string::npos ||
-                   code.find("hant") != std::string::npos
+    return code.rfind("zht", 0) == 0 || code.find("tw") != std::string::npos ||
+                   code.find("hk") != std::string::npos || code.find("hant") != std::string::npos
                ? L::ChineseTraditional
                : L::ChineseSimplified;
   static const std::pair<const char*, L> kCodes[] = {

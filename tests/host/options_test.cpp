@@ -55,6 +55,8 @@ TEST(HostOptions, LanguageCodesMapToThePhonesLanguages) {
                                 {"zh_CN.UTF-8", L::ChineseSimplified},
                                 {"zh_TW", L::ChineseTraditional},
                                 {"zh-Hant", L::ChineseTraditional},
+                                {"zht", L::ChineseTraditional},
+                                {"zh", L::ChineseSimplified},
                                 {"ar", L::Arabic},
                                 {"ja_JP", L::Japanese},
                                 {"xx", L::English}})

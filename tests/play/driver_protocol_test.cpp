@@ -13,6 +13,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 
 using nlohmann::json;
 
@@ -29,7 +30,10 @@ class DriverProtocol : public ::testing::Test {
     clay::SceneManager::ResetRegistry();
     clay::SceneManager::RegisterScene("Boot", 0, [](clay::Scene&) {
       clay::Object* root = clay::Object::Create("Canvas");
-      clay::Object::Create("StartButton", root);
+      clay::Object* button = clay::Object::Create("StartButton", root);
+      button->GetTransform().SetLocalPosition({1.5f, -2, 0});
+      button->GetTransform().SetLocalEulerAngles({0, 90, 0});
+      button->GetTransform().SetLocalScale({2, 2, 1});
     });
     Pantrovia::Host::Options options;
     options.contentDir = dir.string();
@@ -69,6 +73,10 @@ TEST_F(DriverProtocol, FindAndGetReadTheScene) {
   EXPECT_EQ(f["objects"][0]["components"][0], "Transform");
   auto g = Run("get Canvas/StartButton Transform");
   EXPECT_TRUE(g["ok"]) << g.dump();
+  // A transform answers its local pose.
+  EXPECT_EQ(g["fields"]["localPosition"], json::parse(R"({"x":1.5,"y":-2,"z":0})")) << g.dump();
+  EXPECT_EQ(g["fields"]["localEulerAngles"], json::parse(R"({"x":0,"y":90,"z":0})")) << g.dump();
+  EXPECT_EQ(g["fields"]["localScale"], json::parse(R"({"x":2,"y":2,"z":1})")) << g.dump();
   EXPECT_FALSE(Run("get Canvas/Nothing Transform")["ok"]);
 }
 

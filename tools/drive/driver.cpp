@@ -27,6 +27,7 @@
 #include "engine/input/screen.h"
 #include "engine/input/touch_targets.h"
 #include "engine/net/web_request.h"
+#include "engine/reflect/box_convert.h"
 #include "engine/render/device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -317,6 +318,13 @@ void Driver::RegisterCommands() {
     for (auto& c : o->Components()) {
       if (c->Type().shortName != component) continue;
       json fields = json::object();
+      // A transform keeps its pose outside the described fields.
+      if (auto* t = dynamic_cast<clay::Transform*>(c.get())) {
+        auto vec = [](glm::vec3 v) { return json::parse(clay::ToBox(v).ToJson()); };
+        fields["localPosition"] = vec(t->LocalPosition());
+        fields["localEulerAngles"] = vec(t->LocalEulerAngles());
+        fields["localScale"] = vec(t->LocalScale());
+      }
       for (const clay::FieldInfo* f : c->Type().AllFields())
         fields[f->name] = json::parse(f->get(static_cast<clay::Reflectable*>(c.get())).ToJson());
       answer["fields"] = std::move(fields);
