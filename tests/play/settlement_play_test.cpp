@@ -157,7 +157,10 @@ TEST_F(SettlementPlay, BothTargetsReachedRaiseAStarAndLeaveForTheStreet) {
   auto* day = Pantrovia::RestaurantManager::Instance();
   ASSERT_TRUE(day && day->RestaurantData);
   day->RestaurantData->TempCustomerCount = 3;  // three customers served today
-  day->StartSettlement(true, false);           // and the room cleaned
+  day->RestaurantData->UnClearningDataCount = 2;
+  day->StartSettlement(true, false);  // and the room cleaned
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->UnClearningDataCount, 0)
+      << "a cleaned day ends the run of days without cleaning";
   ASSERT_TRUE(StepToSettlementStage("展示", 5)) << "the settlement never started";
   Run("step 200");
   Shot("0_cleaning");
@@ -259,7 +262,10 @@ TEST_F(SettlementPlay, ADayShortOfItsTargetsClosesForTheNight) {
   auto* day = Pantrovia::RestaurantManager::Instance();
   ASSERT_TRUE(day && day->RestaurantData);
   day->RestaurantData->TempCustomerCount = 1;  // one customer, and no cleaning
+  const int uncleaned = day->RestaurantData->UnClearningDataCount;
   day->StartSettlement(false, false);
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->UnClearningDataCount, uncleaned + 1)
+      << "one more day closed without cleaning, saved at once";
   ASSERT_TRUE(StepToSettlementStage("歇业", 40));
   EXPECT_EQ(Settlement()->CompleteCount(), 0);
   Shot("4_night");

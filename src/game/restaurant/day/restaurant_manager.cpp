@@ -1,5 +1,7 @@
 #include "game/restaurant/day/restaurant_manager.h"
 
+#include <limits>
+
 #include "game/appliance/cooker_manager.h"
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/restaurant/economy/economy_manager.h"
@@ -480,10 +482,15 @@ void RestaurantManager::StartSettlement(bool isClearn, bool isForceEnd) {
   GuideManager::Destroy();
   // The day is over: the next entry into the restaurant counts a new one.
   if (RestaurantData) RestaurantData->IsDayOpen = false;
-  if (isClearn)
+  if (RestaurantData && isClearn) {
+    RestaurantData->UnClearningDataCount = 0;
     SetAddClearningDayCount();
-  else
+  } else if (RestaurantData) {
+    // A day closed without cleaning: the player's own, or one the firemen ended.
+    int32_t& uncleaned = RestaurantData->UnClearningDataCount;
+    if (uncleaned < std::numeric_limits<int32_t>::max()) ++uncleaned;
     SaveData(false);
+  }
   Fade(0.5f, 0, [this, isForceEnd] {
     if (DecoratePosControl) DecoratePosControl->GetObject().SetActive(true);
     if (auto* pause = Pause()) pause->SetNormalState();
