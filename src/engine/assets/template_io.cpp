@@ -233,7 +233,22 @@ ordered_json WriteObject(const Object& o, const std::string& rootPath) {
 
 }  // namespace
 
-Box ParseJsonToBox(std::string_view json) { return ToBox(Parse(json, "json")); }
+Box ParseJsonToBox(std::string_view json) {
+  // The parser itself keeps no stack of calls; the depth is checked as it goes, before ToBox recurses.
+  auto guard = [](int depth, ordered_json::parse_event_t event, ordered_json&) {
+    if (depth >= kJsonBoxMaxDepth && (event == ordered_json::parse_event_t::object_start ||
+                                      event == ordered_json::parse_event_t::array_start))
+      throw std::runtime_error(fmt::format("json: objects and arrays nest deeper than {}", kJsonBoxMaxDepth));
+    return true;
+  };
+  ordered_json parsed;
+  try {
+    parsed = ordered_json::parse(json, guard);
+  } catch (const ordered_json::exception& e) {
+    throw std::runtime_error(fmt::format("json: not valid JSON: {}", e.what()));
+  }
+  return ToBox(parsed);
+}
 
 std::unique_ptr<Object> ReadTemplate(std::string_view json, const std::string& source) {
   TemplateReader reader(source);

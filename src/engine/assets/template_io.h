@@ -75,7 +75,11 @@ int RegisterSceneFiles(const std::filesystem::path& folder);
 /// has none; returns that name, or empty with the error logged when the text is no scene file.
 std::string RegisterSceneJson(std::string_view json, const std::string& source);
 
-/// Converts JSON text to a Box (objects keep their key order).
+/// Objects and arrays nest at most this deep in ParseJsonToBox: stored text is read with recursion, so a
+/// deeper one is refused before it can exhaust the stack.
+inline constexpr int kJsonBoxMaxDepth = 128;
+/// Converts JSON text to a Box (objects keep their key order); throws on text that is no JSON or nests
+/// deeper than kJsonBoxMaxDepth.
 Box ParseJsonToBox(std::string_view json);
 
 }  // namespace clay

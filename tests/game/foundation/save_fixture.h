@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,6 +58,7 @@ class SaveFixture : public testing::Test {
     std::vector<std::filesystem::path> out;
     for (auto& e : std::filesystem::directory_iterator(folder))
       if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
     return out;
   }
   static std::string Read(const std::filesystem::path& file) {

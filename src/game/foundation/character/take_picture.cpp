@@ -1,5 +1,7 @@
 #include "game/foundation/character/take_picture.h"
 
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/png.h"
@@ -88,10 +90,17 @@ void TakePictureTool::Save(const std::string& path) {
         "The photo rig's camera has no texture to read; '{}' is not written (is a device attached?)", path);
     return;
   }
+  // Written beside the photo and renamed over it, so a failed write (a full disk, a read-only folder)
+  // leaves the last photo whole; the photo is skipped and the game goes on.
+  const std::string temporary = path + ".writing";
+  std::error_code ec;
   try {
-    clay::render::WritePng(path, target->ReadPixels(), target->Width(), target->Height());
+    clay::render::WritePng(temporary, target->ReadPixels(), target->Width(), target->Height());
+    std::filesystem::rename(temporary, path);
   } catch (const std::exception& e) {
-    clay::LogError("The chef's picture could not be written: {}", e.what());
+    std::filesystem::remove(temporary, ec);
+    clay::LogError("The chef's picture '{}' could not be written ({}); the chef shows without it", path,
+                   e.what());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/data/restaurant_data.h"
 
+#include <limits>
+
 #include "engine/base/random.h"
 
 namespace Pantrovia::Data::Restaurant {
@@ -19,8 +21,9 @@ RestaurantData::RestaurantData(Pantrovia::RestaurantType type, Pantrovia::Buildi
       IsFirstEnterRestaurant(true) {}
 
 void RestaurantData::ChangeDay() {
-  ++DayCount;
-  ++CurrentLevelDayCount;
+  // Saturating: a day count read at its top stays there rather than wrapping to a negative one.
+  if (DayCount < std::numeric_limits<int32_t>::max()) ++DayCount;
+  if (CurrentLevelDayCount < std::numeric_limits<int32_t>::max()) ++CurrentLevelDayCount;
   WeekDay = WeekDay == Pantrovia::WeekDay::周日 ? Pantrovia::WeekDay::周一
                                                 : Pantrovia::WeekDay(int32_t(WeekDay) + 1);
 }

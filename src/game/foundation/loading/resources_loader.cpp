@@ -313,12 +313,17 @@ ResourcesLoader::TexturePtr ResourcesLoader::LoadOpponentHead() {
 }
 
 ResourcesLoader::TexturePtr ResourcesLoader::LoadHeadPicture(const std::string& path) {
-  // Opening creates the file when none exists, so a chef without a photo has an empty one.
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary | std::ios::app);
-  if (!file) throw std::runtime_error("cannot open the chef photo '" + path + "' for reading");
-  file.seekg(0);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  file.close();
+  // Read only: a chef without a photo (or a folder that cannot be read) shows no picture, and nothing is
+  // created here, so a read-only data folder is no fault.
+  std::vector<uint8_t> bytes;
+  std::error_code ec;
+  try {
+    if (std::ifstream file(path, std::ios::binary); file && std::filesystem::is_regular_file(path, ec))
+      bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    clay::LogError("The chef photo '{}' cannot be read ({}); the chef shows without it", path, e.what());
+    bytes.clear();
+  }
   clay::render::Image image{kPictureWidth, kPictureHeight,
                             std::vector<uint8_t>(size_t(kPictureWidth) * kPictureHeight * 4, 0)};
   // Empty or damaged bytes leave the texture without an image; the image's own size wins otherwise.

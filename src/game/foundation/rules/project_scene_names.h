@@ -11,6 +11,7 @@ namespace Pantrovia {
 struct ProjectSceneNames {
   static constexpr const char* 欢迎场景 = "欢迎场景";  // the welcome scene (title and chef editor)
   static constexpr const char* Loading = "Loading";
+  static constexpr const char* InitializeProject = "InitializeProject";  // start-up's hand-over scene
   static constexpr const char* 角色选择 = "角色选择";          // chef choice (earlier scene, unused)
   static constexpr const char* 地图选择界面 = "地图选择界面";  // the earlier map scene, still tested
   static constexpr const char* 西式餐厅内景 = "西式餐厅内景";

@@ -1,8 +1,13 @@
 #include "game/foundation/storage/player_storage_data.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/record_json.h"
+#include "game/foundation/storage/saved_counts.h"
 #include "game/foundation/storage/storage_data_tool.h"
 
 namespace Pantrovia::Data::StorageData {
@@ -38,6 +43,29 @@ Caches& C() {
   return caches;
 }
 
+/// Brings a read record's counts into their ranges; the reason when one was out of it, else empty.
+template <typename T>
+std::string Sanitize(T&) {
+  return {};
+}
+std::string Sanitize(RestaurantData& r) {
+  std::string reason;
+  auto keep = [&](int32_t& field, int32_t min, int32_t max, const char* name) {
+    if (field >= min && field <= max) return;
+    reason += fmt::format("{}{} {} is outside {} to {}", reason.empty() ? "" : "; ", name, field, min, max);
+    field = std::clamp(field, min, max);
+  };
+  keep(r.DayCount, 0, kMaxDayCount, "DayCount");
+  keep(r.CurrentLevelDayCount, 0, kMaxDayCount, "CurrentLevelDayCount");
+  keep(r.UnClearningDataCount, 0, kMaxDayCount, "UnClearningDataCount");
+  keep(r.ClearningDataCount, 0, kMaxDayCount, "ClearningDataCount");
+  keep(r.CustomerCount, 0, kMaxDayCount, "CustomerCount");
+  int32_t level = int32_t(r.RestaurantLevel);
+  keep(level, 0, 5, "RestaurantLevel");
+  r.RestaurantLevel = Pantrovia::RestaurantLevel(level);
+  return reason;
+}
+
 /// The cached record, else the stored one, else the default (which the getter does not store).
 template <typename T, typename MakeDefault>
 std::shared_ptr<T> Get(std::shared_ptr<T>& cache, const char* key, MakeDefault makeDefault) {
@@ -50,7 +78,11 @@ std::shared_ptr<T> Get(std::shared_ptr<T>& cache, const char* key, MakeDefault m
   } catch (const std::exception& e) {
     // The default stands in; the unreadable text is kept aside rather than read again every run.
     if (Tool::KeepDamagedText(key, text, e.what())) Tool::DeleteKey(key);
+    return cache;
   }
+  // A count out of its range is brought back; the record as it was is kept aside, the rest of it stands.
+  if (std::string reason = Sanitize(*cache); !reason.empty() && Tool::KeepDamagedText(key, text, reason))
+    Tool::SetString(key, RecordJson::Write(*cache));
   return cache;
 }
 
@@ -76,6 +108,15 @@ std::shared_ptr<RestaurantData> NewRestaurant(RestaurantType type, BuildingState
 int32_t GetInt(const char* key, int32_t defaultValue) {
   if (!Tool::HasKey(key)) Tool::SetInt(key, defaultValue);
   return Tool::GetInt(key, defaultValue);
+}
+/// A stored count, brought into 0 to `max`; a value outside is kept aside and the count stored again.
+int32_t GetCount(const char* key, int32_t max) {
+  int32_t value = GetInt(key, 0);
+  if (value >= 0 && value <= max) return value;
+  int32_t kept = ClampCount(value, max);
+  if (Tool::KeepDamagedText(key, std::to_string(value), fmt::format("{} is outside 0 to {}", value, max)))
+    Tool::SetInt(key, kept);
+  return kept;
 }
 bool GetBool(const char* key, bool defaultValue) {
   if (!Tool::HasKey(key)) Tool::SetBool(key, defaultValue);
@@ -159,11 +200,16 @@ void PlayerStorageData::SetLittleGameData(std::shared_ptr<LittleGame::LittleGame
 #define PANTROVIA_INT(Name)                                      \
   int32_t PlayerStorageData::Name() { return GetInt(#Name, 0); } \
   void PlayerStorageData::Set##Name(int32_t value) { Tool::SetInt(#Name, value); }
-PANTROVIA_INT(CoinCount)
-PANTROVIA_INT(MaterialCount)
 PANTROVIA_INT(GamedayCount)
 PANTROVIA_INT(FoodMenuTimeADCount)
 #undef PANTROVIA_INT
+
+#define PANTROVIA_COUNT(Name, max)                                   \
+  int32_t PlayerStorageData::Name() { return GetCount(#Name, max); } \
+  void PlayerStorageData::Set##Name(int32_t value) { Tool::SetInt(#Name, ClampCount(value, max)); }
+PANTROVIA_COUNT(CoinCount, kMaxCoinCount)
+PANTROVIA_COUNT(MaterialCount, kMaxMaterialCount)
+#undef PANTROVIA_COUNT
 
 #define PANTROVIA_TEXT(Name)                                       \
   std::string PlayerStorageData::Name() { return GetText(#Name); } \

@@ -141,8 +141,12 @@ void SceneLoadingManager::OnJudeSceneType() {
   const std::string welcome = ProjectSceneNames::欢迎场景;
   // The new map's name is compared with the scene left only: arriving at it from a restaurant is a
   // day-pass switch, handled by OnJudgeLastScene.
+  // A returning player comes from start-up straight to the new map: the chef stands on the loading screen
+  // then too, so its photo is taken as a new player's is on leaving the title.
+  bool returning =
+      last == ProjectSceneNames::InitializeProject && next == ProjectSceneNames::Pantrovia欢迎场景;
   bool frontEnd = last == map || next == map || last == welcome || next == welcome ||
-                  last == ProjectSceneNames::Pantrovia欢迎场景;
+                  last == ProjectSceneNames::Pantrovia欢迎场景 || returning;
   if (!frontEnd) {
     if (!Contains(last, "副本")) {
       if (Contains(last, ProjectSceneNames::厨师挑战场景)) {

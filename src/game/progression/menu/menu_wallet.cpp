@@ -2,6 +2,7 @@
 
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/storage/saved_counts.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 namespace Pantrovia::Menu {
@@ -37,7 +38,8 @@ void MenuWallet::Refund(int price) {
     bar->OnAddCoin(price, 0);
     return;
   }
-  PlayerStorageData::SetCoinCount(PlayerStorageData::CoinCount() + price);
+  PlayerStorageData::SetCoinCount(
+      Data::StorageData::ClampCoins(int64_t(PlayerStorageData::CoinCount()) + price));
 }
 
 void MenuWallet::Add(int coins) {
@@ -46,7 +48,8 @@ void MenuWallet::Add(int coins) {
     bar->OnAddCoin(coins, 0);
     return;
   }
-  PlayerStorageData::SetCoinCount(PlayerStorageData::CoinCount() + coins);
+  PlayerStorageData::SetCoinCount(
+      Data::StorageData::ClampCoins(int64_t(PlayerStorageData::CoinCount()) + coins));
 }
 
 int MenuWallet::Balance() {

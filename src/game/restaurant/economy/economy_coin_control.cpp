@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/storage/saved_counts.h"
 
 namespace Pantrovia {
 
@@ -33,7 +34,7 @@ void EconomyCoinControl::SetBalance(int balance) {
 }
 
 void EconomyCoinControl::OnAddCoin(int price, float duration) {
-  SetBalance(_tempTargetNum + price);
+  SetBalance(Data::StorageData::ClampCoins(int64_t(_tempTargetNum) + price));
   OnChangeCoinNum(duration);
 }
 

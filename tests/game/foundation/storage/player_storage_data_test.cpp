@@ -4,6 +4,10 @@
 
 #include "game/foundation/save_fixture.h"
 #include "game/foundation/storage/record_json.h"
+#include "game/foundation/storage/saved_counts.h"
+#include "game/progression/menu/menu_wallet.h"
+
+#include <limits>
 
 namespace {
 
@@ -150,11 +154,15 @@ TEST_F(PlayerStorageDataTest, ANullRecordStoresEmptyTextAndReadsAsTheDefaultAgai
 }
 
 TEST_F(PlayerStorageDataTest, ARecordTextThatDoesNotReadIsKeptAsideAndTheDefaultServes) {
-  const std::pair<const char*, const char*> cases[] = {{"PlayerCharacterData", "{\"Sex\": "},
+  // Valid JSON nested 20,000 deep would overflow the stack of a recursive reader.
+  const std::string deep = R"({"DayCount": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+  const std::pair<const char*, std::string> cases[] = {{"PlayerCharacterData", "{\"Sex\": "},
                                                        {"LittleGameData", "[1, 2]"},
-                                                       {"WesternRestaurantData", R"({"DayCount": "many"})"}};
-  for (auto [key, text] : cases) {
+                                                       {"WesternRestaurantData", R"({"DayCount": "many"})"},
+                                                       {"WesternRestaurantData", deep}};
+  for (auto& [key, text] : cases) {
     SCOPED_TRACE(key);
+    const size_t copiesBefore = FilesStartingWith(std::string(key) + ".damaged-").size();
     StorageDataTool::SetString(key, text);
     Restart();
     errors.clear();
@@ -167,13 +175,51 @@ TEST_F(PlayerStorageDataTest, ARecordTextThatDoesNotReadIsKeptAsideAndTheDefault
       EXPECT_EQ(P::WesternRestaurantData()->DayCount, 1);
     }
     auto copies = FilesStartingWith(std::string(key) + ".damaged-");
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(Read(copies[0]), text);
+    ASSERT_EQ(copies.size(), copiesBefore + 1);
+    EXPECT_EQ(Read(copies.back()), text);
     EXPECT_TRUE(Logged(key));
     // The text is safe aside, so the store no longer holds it and the next run reads cleanly.
     Restart();
     EXPECT_FALSE(StorageDataTool::HasKey(key));
   }
+}
+
+TEST_F(PlayerStorageDataTest, CountsOutOfRangeAreBroughtBackAndWhatWasStoredIsKeptAside) {
+  struct Case {
+    int32_t stored, read;
+  };
+  for (Case c : {Case{-50, 0}, Case{std::numeric_limits<int32_t>::max(), StorageData::kMaxCoinCount}}) {
+    SCOPED_TRACE(c.stored);
+    const size_t copiesBefore = FilesStartingWith("CoinCount.damaged-").size();
+    StorageDataTool::SetInt("CoinCount", c.stored);
+    Restart();
+    EXPECT_EQ(P::CoinCount(), c.read);
+    auto copies = FilesStartingWith("CoinCount.damaged-");
+    ASSERT_EQ(copies.size(), copiesBefore + 1);
+    EXPECT_EQ(Read(copies.back()), std::to_string(c.stored));
+    Restart();
+    EXPECT_EQ(P::CoinCount(), c.read) << "stored in range";
+    EXPECT_EQ(FilesStartingWith("CoinCount.damaged-").size(), copiesBefore + 1);
+  }
+  // Coins added at the top stay there rather than wrapping to a negative balance.
+  P::SetCoinCount(StorageData::kMaxCoinCount - 1);
+  Pantrovia::Menu::MenuWallet::Add(1000);
+  EXPECT_EQ(P::CoinCount(), StorageData::kMaxCoinCount);
+
+  // A restaurant whose day count is at the top of its type keeps the rest of its record, and its next day
+  // does not wrap.
+  auto record = P::WesternRestaurantData();
+  record->CustomerCount = 7;
+  record->DayCount = std::numeric_limits<int32_t>::max();
+  P::SetWesternRestaurantData(record);
+  Restart();
+  EXPECT_EQ(P::WesternRestaurantData()->DayCount, StorageData::kMaxDayCount);
+  EXPECT_EQ(P::WesternRestaurantData()->CustomerCount, 7) << "the rest of the record stands";
+  EXPECT_EQ(FilesStartingWith("WesternRestaurantData.damaged-").size(), 1u);
+  Restaurant::RestaurantData top = *record;
+  top.DayCount = std::numeric_limits<int32_t>::max();
+  top.ChangeDay();
+  EXPECT_EQ(top.DayCount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlayerStorageDataTest, ServerValuesThatAreAheadReachTheRecordsAndTheSave) {
