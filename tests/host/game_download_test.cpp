@@ -104,7 +104,7 @@ TEST_F(GameDownloadTest, APlayersRequestOvertakesTheSilentDownloadWhichResumesAf
 }
 
 TEST_F(GameDownloadTest, WithoutSpaceNothingDownloadsAndARequestFailsWithNoSpace) {
-  freeMB = 150;  // both packages need 160 MB
+  freeMB = 200;  // both packages need 160 MB, which would leave less than the floor kept for the save
   StartServer({}, false);
   auto* facade = YumbriaDownloader::Instance();
   // The queue's first frame finds both packages missing and the space short: no silent download.

@@ -196,6 +196,23 @@ TEST_F(DownloadTest, AnUnsignedOrWronglySignedRequestIsRefused) {
   for (const auto& b : bundles) EXPECT_FALSE(fs::exists(Final(b)));
 }
 
+TEST_F(DownloadTest, AListAndADomainKeptFromAnotherServerAreDroppedAndTheConfiguredOneServes) {
+  // As a run against another content server (or this one on another port) left them.
+  const std::string gone = "http://127.0.0.1:9/";
+  clay::test::WriteFile(data / "domain.json", R"({"data":[{"domian":[")" + gone + R"("]}]})");
+  auto& settings = Tovaro::Orn::AppSettings::Current();
+  settings.SetValue(Tovaro::Orn::TovaroSigner::kStandbyDomainKey, gone);
+  settings.SetValue(Tovaro::Orn::DomainManager::kListSourceKey,
+                    std::string("http://elsewhere.example/apijson/3d/resourse_2_0.json"));
+  StartServer();
+  EXPECT_EQ(DownloadOnce(), State::Completed);
+  EXPECT_NE(Tovaro::Orn::TovaroSigner::NowStandbyDomainUrl(), gone);
+  // A list this server gave is kept for the next run.
+  EXPECT_TRUE(fs::exists(data / "domain.json"));
+  EXPECT_EQ(settings.GetString(Tovaro::Orn::DomainManager::kListSourceKey),
+            Tovaro::Orn::TovaroSigner::getDomainJsonUrl());
+}
+
 TEST_F(DownloadTest, AStartAfterTheDownloadEndedIsDropped) {
   StartServer();
   // The server choice waits for the domain list; the download is aborted meanwhile.

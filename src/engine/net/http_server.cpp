@@ -40,6 +40,8 @@ HttpServerRequest Convert(const httplib::Request& req) {
 void Apply(HttpReply reply, httplib::Response& res) {
   res.status = reply.status;
   for (auto& header : reply.headers) res.set_header(header.name, header.value);
+  // After an error answer the connection is closed: a client that went wrong once starts afresh.
+  if (reply.status >= 400 && !res.has_header("Connection")) res.set_header("Connection", "close");
   if (reply.stream && reply.streamLength != 0) {
     auto stream = std::make_shared<std::function<bool(HttpBodyWriter&)>>(std::move(reply.stream));
     if (reply.streamLength > 0) {
@@ -152,6 +154,10 @@ HttpServer::HttpServer() : _impl(std::make_unique<Impl>()) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  // A client that sends half a request, or keeps an idle connection, holds one of the few handler threads
+  // only this long: a handful of them must not keep everyone else waiting.
+  impl->server.set_read_timeout(kIdleRequestSeconds, 0);
+  impl->server.set_keep_alive_timeout(kIdleRequestSeconds);
 }
 
 HttpServer::~HttpServer() { Stop(); }

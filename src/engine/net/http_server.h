@@ -62,6 +62,9 @@ struct FolderOptions {
 
 class HttpServer {
  public:
+  /// Seconds a connection may wait for the rest of a request, or idle between two, before it is closed.
+  static constexpr int kIdleRequestSeconds = 1;
+
   using Handler = std::function<HttpReply(const HttpServerRequest&)>;
 
   HttpServer();

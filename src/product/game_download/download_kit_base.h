@@ -116,6 +116,8 @@ class BasicPackageQueue : public Tovaro::Orn::MonoSingleton<typename Set::Manage
   using Package = typename Set::Package;
   using Priority = typename Set::Priority;
   static constexpr size_t kMaxSilentDownloads = 3;
+  /// Free storage, in MB, that downloads always leave: the player's progress must still be saved.
+  static constexpr double kSaveFloorMB = 50;
 
   /// A player's request.
   void StartDownload(Package& download, Priority priority);

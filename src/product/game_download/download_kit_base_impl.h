@@ -348,7 +348,8 @@ bool BasicPackageQueue<Set>::CheckSpaceCanDownload() {
   for (auto& r : _notDownloads)
     if (r && !r->IsDownSuccessBefore()) need += r->SizeMB;
   clay::LogInfo("Target {}", need);
-  return need < double(space);
+  // What the packages need, and the floor the save keeps, must both fit.
+  return need + kSaveFloorMB < double(space);
 }
 
 template <class Set>

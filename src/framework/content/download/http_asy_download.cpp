@@ -44,6 +44,8 @@ class HttpAsyDownload::Receiver : public clay::HttpReceiver {
 
   int status = 0;
   bool accepted = false;
+  /// The reply announced, or its body ran to, more than the expected length.
+  bool oversize = false;
   std::string problem;
 
   bool OnHead(const clay::HttpResponse& head) override {
@@ -52,6 +54,13 @@ class HttpAsyDownload::Receiver : public clay::HttpReceiver {
     status = head.status;
     auto& content = *_attempt->content;
     int64_t offset = content.LastTimeCompletedLength();
+    int64_t expected = _owner._expectedLength;
+    int64_t whole = head.contentLength < 0 ? -1 : head.contentLength + (head.status == 206 ? offset : 0);
+    if (expected > 0 && whole > expected && (head.status == 200 || head.status == 206)) {
+      oversize = true;
+      problem = fmt::format("the reply announces {} bytes, more than the {} expected", whole, expected);
+      return false;
+    }
     if (!_resume && head.status == 200) {
       _owner._length = head.contentLength;
       content.SetResponse(head.LastModified());
@@ -74,6 +83,14 @@ class HttpAsyDownload::Receiver : public clay::HttpReceiver {
     {
       std::lock_guard lock(_owner._lock);
       if (_attempt->ended || !accepted) return false;
+      int64_t expected = _owner._expectedLength;
+      int64_t have = _attempt->content->LastTimeCompletedLength() + _owner._completedLength.load();
+      if (expected > 0 && have + int64_t(bytes.size()) > expected) {
+        // Cut at the expected size: what a server sends beyond it never reaches the disk.
+        oversize = true;
+        problem = fmt::format("the body runs past the {} bytes expected", expected);
+        return false;
+      }
       if (!_attempt->content->Write(bytes, problem)) return false;
       _owner._completedLength += int64_t(bytes.size());
       notify = _owner._notify;
@@ -162,6 +179,15 @@ void HttpAsyDownload::SetExpectedMd5(std::string md5) {
   _expectedMd5 = std::move(md5);
 }
 
+void HttpAsyDownload::SetExpectedLength(int64_t bytes) {
+  std::lock_guard lock(_lock);
+  _expectedLength = std::max<int64_t>(0, bytes);
+}
+
+double HttpAsyDownload::OverallSeconds(int64_t bytes) {
+  return TimeoutMs() / 1000.0 + double(std::max<int64_t>(0, bytes)) / double(kSlowestBytesPerSecond);
+}
+
 void HttpAsyDownload::ClearCallback() {
   std::lock_guard lock(_lock);
   _notify = nullptr;
@@ -200,6 +226,14 @@ void HttpAsyDownload::Start(std::string root, std::string localFileName, NotifyF
     attempt->content =
         std::make_unique<DownloadContent>(_root + "/" + _localName, false, SpecialEscape.load());
     offset = attempt->content->LastTimeCompletedLength();
+    if (_expectedLength > 0 && offset >= _expectedLength) {
+      // Nothing is left to ask for: a partial file this long cannot be resumed, only begun again.
+      clay::LogWarning("the partial file of {} holds {} bytes of the {} expected; it starts again",
+                       _localName, offset, _expectedLength);
+      attempt->content.reset();
+      attempt->content = std::make_unique<DownloadContent>(_root + "/" + _localName, true, true);
+      offset = 0;
+    }
     _attempt = attempt;
   }
   if (begin) begin(offset);
@@ -233,6 +267,8 @@ bool HttpAsyDownload::Transfer(const std::shared_ptr<Attempt>& attempt, bool res
     double limit = TimeoutMs() / 1000.0;
     request.stallSeconds = limit;
     request.connectSeconds = std::min(limit, 15.0);
+    // A whole transfer has a deadline too, so a body that trickles in never holds a download for ever.
+    if (_expectedLength > 0) request.timeoutSeconds = OverallSeconds(_expectedLength);
     if (resume)
       request.rangeFrom = attempt->content->LastTimeCompletedLength();
     else
@@ -265,6 +301,12 @@ bool HttpAsyDownload::Transfer(const std::shared_ptr<Attempt>& attempt, bool res
       Fail(attempt, emErrorCode::DownloadError, problem);
       return false;
     case clay::HttpError::Receiver:
+      if (receiver.oversize) {
+        // Not the file the manifest names: what was kept of it cannot be resumed.
+        RemovePartial(attempt);
+        Fail(attempt, emErrorCode::DownloadError, problem);
+        return false;
+      }
       // A reply we turned down (a 304 to the first request) is not a failure by itself.
       if (!receiver.accepted) break;
       Fail(attempt, emErrorCode::DownloadError, problem);
@@ -289,6 +331,9 @@ void HttpAsyDownload::Run(std::shared_ptr<Attempt> attempt) {
       if (attempt->ended) return;
     }
     if (!ok) {
+      // A server that refuses the rest (416, say) or sends the whole file again never will send it: the
+      // partial file goes, and the next attempt starts from the beginning. A server error may pass.
+      if (status == 200 || (status >= 400 && status < 500)) RemovePartial(attempt);
       Fail(attempt, status == 304 ? emErrorCode::Abort : emErrorCode::NoResponse,
            fmt::format("HTTP {} to the request for the rest", status));
       return;
@@ -354,6 +399,12 @@ void HttpAsyDownload::Finish(const std::shared_ptr<Attempt>& attempt) {
   clay::LogInfo("{} 下载完成", name);
   if (notify) notify(*this, 0);
   Settle();
+}
+
+void HttpAsyDownload::RemovePartial(const std::shared_ptr<Attempt>& attempt) {
+  std::lock_guard lock(_lock);
+  if (attempt->ended || !attempt->content) return;
+  attempt->content->DeletePartial();
 }
 
 bool HttpAsyDownload::EndLocked(const std::shared_ptr<Attempt>& attempt, emErrorCode code) {

@@ -67,6 +67,15 @@ class HttpAsyDownload : public std::enable_shared_from_this<HttpAsyDownload> {
   void ClearCallback();
   /// When not empty, the completed file must have this digest (upper-case hex) before it takes its name.
   void SetExpectedMd5(std::string md5);
+  /// When above 0, the whole file's size as the manifest gives it: a reply that announces more is refused,
+  /// a body that runs past it is cut there, and a partial file already that long starts again. It also
+  /// sets how long the whole transfer may take (OverallSeconds).
+  void SetExpectedLength(int64_t bytes);
+  /// The longest a whole transfer of `bytes` may take: the reply's time-out plus the time the slowest
+  /// useful connection needs for the body. A body that trickles slower ends with TimeOut.
+  static double OverallSeconds(int64_t bytes);
+  /// The slowest transfer that still counts as one, in bytes a second.
+  static constexpr int64_t kSlowestBytesPerSecond = 4 * 1024;
 
   const std::string& URL() const { return _url; }
   std::string Root() const;
@@ -100,6 +109,8 @@ class HttpAsyDownload : public std::enable_shared_from_this<HttpAsyDownload> {
   /// Ends `attempt` (when it is still the current one) under the lock; false when it had already ended.
   bool EndLocked(const std::shared_ptr<Attempt>& attempt, emErrorCode code);
   void Fail(const std::shared_ptr<Attempt>& attempt, emErrorCode code, std::string_view message = {});
+  /// Deletes the attempt's partial file: it can no longer be resumed.
+  void RemovePartial(const std::shared_ptr<Attempt>& attempt);
   void Finish(const std::shared_ptr<Attempt>& attempt);
   /// The handlers of the ended attempt have returned.
   void Settle();
@@ -111,6 +122,7 @@ class HttpAsyDownload : public std::enable_shared_from_this<HttpAsyDownload> {
   std::string _root;
   std::string _localName;
   std::string _expectedMd5;
+  int64_t _expectedLength = 0;
   NotifyFn _notify;
   ErrorFn _error;
   std::shared_ptr<Attempt> _attempt;

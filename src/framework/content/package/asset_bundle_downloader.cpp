@@ -66,6 +66,9 @@ struct AssetBundleDownloader::Core : std::enable_shared_from_this<Core> {
       auto d = std::make_shared<HttpAsyDownload>(url, false);
       auto it = records.find(name);
       if (it != records.end() && !it->second.isCompress) d->SetExpectedMd5(it->second.md5);
+      // The manifest's size bounds what the server may send for this file.
+      if (it != records.end())
+        d->SetExpectedLength(it->second.isCompress ? it->second.compressSize : it->second.size);
       downloads[name] = d;
       peak = std::max(peak, int(downloads.size() + unpacking.size()));
       std::weak_ptr<Core> weak = shared_from_this();

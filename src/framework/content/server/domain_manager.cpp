@@ -9,6 +9,7 @@
 #include "framework/content/server/tovaro_signer.h"
 #include "framework/core/config/orn_cfg.h"
 #include "framework/core/io/kq_file_util.h"
+#include "framework/core/settings/app_settings.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -20,6 +21,25 @@ std::shared_ptr<DomainJsonData> ReadCachedList() {
 }
 
 bool HaveList() { return TovaroSigner::jsonData && TovaroSigner::jsonData->HasDomains(); }
+
+/// A cached list and a stored domain that came from another domain-list service (another configured
+/// server, or the same one on another port) name servers this run may not have: both are dropped, so the
+/// first download goes to the configured server and the list is fetched from it afresh.
+void DropListOfAnotherServer() {
+  auto& settings = AppSettings::Current();
+  std::string source = TovaroSigner::getDomainJsonUrl();
+  std::string kept = settings.HasKey(DomainManager::kListSourceKey)
+                         ? settings.GetString(DomainManager::kListSourceKey)
+                         : std::string();
+  if (kept == source) return;
+  bool cached = KQFileUtil::FileExists(DomainManager::DomainFilePath());
+  if (cached || settings.HasKey(TovaroSigner::kStandbyDomainKey))
+    clay::LogWarning("the domain list and the stored domain came from '{}', not from '{}'; both are dropped",
+                     kept.empty() ? "an unknown server" : kept, source);
+  if (cached) KQFileUtil::DeleteFile(DomainManager::DomainFilePath());
+  settings.DeleteKey(TovaroSigner::kStandbyDomainKey);
+  settings.SetValue(DomainManager::kListSourceKey, source);
+}
 
 }  // namespace
 
@@ -34,6 +54,7 @@ void DomainManager::ResetState() {
 }
 
 void DomainManager::OnAwake() {
+  DropListOfAnotherServer();
   if (auto name = OrnCfg::App().GetString("root_download_name"))
     Common::CalCommonURL(*name);
   else
@@ -109,6 +130,7 @@ clay::Routine DomainManager::FetchDomainList(std::function<void()> action) {
     // The list just read stays in use when the file cannot be written.
     if (!KQFileUtil::WriteAllText(DomainFilePath(), request->Text()))
       clay::LogWarning("cannot keep the domain list in {}", DomainFilePath());
+    AppSettings::Current().SetValue(DomainManager::kListSourceKey, TovaroSigner::getDomainJsonUrl());
   } else if (auto cached = ReadCachedList()) {
     TovaroSigner::jsonData = cached;
     clay::LogInfo("------下载失败加载本地域名json成功----- {}", KQFileUtil::LoadTextFile(DomainFilePath()));

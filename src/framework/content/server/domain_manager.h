@@ -38,6 +38,9 @@ class DomainManager : public MonoSingleton<DomainManager> {
 
   /// "domain.json" in the persistent data folder.
   static std::string DomainFilePath();
+  /// The settings key naming the domain-list service that the cached list and the stored domain came
+  /// from; when it is not the configured one, both are dropped as the component wakes.
+  static constexpr const char* kListSourceKey = "DomainListSource";
   /// Forgets the process-wide choices (tests and the driver between runs).
   static void ResetState();
 
