@@ -80,4 +80,25 @@ TEST_F(HostileSave, ADeepRecordAndNegativeCoinsAreSetAsideAndTheGameGoesOn) {
   EXPECT_FALSE(std::filesystem::exists(dataDir / "CoinCount.damaged-2"));
 }
 
+TEST_F(HostileSave, ASaveThatFailsIsToldByThePhonesToastOnce) {
+  ComeBack();
+  ASSERT_TRUE(StepToScene(kMap));
+  Run("events");
+  // Where the store writes its new state first, nothing can be written: every save fails.
+  std::filesystem::create_directories(dataDir / "preferences.json.tmp" / "blocked");
+  PlayerStorageData::SetCoinCount(30);
+  PlayerStorageData::SetCoinCount(40);
+  Run("step 2");
+  int toasts = 0;
+  json events = Run("events");
+  for (auto& e : events["events"])
+    if (e["kind"] == "native" && e["method"] == "makeText") ++toasts;
+  EXPECT_EQ(toasts, 1) << "the player is told once, not at every save";
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 40) << "the progress stays in the game for the next save";
+  std::filesystem::remove_all(dataDir / "preferences.json.tmp");
+  PlayerStorageData::SetCoinCount(50);
+  Restart();
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 50) << "the next save that works keeps it";
+}
+
 }  // namespace

@@ -76,27 +76,57 @@ void Preferences::Load() {
   nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
   if (json.is_discarded()) return SetAside("it is not valid JSON");
   if (!json.is_object()) return SetAside("it is not a JSON object");
+  // A key this store cannot hold is dropped alone: the rest of the file is kept, and the file as it was
+  // is copied aside first.
+  std::vector<std::string> dropped;
   for (auto& [key, value] : json.items()) {
     if (value.is_number_integer()) {
       // JSON readers keep non-negative numbers unsigned; either kind must fit 32 bits.
       bool fits = value.is_number_unsigned()
                       ? value.get<uint64_t>() <= uint64_t(INT32_MAX)
                       : value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
-      if (!fits)
-        return SetAside(fmt::format("key \"{}\" holds {}, beyond a 32-bit integer", key, value.dump()));
+      if (!fits) {
+        dropped.push_back(fmt::format("key \"{}\" holds {}, beyond a 32-bit integer", key, value.dump()));
+        continue;
+      }
       _values.emplace(key, int32_t(value.get<int64_t>()));
     } else if (value.is_number_float()) {
       float f = 0;
-      if (!FloatFromJson(value.get<double>(), f))
-        return SetAside(fmt::format("key \"{}\" holds {}, beyond a float", key, value.dump()));
+      if (!FloatFromJson(value.get<double>(), f)) {
+        dropped.push_back(fmt::format("key \"{}\" holds {}, beyond a float", key, value.dump()));
+        continue;
+      }
       _values.emplace(key, f);
     } else if (value.is_string()) {
       _values.emplace(key, value.get<std::string>());
     } else {
-      return SetAside(
+      dropped.push_back(
           fmt::format("key \"{}\" holds {}, which is not a number or text", key, value.type_name()));
     }
   }
+  if (!dropped.empty()) {
+    std::string reasons;
+    for (auto& d : dropped) reasons += (reasons.empty() ? "" : "; ") + d;
+    CopyAside(reasons);
+  }
+}
+
+void Preferences::CopyAside(const std::string& reason) {
+  fs::path file = File();
+  std::error_code ec;
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = file.string() + std::string(kDamagedSuffix) + std::to_string(n);
+    if (fs::exists(aside, ec)) continue;
+    fs::copy_file(file, aside, ec);
+    if (ec) break;
+    LogWarning(
+        "Preferences: {}: {}. The file was copied to {}; those keys are left out and the rest is kept.",
+        file.string(), reason, aside.filename().string());
+    return;
+  }
+  LogError(
+      "Preferences: {}: {}; those keys are left out and the rest is kept, but no copy could be made ({})",
+      file.string(), reason, ec ? ec.message() : "too many damaged copies");
 }
 
 void Preferences::SetAside(const std::string& reason) {

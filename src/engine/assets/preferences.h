@@ -62,6 +62,8 @@ class Preferences {
 
   void Load();
   void SetAside(const std::string& reason);
+  /// Keeps a copy of the file as it was, beside it, when part of it cannot be read.
+  void CopyAside(const std::string& reason);
   void Put(std::string_view key, Value value);
 
   std::filesystem::path _folder;

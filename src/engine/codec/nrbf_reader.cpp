@@ -452,6 +452,7 @@ class Converter {
     auto it = _objects.find(id);
     if (it == _objects.end())
       Fail(fmt::format("a reference to object {}, which the stream does not hold", id));
+    _reached.insert(id);
     return it->second;
   }
 
@@ -600,6 +601,11 @@ class Converter {
   const std::unordered_map<int32_t, Object>& _objects;
   std::unordered_map<int32_t, NrbfValue> _done;
   std::unordered_set<int32_t> _active;
+  mutable std::unordered_set<int32_t> _reached;
+
+ public:
+  /// Objects of the stream that the root's graph never reached.
+  size_t Unreached() const { return _objects.size() - _reached.size(); }
 };
 
 }  // namespace
@@ -607,7 +613,17 @@ class Converter {
 NrbfValue NrbfRead(ByteSpan bytes) {
   Parser parser(bytes);
   parser.Run();
-  return Converter(parser).Convert(parser.rootId, 0);
+  Converter converter(parser);
+  NrbfValue root = converter.Convert(parser.rootId, 0);
+  // A writer puts only what the root reaches into the stream. Records left over mean a count that is
+  // smaller than what follows it (a dictionary's entries, an array's items): the data is damaged, and
+  // reading only what the count covers would silently lose the rest.
+  if (size_t left = converter.Unreached())
+    throw CodecError(
+        fmt::format("MS-NRBF: {} records follow that nothing refers to; a count in the stream is "
+                    "smaller than its entries",
+                    left));
+  return root;
 }
 
 }  // namespace clay

@@ -111,16 +111,7 @@ TEST_F(PreferencesTest, DeletesKeysAndEverything) {
 }
 
 TEST_F(PreferencesTest, SetsADamagedFileAsideAndStartsEmpty) {
-  const std::string damaged[] = {"",
-                                 "{\"a\": 1",
-                                 "[1, 2]",
-                                 "{\"a\": [1]}",
-                                 "{\"a\": null}",
-                                 "{\"a\": true}",
-                                 "{\"a\": 4294967296}",
-                                 "{\"a\": 1e39}",
-                                 "\xff\xfe{}",
-                                 "{\"a\": 1} trailing"};
+  const std::string damaged[] = {"", "{\"a\": 1", "[1, 2]", "\xff\xfe{}", "{\"a\": 1} trailing"};
   fs::create_directories(_dir);
   for (size_t i = 0; i < std::size(damaged); ++i) {
     WriteText(File(), damaged[i]);
@@ -136,6 +127,29 @@ TEST_F(PreferencesTest, SetsADamagedFileAsideAndStartsEmpty) {
   prefs.SetInt("ok", 1);
   ASSERT_TRUE(prefs.Save());
   EXPECT_EQ(clay::Preferences(_dir).GetInt("ok"), 1);
+}
+
+TEST_F(PreferencesTest, AKeyItCannotHoldIsLeftOutAndTheRestIsKeptWithACopyOfTheFile) {
+  const std::string values[] = {"[1]", "null", "true", "4294967296", "1e39", "{\"b\": 2}"};
+  fs::create_directories(_dir);
+  for (size_t i = 0; i < std::size(values); ++i) {
+    std::string text = "{\"coins\": 25, \"odd\": " + values[i] + ", \"name\": \"Ann\"}";
+    WriteText(File(), text);
+    clay::Preferences prefs(_dir);
+    EXPECT_EQ(prefs.Size(), 2u) << values[i];
+    EXPECT_EQ(prefs.GetInt("coins"), 25) << values[i];
+    EXPECT_EQ(prefs.GetString("name"), "Ann") << values[i];
+    EXPECT_FALSE(prefs.HasKey("odd"));
+    fs::path aside = _dir / ("preferences.json.damaged-" + std::to_string(i + 1));
+    EXPECT_EQ(ReadText(aside), text) << "the file as it was is kept beside it";
+    EXPECT_EQ(ReadText(File()), text) << "the file itself stays until the next save";
+  }
+  // A save writes the kept keys only, and the next start reads cleanly: it makes no further copy.
+  clay::Preferences prefs(_dir);
+  ASSERT_TRUE(prefs.Save());
+  clay::Preferences again(_dir);
+  EXPECT_EQ(again.GetInt("coins"), 25);
+  EXPECT_FALSE(fs::exists(_dir / ("preferences.json.damaged-" + std::to_string(std::size(values) + 2))));
 }
 
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {

@@ -100,6 +100,10 @@ TEST(NrbfRefusal, NamesWhatIsWrongWithTheStream) {
                .Str("_version")
                .Hex("07 00 00 08 08 08 09 02000000 05000000 00000000 0f 02000000 01000000 08 01000000 0b")),
        "claims 5"},
+      {"an array count smaller than its items",
+       std::move(
+           Header().Hex("11 01000000 01000000 06 02000000").Str("a").Hex("06 03000000").Str("b").Hex("0b")),
+       "nothing refers to"},
       {"a string array holding a number", std::move(Header().Hex("11 01000000 01000000 08 08 01000000 0b")),
        "array of String holds Int32"},
   };

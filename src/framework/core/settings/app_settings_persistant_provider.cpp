@@ -40,6 +40,25 @@ bool AppSettingsPersistantProvider::Save(const std::string& filePath, const clay
   return false;
 }
 
+bool AppSettingsPersistantProvider::KeepDamaged(const std::string& filePath) {
+  for (int n = 1; n < 10000; ++n) {
+    std::string aside = filePath + kDamagedSuffix + std::to_string(n);
+    if (KQFileUtil::FileExists(aside)) continue;
+    try {
+      KQFileUtil::Copy(filePath, aside, false);
+    } catch (const std::exception& e) {
+      clay::LogError("AppSettings: '{}' does not read, and no copy could be kept: {}", filePath, e.what());
+      return false;
+    }
+    clay::LogWarning(
+        "AppSettings: '{}' does not read; it is copied to '{}' and the settings come from its "
+        "backup or start empty",
+        filePath, aside);
+    return true;
+  }
+  return false;
+}
+
 std::optional<clay::Bytes> AppSettingsPersistantProvider::Load(const std::string& filePath, bool fromBackUp) {
   std::string path = fromBackUp ? filePath + kBackupSuffix : filePath;
   if (!KQFileUtil::FileExists(path)) return std::nullopt;

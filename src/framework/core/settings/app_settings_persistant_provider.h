@@ -13,6 +13,8 @@ class AppSettingsPersistantProvider {
  public:
   static constexpr const char* kFileName = ".appsettings";
   static constexpr const char* kBackupSuffix = ".bak";
+  /// A file that does not read is copied to its name, this and a number before the next save replaces it.
+  static constexpr const char* kDamagedSuffix = ".damaged-";
 
   virtual ~AppSettingsPersistantProvider() = default;
 
@@ -25,6 +27,9 @@ class AppSettingsPersistantProvider {
   virtual bool Save(const std::string& filePath, const clay::Bytes* bytes, bool backUpFirst);
   /// The bytes of the file, or of its backup; null when that file does not exist or cannot be read.
   virtual std::optional<clay::Bytes> Load(const std::string& filePath, bool fromBackUp);
+  /// Copies a file that did not read to the first free ".damaged-N" beside it, so the next save, which
+  /// writes over it, loses nothing; false when no copy could be made.
+  virtual bool KeepDamaged(const std::string& filePath);
 };
 
 }  // namespace Tovaro::Orn

@@ -7,8 +7,9 @@ bool DictionaryBasedDataStorageProvider::Load(AppSettingsPersistantProvider& pro
     auto bytes = provider.Load(path, false);
     if (bytes) {
       if (!bytes->empty() && Deserialize(*bytes)) return true;
-      // An empty file is as unusable as a damaged one.
+      // An empty file is as unusable as a damaged one; a damaged one is kept before a save replaces it.
       _damaged.insert(path);
+      if (!bytes->empty()) provider.KeepDamaged(path);
     }
     bytes = provider.Load(path, true);
     if (bytes && !bytes->empty() && Deserialize(*bytes)) return true;

@@ -10,6 +10,8 @@
 #include "engine/base/log.h"
 #include "engine/codec/base64.h"
 #include "engine/codec/nrbf.h"
+#include "framework/core/platform/basic_entry.h"
+#include "product/native/nilo_android_expand.h"
 
 namespace Pantrovia::Data::StorageData {
 namespace {
@@ -21,7 +23,14 @@ struct State {
   bool isPullDataSuccessful = false;
   bool isNeedCompareData = false;
   std::function<std::string()> serverSource;
+  bool saveFailing = false;  // the last save failed, and the player has been told
 };
+
+// Said by the phone's toast when the progress cannot be saved (a full or read-only storage).
+constexpr const char* kSaveFailedToast = "The game could not be saved. Is the phone's storage full?";
+constexpr const char* kSaveFailedToastZh = "游戏进度保存失败，请检查手机存储空间";
+constexpr const char* kSaveFailedToastZht = "遊戲進度保存失敗，請檢查手機存儲空間";
+constexpr int kToastDuration = 2;
 
 State& S() {
   static State state;
@@ -166,7 +175,18 @@ bool StorageDataTool::Save() {
   std::string text = clay::Base64Encode(clay::NrbfWrite(clay::NrbfValue(s.storageData)));
   auto& prefs = *clay::Preferences::Main();
   prefs.SetString(kStorageName, std::move(text));
-  return prefs.Save();
+  bool saved = prefs.Save();
+  // The first save that fails after one that worked tells the player, as the phone tells of a lost
+  // network; the store keeps the progress and writes it again with the next save.
+  if (!saved && !s.saveFailing) {
+    std::string language = Tovaro::Orn::BasicEntryInternalExt::GetLanguage();
+    Tovaro::Product::NiloAndroidExpand::MakeText(language == "zh"    ? kSaveFailedToastZh
+                                                 : language == "zht" ? kSaveFailedToastZht
+                                                                     : kSaveFailedToast,
+                                                 kToastDuration);
+  }
+  s.saveFailing = !saved;
+  return saved;
 }
 
 void StorageDataTool::Put(std::string_view key, clay::NrbfValue value) {

@@ -82,6 +82,10 @@ TEST_F(AppSettingsTest, ADamagedFileIsAnsweredFromItsBackupWhichTheNextSaveKeeps
     EXPECT_EQ(s.GetString("本地存储的域名"), "https://a.example/")
         << "damage of " << damage.size() << " bytes";
     s.SetValue("SELF_AD_PLAY_TIME", int32_t(5));
+    // The damaged bytes are kept beside the file the save wrote over (an empty file holds nothing).
+    if (!damage.empty()) {
+      EXPECT_EQ(ScratchFolder::Read(folder / ".appsettings.damaged-1"), damage);
+    }
     EXPECT_EQ(Backup(), good) << "the damaged file must not replace the good backup";
     EXPECT_EQ(Restart().GetInt("SELF_AD_PLAY_TIME"), 5);
     // Once the file is good again, saves back it up as usual.
