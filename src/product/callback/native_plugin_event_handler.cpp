@@ -177,13 +177,24 @@ void NativePluginEventHandler::SoundEvaluation(const std::string& message, const
     InvokeByName(S::kTypeName, "set__isEvaluating", std::array{clay::Box(false)});
     S::CallSpeechEvalEvent("onError", text);
   } else if (message == "SOUNDEVALUATION_CALLBACK_ONEND") {
+    // The end is always told, also when the phone's text is no JSON object or its code no number: the
+    // evaluation's listeners then get the code and message of a broken reply.
+    int32_t code = kNoEndCode;
+    std::string msg = kNoEndMessage;
     auto json = Orn::KQJson::Deserialize(text);
-    if (!json || !json->IsDictionary())
-      throw std::invalid_argument("SOUNDEVALUATION_CALLBACK_ONEND: '" + text + "' is not a JSON object");
-    auto* code = json->Find("code");
-    auto* msg = json->Find("msg");
-    std::array args{clay::Box(code ? code->AsInt() : kNoEndCode),
-                    clay::Box(msg ? msg->AsText() : std::string(kNoEndMessage))};
+    if (json && json->IsDictionary()) {
+      try {
+        if (auto* c = json->Find("code")) code = c->AsInt();
+      } catch (const std::exception&) {
+        clay::LogError("SOUNDEVALUATION_CALLBACK_ONEND: the code in '{}' is not a number; {} is told", text,
+                       kNoEndCode);
+      }
+      if (auto* m = json->Find("msg")) msg = m->AsText();
+    } else {
+      clay::LogError("SOUNDEVALUATION_CALLBACK_ONEND: '{}' is not a JSON object; the end is told as {}", text,
+                     kNoEndCode);
+    }
+    std::array args{clay::Box(code), clay::Box(msg)};
     InvokeByName(S::kTypeName, "onEnd", args);
   } else {
     for (auto& row : kRows)

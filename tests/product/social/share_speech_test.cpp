@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/fault.h"
 #include "engine/scene/object.h"
 #include "framework/core/thread/thread_helper.h"
 #include "product/callback/native_plugin_event_handler.h"
@@ -164,6 +165,14 @@ TEST_F(SpeechTest, TheLifecycleGuardsItsOperationsAndFollowsThePhone) {
   receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONRECORDLENGTHOUT", clay::Box(std::string()));
   receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONEND", clay::Box(std::string(R"({"msg":"done"})")));
   EXPECT_EQ(fired, (std::vector<std::string>{"timeout", "999done"}));
+  // Text that is no JSON object, or a code that is no number, still ends the evaluation, as a broken reply.
+  fired.clear();
+  int64_t faults = clay::Faults::Count();
+  for (const char* text : {"{not json", "[1, 2]", R"({"code":"many","msg":"x"})"})
+    receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONEND", clay::Box(std::string(text)));
+  EXPECT_EQ(clay::Faults::Count(), faults) << "no fault for a malformed end";
+  EXPECT_EQ(fired,
+            (std::vector<std::string>{"999应用层返回错误的json信息", "999应用层返回错误的json信息", "999x"}));
   EXPECT_TRUE(SpeechEval::IsEvaluating()) << "the end of an evaluation does not stop it";
   receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONAUDIOERROR", clay::Box(std::string("mic")));
   EXPECT_FALSE(SpeechEval::IsEvaluating());
