@@ -66,7 +66,36 @@ local function cook_look()
         components = { C.CookLoadingManager { Character = "Stage/Cook/Chef", Stage = "Stage/Cook" } } })
 end
 
+-- The opponent search over the match look: the player's head, dots that hop and a spinning question
+-- until the opponent's head shows.
+local function matching()
+  local M = "Canvas/Match/Matching"
+  local dotList, dotPaths = {}, {}
+  for i = 1, 3 do
+    dotList[i] = W.image("Dot" .. i, ui .. "dot_yellow", { .5, .5 }, { (i - 2) * 50, -80 }, { 40, 40 })
+    dotPaths[i] = M .. "/Board/Dot" .. i
+  end
+  local function head(name, x)
+    return W.image(name, ui .. "dot_teal", { .5, .5 }, { x, 40 }, { 150, 150 }, { children = {
+      T.object { "Photo", active = false, W.rect({ .5, .5 }, { 0, 0 }, { 136, 136 }), C.RawImage { raycastTarget = false } } } })
+  end
+  local board = W.image("Board", "ui/theme/panel", { .5, .5 }, { 0, 0 }, { 640, 380 }, { type = "Sliced", children = {
+    head("Player", -160), head("Opponent", 160),
+    W.image("Ask", "minigame/ui/ask", { .5, .5 }, { 160, 40 }, { 150, 150 }),
+    W.image("Spinner", "minigame/ui/head_ring", { .5, .5 }, { 160, 40 }, { 176, 176 }),
+    W.image("Bar", "minigame/ui/block", { .5, .5 }, { 0, -80 }, { 220, 50 }, { type = "Sliced" }),
+    dotList,
+  } })
+  return W.group("Matching", { W.full("Dim", nil, { color = { .1, .05, .08, .5 } }), board }, { fill = true, active = false,
+    components = { C.LittleGameMatchControl { MatchingBar = M .. "/Board/Bar", DotList = dotPaths, RotateBar = M .. "/Board/Spinner",
+      RotateItem = M .. "/Board/Spinner", PlayerHeadImg = M .. "/Board/Player/Photo", OpponentHeadImg = M .. "/Board/Opponent/Photo",
+      QuestionMark = M .. "/Board/Ask", fullPanel = M .. "/Board", leftPanel = M .. "/Board", rightPanel = M .. "/Board",
+      playerHead = M .. "/Board/Player", opponentHead = M .. "/Board/Opponent" } } })
+end
+
 local function match_look()
+  local D = require "minigame.displays"
+  local V = "Canvas/Match"
   return W.group("Match", {
     W.image("Left", ui .. "backdrop_red", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { .5, 1 } }),
     W.image("Right", ui .. "backdrop_blue", { 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { .5, 0 }, anchorMax = { 1, 1 } }),
@@ -74,8 +103,20 @@ local function match_look()
                C.ModelView { Camera = "Stage/Match/Camera", width = 1024, height = 512 } },
     W.image("VS", ui .. "vs", { .5, .5 }, { 0, 40 }, { 220, 220 }, { components = { C.IdleMotion { pulse = .08, period = .8 } } }),
     sparkles("Sparkles", { 0, 40, -200 }, { radius = 200 }),
+    -- Both sides show the player's rank title, in the player's words, on a ribbon that slides in.
+    W.image("LeftBar", "minigame/ui/banner", { .5, .5 }, { -330, -300 }, { 440, 96 }, { type = "Sliced" }),
+    W.image("RightBar", "minigame/ui/banner", { .5, .5 }, { 330, -300 }, { 440, 96 }, { type = "Sliced" }),
+    D.rank_titles("PlayerTitles", { -330, -300 }),
+    D.rank_titles("OpponentTitles", { 330, -300 }),
+    W.group("Versus", {}, { components = { C.LittleGameVSControl {
+      OurSideBar = V .. "/LeftBar", OpponentSideBar = V .. "/RightBar", PlayerPoint = "Stage/Match/PlayerPoint",
+      OpponentPoint = "Stage/Match/OpponentPoint", VSMark = V .. "/VS", TwoPlayerVS = V .. "/VS",
+      TwoPlayerPlayerPoint = "Stage/Match/PlayerPoint", TwoPlayerOpponentPoint = "Stage/Match/OpponentPoint",
+      PlayerTitleTextParent = V .. "/PlayerTitles", OpponentTitleTextParent = V .. "/OpponentTitles" } } }),
+    matching(),
   }, { fill = true, active = false, components = { C.LittleGameUIManager { PlayerCharacter = "Stage/Match/Player",
-                                                                 OpponentCharacter = "Stage/Match/Opponent", Stage = "Stage/Match" } } })
+    OpponentCharacter = "Stage/Match/Opponent", Stage = "Stage/Match", MatchControl = V .. "/Matching",
+    VSControl = V .. "/Versus" } } })
 end
 
 local function day_look()
@@ -151,7 +192,10 @@ local function stage()
       T.object { "Camera", at = { 0, .85, 4.6 }, rot = { 1, 180, 0 },
         C.Camera { fieldOfView = 22, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 }, depth = -5 } },
       chef("Player", { .8, 0, 0 }, -30, 1),
-      chef("Opponent", { -.8, 0, 0 }, 30, 1) },
+      chef("Opponent", { -.8, 0, 0 }, 30, 1),
+      -- Where the versus show stands the two chefs, as the placeholders stand.
+      T.object { "PlayerPoint", at = { .8, 0, 0 }, rot = { 0, -30, 0 } },
+      T.object { "OpponentPoint", at = { -.8, 0, 0 }, rot = { 0, 30, 0 } } },
     T.object { "Cook", active = false,
       T.object { "Camera", at = { 0, .84, 4 }, rot = { 3, 180, 0 },
         C.Camera { fieldOfView = 24, nearClip = .5, farClip = 10, background = { 1, 1, 1, 0 },

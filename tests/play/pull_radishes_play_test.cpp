@@ -93,6 +93,12 @@ TEST_P(PullRadishesPlay, FromTheMapToTheResultByTouches) {
   // The select screen's mode panel holds the mode; until a child can reach it here, the held mode is set.
   Pantrovia::CookGameStartManager::Instance()->CurrentMode = c.mode;
   Run(fmt::format("goal littlegame 拔萝卜大赛 {}", c.goal));
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == "Loading"; }, 60 * 120)) << "the start never left the map";
+  // The loading screen searches an opponent, then shows the two chefs (not in the arcade).
+  Run("step 100");
+  Shot(fmt::format("{}_matching", c.name));
+  Run("step 180");
+  Shot(fmt::format("{}_versus", c.name));
   ASSERT_TRUE(PlayUntil([&] { return Scene() == kGarden; }, 60 * 120)) << "the garden never opened";
   Run("step 30");
   Shot(fmt::format("{}_name", c.name));

@@ -272,6 +272,8 @@ void LittleGameUIManager::StartTwoPlayerMatch() {
 }
 
 void LittleGameUIManager::StartVS() {
+  // The search is over: its panel gives way to the versus show.
+  if (MatchControl) MatchControl->GetObject().SetActive(false);
   if (!VSControl) return;
   VSControl->GetObject().SetActive(true);
   VSControl->Init(_playerControl.Get(), _opponentControl.Get(), nullptr);
