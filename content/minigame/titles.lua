@@ -1,13 +1,10 @@
--- The title shown when a game opens: the game's badge on a ribbon with its name in the player's words.
+-- The title shown when a game opens: the game's picture over a ribbon with its name in the player's words.
 local T = require "kit.template"
 local W = require "frontend.widgets"
 local D = require "minigame.displays"
 local names = require "minigame.names"
 local C = T.C
 
--- The badge each game shows on its ribbon.
-local badges = { "button_go", "button_go", "button_go", "button_go", "button_go", "button_go", "button_go", "button_go",
-                 "button_go", "radish" }
 
 return function(index)
   local words = {}
@@ -17,7 +14,8 @@ return function(index)
   end
   return T.template(D.on_layer(T.object { names.members[index], W.rect({ .5, .5 }, { 0, 0 }, { 800, 400 }),
     W.image("Ribbon", D.ui .. "banner", { .5, .5 }, { 0, -70 }, { 820, 170 }, { type = "Sliced" }),
-    W.image("Badge", D.ui .. badges[index], { .5, .5 }, { 0, 110 }, { 230, 230 },
+    -- The game's own picture, as its card on the select screen shows it.
+    W.image("Badge", "frontend/select/game_" .. names.members[index], { .5, .5 }, { 0, 120 }, { 250, 250 },
             { components = { C.IdleMotion { bob = { 0, 12, 0 }, sway = { 0, 0, 6 }, period = 1.4 } } }),
     W.group("Words", words, { components = { C.LanguageChildren {} } }),
   }, D.OVERLAY_LAYER))
