@@ -20,6 +20,7 @@
 #include "game/littlegame/games/ba_luo_bo/qie_luo_bo_effect.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
+#include "game/littlegame/loading/little_game_choose_ui_manager.h"
 #include "game/littlegame/loading/little_game_match_control.h"
 #include "game/littlegame/loading/little_game_vs_control.h"
 #include "game/littlegame/result/arcade_result_control.h"
@@ -53,6 +54,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<CookMealPauseControl>(m, "Pantrovia.LittleGame.CookMealPauseControl");
   clay::RegisterComponent<LittleGameMatchControl>(m, "Pantrovia.LittleGame.LittleGameMatchControl");
   clay::RegisterComponent<LittleGameVSControl>(m, "Pantrovia.LittleGame.LittleGameVSControl");
+  clay::RegisterComponent<LittleGameChooseUIManager>(m, "Pantrovia.LittleGame.LittleGameChooseUIManager");
   // The results.
   clay::RegisterComponent<LittleGameResultLevelItem>(m, "Pantrovia.LittleGame.LittleGameResultLevelItem");
   clay::RegisterComponent<LittleGameResultLevelControl>(m,
