@@ -1,10 +1,12 @@
 #include "game/littlegame/cook_meal_tools.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/little_game_table.h"
@@ -58,6 +60,49 @@ CookUITool::ScreenResolution CookUITool::ResolutionOf(float aspect, float offset
 
 CookUITool::ScreenResolution CookUITool::GetScreenResolution(float offset) {
   return ResolutionOf(ScreenAspect(), offset);
+}
+
+bool CookUITool::IsInScreenX(const clay::Transform& target, const clay::Transform& canvas,
+                             float customRadius) {
+  auto* t = dynamic_cast<const clay::RectTransform*>(&target);
+  auto* c = dynamic_cast<const clay::RectTransform*>(&canvas);
+  if (!t || !c) return false;
+  float r = customRadius != 0 ? customRadius : t->LocalScale().x * t->SizeDelta().x * 0.5f;
+  float x = target.Position().x / canvas.LocalScale().x;
+  float half = c->SizeDelta().x * 0.5f;
+  return -half - r < x && x < half + r;
+}
+
+void CookUITool::ChangePivotWithoutMove(clay::Transform& target, glm::vec2 p) {
+  auto* t = dynamic_cast<clay::RectTransform*>(&target);
+  if (!t) return;
+  glm::vec2 old = t->Pivot(), size = t->SizeDelta();
+  glm::vec3 scale = t->LocalScale();
+  t->SetAnchoredPosition(t->AnchoredPosition() +
+                         glm::vec2((p.x - old.x) * scale.x * size.x, (p.y - old.y) * scale.y * size.y));
+  t->SetPivot(p);
+}
+
+glm::vec3 CookUITool::GetTargetPivotPosition(clay::Transform& target, glm::vec2 targetPivot) {
+  auto* t = dynamic_cast<clay::RectTransform*>(&target);
+  if (!t) return target.Position();
+  glm::vec2 old = t->Pivot();
+  ChangePivotWithoutMove(target, targetPivot);
+  glm::vec3 at = target.Position();
+  ChangePivotWithoutMove(target, old);
+  return at;
+}
+
+glm::vec2 CookUITool::GetPiecePivot(int pieceCount, int pieceIndex) {
+  if (pieceCount <= 1) return {0.5f, 0.5f};
+  float a = glm::radians(90.f - (360.f / (2.f * float(pieceCount))) * (2.f * float(pieceIndex) - 1.f));
+  float reach = 0.5f / std::sqrt(2.f);
+  return {0.5f + std::cos(a) * reach, 0.5f + std::sin(a) * reach};
+}
+
+void HWPadUIX::Awake() {
+  constexpr float kPadProportion = 1.6f, kPadShift = 70;
+  CookMealTools::GetUIXIsHWPad(GetTransform(), isRight, kPadProportion, kPadShift);
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -2,9 +2,12 @@
 // Small shared helpers of the mini-games: the developer switch that raises the rank on every win, the
 // analytics title of a game, the screen class the games pick their camera poses by, and the inward
 // shifts of UI elements on wide screens.
+#include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
 #include <string>
+
+#include "engine/scene/component.h"
 
 #include "game/foundation/data/little_game_types.h"
 
@@ -33,6 +36,26 @@ struct CookUITool {
   /// 16:9 when the aspect is at least 4/3 + offset x (16/9 - 4/3), else 4:3.
   static ScreenResolution GetScreenResolution(float offset);
   static ScreenResolution ResolutionOf(float aspect, float offset);
+  /// Whether a UI element lies across the canvas's width, give or take its own half width (or
+  /// `customRadius`).
+  static bool IsInScreenX(const clay::Transform& target, const clay::Transform& canvas, float customRadius);
+  /// A new pivot without moving the element on the screen.
+  static void ChangePivotWithoutMove(clay::Transform& target, glm::vec2 targetPivot);
+  /// Where the element's pivot would stand at `targetPivot`.
+  static glm::vec3 GetTargetPivotPosition(clay::Transform& target, glm::vec2 targetPivot);
+  /// The pivot of piece `pieceIndex` (from 1) of a round thing cut in `pieceCount`: the first at 45
+  /// degrees, the others clockwise.
+  static glm::vec2 GetPiecePivot(int pieceCount, int pieceIndex);
+};
+
+/// Moves its element inward on wide pad screens (1.6 and wider), by up to 70 units.
+class HWPadUIX : public clay::Component {
+ public:
+  bool isRight = false;
+  void Awake() override;
+
+ public:
+  BOOST_DESCRIBE_CLASS(HWPadUIX, (clay::Component), (isRight), (), ())
 };
 
 }  // namespace Pantrovia::LittleGame

@@ -1,6 +1,7 @@
 #include "game/littlegame/littlegame_types.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/display/arcade_mode_ui_manager.h"
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
@@ -68,6 +69,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<LittleGamePoolManager>(m, "Pantrovia.LittleGame.LittleGamePoolManager");
   clay::RegisterComponent<LittleGameGuidControl>(m, "Pantrovia.LittleGame.LittleGameGuidControl");
   clay::RegisterComponent<ShakeCameraControl>(m, "Pantrovia.LittleGame.ShakeCameraControl");
+  clay::RegisterComponent<HWPadUIX>(m, "Pantrovia.LittleGame.HWPadUIX");
   clay::RegisterComponent<LittleGameCharacterControl>(m, "Pantrovia.LittleGame.LittleGameCharacterControl");
   // Pull radishes.
   {

@@ -3,6 +3,7 @@
 // the pull's direction on each half, the touch filter's halves and the bake's rules for paces and targets.
 #include <gtest/gtest.h>
 
+#include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/display/little_game_progress.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
@@ -141,6 +142,26 @@ TEST(GameTable, SomeNameVoicesStaySilentInALanguage) {
   EXPECT_TRUE(FindLittleGame(Pantrovia::LittleGameType::接水果)->NameVoiceSilentIn("in"));
   EXPECT_TRUE(FindLittleGame(Pantrovia::LittleGameType::接水果)->NameVoiceSilentIn("es"));
   EXPECT_EQ(FindLittleGame(Pantrovia::LittleGameType::厨师挑战), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenFit, ShiftsAndClassesFollowTheScreensShape) {
+  using Pantrovia::LittleGame::CookMealTools;
+  using Pantrovia::LittleGame::CookUITool;
+  for (auto [aspect, shift] : {std::pair{1.6f, 30.f}, {1.8f, 50.f}, {2.0f, 70.f}, {1.3333f, 0.f}})
+    EXPECT_NEAR(CookMealTools::PadShift(aspect, 1.6f, 70), shift, 1e-3) << "aspect " << aspect;
+  EXPECT_NEAR(CookMealTools::NotchShift(2.1f, 80, true), 40, 1e-3);
+  EXPECT_EQ(CookMealTools::NotchShift(2.0f, 80, true), 0);
+  EXPECT_EQ(CookUITool::ResolutionOf(1.6f, .5f), CookUITool::ScreenResolution::Screen16TO9);
+  EXPECT_EQ(CookUITool::ResolutionOf(1.5f, .5f), CookUITool::ScreenResolution::Screen4To3);
+  glm::vec2 first = CookUITool::GetPiecePivot(4, 1), third = CookUITool::GetPiecePivot(4, 3);
+  EXPECT_NEAR(first.x, .75f, 1e-3);
+  EXPECT_NEAR(first.y, .75f, 1e-3);
+  EXPECT_NEAR(third.x, .25f, 1e-3);
+  EXPECT_NEAR(third.y, .25f, 1e-3);
 }
 
 }  // namespace
