@@ -20,6 +20,8 @@
 
 namespace Pantrovia::Clean {
 
+ObjectPosition* CleanStepControlBase::Snapshots() const { return _gop.Get(); }
+
 void CleanStepControlBase::Awake() {
   _gop = GetObject().GetComponent<ObjectPosition>();
   if (_gop) {

@@ -88,7 +88,7 @@ class CleanStepControlBase : public clay::Component {
   void FinishStep();
   /// The brush's strength at one of its pixels (0 to 1).
   virtual float BrushAlpha(int x, int y) const;
-  ObjectPosition* Snapshots() const { return _gop; }
+  ObjectPosition* Snapshots() const;
 
   CleanType _cleanType = CleanType::擦盘子;
   std::shared_ptr<clay::render::Texture> _stainTexture;
@@ -104,7 +104,7 @@ class CleanStepControlBase : public clay::Component {
   // Pixels of each stain copy, kept on this side so a touch does not read the texture back.
   std::vector<std::vector<uint8_t>> _stainPixels;
   std::shared_ptr<clay::render::Texture> _brush;
-  ObjectPosition* _gop = nullptr;
+  clay::Ref<ObjectPosition> _gop;
 
  public:
   BOOST_DESCRIBE_CLASS(CleanStepControlBase, (clay::Component),

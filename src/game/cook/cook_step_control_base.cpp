@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_camera.h"
@@ -127,12 +128,7 @@ void CookStepControlBase::Init(std::shared_ptr<const CookStep> cookStep, CookPla
     bar->SetSpeedUp();
   }
   clay::Ref<CookStepControlBase> self(this);
-  if (KitchenGuide::IsNeedGuide() || KitchenGuide::IsGuideSecondDayFirstDish())
-    bar->SetPointHalfGreenCallback(
-        [self] {
-          if (self) self->OnPointHalfGreen();
-        },
-        KitchenGuide::IsNeedGuide());
+  StepLessons::OnBarReady(*this, *bar);
   bar->SetDoneCallback([self](float score) {
     if (self) self->SetDone(score);
   });
@@ -262,7 +258,7 @@ void CookStepControlBase::OnBaseUp(clay::PointerEventData*) { _isInteracting = f
 void CookStepControlBase::SetDone(float score) {
   if (_isDone || _isEnded) return;
   CookManager* kitchen = CookManager::Current();
-  if (kitchen && KitchenGuide::IsWaitForFlipOrDone()) kitchen->FinishGuideFireHint();
+  StepLessons::OnDone();
   if (kitchen && _cookStep && _cookStep->StepCookType == Pantrovia::CookType::切)
     kitchen->OnCutStepDoneButNotGet(false);
   AudioPlayManager::StopHuamnVoice();
@@ -314,14 +310,7 @@ void CookStepControlBase::LoseFocus() { _isFocused = false; }
 
 void CookStepControlBase::OnPointHalfGreen() {
   _isPointHalfGreen = true;
-  if (auto* kitchen = CookManager::Current()) kitchen->FocusToCookPlaceWaitToOperate(this);
-  auto sex = KitchenGuide::ChefSex();
-  if (KitchenGuide::IsGuideSecondDayFirstDish()) {
-    AudioPlayManager::PlayHumanVoiceSound(
-        sex == KitchenGuide::CharacterSex::女 ? AudioKeys::Voice::v01068 : AudioKeys::Voice::v01047, true);
-  } else {
-    CharacterSoundControl::PlayPointGreenGuide1(sex);
-  }
+  StepLessons::OnHalfGreen(*this);
 }
 
 clay::Tween CookStepControlBase::Later(float seconds, std::function<void()> action, bool unscaled) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_event_data.h"
@@ -37,7 +38,8 @@ class CookStepItemBarControl;
 
 class CookStepControlBase : public clay::Component {
  public:
-  using StepCallback = std::function<void(CookStepControlBase*)>;
+  /// Set by the kitchen, bound to it: skipped once the kitchen is gone.
+  using StepCallback = clay::OwnedCallback<CookStepControlBase*>;
 
   float StepScore = 0;
   /// Set by steps whose food material is their final look.
@@ -91,6 +93,10 @@ class CookStepControlBase : public clay::Component {
   bool IsEnded() const { return _isEnded; }
 
   void OnDestroy() override;
+
+ private:
+  // The lessons wire the half green report and read whether it came.
+  friend class StepLessons;
 
  protected:
   /// Calls `action` after `seconds` unless the step has ended by then.

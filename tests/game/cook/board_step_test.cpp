@@ -30,7 +30,7 @@ TEST_F(KitchenTest, TheFirstDishWaitsForGreenBeforeItTakesDone) {
   cook->SetNeedGuide(true);
   TestStep* step = MakeStep(stations[1]);
   float score = -1;
-  step->SetDoneCallback([&](CookStepControlBase* s) { score = s->StepScore; });
+  step->SetDoneCallback({step, [&](CookStepControlBase* s) { score = s->StepScore; }});
   step->weights = BoardStepControl::WeightsFormA(5);
   step->Init(Step("切番茄", "C01", CookType::切), stations[1], nullptr);
   Frames(1);
@@ -64,7 +64,7 @@ TEST_F(KitchenTest, APointerTheTutorialHoldsAtHalfGreenIsNeverRestartedIntoRed) 
   Frames(60 * 12);
   EXPECT_EQ(bar->RegularPoinoter->PointColor(), BarBlockColor::绿) << "it would otherwise have run into red";
   float score = -1;
-  step->SetDoneCallback([&](CookStepControlBase* s) { score = s->StepScore; });
+  step->SetDoneCallback({step, [&](CookStepControlBase* s) { score = s->StepScore; }});
   bar->DoneButton->Press();
   Frames(1);
   EXPECT_EQ(score, 10) << "and Done is taken";

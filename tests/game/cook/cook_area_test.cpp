@@ -25,8 +25,7 @@ TEST_F(KitchenTest, AnIdleStationIsLookedAtFromItsRowPointAndAWorkingOneFromClos
   area->Init();
   area->StartWork(true);
   int arrived = 0;
-  area->FocusOnCookPlace(
-      stations[3], false, [&] { ++arrived; }, true);
+  area->FocusOnCookPlace(stations[3], false, {area, [&] { ++arrived; }}, true);
   Frames(30);
   EXPECT_EQ(arrived, 1);
   EXPECT_EQ(area->CurrentPlaceIndex(), 3);
@@ -130,8 +129,7 @@ TEST_F(KitchenTest, AKilledCameraMoveIsForgottenSoTheNextFocusStillArrives) {
   EXPECT_EQ(area->GetTargetMovePlace(), nullptr);
   area->StartWork(true);
   int arrived = 0;
-  area->FocusOnCookPlace(
-      stations[5], false, [&] { ++arrived; }, true);
+  area->FocusOnCookPlace(stations[5], false, {area, [&] { ++arrived; }}, true);
   Frames(30);
   EXPECT_EQ(arrived, 1) << "a stranded target would have swallowed this request";
   EXPECT_NEAR(camera->GetTransform().Position().x, 5, 1e-4);

@@ -103,11 +103,11 @@ TEST_F(KitchenTest, TheLastDishGoesToThePassAndTheOrderIsHandedBackWithItsOverTi
   slip->FinalScore = 2.5f;
   bool handed = false, overTime = true;
   std::vector<FinishedDishBase*> served;
-  cook->SetServeFoodCallback([&](bool late, std::vector<FinishedDishBase*> dishes) {
-    handed = true;
-    overTime = late;
-    served = std::move(dishes);
-  });
+  cook->SetServeFoodCallback({cook, [&](bool late, std::vector<FinishedDishBase*> dishes) {
+                                handed = true;
+                                overTime = late;
+                                served = std::move(dishes);
+                              }});
   cook->AddOrder({"番茄"});
   cook->InitCookDishInfo(1, 30);
   cook->StartCook();

@@ -30,7 +30,7 @@ TEST_F(KitchenTest, ACutStepsBarStandsAtTheStationAndDoneEndsTheStepOnce) {
   Place* board = stations[1];
   TestStep* step = MakeStep(board);
   int done = 0;
-  step->SetDoneCallback([&](CookStepControlBase*) { ++done; });
+  step->SetDoneCallback({step, [&](CookStepControlBase*) { ++done; }});
   step->weights = {0, 0.4f, 0.4f, 0.2f};
   step->Init(Step("切番茄", "C01", CookType::切), board, nullptr);
   ASSERT_TRUE(step->Bar());

@@ -200,20 +200,20 @@ void CookManager::HintCutStep() {
   CookPlaceBase* board = _areaControl->CookPlaceList[kBoardStation].Get();
   if (!board) return;
   _areaControl->StopWork(false);
-  clay::Ref<CookManager> self(this);
   auto sex = ChefSex;
-  _areaControl->FocusOnCookPlace(
-      board, false,
-      [self, sex] {
-        if (!self) return;
-        AudioPlayManager::PlayHumanVoiceSound(
-            sex == Configs::Character::CharacterSex::女 ? AudioKeys::Voice::v03092 : AudioKeys::Voice::v03083,
-            true);
-        clay::DelayedCall(self.Get(), 0.1f, [self] {
-          if (self && self->_areaControl) self->_areaControl->StartWork(true);
-        });
-      },
-      true);
+  _areaControl->FocusOnCookPlace(board, false,
+                                 {this,
+                                  [this, sex] {
+                                    AudioPlayManager::PlayHumanVoiceSound(
+                                        sex == Configs::Character::CharacterSex::女
+                                            ? AudioKeys::Voice::v03092
+                                            : AudioKeys::Voice::v03083,
+                                        true);
+                                    clay::DelayedCall(this, 0.1f, [this] {
+                                      if (_areaControl) _areaControl->StartWork(true);
+                                    });
+                                  }},
+                                 true);
 }
 
 void CookManager::Update() {

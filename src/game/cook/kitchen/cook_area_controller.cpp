@@ -69,21 +69,14 @@ void CookAreaController::Awake() {
   Singleton<CookAreaController>::Awake();
   _dragController = GetComponent<CookAreaDragController>();
   if (_dragController) {
-    clay::Ref<CookAreaController> self(this);
-    _dragController->SetBeginDragCallback([self] {
-      if (self) self->OnBeginDragCookArea();
-    });
+    _dragController->SetBeginDragCallback({this, &CookAreaController::OnBeginDragCookArea});
   }
   MoveDuration = kWokenMoveDuration;
 }
 
 void CookAreaController::Start() {
-  clay::Ref<CookAreaController> self(this);
   for (auto& place : CookPlaceList)
-    if (place)
-      place->SetClickCallback([self](CookPlaceBase* cp) {
-        if (self) self->OnCookPlaceClicked(cp);
-      });
+    if (place) place->SetClickCallback({this, &CookAreaController::OnCookPlaceClicked});
 }
 
 void CookAreaController::Init() {
@@ -126,7 +119,7 @@ void CookAreaController::StopWork(bool isFroceShowCollider) {
   _isMovingToPointCannotBeInterrupt = false;
 }
 
-void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, std::function<void()> callback,
+void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, clay::OwnedCallback<> callback,
                                           bool canBeInterrupt) {
   if (!cp) return;
   if (isStartCook) {
@@ -182,7 +175,7 @@ void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, s
   CloseMove(std::move(callback));
 }
 
-void CookAreaController::CloseMove(std::function<void()> callback) {
+void CookAreaController::CloseMove(clay::OwnedCallback<> callback) {
   CookPlaceBase* cp = CurrentFocusPlace.Get();
   if (!cp) return;
   clay::Ref<CookAreaController> self(this);
@@ -210,7 +203,7 @@ void CookAreaController::CloseMove(std::function<void()> callback) {
   });
 }
 
-void CookAreaController::FocusOnCookPlaceByType(Pantrovia::CookType ct, std::function<void()> callback,
+void CookAreaController::FocusOnCookPlaceByType(Pantrovia::CookType ct, clay::OwnedCallback<> callback,
                                                 bool canBeInterrupt) {
   for (auto& place : CookPlaceList)
     if (place && place->CookPlaceCookType == ct) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -38,9 +39,9 @@ class CookAreaController : public Singleton<CookAreaController> {
   void StartWork(bool isDragable);
   void StopWork(bool isFroceShowCollider);
   bool IsWorking() const { return _isStartWork; }
-  void FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, std::function<void()> callback,
+  void FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, clay::OwnedCallback<> callback,
                         bool canBeInterrupt);
-  void FocusOnCookPlaceByType(Pantrovia::CookType ct, std::function<void()> callback, bool canBeInterrupt);
+  void FocusOnCookPlaceByType(Pantrovia::CookType ct, clay::OwnedCallback<> callback, bool canBeInterrupt);
   /// The usable station of `ct` whose cooker is best, the first in row order on ties; null when none.
   CookPlaceBase* FindAvailableCookPlace(Pantrovia::CookType ct) const;
   std::vector<CookPlaceBase*> FindEmptyCookPlace(Pantrovia::CookType ct) const;
@@ -69,7 +70,7 @@ class CookAreaController : public Singleton<CookAreaController> {
  private:
   int IndexOf(const CookPlaceBase* cp) const;
   void AllowSwipe();
-  void CloseMove(std::function<void()> callback);
+  void CloseMove(clay::OwnedCallback<> callback);
   void ClearGuard(uint64_t move);
 
   clay::Ref<CookAreaDragController> _dragController;
@@ -103,7 +104,7 @@ class CookAreaDragController : public clay::Component {
   void Update() override;
 
   void Init(std::function<void(float)> dragCallback);
-  void SetBeginDragCallback(std::function<void()> callback) { _beginDragCallback = std::move(callback); }
+  void SetBeginDragCallback(clay::OwnedCallback<> callback) { _beginDragCallback = std::move(callback); }
   void SetPoint(int index, float duration, std::function<void()> callback);
   void SetWorkingState(bool isWork);
   bool IsDragable = false;
@@ -122,7 +123,7 @@ class CookAreaDragController : public clay::Component {
   bool SwipeTest() const;
   bool PressBelongsToSomethingElse(glm::vec2 position) const;
 
-  std::function<void()> _beginDragCallback;
+  clay::OwnedCallback<> _beginDragCallback;
   std::function<void(float)> _dragCallback;
   bool _isWork = false;
   bool _isDownCount = false;

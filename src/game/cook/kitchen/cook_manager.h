@@ -165,7 +165,7 @@ class CookManager : public Singleton<CookManager> {
     return _pass.ShowCookerUseReduceCircle(cp);
   }
   /// Told the finished dishes with the over-time flag when the order is done (the restaurant day's entry).
-  void SetServeFoodCallback(std::function<void(bool, std::vector<FinishedDishBase*>)> callback) {
+  void SetServeFoodCallback(clay::OwnedCallback<bool, std::vector<FinishedDishBase*>> callback) {
     _pass.SetServeFoodCallback(std::move(callback));
   }
 
@@ -174,7 +174,7 @@ class CookManager : public Singleton<CookManager> {
   void FinishCook();
 
   // ---- time and reminders ----
-  void SetUpdateTimeCallback(std::function<void(int)> callback) {
+  void SetUpdateTimeCallback(clay::OwnedCallback<int> callback) {
     _clock.SetUpdateTimeCallback(std::move(callback));
   }
   void SetHintLimitTime(int time) { _clock.SetHintLimitTime(time); }

@@ -58,10 +58,7 @@ void CookPlaceBase::Awake() {
 
 void CookPlaceBase::Start() {
   if (!PutMark) return;
-  clay::Ref<CookPlaceBase> self(this);
-  PutMark->SetClickCallback([self] {
-    if (self) self->OnClickPutCookerMark();
-  });
+  PutMark->SetClickCallback({this, &CookPlaceBase::OnClickPutCookerMark});
   HidePutMark();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/input/pointer_handlers.h"
@@ -98,10 +99,10 @@ class CookPlaceBase : public clay::Component,
   void HidePutMark();
   bool IsPutMarkShowing() const { return _isPutMarkShowing; }
 
-  void SetClickCallback(std::function<void(CookPlaceBase*)> callback) {
+  void SetClickCallback(clay::OwnedCallback<CookPlaceBase*> callback) {
     _clickCallback = std::move(callback);
   }
-  void SetPutCookerCallback(std::function<void(CookPlaceBase*)> callback) {
+  void SetPutCookerCallback(clay::OwnedCallback<CookPlaceBase*> callback) {
     _putCookerCallback = std::move(callback);
   }
   bool IsCameraFocus() const { return _isCameraFocus; }
@@ -157,7 +158,7 @@ class CookPlaceBase : public clay::Component,
   bool _isPointerDown = false;
   glm::vec2 _delta{0};
   clay::Ref<clay::Collider> _collider;
-  std::function<void(CookPlaceBase*)> _clickCallback, _putCookerCallback;
+  clay::OwnedCallback<CookPlaceBase*> _clickCallback, _putCookerCallback;
   clay::Ref<CookStepControlBase> _currentCookStepControl;
   clay::Ref<CookerScrollItemBase> _currentItemBase;
   glm::vec3 _oriCookerPointRot{0};

@@ -12,18 +12,23 @@ namespace Pantrovia::Cook {
 
 // ---- cooker chooser ----
 
+void CookerChooser::SetCookerDrawer(ICookerDrawer* drawer) {
+  _drawer = drawer;
+  _drawerComponent = dynamic_cast<clay::Component*>(drawer);
+}
+
 bool CookerChooser::TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait) {
-  if (!_kitchen.IsNeedChooseCookerGuide && !(_drawer && _drawer->IsWork())) return false;
-  if (!_drawer) return false;
+  if (!_kitchen.IsNeedChooseCookerGuide && !(CookerDrawer() && CookerDrawer()->IsWork())) return false;
+  if (!CookerDrawer()) return false;
   clay::LogInfo("尝试展开厨具选择!!!");
   SetInChooseCookerMode();
   Pantrovia::CookerType kind = CookerKindFor(type);
   if (isStepWait && type != Pantrovia::CookType::切 && type != Pantrovia::CookType::饮料机)
     _waitingForCookerType = kind;
   if (_kitchen.IsNeedChooseCookerGuide)
-    _drawer->OpenCookerContainerInGuid(kind);
+    CookerDrawer()->OpenCookerContainerInGuid(kind);
   else
-    _drawer->OpenButtonContainer(kind, true, false, true);
+    CookerDrawer()->OpenButtonContainer(kind, true, false, true);
   return true;
 }
 
@@ -44,11 +49,11 @@ void CookerChooser::SetInChooseCookerMode() {
 }
 
 void CookerChooser::OnOpenCookerChooser(bool isOpenSelf) {
-  if (!_drawer || !_drawer->IsWork()) return;
+  if (!CookerDrawer() || !CookerDrawer()->IsWork()) return;
   SetInChooseCookerMode();
   if (isOpenSelf && _kitchen._areaControl)
-    _drawer->OpenButtonContainer(CookerKindFor(_kitchen._areaControl->GetNearestCookType()), true, false,
-                                 false);
+    CookerDrawer()->OpenButtonContainer(CookerKindFor(_kitchen._areaControl->GetNearestCookType()), true,
+                                        false, false);
 }
 
 void CookerChooser::OnChooseCookerType(Pantrovia::CookerType cookerType) {
@@ -78,19 +83,16 @@ void CookerChooser::OnCloseCookerChooser() { DropCooker(); }
 void CookerChooser::OnPutCooker(CookPlaceBase* cookPlace) {
   if (cookPlace) cookPlace->SetPutCookerCallback(nullptr);
   _isPutCookerThisTime = true;
-  if (_waitingForCooker && _drawer) _drawer->ForceQuit();
+  if (_waitingForCooker && CookerDrawer()) CookerDrawer()->ForceQuit();
 }
 
 void CookerChooser::StopWaitForCooker() { _waitingForCooker = nullptr; }
 
 void CookerChooser::WaitForCooker(std::shared_ptr<CookStepInfo> info) {
   _waitingForCooker = info;
-  clay::Ref<CookManager> self(&_kitchen);
   if (_kitchen._areaControl && info->StepItem && info->StepItem->Step())
     for (auto* empty : _kitchen._areaControl->FindEmptyCookPlace(info->StepItem->Step()->StepCookType))
-      empty->SetPutCookerCallback([self, this](CookPlaceBase* cp) {
-        if (self) OnPutCooker(cp);
-      });
+      empty->SetPutCookerCallback({&_kitchen, [this](CookPlaceBase* cp) { OnPutCooker(cp); }});
 }
 
 void CookerChooser::EndChooseCooker() {

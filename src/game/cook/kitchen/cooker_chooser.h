@@ -7,9 +7,8 @@
 #include "game/cook/cook_type.h"
 #include "game/cook/kitchen/cook_step_info.h"
 
-namespace clay {
-class Object;
-}
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace Pantrovia::Cook {
 
@@ -19,8 +18,11 @@ class CookerChooser : KitchenPart {
  public:
   explicit CookerChooser(CookManager& kitchen) : KitchenPart(kitchen) {}
 
-  void SetCookerDrawer(ICookerDrawer* drawer) { _drawer = drawer; }
-  ICookerDrawer* CookerDrawer() const { return _drawer; }
+  void SetCookerDrawer(ICookerDrawer* drawer);
+  /// The drawer, or null once it is gone.
+  ICookerDrawer* CookerDrawer() const {
+    return _drawerComponent.IsEmpty() || _drawerComponent ? _drawer : nullptr;
+  }
   bool TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait);
   void OnOpenCookerChooser(bool isOpenSelf);
   void OnChooseCookerType(Pantrovia::CookerType cookerType);
@@ -39,6 +41,8 @@ class CookerChooser : KitchenPart {
   void OnPutCooker(CookPlaceBase* cookPlace);
 
   ICookerDrawer* _drawer = nullptr;
+  // The drawer's component when it is one (the restaurant's is): the drawer is dropped when it goes.
+  clay::Ref<clay::Component> _drawerComponent;
   std::shared_ptr<CookStepInfo> _waitingForCooker;  // the slip and item of a step waiting for a cooker
   Pantrovia::CookerType _waitingForCookerType = Pantrovia::CookerType::锅;
   bool _isPutCookerThisTime = false;

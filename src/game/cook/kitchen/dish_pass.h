@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/ref.h"
 #include "game/cook/dish/dish_result.h"
 #include "game/cook/kitchen/cook_step_info.h"
@@ -46,7 +47,7 @@ class DishPass : KitchenPart {
   bool IsShowingCookerLifeTimeCircle() const { return _isShowingCookerLifeTimeCircle; }
   CookerProgressControl* ShowCookerUseReduceCircle(CookPlaceBase* cp);
 
-  void SetServeFoodCallback(std::function<void(bool, std::vector<FinishedDishBase*>)> callback) {
+  void SetServeFoodCallback(clay::OwnedCallback<bool, std::vector<FinishedDishBase*>> callback) {
     _serveFoodCallback = std::move(callback);
   }
 
@@ -62,7 +63,7 @@ class DishPass : KitchenPart {
   std::vector<DishResult> _dishResultList;
   std::vector<clay::Ref<FinishedDishBase>> _finishedDishList;
   std::function<void()> _waitForCircleCallback;
-  std::function<void(bool, std::vector<FinishedDishBase*>)> _serveFoodCallback;
+  clay::OwnedCallback<bool, std::vector<FinishedDishBase*>> _serveFoodCallback;
 };
 
 }  // namespace Pantrovia::Cook

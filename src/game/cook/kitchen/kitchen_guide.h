@@ -1,7 +1,7 @@
 #pragma once
-// What the bars and the step family ask of the kitchen's tutorial and chef, answered by the scene's
-// kitchen controller when there is one (and as "no tutorial, a boy chef" when there is none, as in a
-// step played on its own).
+// What the bars, the step lines and the driver ask of the kitchen's tutorial and chef, answered by the
+// scene's kitchen controller when there is one (and as "no tutorial, a boy chef" when there is none, as
+// in a step played on its own). The steps themselves meet the lessons through StepLessons.
 #include "game/foundation/character/character_sex.h"
 
 namespace Pantrovia::Cook {

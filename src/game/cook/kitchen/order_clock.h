@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "game/cook/kitchen/cook_step_info.h"
 
@@ -28,7 +29,7 @@ class OrderClock : KitchenPart {
   /// The player looks at the order's slips (the clock stands and reminders wait).
   void SetShowingDishOrder(bool showing) { _isShowingDishOrder = showing; }
 
-  void SetUpdateTimeCallback(std::function<void(int)> callback) { _updateTimeCallback = std::move(callback); }
+  void SetUpdateTimeCallback(clay::OwnedCallback<int> callback) { _updateTimeCallback = std::move(callback); }
   void SetHintLimitTime(int time);
   /// The challenge's dish is out: its limit no longer applies.
   void ClearHintLimit() { _hintLimitTime = -1; }
@@ -59,7 +60,7 @@ class OrderClock : KitchenPart {
   bool _isHint = false;
   int32_t _hintLimitTime = -1;
   int _remindersShown = 0;
-  std::function<void(int)> _updateTimeCallback;
+  clay::OwnedCallback<int> _updateTimeCallback;
 };
 
 }  // namespace Pantrovia::Cook

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/foundation/ui/object_button.h"
@@ -19,7 +20,7 @@ class PutCookerMark : public clay::Component {
   void Start() override;
   void LateUpdate() override;
 
-  void SetClickCallback(std::function<void()> callback) { _clickCallback = std::move(callback); }
+  void SetClickCallback(clay::OwnedCallback<> callback) { _clickCallback = std::move(callback); }
   void SetIsCanClick(bool canClick) { _isCanClick = canClick; }
   void Show();
   void Hide();
@@ -35,7 +36,7 @@ class PutCookerMark : public clay::Component {
  private:
   clay::Ref<Pantrovia::ObjectButton> _btn;
   clay::Ref<clay::Collider> _collider;
-  std::function<void()> _clickCallback;
+  clay::OwnedCallback<> _clickCallback;
   bool _isCanClick = true;
   bool _isShow = false;
 

@@ -51,18 +51,13 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
   info->StepItem = cookStepItem;
   _currentCookStepInfo = info;
   OrderManager* line = order->Order.Get();
-  clay::Ref<CookManager> self(&_kitchen);
 
   for (auto& running : _cookStepInfoList)
     if (running->Order.Get() == order && running->StepItem.Get() == cookStepItem) {
       // The step runs already: only the camera goes there.
       if (area && running->CookPlace)
-        area->FocusOnCookPlace(
-            running->CookPlace.Get(), false,
-            [self, running, this] {
-              if (self) _currentCookStepInfo = running;
-            },
-            true);
+        area->FocusOnCookPlace(running->CookPlace.Get(), false,
+                               {&_kitchen, [running, this] { _currentCookStepInfo = running; }}, true);
       if (line) line->StopShakeItems();
       return;
     }
@@ -90,9 +85,7 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
     stepObject->GetTransform().SetLocalPosition({0, 0, 0});
     stepObject->GetTransform().SetLocalEulerAngles({0, 0, 0});
     info->CookStepControl = control;
-    control->SetDoneCallback([self, this](CookStepControlBase* s) {
-      if (self) OnCookStepDone(s);
-    });
+    control->SetDoneCallback({&_kitchen, [this](CookStepControlBase* s) { OnCookStepDone(s); }});
     cookStepItem->SetCooking();
     place->SetCookStepControl(control);
     // The tutorial's first steps hold the camera until they have started.
@@ -105,30 +98,30 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
     auto stepData = cookStepItem->Step();
     area->FocusOnCookPlace(
         place, true,
-        [self, stepRef, placeRef, itemRef, stepData, this] {
-          if (!self || !stepRef || !placeRef) return;
-          stepRef->Init(stepData, placeRef.Get(), itemRef ? itemRef->GetBar() : nullptr);
-          stepRef->SetInterectCallback([self, this](CookStepControlBase* s) {
-            if (self) OnInteractStep(s);
-          });
-          // The camera arrived at the station: the step there has its focus.
-          if (placeRef->IsCameraFocus()) stepRef->GetFocus();
-          self->CountStartedStep();
-        },
+        {&_kitchen,
+         [stepRef, placeRef, itemRef, stepData, this] {
+           if (!stepRef || !placeRef) return;
+           stepRef->Init(stepData, placeRef.Get(), itemRef ? itemRef->GetBar() : nullptr);
+           stepRef->SetInterectCallback({&_kitchen, [this](CookStepControlBase* s) { OnInteractStep(s); }});
+           // The camera arrived at the station: the step there has its focus.
+           if (placeRef->IsCameraFocus()) stepRef->GetFocus();
+           _kitchen.CountStartedStep();
+         }},
         !guided);
   } else if (area && area->FindEmptyCookPlace(step.StepCookType).empty()) {
     clay::LogInfo("没有地方可以做!!!!");
     if (!_kitchen.Pass().IsShowingCookerLifeTimeCircle()) {
       auto type = step.StepCookType;
       auto sex = _kitchen.ChefSex;
-      area->FocusOnCookPlaceByType(
-          type,
-          [type, sex] {
-            auto [male, female] = BusyVoice(type);
-            const char* key = sex == Configs::Character::CharacterSex::女 ? female : male;
-            if (key) AudioPlayManager::PlayHumanVoiceSound(key, true);
-          },
-          true);
+      area->FocusOnCookPlaceByType(type,
+                                   {&_kitchen,
+                                    [type, sex] {
+                                      auto [male, female] = BusyVoice(type);
+                                      const char* key =
+                                          sex == Configs::Character::CharacterSex::女 ? female : male;
+                                      if (key) AudioPlayManager::PlayHumanVoiceSound(key, true);
+                                    }},
+                                   true);
     }
   } else if (area) {
     // Stations of this kind lack their cooker: the step waits for one to be put.

@@ -14,6 +14,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -377,9 +378,7 @@ void ChopTomatoControl::Awake() {
 
 void ChopTomatoControl::DrawChopCount() { ChopCount = 2 * clay::Random::Range(3, 5) - 1; }
 
-bool ChopTomatoControl::TutorialDue() const {
-  return KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided();
-}
+bool ChopTomatoControl::TutorialDue() const { return StepLessons::WalksThroughTheBar(); }
 
 void ChopTomatoControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
                              CookStepItemBarControl* uiBar) {

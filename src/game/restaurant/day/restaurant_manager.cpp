@@ -522,9 +522,9 @@ void RestaurantManager::InitCookerData() {
   if (auto* kitchen = Cook::CookManager::Current()) {
     kitchen->SetMode(Cook::KitchenMode::RestaurantDay);
     kitchen->Init();
-    kitchen->SetServeFoodCallback([this](bool overTime, std::vector<Cook::FinishedDishBase*> dishes) {
-      SetStartServeFood(overTime, dishes);
-    });
+    kitchen->SetServeFoodCallback({this, [this](bool overTime, std::vector<Cook::FinishedDishBase*> dishes) {
+                                     SetStartServeFood(overTime, dishes);
+                                   }});
   }
   // The appliance drawer deals the day's cookers; once the tutorial days are over a player who never met
   // its choose-a-cooker lesson has it ended, so the tabs and the shop are there from now on.

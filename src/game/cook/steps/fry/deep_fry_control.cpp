@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_guide.h"
@@ -35,11 +36,6 @@ void DeepFryControl::Awake() {
   if (IngredientsParent) IngredientsParent->GetObject().SetActive(false);
   TransitionStart = -0.5f;
   TransitionEnd = 1;
-}
-
-int DeepFryControl::ShakeLessons() const {
-  auto* kitchen = CookManager::Current();
-  return kitchen ? kitchen->LearnShakeBasketTimes : kShakeLessons + 1;
 }
 
 void DeepFryControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
@@ -144,11 +140,9 @@ void DeepFryControl::StartFry() {
   SetFocusLoop(AudioKeys::Effect::CTXS01026, 1, 1);
   if (_isFocused) StartFocusLoop();
   if (_isInteracting) return;
-  if (KitchenGuide::IsNeedGuide()) {
-    if (auto* kitchen = CookManager::Current()) kitchen->FocusToCookPlaceWaitToOperate(this);
-    CharacterSoundControl::PlayStirGuide2(KitchenGuide::ChefSex());
+  if (StepLessons::GuideStirring(*this, StepLessons::Stirring::Basket)) {
     _isNeedLearnToShake = true;
-  } else if (ShakeLessons() <= kShakeLessons) {
+  } else if (StepLessons::TeachesShaking()) {
     _isNeedLearnToShake = true;
     ShowGestureHint();
   }
@@ -190,7 +184,7 @@ void DeepFryControl::OnDirectionDrag(glm::vec3 d) {
   if (!_isIngredientsReady || !_isDropBasket || !_fryingBasket) return;
   if (_isNeedLearnToShake) {
     _isLearnetToShake = true;
-    if (KitchenGuide::IsNeedGuide() && !_isPointHalfGreen) KitchenGuide::StopWaitToOperate();
+    StepLessons::OnShookInLesson(*this);
   }
   _isLearnetToShake = true;
   clay::Transform& basket = *_fryingBasket;
@@ -229,7 +223,7 @@ void DeepFryControl::OnUp() {
   _isPressed = false;
   SlowDown();
   StopShakeSound();
-  if (ShakeLessons() <= kShakeLessons && !IsRipe) WaitToShowHint();
+  if (StepLessons::TeachesShaking() && !IsRipe) WaitToShowHint();
 }
 
 void DeepFryControl::BurnLook(float unburnt) { SetDriven(IsUseA ? "_A" : "_B", unburnt); }
@@ -261,13 +255,12 @@ void DeepFryControl::GetFocus() {
 void DeepFryControl::SetDone(float score) {
   if (_isDone || IsEnded()) return;
   CookManager* kitchen = CookManager::Current();
-  if (kitchen && KitchenGuide::IsWaitForFlipOrDone()) kitchen->FinishGuideFireHint();
+  StepLessons::OnDone();
   if (_isNeedLearnToShake) {
     _isNeedLearnToShake = false;
-    if (KitchenGuide::IsNeedGuide()) KitchenGuide::StopWaitToOperate();
+    StepLessons::OnStirLessonDone();
   }
-  if (!KitchenGuide::IsNeedGuide() && _isLearnetToShake && ShakeLessons() <= kShakeLessons && kitchen)
-    kitchen->AddShakeBasketTimes();
+  StepLessons::OnShakeLessonDone(_isLearnetToShake);
   AudioPlayManager::StopHuamnVoice();
   _isDone = true;
   StopFocusLoop();

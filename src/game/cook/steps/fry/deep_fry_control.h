@@ -34,7 +34,6 @@ class DeepFryControl : public HeatStepControl {
   static constexpr float kShakeStepSeconds = 0.1f;
   /// A press that moves less than this many pixels a frame hurries the dial but rattles nothing.
   static constexpr float kRattlePixels = 5;
-  static constexpr int kShakeLessons = 2;
 
   void Awake() override;
   void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
@@ -66,7 +65,6 @@ class DeepFryControl : public HeatStepControl {
   void OnDirectionDrag(glm::vec3 d);
   void OnUp();
   void StopShakeSound();
-  int ShakeLessons() const;
   void RemovePieces();
 
   clay::Ref<clay::Transform> _fryingBasket;

@@ -4,6 +4,7 @@
 #include "engine/flow/sequence.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -56,9 +57,7 @@ void IronPlateFryControl::Awake() {
   HideIngredients();
 }
 
-bool IronPlateFryControl::FirstLesson() const {
-  return KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided();
-}
+bool IronPlateFryControl::FirstLesson() const { return StepLessons::WalksThroughTheBar(); }
 
 void IronPlateFryControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
                                CookStepItemBarControl* uiBar) {
@@ -98,7 +97,7 @@ void IronPlateFryControl::Init(std::shared_ptr<const CookStep> cookStep, CookPla
 
 void IronPlateFryControl::StartFrying() {
   TwoSidedFryControl::StartFrying();
-  if (KitchenGuide::IsNeedGuide()) _forbidFlip = true;
+  if (StepLessons::IsTutorialLesson()) _forbidFlip = true;
 }
 
 clay::Routine IronPlateFryControl::IntroduceBar() {
@@ -163,11 +162,11 @@ void IronPlateFryControl::FlipMotion(std::function<void()> callback) {
 }
 
 bool IronPlateFryControl::FlipAllowedByGuide() {
-  if (!KitchenGuide::IsNeedGuide()) return true;
+  if (!StepLessons::IsTutorialLesson()) return true;
   if (_isAPointGreen && _isBPointGreen) return false;
   if (_pointHalfGreenPointerCount >= 1 && _waitToFlipInGuide) {
     HideHint();
-    KitchenGuide::StopWaitToOperate();
+    StepLessons::ReleaseCamera();
     clay::LogError("停止播放人声");
     AudioPlayManager::StopHuamnVoice();
     _waitToFlipInGuide = false;
@@ -205,7 +204,7 @@ void IronPlateFryControl::LoseFocus() {
 
 void IronPlateFryControl::DestroyStep() {
   if (IsEnded()) return;
-  if (LessonsLearnt() <= kLessonsWithHints) KitchenGuide::StopWaitToOperate();
+  if (HintsWanted()) StepLessons::ReleaseCamera();
   TwoSidedFryControl::DestroyStep();
 }
 

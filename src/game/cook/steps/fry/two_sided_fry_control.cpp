@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_camera.h"
@@ -90,7 +91,7 @@ void TwoSidedFryControl::InitSides() {
         [self] {
           if (self && !self->IsEnded()) self->OnPointHalfGreen();
         },
-        KitchenGuide::IsNeedGuide());
+        StepLessons::IsTutorialLesson());
   }
   _isBoy = KitchenGuide::ChefSex() != KitchenGuide::CharacterSex::女;
 }
@@ -233,15 +234,13 @@ void TwoSidedFryControl::OnSideDrag(clay::PointerEventData& e) {
 void TwoSidedFryControl::TryFlip() {
   if (_forbidFlip || _isFlipping || _currentGestureType != 0 || !_isStartFry) return;
   if (!FlipAllowedByGuide()) return;
-  if (!KitchenGuide::IsNeedGuide() && KitchenGuide::IsGuideSecondDayFirstDish() &&
-      _pointHalfGreenPointerCount == 1) {
+  if (StepLessons::WaitsForGuidedTurn() && _pointHalfGreenPointerCount == 1) {
     HideHint();
-    KitchenGuide::StopWaitToOperate();
+    StepLessons::ReleaseCamera();
     _waitToFlipInGuide = false;
   }
   _currentGestureType = 1;
-  if (KitchenGuide::IsWaitForFlipOrDone())
-    if (auto* kitchen = CookManager::Current()) kitchen->FinishGuideFireHint();
+  StepLessons::OnFoodTurned();
   _isFlipping = _isFlipOnce = true;
   _isDownDragObj = false;
   if (_directionGesture) _directionGesture->SetEnabled(false);
@@ -283,11 +282,6 @@ void TwoSidedFryControl::AfterFlip() {
 
 // ---- hints ----
 
-int TwoSidedFryControl::LessonsLearnt() const {
-  auto* kitchen = CookManager::Current();
-  return kitchen ? kitchen->LearnIronPlateCountTimes : kLessonsWithHints + 1;
-}
-
 void TwoSidedFryControl::PlayHintVoice(int type, const char* boy, const char* girl) {
   bool playing = AudioPlayManager::IsPlayingHumanVoice();
   bool refused = (type == 1 && _currentHintVoiceType > 0 && playing) ||
@@ -312,7 +306,7 @@ void TwoSidedFryControl::ShowHint(bool withVoice) {
   bool bothGreen = _isAPointGreen && _isBPointGreen;
   if (_pointHalfGreenPointerCount == 1 && !bothGreen) {
     if (!withVoice) return;
-    if (KitchenGuide::IsNeedGuide() && !UsesFixedVoices()) {
+    if (StepLessons::IsTutorialLesson() && !UsesFixedVoices()) {
       clay::LogError("播放提示翻面的语音");
       CharacterSoundControl::PlayFlipnGuide(KitchenGuide::ChefSex());
     } else {
@@ -324,7 +318,7 @@ void TwoSidedFryControl::ShowHint(bool withVoice) {
   bool anyPast = _isAPastGreen || _isBPastGreen;
   if (anyPast) {
     PlayHintVoice(4, AudioKeys::Voice::v03083, AudioKeys::Voice::v03092);
-  } else if (KitchenGuide::IsNeedGuide() && !UsesFixedVoices()) {
+  } else if (StepLessons::IsTutorialLesson() && !UsesFixedVoices()) {
     clay::LogError("播放起锅语音");
     CharacterSoundControl::PlayPointGreenGuide2(KitchenGuide::ChefSex());
   } else {
@@ -372,12 +366,12 @@ void TwoSidedFryControl::RestartHintTimer() {
 void TwoSidedFryControl::OnPointHalfGreen() {
   _isPointHalfGreen = true;
   ++_pointHalfGreenPointerCount;
-  bool guided = KitchenGuide::IsNeedGuide() || KitchenGuide::IsGuideSecondDayFirstDish();
+  bool guided = StepLessons::WatchesHalfGreen();
   if (!guided) {
     ShowHint(true);
     return;
   }
-  if (auto* kitchen = CookManager::Current()) kitchen->FocusToCookPlaceWaitToOperate(this);
+  StepLessons::HoldCamera(*this);
   if (_pointHalfGreenPointerCount == 1) _waitToFlipInGuide = true;
 }
 
@@ -385,8 +379,7 @@ void TwoSidedFryControl::OnPointHalfGreen() {
 
 void TwoSidedFryControl::SetDone(float score) {
   if (_isDone || IsEnded()) return;
-  if (!KitchenGuide::IsNeedGuide() && LessonsLearnt() <= kLessonsWithHints && _islearnToDrag && _isFlipOnce)
-    if (auto* kitchen = CookManager::Current()) kitchen->AddLearnIronPlateTimes();
+  StepLessons::OnFlipLessonDone(_islearnToDrag && _isFlipOnce);
   StopFryLoops();
   if (_cooker) SetLayerTree(*_cooker, 0);
   if (_directionGesture) clay::Object::Destroy(_directionGesture.Get());

@@ -20,6 +20,7 @@
 #include "engine/render/material.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
 namespace Pantrovia::Cook {
@@ -46,8 +47,6 @@ class TwoSidedFryControl : public CookStepControlBase {
   static constexpr float kDragMaxRise = 10;
   static constexpr float kLiftHeight = 0.15f, kLiftSeconds = 0.3f;
   static constexpr float kHintDelay = 2;
-  /// Past this many lessons learnt the steps show no hints and hear no half-green point.
-  static constexpr int kLessonsWithHints = 2;
 
   void OnBaseDown(clay::PointerEventData* eventData) override;
   void OnBaseUp(clay::PointerEventData* eventData) override;
@@ -97,8 +96,7 @@ class TwoSidedFryControl : public CookStepControlBase {
   void StartFryLoops();
   void StopFryLoops();
 
-  int LessonsLearnt() const;
-  bool HintsWanted() const { return LessonsLearnt() <= kLessonsWithHints; }
+  bool HintsWanted() const { return StepLessons::TeachesTurning(); }
   /// The hint of the moment: the hand (always) and, while lessons last, the chef's word.
   void ShowHint(bool withVoice);
   /// Takes the hand away (the chef's word is not cut).

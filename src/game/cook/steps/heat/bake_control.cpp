@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_guide.h"
@@ -183,8 +184,7 @@ void BakeControl::StartBaking() {
   if (_oven->WorkEffect) _oven->WorkEffect->SetActive(true);
   _oven->SetWorkState(true);
   _oven->ShowButtonHint();
-  auto* kitchen = CookManager::Current();
-  if (!kitchen || !kitchen->IsLearnPressOvenBtn)
+  if (StepLessons::TeachesOvenButton())
     AudioPlayManager::PlayHumanVoiceSound(_isBoy ? AudioKeys::Voice::v01095 : AudioKeys::Voice::v01096);
 }
 
@@ -200,8 +200,7 @@ void BakeControl::StopBaking() {
 void BakeControl::OnPressButton() {
   if (_oven) _oven->HideButtonHint();
   SpeedUp();
-  auto* kitchen = CookManager::Current();
-  if (kitchen && !kitchen->IsLearnPressOvenBtn) kitchen->LearnPressOvenBtn();
+  StepLessons::OnOvenButtonPressed();
 }
 
 void BakeControl::OnUpButton() {
@@ -222,7 +221,7 @@ void BakeControl::SetDone(float score) {
   if (_isDone || IsEnded()) return;
   _isStartBaking = false;
   auto* kitchen = CookManager::Current();
-  if (kitchen && KitchenGuide::IsWaitForFlipOrDone()) kitchen->FinishGuideFireHint();
+  StepLessons::OnDone();
   if (_oven) {
     SetLayerTree(_oven->GetObject(), 0);
     _oven->SetButtonEventCallback({}, {});

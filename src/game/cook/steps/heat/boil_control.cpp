@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/cook/cookers/pot_cooker.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/kitchen_guide.h"
@@ -116,10 +117,7 @@ void BoilControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
   if (_cooker) _cooker->ShowWhiteSmoke(IsUseRiceEffect);
   GetInPot();
   if (!IsNeedPourSomething) {
-    if (KitchenGuide::IsNeedGuide()) {
-      if (auto* kitchen = CookManager::Current()) kitchen->FocusToCookPlaceWaitToOperate(this);
-      CharacterSoundControl::PlayStirGuide1(KitchenGuide::ChefSex());
-    }
+    StepLessons::GuideStirring(*this, StepLessons::Stirring::Pot);
     StartBoil();
     ShowGestureHint();
   }
@@ -140,8 +138,7 @@ void BoilControl::OnBaseDown(clay::PointerEventData* e) {
   _isNeedHint = false;
   _isDragging = false;
   if (e) _lastPos = _currentPos = e->position;
-  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->IsWaitToGuideOprate && !_isPointHalfGreen)
-    kitchen->StopWaitToOperate();
+  StepLessons::OnActedWhileHeld(*this);
 }
 
 void BoilControl::OnDrag(clay::PointerEventData& e) {
@@ -265,8 +262,7 @@ void BoilControl::HideGestureHint() { HideHint(); }
 
 void BoilControl::SetDone(float score) {
   if (_isDone || IsEnded()) return;
-  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->IsWaitToGuideOprate)
-    kitchen->StopWaitToOperate();
+  StepLessons::ReleaseHeldCamera();
   CookStepControlBase::SetDone(score);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "game/cook/guide/gesture_hint_control.h"
+#include "game/cook/guide/step_lessons.h"
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -78,9 +79,7 @@ bool HeatStepControl::CookLook(float cook) {
 
 void HeatStepControl::BurnLook(float unburnt) { SetDriven("_A", unburnt); }
 
-bool HeatStepControl::MaySpeedUp() const {
-  return !_isPointHalfGreen || KitchenGuide::IsGuideSecondDayFirstDish();
-}
+bool HeatStepControl::MaySpeedUp() const { return !_isPointHalfGreen || StepLessons::HurriesPastHalfGreen(); }
 
 void HeatStepControl::SpeedUp() {
   if (!MaySpeedUp()) return;
