@@ -31,6 +31,7 @@
 #include "game/foundation/data/customer_name.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
   }
   auto began = std::chrono::steady_clock::now();
   Tally tally;
-  int lastDay = -1, level = 0, lastCoins = -1, lastServed = -1;
+  int lastDay = -1, level = 0, lastCoins = -1, lastServed = -1, lastRestLeft = -1;
   std::string lastStage, why = "the day limit";
   int64_t frame = 0, movedAt = 0;
   bool finished = false;
@@ -210,8 +211,13 @@ int main(int argc, char** argv) {
     // service of many tables is not a stand-still.
     int coins = Coins();
     int served = record ? int(record->TempCustomerCount) : 0;
-    if (stage != lastStage || dayCount != lastDay || coins != lastCoins || served != lastServed)
+    // A rest night moves while its countdown runs down.
+    auto* rest = clay::Object::FindObjectOfType<Pantrovia::Ascend::AscendStarRestManager>();
+    int restLeft = rest ? rest->CurrentTime() : -1;
+    if (stage != lastStage || dayCount != lastDay || coins != lastCoins || served != lastServed ||
+        restLeft != lastRestLeft)
       movedAt = frame;
+    lastRestLeft = restLeft;
     lastCoins = coins;
     lastServed = served;
     if (stage != lastStage || dayCount != lastDay) {

@@ -147,6 +147,17 @@ class Watch : public PlayerStrategy {
   void Think(PlayerContext& c) override { c.Step(10); }
 };
 
+// The rest's night: a child taps the sleeping street now and then, each tap a second off, and waits
+// between taps for the morning.
+class RestNightPlayer : public PlayerStrategy {
+ public:
+  void Think(PlayerContext& c) override { c.Tap({kTapX, kTapY}, kPause); }
+
+ private:
+  // Over the lawn, clear of the board and anything tappable, on every screen the game runs at.
+  static constexpr int kTapX = 300, kTapY = 420, kPause = 28;
+};
+
 struct PlayerState {
   std::vector<std::pair<std::string, StrategyFactory>> strategies;
   std::unique_ptr<PlayerStrategy> current;
@@ -163,6 +174,7 @@ PlayerState& S() {
     state.strategies.emplace_back("欢迎场景", [] { return std::make_unique<WelcomePlayer>(); });
     state.strategies.emplace_back("Loading", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("副本", MakeLittleGamePlayer);
+    state.strategies.emplace_back("外景-夜晚", [] { return std::make_unique<RestNightPlayer>(); });
     state.strategies.emplace_back("外景", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("Startup", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("InitializeProject", [] { return std::make_unique<Watch>(); });

@@ -10,6 +10,8 @@
 #include "game/progression/menu/new_food_menu_coin_control.h"
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
+#include "game/progression/rest/ascend_star_board.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
 
 namespace Pantrovia {
 
@@ -30,6 +32,10 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Ascend::AscendBuildingManagerJap>(m, "Pantrovia.AscendBuildingManagerJap");
   clay::RegisterComponent<Ascend::AscendSatrUIControl>(m, "Pantrovia.AscendSatrUIControl");
   clay::RegisterComponent<Ascend::AscendSatrCameraControl>(m, "Pantrovia.AscendSatrCameraControl");
+  clay::RegisterComponent<Ascend::AscendStarCutTimeItem>(m, "Pantrovia.AscendStarCutTimeItem");
+  clay::RegisterComponent<Ascend::AscendStarTimeControl>(m, "Pantrovia.AscendStarTimeControl");
+  clay::RegisterComponent<Ascend::AscendStarBoardControl>(m, "Pantrovia.AscendStarBoardControl");
+  clay::RegisterComponent<Ascend::AscendStarRestManager>(m, "Pantrovia.AscendStarRestManager");
 }
 
 }  // namespace Pantrovia

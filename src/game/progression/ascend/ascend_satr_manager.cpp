@@ -16,6 +16,9 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/common/world_anchor.h"
+#include "game/frontend/loading/scene_loading_manager.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
+#include "game/progression/restaurant_record.h"
 
 namespace Pantrovia::Ascend {
 
@@ -38,6 +41,8 @@ T* At(const std::vector<clay::Ref<T>>& list, int index) {
 constexpr float kMaterialShowNearness = .75f;
 constexpr float kMaterialShowGrowth = 1.6f;
 constexpr float kMaterialShowDrop = .55f;
+// Seconds from nightfall over the street to the rest's night scene.
+constexpr float kRestNightFall = 3.f;
 
 // Pins an effect of the interface on `target`, `lift` above its foot (the effect's WorldAnchor).
 void Follow(const clay::Ref<clay::Object>& effect, clay::Transform& target, float lift) {
@@ -493,6 +498,12 @@ void AscendSatrManager::ChangeToAnotherDay() {
 }
 
 void AscendSatrManager::NormalOpenRestaurant() {
+  auto record = Progression::RestaurantRecord(RestaurantType);
+  if (AscendStarRestManager::ShowsRestNight(*record,
+                                            Utility::ConvertDateTimeStamp(Tovaro::DateTime::Now()))) {
+    FallIntoRest();
+    return;
+  }
   _stage = "早晨";
   CreateChef();
   PlaceChef(CharacterLiePoint.Get());
@@ -512,6 +523,32 @@ void AscendSatrManager::NormalOpenRestaurant() {
     UIControl->OnMaskPass(morning, 0, 0.3f);
   else
     morning();
+}
+
+void AscendSatrManager::FallIntoRest() {
+  _stage = "夜晚";
+  CreateChef();
+  PlaceChef(CharacterLiePoint.Get());
+  if (CharacterControl) CharacterControl->PlayLyingDownForce();
+  auto night = [this] {
+    if (UIControl) UIControl->HideBgMask();
+    if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(false);
+    if (CameraControl && CameraControl->OpenCameraAanima)
+      CameraControl->OpenCameraAanima->GetObject().SetActive(true);
+    SetActive(DayPass, true);
+    if (DayPassAnimator) DayPassAnimator->SetTrigger("白黑白");
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21002);
+    // The night stays: the rest's own night scene takes over while it is at its darkest.
+    StartCoroutine(
+        WaitSomeTimeToDoSomething(
+            kRestNightFall,
+            [this] { SceneLoadingManager::LoadScene(AscendStarRestManager::NightScene(RestaurantType)); }),
+        "Rest");
+  };
+  if (UIControl)
+    UIControl->OnMaskPass(night, 0, 0.3f);
+  else
+    night();
 }
 
 void AscendSatrManager::LoadInterior() {

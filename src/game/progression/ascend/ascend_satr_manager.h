@@ -131,6 +131,8 @@ class AscendSatrManager : public clay::Component {
   void CreateChef();
   void PlaceChef(clay::Transform* point);
   void LoadInterior();
+  /// After a day closed for the night: night falls over the street and the rest's night scene opens.
+  void FallIntoRest();
   clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
 
   RestaurantLevel _restaurantLevel = RestaurantLevel::零星;

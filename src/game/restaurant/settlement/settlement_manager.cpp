@@ -22,6 +22,8 @@
 #include "game/foundation/storage/storage_data_tool.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/loading/scene_loading_manager.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
+#include "game/progression/restaurant_record.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/economy/economy_manager.h"
@@ -379,7 +381,19 @@ clay::Routine SettlementManager::NightClose() {
     if (_tempSettlementProgressControl) _tempSettlementProgressControl->StoptProgressBreath();
   }
   co_await clay::Seconds(Sound::PlayRestauranEnd(sex));
+  BeginRest();
   ChangeScene(false);
+}
+
+void SettlementManager::BeginRest() {
+  // A lesson day goes on to the next lesson without a night's rest.
+  if (PlayerStorageData::RestaurantProgressGuidData()->IsInProgressGuid) return;
+  auto* day = RestaurantManager::Instance();
+  auto record = day ? day->RestaurantData : nullptr;
+  if (!record) return;
+  Ascend::AscendStarRestManager::BeginRest(*record, _restaurantType,
+                                           Utility::ConvertDateTimeStamp(Tovaro::DateTime::Now()));
+  Progression::SaveRestaurantRecord(_restaurantType);
 }
 
 void SettlementManager::PlayNormalEnd() {

@@ -65,6 +65,8 @@ class SettlementManager : public clay::Component {
   void StarRise();
   clay::Routine MedalFlight();
   clay::Routine NightClose();
+  /// After a day without a star the restaurant rests before the next one (never on a lesson day).
+  void BeginRest();
   void ChangeScene(bool isAscend);
   void SetStage(const char* stage);
   Configs::Character::CharacterSex Sex() const;

@@ -1,0 +1,74 @@
+-- The night of a restaurant's rest: its building of the current level on the street after dark, the
+-- chef asleep on the lawn before the door, the street's lamps aglow, and a board counting the rest down.
+-- Every tap takes a second off with a "-1" floating up from the board. One kit serves both restaurants:
+-- each passes its building meshes, its record's type and its scene's name.
+local T = require "kit.template"
+local W = require "frontend.widgets"
+local C = T.C
+
+local M = {}
+
+local theme = "ui/theme/"
+
+local function board()
+  return W.group("Board", {
+    W.image("Back", "menu/ui/total", { .5, 1 }, { 0, -120 }, { 360, 190 }, { type = "Sliced" }),
+    W.image("Track", theme .. "ring_track", { .5, 1 }, { -110, -120 }, { 130, 130 }),
+    W.image("Ring", theme .. "ring", { .5, 1 }, { -110, -120 }, { 130, 130 },
+            { type = "Filled", fillMethod = "Radial360", fillOrigin = 2, fillAmount = 1 }),
+    W.image("Moon", "frontend/loading_art/moon", { .5, 1 }, { -110, -120 }, { 70, 70 }),
+    W.text("Time", "0", { .5, 1 }, { 50, -120 }, { 200, 90 },
+           { fontSize = 72, color = { .45, .25, .1, 1 }, outline = 0 }),
+    -- The minus signs float up from here; their pool keeps the template hidden under it.
+    W.group("Minus", {
+      W.text("减号", "-1", { .5, .5 }, { 100, 0 }, { 120, 80 },
+             { fontSize = 64, color = { 1, 1, 1, 1 }, outline = 4, active = false,
+               components = { C.AscendStarCutTimeItem { Trans = "Screen/Board/Minus/减号", ShowText = "Screen/Board/Minus/减号" } } }),
+    }, { anchor = { .5, 1 }, pos = { 50, -120 },
+         components = { C.LittleGamePoolManager { ObjectPoolInfos = { { obj = "减号", initPoolSize = 6, isAutoGrow = true } } } } }),
+  }, { fill = true, components = { C.AscendStarTimeControl { text = "Screen/Board/Time", Progress = "Screen/Board/Ring",
+                                                             PoolItemParent = "Screen/Board/Minus", PoolManager = "Screen/Board/Minus" } } })
+end
+
+--- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)`.
+function M.scene(name, restaurant, building)
+  local buildings, paths = {}, {}
+  for level = 0, 5 do
+    buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
+      C.MeshRenderer { mesh = building(level), staticShadow = true } }
+    paths[#paths + 1] = "Night/Building" .. level
+  end
+  return T.scene { name = name, T.object { "夜景",
+    T.object { "Moonlight", rot = { 40, 160, 0 }, C.Light { intensity = .45 } },
+    T.object { "Night Camera", at = { 1.2, 2.7, 16 }, rot = { 8, 184, 0 }, tag = "MainCamera",
+      C.Camera { fieldOfView = 40, nearClip = .2, farClip = 90, background = { .07, .09, .24, 1 } } },
+    T.object { "Night",
+      C.AscendStarRestManager { RestaurantType = restaurant, BoardControl = "Screen", Buildings = paths,
+        ManCharacterPoint = "Marks/ManPoint", GirlCharacterPoint = "Marks/GirlPoint", BlackMask = "Screen/Black",
+        SenderInitPoint = "Marks/Sender", SendFlyerPoint = "Marks/Send", MoveEndPoint = "Marks/RideOff",
+        FlyerFallPoint = "Marks/FlyerFall" },
+      T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+      table.unpack(buildings),
+    },
+    T.object { "Marks",
+      T.object { "ManPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
+      T.object { "GirlPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
+      T.object { "Sender", at = { -9, 0, 12.6 }, rot = { 0, 90, 0 } },
+      T.object { "Send", at = { 0, 0, 12.6 } },
+      T.object { "RideOff", at = { 12, 0, 12.6 } },
+      T.object { "FlyerFall", at = { 1.4, .02, 9.6 } },
+    },
+    T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
+      C.AscendStarBoardControl { MainCamera = "Night Camera", Board = "Screen/Board", timeControl = "Screen/Board" },
+      -- The dark over the street, the door's lamp and the windows glowing warm through it.
+      W.full("Dark", nil, { color = { .04, .05, .22, .58 } }),
+      W.image("LampGlow", "outside/night/lamp_glow", { .5, .5 }, { 150, -20 }, { 300, 300 },
+              { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
+      W.image("Moon", "frontend/loading_art/moon", { 1, 1 }, { -150, -110 }, { 130, 130 }),
+      board(),
+      W.full("Black", nil, { color = { 0, 0, 0, 1 } }),
+    },
+  } }
+end
+
+return M
