@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "driven_scene.h"
+#include "engine/base/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/core/time/date_time.h"
+#include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
@@ -18,6 +20,8 @@ using Pantrovia::Ascend::AscendStarRestManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
+
+constexpr const char* kMap = "Pantrovia欢迎场景";
 
 int64_t Now() { return Pantrovia::Utility::ConvertDateTimeStamp(Tovaro::DateTime::Now()); }
 
@@ -41,6 +45,13 @@ class RestNightPlay : public DrivenScene {
     for (int i = 0; i < frames; ++i)
       if (Run("step 1")["scene"] == scene) return true;
     return false;
+  }
+  /// Quits and starts the game again as if `seconds` had gone by while it was closed: the driver's clock,
+  /// which starts at a fixed date, goes on from where the last run left it.
+  void RestartAfter(int seconds) {
+    double quit = clay::Clock::WallClock();
+    Restart();
+    clay::Clock::SetWallClockOrigin(quit + seconds - clay::Clock::UnscaledTime(), true);
   }
   static AscendStarRestManager* Night() { return clay::Object::FindObjectOfType<AscendStarRestManager>(); }
 };
@@ -98,24 +109,38 @@ TEST_F(RestNightPlay, TheStreetsNightLeadsIntoTheRestWhoseTapsShortenItAndWhichE
   EXPECT_TRUE(UntilScene("西式餐厅内景", 60 * 30)) << "and the next day opens";
 }
 
-TEST_F(RestNightPlay, ARestLeftByQuittingIsStillRunningAfterARestart) {
-  ToWelcome();
+TEST_F(RestNightPlay, TheMapSendsThePlayerToTheRestWhichCountsOnThroughARestart) {
+  WaitForTitle();
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
   Rest(600, 100);
-  LoadScene("西式餐厅外景-夜晚");
-  Run("step 30");
-  ASSERT_TRUE(Night());
+  auto enterFromTheMap = [&] {
+    ASSERT_TRUE(UntilScene(kMap, 1800));
+    Run("step 120");
+    ASSERT_TRUE(TapWhenStill("Western/Model/Tap", 600));
+    ASSERT_TRUE(UntilScene("西式餐厅外景-夜晚", 900)) << "a resting restaurant opens on its night";
+    Run("step 30");
+    ASSERT_TRUE(Night());
+  };
+  RestartAfter(0);
+  enterFromTheMap();
   int left = Night()->CurrentTime();
-  EXPECT_NEAR(left, 500, 2);
-  Restart();
-  ToWelcome();
-  Run("step 600");  // ten seconds with the game open again
-  LoadScene("西式餐厅外景-夜晚");
-  Run("step 30");
-  ASSERT_TRUE(Night());
+  EXPECT_LE(left, 500);
+  EXPECT_GT(left, 440);
+  RestartAfter(120);  // quit in the middle of the rest and come back two minutes later
+  enterFromTheMap();
   int start = PlayerStorageData::WesternRestaurantData()->StartRestTime;
-  EXPECT_LT(Night()->CurrentTime(), left - 8) << "the rest counted on while the game was closed";
+  EXPECT_LT(Night()->CurrentTime(), left - 115) << "the rest counted on while the game was closed";
   EXPECT_NEAR(Night()->CurrentTime(), AscendStarRestManager::RestLeft(600, start, Now()), 2)
       << "by the clock, from the saved start";
+  // A game started again on a clock set back (the driver's own starts at its fixed date each time)
+  // neither lengthens the rest nor ends it.
+  Restart();
+  enterFromTheMap();
+  EXPECT_LE(Night()->CurrentTime(), 600);
+  EXPECT_GT(Night()->CurrentTime(), 0);
+  EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->IsResting);
 }
 
 }  // namespace
