@@ -14,8 +14,10 @@
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/effects/little_game_character_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 
 namespace {
@@ -196,5 +198,86 @@ INSTANTIATE_TEST_SUITE_P(Modes, PullRadishesPause, testing::Values(kCases[1], kC
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// The mini-games' chef of each sex, dressed in the saved look: its state machines carry every parameter
+// the chef's code sets, the run turns on chef and basket alike, and each conveyor move lasts as long as
+// the time the chef tells the game to wait.
+class LittleGameChefPlay : public DrivenScene {
+ protected:
+  Pantrovia::LittleGame::LittleGameCharacterControl* Make(Pantrovia::Configs::Character::CharacterSex sex,
+                                                          Pantrovia::LittleGameType tool) {
+    auto made = Pantrovia::ResourcesLoader::LoadLittleGameCharacter(sex);
+    if (!made) return nullptr;
+    auto* chef =
+        clay::Object::Instantiate(*made)->GetComponent<Pantrovia::LittleGame::LittleGameCharacterControl>();
+    if (!chef) return nullptr;
+    auto look = std::make_shared<Pantrovia::Data::Character::CharacterData>(
+        *PlayerStorageData::PlayerCharacterData());
+    look->Sex = sex;
+    chef->Init(look, false);
+    chef->InitCharacterData();
+    chef->InitToolData(tool);
+    return chef;
+  }
+};
+
+TEST_F(LittleGameChefPlay, EachSexRunsTurnsAndCutsForAsLongAsItSays) {
+  Start("frontend/map.scene", "minichef");
+  WaitForTitle();
+  using Sex = Pantrovia::Configs::Character::CharacterSex;
+  using Pantrovia::LittleGameType;
+  for (Sex sex : {Sex::男, Sex::女}) {
+    SCOPED_TRACE(int(sex));
+    auto* runner = Make(sex, LittleGameType::接水果);
+    ASSERT_TRUE(runner) << "no mini-game chef";
+    ASSERT_TRUE(runner->BasketAnima && runner->BasketAnima->GetObject().ActiveInHierarchy())
+        << "no basket shown";
+    EXPECT_EQ(runner->BasketPoints.size(), 4u) << "the basket's landing slots";
+    for (const char* p :
+         {"Run", "Direction", "接水果晕", "传送带待机", "传送带切", "传送带反弹", "传送带眩晕", "小游戏待机",
+          "小游戏出现", "小游戏换装开心", "小游戏换帽开心", "小游戏降段伤心", "开心说话"})
+      EXPECT_TRUE(runner->CharacterAnima->HasParameter(p)) << "the chef's state machine lacks " << p;
+    for (const char* p : {"Run", "Direction", "接水果晕"})
+      EXPECT_TRUE(runner->BasketAnima->HasParameter(p)) << "the basket's state machine lacks " << p;
+    runner->PlayRun();
+    runner->SetRightRun();
+    runner->SetRightRun();  // a second request the same way does not restart the turn
+    EXPECT_FLOAT_EQ(runner->TurnTime(), 0.25f);
+    Run("step 10");
+    runner->SetLeftRun();  // reversed part way: from where it stands
+    EXPECT_NEAR(runner->TurnTime(), (runner->Facing()) / 2, 1e-4);
+    Run("step 60");
+    EXPECT_FLOAT_EQ(runner->Facing(), 0) << "the chef never turned left";
+    EXPECT_FLOAT_EQ(runner->CharacterAnima->GetFloat("Direction"), 0);
+    EXPECT_FLOAT_EQ(runner->BasketAnima->GetFloat("Direction"), 0) << "the basket did not turn with the chef";
+    EXPECT_TRUE(runner->CharacterAnima->GetCurrentStateInfo().fullPath.ends_with("_小游戏_跑"))
+        << runner->CharacterAnima->GetCurrentStateInfo().fullPath;
+    runner->StopRun();
+    runner->PlayHit();
+    Run("step 90");
+
+    auto* cutter = Make(sex, LittleGameType::传送带切东西);
+    ASSERT_TRUE(cutter && cutter->KnifeAnima && cutter->KnifeAnima->GetObject().ActiveInHierarchy())
+        << "no knife";
+    Run("step 20");
+    for (auto move : {&Pantrovia::LittleGame::LittleGameCharacterControl::PlayCutSuccess,
+                      &Pantrovia::LittleGame::LittleGameCharacterControl::PlayCutFail,
+                      &Pantrovia::LittleGame::LittleGameCharacterControl::PlayCutBoom}) {
+      float wait = (cutter->*move)();
+      Run("step 2");
+      for (clay::Animator* a : {cutter->CharacterAnima.Get(), cutter->KnifeAnima.Get()}) {
+        auto next = a->GetNextStateInfo(), now = a->GetCurrentStateInfo();
+        float length = next.fullPathHash ? next.length : now.length;
+        EXPECT_NEAR(length, wait, 0.01f) << (next.fullPathHash ? next.fullPath : now.fullPath);
+      }
+      Run(fmt::format("step {}", int(wait * 60) + 20));
+    }
+  }
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
 
 }  // namespace

@@ -37,8 +37,12 @@ local actions = {
   { "小游戏失败", "女生_小游戏_失败", "sulk" },
 }
 
-return function(name)
+-- `more` adds a variant's own parameters, states, moves and trigger actions (the mini-games' chef runs,
+-- turns and wields its tools with them).
+return function(name, more)
+  more = more or {}
   local parameters = { ["走路"] = false, ["拍手"] = false, ["待机"] = "trigger", ["取消待机"] = "trigger" }
+  for k, v in pairs(more.parameters or {}) do parameters[k] = v end
   local states = {
     { BREATHE, clip "breathe", behaviours = { "AnimationStateMachine" } },
     { PERFORM, clip "perform" },
@@ -56,12 +60,17 @@ return function(name)
     { "", "女生_结算_拍手", when = "拍手", fade = .2 },
     { "女生_结算_拍手", WAIT, when = "!拍手", fade = .2 },
   }
+  for _, s in ipairs(more.states or {}) do states[#states + 1] = s end
+  for _, m in ipairs(more.moves or {}) do moves[#moves + 1] = m end
+  local all = {}
+  for _, a in ipairs(actions) do all[#all + 1] = a end
+  for _, a in ipairs(more.actions or {}) do all[#all + 1] = a end
   local known = {}
   for _, s in ipairs(states) do known[s[1]] = true end
-  for _, a in ipairs(actions) do
+  for _, a in ipairs(all) do
     parameters[a[1]] = "trigger"
     if not known[a[2]] then
-      states[#states + 1] = { a[2], clip(a[3]) }
+      states[#states + 1] = { a[2], a.clip or clip(a[3]) }
       known[a[2]] = true
     end
     moves[#moves + 1] = { "", a[2], when = a[1], fade = .15 }

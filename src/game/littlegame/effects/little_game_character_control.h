@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/flow/routine.h"
@@ -23,6 +24,8 @@ class LittleGameCharacterControl : public Character::CharacterBase {
   clay::Ref<clay::Animator> CharacterAnima, BasketAnima, KnifeAnima;
   clay::Ref<clay::Transform> BasketEffectPoint, BoomEffectPoint;
   clay::Ref<clay::Object> ShakeEffect;
+  /// The basket's landing slots, filled in turn by catch fruit.
+  std::vector<clay::Ref<clay::Transform>> BasketPoints;
   /// The body object shown once the tool is chosen.
   clay::Ref<clay::Object> Body;
   bool isLeft = false;
@@ -67,7 +70,7 @@ class LittleGameCharacterControl : public Character::CharacterBase {
  public:
   BOOST_DESCRIBE_CLASS(LittleGameCharacterControl, (Character::CharacterBase),
                        (CharacterAnima, BasketAnima, KnifeAnima, BasketEffectPoint, BoomEffectPoint,
-                        ShakeEffect, Body, isLeft),
+                        ShakeEffect, BasketPoints, Body, isLeft),
                        (), ())
 };
 

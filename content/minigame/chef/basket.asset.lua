@@ -1,0 +1,2 @@
+-- The catch-fruit basket's state machine.
+return require("minigame.chef.tools").basketController()

@@ -1,0 +1,2 @@
+-- The catch-fruit basket: hit.
+return require("minigame.chef.tools").basketClips().hit

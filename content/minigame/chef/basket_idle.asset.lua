@@ -1,0 +1,2 @@
+-- The catch-fruit basket: idle.
+return require("minigame.chef.tools").basketClips().idle

@@ -1,0 +1,2 @@
+-- The catch-fruit basket: run.
+return require("minigame.chef.tools").basketClips().run

@@ -1,0 +1,2 @@
+-- The girl's conveyor knife: cut.
+return require("minigame.chef.tools").knifeClips("girl").cut

@@ -1,0 +1,2 @@
+-- The girl's conveyor knife's state machine.
+return require("minigame.chef.tools").knifeController("girl")

@@ -1,0 +1,2 @@
+-- The conveyor knife at rest.
+return require("minigame.chef.tools").knifeClips("girl").idle

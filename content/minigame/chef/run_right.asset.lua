@@ -1,0 +1,2 @@
+-- The mini-games' chef running to its right.
+return require("minigame.chef.moves").run("runRight", 80)

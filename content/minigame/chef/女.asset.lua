@@ -1,0 +1,2 @@
+-- The mini-games' girl chef's state machine.
+return require("minigame.chef.controller")("girl")

@@ -1,0 +1,2 @@
+-- The mini-games' girl chef.
+return require("minigame.chef")("girl")

@@ -1,0 +1,2 @@
+-- The mini-games' boy chef.
+return require("minigame.chef")("boy")
