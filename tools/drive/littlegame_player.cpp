@@ -10,6 +10,8 @@
 #include "engine/scene/transform.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
+#include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 
 namespace Pantrovia::Drive {
 namespace {
@@ -50,12 +52,37 @@ std::optional<glm::ivec2> RadishToPull(BaLuoBoManager& game) {
   return std::nullopt;
 }
 
+/// The bacon slice a child would tap now in this hotpot copy: one bobbing in its hole, on its own half.
+std::optional<glm::ivec2> BaconToTap(LittleGame::HuoGuo::HuoGuoManager& game) {
+  using LittleGame::HuoGuo::HuoGuoItemControl;
+  if (!game.MainCamera || !game.GetObject().ActiveInHierarchy()) return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  for (auto* item : game.GetObject().GetComponentsInChildren<HuoGuoItemControl>()) {
+    if (item->Type != LittleGame::HuoGuo::HuoGuoToolType::培根 || !item->CanBeTapped()) continue;
+    glm::vec3 at = game.MainCamera->WorldToScreenPoint(item->GetTransform().Position());
+    glm::ivec2 p(int(at.x), int(float(h) - at.y));
+    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
+    if (onHalf && p.x > 0 && p.x < w && p.y > 0 && p.y < h) return p;
+  }
+  return std::nullopt;
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
     // A paused game goes on; a finished one is left at its result.
     if (auto play = c.TargetEnding("Pause/Panel/Board/Play")) return c.Tap(play->Center(), 30);
     if (c.TargetEnding("Result/Buttons/Next")) return c.Step(10);
+    // Hotpot: a tap on a bacon slice in each copy, both fingers at once.
+    std::vector<glm::ivec2> taps;
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::HuoGuo::HuoGuoManager>())
+      if (auto p = BaconToTap(*game)) taps.push_back(*p);
+    if (!taps.empty()) {
+      for (size_t i = 0; i < taps.size(); ++i) c.Down(int(i), taps[i].x, taps[i].y);
+      c.Step(1);
+      for (size_t i = 0; i < taps.size(); ++i) c.Up(int(i), taps[i].x, taps[i].y);
+      return c.Step(4);
+    }
     std::vector<Swipe> swipes;
     int finger = 0;
     for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())

@@ -2,6 +2,7 @@
 
 #include "littlegame_player.h"
 #include "restaurant_player.h"
+#include "select_player.h"
 
 #include <map>
 
@@ -120,15 +121,16 @@ class MapPlayer : public PlayerStrategy {
   }
 
  private:
-  /// A mini-game is the goal: the airship opens the panel, whose start goes once it has grown. False when
-  /// neither can be touched yet (a lesson holds the map): the map's own way goes on.
+  /// A mini-game is the goal: the airship opens the panel, whose games button opens the select screen
+  /// once the panel has grown, where the mode and the game are chosen. False when neither can be touched
+  /// yet (a lesson holds the map): the map's own way goes on.
   static bool GoToLittleGame(PlayerContext& c) {
-    if (auto start = c.TargetEnding("Panel/Entry/Board/Start")) {
+    if (auto games = c.TargetEnding("Panel/Entry/Board/Games")) {
       clay::Object* board =
-          clay::Object::Find(start->path.substr(0, start->path.size() - std::string_view("/Start").size()));
+          clay::Object::Find(games->path.substr(0, games->path.size() - std::string_view("/Games").size()));
       clay::Object* panel = board ? board->Parent() : nullptr;
       if (!panel || panel->GetTransform().LocalScale().x > .99f)
-        c.Tap(start->Center(), 60);
+        c.Tap(games->Center(), 60);
       else
         c.Step(10);
       return true;
@@ -173,6 +175,7 @@ PlayerState& S() {
     state.strategies.emplace_back("Pantrovia欢迎场景", [] { return std::make_unique<MapPlayer>(); });
     state.strategies.emplace_back("欢迎场景", [] { return std::make_unique<WelcomePlayer>(); });
     state.strategies.emplace_back("Loading", [] { return std::make_unique<Watch>(); });
+    state.strategies.emplace_back("小游戏选择", MakeSelectScreenPlayer);
     state.strategies.emplace_back("副本", MakeLittleGamePlayer);
     state.strategies.emplace_back("外景-夜晚", [] { return std::make_unique<RestNightPlayer>(); });
     state.strategies.emplace_back("外景", [] { return std::make_unique<Watch>(); });

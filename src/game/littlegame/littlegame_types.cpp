@@ -19,6 +19,7 @@
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/ba_luo_bo/qie_luo_bo_effect.h"
+#include "game/littlegame/games/huo_guo/huo_guo_types.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
 #include "game/littlegame/loading/little_game_choose_ui_manager.h"
@@ -84,6 +85,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
     clay::RegisterComponent<QieLuoBoEffect>(m, "Pantrovia.LittleGame.BaLuoBo.QieLuoBoEffect");
   }
   RegisterSelectScreenTypes(m);
+  HuoGuo::RegisterHuoGuoTypes(m);
 }
 
 }  // namespace Pantrovia::LittleGame

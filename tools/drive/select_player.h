@@ -1,0 +1,13 @@
+#pragma once
+// The built-in player on the mini-games' select screen: it chooses the goal's way to play on the mode
+// panel, turns the carousel to the goal's game by drags (a slow one flips one card, a fast one several)
+// and taps it in the middle.
+#include <memory>
+
+#include "player.h"
+
+namespace Pantrovia::Drive {
+
+std::unique_ptr<PlayerStrategy> MakeSelectScreenPlayer();
+
+}  // namespace Pantrovia::Drive
