@@ -1,6 +1,7 @@
-// The mini-games' cost: a game frame of pull radishes while its race runs (its spawns, items, the AI's
-// bar, the overlay), with one copy and with both copies of the split screen, and the split screen drawn.
-// The built-in player takes a new save from the map into the garden, as a child does.
+// The mini-games' cost: a game frame of pull radishes and of hotpot while the race runs (their spawns,
+// items, the AI's bar, the overlay), with one copy and with both copies of the split screen, and the
+// split screen drawn. The built-in player takes a new save from the map through the select screen into
+// the game, as a child does.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -16,8 +17,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
-#include "game/littlegame/cook_game_start_manager.h"
 
 namespace {
 
@@ -33,16 +34,27 @@ std::filesystem::path Content() {
   return {};
 }
 
+/// A game the benchmarks play: its member name, its scene and its saved tutorial flag.
+struct Game {
+  const char* member;
+  const char* scene;
+  bool Pantrovia::Data::LittleGame::LittleGameData::*tutorialPlayed;
+};
+const Game kPullRadishes{"拔萝卜大赛", "(副本)拔萝卜",
+                         &Pantrovia::Data::LittleGame::LittleGameData::IsEnterBaLuoBo};
+const Game kHotpot{"火锅", "(副本)通用桌面（关东煮）",
+                   &Pantrovia::Data::LittleGame::LittleGameData::IsEnterHuoGuo};
+
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-/// A game in pull radishes' garden in `mode`, its tutorial behind it, the race running; null (the
-/// benchmark skipped) when it cannot get there.
-std::unique_ptr<Pantrovia::Drive::Driver> InTheGarden(benchmark::State& state, Pantrovia::GameMode mode,
-                                                      const char* goal) {
+/// A game of `game` played for `goal`'s mode, its tutorial behind it, the race running; null (the benchmark
+/// skipped) when it cannot get there.
+std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, const Game& game,
+                                                    const char* goal) {
   auto content = Content();
   if (content.empty()) return state.SkipWithError("no baked content: build and bake"), nullptr;
   auto data = std::filesystem::temp_directory_path() / fmt::format("pantrovia-bench-radishes-{}", ::getpid());
@@ -59,7 +71,7 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGarden(benchmark::State& state, P
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
   for (int i = 0; i < 1800 && run("step 1")["scene"] != "欢迎场景"; ++i) {
   }
-  // A player past the restaurant's first day, who has played the tutorial and the nine other games.
+  // A player past the restaurant's first day, who has played the game's tutorial.
   PlayerStorageData::SetIsFirstEnterGame(false);
   auto progress = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
       Pantrovia::Data::Guid::GuideEnded{});
@@ -70,23 +82,19 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGarden(benchmark::State& state, P
   PlayerStorageData::SetMaterialGuidData(
       std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
   auto games = PlayerStorageData::LittleGameData();
-  games->IsEnterBaLuoBo = true;
-  games->UsedLittleGameTypeName = {"爆米花",       "日式料理", "食物摆盘", "接水果", "切蔬菜",
-                                   "传送带切东西", "做三明治", "火锅",     "切萝卜"};
+  (*games).*(game.tutorialPlayed) = true;
   PlayerStorageData::SetLittleGameData(games);
   clay::SceneManager::LoadScene("Pantrovia欢迎场景");
-  Pantrovia::CookGameStartManager::Instance()->CurrentMode = mode;
-  run(fmt::format("goal littlegame 拔萝卜大赛 {}", goal));
-  for (int i = 0; i < 200 && run("step 0")["scene"] != "(副本)拔萝卜"; ++i) run("play 60");
-  if (run("step 0")["scene"] != "(副本)拔萝卜")
-    return state.SkipWithError("the garden never opened"), nullptr;
+  run(fmt::format("goal littlegame {} {}", game.member, goal));
+  for (int i = 0; i < 200 && run("step 0")["scene"] != game.scene; ++i) run("play 60");
+  if (run("step 0")["scene"] != game.scene) return state.SkipWithError("the game never opened"), nullptr;
   // Past the name show and, in two-player mode, both tutorials: the rounds are spawning.
   run("play 900");
   return driver;
 }
 
-void GameFrames(benchmark::State& state, Pantrovia::GameMode mode, const char* goal) {
-  auto driver = InTheGarden(state, mode, goal);
+void GameFrames(benchmark::State& state, const Game& game, const char* goal) {
+  auto driver = InTheGame(state, game, goal);
   if (!driver) return;
   std::vector<double> times;
   for (auto _ : state) {
@@ -101,24 +109,28 @@ void GameFrames(benchmark::State& state, Pantrovia::GameMode mode, const char* g
   state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
 }
 
-// One game frame (nothing drawn) of pull radishes' challenge, its rounds spawning and the AI racing.
-void BM_PullRadishesGameFrame(benchmark::State& state) {
-  GameFrames(state, Pantrovia::GameMode::挑战模式, "challenge");
-}
-BENCHMARK(BM_PullRadishesGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
-
-// The same with both copies of the split screen.
-void BM_PullRadishesTwoPlayerGameFrame(benchmark::State& state) {
-  GameFrames(state, Pantrovia::GameMode::双人模式, "two");
-}
-BENCHMARK(BM_PullRadishesTwoPlayerGameFrame)
+// One game frame (nothing drawn) of a challenge, its rounds spawning and the AI racing; and the same with
+// both copies of the split screen.
+BENCHMARK_CAPTURE(GameFrames, PullRadishesChallenge, kPullRadishes, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, PullRadishesTwoPlayer, kPullRadishes, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, HotpotChallenge, kHotpot, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, HotpotTwoPlayer, kHotpot, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
 
 // The split screen drawn at 1280 x 720: both halves' cameras, both overlays and the display.
-void BM_PullRadishesTwoPlayerDraw(benchmark::State& state) {
-  auto driver = InTheGarden(state, Pantrovia::GameMode::双人模式, "two");
+void TwoPlayerDraw(benchmark::State& state, const Game& game) {
+  auto driver = InTheGame(state, game, "two");
   if (!driver) return;
   std::vector<double> times;
   for (auto _ : state) {
@@ -134,6 +146,13 @@ void BM_PullRadishesTwoPlayerDraw(benchmark::State& state) {
   state.counters["draw_p50_ms"] = Percentile(times, 0.5) * 1e3;
   state.counters["draw_p99_ms"] = Percentile(times, 0.99) * 1e3;
 }
-BENCHMARK(BM_PullRadishesTwoPlayerDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, PullRadishes, kPullRadishes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Hotpot, kHotpot)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 }  // namespace

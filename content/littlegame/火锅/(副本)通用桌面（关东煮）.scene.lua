@@ -8,8 +8,8 @@ local C = T.C
 local ROOT = "火锅"
 local SECOND = "火锅玩家二"
 
--- The camera looks down 50 degrees onto the pot and the plates.
-local CAMERA_AT, CAMERA_ROT = { 0, 6.9, 6.6 }, { 50, 180, 0 }
+-- The camera looks down 45 degrees onto the pot and the plates, the pot clear of the race bar above.
+local CAMERA_AT, CAMERA_ROT = { 0, 6.9, 6.6 }, { 45, 180, 0 }
 
 return T.scene {
   name = "(副本)通用桌面（关东煮）",

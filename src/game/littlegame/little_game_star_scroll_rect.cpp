@@ -62,12 +62,17 @@ void RankStrip::Follow(LittleGameStarScrollRect& strip, std::vector<clay::Ref<Li
   if (i != _currentOpenItemIndex) Open(items, i);
 }
 
+int RankStrip::SnapIndex(float p) const {
+  if (_currentOpenItemIndex >= 0 || _scrollPos.empty()) return _currentOpenItemIndex;
+  // A drag that ends past an end has no rank open: it goes to the rank at that end.
+  return p < _limits.front() ? 0 : int(_scrollPos.size()) - 1;
+}
+
 void RankStrip::Snap(LittleGameStarScrollRect& strip, std::vector<clay::Ref<LittleGameStartItem>>& items) {
   _t.Kill();
   if (_scrollPos.empty()) return;
   float p = strip.NormalizedPosition().x;
-  // A drag that ends past an end has no rank open: it goes to the rank at that end.
-  if (_currentOpenItemIndex < 0) Open(items, p < _limits.front() ? 0 : int(_scrollPos.size()) - 1);
+  if (_currentOpenItemIndex < 0) Open(items, SnapIndex(p));
   float target = _scrollPos.at(_currentOpenItemIndex);
   clay::Ref<LittleGameStarScrollRect> ref(&strip);
   _t = clay::Tween::To<float>(

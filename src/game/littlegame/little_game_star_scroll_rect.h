@@ -37,6 +37,8 @@ class RankStrip {
   /// The rank under normalised position `p`; -1, logged, past either end. `lastInclusive` lets the top
   /// rank's share include its end.
   int RankUnder(float p, bool lastInclusive) const;
+  /// The rank a drag ending at `p` settles on: the open one, else (pulled past an end) the end's.
+  int SnapIndex(float p) const;
   /// While dragging: opens the star row of the rank under the strip, hides the others.
   void Follow(LittleGameStarScrollRect& strip, std::vector<clay::Ref<LittleGameStartItem>>& items,
               bool lastInclusive);

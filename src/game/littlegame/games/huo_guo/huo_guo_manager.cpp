@@ -1,5 +1,6 @@
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 
+#include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/littlegame/effects/little_game_guid.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
+#include "game/littlegame/games/huo_guo/huo_guo_click_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_plate.h"
+#include "game/littlegame/little_game_check.h"
 
 namespace Pantrovia::LittleGame::HuoGuo {
 
@@ -30,6 +33,41 @@ constexpr glm::vec3 kSplitBackdropAt{0, -2.54f, 0.37f}, kSplitBackdropScale{1.29
 
 std::string PoolOf(HuoGuoToolType kind) { return boost::describe::enum_to_string(kind, "培根"); }
 }  // namespace
+
+std::optional<std::string> HuoGuoManager::CheckContent() const {
+  constexpr int kRanks = 10;
+  if (HuoGuoDatas.size() != kRanks)
+    return fmt::format("{} rank lists: give one for each of the ten ranks", HuoGuoDatas.size());
+  float largest = 0;
+  for (int r = 0; r < kRanks; ++r) {
+    auto rank = std::find_if(HuoGuoDatas.begin(), HuoGuoDatas.end(),
+                             [r](const HuoGuoData& d) { return int(d.Level) == r; });
+    if (rank == HuoGuoDatas.end())
+      return fmt::format("no rounds for rank {}: give each rank its list", r + 1);
+    float target = 0;
+    for (const auto& round : rank->JieShuiGuoLevelDatas) target += round.TargetNum;
+    if (auto fault = CheckRaceTarget(target, 10)) return fmt::format("rank {}: {}", r + 1, *fault);
+    largest = std::max(largest, target);
+  }
+  if (ArcadeModeData.empty()) return std::string("no arcade rounds: give ArcadeModeData at least one");
+  if (InitPoints.size() < 2)
+    return std::string("fewer than two holes in InitPoints: a slice jumps between two");
+  for (const auto& hole : InitPoints)
+    if (!hole || !hole->GetObject().GetComponent<HuoGuoClickControl>())
+      return std::string("a hole of InitPoints without a HuoGuoClickControl: give each hole one");
+  int slots = 0;
+  for (const auto& plate : HuoGuoPlates) {
+    int n = plate && plate->TargetPoint ? int(plate->TargetPoint->GetObject().ChildCount()) : 0;
+    if (n != kSlicesAPlate) return fmt::format("a plate of {} slots: give every plate {}", n, kSlicesAPlate);
+    slots += n;
+  }
+  if (float(slots) < largest)
+    return fmt::format("{} plate slots for a race of {}: add plates", slots, largest);
+  if (!PoolManager) return std::string("no PoolManager: give this copy its own pools");
+  for (const char* pool : {"培根", "骨头", "点空小汤汁", "骨头大汤汁"})
+    if (!PoolManager->TemplateOf(pool)) return fmt::format("no pool '{}' in this copy's PoolManager", pool);
+  return std::nullopt;
+}
 
 float HuoGuoManager::PrepareGame() {
   if (GameMode == Pantrovia::GameMode::街机模式) {

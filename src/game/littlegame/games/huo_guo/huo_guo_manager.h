@@ -6,6 +6,8 @@
 // pause) is the game base's and the display's.
 #include <boost/describe.hpp>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/flow/routine.h"
@@ -42,6 +44,9 @@ class HuoGuoManager : public LittleGameBase {
   void LittleGameGuide() override;
   void LittleGameNormal() override;
   void CompleteCallback(bool isSuccess) override;
+  /// Ten rank lists whose targets are multiples of ten, an arcade list, holes that take taps, plates of
+  /// eight slots enough for the largest target, and this copy's four pools.
+  std::optional<std::string> CheckContent() const override;
 
   /// The next plate slot; null when every plate is full.
   clay::Transform* GetTargetPoint();
