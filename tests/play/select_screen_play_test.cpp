@@ -273,7 +273,7 @@ TEST_F(SelectScreenPlay, AGameStartedFromTheCarouselReturnsToIt) {
   Tap(Card(0), 5);
   ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
   // The result's way back: the select screen, open on its carousel, the flag spent.
-  RestaurantCommonData::OnClickReturnButton();
+  RestaurantCommonData::ReturnFromLittleGameResult();
   ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect && CarouselOpen(); }, 60 * 15))
       << "not back at the carousel";
   EXPECT_FALSE(RestaurantCommonData::isClickBackToSelectScene);

@@ -1,7 +1,5 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 
-#include "engine/scene/scene.h"
-
 #include "engine/net/network.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/building_state.h"
@@ -40,11 +38,13 @@ void RestaurantCommonData::ChangeSceneToMaoChoice() {
   isClickBackToSelectScene = true;
   CollectingManager::SendEvent(EventCollectType::选择页面_进入);
   CollectingManager::SendEventBegin(EventCollectType::模块选择页面);
-  // A mini-game started from the select screen goes back there, to its carousel.
-  clay::Scene* active = clay::SceneManager::ActiveScene();
-  bool fromLittleGame = active && active->Name().find("副本") != std::string::npos;
-  if (fromLittleGame && IsLittleGameFromSelectScene) return ChangeSceneToSelectScene();
   SceneLoadingManager::LoadScene(ProjectSceneNames::Pantrovia欢迎场景);
+}
+
+void RestaurantCommonData::ReturnFromLittleGameResult() {
+  // A game chosen on the select screen goes back to its carousel; one started from the map, to the map.
+  if (IsLittleGameFromSelectScene) return ChangeSceneToSelectScene();
+  OnClickReturnButton();
 }
 
 void RestaurantCommonData::ChangeSceneToSelectScene() {

@@ -120,6 +120,8 @@ class RestaurantCommonData {
   static void ChangeSceneToMaoChoice();
   /// To the mini-games' select screen, which opens on its carousel.
   static void ChangeSceneToSelectScene();
+  /// A mini-game result's way back: to the select screen when the game was chosen there, else the map.
+  static void ReturnFromLittleGameResult();
   static void ChangeSceneToWesternInside();
   static void ChangeSceneToJapternInside();
   static void ChangeSceneToCharacterChooseScene();

@@ -127,16 +127,21 @@ void CookMealPauseControl::OnClickPlayButtonCallback() {
 
 void CookMealPauseControl::OnClickReturnButtonWithEvent() {
   CollectingManager::SendEvent(EventCollectType::结算按钮点击情况, "返回按钮点击");
-  OnClickReturnButtonCallback();
+  // The result's way back goes to the select screen's carousel when the game was chosen there.
+  Leave(&RestaurantCommonData::ReturnFromLittleGameResult);
 }
 
 void CookMealPauseControl::OnClickReturnButtonCallback() {
+  Leave(&RestaurantCommonData::OnClickReturnButton);
+}
+
+void CookMealPauseControl::Leave(void (*to)()) {
   if (!_isCanClick || VideoADManager::Instance().IsWaitCallback()) return;
   // Leaving a paused game releases its time and its paused voices, effects and loops.
   ReleasePause();
   isPause = false;
   _isCanClick = false;
-  RestaurantCommonData::OnClickReturnButton();
+  to();
 }
 
 }  // namespace Pantrovia::LittleGame

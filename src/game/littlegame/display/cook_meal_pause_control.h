@@ -38,6 +38,12 @@ class CookMealPauseControl : public clay::Component {
   void OnClickPlayButtonCallback();
   void OnClickReturnButtonWithEvent();
   void OnClickReturnButtonCallback();
+
+ private:
+  /// Leaves the game (its pause released) by `to`.
+  void Leave(void (*to)());
+
+ public:
   bool CanClick() const { return _isCanClick; }
 
   /// Time runs again and paused voices and effects are released: every way out of a game does this.
