@@ -17,7 +17,8 @@ return T.scene {
     T.object { "Sun", rot = { 55, 160, 0 }, C.Light {} },
     G.copy("Game", "Game", { player = 1, cameraAt = CAMERA_AT, cameraRot = CAMERA_ROT, mainTag = "MainCamera" }),
     T.object { SECOND, at = { -10, 0, 0 },
-      G.copy(SECOND .. "/Game", "Game", { player = 2, active = false, cameraAt = CAMERA_AT, cameraRot = { 50, 180, -90 },
+      -- Its narrow turned view stands further back, as the first player's does in two-player mode.
+      G.copy(SECOND .. "/Game", "Game", { player = 2, active = false, cameraAt = { 0, 10.8, 10.4 }, cameraRot = { 50, 180, -90 },
         fov = 21, viewport = { .5, 0, 1, 1 } }) },
   },
 }

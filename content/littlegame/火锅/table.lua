@@ -17,7 +17,7 @@ for i = 0, 7 do
   HOLES[#HOLES + 1] = { math.cos(a) * .92, math.sin(a) * .92 }
 end
 local HOLE_Y = P.BROTH_Y - .08
-local PLATES, PLATE_STEP, PLATE_Z = 5, 1.15, 2.2
+local PLATES, PLATE_STEP, PLATE_Z = 5, 1.05, 2.2
 
 local function item(name, kind, root, mesh)
   local base = root .. "/Pools/" .. name
@@ -42,7 +42,7 @@ local function plate(i, root)
     slots[s + 1] = T.object { "Slot" .. (s + 1), at = { -.3 + col * .2, .06 + row * .05, -.08 + row * .16 }, rot = { 0, 15, 0 } }
   end
   local path = root .. "/Plates/Plate" .. i
-  return T.object { "Plate" .. i, at = { (i - (PLATES + 1) / 2) * PLATE_STEP, 0, PLATE_Z }, scale = .8,
+  return T.object { "Plate" .. i, at = { (i - (PLATES + 1) / 2) * PLATE_STEP, 0, PLATE_Z }, scale = .75,
     C.MeshRenderer { mesh = "minigame/火锅/plate" }, C.HuoGuoPlate { TargetPoint = path .. "/Slots" },
     T.object { "Slots", slots } }
 end

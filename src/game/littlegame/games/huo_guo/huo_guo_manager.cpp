@@ -29,6 +29,8 @@ constexpr float kSmallest = 0.95f, kLargest = 1.15f;
 // The split screen's fixed pose for the left player, and the backdrop both halves share.
 constexpr glm::vec3 kLeftCameraTurn{50, 180, 90};
 constexpr float kLeftCameraFieldOfView = 21;
+// That narrow view, turned, sees the pot and the row of plates whole from this far back.
+constexpr glm::vec3 kSplitCameraAt{0, 10.8f, 10.4f};
 constexpr glm::vec3 kSplitBackdropAt{0, -2.54f, 0.37f}, kSplitBackdropScale{1.2968f, 1.2968f, 1.2166f};
 
 std::string PoolOf(HuoGuoToolType kind) { return boost::describe::enum_to_string(kind, "培根"); }
@@ -87,6 +89,7 @@ float HuoGuoManager::PrepareGame() {
 
 void HuoGuoManager::InitPlayerOneCamera() {
   if (MainCamera) {
+    MainCamera->GetTransform().SetLocalPosition(kSplitCameraAt);
     MainCamera->GetTransform().SetEulerAngles(kLeftCameraTurn);
     MainCamera->fieldOfView = kLeftCameraFieldOfView;
     MainCamera->viewport = {-0.5f, 0, 1, 1};
