@@ -8,10 +8,13 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/littlegame/cook_game_start_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
+#include "select_player.h"
 
 namespace Pantrovia::Drive {
 namespace {
@@ -67,12 +70,25 @@ std::optional<glm::ivec2> BaconToTap(LittleGame::HuoGuo::HuoGuoManager& game) {
   return std::nullopt;
 }
 
+/// The goal is the game on screen, in the mode it is played in (the saved record holds the game started).
+bool GoalIsHere() {
+  const PlayerGoal& goal = Player::Goal();
+  auto* start = CookGameStartManager::Instance();
+  return goal.kind == PlayerGoal::Kind::LittleGame && start && start->CurrentMode == GoalMode(goal.mode) &&
+         Data::StorageData::PlayerStorageData::LittleGameData()->GameType == GoalGame(goal.member);
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
-    // A paused game goes on; a finished one is left at its result.
+    // A paused game goes on; a finished one is left at its result when it was the goal, and by the
+    // result's corner otherwise (back to the map, or to the select screen it was chosen on).
     if (auto play = c.TargetEnding("Pause/Panel/Board/Play")) return c.Tap(play->Center(), 30);
-    if (c.TargetEnding("Result/Buttons/Next")) return c.Step(10);
+    if (c.TargetEnding("Result/Buttons/Next")) {
+      if (!GoalIsHere())
+        if (auto back = c.TargetEnding("Pause/Back")) return c.Tap(back->Center(), 60);
+      return c.Step(10);
+    }
     // Hotpot: a tap on a bacon slice in each copy, both fingers at once.
     std::vector<glm::ivec2> taps;
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::HuoGuo::HuoGuoManager>())

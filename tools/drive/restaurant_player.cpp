@@ -1,7 +1,8 @@
 // The restaurant player: it plays a day in the interior as a child would, by touches alone, looking at
 // what the day shows. It skips talks, picks the menu's cards and confirms, taps a waiting table and takes
 // its order, cooks the order in the kitchen, wipes the restaurant clean and watches the settlement. It
-// never presses the corner button (that would leave the day).
+// never presses the corner button (that would leave the day), unless a mini-game is its goal: then it
+// plays days until the restaurant has its first star and leaves by the corner for the map.
 #include "restaurant_player.h"
 
 #include <fmt/format.h>
@@ -61,11 +62,11 @@ class RestaurantPlayer : public PlayerStrategy {
       c.Step(10);
       return;
     }
+    if (Player::Goal().kind == PlayerGoal::Kind::LittleGame && LeaveForTheMap(c)) return;
     // A paused day (a finger that found the corner's pause) goes on by its panel's resume button, once the
     // button has grown to its size.
     if (auto resume = c.TargetEnding("Panel/Board/Resume")) {
-      clay::Object* button = clay::Object::Find(resume->path);
-      if (button && button->GetTransform().LocalScale().x > .99f * RestaurantPauseControl::kPanelButtonScale)
+      if (Grown(*resume))
         c.Tap(resume->Center(), 30);
       else
         c.Step(10);
@@ -115,6 +116,33 @@ class RestaurantPlayer : public PlayerStrategy {
   }
 
  private:
+  /// The panel's buttons take taps once they have grown to their size.
+  static bool Grown(const PlayerTarget& t) {
+    clay::Object* button = clay::Object::Find(t.path);
+    return button && button->GetTransform().LocalScale().x > .99f * RestaurantPauseControl::kPanelButtonScale;
+  }
+
+  /// The way to the map, for a mini-game: the corner's return, or its pause and then the panel's leave.
+  /// Before the first star both lead to the title, and from there into this restaurant again, so the
+  /// day is played on. False when the corner cannot be touched now (a lesson, the settlement).
+  static bool LeaveForTheMap(PlayerContext& c) {
+    if (Data::StorageData::PlayerStorageData::WesternRestaurantData()->RestaurantLevel ==
+        RestaurantLevel::零星)
+      return false;
+    if (auto leave = c.TargetEnding("Panel/Board/Leave")) {
+      if (Grown(*leave))
+        c.Tap(leave->Center(), 60);
+      else
+        c.Step(10);
+      return true;
+    }
+    if (auto corner = c.TargetEnding("CommonUI/Pause/Corner")) {
+      c.Tap(corner->Center(), 30);
+      return true;
+    }
+    return false;
+  }
+
   /// One move on the day's menu: the redecoration of a new star's first day, the reward card, the picks,
   /// the confirmation. False when the menu is not up.
   bool PlanMenu(PlayerContext& c, RestaurantManager& day) {

@@ -24,19 +24,6 @@ const char* ModeButton(const std::string& mode) {
   return "ChallengeButton";
 }
 
-GameMode ModeOf(const std::string& mode) {
-  if (mode == "arcade") return GameMode::街机模式;
-  if (mode == "two") return GameMode::双人模式;
-  return GameMode::挑战模式;
-}
-
-/// The goal's game, by its member name; "无" when the name is no game.
-LittleGameType GameOf(const std::string& member) {
-  for (const auto& game : LittleGame::LittleGames())
-    if (LittleGame::LittleGameMemberName(game.Type) == member) return game.Type;
-  return LittleGameType::无;
-}
-
 class SelectScreenPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
@@ -59,10 +46,10 @@ class SelectScreenPlayer : public PlayerStrategy {
       return c.Step(10);
     }
     // A carousel opened for another way to play goes back to the mode panel.
-    if (CookGameStartManager::Instance()->CurrentMode != ModeOf(goal.mode)) {
+    if (CookGameStartManager::Instance()->CurrentMode != GoalMode(goal.mode)) {
       if (auto back = c.TargetEnding("CarouselReturn")) return c.Tap(back->Center(), 40);
     }
-    LittleGameType wanted = GameOf(goal.member);
+    LittleGameType wanted = GoalGame(goal.member);
     if (wanted == LittleGameType::无 || !carousel->Panel()) return c.Step(10);
     int delta = (int(wanted) - int(carousel->CentreGameType()) + 15) % 10 - 5;
     auto [x, y] = Middle(*carousel);
@@ -94,5 +81,17 @@ class SelectScreenPlayer : public PlayerStrategy {
 }  // namespace
 
 std::unique_ptr<PlayerStrategy> MakeSelectScreenPlayer() { return std::make_unique<SelectScreenPlayer>(); }
+
+GameMode GoalMode(const std::string& mode) {
+  if (mode == "arcade") return GameMode::街机模式;
+  if (mode == "two") return GameMode::双人模式;
+  return GameMode::挑战模式;
+}
+
+LittleGameType GoalGame(const std::string& member) {
+  for (const auto& game : LittleGame::LittleGames())
+    if (LittleGame::LittleGameMemberName(game.Type) == member) return game.Type;
+  return LittleGameType::无;
+}
 
 }  // namespace Pantrovia::Drive

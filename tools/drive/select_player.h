@@ -4,10 +4,15 @@
 // and taps it in the middle.
 #include <memory>
 
+#include "game/foundation/data/little_game_types.h"
 #include "player.h"
 
 namespace Pantrovia::Drive {
 
 std::unique_ptr<PlayerStrategy> MakeSelectScreenPlayer();
+
+/// The goal's way to play ("challenge", "arcade", "two") and its game by member name ("无" for no game).
+GameMode GoalMode(const std::string& mode);
+LittleGameType GoalGame(const std::string& member);
 
 }  // namespace Pantrovia::Drive
