@@ -34,7 +34,8 @@ return function(root, dishCount)
         } }),
         W.group("Lock", {}, { active = false }),
         W.group("Unlock", {}),
-        W.image("Picked", "menu/ui/picked", { 1, 1 }, { -20, -20 }, { 72, 72 }, { active = false }),
+        -- The tick sits inside the card's corner, so the tutorial's frame round the card never cuts it.
+        W.image("Picked", "menu/ui/picked", { 1, 1 }, { -40, -40 }, { 64, 64 }, { active = false }),
       } })
   end
 

@@ -12,6 +12,13 @@ local function block(name, side)
     C.UpdateBlocks { SideType = side, TargetMaskRectTransform = "Canvas/Mask/Hole/MaskParent/Frame",
                      RectTrans = "Canvas/Mask/Hole/BlockParent/" .. name } }
 end
+-- A panel of the second layer, around its own hole.
+local function second(name, side)
+  local at = "Canvas/Mask/Hole/BlockParent/Second/Hole/"
+  return T.object { name, C.RectTransform { sizeDelta = { 100, 100 }, pivot = pivots[side] },
+    C.Image { color = shade, raycastTarget = true },
+    C.UpdateBlocks { SideType = side, TargetMaskRectTransform = at .. "Frame", RectTrans = at .. name } }
+end
 
 return T.template(T.object { "GuideMask",
   C.GuideMaskController {
@@ -22,6 +29,10 @@ return T.template(T.object { "GuideMask",
     BlocksList = { "Canvas/Mask/Hole/BlockParent/Left", "Canvas/Mask/Hole/BlockParent/Right",
                    "Canvas/Mask/Hole/BlockParent/Up", "Canvas/Mask/Hole/BlockParent/Down" },
     SecondMask = "Canvas/Mask/Hole/BlockParent/Second",
+    SecondHole = "Canvas/Mask/Hole/BlockParent/Second/Hole",
+    SecondFrame = "Canvas/Mask/Hole/BlockParent/Second/Hole/Frame",
+    SecondUp = "Canvas/Mask/Hole/BlockParent/Second/Hole/Up",
+    Hand = "Canvas/Mask/Hole/Hand",
   },
   T.object { "Camera", at = { 0, -8000, -1 },
     C.Camera { orthographic = true, orthographicSize = 384, nearClip = .1, farClip = 10, depth = 20, clear = "Depth" } },
@@ -33,13 +44,18 @@ return T.template(T.object { "GuideMask",
             C.Image { sprite = "引导/ui/frame", type = "Sliced", raycastTarget = false } } },
         T.object { "BlockParent", C.RectTransform { sizeDelta = { 0, 0 } },
           block("Left", "左边"), block("Right", "右边"), block("Up", "上面"), block("Down", "下面"),
-          -- The second layer opens everything below the hole (the dark panel there gives way) under a
-          -- lighter shade that lets every touch through, so the next thing to press there can be reached;
-          -- its edge is the hole's, so it cuts through nothing the hole shows.
-          T.object { "Second", active = false, C.RectTransform { sizeDelta = { 100, 100 }, pivot = pivots["下面"] },
-            C.Image { color = { .08, .04, .08, .25 }, raycastTarget = false },
-            C.UpdateBlocks { SideType = "下面", TargetMaskRectTransform = "Canvas/Mask/Hole/MaskParent/Frame",
-                             RectTrans = "Canvas/Mask/Hole/BlockParent/Second" } } },
+          -- The second layer takes the place of the dark panel below the hole, at the same shade, and has a
+          -- hole of its own over the next thing to press (the menu's confirm button): its panels tile what
+          -- lies below the first hole less the second one, so the whole screen stays evenly dim.
+          T.object { "Second", active = false, C.RectTransform { sizeDelta = { 0, 0 } },
+            T.object { "Hole", C.RectTransform { sizeDelta = { 0, 0 } },
+              T.object { "Frame", C.RectTransform { sizeDelta = { 0, 0 } },
+                C.Image { sprite = "引导/ui/frame", type = "Sliced", raycastTarget = false } },
+              second("Left", "左边"), second("Right", "右边"), second("Up", "上面"), second("Down", "下面") } } },
+        -- The hand taps in the hole whenever the hole lets a touch through, so a child sees at once what to do.
+        T.object { "Hand", active = false, C.RectTransform { sizeDelta = { 0, 0 } },
+          W.image("Picture", "frontend/common/pointer", { .5, .5 }, { 10, -62 }, { 130, 130 },
+                  { components = { C.IdleMotion { bob = { 0, 24, 0 }, period = .8 } } }) },
       },
     }, { fill = true, active = false }),
   },

@@ -1,6 +1,6 @@
 // The daily menu played through the driver by touches: a new player's guided menu leads to the first
-// two dishes and the confirm button; a later menu takes picks that pay, a release that refunds, and the
-// reward card's 50 coins.
+// two dishes and the confirm button, a tapping hand in the lesson's hole from the first moment; a later menu
+// takes picks that pay, a release that refunds, and the reward card's 50 coins.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -12,13 +12,17 @@
 #include <tuple>
 
 #include "driven_scene.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
+#include "game/restaurant/ui/guide_manager.h"
 
 using Pantrovia::Data::StorageData::PlayerStorageData;
 using Pantrovia::Menu::NewFoodMenuManager;
@@ -66,6 +70,50 @@ class MenuPlay : public DrivenScene {
       Run("step 60");
     }
   }
+  /// A widget's screen box, in pixels from the top left as the driver's targets give them.
+  struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool Holds(glm::vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    bool Holds(const Box& b) const { return b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1; }
+  };
+  static Box BoxOf(clay::RectTransform& rect) {
+    Box b;
+    auto* canvas = clay::Canvas::Of(rect.GetObject());
+    for (const glm::vec3& c : rect.WorldCorners()) {
+      glm::vec2 s = canvas->WorldToScreen(c);
+      s.y = float(clay::Screen::Height()) - s.y;
+      b = {std::min(b.x0, s.x), std::min(b.y0, s.y), std::max(b.x1, s.x), std::max(b.y1, s.y)};
+    }
+    return b;
+  }
+  Box TargetBox(const std::string& suffix) {
+    json all = Run("targets")["targets"];
+    for (auto& t : all)
+      if (t["path"].get<std::string>().ends_with(suffix))
+        return {t["x"], t["y"], float(t["x"]) + float(t["w"]), float(t["y"]) + float(t["h"])};
+    ADD_FAILURE() << "no touch target " << suffix;
+    return {};
+  }
+  /// Where the lesson's hand points now, or nothing when it is away; in pixels from the top left.
+  static std::optional<glm::vec2> Fingertip() {
+    auto* mask = Pantrovia::GuideManager::Current();
+    if (!mask || !mask->Hand || !mask->Hand->GetObject().ActiveInHierarchy()) return std::nullopt;
+    Box b = BoxOf(*mask->Hand);
+    return glm::vec2(b.x0, b.y0);
+  }
+  /// The lesson's hand stands in the target `suffix` and moves as it taps.
+  void ExpectHandTapping(const std::string& suffix) {
+    SCOPED_TRACE(suffix);
+    auto tip = Fingertip();
+    ASSERT_TRUE(tip) << "no hand shows what to touch";
+    EXPECT_TRUE(TargetBox(suffix).Holds(*tip)) << "the hand points beside it, at " << tip->x << "," << tip->y;
+    clay::Object& hand = Pantrovia::GuideManager::Current()->Hand->GetObject();
+    ASSERT_GT(hand.ChildCount(), 0u);
+    clay::Transform& picture = hand.Child(0).GetTransform();
+    glm::vec3 before = picture.Position();
+    Run("step 12");
+    EXPECT_NE(before, picture.Position()) << "the hand stands still";
+  }
   NewFoodMenuManager& Enter() {
     LoadScene("Menu");
     Run("step 60");
@@ -82,13 +130,34 @@ TEST_F(MenuPlay, ANewPlayerIsGuidedToTheFirstTwoDishesAndConfirms) {
   // The lesson's mask covers the board but for its hole over the first card.
   EXPECT_FALSE(Target("Cards/Dish2")) << "the second dish waits for the first";
   EXPECT_FALSE(Target("Show/Confirm"));
+  // The hand taps on the first card as soon as the hole is round it, and moves on to each next thing.
+  ExpectHandTapping("Cards/Dish1");
   Tap("Cards/Dish1");
   Run("step 40");
+  ExpectHandTapping("Cards/Dish2");
   Tap("Cards/Dish2");
   ASSERT_EQ(menu.ChosenFoods().size(), 2u);
   EXPECT_EQ(menu.ChosenFoods()[0].ItemName, "汉堡薯条");
   EXPECT_EQ(menu.ChosenFoods()[1].ItemName, "披萨薯条");
+  Run("step 30");
   Shot("1_guided_picked");
+  ExpectHandTapping("Show/Confirm");
+  // The rest of the screen stays dark and shut: only the two picked cards and the confirm button show.
+  json open = Run("targets")["targets"];
+  EXPECT_EQ(open.size(), 3u) << open.dump();
+  // The frame goes round the picked cards with their ticks, cutting into neither.
+  auto* mask = Pantrovia::GuideManager::Current();
+  ASSERT_TRUE(mask && mask->MaskImgRect);
+  Box hole = BoxOf(*mask->MaskImgRect);
+  for (auto* item : clay::Object::FindObjectsOfType<Pantrovia::Menu::NewFoodMenuItem>()) {
+    const std::string& card = item->GetObject().Name();
+    if (card != "Dish1" && card != "Dish2") continue;
+    ASSERT_TRUE(item->ChooseStateGameobject && item->ChooseStateGameobject->ActiveSelf()) << card;
+    auto* tick = dynamic_cast<clay::RectTransform*>(&item->ChooseStateGameobject->GetTransform());
+    EXPECT_TRUE(hole.Holds(BoxOf(*tick))) << card << "'s tick is cut by the frame";
+    EXPECT_TRUE(hole.Holds(BoxOf(dynamic_cast<clay::RectTransform&>(item->GetObject().GetTransform()))))
+        << card << " is cut by the frame";
+  }
   Tap("Show/Confirm");
   Run("step 60");
   EXPECT_EQ(menu.HandedOver().size(), 2u) << "the guided menu is handed to the day";

@@ -4,6 +4,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/progression/restaurant_record.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -72,6 +73,12 @@ void MenuDay::ShowUnclickPanel() {
 
 namespace {
 
+/// The second hole's size over its button's: the button pulses to 1.1.
+constexpr float kSecondHoleRoom = 1.12f;
+/// Room between a target's edge and the frame round it, in canvas units: the frame's rim is drawn just
+/// inside the hole, and must not cut the target (or the tick on a picked card).
+constexpr float kHoleMargin = 10;
+
 // Each new hole, and each hiding, ends the follow of the hole before it.
 uint64_t gGuideGeneration = 0;
 
@@ -107,7 +114,8 @@ clay::Routine FollowGuideTarget(clay::Ref<clay::Transform> target, uint64_t gene
 void MenuDay::SetGuideMask(clay::Transform* target, float width, float height, int scaleType) {
   if (!target) return;
   uint64_t generation = ++gGuideGeneration;
-  GuideManager::SetMask(GuideScreenPoint(*target), width, height, GuideMaskScaleType(scaleType), true,
+  glm::vec2 size = GuideHoleSize(target, {width, height});
+  GuideManager::SetMask(GuideScreenPoint(*target), size.x, size.y, GuideMaskScaleType(scaleType), true,
                         GuideMaskType::实边);
   if (target->GetObject().ActiveInHierarchy())
     clay::StartRoutine(&target->GetObject(),
@@ -122,7 +130,27 @@ void MenuDay::ScaleGuideMask(float width, float height, float duration, std::fun
   GuideManager::Scale2Size({width, height}, duration, std::move(done));
 }
 
-void MenuDay::ShowSecondGuideMask() { GuideManager::ShowSecondMask(); }
+void MenuDay::ShowSecondGuideMask(clay::Transform* next) {
+  if (next) {
+    glm::vec2 size = GuideHoleSize(next, {0, 0}) * kSecondHoleRoom;
+    GuideManager::SetSecondMaskHole(GuideScreenPoint(*next), size.x, size.y);
+  }
+  GuideManager::ShowSecondMask();
+}
+
+glm::vec2 MenuDay::GuideHoleSize(clay::Transform* target, glm::vec2 least) {
+  auto* rect = dynamic_cast<clay::RectTransform*>(target);
+  auto* canvas = target ? clay::Canvas::Of(target->GetObject()) : nullptr;
+  if (!rect || !canvas || canvas->ScaleFactor() <= 0) return least;
+  // Every canvas of the day counts the same reference units, so the mask's units are the target's own.
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const glm::vec3& corner : rect->WorldCorners()) {
+    glm::vec2 s = canvas->WorldToScreen(corner);
+    lo = glm::min(lo, s);
+    hi = glm::max(hi, s);
+  }
+  return glm::max(least, (hi - lo) / canvas->ScaleFactor() + glm::vec2(2 * kHoleMargin));
+}
 
 void MenuDay::HideGuideMasks() {
   ++gGuideGeneration;

@@ -271,14 +271,16 @@ void NewFoodMenuManager::OnClickItemCallbackInGuid(NewFoodMenuItem& item) {
   }
   if (first) {
     // The hole widens from the first card's left edge over the second card, wherever the grid sets it.
+    glm::vec2 card = food.empty() ? glm::vec2(160, 170)
+                                  : MenuDay::GuideHoleSize(&food[0]->GetObject().GetTransform(), {160, 170});
     float width = 315;
     if (food.size() > 1)
       if (auto* canvas = clay::Canvas::Of(food[0]->GetObject()); canvas && canvas->ScaleFactor() > 0) {
         float apart = canvas->WorldToScreen(food[1]->GetObject().GetTransform().Position()).x -
                       canvas->WorldToScreen(food[0]->GetObject().GetTransform().Position()).x;
-        width = std::max(width, std::abs(apart) / canvas->ScaleFactor() + 160);
+        width = std::max(width, std::abs(apart) / canvas->ScaleFactor() + card.x);
       }
-    MenuDay::ScaleGuideMask(width, 170, 0.5f, [this] {
+    MenuDay::ScaleGuideMask(width, card.y, 0.5f, [this] {
       auto food = ItemContainer ? ItemContainer->FoodCards() : std::vector<NewFoodMenuItem*>{};
       if (food.size() > 1) food[1]->SetLock(false);
       CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 2);
@@ -286,7 +288,7 @@ void NewFoodMenuManager::OnClickItemCallbackInGuid(NewFoodMenuItem& item) {
   } else if (second) {
     CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 3);
     clay::DelayedCall(this, 0.1f, [this] {
-      MenuDay::ShowSecondGuideMask();
+      MenuDay::ShowSecondGuideMask(ConfirmButton ? &ConfirmButton->GetObject().GetTransform() : nullptr);
       if (ConfirmButton)
         clay::Tween::Scale(ConfirmButton->GetObject().GetTransform(), 1.1f, 0.3f)
             .SetLoops(-1, clay::LoopType::Yoyo);

@@ -1,5 +1,7 @@
 #include "game/restaurant/ui/guide_manager.h"
 
+#include <algorithm>
+
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/input/screen.h"
@@ -172,6 +174,60 @@ void GuideMaskController::ShowMask(bool isFromBig) {
   if (MaskObj) MaskObj->SetActive(true);
 }
 
+void GuideMaskController::SetSecondMaskHole(glm::vec2 screenPos, float width, float height) {
+  _secondScreenPos = screenPos;
+  if (SecondFrame) SecondFrame->SetSizeDelta({width, height});
+  PlaceSecondHole();
+}
+
+void GuideMaskController::PlaceSecondHole() {
+  if (!SecondHole || !MaskImgRect) return;
+  auto* parent = dynamic_cast<clay::RectTransform*>(SecondHole->Parent());
+  auto* canvas = clay::Canvas::Of(SecondHole->GetObject());
+  if (!parent || !canvas) return;
+  glm::vec2 point = glm::clamp(_secondScreenPos, glm::vec2(0),
+                               glm::vec2(float(clay::Screen::Width()), float(clay::Screen::Height())));
+  if (auto local = canvas->ScreenToLocal(*parent, point)) SecondHole->SetAnchoredPosition(*local);
+  // The panel above the second hole reaches the first hole's lower edge and no further: above that the
+  // first layer's own panels are dark already.
+  if (!SecondUp || !SecondFrame) return;
+  auto* first = dynamic_cast<clay::RectTransform*>(MaskImgRect->Parent());
+  float firstBottom =
+      (first ? first->LocalPosition().y : 0) - MaskImgRect->SizeDelta().y * MaskImgRect->Pivot().y;
+  float secondTop = SecondHole->AnchoredPosition().y + SecondFrame->SizeDelta().y / 2;
+  SecondUp->UpLimit = std::max(0.f, firstBottom - secondTop);
+}
+
+void GuideMaskController::LateUpdate() {
+  if (SecondMask && SecondMask->ActiveSelf()) PlaceSecondHole();
+  PlaceHand();
+}
+
+void GuideMaskController::PlaceHand() {
+  if (!Hand) return;
+  bool second =
+      SecondMask && SecondMask->ActiveSelf() && SecondHole && SecondFrame && SecondFrame->SizeDelta().x > 0;
+  bool shown = MaskObj && MaskObj->ActiveSelf() && (_canClick || second);
+  if (Hand->GetObject().ActiveSelf() != shown) Hand->GetObject().SetActive(shown);
+  if (!shown) return;
+  glm::vec2 at{0};
+  if (second) {
+    // The second hole's middle, in the hole's space: both sit in the block parent.
+    at =
+        SecondHole->AnchoredPosition() + glm::vec2(BlockParent ? BlockParent->LocalPosition() : glm::vec3(0));
+  } else if (MaskImgRect) {
+    // The hole as it stands now (it may be growing). A hole anchored at one edge grows over what comes
+    // next, so the hand taps at its far end: the last square of it.
+    glm::vec2 size = MaskImgRect->SizeDelta();
+    float left = (MaskParent ? MaskParent->LocalPosition().x : 0) - size.x * MaskImgRect->Pivot().x;
+    float square = std::min(size.x, size.y);
+    at.x = _scaleType == GuideMaskScaleType::左边   ? left + size.x - square / 2
+           : _scaleType == GuideMaskScaleType::右边 ? left + square / 2
+                                                    : left + size.x / 2;
+  }
+  Hand->SetAnchoredPosition(at);
+}
+
 void GuideMaskController::HideMask() {
   if (MaskObj) MaskObj->SetActive(false);
 }
@@ -221,6 +277,9 @@ void GuideManager::ShowMask(bool isFromBig) { GUIDE_FORWARD(ShowMask(isFromBig))
 void GuideManager::HideMask() { GUIDE_FORWARD(HideMask()); }
 void GuideManager::ShowSecondMask() { GUIDE_FORWARD(ShowSecondMask()); }
 void GuideManager::HideSecondMask() { GUIDE_FORWARD(HideSecondMask()); }
+void GuideManager::SetSecondMaskHole(glm::vec2 screenPos, float width, float height) {
+  GUIDE_FORWARD(SetSecondMaskHole(screenPos, width, height));
+}
 
 #undef GUIDE_FORWARD
 

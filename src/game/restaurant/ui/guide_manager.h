@@ -58,6 +58,13 @@ class GuideMaskController : public clay::Component {
   clay::Ref<clay::Transform> MaskParent, BlockParent;
   std::vector<clay::Ref<UpdateBlocks>> BlocksList;
   clay::Ref<clay::Object> SecondMask;
+  /// The second layer's own hole (placed on the screen by SetSecondMaskHole), its frame, and its panel
+  /// above, which reaches up to the first hole.
+  clay::Ref<clay::RectTransform> SecondHole, SecondFrame;
+  clay::Ref<UpdateBlocks> SecondUp;
+  /// A tapping hand, shown in the hole whenever the hole lets touches through (in the second hole while
+  /// the second layer shows).
+  clay::Ref<clay::RectTransform> Hand;
 
   void Awake() override;
 
@@ -74,6 +81,9 @@ class GuideMaskController : public clay::Component {
   void HideMask();
   void ShowSecondMask();
   void HideSecondMask();
+  /// Where the second layer's hole stands: `screenPos` in pixels, its size in the mask's canvas units.
+  void SetSecondMaskHole(glm::vec2 screenPos, float width, float height);
+  void LateUpdate() override;
 
   bool IsClickable() const { return _canClick; }
   /// Whether the hole's frame catches taps now (blocks them).
@@ -86,11 +96,17 @@ class GuideMaskController : public clay::Component {
   bool _isShowFromBig = false;
   bool _canClick = true;
   bool _pendingApply = false;
+  glm::vec2 _secondScreenPos{0};
+  /// Places the second hole over its screen point again (the first hole, its parent, may have moved).
+  void PlaceSecondHole();
+  /// Puts the hand in the hole that takes the next touch, or hides it.
+  void PlaceHand();
 
  public:
   BOOST_DESCRIBE_CLASS(GuideMaskController, (clay::Component),
                        (GuideUICamera, MaskObj, MaskTransform, MaskImgRect, MaskImg, MaskSpriteList,
-                        MaskParent, BlockParent, BlocksList, SecondMask),
+                        MaskParent, BlockParent, BlocksList, SecondMask, SecondHole, SecondFrame, SecondUp,
+                        Hand),
                        (), ())
 };
 
@@ -110,6 +126,7 @@ class GuideManager {
   static void HideMask();
   static void ShowSecondMask();
   static void HideSecondMask();
+  static void SetSecondMaskHole(glm::vec2 screenPos, float width, float height);
   static void Destroy();
   /// The live controller, or null (tests and the driver).
   static GuideMaskController* Current();
