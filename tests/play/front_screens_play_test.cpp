@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "fingertip_check.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/chef/customization_select.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char* kWelcome = "欢迎场景";
 constexpr const char* kMap = "Pantrovia欢迎场景";
-/// The smallest thing a child's finger is given to touch, in canvas units (the canvas is 768 high).
-constexpr float kFingertip = 72;
 
 class FrontScreensPlay : public DrivenScene {
  protected:
@@ -59,25 +58,7 @@ class FrontScreensPlay : public DrivenScene {
       Run(fmt::format("size {} {}", w, h));
       Run("step 2");
       Shot(fmt::format("{}_{}x{}", screen, w, h));
-      json targets = Run("targets")["targets"];
-      EXPECT_FALSE(targets.empty()) << "nothing to touch";
-      for (auto& t : targets) {
-        std::string path = t["path"];
-        // Widgets, in the units of their canvas; objects of the world are as large as they look.
-        clay::Object* o = clay::Object::Find(path);
-        clay::Canvas* canvas = o ? clay::Canvas::Of(*o) : nullptr;
-        if (!canvas) continue;
-        float unit = canvas->ScaleFactor();
-        double x = t["x"], y = t["y"], tw = t["w"], th = t["h"];
-        EXPECT_TRUE(x >= 0 && y >= 0 && x + tw <= w && y + th <= h)
-            << path << " runs off the screen: " << t.dump();
-        EXPECT_GE(std::min(tw, th) / unit, kFingertip) << path << " is too small for a finger: " << t.dump();
-      }
-      for (const std::string& part : expected)
-        EXPECT_TRUE(std::any_of(
-            targets.begin(), targets.end(),
-            [&](const json& t) { return t["path"].get<std::string>().find(part) != std::string::npos; }))
-            << "no " << part << " to touch";
+      FingertipCheck::Expect(Run("targets")["targets"], w, h, expected);
     }
     Run("size 1280 720");
     Run("step 2");

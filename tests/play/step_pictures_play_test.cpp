@@ -2,9 +2,10 @@
 // cooker, food and tools stands large inside the picture, below the step line across its top. Each dish is
 // cooked by touches; while a step is worked its look is measured every few frames, and the middle measure
 // taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
-// shut); nothing of the station stands behind the step line's cards. The dishes run at 16:9, and those
-// with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step is kept
-// as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size, and with
+// shut); nothing of the station stands behind the step line's cards, and everything a finger may touch
+// then (the bar's Done button, the drawer's tab) is on the screen and large enough. The dishes run at 16:9,
+// and those with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step
+// is kept as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size, and with
 // PANTROVIA_SHOTS_ALL set every measured moment stays too, as ".mid-<dish>-<n>.png".
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "fingertip_check.h"
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -39,6 +41,8 @@ using Pantrovia::Cook::CookStepControlBase;
 struct Look {
   std::vector<glm::vec2> centres;
   std::string shot;
+  /// What a touch could reach at that moment (the driver's targets).
+  nlohmann::json targets;
   /// The step's bar was on the screen: the step was at work, not yet setting out or putting away.
   bool barShown = false;
   /// The highest pixel row of the station's models, and the lowest of the step line's cards.
@@ -109,6 +113,7 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
           look.top = std::min(look.top, float(hands.ScreenOf(t.TransformPoint(v)).second));
     }
     json targets = Run("targets");  // kept: a range over a temporary's member would dangle
+    look.targets = targets["targets"];
     for (auto& target : targets["targets"])
       if (target["path"].get<std::string>().find("/Line/Steps/") != std::string::npos)
         look.lineBottom = std::max(look.lineBottom, target["y"].get<float>() + target["h"].get<float>());
@@ -184,6 +189,11 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
     // Nothing of the station, its cooker, food or tools, stands behind the step line's cards.
     EXPECT_GT(look.lineBottom, 0) << name << ": no step line was found";
     EXPECT_GT(look.top, look.lineBottom) << name << ": the station's top meets the step line";
+    // Its bar's Done button, the drawer's tab and all else a child may touch there fit a finger.
+    {
+      SCOPED_TRACE(name);
+      FingertipCheck::Expect(look.targets, int(width), int(height));
+    }
     if (_shots && !look.shot.empty())
       std::filesystem::rename(look.shot, _shots->parent_path() / fmt::format("step_{}.png", name));
     if (!step) continue;
@@ -215,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Wide, StepPictures,
                                            StepCase{"甜甜圈", 1680, 720}, StepCase{"红酒炖牛肉", 1680, 720},
                                            StepCase{"汉堡薯条", 1680, 720}));
 INSTANTIATE_TEST_SUITE_P(Narrow, StepPictures,
-                         ::testing::Values(StepCase{"披萨薯条", 1024, 768},
-                                           StepCase{"红酒炖牛肉", 1024, 768}));
+                         ::testing::Values(StepCase{"披萨薯条", 1024, 768}, StepCase{"红酒炖牛肉", 1024, 768},
+                                           StepCase{"汉堡薯条", 1024, 768}));
 
 }  // namespace

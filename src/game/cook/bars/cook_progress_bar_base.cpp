@@ -5,6 +5,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/cook/bars/bar_screen_fit.h"
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/cook/orders/cook_step_item_bar_control.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -43,9 +45,22 @@ void CookProgressBarBase::Start() {
 
 void CookProgressBarBase::LateUpdate() {
   if (!IsShow || !_lookAtCameraPoint) return;
+  // Back at its station's point first: the fit below may have slid it in from a screen's edge last frame.
+  GetTransform().SetLocalPosition(_homeLocalPosition);
   glm::vec3 own = GetTransform().Position(), cam = _lookAtCameraPoint->Position();
   // Only tilts about its horizontal axis, so it never turns sideways.
   GetTransform().LookAt({own.x, cam.y, cam.z});
+  FitToScreen();
+}
+
+void CookProgressBarBase::FitToScreen() {
+  clay::Camera* camera = clay::Camera::Main();
+  if (!camera || !DoneButton) return;
+  std::vector<const clay::RectTransform*> parts;
+  for (auto* image : GetObject().GetComponentsInChildren<clay::Image>(false))
+    parts.push_back(&image->GetRectTransform());
+  auto* done = dynamic_cast<const clay::RectTransform*>(&DoneButton->GetTransform());
+  if (done) BarScreenFit::Apply(GetTransform(), *done, parts, *camera);
 }
 
 void CookProgressBarBase::OnDestroy() {
@@ -76,6 +91,7 @@ void CookProgressBarBase::Init(const ProgressBarDataItem& data, CookStepItemBarC
   }
   _uiBar = uiBar;
   _barType = data.BarType;
+  _homeLocalPosition = GetTransform().LocalPosition();
   if (lookAtCamera) {
     _lookAtCameraPoint = lookAtCamera;
   } else if (auto* cam = clay::Camera::Main()) {

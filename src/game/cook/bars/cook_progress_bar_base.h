@@ -146,6 +146,9 @@ class CookProgressBarBase : public clay::Component {
       _pointerAlmostMoveToEndCallback, _pointerAllClearCallback, _pointHalfGreenCallback, _pointGreenCallback;
   bool _isPointHalfGreenPointerStop = false;
   bool _isHeldAtHalfGreen = false;  // stopped there by the tutorial; never restarted
+  /// Sizes the bar for the screen and keeps it whole on it (see BarScreenFit).
+  void FitToScreen();
+  glm::vec3 _homeLocalPosition{0};
   bool _isBtnScaling = false;
   bool _doneAccepted = false;
   glm::vec2 _downBtnMousePos{0};
