@@ -1,7 +1,6 @@
 #include "game/cook/bars/bar_screen_fit.h"
 
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,25 +16,16 @@ void BarScreenFit::Apply(clay::Transform& bar, const clay::RectTransform& done,
   const clay::Transform& eye = camera.GetTransform();
   float depth = glm::dot(bar.Position() - eye.Position(), eye.Forward());
   if (depth <= camera.nearClip || screenH <= 0) return;
-  if (depth * kDepthShare > camera.nearClip) {
+  if (depth * kDepthShare > camera.nearClip)
     bar.SetPosition(eye.Position() + (bar.Position() - eye.Position()) * kDepthShare);
-    depth *= kDepthShare;
-  }
-  // World units one pixel spans at the bar's depth.
-  float perPixel = 2 * depth * std::tan(glm::radians(camera.fieldOfView) / 2) / screenH;
+  // World units one pixel spans at the bar's depth, as the camera draws (a narrow screen widens its view).
+  constexpr float kProbe = 0.01f;
+  float probe = std::abs(camera.WorldToScreenPoint(bar.Position() + eye.Up() * kProbe).y -
+                         camera.WorldToScreenPoint(bar.Position()).y);
+  if (probe <= 0) return;
+  float perPixel = kProbe / probe;
 
-  // The button's height in the world without the pulse of its body: its rectangle through the scale of
-  // the canvas that holds it. The button's parent body is what pulses, so leave that out.
-  const clay::Transform* body = done.Parent();
-  const clay::Transform* holder = body ? body->Parent() : nullptr;
-  float unit = holder ? holder->LossyScale().y : bar.LossyScale().y;
-  float world = done.SizeDelta().y * std::abs(unit);
-  if (world > 0) {
-    float wanted = kDoneShare * screenH * perPixel;
-    bar.SetLocalScale(bar.LocalScale() * (wanted / world));
-  }
-
-  // Where the bar shows now, in pixels from the bottom left, and how far it must slide to show whole.
+  // Where the bar shows now, in pixels from the bottom left.
   glm::vec2 lo(1e9f), hi(-1e9f);
   for (const auto* part : parts)
     for (const glm::vec3& corner : part->WorldCorners()) {
@@ -44,6 +34,25 @@ void BarScreenFit::Apply(clay::Transform& bar, const clay::RectTransform& done,
       hi = glm::max(hi, glm::vec2(s));
     }
   if (lo.x > hi.x) return;
+
+  // The button's height in the world without the pulse of its body: its rectangle through the scale of
+  // the canvas that holds it. The button's parent body is what pulses, so leave that out.
+  const clay::Transform* body = done.Parent();
+  const clay::Transform* holder = body ? body->Parent() : nullptr;
+  float unit = holder ? holder->LossyScale().y : bar.LossyScale().y;
+  float world = done.SizeDelta().y * std::abs(unit);
+  float ratio = world > 0 ? kDoneShare * screenH * perPixel / world : 1;
+  bar.SetLocalScale(bar.LocalScale() * ratio);
+
+  // It grows away from its station: the side facing the middle of the screen, where the station stands,
+  // keeps its place, so a larger bar covers nothing more of the station than the smaller one did.
+  glm::vec2 origin(camera.WorldToScreenPoint(bar.Position()));
+  glm::vec2 pivot((lo.x + hi.x) / 2 < screenW / 2 ? hi.x : lo.x, (lo.y + hi.y) / 2);
+  glm::vec2 shift = (pivot - origin) * (1 - ratio);
+  lo = origin + (lo - origin) * ratio + shift;
+  hi = origin + (hi - origin) * ratio + shift;
+
+  // Then it slides in as far as a narrow screen needs to show all of it.
   float edge = kEdgeShare * screenH;
   auto slide = [edge](float low, float high, float size) {
     if (high - low > size - 2 * edge) return (size - low - high) / 2;  // wider than the screen: centre it
@@ -51,7 +60,7 @@ void BarScreenFit::Apply(clay::Transform& bar, const clay::RectTransform& done,
     if (high > size - edge) return size - edge - high;
     return 0.0f;
   };
-  glm::vec2 shift(slide(lo.x, hi.x, screenW), slide(lo.y, hi.y, screenH));
+  shift += glm::vec2(slide(lo.x, hi.x, screenW), slide(lo.y, hi.y, screenH));
   if (shift == glm::vec2(0)) return;
   bar.SetPosition(bar.Position() + (eye.Right() * shift.x + eye.Up() * shift.y) * perPixel);
 }

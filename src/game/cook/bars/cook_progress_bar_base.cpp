@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -61,6 +62,22 @@ void CookProgressBarBase::FitToScreen() {
     parts.push_back(&image->GetRectTransform());
   auto* done = dynamic_cast<const clay::RectTransform*>(&DoneButton->GetTransform());
   if (done) BarScreenFit::Apply(GetTransform(), *done, parts, *camera);
+  if (DoneFacesOut()) TurnDoneOutward(*camera);
+}
+
+void CookProgressBarBase::TurnDoneOutward(const clay::Camera& camera) {
+  auto* body = dynamic_cast<clay::RectTransform*>(DoneButton->GetTransform().Parent());
+  if (!body) return;
+  float bar = camera.WorldToScreenPoint(GetTransform().Position()).x;
+  float done = camera.WorldToScreenPoint(body->Position()).x;
+  bool leftHalf = bar < float(clay::Screen::Width()) / 2;
+  if ((done < bar) == leftHalf) return;  // already on the outer end
+  for (clay::Transform* end :
+       {static_cast<clay::Transform*>(body), FaceImg ? &FaceImg->GetTransform() : nullptr})
+    if (auto* rect = dynamic_cast<clay::RectTransform*>(end)) {
+      glm::vec2 at = rect->AnchoredPosition();
+      rect->SetAnchoredPosition({-at.x, at.y});
+    }
 }
 
 void CookProgressBarBase::OnDestroy() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/flow/sequence.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/asset_box.h"
@@ -62,6 +63,10 @@ class CookProgressBarBase : public clay::Component {
   // ---- the virtual operations, in their slot order ----
   virtual void OnPointHalfGreen(ProgressBarPointer* pointer);
   virtual void OnAwake() {}
+  /// Whether the Done button goes to the end of the bar away from the station (and the face to the end
+  /// beside it): a dial's Done, level with the station, would otherwise lie over what the station is worked
+  /// with (the oven's knobs).
+  virtual bool DoneFacesOut() const { return false; }
   virtual void OnStart() {}
   virtual void Init(const ProgressBarDataItem& data, CookStepItemBarControl* uiBar,
                     clay::Transform* lookAtCamera, glm::vec4 resetColorWeights);
@@ -148,6 +153,9 @@ class CookProgressBarBase : public clay::Component {
   bool _isHeldAtHalfGreen = false;  // stopped there by the tutorial; never restarted
   /// Sizes the bar for the screen and keeps it whole on it (see BarScreenFit).
   void FitToScreen();
+  /// Puts the Done button at the end of the bar away from the middle of the screen, and the face at the
+  /// other end (see DoneFacesOut).
+  void TurnDoneOutward(const clay::Camera& camera);
   glm::vec3 _homeLocalPosition{0};
   bool _isBtnScaling = false;
   bool _doneAccepted = false;
