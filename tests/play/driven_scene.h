@@ -29,7 +29,10 @@
 #include "engine/graphics/renderers.h"
 #include "engine/scene/scene.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
@@ -312,6 +315,20 @@ class DrivenGame {
   Pantrovia::Host::Options _options;
   clay::ListenerId _titleLeft = 0;
 };
+
+/// How long a finished step may leave a child without a sign of the next card: the camera's way back to
+/// the board and the hand's short wait.
+constexpr int kNextCardFrames = 150;
+
+/// What shows a child the next thing to touch once a step is done: a card of the open line is lit up and
+/// the board's hand taps on it.
+inline bool NextCardShown(Pantrovia::Cook::AllOrderManager& board) {
+  clay::Object* target = board.IdleHintTarget();
+  auto* card = target ? target->GetComponent<Pantrovia::Cook::CookStepItem>() : nullptr;
+  auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+  return card && card->IsLit() && hints && hints->CurrentHint() &&
+         hints->CurrentHint()->ActiveInHierarchy() && hints->IsTapping();
+}
 
 /// The shared hands (tools/drive/hands) speaking through a driven game's commands.
 class GameHands : public Pantrovia::Drive::Hands {

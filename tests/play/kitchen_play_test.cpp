@@ -222,6 +222,14 @@ TEST_F(KitchenPlay, TheFirstDaysTutorialStartsWithTheTomatoAndCountsNoTime) {
   EXPECT_FALSE(board->IsStopOtherStepItemClick()) << "the other cards take taps again";
   Run("step 300");
   EXPECT_EQ(kitchen->CookTime, 0);
+  // Once the tomato is done, the tutorial has said its piece: the next card lights up at once and a hand
+  // soon taps on it, as on any other day.
+  clay::Ref<Pantrovia::Cook::CookStepControlBase> step(kitchen->StepInfos()[0]->CookStepControl.Get());
+  ASSERT_TRUE(step && Pantrovia::Drive::FinishStep(*this, *step));
+  ASSERT_TRUE(StepUntil([&] { return !step; }, 400));
+  EXPECT_TRUE(StepUntil([&] { return NextCardShown(*board); }, kNextCardFrames))
+      << "nothing shows what to touch after the first step";
+  Shot("first_day_next_card");
 }
 
 // The kitchen's lessons, followed by the hands as a child follows the chef: on the first day the burger

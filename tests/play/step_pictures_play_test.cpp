@@ -3,7 +3,8 @@
 // cooked by touches; while a step is worked its look is measured every few frames, and the middle measure
 // taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
 // shut); nothing of the station stands behind the step line's cards, and everything a finger may touch
-// then (the bar's Done button, the drawer's tab) is on the screen and large enough. The dishes run at 16:9,
+// then (the bar's Done button, the drawer's tab) is on the screen and large enough; after each step the
+// next card lights up and a hand taps on it. The dishes run at 16:9,
 // and those with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step
 // is kept as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size, and with
 // PANTROVIA_SHOTS_ALL set every measured moment stays too, as ".mid-<dish>-<n>.png".
@@ -199,6 +200,11 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
     if (!step) continue;
     ASSERT_TRUE(Pantrovia::Drive::PressDone(hands, *step)) << name;
     hands.StepUntil([&] { return !step; }, 400);
+    // A card left to cook lights up and the hand comes to it, promptly, whatever the step was.
+    if (line && !line->GetCookableSteps().empty()) {
+      EXPECT_TRUE(hands.StepUntil([&] { return NextCardShown(*board); }, kNextCardFrames))
+          << "nothing shows what to touch after " << name;
+    }
     hands.Step(30);
   }
   EXPECT_GT(steps, 0);

@@ -1,5 +1,5 @@
 -- One step's card on a dish's step line: its ingredient, its cook type, the small strip of its bar, and
--- the tick and face of a done step.
+-- the tick and face of a done step, and the breathing light round it when it is the next thing to touch.
 local T = require "kit.template"
 local C = T.C
 
@@ -13,7 +13,11 @@ return T.template(T.object { "订单步骤", rect({ 0, 0 }, { 112, 112 }),
   C.Button {},
   C.CookStepItem { IngredientImg = "Ingredient", ReadyToCookBg = "Ready", CannotCookBg = "Cannot", Mask = "Mask",
                    CookType = "CookType", CookTypeImg = "CookType/Icon", CheckMark = "Check", FaceBubble = "Face",
-                   FaceImg = "Face/Image", StateBar = "Strip", _clickBtn = "", FinishDishPanel = "Dish", DishImg = "Dish/Image" },
+                   FaceImg = "Face/Image", StateBar = "Strip", _clickBtn = "", FinishDishPanel = "Dish", DishImg = "Dish/Image",
+                   Glow = "Glow" },
+  T.object { "Glow", active = false, rect({ 0, 0 }, { 132, 132 }),
+    C.Image { sprite = "引导/ui/glow", type = "Sliced", raycastTarget = false },
+    C.IdleMotion { pulse = .06, period = .5 } },
   T.object { "Ready", active = false, rect({ 0, 0 }, { 112, 112 }), C.Image { sprite = "kitchen/ui/step_card", type = "Sliced", raycastTarget = false } },
   T.object { "Cannot", active = false, rect({ 0, 0 }, { 112, 112 }), C.Image { sprite = "kitchen/ui/step_card_dark", type = "Sliced", raycastTarget = false } },
   T.object { "Ingredient", rect({ 0, 6 }, { 78, 78 }), C.Image { raycastTarget = false, color = { 1, 1, 1, 1 } } },

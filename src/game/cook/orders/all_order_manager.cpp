@@ -544,10 +544,12 @@ bool TouchLandsOn(glm::vec2 screen, const clay::Object& target) {
 
 clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
   auto* kitchen = CookManager::Current();
-  if (!kitchen || IsNeedGuide || KitchenGuide::IsNeedGuide() || IsChallengeKitchen() || !_isShown ||
-      _isLanding || _isGuidingSlip || KitchenCamera::IsMoving() || kitchen->IsOnFire ||
-      kitchen->IsChoosingCooker() || kitchen->IsWaitingForCooker() || kitchen->IsWaitToClickStepItem ||
-      IsShowingRemind())
+  // A tutorial's mask shows its own hand in its hole; without it the guided days are hinted as any other.
+  GuideMaskController* mask = GuideManager::Current();
+  bool masked = mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy();
+  if (!kitchen || masked || IsChallengeKitchen() || !_isShown || _isLanding || _isGuidingSlip ||
+      KitchenCamera::IsMoving() || kitchen->IsOnFire || kitchen->IsChoosingCooker() ||
+      kitchen->IsWaitingForCooker() || kitchen->IsWaitToClickStepItem || IsShowingRemind())
     return nullptr;
   // A station on the screen has its own hints.
   for (auto& info : kitchen->StepInfos())
@@ -578,14 +580,19 @@ clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
 void AllOrderManager::UpdateIdleHint() {
   glm::vec2 screen;
   clay::Object* target = IdleTarget(screen);
-  if (!target || clay::Input::TouchCount() > 0 || target != _idleTarget.Get()) {
+  // The card to touch next lights up at once, while no finger is down; the hand follows after a wait.
+  CookStepItem* card = target ? target->GetComponent<CookStepItem>() : nullptr;
+  bool touching = clay::Input::TouchCount() > 0;
+  if (!target || touching || target != _idleTarget.Get()) {
     EndIdleHint();
+    LightCard(touching ? nullptr : card);
     _idleTarget = target;
     _idleSeconds = 0;
     return;
   }
+  LightCard(card);
   _idleSeconds += clay::Clock::DeltaTime();
-  if (_idleSeconds < kIdleHintSeconds) return;
+  if (_idleSeconds < (card ? kNextCardHintSeconds : kIdleHintSeconds)) return;
   auto* hints = GestureHintControl::Current();
   if (!hints) return;
   if (!_idleHinting) {
@@ -604,7 +611,15 @@ void AllOrderManager::UpdateIdleHint() {
     if (CurentOrder && CurentOrder->Order) CurentOrder->Order->ShakeItem(card);
 }
 
+void AllOrderManager::LightCard(CookStepItem* card) {
+  if (_litCard.Get() == card) return;
+  if (_litCard) _litCard->SetLit(false);
+  _litCard = card;
+  if (card) card->SetLit(true);
+}
+
 void AllOrderManager::EndIdleHint() {
+  LightCard(nullptr);
   if (!_idleHinting) return;
   _idleHinting = false;
   if (auto* hints = GestureHintControl::Current();

@@ -73,6 +73,9 @@ class AllOrderManager : public Singleton<AllOrderManager> {
 
   /// Seconds without a touch before a hand shows what to touch on the board.
   static constexpr float kIdleHintSeconds = 4;
+  /// The same for the next card of an open line: lit at once, the hand after this long. A step just
+  /// finished leaves the child asking what now, so the answer comes promptly.
+  static constexpr float kNextCardHintSeconds = 1;
 
   void Awake() override;
   void Update() override;
@@ -155,6 +158,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   /// What the idle hand would tap now, and where on the screen; null when the board waits for nothing.
   clay::Object* IdleTarget(glm::vec2& screen) const;
   void EndIdleHint();
+  /// Lights `card` (a step card, or null for none) as the next thing to touch, putting out the last one.
+  void LightCard(CookStepItem* card);
 
   std::vector<std::string> _dishNameList;
   int _peopleCount = 0;
@@ -172,6 +177,7 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   float _budget = 0;
   float _idleSeconds = 0, _idleShake = 0;
   clay::Ref<clay::Object> _idleTarget;
+  clay::Ref<CookStepItem> _litCard;
   bool _idleHinting = false;
   clay::Tween _slide;
   std::function<void()> _skipWaiterTalk;

@@ -78,7 +78,10 @@ void CookStepItem::SetReadyToCook(bool isRedo) {
   Shakable = true;
 }
 
+void CookStepItem::SetLit(bool lit) { SetActive(Glow, lit); }
+
 void CookStepItem::SetCooking() {
+  SetLit(false);
   SetActive(FireHintBg, false);
   if (FireHintBubble) FireHintBubble->GetObject().SetActive(false);
   SetActive(ReadyToCookBg, true);
@@ -116,6 +119,7 @@ void CookStepItem::FreeFromFire() {
 
 void CookStepItem::SetDone(float score, bool isShowOnDoneBg) {
   StopShake();
+  SetLit(false);
   if (StateBar) StateBar->Hide();
   SetActive(FireHintBg, false);
   if (FireHintBubble) FireHintBubble->GetObject().SetActive(false);

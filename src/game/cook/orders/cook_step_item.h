@@ -45,6 +45,8 @@ class CookStepItem : public clay::Component {
   clay::Ref<clay::Image> FaceImg;
   clay::Ref<CookStepItemBarControl> StateBar;
   clay::Ref<clay::Transform> FireHintBubble;
+  /// The light round the card when it is the next thing to touch.
+  clay::Ref<clay::Object> Glow;
   clay::Ref<clay::Button> _clickBtn;
   CookStepItemState ItemState = CookStepItemState::未指定;
   /// The step line may shake this item to draw attention.
@@ -66,6 +68,9 @@ class CookStepItem : public clay::Component {
   void ShakeLoop();
   void StopShakeLoop();
   void SetClickable(bool isClickable);
+  /// Lights the card up as the next thing to touch, or puts its light out.
+  void SetLit(bool lit);
+  bool IsLit() const { return Glow && Glow->ActiveSelf(); }
   CookStepItemBarControl* GetBar() const { return StateBar.Get(); }
   /// A tap on the item's button.
   void OnClick();
@@ -85,7 +90,7 @@ class CookStepItem : public clay::Component {
   BOOST_DESCRIBE_CLASS(CookStepItem, (clay::Component),
                        (IngredientImg, CannotCookBg, ReadyToCookBg, FireHintBg, FinishDishPanel, DishImg,
                         Mask, CookType, CookTypeImg, CheckMark, FaceBubble, FaceImg, StateBar, FireHintBubble,
-                        _clickBtn, ItemState, Shakable, IsShowingBar),
+                        Glow, _clickBtn, ItemState, Shakable, IsShowingBar),
                        (), ())
 };
 
