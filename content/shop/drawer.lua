@@ -1,5 +1,6 @@
 -- The appliance drawer, a layer of the restaurant day's canvas: a tray at the bottom right that slides
--- out from the screen's edge on its round button, four tabs (pot, iron plate, deep fryer, oven) and, for
+-- out from the screen's edge on its round button, which sits on a pull tab at the tray's left (all that
+-- shows of the closed drawer, flush with the screen's edge), four tabs (pot, iron plate, deep fryer, oven) and, for
 -- the open tab, its four cooker cards from grade A to D. A card shows its cooker, its grade, its price
 -- while it is for sale, its uses bar once bought, a mask while its cooker stands on the station and a
 -- cooldown ring after its last use. `root` is the layer's path from the template's root.
@@ -16,6 +17,11 @@ local kinds = {
 -- Cards read A, B, C, D from the left; card j shows the catalogue's row n - 1 - j.
 local grades = { "A", "B", "C", "D" }
 local dark = { .42, .26, .12, 1 }
+-- The closed drawer shows the first TAB units of its rectangle (its closed place is that far in from the
+-- screen's edge): the pull tab fills them, and the tray itself begins there, so none of it is cut by the
+-- edge. Cards and tabs stand SPACING apart on the tray, from FIRST; the tray is TRAY wide, so that open
+-- its right end shows just inside the screen.
+local TAB, FIRST, SPACING, TRAY = 50, 157, 196, 802
 
 local function at(anchor, pos, size, pivot)
   return W.rect(anchor, pos, size, { pivot = pivot })
@@ -24,7 +30,8 @@ end
 -- A fill of the uses bar, cut from the left at the share of uses left.
 local function fill(name, sprite, active)
   return T.object { name, active = active, at({ 0, .5 }, { 0, 0 }, { 126, 24 }, { 0, .5 }),
-    C.Image { sprite = "shop/ui/" .. sprite, type = "Filled", fillMethod = "Horizontal", fillOrigin = 0 } }
+    C.Image { sprite = "shop/ui/" .. sprite, type = "Filled", fillMethod = "Horizontal", fillOrigin = 0,
+              raycastTarget = false } }
 end
 
 return function(root)
@@ -34,7 +41,7 @@ return function(root)
   local function card(kind, k, j)
     local grade = grades[j]
     local path = p(drawer .. "/Lists/" .. kind.icon .. "/Card" .. j)
-    return T.object { "Card" .. j, at({ 0, 0 }, { 118 + (j - 1) * 206, 112 }, { 192, 196 }),
+    return T.object { "Card" .. j, at({ 0, 0 }, { FIRST + (j - 1) * SPACING, 112 }, { 192, 196 }),
       C.Image { sprite = "shop/ui/card", type = "Sliced", raycastTarget = true },
       C[kind.card] { IconTransform = path .. "/Icon", Image_Yellow = path .. "/Gold", Image_White = path .. "/White",
         Image_NoFire = path .. "/NoFire", Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
@@ -80,12 +87,12 @@ return function(root)
     lists[#lists + 1] = W.group(kind.icon, cards, { fill = true, active = false,
       components = { C.CookerScrollUIBase { CookerType = kind.key, itemBase = cardPaths } } })
     local tab = p(drawer .. "/Tabs/" .. kind.icon)
-    tabs[#tabs + 1] = T.object { kind.icon, at({ 0, 1 }, { 118 + (k - 1) * 206, -44 }, { 184, 72 }),
+    tabs[#tabs + 1] = T.object { kind.icon, at({ 0, 1 }, { FIRST + (k - 1) * SPACING, -46 }, { 184, 84 }),
       C.Image { sprite = "shop/ui/tab", type = "Sliced", raycastTarget = true },
       C.CookerButtonControl { CurrentUIBase = p(drawer .. "/Lists/" .. kind.icon), IconTrans = tab .. "/Icon",
                               OpenLook = tab .. "/Open", PressScale = 1.05 },
       W.image("Icon", "shop/icons/" .. kind.icon .. "_a", { .5, .5 }, { 0, 0 }, { 64, 64 }, { preserveAspect = true }),
-      W.image("Open", "shop/ui/tab_open", { .5, .5 }, { 0, 4 }, { 196, 80 }, { type = "Sliced", active = false, children = {
+      W.image("Open", "shop/ui/tab_open", { .5, .5 }, { 0, 4 }, { 196, 92 }, { type = "Sliced", active = false, children = {
         W.image("Icon", "shop/icons/" .. kind.icon .. "_a", { .5, .5 }, { 0, 0 }, { 76, 76 }, { preserveAspect = true }),
       } }),
     }
@@ -96,8 +103,13 @@ return function(root)
     C.CookerManager { ButtonManager = p("Bar"), MoveTrans = p(drawer), OpenButton = p(drawer .. "/Open") },
     T.object { "Bar", at({ 1, 0 }, { -447, 36 }, { 894, 300 }, { .5, 0 }),
       C.CookerButtonManager { ButtonControls = tabPaths },
-      T.object { "Drawer", at({ 1, 0 }, { -50, 0 }, { 864, 300 }, { 0, 0 }),
-        C.Image { sprite = "shop/ui/tray", type = "Sliced", raycastTarget = true },
+      T.object { "Drawer", at({ 1, 0 }, { -TAB, 0 }, { 864, 300 }, { 0, 0 }),
+        -- The pull tab reaches under the tray, which hides its right end: closed, the screen's edge cuts
+        -- it square and its round left end shows whole.
+        T.object { "Handle", at({ 0, .5 }, { -70, 0 }, { 150, 168 }, { 0, .5 }),
+          C.Image { sprite = "shop/ui/tray", type = "Sliced", raycastTarget = true } },
+        T.object { "Tray", at({ 0, 0 }, { TAB, 0 }, { TRAY, 300 }, { 0, 0 }),
+          C.Image { sprite = "shop/ui/tray", type = "Sliced", raycastTarget = true } },
         T.object { "Tabs", at({ 0, 0 }, { 0, 0 }, { 0, 0 }, nil), tabs,
           W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }) },
         T.object { "Lists", W.rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }), lists },

@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "fingertip_check.h"
 #include "game/appliance/cooker_manager.h"
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
@@ -233,6 +234,11 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
   ASSERT_TRUE(board && bar && bar->CoinRect);
   auto* pause = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>();
   ASSERT_TRUE(pause && pause->BackButton) << "the pause button";
+  auto* drawer = clay::Object::FindObjectOfType<Pantrovia::Appliance::CookerManager>();
+  clay::Object* handle =
+      drawer && drawer->MoveTrans ? drawer->MoveTrans->GetObject().FindChild("Handle") : nullptr;
+  ASSERT_TRUE(handle) << "the drawer's pull tab";
+  clay::Transform* drawerTab = &handle->GetTransform();
 
   std::vector<std::string> dishes;
   for (auto& slip : board->OrderItemList) dishes.push_back(slip->DishName());
@@ -282,6 +288,16 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
     EXPECT_FALSE(slip.Meets(last)) << "the slip at the line's end is clear of its last card";
     EXPECT_FALSE(board->SlipString->ActiveInHierarchy()) << "no empty string runs behind the cards";
     counterClear();
+    // The shut drawer is a whole tab with its button, as is all else to touch.
+    FingertipCheck::Expect(Run("targets")["targets"], clay::Screen::Width(), clay::Screen::Height(),
+                           {"Cooker/Bar/Drawer/Open"});
+    Box tab = box(drawerTab);
+    float unit = clay::Canvas::Of(drawerTab->GetObject())->ScaleFactor();
+    glm::vec2 shown = glm::min(tab.hi, glm::vec2(clay::Screen::Width(), clay::Screen::Height())) -
+                      glm::max(tab.lo, glm::vec2(0));
+    EXPECT_GE(tab.lo.x, 0) << "the drawer's tab is cut by the screen's edge";
+    EXPECT_GE(std::min(shown.x, shown.y) / unit, FingertipCheck::kFingertip)
+        << "the drawer shows as a sliver";
   });
   Shot("line");
   ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
@@ -292,6 +308,8 @@ TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {
     EXPECT_FALSE(box(line->LastStepItem()).OnScreen()) << "the step line is away";
     EXPECT_FALSE(box(board->CurentOrder->PanelTransform.Get()).OnScreen()) << "and its slip with it";
     EXPECT_FALSE(box(board->PeopleCountMark.Get()).OnScreen());
+    FingertipCheck::Expect(Run("targets")["targets"], clay::Screen::Width(), clay::Screen::Height(),
+                           {"Cooker/Bar/Drawer/Open", "Lists/pot/Card1"});
   });
   Shot("drawer");
   ASSERT_TRUE(TapWhenThere("Cooker/Bar/Drawer/Open"));
