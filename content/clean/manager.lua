@@ -100,7 +100,8 @@ return T.object { "清洁管理",
         -- The last seconds redden the board itself, in its own rounded outline.
         W.image("Red", "clean/ui/board", { .5, .5 }, { 0, 0 }, { 340, 88 }, { type = "Sliced", color = { 1, .2, .2, .35 }, active = false }),
       } }),
-      W.button("Helper", "clean/ui/helper", { 1, 1 }, { -90, -90 }, { 134, 134 }, {
+      -- The hired cleaner's button stands under the corner button, not on it.
+      W.button("Helper", "clean/ui/helper", W.corner.anchor, W.belowCorner(134), { 134, 134 }, {
         components = { C.CommonUIButtonBase {} }, active = false,
         children = { W.image("Icon", "clean/icons/vacuum", { .5, .5 }, { 0, 4 }, { 90, 90 }) } }),
     }, { fill = true, active = false }),

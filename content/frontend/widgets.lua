@@ -12,6 +12,18 @@ local function rect(anchor, at, size, t)
 end
 W.rect = rect
 
+-- The top right corner belongs to a restaurant scene's corner button (pause, home or back), which every
+-- layer of the scene shares: whatever else stands at the right goes in the column below it, so nothing
+-- lies on that button. W.corner is the button's place; W.belowCorner(size) is the place of a button of
+-- that size right under it, its right edge in line with the corner button's.
+W.corner = { anchor = { 1, 1 }, at = { -70, -62 }, size = 100 }
+local CORNER_GAP = 24
+function W.belowCorner(size)
+  local right = W.corner.at[1] + W.corner.size / 2
+  local bottom = W.corner.at[2] - W.corner.size / 2
+  return { right - size / 2, bottom - CORNER_GAP - size / 2 }
+end
+
 --- A picture: W.image("Sun", "frontend/loading_art/sun", { .5, .5 }, { 0, 100 }, { 200, 200 }, { children = {...} }).
 function W.image(name, sprite, anchor, at, size, t)
   t = t or {}

@@ -19,7 +19,7 @@ function M.corner(path, panel)
       HomeSprite = theme("button_home"), ReturnSprite = "frontend/common/button_back", PauseSprite = theme("button_pause"),
     },
     -- A canvas of its own, which the control lifts over the restaurant shell's panels during the service.
-    W.image("Corner", theme("button_pause"), { 1, 1 }, { -70, -62 }, { 100, 100 },
+    W.image("Corner", theme("button_pause"), W.corner.anchor, W.corner.at, { W.corner.size, W.corner.size },
             { touch = true, components = { C.Canvas { overrideSorting = true, sortingOrder = 20 }, C.CommonUIButtonBase {} } }),
   }
 end

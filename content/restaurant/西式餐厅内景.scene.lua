@@ -140,7 +140,9 @@ local restaurant = T.object { "Restaurant", active = false,
         return blocks
       end)(),
       T.object { "Bell", at = { L.counter[1] + .55, .82, L.counter[3] - .25 } },
-      T.object { "Medal", at = { 3.2, 1.85, L.back - .04 }, active = false },
+      -- The star medal hangs low enough on the wall that its ribbon stays clear of the top right corner's
+      -- button in the dining room's, the settlement's and the editor's views, above the plant's leaves.
+      T.object { "Medal", at = { 2.95, 1.6, L.back - .04 }, active = false },
       -- The doorway's trigger lies on the layer taps ignore, so it never takes a touch meant for what
       -- stands behind it.
       T.object { "Entrance", at = door, layer = 2, C.BoxCollider { isTrigger = true, center = { 0, .6, 0 }, size = { .5, 1.2, 1.1 } },

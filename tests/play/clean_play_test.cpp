@@ -19,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "fingertip_check.h"
 #include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
@@ -263,6 +264,28 @@ TEST_F(CleanPlay, TheClockRunsOutIntoTheResultPanelAndTheHelperCallsTheCleanerFo
     Run("step 30");
     auto helper = Target("SelfClean/Helper");
     EXPECT_EQ(helper.has_value(), round == 1) << "the helper button comes from one star on";
+    if (round == 1) {
+      // It stands under the restaurant's corner button (the pause, 100 units at the top right, 20 in
+      // from the edge and 12 down), never on it, and fits a finger at every shape.
+      auto* canvas = clay::Canvas::Of(*clay::Object::Find("清洁管理/Canvas/SelfClean/Helper"));
+      for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        Run(fmt::format("size {} {}", w, h));
+        Run("step 2");
+        Shot(fmt::format("helper_{}x{}", w, h));
+        json targets = Run("targets")["targets"];
+        FingertipCheck::Expect(targets, w, h, {"SelfClean/Helper"});
+        float unit = canvas->ScaleFactor();
+        for (auto& t : targets)
+          if (t["path"].get<std::string>().ends_with("SelfClean/Helper")) {
+            bool meets = float(t["x"]) + float(t["w"]) > w - 120 * unit && float(t["y"]) < 112 * unit;
+            EXPECT_FALSE(meets) << "the helper lies on the corner button: " << t.dump();
+          }
+      }
+      Run("size 1280 720");
+      Run("step 2");
+      helper = Target("SelfClean/Helper");
+    }
     if (round == 0) {
       clay::Text* counter =
           clay::Object::Find("清洁管理/Canvas/SelfClean/Clock/Seconds")->GetComponent<clay::Text>();
