@@ -41,19 +41,27 @@ void BarScreenFit::Apply(clay::Transform& bar, const clay::RectTransform& done,
   const clay::Transform* holder = body ? body->Parent() : nullptr;
   float unit = holder ? holder->LossyScale().y : bar.LossyScale().y;
   float world = done.SizeDelta().y * std::abs(unit);
-  float ratio = world > 0 ? kDoneShare * screenH * perPixel / world : 1;
-  bar.SetLocalScale(bar.LocalScale() * ratio);
+  if (world <= 0) return;
+  float ratio = kDoneShare * screenH * perPixel / world;
 
   // It grows away from its station: the side facing the middle of the screen, where the station stands,
-  // keeps its place, so a larger bar covers nothing more of the station than the smaller one did.
+  // keeps its place, so a larger bar covers nothing more of the station than the smaller one did. Where
+  // a narrow screen leaves too little room on the outer side, it grows less, down to the least size a
+  // finger needs, rather than slide in over the station.
+  float edge = kEdgeShare * screenH;
+  bool leftHalf = (lo.x + hi.x) / 2 < screenW / 2;
+  glm::vec2 pivot(leftHalf ? hi.x : lo.x, (lo.y + hi.y) / 2);
+  float outer = leftHalf ? pivot.x - lo.x : hi.x - pivot.x;
+  float room = leftHalf ? pivot.x - edge : screenW - edge - pivot.x;
+  if (outer > 0 && room > 0 && outer * ratio > room)
+    ratio = std::max(room / outer, kLeastDoneShare * screenH * perPixel / world);
+  bar.SetLocalScale(bar.LocalScale() * ratio);
   glm::vec2 origin(camera.WorldToScreenPoint(bar.Position()));
-  glm::vec2 pivot((lo.x + hi.x) / 2 < screenW / 2 ? hi.x : lo.x, (lo.y + hi.y) / 2);
   glm::vec2 shift = (pivot - origin) * (1 - ratio);
   lo = origin + (lo - origin) * ratio + shift;
   hi = origin + (hi - origin) * ratio + shift;
 
   // Then it slides in as far as a narrow screen needs to show all of it.
-  float edge = kEdgeShare * screenH;
   auto slide = [edge](float low, float high, float size) {
     if (high - low > size - 2 * edge) return (size - low - high) / 2;  // wider than the screen: centre it
     if (low < edge) return edge - low;

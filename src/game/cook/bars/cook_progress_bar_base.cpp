@@ -46,8 +46,9 @@ void CookProgressBarBase::Start() {
 
 void CookProgressBarBase::LateUpdate() {
   if (!IsShow || !_lookAtCameraPoint) return;
-  // Back at its station's point first: the fit below may have slid it in from a screen's edge last frame.
+  // Back at its station's point and size first: the fit below sizes and places it afresh each frame.
   GetTransform().SetLocalPosition(_homeLocalPosition);
+  GetTransform().SetLocalScale(_homeLocalScale);
   glm::vec3 own = GetTransform().Position(), cam = _lookAtCameraPoint->Position();
   // Only tilts about its horizontal axis, so it never turns sideways.
   GetTransform().LookAt({own.x, cam.y, cam.z});
@@ -56,13 +57,13 @@ void CookProgressBarBase::LateUpdate() {
 
 void CookProgressBarBase::FitToScreen() {
   clay::Camera* camera = clay::Camera::Main();
-  if (!camera || !DoneButton) return;
+  if (!camera || !DoneButton || !FitsTheScreen()) return;
   std::vector<const clay::RectTransform*> parts;
   for (auto* image : GetObject().GetComponentsInChildren<clay::Image>(false))
     parts.push_back(&image->GetRectTransform());
   auto* done = dynamic_cast<const clay::RectTransform*>(&DoneButton->GetTransform());
   if (done) BarScreenFit::Apply(GetTransform(), *done, parts, *camera);
-  if (DoneFacesOut()) TurnDoneOutward(*camera);
+  TurnDoneOutward(*camera);
 }
 
 void CookProgressBarBase::TurnDoneOutward(const clay::Camera& camera) {
@@ -109,6 +110,7 @@ void CookProgressBarBase::Init(const ProgressBarDataItem& data, CookStepItemBarC
   _uiBar = uiBar;
   _barType = data.BarType;
   _homeLocalPosition = GetTransform().LocalPosition();
+  _homeLocalScale = GetTransform().LocalScale();
   if (lookAtCamera) {
     _lookAtCameraPoint = lookAtCamera;
   } else if (auto* cam = clay::Camera::Main()) {

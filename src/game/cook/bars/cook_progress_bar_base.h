@@ -63,10 +63,10 @@ class CookProgressBarBase : public clay::Component {
   // ---- the virtual operations, in their slot order ----
   virtual void OnPointHalfGreen(ProgressBarPointer* pointer);
   virtual void OnAwake() {}
-  /// Whether the Done button goes to the end of the bar away from the station (and the face to the end
-  /// beside it): a dial's Done, level with the station, would otherwise lie over what the station is worked
-  /// with (the oven's knobs).
-  virtual bool DoneFacesOut() const { return false; }
+  /// Whether the bar is sized for the screen (see BarScreenFit), its Done button at the end of the bar
+  /// away from the station and the face at the end beside it: a dial, which stands level with its
+  /// station at every kind of cooker. The board's column keeps the size and place its stations give it.
+  virtual bool FitsTheScreen() const { return false; }
   virtual void OnStart() {}
   virtual void Init(const ProgressBarDataItem& data, CookStepItemBarControl* uiBar,
                     clay::Transform* lookAtCamera, glm::vec4 resetColorWeights);
@@ -154,9 +154,9 @@ class CookProgressBarBase : public clay::Component {
   /// Sizes the bar for the screen and keeps it whole on it (see BarScreenFit).
   void FitToScreen();
   /// Puts the Done button at the end of the bar away from the middle of the screen, and the face at the
-  /// other end (see DoneFacesOut).
+  /// other end (see FitsTheScreen).
   void TurnDoneOutward(const clay::Camera& camera);
-  glm::vec3 _homeLocalPosition{0};
+  glm::vec3 _homeLocalPosition{0}, _homeLocalScale{1};
   bool _isBtnScaling = false;
   bool _doneAccepted = false;
   glm::vec2 _downBtnMousePos{0};

@@ -19,7 +19,7 @@ class HorizontalProgressBar : public CookProgressBarBase {
   glm::vec4 LevelSpeedChangeDuraion{1.5f, 1, 0.6f, 0.1f};
 
   void OnAwake() override;
-  bool DoneFacesOut() const override { return true; }
+  bool FitsTheScreen() const override { return true; }
   void Init(const ProgressBarDataItem& data, CookStepItemBarControl* uiBar, clay::Transform* lookAtCamera,
             glm::vec4 resetColorWeights) override;
   void SetSpeedUp() override;
