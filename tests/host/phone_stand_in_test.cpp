@@ -9,8 +9,10 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/text.h"
 #include "framework/core/console_capture.h"
 #include "framework/core/scratch_folder.h"
+#include "host/phone/phone_pages.h"
 #include "host/phone/phone_stand_in.h"
 #include "host/runtime.h"
 #include "product/callback/kq_native_event.h"
@@ -36,9 +38,9 @@ class PhoneTest : public SceneTest {
     clay::InstallUI();
     phone = Make();
   }
-  std::unique_ptr<PhoneStandIn> Make() {
+  std::unique_ptr<PhoneStandIn> Make(const std::string& language = "en") {
     PhoneStandIn::Settings s;
-    s.language = "en";
+    s.language = language;
     s.dataDir = folder.Path() / "data";
     s.assetsDir = folder.Path() / "assets";
     auto p = std::make_unique<PhoneStandIn>(s);
@@ -136,6 +138,40 @@ TEST_F(PhoneTest, FreeSpaceAndLanguageAreTheMachines) {
   EXPECT_GE(Protocol("tovaro://util/getSDTotalSizeByte")["data"].get<int64_t>(), free.get<int64_t>());
   EXPECT_EQ(Protocol("tovaro://base/getLanguage")["data"], "en");
   EXPECT_EQ(phone->MetaData("UMENG_CHANNEL"), "A030");
+}
+
+TEST_F(PhoneTest, ThePhonesPagesSpeakThePhonesLanguage) {
+  auto text = [](const std::string& path) {
+    auto* o = clay::Object::Find(path);
+    return o && o->GetComponent<clay::Text>() ? o->GetComponent<clay::Text>()->text : std::string("(none)");
+  };
+  // Every language the game has reads its own words; the phone's other ways of naming a language too.
+  for (const char* code : {"zh", "zht", "ja", "ko", "fr", "es", "pt", "ru", "ar", "th", "vi", "in", "de",
+                           "it", "tr", "ge", "tu", "id"}) {
+    SCOPED_TRACE(code);
+    EXPECT_TRUE(HasPhonePageTexts(code));
+    phone = Make(code);
+    Protocol("tovaro://business/showWebPrivacyAgreement");
+    Protocol("tovaro://business/showParentCenter");
+    Call("showVerify", {int32_t(1), std::string()});
+    Frame();
+    const PhonePageTexts& words = PhonePageTextsFor(code);
+    EXPECT_EQ(text("[Phone]/Privacy/Card/Title"), words.privacyTitle);
+    EXPECT_EQ(text("[Phone]/ParentCenter/Card/Line"), words.parentLine);
+    EXPECT_EQ(text("[Phone]/Gate/Card/Line"), words.gateLine);
+    for (auto [page, english] :
+         {std::pair{"[Phone]/Privacy/Card/Line", "Everything you make stays on this device."},
+          {"[Phone]/ParentCenter/Card/Title", "Parent centre"},
+          {"[Phone]/Gate/Card/Title", "For grown-ups"}})
+      EXPECT_NE(text(page), english) << page << " stays English";
+    phone->Views().Back();
+    phone->Views().Back();
+    phone->Views().Back();
+    Frame();
+  }
+  // A language the table lacks reads English rather than nothing.
+  EXPECT_FALSE(HasPhonePageTexts("xx"));
+  EXPECT_STREQ(PhonePageTextsFor("xx").privacyTitle, "Privacy");
 }
 
 TEST_F(PhoneTest, TheGateShowsAndEveryWayOutAnswersTheGame) {

@@ -150,4 +150,39 @@ TEST_F(FrontScreensPlay, TheMapOfAFiveStarRestaurantFitsAFingerAtEveryShape) {
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
+// The phone's privacy page and parent centre read the game's language: under Chinese, Chinese words.
+class ChineseFrontScreensPlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("frontend/welcome.scene", "front_zh", [](Pantrovia::Host::Options& o) { o.language = "zh"; });
+  }
+  static std::string TextAt(const std::string& path) {
+    auto* o = clay::Object::Find(path);
+    auto* text = o ? o->GetComponent<clay::Text>() : nullptr;
+    return text ? text->text : std::string();
+  }
+};
+
+TEST_F(ChineseFrontScreensPlay, ThePrivacyPageAndTheParentCentreReadChinese) {
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != kWelcome;) ++i;
+  Run("step 300");
+  ASSERT_TRUE(TapWhenStill("Canvas/Agreement"));
+  Run("step 30");
+  Shot("privacy");
+  EXPECT_EQ(TextAt("[Phone]/Privacy/Card/Title"), "隐私");
+  EXPECT_EQ(TextAt("[Phone]/Privacy/Card/Line"), "你做的一切都只留在这台设备上。");
+  ASSERT_TRUE(TapWhenStill("Privacy/Card/ChoiceOK"));
+  ASSERT_TRUE(TapWhenStill("Canvas/Parents"));
+  std::smatch m;
+  std::string question =
+      clay::Object::Find("乘法验证/Panel/Board/Question")->GetComponent<clay::Text>()->text;
+  ASSERT_TRUE(std::regex_search(question, m, std::regex(R"((\d) × (\d))"))) << question;
+  for (char digit : std::to_string(std::stoi(m[1]) * std::stoi(m[2])))
+    ASSERT_TRUE(TapWhenStill(fmt::format("Board/Key{}", digit)));
+  Run("step 30");
+  Shot("parent_centre");
+  EXPECT_EQ(TextAt("[Phone]/ParentCenter/Card/Title"), "家长中心");
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 }  // namespace

@@ -237,7 +237,7 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
     return {};
   }
   if (method == "showParentCenter") {
-    ShowPage("ParentCenter", "Parent centre", "Nothing to set up on this device.");
+    ShowPage("ParentCenter", Texts().parentTitle, Texts().parentLine);
     return {};
   }
   if (method == "isAppInstalled" || method == "existsApk" || method == "isOpenLocalBox" ||
@@ -295,11 +295,11 @@ std::string PhoneStandIn::Protocol(const std::string& request) {
   if (path == "file/assetsPathFiles") return Reply(kOk, PhoneFiles::List(_settings.assetsDir));
   if (path == "business/getSoundPath") return Reply(kOk);  // no language packages on this phone
   if (path == "business/showParentCenter") {
-    ShowPage("ParentCenter", "Parent centre", "Nothing to set up on this device.");
+    ShowPage("ParentCenter", Texts().parentTitle, Texts().parentLine);
     return Reply(kOk);
   }
   if (path == "business/showWebPrivacyAgreement" || path == "business/showSmallPrivacyAgreement") {
-    ShowPage("Privacy", "Privacy", "Everything you make stays on this device.");
+    ShowPage("Privacy", Texts().privacyTitle, Texts().privacyLine);
     return Reply(kOk);
   }
   if (path == "account/isLogin") return Reply(kOk, false);
@@ -361,9 +361,11 @@ void PhoneStandIn::Send(std::string name, std::string text) {
 void PhoneStandIn::ShowGate() {
   // A question a young child cannot read; every way out answers the game.
   auto answer = [this](const char* text) { return [this, text] { Send("VERIFY_CALLBACK", text); }; };
-  _views.Panel("Gate", "For grown-ups", "Tap the number seven",
+  _views.Panel("Gate", Texts().gateTitle, Texts().gateLine,
                {{"3", answer("0")}, {"7", answer("1")}, {"9", answer("0")}, {"X", answer("0")}});
 }
+
+const PhonePageTexts& PhoneStandIn::Texts() const { return PhonePageTextsFor(_settings.language); }
 
 void PhoneStandIn::ShowPage(const std::string& name, const std::string& title, const std::string& line) {
   // A page closes on a green tick a child reads without words.

@@ -18,6 +18,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/base/signal.h"
 #include "framework/core/platform/android_host.h"
+#include "host/phone/phone_pages.h"
 #include "host/phone/phone_views.h"
 #include "product/native/native_bridge.h"
 
@@ -99,6 +100,8 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   std::optional<std::filesystem::path> AssetFile(const std::string& name) const;
   void Post(std::function<void()> work);
   void ShowGate();
+  /// The words of the phone's own pages, in the phone's language.
+  const PhonePageTexts& Texts() const;
   void ShowPage(const std::string& name, const std::string& title, const std::string& line);
 
   Settings _settings;
