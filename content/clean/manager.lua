@@ -97,6 +97,12 @@ return T.object { "清洁管理",
         W.image("Back", "clean/ui/bar_back", { 0, .5 }, { 125 + 196 / 2, -10 }, { 196, 30 }, { type = "Sliced" }),
         W.image("Bar", "clean/ui/bar", { 0, .5 }, { 125, -10 }, { 196, 30 }, { type = "Sliced", pivot = { 0, .5 } }),
         W.text("Seconds", "300", { .5, .5 }, { -110, 0 }, { 110, 60 }, { fontSize = 40, color = { .3, .2, .15, 1 }, outline = 0 }),
+        -- Left of the seconds, the time left as a picture: a disc that empties as the bar drains.
+        W.image("Timer", "clean/ui/timer_face", { 0, .5 }, { -30, 0 }, { 84, 84 }, {
+          components = { C.TimeLeftRing { Ring = "Canvas/SelfClean/Clock/Timer/Left", Bar = "Canvas/SelfClean/Clock/Bar",
+                                          BarRange = { 17, 196 } } },
+          children = { W.image("Left", "clean/ui/timer_left", { .5, .5 }, { 0, 0 }, { 84, 84 },
+                               { type = "Filled", fillMethod = "Radial360", fillOrigin = 2 }) } }),
         -- The last seconds redden the board itself, in its own rounded outline.
         W.image("Red", "clean/ui/board", { .5, .5 }, { 0, 0 }, { 340, 88 }, { type = "Sliced", color = { 1, .2, .2, .35 }, active = false }),
       } }),

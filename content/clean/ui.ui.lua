@@ -1,5 +1,5 @@
--- The cleaning's flat art: panels, the choice buttons' rims, the clock board and its bar, check marks
--- and the tiles' frames.
+-- The cleaning's flat art: panels, the choice buttons' rims, the clock board, its bar and its timer disc
+-- (a white face under a yellow disc that empties like a sweeping hand), check marks and the tiles' frames.
 local ui = require "kit.ui"
 return ui.atlas {
   density = 2,
@@ -12,5 +12,7 @@ return ui.atlas {
   ui.pill { name = "board", color = "white", height = 64 },
   ui.pill { name = "bar", color = "green", height = 30 },
   ui.pill { name = "bar_back", color = "cream", height = 30 },
+  ui.ring { name = "timer_face", size = 84, width = 38, color = "cream", rim = 0xffffff },
+  ui.ring { name = "timer_left", size = 84, width = 38, color = "yellow" },
   ui.panel { name = "tile", color = "white", radius = 20 },
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/ui/fading_effects.h"
 #include "game/foundation/ui/object_button.h"
 #include "game/foundation/ui/shake_hint.h"
+#include "game/foundation/ui/time_left_ring.h"
 
 namespace Pantrovia {
 
@@ -16,6 +17,7 @@ void RegisterFoundationUITypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<MoveWithWater>(m, "Pantrovia.MoveWithWater");
   clay::RegisterComponent<GoDisappear>(m, "Pantrovia.GoDisappear");
   clay::RegisterComponent<GoFade>(m, "Pantrovia.GoFade");
+  clay::RegisterComponent<TimeLeftRing>(m, "Pantrovia.TimeLeftRing");
 }
 
 }  // namespace Pantrovia
