@@ -109,6 +109,14 @@ TEST_F(DayTouch, ThePauseButtonPausesWhileAServedTableEatsAndPays) {
   auto* pause = clay::Object::FindObjectOfType<Pantrovia::RestaurantPauseControl>();
   ASSERT_TRUE(pause && pause->IsPaused()) << "the pause panel opens";
   EXPECT_EQ(clay::Clock::TimeScale(), 0);
+  // Half a second on, its buttons are on the board: it never stands as an empty box.
+  Run("step 30");
+  ASSERT_TRUE(pause->PanelBackButton && pause->PanelPlayButton);
+  for (auto* button : {pause->PanelBackButton.Get(), pause->PanelPlayButton.Get()})
+    EXPECT_GT(button->GetTransform().LocalScale().x,
+              0.6f * Pantrovia::RestaurantPauseControl::kPanelButtonScale)
+        << button->GetObject().Name() << " has not come";
+  Shot("paused_at_once");
   Run("step 900");  // fifteen seconds: longer than the rest of the meal
   Shot("paused_while_served");
   EXPECT_EQ(Pantrovia::Data::StorageData::PlayerStorageData::CoinCount(), coins)

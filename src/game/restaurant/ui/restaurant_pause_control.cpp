@@ -108,8 +108,15 @@ void RestaurantPauseControl::OnClickPauseButtonCallback() {
       b->GetTransform().SetLocalScale(glm::vec3(0));
       b->GetObject().SetActive(true);
     }
+  // The board springs open and its buttons pop onto it as it lands: a board left standing empty for a
+  // second read as a broken panel.
+  if (clay::Transform* board = PanelBackButton ? PanelBackButton->GetTransform().Parent() : nullptr) {
+    clay::Tweens::Kill(board);
+    board->SetLocalScale(glm::vec3(kBoardFromScale));
+    clay::Tween::Scale(*board, 1.f, kBoardSeconds).SetEase(clay::Ease::OutBack).SetUpdate(true);
+  }
   clay::DelayedCall(
-      this, 1,
+      this, kButtonsDelay,
       [this] {
         if (PanelBackButton)
           clay::Tween::Scale(PanelBackButton->GetTransform(), kPanelButtonScale, 0.3f).SetUpdate(true);

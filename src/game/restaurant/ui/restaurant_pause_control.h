@@ -20,6 +20,9 @@ namespace Pantrovia {
 class RestaurantPauseControl : public clay::Component {
  public:
   static constexpr float kPanelButtonScale = 1.3f;
+  /// The pause panel's board springs from this share of its size over this long, and its buttons begin to
+  /// pop in this long after it opens.
+  static constexpr float kBoardFromScale = .6f, kBoardSeconds = .25f, kButtonsDelay = .2f;
   /// While the corner pauses (the service), its own canvas draws and takes touches above the restaurant
   /// shell's panels that hold every other touch (a table being served, the waiter's talk, a fade), and
   /// below the tutorial's mask and the pause panel: a child's tap on the pause button always pauses.
