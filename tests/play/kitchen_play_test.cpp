@@ -42,6 +42,7 @@
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fill_controls.h"
 #include "game/cook/steps/fry/deep_fry_control.h"
@@ -110,6 +111,25 @@ class KitchenPlay : public HandsFixture<> {
   }
   void TapSlip(const std::string& dish) { ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish)); }
 };
+
+// A new order's slip pops onto the board at a size a child can read at once, never as a speck.
+TEST_F(KitchenPlay, ANewSlipShowsAtAReadableSizeFromItsFirstFrame) {
+  EnterKitchen();
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board);
+  TryOut()->Order({"披萨薯条"});
+  clay::Ref<Pantrovia::Cook::OrderItem> slip;
+  float first = 0;
+  for (int i = 0; i < 120 && first == 0; ++i) {
+    Run("step 1");
+    for (auto& item : board->OrderItemList)
+      if (item && item->DishName() == "披萨薯条") slip = item;
+    if (slip) first = slip->GetTransform().LocalScale().x;
+  }
+  ASSERT_GT(first, 0) << "the new slip never showed";
+  Shot("slip_first_frame");
+  EXPECT_GE(first, 0.5f) << "the slip first shows as a speck, not at half its size or more";
+}
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
   EnterKitchen();

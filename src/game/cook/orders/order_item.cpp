@@ -24,6 +24,8 @@ constexpr const char* kCountDown = "CountDown";
 constexpr float kDoneDishDelay = 0.3f;
 constexpr float kNoDrinkMachineCut = 5;
 constexpr float kShowSeconds = 0.3f, kFirstShowScale = 0.8f;
+/// A slip appears at this share of the size it grows to.
+constexpr float kAppearShare = 0.7f;
 constexpr float kShowDoneDelay = 0.4f;
 constexpr float kBlinkSeconds = 0.08f, kBlinkHold = 0.25f, kBlinkFade = 0.3f;
 // The wave material's level and the speed of its ripples, which run while the countdown does.
@@ -138,14 +140,21 @@ void OrderItem::Show(float delay, bool isFirstShow, bool isSnap) {
     return;
   }
   clay::Ref<OrderItem> self(this);
-  _scaleTween = clay::Tween::Scale(GetTransform(), target, kShowSeconds)
-                    .SetDelay(delay + 0.1f)
-                    .SetEase(clay::Ease::Linear)
-                    .SetOwner(this)
-                    .OnComplete([self, isFirstShow] {
-                      if (self && !isFirstShow && self->ItemState == OrderItemState::未制作 && !self->Order)
-                        self->SetClickable(true);
-                    });
+  // The slip pops in at a size a child can read and springs to its own: grown from nothing, its first
+  // frames showed a speck of a slip.
+  _scaleTween = clay::DelayedCall(this, delay + 0.1f, [self, target, isFirstShow] {
+    if (!self) return;
+    clay::Transform& t = self->GetTransform();
+    if (t.LocalScale().x < kAppearShare * target) t.SetLocalScale(glm::vec3(kAppearShare * target));
+    self->_scaleTween =
+        clay::Tween::Scale(t, target, kShowSeconds)
+            .SetEase(clay::Ease::OutBack)
+            .SetOwner(self.Get())
+            .OnComplete([self, isFirstShow] {
+              if (self && !isFirstShow && self->ItemState == OrderItemState::未制作 && !self->Order)
+                self->SetClickable(true);
+            });
+  });
 }
 
 void OrderItem::Hide() {
