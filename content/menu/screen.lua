@@ -53,8 +53,10 @@ return function(root, dishCount)
         }, { fill = true }),
         W.group("Cooling", {
           W.image("Coin", "menu/ui/coin_big", { .5, .5 }, { 0, 18 }, { 120, 120 }, { color = { .7, .7, .7, 1 } }),
-          W.image("Fill", "menu/ui/ring", { .5, .5 }, { 0, 18 }, { 130, 130 }, { type = "Filled", fillMethod = "Radial360",
-            color = { 1, 1, 1, .9 } }),
+          -- The time still to wait, as a disc over the grey coin that empties clockwise from the top, beside
+          -- the minutes and seconds.
+          W.image("Fill", "menu/ui/timer_pie", { .5, .5 }, { 0, 18 }, { 120, 120 }, { type = "Filled",
+            fillMethod = "Radial360", fillOrigin = 2, color = { 1, 1, 1, .85 } }),
           W.text("Left", "10:00", { .5, 0 }, { 0, 30 }, { 160, 50 }, { fontSize = 36 }),
         }, { fill = true, active = false }),
       } }),

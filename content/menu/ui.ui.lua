@@ -1,4 +1,5 @@
--- The daily menu's flat art: the board, the dish cards, price tags, the buttons and the coin.
+-- The daily menu's flat art: the board, the dish cards, price tags, the buttons, the coin and the reward
+-- card's timer disc.
 local ui = require "kit.ui"
 local svg = ui.svg
 
@@ -29,6 +30,8 @@ return ui.atlas {
   ui.star { name = "star", size = 56 },
   ui.star { name = "hand", size = 30, color = "coral" },
   ui.ring { name = "ring", size = 120, width = 14, color = "yellow", rim = 0xffffff },
+  -- The reward card's wait as a picture: a disc over the coin that empties like a sweeping clock hand.
+  ui.ring { name = "timer_pie", size = 120, width = 56, color = "teal" },
   ui.panel { name = "slot", color = "white", radius = 60 },
   fade,
 }
