@@ -30,22 +30,33 @@ end
 -- pieces that jump in a pan's oil. The template brings the pan's floor and rim as colliders, at `floor`
 -- above the step's point, so the pieces tumble inside whatever pan the station has. `with` adds other
 -- food fried among them, each kind a table of its own `mesh`, `material`, `size`, `mass` and `pieces`.
+-- A kind with `curl` draws each piece under a child "Curl" (the piece's own frame that the step bends),
+-- and `curls` (a function given the curls' paths) adds the step's own fields; `control` names another
+-- pan control than FryControl.
 function steps.panFry(t)
   local y, r = t.floor or 0, t.radius or .1
-  local pieces = {}
+  local pieces, curls = {}, {}
   for _, kind in ipairs { t, table.unpack(t.with or {}) } do
     for _, p in ipairs(kind.pieces) do
-      pieces[#pieces + 1] = T.object { "Piece" .. (#pieces + 1), at = { p[1], y + .01, p[2] }, rot = { 0, p[3] or 0, 0 },
-        C.MeshRenderer { mesh = kind.mesh, materials = { kind.material } },
+      local name = "Piece" .. (#pieces + 1)
+      local look = C.MeshRenderer { mesh = kind.mesh, materials = { kind.material } }
+      if kind.curl then
+        curls[#curls + 1] = "Food/" .. name .. "/Curl"
+        look = T.object { "Curl", T.object { "Mesh", look } }
+      end
+      pieces[#pieces + 1] = T.object { name, at = { p[1], y + .01, p[2] }, rot = { 0, p[3] or 0, 0 },
+        look,
         C.BoxCollider { center = { 0, kind.size[2] / 2, 0 }, size = kind.size },
         C.Rigidbody { mass = kind.mass or t.mass or .03, drag = 1, angularDrag = 1 },
       }
     end
   end
+  local fields = { IngredientsParent = "Food", InteractableAreaObj = "Touch", FryForceLimet = t.limit or .04,
+                   BoilForce = t.jump or .012 }
+  for k, v in pairs(t.curls and t.curls(curls) or {}) do fields[k] = v end
   local wall = function(name, at, size) return T.object { name, at = at, C.BoxCollider { size = size } } end
   return T.template(T.object { t[1],
-    C.FryControl { IngredientsParent = "Food", InteractableAreaObj = "Touch", FryForceLimet = t.limit or .04,
-                   BoilForce = t.jump or .012 },
+    C[t.control or "FryControl"](fields),
     T.object { "Food", pieces },
     T.object { "Pan",
       wall("Floor", { 0, y - .005, 0 }, { 2 * r, .01, 2 * r }),

@@ -355,6 +355,80 @@ void ChopControl::OnDragDirection() {
   });
 }
 
+// ---- ChopShallotControl ----
+
+void ChopShallotControl::DrawChopCount() {
+  ChopCount = CutPointsParet ? int(CutPointsParet->GetObject().ChildCount()) : 0;
+}
+
+void ChopShallotControl::FillChopPoints() {
+  _chopPoints.clear();
+  if (!CutPointsParet) return;
+  clay::Object& points = CutPointsParet->GetObject();
+  for (size_t i = 0; i < points.ChildCount(); ++i)
+    _chopPoints.push_back(points.Child(i).GetTransform().Position());
+}
+
+void ChopShallotControl::RollAway(clay::Transform& piece, float by) {
+  if (auto* body = piece.GetObject().GetComponent<clay::Rigidbody>()) body->isKinematic = true;
+  // It tips over onto its cut face as it leaves the knife, the ring showing upwards.
+  glm::quat start = piece.Rotation();
+  glm::quat turn = glm::angleAxis(glm::radians(by > 0 ? -90.f : 90.f), glm::vec3(0, 0, 1)) * start;
+  glm::vec3 from = piece.Position();
+  auto extent = WorldExtent(piece.GetObject());
+  float floor = extent ? BoardUnder(piece.GetObject(), extent->low) : from.y;
+  glm::vec3 to = from + glm::vec3(by, 0, 0);
+  to.y += DropOnto(piece.GetObject(), to, turn, floor);
+  clay::Ref<clay::Transform> ref(&piece);
+  clay::Tween::To<float>(
+      &piece.GetObject(), [] { return 0.f; },
+      [ref, from, to, start, turn](float k) {
+        if (!ref) return;
+        ref->SetPosition(glm::mix(from, to, k));
+        ref->SetRotation(glm::slerp(start, turn, std::min(k * 1.4f, 1.f)));
+      },
+      1.f, kRollSeconds)
+      .SetEase(clay::Ease::OutBounce)
+      .SetOwner(this);
+}
+
+void ChopShallotControl::OnDragDirection() {
+  int n = int(_chopPoints.size());
+  if (_isBusy || !_isFoodReady || _cutTime >= n) return;
+  _isBusy = true;
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS16010);
+  glm::vec3 at = _chopPoints[size_t(_cutTime)];
+  if (CutPointsParet && !EffectOriObject.empty())
+    if (auto tmpl = clay::Resources::Load<clay::Object>(EffectOriObject)) {
+      clay::Object& point = CutPointsParet->GetObject().Child(size_t(_cutTime));
+      clay::Object* effect = clay::Object::Instantiate(*tmpl, &point);
+      effect->GetTransform().SetLocalPosition(glm::vec3(0));
+    }
+  StrikeKnife(at, _cutTime + 1);
+  HideGestureHint();
+  // No split: the ring under the knife is a piece of its own, and it rolls away from the blade.
+  if (_currentChopIngredient) {
+    RollAway(_currentChopIngredient->GetTransform(), kRollAway);
+    ++_freed;
+  }
+  if (_cutTime + 1 == n && !ShallotPiceList.empty() && ShallotPiceList.back()) {
+    RollAway(ShallotPiceList.back()->GetObject().GetTransform(), -kRootBack);
+    ++_freed;
+  }
+  ++_cutTime;
+  MovePointer(_cutTime, n, kCutPause);
+  Later(kCutPause, [this, n] {
+    if (_cutTime < n) {
+      _isBusy = false;
+      if (IngredientsParent && _cutTime < int(IngredientsParent->GetObject().ChildCount()))
+        _currentChopIngredient = &IngredientsParent->GetObject().Child(size_t(_cutTime));
+      if (MayShowHint()) ShowGestureHint();
+    } else {
+      _isFinished = true;
+    }
+  });
+}
+
 void ChopControl::ShowGestureHint() {
   if (!MayShowHint() || _cutTime >= int(_chopPoints.size())) return;
   ShowHint(HintKind::CutDown, _chopPoints[size_t(_cutTime)]);

@@ -7,7 +7,8 @@
 // ChopControl cuts one piece at ChopCount points; ChopTomatoControl cuts two tomatoes, sending the first
 // one's rest away at its middle cut and going on with the second. ChopOnionControl and
 // ChopStrawberryControl cut at their authored points: the first cut halves the food and the halves part,
-// the later cuts slice the half still under the knife.
+// the later cuts slice the half still under the knife. ChopShallotControl cuts a spring onion laid out as
+// separate rings: each cut lets the next ring roll away from the knife, the last one the root end too.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/physics/rigidbody.h"
 #include "game/cook/steps/board_step_control.h"
 #include "game/foundation/gesture/swipe_gestures.h"
 
@@ -148,6 +150,37 @@ class ChopTomatoControl : public ChopControl {
 
  public:
   BOOST_DESCRIBE_CLASS(ChopTomatoControl, (ChopControl), (TomatoParent, StitchingIndex, RestPlace), (), ())
+};
+
+/// A spring onion made of its rings, in cutting order, and its root end last: one cut at each authored
+/// cut point frees the ring under the knife, which rolls away from the blade; the last cut lets the root
+/// end fall back too. The count of cuts is the count of authored cut points, so the bar, the hint and
+/// the rings agree.
+class ChopShallotControl : public ChopControl {
+ public:
+  /// The rings in order, the root end last; each a kinematic body until its cut.
+  std::vector<clay::Ref<clay::Rigidbody>> ShallotPiceList;
+
+  static constexpr float kRollSeconds = 0.3f;
+  /// How far a freed ring rolls from the knife, and the root end back from it (m, in the step's frame).
+  static constexpr float kRollAway = 0.02f, kRootBack = 0.012f;
+
+  /// The rings freed so far.
+  int FreedCount() const { return _freed; }
+
+ protected:
+  void DrawChopCount() override;
+  void FillChopPoints() override;
+  void OnDragDirection() override;
+
+ private:
+  /// The ring (or root end) rolls `by` along world x, turning on its own axis as it goes, and settles on
+  /// the board: a tween, so it never leaves the board whatever the frame rate.
+  void RollAway(clay::Transform& piece, float by);
+  int _freed = 0;
+
+ public:
+  BOOST_DESCRIBE_CLASS(ChopShallotControl, (ChopControl), (ShallotPiceList), (), ())
 };
 
 /// The onion and the strawberry: the first cut parts the two halves (the strawberry's is a real split, the

@@ -53,6 +53,7 @@ void RegisterStepsTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ChopHalvesControl>(m, "Pantrovia.Cook.ChopHalvesControl");
   clay::RegisterComponent<ChopOnionControl>(m, "Pantrovia.Cook.ChopOnionControl");
   clay::RegisterComponent<ChopStrawberryControl>(m, "Pantrovia.Cook.ChopStrawberryControl");
+  clay::RegisterComponent<ChopShallotControl>(m, "Pantrovia.Cook.ChopShallotControl");
   clay::RegisterComponent<PeelLettuceControl>(m, "Pantrovia.Cook.PeelLettuceControl");
   clay::RegisterComponent<CoverFlourControl>(m, "Pantrovia.Cook.CoverFlourControl");
   clay::RegisterComponent<CrushAlmondsControl>(m, "Pantrovia.Cook.CrushAlmondsControl");

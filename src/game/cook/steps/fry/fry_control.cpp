@@ -201,4 +201,44 @@ void FryControl::LoseFocus() {
   StopFocusLoop();
 }
 
+// ---- FryFatBeefControl ----
+
+void FryFatBeefControl::InitRigidBodyAndMat() {
+  if (!IngredientsParent) return;
+  clay::Object& food = IngredientsParent->GetObject();
+  for (size_t i = 0; i < food.ChildCount(); ++i) {
+    clay::Object& slice = food.Child(i);
+    if (auto* body = slice.GetComponent<clay::Rigidbody>()) _ingredientsRbList.emplace_back(body);
+    // A slice's material sits deeper, on the renderer under its curl; what fries with it has its own.
+    clay::MeshRenderer* r = slice.GetComponent<clay::MeshRenderer>();
+    if (!r && slice.ChildCount() > 0 && slice.Child(0).ChildCount() > 0)
+      r = slice.Child(0).Child(0).GetComponent<clay::MeshRenderer>();
+    if (r) Drive(*r);
+  }
+  SetRawLooks();
+  _restScales.clear();
+  for (auto& curl : FatBeefAnimList) _restScales.push_back(curl ? curl->LocalScale() : glm::vec3(1));
+}
+
+void FryFatBeefControl::PoseCurls(float k) {
+  _curl = k;
+  for (size_t i = 0; i < FatBeefAnimList.size(); ++i) {
+    clay::Transform* curl = FatBeefAnimList[i].Get();
+    if (!curl) continue;
+    glm::vec3 rest = i < _restScales.size() ? _restScales[i] : glm::vec3(1);
+    curl->SetLocalScale(rest * glm::vec3(1 - kShrink * k, 1 + kCrinkle * k, 1 - 0.6f * kShrink * k));
+    // Neighbouring slices curl opposite ways, as thin meat does in a hot pan.
+    float side = i % 2 == 0 ? 1.f : -1.f;
+    curl->SetLocalEulerAngles({side * 18 * k, 0, side * 10 * k});
+  }
+}
+
+bool FryFatBeefControl::CookLook(float cook) {
+  float fry = std::min(kFatBeefRange * cook, kFatBeefRange);
+  _currentFryState = fry;
+  SetDriven("_Transition", fry);
+  PoseCurls(std::clamp(cook, 0.f, 1.f));
+  return fry >= kFatBeefRange;
+}
+
 }  // namespace Pantrovia::Cook

@@ -75,4 +75,32 @@ class FryControl : public HeatStepControl {
                        (IngredientsParent, InteractableAreaObj, FryForceLimet, BoilForce), (), ())
 };
 
+/// Thin slices of fatty beef: as they fry they shrink and curl at the edges, each slice's curl following
+/// the bar to green, and their colour runs on to 1.5 (fully browned at green, not two thirds of the way).
+/// Each slice holds its curl under its first child and its renderer under that.
+class FryFatBeefControl : public FryControl {
+ public:
+  /// The slices' curls, one a slice in slice order (the first child of each).
+  std::vector<clay::Ref<clay::Transform>> FatBeefAnimList;
+
+  static constexpr float kFatBeefRange = 1.5f;
+  /// How far a slice shrinks across, and how much it crinkles up, when fully curled.
+  static constexpr float kShrink = 0.22f, kCrinkle = 1.6f;
+
+  /// How far the slices have curled, 0 raw to 1 at green.
+  float Curl() const { return _curl; }
+
+ protected:
+  void InitRigidBodyAndMat() override;
+  bool CookLook(float cook) override;
+
+ private:
+  void PoseCurls(float k);
+  std::vector<glm::vec3> _restScales;
+  float _curl = 0;
+
+ public:
+  BOOST_DESCRIBE_CLASS(FryFatBeefControl, (FryControl), (FatBeefAnimList), (), ())
+};
+
 }  // namespace Pantrovia::Cook

@@ -13,6 +13,7 @@ namespace Pantrovia::Cook {
 void RegisterFryTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DeepFryControl>(m, "Pantrovia.Cook.DeepFryControl");
   clay::RegisterComponent<FryControl>(m, "Pantrovia.Cook.FryControl");
+  clay::RegisterComponent<FryFatBeefControl>(m, "Pantrovia.Cook.FryFatBeefControl");
   clay::RegisterComponent<MakeOmeletteControl>(m, "Pantrovia.Cook.MakeOmeletteControl");
   clay::RegisterComponent<TwoSidedFryControl>(m, "Pantrovia.Cook.TwoSidedFryControl");
   clay::RegisterComponent<IronPlateFryControl>(m, "Pantrovia.Cook.IronPlateFryControl");

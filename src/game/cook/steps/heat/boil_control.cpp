@@ -1,5 +1,7 @@
 #include "game/cook/steps/heat/boil_control.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
@@ -287,6 +289,55 @@ void BoilControl::GoOn() {
   CookStepControlBase::GoOn();
   if (_gesture) _gesture->SetEnabled(true);
   if (_circleGesture) _circleGesture->SetEnabled(true);
+}
+
+// ---- BoilRedBeanSoupControl ----
+
+void BoilRedBeanSoupControl::OnAwake() {
+  BoilControl::OnAwake();
+  if (!_soupMaterial) return;
+  _startColor1 = _soupMaterial->GetColor("_Color");
+  _startColor2 = _soupMaterial->GetColor("_Color2");
+  _colorDelta1 = RipeSoupColor1 - _startColor1;
+  _colorDelta2 = RipeSoupColor2 - _startColor2;
+}
+
+void BoilRedBeanSoupControl::SetColors(glm::vec4 water, glm::vec4 body) {
+  if (!_soupMaterial) return;
+  _soupMaterial->SetColor("_Color", water);
+  _soupMaterial->SetColor("_Color2", body);
+}
+
+glm::vec4 BoilRedBeanSoupControl::WaterColor() const {
+  return _soupMaterial ? _soupMaterial->GetColor("_Color") : glm::vec4(1);
+}
+glm::vec4 BoilRedBeanSoupControl::BodyColor() const {
+  return _soupMaterial ? _soupMaterial->GetColor("_Color2") : glm::vec4(1);
+}
+
+bool BoilRedBeanSoupControl::CookLook(float cook) {
+  bool ripe = BoilControl::CookLook(cook);
+  float k = std::clamp(cook, 0.f, 1.f);
+  SetColors(_startColor1 + _colorDelta1 * k, _startColor2 + _colorDelta2 * k);
+  return ripe;
+}
+
+void BoilRedBeanSoupControl::BurnLook(float unburnt) {
+  BoilControl::BurnLook(unburnt);
+  float burnt = std::clamp(1 - unburnt, 0.f, 1.f);
+  SetColors(RipeSoupColor1 + _colorDelta1 * burnt, RipeSoupColor2 + _colorDelta2 * burnt);
+}
+
+void BoilRedBeanSoupControl::OnStartColor(BarBlockColor color) {
+  BoilControl::OnStartColor(color);
+  if (color == BarBlockColor::绿) {
+    if (EffectAnim) EffectAnim->SetTrigger("Ripe");
+  } else if (color == BarBlockColor::红) {
+    // From here the colours run on towards their burnt shades.
+    _colorDelta1 = BurnedSoupColor1 - RipeSoupColor1;
+    _colorDelta2 = BurnedSoupColor2 - RipeSoupColor2;
+    if (EffectAnim) EffectAnim->SetTrigger("Burn");
+  }
 }
 
 }  // namespace Pantrovia::Cook

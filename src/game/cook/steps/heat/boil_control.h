@@ -112,4 +112,36 @@ class BoilControl : public HeatStepControl {
                        (), ())
 };
 
+/// Red-bean soup: besides the base's looks, the soup's two colours run from where the template leaves
+/// them to their ripe shades while it cooks (the water clouds, the body deepens to the beans' red) and on
+/// to their burnt shades in the red. "_Color" tints the soup's first colouring (its water), "_Color2"
+/// its second (its body), which the soup's "_Factor" blends in.
+class BoilRedBeanSoupControl : public BoilControl {
+ public:
+  glm::vec4 RipeSoupColor1{1}, RipeSoupColor2{1};
+  glm::vec4 BurnedSoupColor1{1}, BurnedSoupColor2{1};
+  /// Optional: told "Ripe" at green and "Burn" in the red.
+  clay::Ref<clay::Animator> EffectAnim;
+
+  void OnAwake() override;
+  void OnStartColor(BarBlockColor color) override;
+  /// The soup's two colours now.
+  glm::vec4 WaterColor() const;
+  glm::vec4 BodyColor() const;
+
+ protected:
+  bool CookLook(float cook) override;
+  void BurnLook(float unburnt) override;
+
+ private:
+  void SetColors(glm::vec4 water, glm::vec4 body);
+  glm::vec4 _startColor1{1}, _startColor2{1};
+  glm::vec4 _colorDelta1{0}, _colorDelta2{0};
+
+ public:
+  BOOST_DESCRIBE_CLASS(BoilRedBeanSoupControl, (BoilControl),
+                       (RipeSoupColor1, RipeSoupColor2, BurnedSoupColor1, BurnedSoupColor2, EffectAnim), (),
+                       ())
+};
+
 }  // namespace Pantrovia::Cook

@@ -18,6 +18,7 @@ void RegisterHeatStepTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<DrinkMachineCooker>(m, "Pantrovia.Cook.DrinkMachineCooker");
   clay::RegisterComponent<HeatStepControl>(m, "Pantrovia.Cook.HeatStepControl");
   clay::RegisterComponent<BoilControl>(m, "Pantrovia.Cook.BoilControl");
+  clay::RegisterComponent<BoilRedBeanSoupControl>(m, "Pantrovia.Cook.BoilRedBeanSoupControl");
   clay::RegisterComponent<BoilWithFillingControl>(m, "Pantrovia.Cook.BoilWithFillingControl");
   clay::RegisterComponent<BoilWithCreamControl>(m, "Pantrovia.Cook.BoilWithCreamControl");
   clay::RegisterComponent<BoilWithSaltControl>(m, "Pantrovia.Cook.BoilWithSaltControl");

@@ -1,0 +1,149 @@
+// The inn's own steps played through the driver by the player's hands, one row a step: the kitchen starts
+// the step at its station as a tap on its card would, the hands work it by touches alone, and Done scores
+// the green at the end of its bar. Each step is pictured in the middle of its work
+// (PANTROVIA_SHOTS=DIR, at the shape PANTROVIA_PLAY_SIZE=WxH gives).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "driven_scene.h"
+#include "driver.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/dish/dish_data.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_try_out.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fry/fry_control.h"
+#include "game/cook/steps/heat/boil_control.h"
+#include "hands/hands.h"
+#include "host/runtime.h"
+
+using nlohmann::json;
+using namespace Pantrovia::Cook;
+
+namespace {
+
+struct Row {
+  const char* step;
+  const char* id;
+  Pantrovia::CookType station;
+  /// The cooker put on the station first; none for the board.
+  const char* cooker = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
+
+class InnSteps : public HandsFixture<::testing::TestWithParam<Row>> {
+ protected:
+  void SetUp() override {
+    game.Start("kitchen/kitchen.scene", "inn-steps");
+    if (!HasFatalFailure()) game.WaitForTitle();
+  }
+  void Midway(CookStepControlBase& step) override { Shot(fmt::format("inn_{}_mid", step.StepName())); }
+
+  /// Opens the kitchen as the inn's, puts the row's cooker on its station and starts the row's step there;
+  /// returns its control once it has set up.
+  CookStepControlBase* Open(const Row& row) {
+    clay::SceneManager::LoadScene("Kitchen");
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    Step(30);
+    auto* kitchen = CookManager::Current();
+    auto* tryOut = clay::Object::FindObjectOfType<KitchenTryOut>();
+    if (!kitchen || !tryOut || !tryOut->Slip()) return nullptr;
+    kitchen->RestaurantType = Pantrovia::RestaurantType::日式;
+    if (row.cooker)
+      for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
+        if (place->CookPlaceCookType == row.station) place->PutCooker(row.cooker, nullptr);
+    Step(10);
+    auto step = std::make_shared<CookStep>();
+    step->StepName = row.step;
+    step->ID = row.id;
+    step->StepCookType = row.station;
+    step->BarDirection =
+        row.station == Pantrovia::CookType::切 ? ProgressBarDirection::竖 : ProgressBarDirection::横;
+    clay::Object* card = clay::Object::Create(std::string("Card ") + row.step, &tryOut->GetObject());
+    auto* item = card->AddComponent<CookStepItem>();
+    item->SetCookStep(step);
+    kitchen->ChooseCookStep(tryOut->Slip(), item);
+    for (int frame = 0; frame < 180; ++frame) {
+      for (auto& info : kitchen->StepInfos())
+        if (info->CookStepControl && info->CookStepControl->IsInited()) return info->CookStepControl.Get();
+      Step(1);
+    }
+    return nullptr;
+  }
+  /// Presses the bar's Done and returns the step's score.
+  std::optional<float> Done(CookStepControlBase& step) {
+    if (!Pantrovia::Drive::PressDone(*this, step)) return std::nullopt;
+    for (int frame = 0; frame < 120; ++frame) {
+      for (auto& info : CookManager::Current()->StepInfos())
+        if (info->result) return info->result->Score;
+      Step(1);
+    }
+    return std::nullopt;
+  }
+};
+
+// Every inn step is worked by the hands alone, is heard, and scores green; nothing of it is missing.
+TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
+  const Row& row = GetParam();
+  Run("events");
+  CookStepControlBase* control = Open(row);
+  ASSERT_TRUE(control) << "the kitchen starts " << row.step << " from the inn's steps";
+  Shot(fmt::format("inn_{}_0", row.step));
+  ASSERT_TRUE(Pantrovia::Drive::WorkStep(*this, *control)) << "the hands work it to green";
+  if (auto* shallot = dynamic_cast<ChopShallotControl*>(control)) {
+    EXPECT_EQ(shallot->CutTime(), shallot->ChopCount) << "one cut a swipe, at every authored cut";
+    EXPECT_EQ(shallot->FreedCount(), int(shallot->ShallotPiceList.size()))
+        << "every ring and the root fell away";
+    EXPECT_TRUE(shallot->IsFinished());
+  }
+  Step(40);
+  if (auto* soup = dynamic_cast<BoilRedBeanSoupControl*>(control)) {
+    // Ripe at green: the water and the body have reached their ripe shades.
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(soup->WaterColor()[i], soup->RipeSoupColor1[i], 0.02f);
+      EXPECT_NEAR(soup->BodyColor()[i], soup->RipeSoupColor2[i], 0.02f);
+    }
+  }
+  if (auto* beef = dynamic_cast<FryFatBeefControl*>(control)) {
+    EXPECT_FLOAT_EQ(beef->Curl(), 1) << "the slices have curled all the way at green";
+    ASSERT_FALSE(beef->DrivenMaterials().empty());
+    EXPECT_FLOAT_EQ(beef->DrivenMaterials().front()->GetFloat("_Transition"),
+                    FryFatBeefControl::kFatBeefRange);
+  }
+  Shot(fmt::format("inn_{}_2", row.step));
+  auto score = Done(*control);
+  ASSERT_TRUE(score) << "the bar's Done ends the step";
+  EXPECT_EQ(*score, 10);
+  int sounds = 0;
+  json events = Run("events");
+  for (auto& e : events["events"]) {
+    if (e["kind"] == "missing") {
+      std::string path = e["path"].get<std::string>();
+      EXPECT_TRUE(path.starts_with("DataAssets/"))
+          << "every sound and template of the step is there: " << path;
+    }
+    EXPECT_NE(e["kind"], "fault") << e.dump();
+    if (e["kind"] == "sound") ++sounds;
+  }
+  EXPECT_GT(sounds, 0) << "the step is heard";
+}
+
+const Row kRows[] = {
+    {"切葱花", "C01", Pantrovia::CookType::切},
+    {"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+    {"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, InnSteps, ::testing::ValuesIn(kRows));
+
+}  // namespace
