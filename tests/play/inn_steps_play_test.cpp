@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
+#include <glm/glm.hpp>
 
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
+#include "game/cook/steps/fry/egg_muffin_controls.h"
 #include "game/cook/steps/fry/fry_control.h"
 #include "game/cook/steps/heat/boil_control.h"
+#include "game/cook/steps/heat/boil_filling_control.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
@@ -41,7 +44,7 @@ struct Row {
 
 std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
 
-class InnSteps : public HandsFixture<::testing::TestWithParam<Row>> {
+class InnKitchen : public HandsFixture<> {
  protected:
   void SetUp() override {
     game.Start("kitchen/kitchen.scene", "inn-steps");
@@ -92,6 +95,8 @@ class InnSteps : public HandsFixture<::testing::TestWithParam<Row>> {
   }
 };
 
+class InnSteps : public InnKitchen, public ::testing::WithParamInterface<Row> {};
+
 // Every inn step is worked by the hands alone, is heard, and scores green; nothing of it is missing.
 TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
   const Row& row = GetParam();
@@ -105,6 +110,15 @@ TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
     EXPECT_EQ(shallot->FreedCount(), int(shallot->ShallotPiceList.size()))
         << "every ring and the root fell away";
     EXPECT_TRUE(shallot->IsFinished());
+  }
+  if (auto* rice = dynamic_cast<BoilRiceControl*>(control)) {
+    EXPECT_TRUE(rice->IsLidOn() && rice->IsRattling()) << "the lid sits and the steamer rattles on the pot";
+    EXPECT_EQ(rice->SteamerLid->GetObject().Parent(), &rice->Steamer->GetObject())
+        << "the lid rides the steamer";
+  }
+  if (auto* omelette = dynamic_cast<TamagoyakiControl*>(control)) {
+    EXPECT_EQ(omelette->LayersRolled(), omelette->RollCount) << "rolled layer by layer";
+    EXPECT_TRUE(omelette->Tamagoyaki->ActiveSelf()) << "the whole omelette lies in the pan";
   }
   Step(40);
   if (auto* soup = dynamic_cast<BoilRedBeanSoupControl*>(control)) {
@@ -138,10 +152,42 @@ TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
   EXPECT_GT(sounds, 0) << "the step is heard";
 }
 
+// The steamer's lid dropped beside the steamer flies back and waits, and nothing steams; dropped on the
+// steamer it sits and the rice steams. Taken away while it steams (a fire at another station), the step
+// leaves no rattle or loop sound behind.
+TEST_F(InnKitchen, AMissedLidGoesBackAndATakenAwayStepFallsSilent) {
+  auto* rice = dynamic_cast<BoilRiceControl*>(Open({"蒸米饭", "GZA2", Pantrovia::CookType::煮, "A级锅"}));
+  ASSERT_TRUE(rice);
+  ASSERT_TRUE(StepUntil([&] { return rice->IsLidWaiting(); }, 120)) << "the lid comes down beside the pot";
+  glm::vec3 waits = rice->SteamerLid->Position();
+  Shot("inn_蒸米饭_lid");
+  // Beside the pot, off to the left: not the steamer.
+  Drag(ScreenOf(waits + glm::vec3(0, .02f, 0)), ScreenOf(rice->LidSeat->Position() + glm::vec3(.45f, 0, 0)));
+  Step(40);
+  EXPECT_FALSE(rice->IsLidOn());
+  EXPECT_EQ(rice->LidReturns(), 1);
+  EXPECT_LT(glm::distance(rice->SteamerLid->Position(), waits), 1e-3f) << "the lid is back where it waited";
+  EXPECT_FALSE(rice->IsFollowing()) << "nothing steams without the lid";
+  Drag(ScreenOf(waits + glm::vec3(0, .02f, 0)), ScreenOf(rice->LidSeat->Position()));
+  ASSERT_TRUE(StepUntil([&] { return rice->IsFollowing(); }, 90)) << "seated, the rice steams";
+  EXPECT_TRUE(rice->IsRattling());
+  Step(30);
+  EXPECT_FALSE(DrivenGame::PlayingLoops().empty()) << "the steamer sounds as it works";
+  rice->DestroyStep();
+  Step(10);
+  EXPECT_EQ(DrivenGame::PlayingLoops(), std::vector<std::string>{}) << "no loop sound outlives the step";
+  json events = Run("events");
+  for (auto& e : events["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
 const Row kRows[] = {
     {"切葱花", "C01", Pantrovia::CookType::切},
     {"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
     {"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"烤鸡肉串", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"烤丸子", "TBAF", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"蒸米饭", "GZA2", Pantrovia::CookType::煮, "A级锅"},
+    {"煎玉子烧", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, InnSteps, ::testing::ValuesIn(kRows));

@@ -19,4 +19,33 @@ function pot.redBeans()
                       paints = { { S.union(0, eyes), 0xf2e6d6, soft = .0006 } } } }
 end
 
+-- The bamboo steamer that sits on the pot's rim: a round basket 24 cm across and 7 cm high, its floor
+-- a little above its foot, with two darker bands round it.
+pot.STEAMER_R, pot.STEAMER_H = .12, .07
+function pot.steamer()
+  local r, h = pot.STEAMER_R, pot.STEAMER_H
+  return { kit.lathe {
+    profile = { { 0, .008 }, { r - .008, .008 }, { r - .008, h, .003 }, { r, h, .003, color = 0xe8c684 }, { r, h * .72, color = 0xcf9f58 },
+                { r, h * .62, color = 0xf2d49a }, { r, h * .3, color = 0xcf9f58 }, { r, h * .2, color = 0xf2d49a }, { r, 0, .003 },
+                { 0, 0 } },
+    color = 0xf2d49a, segments = 40, gloss = .3 } }
+end
+
+-- The rice in the steamer: a lumpy white bed, a little domed.
+function pot.rice()
+  local grains = S.cylinder(pot.STEAMER_R - .012, .008, .006):noise(140, .0018):at(0, .008, 0)
+  return { kit.clay { shape = grains, color = 0xdad7cc, gloss = .55, cells = 96 } }
+end
+
+-- The steamer's lid: a low bamboo dome with a knob, its slats drawn as rings.
+function pot.steamerLid()
+  local r = pot.STEAMER_R + .004
+  return {
+    kit.lathe { profile = { { 0, .046 }, { .02, .046 }, { r * .55, .038, .01, color = 0xe6c27e }, { r * .8, .026, .006, color = 0xf2d49a },
+                            { r, .012, .004, color = 0xdcb470 }, { r, 0, .002 }, { r - .006, 0 }, { r - .006, .01 }, { 0, .036 } },
+                color = 0xf2d49a, segments = 40, gloss = .3 },
+    kit.clay { shape = S.cylinder(.014, .006, .004):at(0, .052, 0), color = 0xa8743a, gloss = .4, cells = 24 },
+  }
+end
+
 return pot

@@ -349,6 +349,20 @@ bool PourIn(Hands& h, BoilWithFillingControl& fill) {
   return true;
 }
 
+/// The steamer's lid is dragged from where it waits onto the steamer, until it sits.
+bool SeatLid(Hands& h, BoilRiceControl& rice) {
+  h.StepUntil([&] { return rice.IsLidWaiting(); }, 120);
+  for (int go = 0; go < 3 && !rice.IsLidOn(); ++go) {
+    if (!rice.SteamerLid || !rice.LidSeat) return Fail(h, rice, "no lid or steamer");
+    h.Drag(h.ScreenOf(rice.SteamerLid->Position() + glm::vec3(0, .02f, 0)),
+           h.ScreenOf(rice.LidSeat->Position()));
+    h.StepUntil([&] { return rice.IsLidOn(); }, 60);
+  }
+  if (!rice.IsLidOn()) return Fail(h, rice, "the lid never sat on the steamer");
+  h.StepUntil([&] { return rice.IsFollowing(); }, 60);
+  return true;
+}
+
 /// Holds a press at `at` (moving round it when `stir`) until Done would score green.
 bool HoldUntilGreen(Hands& h, CookStepControlBase& step, Point at, bool stir) {
   int inside = 0;  // frames held inside the green: a few, so the release is not on the block's edge
@@ -390,6 +404,8 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
     });
     return WaitGreen(h, step) || Fail(h, step, "the chocolate never melted");
   }
+  if (auto* rice = dynamic_cast<BoilRiceControl*>(&step))
+    if (!SeatLid(h, *rice)) return false;
   if (dynamic_cast<BoilControl*>(&step)) {
     h.StepUntil([&] { return step.Bar() && step.Bar()->IsShow; }, 240);  // the dial runs
     auto soup = h.TargetIn(StationPath(step), "/Soup");
@@ -439,6 +455,19 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
       h.Step(6);
     }
     if (!egg->IsClickEgg()) return Fail(h, step, "the egg never cracked");
+  }
+  if (auto* roll = dynamic_cast<TamagoyakiControl*>(&step)) {
+    // Each layer of egg, once poured, is rolled up by a swipe up over the pan.
+    for (int layer = 0; layer < roll->RollCount && !working.Gone(); ++layer) {
+      if (!h.StepUntil([&] { return working.Gone() || roll->IsWaitingForRoll(); }, 400) || working.Gone())
+        return Fail(h, step, "no sheet of egg to roll");
+      auto pan = h.TargetIn(StepPath(step), "/RollTouch");
+      if (!pan) return Fail(h, step, "no pan to roll the egg in");
+      h.Stroke({pan->first, pan->second + 40}, 0, -100, 6, 30);
+      if (layer == 1) h.AtMidway(step);
+    }
+    if (!h.StepUntil([&] { return working.Gone() || roll->IsRolledUp(); }, 200) || working.Gone())
+      return Fail(h, step, "the omelette was never rolled");
   }
   if (!h.StepUntil([&] { return step.IsStartFry(); }, 300)) return Fail(h, step, "the food never landed");
   auto plate = h.TargetWith(StationPath(step) + "CookerPoint/");

@@ -4,7 +4,9 @@
 #include "engine/flow/sequence.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
@@ -244,6 +246,205 @@ clay::Routine IronPlateFryMuffinControl::Pour() {
     Gun->GetObject().SetActive(false);
   }
   Landed();
+}
+
+// ---- TamagoyakiControl ----
+
+void TamagoyakiControl::Awake() {
+  if (PourEggJuice) {
+    PourEggJuice->SetPosition(PourEggJuice->Position() + glm::vec3(0, kPourerRaise, 0));
+    _pourerRest = PourEggJuice->LocalPosition();
+  }
+  if (EggSpread) {
+    EggSpread->SetLocalScale({1, 1, 0.01f});
+    EggSpread->GetObject().SetActive(false);
+  }
+  if (EggRollUp) {
+    // The roll runs from where the sheet's near edge lies to its far edge, where the omelette ends.
+    _rollFar = EggRollUp->LocalPosition();
+    _rollScale = EggRollUp->LocalScale();
+    _rollNear = _rollFar + glm::vec3(0, 0, SheetLength);
+    EggRollUp->GetObject().SetActive(false);
+  }
+  if (Tamagoyaki) Tamagoyaki->SetActive(false);
+  if (PourEffect) PourEffect->GetObject().SetActive(false);
+}
+
+void TamagoyakiControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                             CookStepItemBarControl* uiBar) {
+  CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded() || !cookPlace) return;
+  InitLanding(*cookPlace);
+  if (FlipParent) _hintWorldPos = FlipParent->Position();
+  if (RollTouch) {
+    _rollGesture = RollTouch->GetOrAddComponent<DirectionGesture>();
+    _rollGesture->SetEventCamera(clay::Camera::Main());
+    _rollGesture->DragDiretion = GestureEvent::DragDirection::Up;
+    _rollGesture->DragMinDistance = kRollSwipe;
+    _rollGesture->SetDirectionCallback(Gate([this] { Roll(); }));
+    _rollGesture->AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }), {},
+                              Gate([this](clay::PointerEventData& e) { OnBaseUp(&e); }));
+    _rollGesture->SetEnabled(false);
+    RollTouch->SetLayer(kCookingLayer);
+  }
+  PlayLoop(AudioKeys::Effect::CTXS01018, 1, 1);
+  if (IsSuspend) {
+    _isWaitToStart = true;
+    return;
+  }
+  StartCoroutine(Pour(), "Pour");
+}
+
+clay::Routine TamagoyakiControl::Pour() {
+  _isPourStarted = true;
+  _isPouring = true;
+  // The pourer comes down over the pan and pours; the egg spreads into a sheet round the roll.
+  if (PourEggJuice) {
+    clay::Tween::LocalMove(*PourEggJuice, _pourerRest - glm::vec3(0, kPourerRaise, 0), kPourerSeconds)
+        .SetOwner(this);
+    co_await clay::Seconds(kPourerSeconds);
+  }
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS16024);
+  co_await clay::Seconds(0.2f);
+  if (PourEffect) {
+    PourEffect->GetObject().SetActive(true);
+    PourEffect->Play();
+  }
+  if (EggSpread) {
+    EggSpread->GetObject().SetActive(true);
+    EggSpread->SetLocalScale({1, 1, 0.01f});
+    clay::Tween::Scale(*EggSpread, glm::vec3(1), kSpreadSeconds).SetEase(clay::Ease::OutQuad).SetOwner(this);
+  }
+  co_await clay::Seconds(kSpreadSeconds);
+  if (_layersRolled == 0) PlayLoop(AudioKeys::Effect::CTXS16008, 0.5f, 1);
+  if (PourEffect) PourEffect->Stop();
+  co_await clay::Seconds(0.4f);
+  if (PourEggJuice)
+    clay::Tween::LocalMove(*PourEggJuice, _pourerRest - glm::vec3(0, kPourerRaise - 0.5f, 0), kPourerSeconds)
+        .SetOwner(this);
+  _isPouring = false;
+  WaitForRoll();
+}
+
+void TamagoyakiControl::WaitForRoll() {
+  _isWaitingForRoll = true;
+  if (_rollGesture && !IsSuspend) _rollGesture->SetEnabled(true);
+  ShowRollHint();
+}
+
+void TamagoyakiControl::ShowRollHint() {
+  auto* hints = GestureHintControl::Current();
+  clay::Camera* camera = KitchenCamera::Main();
+  if (!hints || !camera || !_isFocused || _isDone || !_isWaitingForRoll || IsSuspend || !EggSpread) return;
+  hints->ShowPanel();
+  hints->ShowDirectionGestureHintAndUpdate({0, 0, -1}, EggSpread->Position() + glm::vec3(0, 0, 0.05f),
+                                           camera);
+  _handShown = true;
+}
+
+bool TamagoyakiControl::ShowIdleHint() {
+  if (_isRolledUp) return LandedFryControl::ShowIdleHint();
+  if (!_isWaitingForRoll) return false;
+  ShowRollHint();
+  return _handShown;
+}
+
+void TamagoyakiControl::PoseRoll(float k, float size, float turn) {
+  if (!EggRollUp) return;
+  EggRollUp->SetLocalPosition(glm::mix(_rollNear, _rollFar, k));
+  EggRollUp->SetLocalScale(_rollScale * glm::vec3(1, size, size));
+  EggRollUp->SetLocalEulerAngles({-turn, 0, 0});
+}
+
+void TamagoyakiControl::Roll() {
+  if (!_isWaitingForRoll || _isDone) return;
+  _isWaitingForRoll = false;
+  HideHint();
+  if (_rollGesture) _rollGesture->SetEnabled(false);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS16025);
+  int layer = _layersRolled;
+  float from = layer == 0 ? 0.25f : FirstRollScale, to = layer == 0 ? FirstRollScale : 1.f;
+  if (to > 1) to = 1;
+  if (RollCount <= 1) from = 0.25f, to = 1;
+  if (EggRollUp) {
+    EggRollUp->GetObject().SetActive(true);
+    PoseRoll(0, from, 0);
+  }
+  // The roll takes up the sheet as it goes: what is left of the sheet lies beyond it.
+  clay::Ref<TamagoyakiControl> self(this);
+  clay::Tween::To<float>(
+      this, [] { return 0.f; },
+      [self, from, to](float k) {
+        if (!self) return;
+        self->PoseRoll(k, glm::mix(from, to, k), 540 * k);
+        if (self->EggSpread) self->EggSpread->SetLocalScale({1, 1, std::max(1 - k, 0.01f)});
+      },
+      1.f, kRollSeconds)
+      .SetEase(clay::Ease::InOutQuad)
+      .OnComplete(Gate([this, to] {
+        ++_layersRolled;
+        if (EggSpread) EggSpread->GetObject().SetActive(false);
+        if (_layersRolled < RollCount) {
+          // The roll goes back to the near edge and the next layer is poured round it.
+          clay::Ref<TamagoyakiControl> again(this);
+          clay::Tween::To<float>(
+              this, [] { return 1.f; },
+              [again, to](float k) {
+                if (again) again->PoseRoll(k, to, 540 * k);
+              },
+              0.f, kSlideBackSeconds)
+              .OnComplete(Gate([this] { StartCoroutine(Pour(), "Pour"); }));
+          return;
+        }
+        // Whole: the omelette lies where the roll ended and fries side by side.
+        _isRolledUp = true;
+        if (EggRollUp) EggRollUp->GetObject().SetActive(false);
+        if (Tamagoyaki) Tamagoyaki->SetActive(true);
+        if (RollTouch) RollTouch->SetActive(false);
+        Landed();
+      }));
+}
+
+void TamagoyakiControl::ReStart() {
+  if (!_isPourStarted) {
+    CookStepControlBase::ReStart();
+    StartCoroutine(Pour(), "Pour");
+    return;
+  }
+  LandedFryControl::ReStart();
+}
+
+void TamagoyakiControl::Suspend() {
+  TwoSidedFryControl::Suspend();
+  if (_rollGesture) _rollGesture->SetEnabled(false);
+}
+
+void TamagoyakiControl::GoOn() {
+  TwoSidedFryControl::GoOn();
+  if (_rollGesture && _isWaitingForRoll) _rollGesture->SetEnabled(true);
+}
+
+void TamagoyakiControl::GetFocus() {
+  if (_isRolledUp) return LandedFryControl::GetFocus();
+  CookStepControlBase::GetFocus();
+  if (_isDone || IsEnded()) return;
+  ShowRollHint();
+}
+
+void TamagoyakiControl::LoseFocus() {
+  LandedFryControl::LoseFocus();
+  HideHint();
+}
+
+void TamagoyakiControl::SetDone(float score) {
+  HideHint();
+  LandedFryControl::SetDone(score);
+}
+
+void TamagoyakiControl::OnStepEnded() {
+  LandedFryControl::OnStepEnded();
+  if (_rollGesture) _rollGesture->SetEnabled(false);
+  if (PourEffect) PourEffect->Stop();
 }
 
 }  // namespace Pantrovia::Cook

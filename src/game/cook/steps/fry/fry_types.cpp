@@ -21,6 +21,7 @@ void RegisterFryTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<LandedFryControl>(m, "Pantrovia.Cook.LandedFryControl");
   clay::RegisterComponent<IronPlateFryEggControl>(m, "Pantrovia.Cook.IronPlateFryEggControl");
   clay::RegisterComponent<IronPlateFryMuffinControl>(m, "Pantrovia.Cook.IronPlateFryMuffinControl");
+  clay::RegisterComponent<TamagoyakiControl>(m, "Pantrovia.Cook.TamagoyakiControl");
 }
 
 }  // namespace Pantrovia::Cook

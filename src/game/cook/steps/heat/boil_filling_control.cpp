@@ -2,6 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/cook/cookers/pot_cooker.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -342,6 +346,175 @@ void BoilWithSaltControl::OnStopPour(bool) {
   if (!SaltCan) return;
   clay::Tweens::Kill(SaltCan.Get());
   clay::Tween::LocalRotate(*SaltCan, _oriRot, 0.15f).SetOwner(this).SetTarget(SaltCan.Get());
+}
+
+// ---- BoilRiceControl ----
+
+void BoilRiceControl::OnAwake() {
+  BoilControl::OnAwake();
+  IsNeedStir = false;  // pressing the pot speeds nothing until the lid sits
+  IsUpdateSoup = false;
+  // The lid waits out of sight above the steamer until the step begins.
+  if (SteamerLid) SteamerLid->SetPosition(SteamerLid->Position() + glm::vec3(0, kRise, 0));
+  if (Steamer) _steamerRest = Steamer->LocalPosition();
+}
+
+void BoilRiceControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                           CookStepItemBarControl* uiBar) {
+  IsNeedPourSomething = true;
+  BoilControl::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded()) return;
+  if (Pot()) Pot()->StopShakePot();
+  PauseProgress();
+  if (auto* bar = Bar()) bar->Hide();
+  if (!SteamerLid) return;
+  clay::Object& lid = SteamerLid->GetObject();
+  SetLayerTree(lid, kCookingLayer);
+  _dragObjGesture = lid.GetComponent<DragObjectGesture>();
+  if (!_dragObjGesture) _dragObjGesture = lid.AddComponent<DragObjectGesture>();
+  _dragObjGesture->SetEventCamera(clay::Camera::Main());
+  _dragObjGesture->DragLayer = kDragLayer;
+  _dragObjGesture->SetIsChangeLayer(true);
+  _dragObjGesture->SetCallbacks(Gate([this] { OnDownLid(); }), {}, {});
+  _dragObjGesture->AddCallback({}, {},
+                               Gate([this](clay::PointerEventData& e) { OnDropSteamerLid(e.position); }));
+  _dragObjGesture->SetEnabled(false);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13024);
+  clay::Tween::Move(*SteamerLid, SteamerLid->Position() - glm::vec3(0, kRise, 0), kSlideSeconds)
+      .SetOwner(this)
+      .OnComplete(Gate([this] {
+        if (!SteamerLid) return;
+        _oriPos = SteamerLid->Position();
+        _isLidReady = true;
+        if (_dragObjGesture) {
+          _dragObjGesture->SetDragObject(SteamerLid.Get(), false);
+          // The lid is carried on a plane facing the camera, a little in front of it.
+          if (clay::Camera* cam = clay::Camera::Main()) {
+            glm::vec3 toward = -cam->GetTransform().Forward();
+            _dragObjGesture->SetPlane({toward, _oriPos + toward * 0.1f});
+          }
+          _dragObjGesture->SetEnabled(!IsSuspend);
+        }
+        StartLidShake();
+      }));
+}
+
+void BoilRiceControl::StartLidShake() {
+  if (!_shakeHint || _isLidOn) return;
+  _shakeHint->Strength = 30;
+  _shakeHint->Duration = 0.5f;
+  _shakeHint->SetTween(true);
+  _shakeHint->StartShakeLoop({});
+}
+
+void BoilRiceControl::OnDownLid() {
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_interactingCallback) _interactingCallback(this);
+}
+
+void BoilRiceControl::OnDropSteamerLid(glm::vec2 screen) {
+  if (_isLidOn || !SteamerLid) return;
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+  bool onSeat = false;
+  if (clay::Camera* cam = clay::Camera::Main())
+    if (auto ray = cam->PointerRay(screen))
+      for (auto& hit : clay::Physics::RaycastAll(*ray, 50))
+        if (hit.collider && hit.collider->GetObject().Layer() == kLidSeatLayer) onSeat = true;
+  if (onSeat) {
+    SeatLid();
+    return;
+  }
+  // Beside the steamer: the lid flies back and waits again.
+  ++_lidReturns;
+  clay::Tween::Move(*SteamerLid, _oriPos, kBackSeconds).SetOwner(this).OnComplete(Gate([this] {
+    if (_dragObjGesture && !IsSuspend) _dragObjGesture->SetEnabled(true);
+    StartLidShake();
+  }));
+}
+
+void BoilRiceControl::SeatLid() {
+  _isLidOn = true;
+  IsNeedStir = true;
+  if (_shakeHint) {
+    _shakeHint->StopShakeLoop();
+    clay::Object::Destroy(_shakeHint.Get());
+    _shakeHint = nullptr;
+  }
+  if (_dragObjGesture) {
+    clay::Object::Destroy(_dragObjGesture.Get());
+    _dragObjGesture = nullptr;
+  }
+  clay::Transform& lid = *SteamerLid;
+  // Seated, the lid is part of the steamer: presses on it are presses on the steamer.
+  if (auto* box = lid.GetObject().GetComponent<clay::Collider>()) box->SetEnabled(false);
+  glm::vec3 seat = LidSeat ? LidSeat->LocalPosition() : glm::vec3(0, 0.098f, 0.002f);
+  if (Steamer) lid.GetObject().SetParent(&Steamer->GetObject(), true);
+  clay::Tween::LocalMove(lid, seat, kSeatSeconds).SetOwner(this);
+  clay::Tween::LocalRotate(lid, glm::vec3(0), kSeatSeconds).SetOwner(this).OnComplete(Gate([this] {
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS16012);
+    if (SteamerLid) SetLayerTree(SteamerLid->GetObject(), kCookingLayer);
+    PlayLoop(AudioKeys::Effect::CTXS16013, 0, 0.5f);
+    if (SteamEffect) SteamEffect->Play();
+    StartCoroutine(ShakerSteamer(), "ShakerSteamer");
+    if (IsSuspend) {
+      _isWaitToStart = true;
+      return;
+    }
+    StartBoil();
+    if (_gesture && _gesture->IsDown()) SpeedUp();
+  }));
+}
+
+clay::Routine BoilRiceControl::ShakerSteamer() {
+  // The steam lifts the steamer in little hops, each settling before the next.
+  _isRattling = true;
+  while (!IsEnded()) {
+    if (Steamer)
+      Steamer->SetLocalPosition(_steamerRest +
+                                glm::vec3(0, clay::Random::Range(0.f, 1.f) * ShakeStrength * 0.01f, 0));
+    co_await clay::Seconds(kRattleEvery);
+  }
+}
+
+bool BoilRiceControl::ShowIdleHint() {
+  if (_isLidOn) return BoilControl::ShowIdleHint();
+  if (!_isLidReady || !SteamerLid || !LidSeat || !_isFocused) return false;
+  ShowDirectionHint(LidSeat->Position() - SteamerLid->Position(), SteamerLid.Get());
+  return true;
+}
+
+void BoilRiceControl::ReStart() {
+  CookStepControlBase::ReStart();
+  StartBoil();
+}
+
+void BoilRiceControl::Suspend() {
+  BoilControl::Suspend();
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+}
+
+void BoilRiceControl::GoOn() {
+  BoilControl::GoOn();
+  if (!_isLidOn && _isLidReady) {
+    if (_dragObjGesture) _dragObjGesture->SetEnabled(true);
+    StartLidShake();
+  }
+}
+
+void BoilRiceControl::GetFocus() {
+  CookStepControlBase::GetFocus();
+  if (_isDone || IsEnded()) return;
+  StartFocusLoop();
+}
+
+void BoilRiceControl::OnStepEnded() {
+  BoilControl::OnStepEnded();
+  _isRattling = false;
+  if (SteamEffect) SteamEffect->Stop();
+  if (_shakeHint) _shakeHint->StopShakeLoop();
+  if (_dragObjGesture) _dragObjGesture->SetEnabled(false);
+  StopLoop(AudioKeys::Effect::CTXS16013);
 }
 
 }  // namespace Pantrovia::Cook

@@ -5,6 +5,7 @@
 // flies back and waits, wiggling, and the pouring already done counts.
 #include <boost/describe.hpp>
 
+#include "engine/flow/routine.h"
 #include "engine/graphics/particle_system.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/foundation/gesture/drag_object_gesture.h"
@@ -125,6 +126,70 @@ class BoilWithSaltControl : public BoilWithFillingControl {
  public:
   BOOST_DESCRIBE_CLASS(BoilWithSaltControl, (BoilWithFillingControl),
                        (SaltCan, SaltCanAnim, SaltEffect, PourAngles), (), ())
+};
+
+/// Rice in a steamer over the pot: the steamer's lid waits above it, wiggling, and must be dragged onto
+/// the steamer first; once it sits the rice steams, the steamer rattles on the pot and pressing the pot
+/// speeds the dial. There is no stirring and no stir hint. A lid dropped anywhere but on the steamer flies
+/// back and waits again.
+class BoilRiceControl : public BoilControl {
+ public:
+  /// The layer of the steamer's seat for the lid: a drop on a collider there seats the lid.
+  static constexpr int kLidSeatLayer = 31;
+  static constexpr int kDragLayer = 4;
+  static constexpr float kRise = 1, kSlideSeconds = 0.3f, kSeatSeconds = 0.3f, kBackSeconds = 0.3f;
+  static constexpr float kRattleEvery = 0.04f;
+
+  clay::Ref<clay::Transform> Steamer;
+  clay::Ref<clay::Transform> SteamerLid;
+  /// Where the lid sits on the steamer (a child of the steamer).
+  clay::Ref<clay::Transform> LidSeat;
+  /// The lid's attention shake.
+  clay::Ref<ShakeHint> _shakeHint;
+  /// The steam over the steamer once its lid sits.
+  clay::Ref<clay::ParticleSystem> SteamEffect;
+  /// The rattle's largest hop (cm) of the steamer on the pot.
+  float ShakeStrength = 0.25f;
+
+  void OnAwake() override;
+  void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+            CookStepItemBarControl* uiBar) override;
+  void ReStart() override;
+  void Suspend() override;
+  void GoOn() override;
+  void GetFocus() override;
+  void ShowGestureHint() override {}
+  void HideGestureHint() override {}
+  /// Before the lid sits, the lid dragged onto the steamer.
+  bool ShowIdleHint() override;
+
+  bool IsLidOn() const { return _isLidOn; }
+  /// The lid has come down and waits to be carried onto the steamer.
+  bool IsLidWaiting() const { return _isLidReady && !_isLidOn; }
+  bool IsRattling() const { return _isRattling; }
+  int LidReturns() const { return _lidReturns; }
+
+ protected:
+  void OnStepEnded() override;
+
+ private:
+  void OnDownLid();
+  void OnDropSteamerLid(glm::vec2 screen);
+  void SeatLid();
+  clay::Routine ShakerSteamer();
+  void StartLidShake();
+
+  clay::Ref<DragObjectGesture> _dragObjGesture;
+  glm::vec3 _oriPos{0};
+  glm::vec3 _steamerRest{0};
+  bool _isLidReady = false;
+  bool _isLidOn = false;
+  bool _isRattling = false;
+  int _lidReturns = 0;
+
+ public:
+  BOOST_DESCRIBE_CLASS(BoilRiceControl, (BoilControl),
+                       (Steamer, SteamerLid, LidSeat, _shakeHint, SteamEffect, ShakeStrength), (), ())
 };
 
 }  // namespace Pantrovia::Cook

@@ -19,6 +19,7 @@ void RegisterHeatStepTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<HeatStepControl>(m, "Pantrovia.Cook.HeatStepControl");
   clay::RegisterComponent<BoilControl>(m, "Pantrovia.Cook.BoilControl");
   clay::RegisterComponent<BoilRedBeanSoupControl>(m, "Pantrovia.Cook.BoilRedBeanSoupControl");
+  clay::RegisterComponent<BoilRiceControl>(m, "Pantrovia.Cook.BoilRiceControl");
   clay::RegisterComponent<BoilWithFillingControl>(m, "Pantrovia.Cook.BoilWithFillingControl");
   clay::RegisterComponent<BoilWithCreamControl>(m, "Pantrovia.Cook.BoilWithCreamControl");
   clay::RegisterComponent<BoilWithSaltControl>(m, "Pantrovia.Cook.BoilWithSaltControl");
