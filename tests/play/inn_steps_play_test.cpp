@@ -24,8 +24,10 @@
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fry/egg_muffin_controls.h"
 #include "game/cook/steps/fry/fry_control.h"
+#include "game/cook/steps/heat/bean_paste_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/boil_filling_control.h"
+#include "game/cook/steps/place_controls.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
@@ -111,6 +113,28 @@ TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
         << "every ring and the root fell away";
     EXPECT_TRUE(shallot->IsFinished());
   }
+  if (auto* place = dynamic_cast<PlacePiecesControl*>(control)) {
+    EXPECT_EQ(place->PlacedCount(), PlacePiecesControl::kPieces);
+    // Both containers are empty now: a resume or a new focus must not wake a drag with nothing to carry.
+    place->Suspend();
+    place->GoOn();
+    place->LoseFocus();
+    place->GetFocus();
+    Step(5);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FALSE(place->IsTakingDrags(i)) << "container " << i << " is empty and takes no drag";
+      EXPECT_FALSE(place->IsShaking(i));
+    }
+  }
+  if (auto* sushi = dynamic_cast<MakeSushiControl*>(control)) {
+    for (int i = 0; i < MakeSushiControl::kSheets; ++i)
+      EXPECT_EQ(sushi->SheetLayers(i), 2) << "rice and salmon on sheet " << i;
+  }
+  if (auto* paste = dynamic_cast<BoilRedBeanPasteControl*>(control)) {
+    EXPECT_TRUE(paste->IsRipeEffectShown());
+    EXPECT_NEAR(paste->BeanAlpha(), 0, 0.03f) << "the beans have melted into the paste";
+    EXPECT_FLOAT_EQ(paste->PasteFactor(), 0) << "and it has not scorched";
+  }
   if (auto* rice = dynamic_cast<BoilRiceControl*>(control)) {
     EXPECT_TRUE(rice->IsLidOn() && rice->IsRattling()) << "the lid sits and the steamer rattles on the pot";
     EXPECT_EQ(rice->SteamerLid->GetObject().Parent(), &rice->Steamer->GetObject())
@@ -180,8 +204,41 @@ TEST_F(InnKitchen, AMissedLidGoesBackAndATakenAwayStepFallsSilent) {
   for (auto& e : events["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
 }
 
+// Skewering takes chicken and onion in turn: an onion dropped on the skewer while chicken is due goes back
+// and counts a miss, and from the second miss in a row the chicken's dish wiggles at once.
+TEST_F(InnKitchen, TheWrongPieceGoesBackAndTheSecondMissShakesTheRightDish) {
+  auto* skewer = dynamic_cast<SkewerControl*>(Open({"串鸡肉串", "C01", Pantrovia::CookType::切}));
+  ASSERT_TRUE(skewer);
+  Step(40);
+  auto thread = [&](int kind) {
+    clay::Transform* piece = skewer->NextPiece(kind);
+    ASSERT_TRUE(piece);
+    Drag(ScreenOf(piece->Position()), ScreenOf(skewer->HitTargetColl->GetObject().GetTransform().Position()));
+    Step(40);
+  };
+  thread(0);
+  ASSERT_EQ(skewer->PlacedCount(), 1);
+  ASSERT_TRUE(skewer->ExpectsOnion());
+  Step(30);  // the onion's dish comes down
+  thread(1);
+  ASSERT_EQ(skewer->PlacedCount(), 2);
+  ASSERT_FALSE(skewer->ExpectsOnion());
+  thread(1);
+  EXPECT_EQ(skewer->PlacedCount(), 2) << "an onion when chicken is due is not threaded";
+  EXPECT_EQ(skewer->Misses(), 1);
+  EXPECT_FALSE(skewer->IsShaking(0)) << "one miss: the dish waits for the idle time";
+  thread(1);
+  EXPECT_EQ(skewer->Misses(), 2);
+  EXPECT_TRUE(skewer->IsShaking(0)) << "the second miss in a row shakes the chicken's dish at once";
+  thread(0);
+  EXPECT_EQ(skewer->PlacedCount(), 3);
+}
+
 const Row kRows[] = {
     {"切葱花", "C01", Pantrovia::CookType::切},
+    {"串鸡肉串", "C01", Pantrovia::CookType::切},
+    {"做寿司", "C01", Pantrovia::CookType::切},
+    {"煮红豆沙", "GZA1", Pantrovia::CookType::煮, "A级锅"},
     {"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
     {"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
     {"烤鸡肉串", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},

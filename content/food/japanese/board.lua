@@ -35,4 +35,29 @@ function board.shallotRoot()
   }
 end
 
+-- Sushi: a roll of rice pressed in the hand, 3.6 cm long, lying along x.
+function board.riceRoll()
+  local roll = S.capsule({ -.012, .008, 0 }, { .012, .008, 0 }, .008):noise(220, .0008)
+  return { kit.clay { shape = roll, color = 0xfbf8f0, gloss = .35, cells = 48 } }
+end
+
+-- A slice of salmon to lay on the rice: orange with pale stripes of fat, 4 cm long.
+function board.salmonSlice()
+  local slice = S.box(.02, .0025, .0085, .002):at(0, .0025, 0)
+  local stripes = S.union(0, S.box(.0012, .004, .01, 0):place { -.01, .0025, 0, ry = 25 }, S.box(.0012, .004, .01, 0):place { 0, .0025, 0, ry = 25 },
+    S.box(.0012, .004, .01, 0):place { .01, .0025, 0, ry = 25 })
+  return { kit.clay { shape = slice, color = 0xff8a4c, gloss = .6, cells = 48, paints = { { stripes, 0xffd6b8, soft = .0006 } } } }
+end
+
+-- A sheet of laver for one piece of sushi: dark green, a little crinkled, 5 by 3 cm.
+function board.laver()
+  return { kit.clay { shape = S.box(.025, .0008, .015, .0006):noise(90, .0004):at(0, .0008, 0), color = 0x1f3a22, gloss = .5, cells = 48 } }
+end
+
+-- A low round dish for the pieces a step takes from: 12 cm across.
+function board.dish(color)
+  return { kit.lathe { profile = { { 0, 0 }, { .045, 0, .004 }, { .058, .012, .003 }, { .062, .014, .002 }, { .056, .014 }, { .044, .004 }, { 0, .004 } },
+                       color = color or 0xf3efe6, segments = 36, gloss = .6 } }
+end
+
 return board

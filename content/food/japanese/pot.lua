@@ -48,4 +48,25 @@ function pot.steamerLid()
   }
 end
 
+-- A bed of red beans over the pot's water, 18 cm across, scattered the same at every bake.
+function pot.beanBed()
+  local seed = 7
+  local function rand()
+    seed = (seed * 1103515245 + 12345) % 2147483648
+    return seed / 2147483648
+  end
+  local beans = {}
+  for i = 1, 34 do
+    local a, r = rand() * 2 * math.pi, .088 * math.sqrt(rand())
+    beans[#beans + 1] = S.ellipsoid(.0075, .005, .0052):place { r * math.cos(a), .004 + .002 * rand(), r * math.sin(a), ry = rand() * 180 }
+  end
+  return { kit.clay { shape = S.union(.001, beans), color = 0x8e2a2e, gloss = .75, cells = 120 } }
+end
+
+-- The bean paste: a lumpy dark-red mound filling the pot.
+function pot.beanPaste()
+  local mound = S.ellipsoid(.1, .016, .1):noise(60, .003):clip(S.half({ 0, -1, 0 }, 0), .002)
+  return { kit.clay { shape = mound, color = 0x7a2622, gloss = .65, cells = 96 } }
+end
+
 return pot

@@ -33,10 +33,12 @@
 #include "game/cook/steps/fry/make_omelette_control.h"
 #include "game/cook/steps/fry/two_sided_fry_control.h"
 #include "game/cook/steps/heat/bake_control.h"
+#include "game/cook/steps/heat/bean_paste_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/boil_filling_control.h"
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/mix_controls.h"
+#include "game/cook/steps/place_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 
 namespace Pantrovia::Drive {
@@ -254,6 +256,23 @@ bool StrokeUntilFinished(Hands& h, BoardStepControl& step, int count, int dx, in
   return step.IsFinished() || Fail(h, step, "the strokes did not finish it");
 }
 
+/// Each piece is dragged from the container the step waits on onto where it goes: the skewer, or the
+/// first sheet of laver that waits for it.
+bool PlacePieces(Hands& h, PlacePiecesControl& step,
+                 const std::function<std::optional<glm::vec3>()>& target) {
+  for (int i = 0; i < PlacePiecesControl::kPieces + 4 && !step.IsFinished() && !working.Gone(); ++i) {
+    int kind = step.Expected();
+    h.StepUntil([&] { return working.Gone() || (step.NextPiece(kind) && step.Container(kind)); }, 120);
+    clay::Transform* piece = step.NextPiece(kind);
+    auto to = target();
+    if (!piece || !to) return Fail(h, step, "nothing to place, or nowhere to place it");
+    h.Drag(h.ScreenOf(piece->Position()), h.ScreenOf(*to));
+    h.Step(40);
+    if (step.PlacedCount() == 3) h.AtMidway(step);
+  }
+  return step.IsFinished() || Fail(h, step, "the drags did not place every piece");
+}
+
 bool WorkBoard(Hands& h, BoardStepControl& step) {
   h.StepUntil([&] { return step.IsFoodReady(); }, 300);
   // The first dish's lesson talks the bar through before the hand shows the first cut.
@@ -290,6 +309,22 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     h.Step(180);
     h.AtMidway(step);
     return true;
+  }
+  if (auto* skewer = dynamic_cast<SkewerControl*>(&step)) {
+    return PlacePieces(h, *skewer, [&]() -> std::optional<glm::vec3> {
+      // A full skewer slides away and comes back empty: the next piece waits for it.
+      h.StepUntil([&] { return !skewer->IsSwitching(); }, 120);
+      if (!skewer->HitTargetColl) return std::nullopt;
+      return skewer->HitTargetColl->GetObject().GetTransform().Position();
+    });
+  }
+  if (auto* sushi = dynamic_cast<MakeSushiControl*>(&step)) {
+    return PlacePieces(h, *sushi, [&]() -> std::optional<glm::vec3> {
+      for (size_t i = 0; i < sushi->LaverCollList.size(); ++i)
+        if (sushi->LaverCollList[i] && sushi->SheetLayers(int(i)) == sushi->Expected())
+          return sushi->LaverCollList[i]->GetObject().GetTransform().Position();
+      return std::nullopt;
+    });
   }
   if (auto* stuff = dynamic_cast<StuffChickenControl*>(&step)) {
     auto bowl = StepTarget(h, step, "Bowl"), chicken = StepTarget(h, step, "Chicken");
@@ -406,7 +441,7 @@ bool WorkHeat(Hands& h, HeatStepControl& step) {
   }
   if (auto* rice = dynamic_cast<BoilRiceControl*>(&step))
     if (!SeatLid(h, *rice)) return false;
-  if (dynamic_cast<BoilControl*>(&step)) {
+  if (dynamic_cast<BoilControl*>(&step) || dynamic_cast<BoilRedBeanPasteControl*>(&step)) {
     h.StepUntil([&] { return step.Bar() && step.Bar()->IsShow; }, 240);  // the dial runs
     auto soup = h.TargetIn(StationPath(step), "/Soup");
     if (!soup) return Fail(h, step, "no pot to stir");

@@ -9,6 +9,7 @@
 #include "game/cook/steps/chop_control.h"
 #include "game/cook/steps/fill_controls.h"
 #include "game/cook/steps/mix_controls.h"
+#include "game/cook/steps/place_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 
 namespace Pantrovia::Cook {
@@ -66,6 +67,9 @@ void RegisterStepsTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<StirPotatoControl>(m, "Pantrovia.Cook.StirPotatoControl");
   clay::RegisterComponent<StuffChickenControl>(m, "Pantrovia.Cook.StuffChickenControl");
   clay::RegisterComponent<FoldPastryControl>(m, "Pantrovia.Cook.FoldPastryControl");
+  clay::RegisterComponent<PlacePiecesControl>(m, "Pantrovia.Cook.PlacePiecesControl");
+  clay::RegisterComponent<SkewerControl>(m, "Pantrovia.Cook.SkewerControl");
+  clay::RegisterComponent<MakeSushiControl>(m, "Pantrovia.Cook.MakeSushiControl");
   clay::RegisterComponent<MilkChocolatesControl>(m, "Pantrovia.Cook.MilkChocolatesControl");
 }
 

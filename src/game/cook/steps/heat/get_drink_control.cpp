@@ -1,5 +1,7 @@
 #include "game/cook/steps/heat/get_drink_control.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -176,6 +178,116 @@ void GetDrinkControl::OnStepEnded() {
     _dmCooker->StopClickHintEffect();
   }
   _isPouring = false;
+}
+
+// ---- GetSakeControl ----
+
+void GetSakeControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+                          CookStepItemBarControl* uiBar) {
+  CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
+  if (IsEnded() || !Place()) return;
+  _sakePot = dynamic_cast<SakePotCooker*>(Place()->Cooker.Get());
+  if (!_sakePot) {
+    clay::LogError("步骤 '{}' pours from the sake pot: the station '{}' has none", StepName(),
+                   Place()->GetObject().Name());
+    return;
+  }
+  clay::Ref<GetSakeControl> self(this);
+  if (auto* bar = Bar())
+    bar->SetStartColorCallback([self](BarBlockColor c) {
+      if (self && !self->IsEnded()) self->OnPointColor(c);
+    });
+  _riseFactor = 100.f / float(std::max(PressCount, 1));
+  SetLayerTree(_sakePot->GetObject(), kCookingLayer);
+  _cupPoint = _sakePot->UseCupPoint();
+  if (Cup) {
+    if (_cupPoint) Cup->GetObject().SetParent(&_cupPoint->GetObject(), false);
+    Cup->GetObject().SetActive(true);
+  }
+  Place()->SetCollider(false, true);
+  if (auto* bar = Bar()) _totalTime = std::max(bar->GetColorStartTime(BarBlockColor::红), 0.1f);
+  _speed = 100 / _totalTime;
+  SetLiquid(100);
+  _sakePot->SetCallbacks(Gate([this] { OnDownSakePot(); }), Gate([this](glm::vec3 at) { OnDragSakePot(at); }),
+                         Gate([this] { OnUpSakePot(); }), Gate([this] { OnBackToPlace(); }));
+  _sakePot->SetPlane(Cup ? Cup->Position() : _sakePot->GetTransform().Position());
+  _sakePot->StartWork();
+  _sakePot->StartShake();
+}
+
+void GetSakeControl::OnDownSakePot() { CookStepControlBase::OnBaseDown(nullptr); }
+
+void GetSakeControl::OnDragSakePot(glm::vec3 spout) {
+  glm::vec3 d = spout - (Cup ? Cup->Position() : spout);
+  bool over = glm::all(glm::greaterThanEqual(d, MinLimit)) && glm::all(glm::lessThanEqual(d, MaxLimit));
+  // The pot pours from the press on; only what falls into the cup fills it.
+  if (over && _sakePot && _sakePot->IsPouring()) {
+    _isPourRight = true;
+    if (!_isPressing) StartPour();
+  } else if (_isPressing) {
+    _isPourRight = false;
+    StopPour();
+  }
+}
+
+void GetSakeControl::OnUpSakePot() {
+  _isPourRight = false;
+  if (_isPressing) StopPour();
+}
+
+void GetSakeControl::OnBackToPlace() {
+  if (_sakePot && !_isDone && !_isPointGreen && !IsSuspend) _sakePot->StartShake();
+}
+
+bool GetSakeControl::ShowIdleHint() {
+  if (!_sakePot || _isPointGreen || _sakePot->IsHeld() || !Cup || !_sakePot->Pot) return false;
+  ShowDragHintAt(_sakePot->Pot->Position(), Cup->Position() + glm::vec3(0, 0.12f, 0));
+  return true;
+}
+
+void GetSakeControl::LeavePot() {
+  if (!_sakePot) return;
+  _sakePot->ClearCallbacks();
+  _sakePot->StopShake();
+  _sakePot->StopWork();
+  SetLayerTree(_sakePot->GetObject(), 0);
+}
+
+void GetSakeControl::SetDone(float score) {
+  if (_isDone || IsEnded()) return;
+  if (Cup) clay::Object::Destroy(&Cup->GetObject());
+  CookStepControlBase::SetDone(score);
+}
+
+void GetSakeControl::DestroyStep() {
+  if (IsEnded()) return;
+  if (Cup) clay::Object::Destroy(&Cup->GetObject());
+  CookStepControlBase::DestroyStep();
+}
+
+void GetSakeControl::OnStepEnded() {
+  // Done or taken away alike: the pot stands at home, still and silent, and answers this step no more.
+  LeavePot();
+  _isPouring = false;
+  _isPressing = false;
+}
+
+void GetSakeControl::Suspend() {
+  CookStepControlBase::Suspend();
+  if (PourEffect) PourEffect->Stop();
+  if (OverflowEffect) OverflowEffect->SetActive(false);
+  if (_sakePot) {
+    _sakePot->StopShake();
+    _sakePot->StopWork();
+  }
+  if (_isPressing) StopPour();
+}
+
+void GetSakeControl::GoOn() {
+  CookStepControlBase::GoOn();
+  if (!_sakePot) return;
+  _sakePot->StartWork();
+  if (!_isPointGreen) _sakePot->StartShake();
 }
 
 }  // namespace Pantrovia::Cook

@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/cookers/drink_machine_cooker.h"
+#include "game/cook/cookers/sake_pot_cooker.h"
 
 namespace Pantrovia::Cook {
 
@@ -77,6 +78,43 @@ class GetDrinkControl : public CookStepControlBase {
                        (Cup, PourEffect, OverflowEffect, LiquidRenderer, PressCount, IceCubeParent,
                         IceCubesList),
                        (), ())
+};
+
+/// Pouring sake: the player picks the sake pot up and holds it tipped over the cup; the sake rises in
+/// portions as the cola does, but only while the spout is over the cup. Let go, the pot goes home and
+/// wiggles there again until the needle has been green.
+class GetSakeControl : public GetDrinkControl {
+ public:
+  /// The box, about the cup (world), that the spout must be in for the pour to reach the cup.
+  glm::vec3 MinLimit{-0.03f, 0.01f, -1}, MaxLimit{0.03f, 0.3f, 1};
+
+  void Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* cookPlace,
+            CookStepItemBarControl* uiBar) override;
+  void SetDone(float score) override;
+  void Suspend() override;
+  void GoOn() override;
+  void DestroyStep() override;
+  bool ShowIdleHint() override;
+
+  SakePotCooker* SakePot() const { return _sakePot.Get(); }
+  bool IsPourRight() const { return _isPourRight; }
+
+ protected:
+  void OnStepEnded() override;
+
+ private:
+  void OnDownSakePot();
+  void OnDragSakePot(glm::vec3 spout);
+  void OnUpSakePot();
+  void OnBackToPlace();
+  /// What ending the step leaves: the pot home, still and silent, its hands no longer this step's.
+  void LeavePot();
+
+  clay::Ref<SakePotCooker> _sakePot;
+  bool _isPourRight = false;
+
+ public:
+  BOOST_DESCRIBE_CLASS(GetSakeControl, (GetDrinkControl), (MinLimit, MaxLimit), (), ())
 };
 
 }  // namespace Pantrovia::Cook

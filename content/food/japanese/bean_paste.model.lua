@@ -1,0 +1,3 @@
+-- The red-bean paste in the pot.
+local kit = require "kit"
+return kit.model { require("food.japanese.pot").beanPaste() }
