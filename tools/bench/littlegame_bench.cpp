@@ -1,7 +1,7 @@
 // The mini-games' cost: a game frame of pull radishes and of hotpot while the race runs (their spawns,
 // items, the AI's bar, the overlay), with one copy and with both copies of the split screen, and the
-// split screen drawn. The built-in player takes a new save from the map through the select screen into
-// the game, as a child does.
+// split screen drawn, and a game's loading. The built-in player takes a new save from the map through the
+// select screen into the game, as a child does.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +19,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/littlegame/little_game_table.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ double Percentile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-/// A game of `game` played for `goal`'s mode, its tutorial behind it, the race running; null (the benchmark
-/// skipped) when it cannot get there.
-std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, const Game& game,
-                                                    const char* goal) {
+/// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
+/// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
+std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(benchmark::State& state, const Game& game,
+                                                   const char* goal) {
   auto content = Content();
   if (content.empty()) return state.SkipWithError("no baked content: build and bake"), nullptr;
   auto data = std::filesystem::temp_directory_path() / fmt::format("pantrovia-bench-radishes-{}", ::getpid());
@@ -71,7 +72,6 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, con
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
   for (int i = 0; i < 1800 && run("step 1")["scene"] != "欢迎场景"; ++i) {
   }
-  // A player past the restaurant's first day, who has played the game's tutorial.
   PlayerStorageData::SetIsFirstEnterGame(false);
   auto progress = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
       Pantrovia::Data::Guid::GuideEnded{});
@@ -86,6 +86,16 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, con
   PlayerStorageData::SetLittleGameData(games);
   clay::SceneManager::LoadScene("Pantrovia欢迎场景");
   run(fmt::format("goal littlegame {} {}", game.member, goal));
+  return driver;
+}
+
+/// A game of `game` played for `goal`'s mode, its tutorial behind it, the race running; null (the benchmark
+/// skipped) when it cannot get there.
+std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, const Game& game,
+                                                    const char* goal) {
+  auto driver = OnTheMap(state, game, goal);
+  if (!driver) return nullptr;
+  auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
   for (int i = 0; i < 200 && run("step 0")["scene"] != game.scene; ++i) run("play 60");
   if (run("step 0")["scene"] != game.scene) return state.SkipWithError("the game never opened"), nullptr;
   // Past the name show and, in two-player mode, both tutorials: the rounds are spawning.
@@ -127,6 +137,35 @@ BENCHMARK_CAPTURE(GameFrames, HotpotTwoPlayer, kHotpot, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
+
+// Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
+// scene read and woken while the loading screen shows, against the least time that screen stays.
+void GameLoad(benchmark::State& state, const Game& game) {
+  double longest = 0;
+  for (auto _ : state) {
+    auto driver = OnTheMap(state, game, "challenge");
+    if (!driver) return;
+    auto scene = [&] { return json::parse(driver->Execute("step 0"))["scene"].get<std::string>(); };
+    for (int i = 0; i < 200 && scene() != "Loading"; ++i) driver->Execute("play 60");
+    if (scene() != "Loading") return state.SkipWithError("the loading screen never came");
+    auto t0 = Steady::now();
+    for (int i = 0; i < 60 * 60 && scene() != game.scene; ++i) driver->Step(1);
+    driver->Step(1);
+    double s = Seconds(Steady::now() - t0).count();
+    if (scene() != game.scene) return state.SkipWithError("the game never opened");
+    state.SetIterationTime(s);
+    longest = std::max(longest, s);
+  }
+  state.counters["load_max_s"] = longest;
+  for (const auto& row : Pantrovia::LittleGame::LittleGames())
+    if (Pantrovia::LittleGame::LittleGameMemberName(row.Type) == game.member)
+      state.counters["minimum_s"] = row.LoadingSeconds;
+}
+BENCHMARK_CAPTURE(GameLoad, PullRadishes, kPullRadishes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(GameLoad, Hotpot, kHotpot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The split screen drawn at 1280 x 720: both halves' cameras, both overlays and the display.
 void TwoPlayerDraw(benchmark::State& state, const Game& game) {

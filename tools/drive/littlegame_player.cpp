@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
@@ -80,15 +81,29 @@ bool GoalIsHere() {
 
 class LittleGamePlayer : public PlayerStrategy {
  public:
-  void Think(PlayerContext& c) override {
-    // A paused game goes on; a finished one is left at its result when it was the goal, and by the
-    // result's corner otherwise (back to the map, or to the select screen it was chosen on).
-    if (auto play = c.TargetEnding("Pause/Panel/Board/Play")) return c.Tap(play->Center(), 30);
-    if (c.TargetEnding("Result/Buttons/Next")) {
-      if (!GoalIsHere())
-        if (auto back = c.TargetEnding("Pause/Back")) return c.Tap(back->Center(), 60);
-      return c.Step(10);
+  /// The way out of a game: the result's corner (to the map, or to the select screen the game was chosen
+  /// on), or the pause corner and then the panel's way home; a challenge's result, which has no corner,
+  /// goes on to the next game, and that one is left in turn. False while nothing leads out (the name show).
+  static bool Leave(PlayerContext& c) {
+    if (auto home = c.TargetEnding("Pause/Panel/Board/Home")) {
+      clay::Object* button = clay::Object::Find(home->path);
+      if (button &&
+          button->GetTransform().LocalScale().x > .99f * LittleGame::CookMealPauseControl::kPanelButtonScale)
+        return c.Tap(home->Center(), 60), true;
+      return c.Step(10), true;
     }
+    for (const char* corner : {"Pause/Back", "Pause/PlayerOne"})
+      if (auto t = c.TargetEnding(corner)) return c.Tap(t->Center(), 30), true;
+    if (auto next = c.TargetEnding("Result/Buttons/Next")) return c.Tap(next->Center(), 60), true;
+    return false;
+  }
+
+  void Think(PlayerContext& c) override {
+    // A game that is not the goal is left as soon as it lets the child go.
+    if (!GoalIsHere() && Leave(c)) return;
+    // A paused game goes on; a finished one is left at its result.
+    if (auto play = c.TargetEnding("Pause/Panel/Board/Play")) return c.Tap(play->Center(), 30);
+    if (c.TargetEnding("Result/Buttons/Next")) return c.Step(10);
     // Hotpot: a tap on a bacon slice in each copy, both fingers at once.
     std::vector<glm::ivec2> taps;
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::HuoGuo::HuoGuoManager>())

@@ -26,7 +26,7 @@
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
-#include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/little_game_table.h"
 #include "monkey_watch.h"
 #include "player.h"
 
@@ -75,8 +75,8 @@ class Episode {
   void TakeOver();
   /// The built-in player plays up to `frames` frames, until `until` holds; returns the frames played.
   int64_t PlayFor(int64_t frames, const std::function<bool()>& until);
-  /// The mini-game start: the built-in player takes a save past the first day into pull radishes.
-  bool IntoTheGarden();
+  /// The mini-game start: the built-in player takes a save past the first day into a drawn game.
+  bool IntoTheGame();
 
   int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
@@ -331,13 +331,13 @@ bool Episode::Open() {
   // is: in the kitchen, the cleaning, a settlement, the decoration editor, a later day.
   if (_start == MonkeyStart::Played)
     PlayFor(Roll(600, std::max(600, _options.playedFrames)), [] { return false; });
-  if (_start == MonkeyStart::LittleGame && !IntoTheGarden()) return false;
+  if (_start == MonkeyStart::LittleGame && !IntoTheGame()) return false;
   _lastReachable = clay::Clock::FrameCount();
   _lastScene = SceneName();
   return true;
 }
 
-bool Episode::IntoTheGarden() {
+bool Episode::IntoTheGame() {
   using Pantrovia::Data::StorageData::PlayerStorageData;
   PlayerStorageData::SetIsFirstEnterGame(false);
   PlayerStorageData::SetRestaurantProgressGuidData(
@@ -347,22 +347,21 @@ bool Episode::IntoTheGarden() {
   PlayerStorageData::SetWesternRestaurantData(western);
   PlayerStorageData::SetMaterialGuidData(
       std::make_shared<Data::Guid::MaterialGuidData>(Data::Guid::GuideEnded{}));
-  // The panel's start draws the one game not played lately.
-  auto games = PlayerStorageData::LittleGameData();
-  games->UsedLittleGameTypeName = {"爆米花",       "日式料理", "食物摆盘", "接水果", "切蔬菜",
-                                   "传送带切东西", "做三明治", "火锅",     "切萝卜"};
-  PlayerStorageData::SetLittleGameData(games);
+  // The games the built-in player can play, and their ways to play.
+  const LittleGameType games[] = {LittleGameType::拔萝卜大赛, LittleGameType::火锅};
   const char* modes[] = {"challenge", "two", "arcade"};
-  int mode = int(Roll(0, 2));
-  CookGameStartManager::Instance()->CurrentMode = GameMode(mode == 1 ? 1 : mode == 2 ? 2 : 0);
+  LittleGameType game = games[Roll(0, 1)];
+  const char* mode = modes[Roll(0, 2)];
   for (std::string line :
-       {std::string("open Pantrovia欢迎场景"), fmt::format("goal littlegame 拔萝卜大赛 {}", modes[mode])}) {
+       {std::string("open Pantrovia欢迎场景"),
+        fmt::format("goal littlegame {} {}", LittleGame::LittleGameMemberName(game), mode)}) {
     Line(line);
     _driver->Execute(line);
   }
-  PlayFor(60 * 120, [this] { return SceneName() == "(副本)拔萝卜"; });
-  if (SceneName() != "(副本)拔萝卜") {
-    Find("start", "the built-in player never reached pull radishes' garden");
+  std::string scene = LittleGame::FindLittleGame(game)->Scene;
+  PlayFor(60 * 150, [&] { return SceneName() == scene; });
+  if (SceneName() != scene) {
+    Find("start", fmt::format("the built-in player never reached '{}' in {} mode", scene, mode));
     return false;
   }
   // The player's goal goes back to the restaurant for its takeover after the episode.
@@ -465,7 +464,7 @@ const char* MonkeyStartName(MonkeyStart start) {
     case MonkeyStart::Played:
       return "where the player got to";
     case MonkeyStart::LittleGame:
-      return "pull radishes";
+      return "a mini-game";
   }
   return "?";
 }

@@ -16,8 +16,9 @@ namespace Pantrovia::Robust {
 
 /// Where an episode starts: a new save at the title, a scene opened straight away, or wherever the
 /// built-in player got to in a new save after a drawn time.
-/// LittleGame: pull radishes, in a mode drawn from the episode's seed, reached from the map by the built-in
-/// player over a save that is past the restaurant's first day (set in the episode, not in its lines). Only
+/// LittleGame: pull radishes or hotpot, in a mode drawn from the episode's seed, reached from the map and
+/// the select screen by the built-in player over a save that is past the restaurant's first day (set in the
+/// episode, not in its lines). Only
 /// `--start` chooses it; later episodes draw from the others.
 enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame };
 

@@ -1,0 +1,294 @@
+// The mini-games played by touches alone from the map, in every mode: the built-in player takes the
+// airship to the panel, its games button to the select screen, chooses the mode, turns the carousel to
+// the game and starts it, plays the tutorial and the race (pulling radishes, fishing bacon out of the
+// pot) and stops at the result. One table of cases, over both games, says what each leaves in the saved
+// record: a challenge won moves the chef's stars and streak, and from five stars raises the rank with
+// its outfit; one lost with nobody touching takes them back, and from no stars lowers the rank and the
+// outfit; the arcade keeps its best; two players touching at once change nothing saved but both halves
+// score. A new save gets there too: the player earns the restaurant's first star and leaves for the map.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include "driven_scene.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/character/character_look_types.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/huo_guo/huo_guo_manager.h"
+#include "game/littlegame/little_game_table.h"
+
+namespace {
+
+using Pantrovia::GameMode;
+using Pantrovia::LittleGameType;
+using Pantrovia::Configs::Character::CharacterClothType;
+using Pantrovia::Configs::Character::CharacterHatType;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+using Pantrovia::LittleGame::LittleGameLevel;
+using Pantrovia::LittleGame::BaLuoBo::BaLuoBoManager;
+using Pantrovia::LittleGame::HuoGuo::HuoGuoManager;
+using L = LittleGameLevel;
+using Cloth = CharacterClothType;
+using Hat = CharacterHatType;
+
+constexpr const char* kMap = "Pantrovia欢迎场景";
+
+/// The chef's standing in the saved record: rank, stars, win streak, outfit and hat.
+struct Standing {
+  LittleGameLevel rank;
+  int stars, streak;
+  CharacterClothType cloth;
+  CharacterHatType hat;
+};
+
+struct Case {
+  const char* name;
+  LittleGameType game;
+  const char* mode;   // the goal's mode
+  bool touches;       // the player plays, or nobody touches anything
+  bool tutorialDone;  // the tutorial was played in an earlier game
+  Standing before, after;
+  bool bestAboveZero, tutorialStored;
+};
+
+constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅;
+constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
+
+const Case kCases[] = {
+    {"radishes_challenge_won",
+     kRadishes,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    // With nobody touching, the tutorial's item would wait for ever: this child has played it before.
+    {"radishes_challenge_lost",
+     kRadishes,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"radishes_arcade", kRadishes, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    // Two players always play the tutorial, and it is not stored.
+    {"radishes_two_players", kRadishes, "two", true, false, kFirstRank, kFirstRank, false, false},
+    // The sixth star raises the rank to the third, whose outfit is the second; a losing run ends.
+    {"hotpot_challenge_won_rank_up",
+     kHotpot,
+     "challenge",
+     true,
+     false,
+     {L::二阶, 5, -3, Cloth::衣服01, Hat::帽子02},
+     {L::三阶, 1, 1, Cloth::衣服02, Hat::帽子01},
+     false,
+     true},
+    // No star left: the rank falls to the second, in the first outfit and the tall hat; a winning run ends.
+    {"hotpot_challenge_lost_rank_down",
+     kHotpot,
+     "challenge",
+     false,
+     true,
+     {L::三阶, 0, 2, Cloth::衣服02, Hat::帽子01},
+     {L::二阶, 5, -1, Cloth::衣服01, Hat::帽子02},
+     false,
+     true},
+    {"hotpot_arcade", kHotpot, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"hotpot_two_players", kHotpot, "two", true, false, kFirstRank, kFirstRank, false, false},
+};
+
+std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
+std::string SceneOf(LittleGameType game) { return Pantrovia::LittleGame::FindLittleGame(game)->Scene; }
+
+/// The copies of the game in the scene, with each one's score.
+std::vector<std::pair<int, int>> Copies(LittleGameType game) {
+  std::vector<std::pair<int, int>> copies;
+  if (game == kHotpot)
+    for (auto* g : clay::Object::FindObjectsOfType<HuoGuoManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  else
+    for (auto* g : clay::Object::FindObjectsOfType<BaLuoBoManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  return copies;
+}
+
+class LittleGamePlay : public DrivenScene, public testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    const Case& c = GetParam();
+    Start("frontend/map.scene", c.name, [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    auto games = PlayerStorageData::LittleGameData();
+    games->TempCharacterLevel = c.before.rank;
+    games->CharacterStar = c.before.stars;
+    games->GameWinState = c.before.streak;
+    (*games).*(Pantrovia::LittleGame::FindLittleGame(c.game)->EnterFlag) = c.tutorialDone;
+    PlayerStorageData::SetLittleGameData(games);
+    auto chef = PlayerStorageData::PlayerCharacterData();
+    chef->Cloth = c.before.cloth;
+    chef->Hat = c.before.hat;
+    PlayerStorageData::SetPlayerCharacterData(chef);
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 1800)) << "no map";
+  }
+  std::string Scene() { return Run("step 0")["scene"]; }
+  /// The player plays until `done`, at most `frames` frames.
+  template <typename F>
+  bool PlayUntil(F done, int frames) {
+    for (int played = 0; played < frames; played += 60) {
+      if (done()) return true;
+      Run("play 60");
+    }
+    return done();
+  }
+  bool AtResult() { return Target("Result/Buttons/Next").has_value(); }
+  void Goal() { Run(fmt::format("goal littlegame {} {}", Member(GetParam().game), GetParam().mode)); }
+};
+
+TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
+  const Case& c = GetParam();
+  const bool two = std::string(c.mode) == "two";
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == "Loading"; }, 60 * 150)) << "the start never left the map";
+  Run("step 100");
+  Shot("loading");
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(c.game); }, 60 * 120)) << "the game never opened";
+  EXPECT_EQ(Pantrovia::CookGameStartManager::Instance()->CurrentMode, two ? GameMode::双人模式
+                                                                      : std::string(c.mode) == "arcade"
+                                                                          ? GameMode::街机模式
+                                                                          : GameMode::挑战模式)
+      << "the mode chosen by touch";
+  Run("step 30");
+  Shot("name");
+  ASSERT_EQ(Copies(c.game).size(), two ? 2u : 1u) << "the copies of the game";
+  if (two) {
+    EXPECT_TRUE(clay::Input::MultiTouchEnabled()) << "two fingers at once";
+  }
+  if (!c.tutorialDone) {
+    Run("step 300");
+    Shot("tutorial");
+  }
+  if (c.touches) {
+    int frame = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+          if (++frame == 12) Shot("mid");
+          return AtResult();
+        },
+        60 * 150))
+        << "no result";
+  } else {
+    ASSERT_TRUE(StepUntil([&] { return AtResult(); }, 60 * 150)) << "no result";
+  }
+  Run("step 400");
+  Shot("result");
+  auto record = PlayerStorageData::LittleGameData();
+  EXPECT_EQ(record->GameType, c.game);
+  EXPECT_EQ(record->TempCharacterLevel, c.after.rank) << "the rank";
+  EXPECT_EQ(record->CharacterStar, c.after.stars) << "the stars";
+  EXPECT_EQ(record->GameWinState, c.after.streak) << "the streak";
+  EXPECT_EQ(record->GetHighestPoint(c.game) > 0, c.bestAboveZero) << "the arcade's best";
+  EXPECT_EQ((*record).*(Pantrovia::LittleGame::FindLittleGame(c.game)->EnterFlag), c.tutorialStored)
+      << "the tutorial's flag";
+  auto chef = PlayerStorageData::PlayerCharacterData();
+  EXPECT_EQ(chef->Cloth, c.after.cloth) << "the outfit";
+  EXPECT_EQ(chef->Hat, c.after.hat) << "the hat";
+  if (two) {
+    for (auto [player, score] : Copies(c.game)) {
+      EXPECT_GT(score, 0) << "player " << player << " scored nothing";
+    }
+  }
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePlay, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A child pauses the race, plays on, pauses again and leaves by the pause panel's way home: the map comes
+// back with time running, no channel paused and nothing of the game left running.
+class LittleGamePause : public LittleGamePlay {};
+
+TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
+  const bool two = std::string(GetParam().mode) == "two";
+  json before = Run("stats");
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(GetParam().game); }, 60 * 150));
+  Run("play 600");
+  // Each tap rests a second and a half: the panel's buttons grow in after a second.
+  auto tap = [&](const std::string& suffix) {
+    auto at = Target(suffix);
+    if (at) Tap(*at, 90);
+    return at.has_value();
+  };
+  const char* corner = two ? "Pause/PlayerTwo" : "Pause/Back";
+  ASSERT_TRUE(tap(corner)) << "no pause corner";
+  EXPECT_EQ(clay::Clock::TimeScale(), 0) << "the game goes on under the pause panel";
+  Shot("pause");
+  ASSERT_TRUE(tap("Pause/Panel/Board/Play"));
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  Run("step 120");
+  ASSERT_TRUE(tap(corner));
+  ASSERT_TRUE(tap("Pause/Panel/Board/Home")) << "no way home on the pause panel";
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20)) << "the way home led nowhere";
+  Run("step 120");
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
+  for (auto* channel :
+       {player.EffectSound().get(), player.LoopEffectSound().get(), player.HumanVoiceSound().get()})
+    if (channel) {
+      EXPECT_FALSE(channel->IsPaused()) << "a channel stays paused on the map";
+    }
+  json after = Run("stats");
+  EXPECT_LE(after["routines"].get<int>(), before["routines"].get<int>() + 5) << "the game's routines run on";
+  EXPECT_LE(after["tweens"].get<int>(), before["tweens"].get<int>() + 20) << "the game's tweens run on";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
+                         testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A new save with a mini-game for its goal: the player plays the restaurant's days until the first star
+// (before it, the corner leads only to the title and back into the day), leaves by the corner for the
+// map, whose airship lesson opens the panel, and plays the game to its result; with the restaurant for
+// its goal again, it leaves the result and opens a day.
+class LittleGameGoalPlay : public DrivenScene {};
+
+TEST_F(LittleGameGoalPlay, ANewSaveEarnsTheFirstStarFliesToTheGameAndComesBackToTheRestaurant) {
+  Start("frontend/map.scene", "goal");
+  Run("goal littlegame 火锅 challenge");
+  auto playUntil = [&](auto done, int frames) {
+    for (int played = 0; played < frames && !done(); played += 600) Run("play 600");
+    return done();
+  };
+  auto scene = [&] { return Run("step 0")["scene"].get<std::string>(); };
+  ASSERT_TRUE(playUntil([&] { return scene() == SceneOf(kHotpot); }, 60 * 60 * 12)) << "stuck in " << scene();
+  EXPECT_NE(PlayerStorageData::WesternRestaurantData()->RestaurantLevel, Pantrovia::RestaurantLevel::零星);
+  EXPECT_EQ(Pantrovia::CookGameStartManager::Instance()->CurrentMode, GameMode::挑战模式);
+  ASSERT_TRUE(playUntil([&] { return Target("Result/Buttons/Next").has_value(); }, 60 * 150)) << "no result";
+  EXPECT_EQ(PlayerStorageData::LittleGameData()->GameWinState, 1) << "the first challenge won";
+  Run("goal restaurant");
+  ASSERT_TRUE(playUntil([&] { return DayStage() == "营业"; }, 60 * 90)) << "no day opened; in " << scene();
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+}  // namespace
