@@ -146,6 +146,8 @@ void GameLoad(benchmark::State& state, const Game& game) {
     auto driver = OnTheMap(state, game, "challenge");
     if (!driver) return;
     auto scene = [&] { return json::parse(driver->Execute("step 0"))["scene"].get<std::string>(); };
+    // The loading screen after the select screen's, the one before the game.
+    for (int i = 0; i < 200 && scene() != "小游戏选择(暂用)"; ++i) driver->Execute("play 60");
     for (int i = 0; i < 200 && scene() != "Loading"; ++i) driver->Execute("play 60");
     if (scene() != "Loading") return state.SkipWithError("the loading screen never came");
     auto t0 = Steady::now();

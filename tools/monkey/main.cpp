@@ -20,8 +20,9 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --touches N           fingers to put down in all (default 10000)
   --episode-touches N   a fresh game every N touches (default 2000)
   --start NAME          the first episode's start: new, map, restaurant, outside, played (where the
-                        built-in player got to in a new save) or littlegame (pull radishes or hotpot
-                        in a drawn mode, reached from the map by the player; default: drawn)
+                        built-in player got to in a new save) or littlegame (every episode in pull
+                        radishes or hotpot, in a drawn mode, reached from the map by the player);
+                        default: drawn
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
   --played-frames N     how long the player may play a new save before a played start (default 144000)
   --keep-going          go on after a finding (default: stop at the first)

@@ -498,7 +498,9 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   auto began = std::chrono::steady_clock::now();
   std::mt19937_64 starts(options.seed);
   for (int episode = 0; report.touches < options.touches; ++episode) {
-    auto start = episode == 0 && options.firstStart >= 0
+    // The mini-games' start holds for every episode: each comes into a game afresh.
+    bool games = options.firstStart == int(MonkeyStart::LittleGame);
+    auto start = (episode == 0 || games) && options.firstStart >= 0
                      ? MonkeyStart(options.firstStart)
                      : MonkeyStart(std::uniform_int_distribution<int>(0, 4)(starts));
     Episode e(options, episode, start, report);

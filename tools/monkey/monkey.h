@@ -18,8 +18,8 @@ namespace Pantrovia::Robust {
 /// built-in player got to in a new save after a drawn time.
 /// LittleGame: pull radishes or hotpot, in a mode drawn from the episode's seed, reached from the map and
 /// the select screen by the built-in player over a save that is past the restaurant's first day (set in the
-/// episode, not in its lines). Only
-/// `--start` chooses it; later episodes draw from the others.
+/// episode, not in its lines). Only `--start` chooses it, and then for every episode; after another first
+/// start, later episodes draw from the others.
 enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame };
 
 const char* MonkeyStartName(MonkeyStart start);

@@ -15,6 +15,8 @@ return T.scene {
   name = "(副本)通用桌面（关东煮）",
   T.object { ROOT,
     T.object { "Sun", rot = { 55, 160, 0 }, C.Light {} },
+    -- One floor under both players' tables.
+    T.object { "Floor", at = { -5, -2.6, 0 }, C.MeshRenderer { mesh = "minigame/火锅/floor", castShadows = false } },
     G.copy("Game", "Game", { player = 1, cameraAt = CAMERA_AT, cameraRot = CAMERA_ROT, mainTag = "MainCamera" }),
     T.object { SECOND, at = { -10, 0, 0 },
       -- Its narrow turned view stands further back, as the first player's does in two-player mode.

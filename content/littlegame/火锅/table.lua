@@ -1,4 +1,4 @@
--- One player's copy of hotpot: its camera, the table and the wall, the pot with nine holes, a row of five
+-- One player's copy of hotpot: its camera, the table with its cloth and side dishes, the wall, the pot with nine holes, a row of five
 -- plates of eight slots in front of it, and its own pools of bacon, bones and splashes (a copy's items
 -- fly to its own plates).
 local T = require "kit.template"
@@ -70,7 +70,10 @@ function G.copy(root, name, t)
       C.Camera { fieldOfView = t.fov or 32, nearClip = .3, farClip = 40, viewport = t.viewport,
                  background = { 1, .85, .66, 1 }, cullingMask = D.GAME_MASK },
       C.PhysicsRaycaster {} },
-    T.object { "Backdrop", T.object { "Room", C.MeshRenderer { mesh = "minigame/火锅/table", staticShadow = true } } },
+    -- The split screen moves and scales the backdrop (the wall); the table and its dishes stay put.
+    T.object { "Backdrop", T.object { "Room", C.MeshRenderer { mesh = "minigame/火锅/wall", staticShadow = true } } },
+    T.object { "Table", C.MeshRenderer { mesh = "minigame/火锅/table", staticShadow = true },
+      T.object { "Sides", C.MeshRenderer { mesh = "minigame/火锅/sides", staticShadow = true } } },
     T.object { "Pot", C.MeshRenderer { mesh = "minigame/火锅/pot" },
       T.object { "Burner", at = { 0, -.02, 0 }, C.MeshRenderer { mesh = "minigame/火锅/burner", staticShadow = true } },
       fx.steam { at = { 0, .8, 0 }, rate = 5 },

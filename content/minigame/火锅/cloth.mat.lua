@@ -1,0 +1,2 @@
+-- Hotpot's table cloth on the clay look.
+return { textures = { _MainTex = "minigame/火锅/cloth" } }
