@@ -40,12 +40,12 @@ return function(sex)
     end
   end
   chef.children[#chef.children + 1] = T.object { "Tools",
-    T.object { "Basket", active = false, at = { 0, .5, .35 }, C.Animator { controller = "minigame/chef/basket" },
-      T.object { "Model", scale = .8, C.MeshRenderer { mesh = "minigame/拔萝卜/basket" } },
+    T.object { "Basket", active = false, at = { 0, .26, .32 }, C.Animator { controller = "minigame/chef/basket" },
+      T.object { "Model", scale = .5, C.MeshRenderer { mesh = "minigame/拔萝卜/basket" } },
       -- Four fruits lie in the basket at a time, the fifth taking the first one's place.
-      T.object { "Slots", T.object { "Slot1", at = { -.12, .3, .06 } }, T.object { "Slot2", at = { .12, .3, .06 } },
-        T.object { "Slot3", at = { -.1, .33, -.1 } }, T.object { "Slot4", at = { .1, .35, -.1 } } },
-      T.object { "Catch", at = { 0, .4, 0 } }, T.object { "Boom", at = { 0, .4, 0 } } },
+      T.object { "Slots", T.object { "Slot1", at = { -.1, .24, .07 } }, T.object { "Slot2", at = { .1, .24, .07 } },
+        T.object { "Slot3", at = { -.08, .28, -.08 } }, T.object { "Slot4", at = { .09, .3, -.07 } } },
+      T.object { "Catch", at = { 0, .35, 0 } }, T.object { "Boom", at = { 0, .35, 0 } } },
     T.object { "Knife", active = false, at = { .25, .55, .3 }, C.Animator { controller = "minigame/chef/knife_" .. sex },
       T.object { "Model", C.MeshRenderer { mesh = "kitchen/knife" } } },
     fx.sparkles { name = "Dizzy", at = { 0, 1.2, 0 }, active = false, rate = 10 },

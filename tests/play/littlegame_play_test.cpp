@@ -20,8 +20,12 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "game/littlegame/little_game_table.h"
 
 namespace {
@@ -34,6 +38,7 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 using Pantrovia::LittleGame::LittleGameLevel;
 using Pantrovia::LittleGame::BaLuoBo::BaLuoBoManager;
 using Pantrovia::LittleGame::HuoGuo::HuoGuoManager;
+using Pantrovia::LittleGame::JieShuiGuo::JieShuiGuoManager;
 using L = LittleGameLevel;
 using Cloth = CharacterClothType;
 using Hat = CharacterHatType;
@@ -58,7 +63,8 @@ struct Case {
   bool bestAboveZero, tutorialStored;
 };
 
-constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅;
+constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
+                         kCatchFruit = LittleGameType::接水果;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -106,6 +112,26 @@ const Case kCases[] = {
      true},
     {"hotpot_arcade", kHotpot, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"hotpot_two_players", kHotpot, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"catch_fruit_challenge_won",
+     kCatchFruit,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"catch_fruit_challenge_lost",
+     kCatchFruit,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"catch_fruit_arcade", kCatchFruit, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"catch_fruit_two_players", kCatchFruit, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -116,6 +142,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   std::vector<std::pair<int, int>> copies;
   if (game == kHotpot)
     for (auto* g : clay::Object::FindObjectsOfType<HuoGuoManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kCatchFruit)
+    for (auto* g : clay::Object::FindObjectsOfType<JieShuiGuoManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
   else
     for (auto* g : clay::Object::FindObjectsOfType<BaLuoBoManager>())
@@ -190,10 +219,10 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
           if (++frame == 12) Shot("mid");
           return AtResult();
         },
-        60 * 150))
+        60 * 200))
         << "no result";
   } else {
-    ASSERT_TRUE(StepUntil([&] { return AtResult(); }, 60 * 150)) << "no result";
+    ASSERT_TRUE(StepUntil([&] { return AtResult(); }, 60 * 200)) << "no result";
   }
   Run("step 400");
   Shot("result");
@@ -262,7 +291,76 @@ TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
-                         testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7]),
+                         testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
+                                         kCases[9], kCases[10], kCases[11]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Catch fruit's rules on a live game at the tenth rank, whose rounds start with bombs and stones: a dazed
+// chef sees only fruit fall, the basket holds four fruits and the fifth takes the first one's place, and a
+// bomb at a score of two leaves nothing and dazes the chef for a second.
+class CatchFruitRules : public LittleGamePlay {};
+
+TEST_P(CatchFruitRules, DazedBasketAndBomb) {
+  using namespace Pantrovia::LittleGame::JieShuiGuo;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kCatchFruit); }, 60 * 150));
+  JieShuiGuoManager* game = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto all = clay::Object::FindObjectsOfType<JieShuiGuoManager>();
+        game = all.empty() ? nullptr : all.front();
+        return game && game->IsPlaying();
+      },
+      60 * 20));
+  ASSERT_TRUE(game->CurrentRound() && game->CurrentRound()->ObstacleProbability > 0);
+  game->SetIsHit(true);
+  for (int i = 0; i < 60; ++i) {
+    std::string kind = game->OnJudgeIsIncludeObstacle();
+    EXPECT_TRUE(kind != "炸弹" && kind != "石头1" && kind != "石头2") << "an obstacle fell on a dazed chef";
+  }
+  game->SetIsHit(false);
+
+  auto* basket = game->TriggerControl.Get();
+  ASSERT_EQ(basket->TargetPoint.size(), 4u);
+  std::vector<clay::Object*> fruits;
+  for (int i = 0; i < 5; ++i) {
+    clay::Object* fruit = game->PoolManager->GetPooledObject("苹果", &game->GetObject());
+    ASSERT_TRUE(fruit);
+    fruit->SetActive(true);
+    basket->GetTarget()->OnChangeChild(fruit->GetTransform());
+    fruits.push_back(fruit);
+  }
+  EXPECT_EQ(basket->TargetIndex(), 0) << "the fifth fruit goes to the first slot";
+  EXPECT_FALSE(fruits[0]->ActiveSelf()) << "the first fruit still lies under the fifth";
+  for (int i = 1; i < 5; ++i) EXPECT_TRUE(fruits[size_t(i)]->ActiveSelf());
+
+  // A bomb costs five, never below nothing (these reports come between two frames, so nothing else lands).
+  while (game->Score() > 0) game->PutSuccess(3);
+  game->PutSuccess(1);
+  game->PutSuccess(1);
+  ASSERT_EQ(game->Score(), 2);
+  game->PutSuccess(3);
+  EXPECT_EQ(game->Score(), 0);
+  EXPECT_FALSE(game->CharacterControl->CanDrag()) << "a bomb dazes the chef";
+  EXPECT_TRUE(game->IsHit());
+  Run("step 66");
+  EXPECT_TRUE(game->CharacterControl->CanDrag()) << "the daze lasts a second";
+  EXPECT_FALSE(game->IsHit());
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kTenthRank{"catch_fruit_rules",
+                      kCatchFruit,
+                      "challenge",
+                      false,
+                      true,
+                      {L::十阶, 2, 0, Cloth::衣服05, Hat::帽子02},
+                      {L::十阶, 2, 0, Cloth::衣服05, Hat::帽子02},
+                      false,
+                      true};
+INSTANTIATE_TEST_SUITE_P(TenthRank, CatchFruitRules, testing::Values(kTenthRank),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

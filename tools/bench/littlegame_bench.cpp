@@ -1,4 +1,4 @@
-// The mini-games' cost: a game frame of pull radishes and of hotpot while the race runs (their spawns,
+// The mini-games' cost: a game frame of each game while the race runs (their spawns,
 // items, the AI's bar, the overlay), with one copy and with both copies of the split screen, and the
 // split screen drawn, and a game's loading. The built-in player takes a new save from the map through the
 // select screen into the game, as a child does.
@@ -45,6 +45,8 @@ const Game kPullRadishes{"拔萝卜大赛", "(副本)拔萝卜",
                          &Pantrovia::Data::LittleGame::LittleGameData::IsEnterBaLuoBo};
 const Game kHotpot{"火锅", "(副本)通用桌面（关东煮）",
                    &Pantrovia::Data::LittleGame::LittleGameData::IsEnterHuoGuo};
+const Game kCatchFruit{"接水果", "(副本)接水果",
+                       &Pantrovia::Data::LittleGame::LittleGameData::IsEnterJieShuiGuo};
 
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
@@ -137,6 +139,14 @@ BENCHMARK_CAPTURE(GameFrames, HotpotTwoPlayer, kHotpot, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, CatchFruitChallenge, kCatchFruit, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, CatchFruitTwoPlayer, kCatchFruit, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -192,6 +202,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, PullRadishes, kPullRadishes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, Hotpot, kHotpot)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, CatchFruit, kCatchFruit)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

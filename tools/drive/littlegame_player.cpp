@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -15,6 +17,9 @@
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "select_player.h"
 
 namespace Pantrovia::Drive {
@@ -23,12 +28,19 @@ namespace {
 using LittleGame::BaLuoBo::BaLuoBoItemControl;
 using LittleGame::BaLuoBo::BaLuoBoManager;
 using LittleGame::BaLuoBo::BaLuoBoToolType;
+namespace JieShuiGuo = LittleGame::JieShuiGuo;
 
 /// One finger's swipe: where it starts and which way "up" is for its player.
 struct Swipe {
   int finger;
   glm::ivec2 from;
   glm::ivec2 towards;
+};
+
+/// One finger's drag from one point to another, in protocol pixels.
+struct Drag {
+  int finger;
+  glm::ivec2 from, to;
 };
 
 // How far a pull travels, in pixels, and in how many frames.
@@ -79,6 +91,48 @@ bool GoalIsHere() {
          Data::StorageData::PlayerStorageData::LittleGameData()->GameType == GoalGame(goal.member);
 }
 
+glm::ivec2 ProtocolPoint(const clay::Camera& camera, glm::vec3 world) {
+  glm::vec3 at = camera.WorldToScreenPoint(world);
+  return {int(at.x), int(float(clay::Screen::Height()) - at.y)};
+}
+
+// A catch drags the chef this far above its feet, and over this many frames.
+constexpr float kGrabHeight = 0.6f;
+constexpr int kDragFrames = 8;
+// Obstacles closer than this to the basket's line, and low enough to land soon, are dodged.
+constexpr float kDodgeWidth = 0.55f, kDodgeBelow = 2.2f;
+constexpr float kStroll = 0.6f;
+
+/// Where a child would drag the chef in this copy: under the lowest fruit, away from a stone or a bomb
+/// about to land on it; nothing while the chef cannot be dragged or nothing falls.
+std::optional<Drag> ChefToCatch(JieShuiGuo::JieShuiGuoManager& game, int finger) {
+  auto* chef = game.CharacterControl.Get();
+  if (!game.MainCamera || !chef || !chef->CanDrag() || !game.GetObject().ActiveInHierarchy())
+    return std::nullopt;
+  glm::vec3 feet = chef->GetTransform().Position();
+  const JieShuiGuo::JieShuIGuoItemControl* best = nullptr;
+  std::vector<float> obstacles;
+  for (auto* item : game.GetObject().GetComponentsInChildren<JieShuiGuo::JieShuIGuoItemControl>()) {
+    if (!item->IsFalling()) continue;
+    glm::vec3 at = item->GetTransform().Position();
+    if (at.y < feet.y + 0.6f) continue;  // already past the basket
+    if (item->ItemType != JieShuiGuo::ItemType::水果) {
+      if (at.y < feet.y + kDodgeBelow) obstacles.push_back(at.x);
+      continue;
+    }
+    if (!best || at.y < best->GetTransform().Position().y) best = item;
+  }
+  // With nothing to catch the chef walks a little (the tutorial's rain starts at the first drag).
+  glm::vec3 home = game.GetTransform().Position();
+  float x = best ? best->GetTransform().Position().x : feet.x + (feet.x > home.x ? -kStroll : kStroll);
+  for (float o : obstacles)
+    if (std::abs(o - x) < kDodgeWidth) x = o + (x >= o ? kDodgeWidth : -kDodgeWidth) * 1.6f;
+  if (std::abs(x - feet.x) < 0.05f) return std::nullopt;
+  glm::vec3 grab = feet + glm::vec3(0, kGrabHeight, 0);
+  return Drag{finger, ProtocolPoint(*game.MainCamera, grab),
+              ProtocolPoint(*game.MainCamera, glm::vec3(x, grab.y, grab.z))};
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's corner (to the map, or to the select screen the game was chosen
@@ -114,8 +168,12 @@ class LittleGamePlayer : public PlayerStrategy {
       for (size_t i = 0; i < taps.size(); ++i) c.Up(int(i), taps[i].x, taps[i].y);
       return c.Step(4);
     }
-    std::vector<Swipe> swipes;
+    std::vector<Drag> drags;
     int finger = 0;
+    for (auto* game : clay::Object::FindObjectsOfType<JieShuiGuo::JieShuiGuoManager>())
+      if (auto d = ChefToCatch(*game, finger)) drags.push_back(*d), ++finger;
+    if (!drags.empty()) return DragAll(c, drags);
+    std::vector<Swipe> swipes;
     for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())
       if (auto p = RadishToPull(*game)) swipes.push_back({finger++, *p, PullOf(game->PlayerCode)});
     if (swipes.empty()) return c.Step(2);
@@ -134,6 +192,22 @@ class LittleGamePlayer : public PlayerStrategy {
       c.Up(s.finger, at.x, at.y);
     }
     c.Step(3);
+  }
+
+ private:
+  /// Every half's finger goes down on its chef, drags it to its place and lifts, together.
+  static void DragAll(PlayerContext& c, const std::vector<Drag>& drags) {
+    for (auto& d : drags) c.Down(d.finger, d.from.x, d.from.y);
+    c.Step(1);
+    for (int i = 1; i <= kDragFrames; ++i) {
+      for (auto& d : drags) {
+        glm::ivec2 at = d.from + (d.to - d.from) * i / kDragFrames;
+        c.Move(d.finger, at.x, at.y);
+      }
+      c.Step(1);
+    }
+    for (auto& d : drags) c.Up(d.finger, d.to.x, d.to.y);
+    c.Step(1);
   }
 };
 

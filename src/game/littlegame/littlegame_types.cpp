@@ -20,6 +20,10 @@
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/ba_luo_bo/qie_luo_bo_effect.h"
 #include "game/littlegame/games/huo_guo/huo_guo_types.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
 #include "game/littlegame/loading/little_game_choose_ui_manager.h"
@@ -83,6 +87,23 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
     clay::RegisterComponent<BaLuoBoItemControl>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoItemControl");
     clay::RegisterComponent<BaLuoBoBasket>(m, "Pantrovia.LittleGame.BaLuoBo.BaLuoBoBasket");
     clay::RegisterComponent<QieLuoBoEffect>(m, "Pantrovia.LittleGame.BaLuoBo.QieLuoBoEffect");
+  }
+  // Catch fruit.
+  {
+    using namespace JieShuiGuo;
+    const std::string ns = "Pantrovia.LittleGame.JieShuiGuo.";
+    clay::RegisterEnum<JieShuiGuoLevel>(m, ns + "JieShuiGuoLevel");
+    clay::RegisterEnum<JieShuiGuoObstacle>(m, ns + "JieShuiGuoObstacle");
+    clay::RegisterEnum<JieShuiGuoObstacleType>(m, ns + "JieShuiGuoObstacleType");
+    clay::RegisterEnum<JieShuoGuoFruitType>(m, ns + "JieShuoGuoFruitType");
+    clay::RegisterEnum<ItemType>(m, ns + "ItemType");
+    clay::Register<JieShuiGuoLevelData>(m, ns + "JieShuiGuoLevelData");
+    clay::Register<JieShuiGuoData>(m, ns + "JieShuiGuoData");
+    clay::RegisterComponent<JieShuiGuoManager>(m, ns + "JieShuiGuoManager");
+    clay::RegisterComponent<JieShuiGuoCharacterControl>(m, ns + "JieShuiGuoCharacterControl");
+    clay::RegisterComponent<JieShuIGuoItemControl>(m, ns + "JieShuIGuoItemControl");
+    clay::RegisterComponent<JieShuiGuoTriggerControl>(m, ns + "JieShuiGuoTriggerControl");
+    clay::RegisterComponent<JieShuiGuoBoomTriggerControl>(m, ns + "JieShuiGuoBoomTriggerControl");
   }
   RegisterSelectScreenTypes(m);
   HuoGuo::RegisterHuoGuoTypes(m);
