@@ -27,12 +27,15 @@
 #include "game/cook/steps/heat/bean_paste_control.h"
 #include "game/cook/steps/heat/boil_control.h"
 #include "game/cook/steps/heat/boil_filling_control.h"
+#include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/place_controls.h"
+#include "game/cook/steps/sauce_controls.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
 
 using nlohmann::json;
 using namespace Pantrovia::Cook;
+using Pantrovia::Drive::Point;
 
 namespace {
 
@@ -135,6 +138,16 @@ TEST_P(InnSteps, IsWorkedByTouchesAloneAndScoresGreen) {
     EXPECT_NEAR(paste->BeanAlpha(), 0, 0.03f) << "the beans have melted into the paste";
     EXPECT_FLOAT_EQ(paste->PasteFactor(), 0) << "and it has not scorched";
   }
+  if (auto* sauce = dynamic_cast<ApplySauceControl*>(control)) {
+    // The sauce lies where the brush went: every food has a good share of its coat painted.
+    for (size_t i = 0; i < sauce->ApplyFoodList.size(); ++i)
+      EXPECT_GT(sauce->FoodPercent(int(i)), 0.05f) << "food " << i << " has sauce on it";
+    EXPECT_FLOAT_EQ(sauce->TotalPercent(), 1);
+  }
+  if (auto* sake = dynamic_cast<GetSakeControl*>(control)) {
+    EXPECT_LT(sake->Emptiness(), 40) << "the cup is well filled";
+    EXPECT_TRUE(sake->SakePot()->IsHome() || !sake->SakePot()->IsHeld()) << "let go, the pot goes home";
+  }
   if (auto* rice = dynamic_cast<BoilRiceControl*>(control)) {
     EXPECT_TRUE(rice->IsLidOn() && rice->IsRattling()) << "the lid sits and the steamer rattles on the pot";
     EXPECT_EQ(rice->SteamerLid->GetObject().Parent(), &rice->Steamer->GetObject())
@@ -234,11 +247,43 @@ TEST_F(InnKitchen, TheWrongPieceGoesBackAndTheSecondMissShakesTheRightDish) {
   EXPECT_EQ(skewer->PlacedCount(), 3);
 }
 
+// A sake step taken away while the pot pours (a fire elsewhere ends it) leaves the pot as a finished one
+// does: at home, not pouring, not wiggling, silent, and no longer answering the step.
+TEST_F(InnKitchen, ASakeStepTakenAwayMidPourLeavesThePotStillAndSilent) {
+  auto* sake = dynamic_cast<GetSakeControl*>(Open({"倒清酒", "YL1", Pantrovia::CookType::饮料机, "清酒壶"}));
+  ASSERT_TRUE(sake && sake->SakePot());
+  SakePotCooker* pot = sake->SakePot();
+  Step(30);
+  EXPECT_TRUE(pot->IsShaking()) << "the pot wiggles to be picked up";
+  Point grab = ScreenOf(pot->Pot->Position() + glm::vec3(0, .07f, 0));
+  Down(grab);
+  Step(1);
+  Point over = ScreenOf(sake->Cup->Position() + glm::vec3(0, .15f, 0));
+  Move(over);
+  Step(40);
+  ASSERT_TRUE(pot->IsPouring()) << "held, the pot tips and pours";
+  EXPECT_FALSE(DrivenGame::PlayingLoops().empty());
+  sake->DestroyStep();
+  Step(60);
+  Up(over);
+  Step(10);
+  EXPECT_FALSE(pot->IsPouring());
+  EXPECT_FALSE(pot->IsShaking());
+  EXPECT_FALSE(pot->IsWorking()) << "the pot takes no more drags for the ended step";
+  EXPECT_TRUE(pot->IsHome());
+  EXPECT_EQ(DrivenGame::PlayingLoops(), std::vector<std::string>{}) << "the pouring sound has stopped";
+  json events = Run("events");
+  for (auto& e : events["events"]) EXPECT_NE(e["kind"], "fault") << e.dump();
+}
+
 const Row kRows[] = {
     {"切葱花", "C01", Pantrovia::CookType::切},
     {"串鸡肉串", "C01", Pantrovia::CookType::切},
     {"做寿司", "C01", Pantrovia::CookType::切},
     {"煮红豆沙", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+    {"倒清酒", "YL1", Pantrovia::CookType::饮料机, "清酒壶"},
+    {"刷鸡腿", "C01", Pantrovia::CookType::切},
+    {"刷鳗鱼", "C01", Pantrovia::CookType::切},
     {"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
     {"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
     {"烤鸡肉串", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},

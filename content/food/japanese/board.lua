@@ -60,4 +60,42 @@ function board.dish(color)
                        color = color or 0xf3efe6, segments = 36, gloss = .6 } }
 end
 
+-- Food that is brushed with sauce: the food itself and its sauce coat, the same shape a hair larger on
+-- its upper side, mapped from above onto its mask (u along x, v along z) so the brush paints where it
+-- goes. `L` and `W` are the food's length and width.
+local function coated(shape, color, L, W, cut)
+  local uv = { u = { 1 / L, 0, 0, .5 }, v = { 0, 0, 1 / W, .5 } }
+  local coat = shape:grow(.0012):clip(S.half({ 0, -1, 0 }, -(cut or 0)), .001)
+  return { kit.clay { shape = shape, color = color, gloss = .4, cells = 80 } },
+         { kit.clay { shape = coat, color = "white", gloss = .9, cells = 80, uv = uv } }
+end
+
+-- A chicken thigh with its bone, 12 cm, lying along x, the bone's knob at -x.
+local function thigh()
+  return S.union(.01, S.ellipsoid(.045, .018, .032):at(.015, .018, 0), S.capsule({ -.02, .016, 0 }, { -.05, .014, 0 }, .007))
+end
+function board.thigh() return (coated(thigh(), 0xf2cbb4, .13, .07, .012)) end
+function board.thighCoat()
+  local _, coat = coated(S.ellipsoid(.045, .018, .032):at(.015, .018, 0), 0xf2cbb4, .13, .07, .012)
+  return coat
+end
+
+-- A fillet of eel, 16 cm long, its skin side down, pale and flat.
+local function eel()
+  return S.box(.08, .006, .022, .005):noise(30, .001):at(0, .007, 0)
+end
+function board.eel() return (coated(eel(), 0xf0e0c8, .17, .05, .008)) end
+function board.eelCoat()
+  local _, coat = coated(eel(), 0xf0e0c8, .17, .05, .008)
+  return coat
+end
+
+-- The sauce brush: a wooden handle and a flat bristle head, 14 cm, its head at -x.
+function board.brush()
+  return {
+    kit.clay { shape = S.capsule({ .0, .03, 0 }, { .09, .06, 0 }, .006, .005), color = 0xc89058, gloss = .4, cells = 48 },
+    kit.clay { shape = S.box(.018, .004, .014, .003):place { -.015, .022, 0, rz = 18 }, color = 0x7a3a16, gloss = .5, cells = 48 },
+  }
+end
+
 return board

@@ -25,10 +25,10 @@ pot.STEAMER_R, pot.STEAMER_H = .12, .07
 function pot.steamer()
   local r, h = pot.STEAMER_R, pot.STEAMER_H
   return { kit.lathe {
-    profile = { { 0, .008 }, { r - .008, .008 }, { r - .008, h, .003 }, { r, h, .003, color = 0xe8c684 }, { r, h * .72, color = 0xcf9f58 },
-                { r, h * .62, color = 0xf2d49a }, { r, h * .3, color = 0xcf9f58 }, { r, h * .2, color = 0xf2d49a }, { r, 0, .003 },
+    profile = { { 0, .008 }, { r - .008, .008 }, { r - .008, h, .003 }, { r, h, .003, color = 0xf2d8a4 }, { r, h * .72, color = 0xdcb070 },
+                { r, h * .62, color = 0xf8e2b4 }, { r, h * .3, color = 0xdcb070 }, { r, h * .2, color = 0xf8e2b4 }, { r, 0, .003 },
                 { 0, 0 } },
-    color = 0xf2d49a, segments = 40, gloss = .3 } }
+    color = 0xf8e2b4, segments = 40, gloss = .3 } }
 end
 
 -- The rice in the steamer: a lumpy white bed, a little domed.
@@ -41,9 +41,9 @@ end
 function pot.steamerLid()
   local r = pot.STEAMER_R + .004
   return {
-    kit.lathe { profile = { { 0, .046 }, { .02, .046 }, { r * .55, .038, .01, color = 0xe6c27e }, { r * .8, .026, .006, color = 0xf2d49a },
-                            { r, .012, .004, color = 0xdcb470 }, { r, 0, .002 }, { r - .006, 0 }, { r - .006, .01 }, { 0, .036 } },
-                color = 0xf2d49a, segments = 40, gloss = .3 },
+    kit.lathe { profile = { { 0, .046 }, { .02, .046 }, { r * .55, .038, .01, color = 0xf0d49c }, { r * .8, .026, .006, color = 0xf8e2b4 },
+                            { r, .012, .004, color = 0xe8c88c }, { r, 0, .002 }, { r - .006, 0 }, { r - .006, .01 }, { 0, .036 } },
+                color = 0xf8e2b4, segments = 40, gloss = .3 },
     kit.clay { shape = S.cylinder(.014, .006, .004):at(0, .052, 0), color = 0xa8743a, gloss = .4, cells = 24 },
   }
 end

@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -39,6 +40,7 @@
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/place_controls.h"
+#include "game/cook/steps/sauce_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 
 namespace Pantrovia::Drive {
@@ -273,6 +275,49 @@ bool PlacePieces(Hands& h, PlacePiecesControl& step,
   return step.IsFinished() || Fail(h, step, "the drags did not place every piece");
 }
 
+/// The sauce brush is picked up and led back and forth over each food, row by row across it, until the
+/// bar is full; the hand steers by where the brush's tip shows on the screen.
+bool BrushSauce(Hands& h, ApplySauceControl& step) {
+  BrushControl* brush = step.Brush.Get();
+  if (!brush || !brush->BrushPoint) return Fail(h, step, "no brush");
+  // The rows over each food's coat, from the coat's own bounds.
+  std::vector<glm::vec3> path;
+  for (size_t f = 0; f < step.ApplyFoodList.size(); ++f) {
+    clay::Object* food = step.ApplyFoodList[f] ? &step.ApplyFoodList[f]->GetObject() : nullptr;
+    clay::Object* coat = food ? food->FindChild(step.TargetName + std::to_string(f)) : nullptr;
+    auto* r = coat ? coat->GetComponent<clay::MeshRenderer>() : nullptr;
+    auto data = r ? r->GetMeshData() : nullptr;
+    if (!data || data->positions.empty()) continue;
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (auto& v : data->positions) lo = glm::min(lo, v), hi = glm::max(hi, v);
+    for (int row = 0; row <= 6; ++row) {
+      float z = glm::mix(lo.z, hi.z, (float(row) + .5f) / 7.5f);
+      for (int k = 0; k <= 4; ++k) {
+        float x = glm::mix(lo.x, hi.x, float(row % 2 == 0 ? k : 4 - k) / 4.f);
+        path.push_back(coat->GetTransform().TransformPoint({x, hi.y, z}));
+      }
+    }
+  }
+  if (path.empty()) return Fail(h, step, "nothing to brush");
+  for (int stroke = 0; stroke < 4 && !step.IsFinished() && !working.Gone(); ++stroke) {
+    h.StepUntil([&] { return working.Gone() || (brush->IsReady() && !brush->IsHeld()); }, 120);
+    h.Step(20);  // back from the last stroke
+    Point finger = h.ScreenOf(brush->GetTransform().Position() + glm::vec3(.03f, .04f, 0));
+    size_t next = 0;
+    h.Hold(finger, [&](int frame) -> std::optional<Point> {
+      if (frame > 60 * 20 || step.IsFinished() || next >= path.size() || working.Gone()) return std::nullopt;
+      if (stroke == 0 && next == path.size() / 3) h.AtMidway(step);
+      Point to = h.ScreenOf(path[next]), tip = h.ScreenOf(brush->BrushPoint->Position());
+      int dx = to.first - tip.first, dy = to.second - tip.second;
+      if (dx * dx + dy * dy < 64) ++next;
+      finger.first += std::clamp(dx, -14, 14);
+      finger.second += std::clamp(dy, -14, 14);
+      return finger;
+    });
+  }
+  return step.IsFinished() || Fail(h, step, "the brushing did not coat the food");
+}
+
 bool WorkBoard(Hands& h, BoardStepControl& step) {
   h.StepUntil([&] { return step.IsFoodReady(); }, 300);
   // The first dish's lesson talks the bar through before the hand shows the first cut.
@@ -310,6 +355,7 @@ bool WorkBoard(Hands& h, BoardStepControl& step) {
     h.AtMidway(step);
     return true;
   }
+  if (auto* sauce = dynamic_cast<ApplySauceControl*>(&step)) return BrushSauce(h, *sauce);
   if (auto* skewer = dynamic_cast<SkewerControl*>(&step)) {
     return PlacePieces(h, *skewer, [&]() -> std::optional<glm::vec3> {
       // A full skewer slides away and comes back empty: the next piece waits for it.
@@ -531,6 +577,27 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
   return WaitGreen(h, step) || Fail(h, step, "the second side never reached green");
 }
 
+/// The sake pot is picked up and held tipped with its spout over the cup until the cup is full to green:
+/// the hand follows the spout as a child's eye would, steering it over the cup.
+bool WorkSake(Hands& h, GetSakeControl& sake) {
+  SakePotCooker* pot = sake.SakePot();
+  if (!pot || !pot->Pot || !pot->Spout || !sake.Cup) return Fail(h, sake, "no sake pot or cup");
+  h.StepUntil([&] { return working.Gone() || pot->IsHome(); }, 120);
+  Point finger = h.ScreenOf(pot->Pot->Position() + glm::vec3(0, .07f, 0));
+  int inside = 0;
+  h.Hold(finger, [&](int frame) -> std::optional<Point> {
+    if (frame > kPatience || working.Gone()) return std::nullopt;
+    if (ScoresGreen(sake) && ++inside > 4) return std::nullopt;
+    if (frame == 90) h.AtMidway(sake);
+    Point spout = h.ScreenOf(pot->Spout->Position());
+    Point over = h.ScreenOf(sake.Cup->Position() + glm::vec3(0, .1f, 0));
+    finger.first += std::clamp((over.first - spout.first) / 2, -24, 24);
+    finger.second += std::clamp((over.second - spout.second) / 2, -24, 24);
+    return finger;
+  });
+  return WaitGreen(h, sake) || Fail(h, sake, "the cup never filled to green");
+}
+
 bool WorkDrink(Hands& h, GetDrinkControl& drink) {
   auto lever = h.TargetIn(StationPath(drink), "/Button");
   if (!lever) return Fail(h, drink, "no cola button");
@@ -549,6 +616,7 @@ bool WorkStep(Hands& hands, CookStepControlBase& step) {
     return WaitGreen(hands, step, 60 * 20) || Fail(hands, step, "worked, but its bar is not green");
   }
   if (auto* plate = dynamic_cast<TwoSidedFryControl*>(&step)) return WorkPlate(hands, *plate);
+  if (auto* sake = dynamic_cast<GetSakeControl*>(&step)) return WorkSake(hands, *sake);
   if (auto* drink = dynamic_cast<GetDrinkControl*>(&step)) return WorkDrink(hands, *drink);
   if (auto* heat = dynamic_cast<HeatStepControl*>(&step)) return WorkHeat(hands, *heat);
   return false;

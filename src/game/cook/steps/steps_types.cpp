@@ -10,6 +10,7 @@
 #include "game/cook/steps/fill_controls.h"
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/place_controls.h"
+#include "game/cook/steps/sauce_controls.h"
 #include "game/cook/steps/swipe_controls.h"
 
 namespace Pantrovia::Cook {
@@ -70,6 +71,8 @@ void RegisterStepsTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<PlacePiecesControl>(m, "Pantrovia.Cook.PlacePiecesControl");
   clay::RegisterComponent<SkewerControl>(m, "Pantrovia.Cook.SkewerControl");
   clay::RegisterComponent<MakeSushiControl>(m, "Pantrovia.Cook.MakeSushiControl");
+  clay::RegisterComponent<BrushControl>(m, "Pantrovia.Cook.BrushControl");
+  clay::RegisterComponent<ApplySauceControl>(m, "Pantrovia.Cook.ApplySauceControl");
   clay::RegisterComponent<MilkChocolatesControl>(m, "Pantrovia.Cook.MilkChocolatesControl");
 }
 

@@ -1,0 +1,3 @@
+-- The sauce brush.
+local kit = require "kit"
+return kit.model { require("food.japanese.board").brush() }
