@@ -153,6 +153,8 @@ class LittleGamePlayer : public PlayerStrategy {
   }
 
   void Think(PlayerContext& c) override {
+    // A won challenge's capsule: tapped as soon as it shakes, before anything leads on.
+    if (auto egg = c.TargetEnding("ShowEggPoint/Egg")) return c.Tap(egg->Center(), 20);
     // A game that is not the goal is left as soon as it lets the child go.
     if (!GoalIsHere() && Leave(c)) return;
     // A paused game goes on; a finished one is left at its result.

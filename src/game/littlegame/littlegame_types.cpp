@@ -1,6 +1,7 @@
 #include "game/littlegame/littlegame_types.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/littlegame/cook_draw_manager.h"
 #include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/display/arcade_mode_ui_manager.h"
 #include "game/littlegame/display/cook_meal_pause_control.h"
@@ -40,6 +41,7 @@ namespace Pantrovia::LittleGame {
 
 void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<GoogleChannelBack>(m, "Pantrovia.LittleGame.GoogleChannelBack");
+  clay::RegisterComponent<CookDrawManager>(m, "Pantrovia.LittleGame.CookDrawManager");
   clay::Register<TimeData>(m, "Pantrovia.LittleGame.TimeData");
   clay::RegisterEnum<AILevel>(m, "Pantrovia.LittleGame.AILevel");
   clay::RegisterEnum<LevelItemState>(m, "Pantrovia.LittleGame.LevelItemState");

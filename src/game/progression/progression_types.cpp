@@ -1,10 +1,16 @@
 #include "game/progression/progression_types.h"
 
+#include "engine/assets/template_io.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
 #include "game/progression/ascend/ascend_satr_ui_control.h"
 #include "game/progression/ascend_star_progress_control.h"
+#include "game/progression/draw/draw_controller.h"
+#include "game/progression/draw/draw_manager.h"
+#include "game/progression/draw/draw_simulator.h"
+#include "game/progression/draw/egg_machine_controller.h"
+#include "game/progression/draw/show_draw_result_control.h"
 #include "game/progression/menu/medal_panal_control.h"
 #include "game/progression/menu/menu_try_out.h"
 #include "game/progression/menu/new_food_menu_coin_control.h"
@@ -36,6 +42,16 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Ascend::AscendStarTimeControl>(m, "Pantrovia.AscendStarTimeControl");
   clay::RegisterComponent<Ascend::AscendStarBoardControl>(m, "Pantrovia.AscendStarBoardControl");
   clay::RegisterComponent<Ascend::AscendStarRestManager>(m, "Pantrovia.AscendStarRestManager");
+  clay::Register<Draw::DrawItemConfig>(m, "Pantrovia.Draw.DrawItemConfig");
+  clay::Register<Draw::DrawItemsConfig>(m, "Pantrovia.Draw.DrawItemsConfig");
+  clay::RegisterDataAssetType<Draw::DrawItemsConfig>();
+  clay::Register<Draw::DrawResult>(m, "Pantrovia.Draw.DrawResult");
+  clay::RegisterComponent<Draw::DrawController>(m, "Pantrovia.Draw.DrawController");
+  clay::RegisterComponent<Draw::DrawSimulator>(m, "Pantrovia.Draw.DrawSimulator");
+  clay::RegisterComponent<Draw::EggMachineController>(m, "Pantrovia.Draw.EggMachineController");
+  clay::RegisterComponent<Draw::ShowDrawResultControl>(m, "Pantrovia.Draw.ShowDrawResultControl");
+  clay::RegisterComponent<Draw::PrizeGenerator>(m, "Pantrovia.Draw.PrizeGenerator");
+  clay::RegisterComponent<Draw::DrawManager>(m, "Pantrovia.Draw.DrawManager");
 }
 
 }  // namespace Pantrovia

@@ -9,6 +9,7 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
+#include "game/littlegame/cook_draw_manager.h"
 #include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/result/result_buttons.h"
 
@@ -267,7 +268,31 @@ void LittleGameResultControl::ChangeOutfit(bool up) {
       true);
 }
 
-void LittleGameResultControl::StartButtons() { StartCoroutine(ShowRetryButton(), "ShowRetryButton"); }
+void LittleGameResultControl::StartButtons() {
+  if (_isWin && !_drawn && StartCapsuleDraw()) return;
+  StartCoroutine(ShowRetryButton(), "ShowRetryButton");
+}
+
+bool LittleGameResultControl::StartCapsuleDraw() {
+  _drawn = true;
+  auto tpl = ResourcesLoader::LoadDrawmodule();
+  if (!tpl) {
+    clay::LogError(
+        "[抽奖模块] is missing from the mini-game package: the won challenge goes without its capsule");
+    return false;
+  }
+  clay::Object* module = clay::Object::Instantiate(*tpl);
+  module->SetActive(true);
+  auto* lottery = module->GetComponent<CookDrawManager>();
+  if (!lottery) return false;
+  clay::Ref<LittleGameResultControl> self(this);
+  // The result's buttons come once the machine has gone.
+  lottery->StartDraw({}, [self, module = clay::Ref<clay::Object>(module)] {
+    if (module) clay::Object::Destroy(module.Get(), 1);
+    if (self) self->StartButtons();
+  });
+  return true;
+}
 
 clay::Routine LittleGameResultControl::ShowRetryButton() {
   // The return button shows with the two buttons once they have grown.

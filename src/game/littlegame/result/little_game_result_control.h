@@ -1,8 +1,8 @@
 #pragma once
 // The challenge result: both score bars slide in, the verdict comes with the chefs' poses, voices and a
 // stamp, then the chef's rank and stars change (saved at once, so leaving early keeps them), the rank
-// strip shows the change, a changed rank changes the chef's outfit under a spotlight, and the next-game
-// and play-again buttons grow in.
+// strip shows the change, a changed rank changes the chef's outfit under a spotlight, a won challenge
+// draws one capsule from the capsule machine, and the next-game and play-again buttons grow in.
 #include <boost/describe.hpp>
 
 #include <functional>
@@ -68,12 +68,15 @@ class LittleGameResultControl : public clay::Component {
   void OnJudgeIsLevelChange();
   void OnClick(const std::function<void()>& action);
   void StartButtons();
+  /// A won challenge's one capsule, in this scene; false when the lottery cannot run.
+  bool StartCapsuleDraw();
   void ChangeOutfit(bool up);
 
   int _ourSideScore = 0, _opponentSideScore = 0;
   std::function<void()> _retryCallback, _againCallback;
   clay::Ref<Character::CharacterControl> _player, _opponent, _tempDataCharacter;
   bool _isWin = false, _isUpLevel = false, _isDownLevel = false;
+  bool _drawn = false;
   int _newRank = 0;
 
  public:

@@ -1,0 +1,2 @@
+-- A coin prize of 7 coin(s), seen face on.
+return require("draw.coin_prize").model(7)
