@@ -1,5 +1,6 @@
 #include "framework/audio/audio_sequence.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "framework/audio/audio_master.h"
 #include "framework/core/log/ulog.h"
@@ -42,10 +43,7 @@ void AudioSequence::PlayNext() {
     _currentAudio = _channel->Play(data, options);
     // A refused item (a per-key cap) would never complete and hold the sequence: go on with the next.
     if (_currentAudio == AudioData::Empty() || _currentAudio->Disposed()) continue;
-    clay::Ref<AudioSequence> self(this);
-    _currentAudio->Complete().Add([self] {
-      if (auto* s = self.Get()) s->PlayNext();
-    });
+    _currentAudio->Complete().Add(clay::Owned(this, [this] { PlayNext(); }));
     return;
   }
   if (_autoDispose) Dispose();

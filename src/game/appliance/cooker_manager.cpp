@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "game/appliance/cooker_shop_item.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -98,7 +99,7 @@ void CookerButtonManager::OnInitData(
   for (auto& ref : ButtonControls) {
     CookerButtonControl* tab = ref.Get();
     if (!tab) continue;
-    tab->SetUpCallback([this] { OnClickUpCallback(); });
+    tab->SetUpCallback(clay::Owned(this, [this] { OnClickUpCallback(); }));
     tab->OnHideButton();
     CookerScrollUIBase* list = tab->CurrentUIBase.Get();
     if (!list) continue;
@@ -346,7 +347,8 @@ CookerShopItem* CookerManager::Card(const std::string& name) const {
 void CookerManager::StartCooker() {
   if (OpenButton) OpenButton->GetObject().SetActive(true);
   OpenButtonContainer(CurrentOpenCookerType, false, true, true);
-  if (OpenButton) OpenButton->SetUpCallback([this] { OnClickOpenButtonCallbackByHand(); });
+  if (OpenButton)
+    OpenButton->SetUpCallback(clay::Owned(this, &CookerManager::OnClickOpenButtonCallbackByHand));
   HideCooker();
   if (_buttonManagerTransform)
     _buttonManagerTransform->SetAnchoredPosition(
@@ -375,7 +377,7 @@ void CookerManager::OnClickOpenButtonCallback() {
     SlideDrawer(_openPosX, [this] {
       if (!IsCookerGuiding)
         if (auto* shell = Shell())
-          shell->OnSetScreenButtonClickCallback([this] { OnClickOpenButtonCallbackByHand(); });
+          shell->OnSetScreenButtonClickCallback({this, &CookerManager::OnClickOpenButtonCallbackByHand});
     });
     if (OpenButton) OpenButton->SetOpenState();
     if (auto* kitchen = Cook::CookManager::Current()) {
@@ -403,7 +405,7 @@ void CookerManager::OnClickOpenButtonCallbackByHand() {
     SlideDrawer(_openPosX, [this] {
       if (!IsCookerGuiding)
         if (auto* shell = Shell())
-          shell->OnSetScreenButtonClickCallback([this] { OnClickOpenButtonCallbackByHand(); });
+          shell->OnSetScreenButtonClickCallback({this, &CookerManager::OnClickOpenButtonCallbackByHand});
     });
     if (OpenButton) OpenButton->SetOpenState();
     if (kitchen) {

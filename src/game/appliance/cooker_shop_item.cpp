@@ -344,11 +344,9 @@ void CookerShopItem::SetGuidState() {
   clay::LogInfo("{}", CurrentCookerItem.ItemName);
   isInGuid = true;
   isTempGuidEnd = false;
-  clay::Ref<CookerShopItem> self(this);
-  clay::DelayedCall(this, kGuideDelay, [self] {
-    if (!self) return;
+  clay::DelayedCall(this, kGuideDelay, [this] {
     // After the frame, so the hole finds the card where the drawer's layout has put it.
-    clay::StartRoutine(self.Get(), [](clay::Ref<CookerShopItem> card) -> clay::Routine {
+    clay::StartRoutine(this, [](clay::Ref<CookerShopItem> card) -> clay::Routine {
       co_await clay::EndOfFrame{};
       if (!card || !card->isInGuid) co_return;
       clay::Transform& t = card->GetTransform();
@@ -357,7 +355,7 @@ void CookerShopItem::SetGuidState() {
       GuideManager::SetMask(screen, kGuideHoleSize.x, kGuideHoleSize.y, GuideMaskScaleType::中间, true,
                             GuideMaskType::实边);
       card->ShowLessonDragHint();
-    }(self));
+    }(this));
     if (auto* shell = clay::Object::FindObjectOfType<RestaurantUIManager>()) shell->HideUnclickPanel();
   });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/event_system.h"
 #include "engine/input/pointer_event_data.h"
@@ -453,21 +454,11 @@ void DecorateScrollUIBase::Start() {
           if (view) view->OnEndDrag(e);
         });
     if (auto* choice = dynamic_cast<DecorateChoiceScrollItem*>(card.Get())) {
-      clay::Ref<DecorateScrollUIBase> self = this;
-      choice->SetSuccessCallback([self](int value) {
-        if (self) self->OnPutSuccess(value);
-      });
-      choice->SetDragCallbacks(
-          [self] {
-            if (self) self->OnStartDragItem();
-          },
-          [self] {
-            if (self) self->OnEndDragItem();
-          });
+      choice->SetSuccessCallback(clay::Owned(this, [this](int value) { OnPutSuccess(value); }));
+      choice->SetDragCallbacks(clay::Owned(this, [this] { OnStartDragItem(); }),
+                               clay::Owned(this, [this] { OnEndDragItem(); }));
       clay::Ref<DecorateChoiceScrollItem> c = choice;
-      choice->SetPreviewCallback([c] {
-        if (c) c->OnTap();
-      });
+      choice->SetPreviewCallback({c, [c] { c->OnTap(); }});
     }
   }
 }
@@ -604,7 +595,6 @@ void DecorateChoiceButtonManager::InitDecotateData(
   unlockWalls.clear();
   unlockChairs.clear();
   unlockDecorations.clear();
-  clay::Ref<DecorateChoiceButtonManager> self = this;
   for (auto& tab : ButtonCotrols) {
     if (!tab) continue;
     auto* list = tab->CurrentUIContainer.Get();
@@ -630,9 +620,7 @@ void DecorateChoiceButtonManager::InitDecotateData(
         if (list) list->OnFirstInitWithDecoration();
         break;
     }
-    tab->SetClickCallback([self](DecorateChoiceButtonControl& t) {
-      if (self) self->OnClickCallback(t);
-    });
+    tab->SetClickCallback(clay::Owned(this, [this](DecorateChoiceButtonControl& t) { OnClickCallback(t); }));
   }
 }
 

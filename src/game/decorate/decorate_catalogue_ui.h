@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
@@ -53,7 +54,7 @@ class DecorateScrollItemBase : public clay::Component,
   void Init(std::function<void(clay::PointerEventData&)> start,
             std::function<void(clay::PointerEventData&)> dragging,
             std::function<void(clay::PointerEventData&)> end);
-  void SetPreviewCallback(std::function<void()> tap) { _previrwCallback = std::move(tap); }
+  void SetPreviewCallback(clay::OwnedCallback<> tap) { _previrwCallback = std::move(tap); }
   virtual void OnInitItemScriptsObject(const Pantrovia::DecorateItem& row);
   virtual void OnInitUIImageState();
   /// The enumeration value the card stands for (its kind's member index).
@@ -81,7 +82,7 @@ class DecorateScrollItemBase : public clay::Component,
   bool _isDragItem = false;
   clay::Ref<clay::Object> _iconOriginalParent;
   std::function<void(clay::PointerEventData&)> _onDragStart, _onDraging, _onDragEnd;
-  std::function<void()> _previrwCallback;
+  clay::OwnedCallback<> _previrwCallback;
   float _clickTime = 0;
   bool _isClick = false;
   bool _handsMade = false;
@@ -101,8 +102,8 @@ class DecorateChoiceScrollItem : public DecorateScrollItemBase {
   static constexpr const char* DecorateTargetName_All = "拖拽落点_Other";
   static constexpr const char* DecorateTargetName_Wall = "拖拽落点_Wall";
 
-  void SetSuccessCallback(std::function<void(int)> success) { _dragSuccessItemCallback = std::move(success); }
-  void SetDragCallbacks(std::function<void()> start, std::function<void()> end) {
+  void SetSuccessCallback(clay::OwnedCallback<int> success) { _dragSuccessItemCallback = std::move(success); }
+  void SetDragCallbacks(clay::OwnedCallback<> start, clay::OwnedCallback<> end) {
     _startDragItemCallback = std::move(start);
     _dragEndItemCallback = std::move(end);
   }
@@ -127,8 +128,8 @@ class DecorateChoiceScrollItem : public DecorateScrollItemBase {
   virtual void ReportBeforeEnd(bool) {}
   virtual void ReportAfterEnd(bool) {}
   virtual bool EndsDragOnFocusLoss() const { return true; }
-  std::function<void(int)> _dragSuccessItemCallback;
-  std::function<void()> _startDragItemCallback, _dragEndItemCallback;
+  clay::OwnedCallback<int> _dragSuccessItemCallback;
+  clay::OwnedCallback<> _startDragItemCallback, _dragEndItemCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(DecorateChoiceScrollItem, (DecorateScrollItemBase), (), (), ())
@@ -281,7 +282,7 @@ class DecorateChoiceButtonControl : public clay::Component,
   void OnOpenContainer(const std::shared_ptr<const clay::Sprite>& sprite);
   void OnCloseContainer(const std::shared_ptr<const clay::Sprite>& sprite);
   void SetCanClick(bool can) { _isCanClick = can; }
-  void SetClickCallback(std::function<void(DecorateChoiceButtonControl&)> click) {
+  void SetClickCallback(clay::OwnedCallback<DecorateChoiceButtonControl&> click) {
     _clickCallback = std::move(click);
   }
   bool IsOpen() const { return _isOpenContainer; }
@@ -293,7 +294,7 @@ class DecorateChoiceButtonControl : public clay::Component,
  private:
   bool _isOpenContainer = false;
   bool _isCanClick = true;
-  std::function<void(DecorateChoiceButtonControl&)> _clickCallback;
+  clay::OwnedCallback<DecorateChoiceButtonControl&> _clickCallback;
   clay::Tween _scaleTween;
 
  public:

@@ -43,7 +43,7 @@ void DecorateDeskControl::OnEnable() {
 
 void DecorateDeskControl::OnPointerClick(clay::PointerEventData&) {
   if (_boxclider && !_boxclider->Enabled()) return;
-  if (_clickCallback) _clickCallback();
+  _clickCallback();
 }
 
 void DecorateDeskControl::ShowDeskMaterial() {

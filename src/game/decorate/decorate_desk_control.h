@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -65,7 +66,7 @@ class DecorateDeskControl : public clay::Component, public clay::IPointerClickHa
   void OnOpenBoxCollider();
   void OnCloseBoxCollider();
   bool IsColliderOpen() const;
-  void OnSetClickCallback(std::function<void()> clickCallback) { _clickCallback = std::move(clickCallback); }
+  void OnSetClickCallback(clay::OwnedCallback<> clickCallback) { _clickCallback = std::move(clickCallback); }
   /// Seats 1 to 3 give anchors 0 to 2; any other seat the fourth.
   clay::Transform* OnGetFoodPoint(CustomerSitIndex sitIndex) const;
   clay::Transform* OnGetDrinkPoint(CustomerSitIndex sitIndex) const;
@@ -78,7 +79,7 @@ class DecorateDeskControl : public clay::Component, public clay::IPointerClickHa
 
   std::vector<clay::Ref<DecorateMeshrenderControl>> _currentMeshrenderControls;
   clay::Ref<clay::BoxCollider> _boxclider;
-  std::function<void()> _clickCallback;
+  clay::OwnedCallback<> _clickCallback;
   bool _isCollected = false;
 
  public:

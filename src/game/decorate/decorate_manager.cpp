@@ -2,6 +2,7 @@
 
 #include "engine/assets/read_ahead.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "game/decorate/decorate_catalogue_ui.h"
 #include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_obj_drag_control.h"
@@ -72,10 +73,7 @@ void DecorateManager::InitData() {
                                     CurrentDecorateData->UnlockWalls, CurrentDecorateData->UnlockChairs,
                                     CurrentDecorateData->UnlockDecorations);
   if (CompleteButton) {
-    clay::Ref<DecorateManager> self = this;
-    CompleteButton->onClick.Add([self] {
-      if (self) self->OnClickCompleteButtonCallback();
-    });
+    CompleteButton->onClick.Add(clay::Owned(this, [this] { OnClickCompleteButtonCallback(); }));
   }
   SetSitData(CurrentDecorateData->Chair, false);
   SetFloorData(CurrentDecorateData->Floor);

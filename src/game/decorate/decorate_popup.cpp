@@ -1,5 +1,6 @@
 #include "game/decorate/decorate_popup.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -12,12 +13,12 @@ namespace Pantrovia {
 void DecorateUIContainControl::Start() {
   if (_isStarted) return;
   _isStarted = true;
-  if (NormalYesButton) NormalYesButton->onClick.Add([this] { OnClickYesCallback(); });
+  if (NormalYesButton) NormalYesButton->onClick.Add(clay::Owned(this, [this] { OnClickYesCallback(); }));
   if (YesButton) {
-    YesButton->onClick.Add([this] { OnClickYesCallback(); });
+    YesButton->onClick.Add(clay::Owned(this, [this] { OnClickYesCallback(); }));
     YesButton->isYes = true;
   }
-  if (NoButton) NoButton->onClick.Add([this] { OnClickNoCallback(); });
+  if (NoButton) NoButton->onClick.Add(clay::Owned(this, [this] { OnClickNoCallback(); }));
   if (DecorationAll) DecorationAll->SetLocalScale(glm::vec3(0));
 }
 

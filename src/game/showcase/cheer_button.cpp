@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
@@ -17,10 +18,7 @@ void CheerButton::Start() {
     clay::LogError("CheerButton on '{}' needs a Button on its object", GetObject().Path());
     return;
   }
-  clay::Ref<CheerButton> self(this);
-  _listener = button->onClick.Add([self] {
-    if (self) self.Get()->Cheer();
-  });
+  _listener = button->onClick.Add(clay::Owned(this, [this] { Cheer(); }));
 }
 
 void CheerButton::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/flow/owned_callback.h"
 #include "product/game_download/down_game_data.h"
 #include "product/game_download/download_tools.h"
 
@@ -19,11 +20,7 @@ void FileDownLoad::Start() {
     default:
       throw std::out_of_range("CurGameType: a download button serves slots 0, 1, 2 and Max");
   }
-  clay::Ref<FileDownLoad> self = this;
-  if (DownButton)
-    DownButton->onClick.Add([self] {
-      if (self) self->InitDown(false);
-    });
+  if (DownButton) DownButton->onClick.Add(clay::Owned(this, [this] { InitDown(false); }));
   InitDown(true);
 }
 
@@ -47,21 +44,22 @@ void FileDownLoad::InitDown(bool isAuto) {
   }
   if (isAuto && !d->IsDowningByPlayer) return;
   d->Download(DownLoadPriority::普通下载);
-  clay::Ref<FileDownLoad> self = this;
-  d->SetAction(
-      [self](Orn::PackageDownloader& p) {
-        if (self) self->SetFill(static_cast<GamePackageDownload&>(p).GetPercent());
-      },
-      [self, first] {
-        WindowDebug::Ins()->WinDebug(first + "下载完成");
-        if (auto* record = DownGameData::Ins()) record->SetPlayComplete(first);
-        if (self) self->SetFill(1);
-      },
-      [self, first] {
-        WindowDebug::Ins()->WinDebug(first + "下载失败");
-        if (self) self->SetFill(0);
-      },
-      nullptr, true);
+  d->SetAction(clay::Owned(this,
+                           [this](Orn::PackageDownloader& p) {
+                             SetFill(static_cast<GamePackageDownload&>(p).GetPercent());
+                           }),
+               clay::Owned(this,
+                           [this, first] {
+                             WindowDebug::Ins()->WinDebug(first + "下载完成");
+                             if (auto* record = DownGameData::Ins()) record->SetPlayComplete(first);
+                             SetFill(1);
+                           }),
+               clay::Owned(this,
+                           [this, first] {
+                             WindowDebug::Ins()->WinDebug(first + "下载失败");
+                             SetFill(0);
+                           }),
+               nullptr, true);
 }
 
 }  // namespace Tovaro::GameDownload

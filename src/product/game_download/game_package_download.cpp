@@ -1,5 +1,6 @@
 #include "product/game_download/game_package_download.h"
 
+#include "engine/flow/owned_callback.h"
 #include "product/game_download/download_kit_base_impl.h"
 #include "product/game_download/game_download_manager.h"
 
@@ -15,19 +16,18 @@ void GamePackageDownload::VerificationDown(std::function<void()> success, std::f
   }
   Tovaro::Orn::DownloadSoundManager::Ins()->StopPlay();
   if (auto* m = GameDownloadManager::Ins()) m->IsShowningVerification = true;
-  clay::Ref<GamePackageDownload> self = this;
   auto& services = Tovaro::Product::DownloadServices::Current();
-  services.verify(
-      Tovaro::Product::VerifyType::WifiVerifyNoSound,
-      [self, success] {
-        if (self) self->IsShowedVerification = true;
-        if (success) success();
-        if (auto* m = GameDownloadManager::Ins()) m->IsShowningVerification = false;
-      },
-      [failed] {
-        if (failed) failed();
-        if (auto* m = GameDownloadManager::Ins()) m->IsShowningVerification = false;
-      });
+  services.verify(Tovaro::Product::VerifyType::WifiVerifyNoSound,
+                  clay::Owned(this,
+                              [this, success] {
+                                IsShowedVerification = true;
+                                if (success) success();
+                                if (auto* m = GameDownloadManager::Ins()) m->IsShowningVerification = false;
+                              }),
+                  [failed] {
+                    if (failed) failed();
+                    if (auto* m = GameDownloadManager::Ins()) m->IsShowningVerification = false;
+                  });
 }
 
 }  // namespace Tovaro::GameDownload

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "product/escape/nilo_android_escape_controller.h"
@@ -37,16 +38,11 @@ void MathValidation::OnDestroy() {
 
 void MathValidation::Wire() {
   if (!_listeners.empty()) return;
-  clay::Ref<MathValidation> self(this);
   for (size_t d = 0; d < DigitButtons.size(); ++d)
     if (DigitButtons[d])
-      _listeners.push_back(DigitButtons[d]->onClick.Add([self, d] {
-        if (self) self->InputDigit(int(d));
-      }));
-  if (CloseButton)
-    _listeners.push_back(CloseButton->onClick.Add([self] {
-      if (self) self->Close();
-    }));
+      _listeners.push_back(
+          DigitButtons[d]->onClick.Add(clay::Owned(this, [this, d] { InputDigit(int(d)); })));
+  if (CloseButton) _listeners.push_back(CloseButton->onClick.Add(clay::Owned(this, &MathValidation::Close)));
 }
 
 void MathValidation::InitTitle(ValidationType type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "framework/core/scene/window_system.h"
 #include "framework/core/type_name.h"
@@ -20,10 +21,9 @@ void OrnWindow::Open() {
   _isOpen = true;
   GetObject().SetActive(true);
   // The animation may end frames later, after the window is gone.
-  clay::Ref<OrnWindow> self(this);
-  PlayOpenAnimation([self] {
-    if (self && !self->OnOpenComplete.Empty()) self->OnOpenComplete.Emit(*self);
-  });
+  PlayOpenAnimation(clay::Owned(this, [this] {
+    if (!OnOpenComplete.Empty()) OnOpenComplete.Emit(*this);
+  }));
 }
 
 void OrnWindow::Close() {
@@ -34,12 +34,12 @@ void OrnWindow::Close() {
     if (args.Canceled) return;
   }
   _isOpen = false;
-  clay::Ref<OrnWindow> self(this);
-  PlayCloseAnimation([self] {
-    if (!self) return;
-    if (!self->OnCloseComplete.Empty()) self->OnCloseComplete.Emit(*self);
-    if (self) self->GetObject().SetActive(false);
-  });
+  PlayCloseAnimation(clay::Owned(this, [this] {
+    // A listener may destroy the window.
+    clay::Ref<OrnWindow> window(this);
+    if (!OnCloseComplete.Empty()) OnCloseComplete.Emit(*this);
+    if (window) GetObject().SetActive(false);
+  }));
 }
 
 void WindowSystem::DropDestroyed() {

@@ -53,19 +53,17 @@ void SmartParticleFx::Update() {
 }
 
 void AnimationStateMachine::OnStateEnter(clay::Animator&, const clay::AnimatorStateInfo& s, int) {
-  if (EnterStateCallback) EnterStateCallback(s.fullPathHash);
+  EnterStateCallback(s.fullPathHash);
 }
 void AnimationStateMachine::OnStateUpdate(clay::Animator&, const clay::AnimatorStateInfo& s, int) {
-  if (PlayingStateCallback) PlayingStateCallback(s);
+  PlayingStateCallback(s);
 }
 void AnimationStateMachine::OnStateExit(clay::Animator&, const clay::AnimatorStateInfo& s, int) {
-  if (ExitStateCallback) ExitStateCallback(s.fullPathHash);
+  ExitStateCallback(s.fullPathHash);
 }
 void AnimationStateMachine::OnStateMachineEnter(clay::Animator&, int pathHash) {
-  if (EnterStateCallback) EnterStateCallback(pathHash);
+  EnterStateCallback(pathHash);
 }
-void AnimationStateMachine::OnStateMachineExit(clay::Animator&, int pathHash) {
-  if (ExitStateCallback) ExitStateCallback(pathHash);
-}
+void AnimationStateMachine::OnStateMachineExit(clay::Animator&, int pathHash) { ExitStateCallback(pathHash); }
 
 }  // namespace Tovaro::Orn

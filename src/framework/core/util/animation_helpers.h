@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/component.h"
 
@@ -54,12 +55,12 @@ class SmartParticleFx : public clay::Component {
 };
 
 /// Calls back on state changes of the animator it is attached to: the full-path hash of a state or
-/// sub-machine entered or left, and the state each update.
+/// sub-machine entered or left, and the state each update. Each slot calls only while its owner lives.
 class AnimationStateMachine : public clay::StateBehaviour {
  public:
-  std::function<void(int)> EnterStateCallback;
-  std::function<void(int)> ExitStateCallback;
-  std::function<void(const clay::AnimatorStateInfo&)> PlayingStateCallback;
+  clay::OwnedCallback<int> EnterStateCallback;
+  clay::OwnedCallback<int> ExitStateCallback;
+  clay::OwnedCallback<const clay::AnimatorStateInfo&> PlayingStateCallback;
 
   void OnStateEnter(clay::Animator&, const clay::AnimatorStateInfo& s, int) override;
   void OnStateUpdate(clay::Animator&, const clay::AnimatorStateInfo& s, int) override;

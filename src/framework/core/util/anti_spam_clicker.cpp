@@ -1,6 +1,7 @@
 #include "framework/core/util/anti_spam_clicker.h"
 
 #include "engine/base/clock.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -14,20 +15,14 @@ float RealTime() { return float(clay::Clock::RealtimeSinceStartup()); }
 void AntiSpamClicker::Awake() {
   _button = GetComponent<clay::Button>();
   if (_button) {
-    clay::Ref<AntiSpamClicker> self(this);
-    _button->onClick.Add([self] {
-      if (self) self->OnClick();
-    });
+    _button->onClick.Add(clay::Owned(this, &AntiSpamClicker::OnClick));
   }
 }
 
 void ButtonEvent::Awake() {
   _button = GetComponent<clay::Button>();
   if (!_button) return;
-  clay::Ref<ButtonEvent> self(this);
-  _button->onClick.Add([self] {
-    if (self) self->Click.Emit(*self);
-  });
+  _button->onClick.Add(clay::Owned(this, [this] { Click.Emit(*this); }));
 }
 
 bool AntiSpamClicker::TakesPointerEvent(clay::PointerEventKind kind) const {

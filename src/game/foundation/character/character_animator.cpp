@@ -58,14 +58,9 @@ void CharacterAnimator::Awake() {
 
 void CharacterAnimator::OnEnable() {
   if (!CurrentCharacterAnimator) return;
-  clay::Ref<CharacterAnimator> self(this);
   for (auto* b : CurrentCharacterAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>()) {
-    b->EnterStateCallback = [self](int hash) {
-      if (self) self->SetCurrentAnimationState(hash);
-    };
-    b->ExitStateCallback = [self](int hash) {
-      if (self) self->SetExitAnimationState(hash);
-    };
+    b->EnterStateCallback = {this, &CharacterAnimator::SetCurrentAnimationState};
+    b->ExitStateCallback = {this, &CharacterAnimator::SetExitAnimationState};
   }
 }
 
@@ -77,25 +72,25 @@ void CharacterAnimator::SetExitAnimationState(int hash) {
   }
 }
 
-void CharacterAnimator::SetPlayFireSpeakEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlayFireSpeakEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kFireSpeak)] = std::move(a);
 }
-void CharacterAnimator::SetPlaySendCustomerEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlaySendCustomerEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kSendCustomer)] = std::move(a);
 }
-void CharacterAnimator::SetPlaySpeakHappyEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlaySpeakHappyEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kSpeakHappy)] = std::move(a);
 }
-void CharacterAnimator::SetPlaySpeakSorryEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlaySpeakSorryEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kSpeakSorry)] = std::move(a);
 }
-void CharacterAnimator::SetPlaySendMaterialEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlaySendMaterialEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kSendMaterial)] = std::move(a);
 }
-void CharacterAnimator::SetPlayEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlayEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kEnd)] = std::move(a);
 }
-void CharacterAnimator::SetPlayWakeUpEndCallback(std::function<void()> a) {
+void CharacterAnimator::SetPlayWakeUpEndCallback(clay::OwnedCallback<> a) {
   _playEndAction[clay::StringToHash(kWakeUp)] = std::move(a);
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -28,13 +29,13 @@ class CharacterAnimator : public clay::Component {
   void SetExitAnimationState(int hash);
   int CurrentState() const { return _currentState; }
 
-  void SetPlayFireSpeakEndCallback(std::function<void()> action);
-  void SetPlaySendCustomerEndCallback(std::function<void()> action);
-  void SetPlaySpeakHappyEndCallback(std::function<void()> action);
-  void SetPlaySpeakSorryEndCallback(std::function<void()> action);
-  void SetPlaySendMaterialEndCallback(std::function<void()> action);
-  void SetPlayEndCallback(std::function<void()> action);
-  void SetPlayWakeUpEndCallback(std::function<void()> action);
+  void SetPlayFireSpeakEndCallback(clay::OwnedCallback<> action);
+  void SetPlaySendCustomerEndCallback(clay::OwnedCallback<> action);
+  void SetPlaySpeakHappyEndCallback(clay::OwnedCallback<> action);
+  void SetPlaySpeakSorryEndCallback(clay::OwnedCallback<> action);
+  void SetPlaySendMaterialEndCallback(clay::OwnedCallback<> action);
+  void SetPlayEndCallback(clay::OwnedCallback<> action);
+  void SetPlayWakeUpEndCallback(clay::OwnedCallback<> action);
 
   void PlayIdle();
   void StopIdle();
@@ -76,7 +77,7 @@ class CharacterAnimator : public clay::Component {
   void Bool(const char* name, bool value);
 
   int _currentState = 0;
-  std::map<int, std::function<void()>> _playEndAction;
+  std::map<int, clay::OwnedCallback<>> _playEndAction;
 
  public:
   BOOST_DESCRIBE_CLASS(CharacterAnimator, (clay::Component), (CurrentCharacterAnimator), (_currentState), ())

@@ -131,7 +131,7 @@ void CharacterControl::PlayFirePull() {
   if (ToolAnimator) ToolAnimator->SetTrigger("着火灭火");
   if (CharacterAnimator) {
     CharacterAnimator->PlayFirePull();
-    CharacterAnimator->SetPlayFireSpeakEndCallback([this] { HideTool(); });
+    CharacterAnimator->SetPlayFireSpeakEndCallback({this, &CharacterControl::HideTool});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"

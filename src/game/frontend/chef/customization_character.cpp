@@ -31,14 +31,12 @@ void CustomizationCharacterAnimator::Awake() { _endStateHash = clay::StringToHas
 
 void CustomizationCharacterAnimator::OnEnable() {
   if (!CharacterAnimator) return;
-  clay::Ref<CustomizationCharacterAnimator> self(this);
   for (auto* b : CharacterAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>())
-    b->ExitStateCallback = [self](int hash) {
-      if (self && hash == self->_endStateHash && self->_playEndFinishCallback) {
-        auto action = self->_playEndFinishCallback;
-        action();
-      }
-    };
+    b->ExitStateCallback = {this, [this](int hash) {
+                              if (hash != _endStateHash || !_playEndFinishCallback) return;
+                              auto action = _playEndFinishCallback;
+                              action();
+                            }};
 }
 
 void CustomizationCharacterAnimator::Trigger(const char* name) {
@@ -116,7 +114,7 @@ void CustomizationCharacter::PlayEnd(std::function<void()> finishCallback) {
     if (finishCallback) finishCallback();
     return;
   }
-  CharacterAnimator->SetPlayEndFinishCallback(std::move(finishCallback));
+  CharacterAnimator->SetPlayEndFinishCallback({this, std::move(finishCallback)});
   CharacterAnimator->PlayEnd();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "game/foundation/character/character_base.h"
 
@@ -33,13 +34,13 @@ class CustomizationCharacterAnimator : public clay::Component {
   void PlayEnd();
   void PlayNormalIdle();
   /// Runs each time the end reaction state is left, while it stays set.
-  void SetPlayEndFinishCallback(std::function<void()> action) { _playEndFinishCallback = std::move(action); }
+  void SetPlayEndFinishCallback(clay::OwnedCallback<> action) { _playEndFinishCallback = std::move(action); }
 
  private:
   void Trigger(const char* name);
 
   int _endStateHash = 0;
-  std::function<void()> _playEndFinishCallback;
+  clay::OwnedCallback<> _playEndFinishCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterAnimator, (clay::Component), (CharacterAnimator), (), ())

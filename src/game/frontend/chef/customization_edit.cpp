@@ -119,28 +119,26 @@ void CustomizationCharacterUIEditCharacterContent::Init(const Data::Character::C
   std::string current = CurrentValueName(look, part);
   clay::LogInfo("当前选择{}", current);
 
-  clay::Ref<CustomizationCharacterUIEditCharacterContent> self(this);
   clay::Transform& t = GetTransform();
-  auto widen = [self, current](float duration) {
-    if (!self) return;
-    self->ShowCurrent(current);
-    if (self->ContentScrollRect) {
-      clay::Ref<clay::ScrollRect> scroll = self->ContentScrollRect;
+  auto widen = [this, current](float duration) {
+    ShowCurrent(current);
+    if (ContentScrollRect) {
+      clay::Ref<clay::ScrollRect> scroll = ContentScrollRect;
       clay::Tween::To<float>(
-          self.Get(), [scroll] { return scroll ? scroll->NormalizedPosition().y : 0.f; },
+          this, [scroll] { return scroll ? scroll->NormalizedPosition().y : 0.f; },
           [scroll](float y) {
             if (scroll) scroll->SetNormalizedPosition({scroll->NormalizedPosition().x, y});
           },
           1, 0.2f);
     }
-    clay::Tween::ScaleAxis(self->GetTransform(), 0, 1, duration);
+    clay::Tween::ScaleAxis(GetTransform(), 0, 1, duration);
   };
   if (_isFirst) {
     _isFirst = false;
     t.SetLocalScale({0, 1, 1});
     widen(0.3f);
   } else {
-    clay::Tween::ScaleAxis(t, 0, 0, 0.15f).OnComplete([widen] { widen(0.15f); });
+    clay::Tween::ScaleAxis(t, 0, 0, 0.15f).SetOwner(this).OnComplete([widen] { widen(0.15f); });
   }
 }
 
@@ -183,11 +181,8 @@ void CustomizationCharacterUIEditCharacterContent::FitToCells() {
 }
 
 void CustomizationCharacterUIEditCharacterContent::CreateItems(int count) {
-  clay::Ref<CustomizationCharacterUIEditCharacterContent> self(this);
-  auto wire = [self](Cell* cell) {
-    cell->SetClickCallback([self](Cell* tapped) {
-      if (self) self->SelectItem(tapped);
-    });
+  auto wire = [this](Cell* cell) {
+    cell->SetClickCallback({this, &CustomizationCharacterUIEditCharacterContent::SelectItem});
   };
   if (_createdItems.empty() && ItemTemplate) {
     _createdItems.push_back(ItemTemplate);
@@ -264,12 +259,8 @@ void CustomizationCharacterUIEditCharacterMenuButton::OnPointerUp(clay::PointerE
 // ---- the menu ----
 
 void CustomizationCharacterUIEditCharacterMenu::Start() {
-  clay::Ref<CustomizationCharacterUIEditCharacterMenu> self(this);
   for (auto& button : Buttons)
-    if (button)
-      button->SetClickCallback([self](MenuButton* b) {
-        if (self) self->SelectItem(b);
-      });
+    if (button) button->SetClickCallback({this, &CustomizationCharacterUIEditCharacterMenu::SelectItem});
 }
 
 void CustomizationCharacterUIEditCharacterMenu::Show() {
@@ -293,15 +284,12 @@ void CustomizationCharacterUIEditCharacterMenu::SelectItem(MenuButton* button) {
 // ---- the editing screen ----
 
 void CustomizationCharacterUIEditCharacter::OnEnable() {
-  clay::Ref<CustomizationCharacterUIEditCharacter> self(this);
   if (ReturnButton)
-    _returnListener = ReturnButton->onClick.Add([self] {
-      if (self) self->ReturnButtonOnClick();
-    });
+    _returnListener = ReturnButton->onClick.Add(
+        clay::Owned(this, &CustomizationCharacterUIEditCharacter::ReturnButtonOnClick));
   if (ConfirmButton)
-    _confirmListener = ConfirmButton->onClick.Add([self] {
-      if (self) self->ConfirmButtonOnClick();
-    });
+    _confirmListener = ConfirmButton->onClick.Add(
+        clay::Owned(this, &CustomizationCharacterUIEditCharacter::ConfirmButtonOnClick));
 }
 
 void CustomizationCharacterUIEditCharacter::OnDisable() {
@@ -312,15 +300,8 @@ void CustomizationCharacterUIEditCharacter::OnDisable() {
 
 void CustomizationCharacterUIEditCharacter::Init(CustomizationCharacter* character) {
   _currentCharacter = character;
-  clay::Ref<CustomizationCharacterUIEditCharacter> self(this);
-  if (Menu)
-    Menu->SetSelectedCallback([self](CustomizationPart part) {
-      if (self) self->SelectedMenu(part);
-    });
-  if (Content)
-    Content->SetSelectedCallback([self](CustomizationPart part, const std::string& name) {
-      if (self) self->SelectContent(part, name);
-    });
+  if (Menu) Menu->SetSelectedCallback({this, &CustomizationCharacterUIEditCharacter::SelectedMenu});
+  if (Content) Content->SetSelectedCallback({this, &CustomizationCharacterUIEditCharacter::SelectContent});
   for (auto& image : Backgrounds) {
     if (!image) continue;
     image->color = {0, 0, 0, 0};
@@ -355,10 +336,7 @@ void CustomizationCharacterUIEditCharacter::SelectContent(CustomizationPart part
 
 void CustomizationCharacterUIEditCharacter::ReturnButtonOnClick() {
   GetObject().SetActive(false);
-  clay::Ref<CustomizationCharacterUIEditCharacter> self(this);
-  auto back = [self] {
-    if (self && self->_returnCallback) self->_returnCallback();
-  };
+  auto back = clay::Owned(this, [this] { _returnCallback(); });
   if (auto* camera = CustomizationCharacterCameraManager::Instance())
     camera->ReturnNormal(back);
   else

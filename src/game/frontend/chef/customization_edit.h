@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -44,12 +45,12 @@ class CustomizationCharacterUIEditCharacterContentItem : public clay::Component,
   void SelectedStatus();
   void UnselectedStatus();
   void OnPointerClick(clay::PointerEventData& e) override;
-  void SetClickCallback(std::function<void(CustomizationCharacterUIEditCharacterContentItem*)> callback) {
+  void SetClickCallback(clay::OwnedCallback<CustomizationCharacterUIEditCharacterContentItem*> callback) {
     _clickCallback = std::move(callback);
   }
 
  private:
-  std::function<void(CustomizationCharacterUIEditCharacterContentItem*)> _clickCallback;
+  clay::OwnedCallback<CustomizationCharacterUIEditCharacterContentItem*> _clickCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUIEditCharacterContentItem, (clay::Component),
@@ -71,7 +72,7 @@ class CustomizationCharacterUIEditCharacterContent : public clay::Component {
   void CreateItems(int count);
   void InitItems();
   void SelectItem(Cell* cell);
-  void SetSelectedCallback(std::function<void(CustomizationPart, const std::string&)> callback) {
+  void SetSelectedCallback(clay::OwnedCallback<CustomizationPart, const std::string&> callback) {
     _selectedCallback = std::move(callback);
   }
 
@@ -87,7 +88,7 @@ class CustomizationCharacterUIEditCharacterContent : public clay::Component {
   std::optional<std::vector<std::string>> _items;
   CustomizationPart _part = CustomizationPart::眼睛;
   Configs::Character::CharacterSex _sex = Configs::Character::CharacterSex::男;
-  std::function<void(CustomizationPart, const std::string&)> _selectedCallback;
+  clay::OwnedCallback<CustomizationPart, const std::string&> _selectedCallback;
   bool _isFirst = true;
   float _fullHeight = 0, _top = 0;
 
@@ -111,13 +112,13 @@ class CustomizationCharacterUIEditCharacterMenuButton : public clay::Component,
   void UnselectedStatus();
   void OnPointerDown(clay::PointerEventData& e) override;
   void OnPointerUp(clay::PointerEventData& e) override;
-  void SetClickCallback(std::function<void(CustomizationCharacterUIEditCharacterMenuButton*)> callback) {
+  void SetClickCallback(clay::OwnedCallback<CustomizationCharacterUIEditCharacterMenuButton*> callback) {
     _clickCallback = std::move(callback);
   }
 
  private:
   void Colorize(float value);
-  std::function<void(CustomizationCharacterUIEditCharacterMenuButton*)> _clickCallback;
+  clay::OwnedCallback<CustomizationCharacterUIEditCharacterMenuButton*> _clickCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUIEditCharacterMenuButton, (clay::Component),
@@ -134,12 +135,12 @@ class CustomizationCharacterUIEditCharacterMenu : public clay::Component {
   void Start() override;
   void Show();
   void SelectItem(MenuButton* button);
-  void SetSelectedCallback(std::function<void(CustomizationPart)> callback) {
+  void SetSelectedCallback(clay::OwnedCallback<CustomizationPart> callback) {
     _selectedCallback = std::move(callback);
   }
 
  private:
-  std::function<void(CustomizationPart)> _selectedCallback;
+  clay::OwnedCallback<CustomizationPart> _selectedCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUIEditCharacterMenu, (clay::Component), (Buttons), (), ())
@@ -162,14 +163,14 @@ class CustomizationCharacterUIEditCharacter : public clay::Component {
   void SelectContent(CustomizationPart part, const std::string& name);
   void ReturnButtonOnClick();
   void ConfirmButtonOnClick();
-  void SetConfirmCallback(std::function<void()> callback) { _confirmCallback = std::move(callback); }
-  void SetReturnCallback(std::function<void()> callback) { _returnCallback = std::move(callback); }
+  void SetConfirmCallback(clay::OwnedCallback<> callback) { _confirmCallback = std::move(callback); }
+  void SetReturnCallback(clay::OwnedCallback<> callback) { _returnCallback = std::move(callback); }
 
   CustomizationCharacter* CurrentCharacter() const { return _currentCharacter.Get(); }
 
  private:
   clay::Ref<CustomizationCharacter> _currentCharacter;
-  std::function<void()> _confirmCallback, _returnCallback;
+  clay::OwnedCallback<> _confirmCallback, _returnCallback;
   clay::ListenerId _returnListener = 0, _confirmListener = 0;
 
  public:

@@ -48,11 +48,9 @@ void CustomizationCharacterUISelectCharacterItem::DisableClick() {
 // ---- the screen ----
 
 void CustomizationCharacterUISelectCharacter::OnEnable() {
-  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
   if (ConfirmButton)
-    _confirmListener = ConfirmButton->onClick.Add([self] {
-      if (self) self->ConfirmButtonOnClick();
-    });
+    _confirmListener = ConfirmButton->onClick.Add(
+        clay::Owned(this, &CustomizationCharacterUISelectCharacter::ConfirmButtonOnClick));
   StartCoroutine(SoundLoop(), kSoundLoop);
   StartHint();
 }
@@ -110,22 +108,16 @@ void CustomizationCharacterUISelectCharacter::Init() {
     // Back from the editor in the chef-change mode: the player's own chef stays alone, tappable to be
     // dressed again and pointed at by the hand, beside the way back to the map.
     if (_selectedItem) {
-      clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
-      _selectedItem->SetSelectCallback([self](Item* picked) {
-        if (self) self->SelectCharacter(picked);
-      });
+      _selectedItem->SetSelectCallback({this, &CustomizationCharacterUISelectCharacter::SelectCharacter});
       _selectedItem->EnableClick();
     }
     if (ReturnButton) ReturnButton->GetObject().SetActive(true);
     StartHint();
     return;
   }
-  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
   for (auto& item : Items) {
     if (!item) continue;
-    item->SetSelectCallback([self](Item* picked) {
-      if (self) self->SelectCharacter(picked);
-    });
+    item->SetSelectCallback({this, &CustomizationCharacterUISelectCharacter::SelectCharacter});
     item->UnselectedState();
     item->Show();
     item->EnableClick();
@@ -164,11 +156,9 @@ void CustomizationCharacterUISelectCharacter::ConfirmButtonOnClick() {
     item->DisableClick();
   }
   auto* camera = CustomizationCharacterCameraManager::Instance();
-  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
-  auto open = [self] {
-    if (self && self->_selectedItem && self->_confirmCallback)
-      self->_confirmCallback(self->_selectedItem->Character.Get());
-  };
+  auto open = clay::Owned(this, [this] {
+    if (_selectedItem) _confirmCallback(_selectedItem->Character.Get());
+  });
   glm::vec3 at = _selectedItem->LookAtPoint ? _selectedItem->LookAtPoint->Position()
                                             : _selectedItem->GetTransform().Position();
   if (camera)
@@ -194,11 +184,9 @@ void CustomizationCharacterUISelectCharacter::SelectCharacterInMaochoice(
   StopSoundLoop();
   StopHint();
   if (!_selectedItem) return;
-  clay::Ref<CustomizationCharacterUISelectCharacter> self(this);
-  auto open = [self] {
-    if (self && self->_selectedItem && self->_confirmCallback)
-      self->_confirmCallback(self->_selectedItem->Character.Get());
-  };
+  auto open = clay::Owned(this, [this] {
+    if (_selectedItem) _confirmCallback(_selectedItem->Character.Get());
+  });
   glm::vec3 at = _selectedItem->LookAtPoint ? _selectedItem->LookAtPoint->Position()
                                             : _selectedItem->GetTransform().Position();
   if (auto* camera = CustomizationCharacterCameraManager::Instance())

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/object.h"
@@ -35,12 +36,12 @@ class CustomizationCharacterUISelectCharacterItem : public clay::Component,
   void Hide();
   void EnableClick();
   void DisableClick();
-  void SetSelectCallback(std::function<void(CustomizationCharacterUISelectCharacterItem*)> callback) {
+  void SetSelectCallback(clay::OwnedCallback<CustomizationCharacterUISelectCharacterItem*> callback) {
     _selectCallback = std::move(callback);
   }
 
  private:
-  std::function<void(CustomizationCharacterUISelectCharacterItem*)> _selectCallback;
+  clay::OwnedCallback<CustomizationCharacterUISelectCharacterItem*> _selectCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomizationCharacterUISelectCharacterItem, (clay::Component),
@@ -69,7 +70,7 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
   void ConfirmButtonOnClick();
   /// The chef-change mode: the chef of `sex` is picked without a tap and the editor opens at once.
   void SelectCharacterInMaochoice(Configs::Character::CharacterSex sex);
-  void SetConfirmCallback(std::function<void(CustomizationCharacter*)> callback) {
+  void SetConfirmCallback(clay::OwnedCallback<CustomizationCharacter*> callback) {
     _confirmCallback = std::move(callback);
   }
 
@@ -83,7 +84,7 @@ class CustomizationCharacterUISelectCharacter : public clay::Component {
   void StopHint();
 
   clay::Ref<Item> _selectedItem;
-  std::function<void(CustomizationCharacter*)> _confirmCallback;
+  clay::OwnedCallback<CustomizationCharacter*> _confirmCallback;
   clay::ListenerId _confirmListener = 0;
 
  public:

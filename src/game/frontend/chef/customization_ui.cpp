@@ -10,20 +10,13 @@ namespace Pantrovia::Customization {
 using Data::StorageData::PlayerStorageData;
 
 void CustomizationCharacterUI::Start() {
-  clay::Ref<CustomizationCharacterUI> self(this);
   if (SelectCharacter) {
     SelectCharacter->Init();
-    SelectCharacter->SetConfirmCallback([self](CustomizationCharacter* c) {
-      if (self) self->StartEditeCharacter(c);
-    });
+    SelectCharacter->SetConfirmCallback({this, &CustomizationCharacterUI::StartEditeCharacter});
   }
   if (EditCharacter) {
-    EditCharacter->SetConfirmCallback([self] {
-      if (self) self->EditConfirm();
-    });
-    EditCharacter->SetReturnCallback([self] {
-      if (self) self->StartSelectCharacter();
-    });
+    EditCharacter->SetConfirmCallback({this, &CustomizationCharacterUI::EditConfirm});
+    EditCharacter->SetReturnCallback({this, &CustomizationCharacterUI::StartSelectCharacter});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/net/network.h"
 #include "engine/scene/object.h"
 #include "framework/content/server/domain_manager.h"
@@ -131,46 +132,41 @@ bool YumbriaDownloader::StartDownload(DownloadItemType type, std::function<void(
   p->IsShowHint = true;
   p->Download(DownLoadPriority::普通下载);
 
-  clay::Ref<YumbriaDownloader> self = this;
-  auto ended = [self, type, i](bool success) {
-    if (!self) return;
+  auto ended = clay::Owned(this, [this, type, i](bool success) {
     clay::LogInfo("{}{}", TypeName(type), success ? "下载成功" : "下载失败");
-    self->_currentDownloadType = DownloadItemType::无;
-    if (self->_waitDownloadType == type) self->_waitDownloadType = DownloadItemType::无;
-    self->_requestEnded[i] = true;
-    auto& cb = self->_downLoadCallbacksList[i];
+    _currentDownloadType = DownloadItemType::无;
+    if (_waitDownloadType == type) _waitDownloadType = DownloadItemType::无;
+    _requestEnded[i] = true;
+    auto& cb = _downLoadCallbacksList[i];
     auto call = success ? cb.OnSuccessDone : cb.onFailDone;
     if (call) call();
-  };
+  });
   p->SetAction(
-      [self, type, i](Tovaro::Orn::PackageDownloader& d) {
-        if (!self) return;
-        if (!self->_requestStarted[i] && clay::Network::Reachability() != clay::Reachability::None) {
-          clay::LogInfo("开始下载~~~");
-          self->_requestStarted[i] = true;
-          self->_currentDownloadType = type;
-          if (self->_waitDownloadType == type) self->_waitDownloadType = DownloadItemType::无;
-          if (auto start = self->_downLoadCallbacksList[i].onStartDown) start();
-        }
-        if (auto update = self->_downLoadCallbacksList[i].OnUpdateCallback)
-          update(static_cast<GamePackageDownload&>(d).GetPercent());
-      },
+      clay::Owned(this,
+                  [this, type, i](Tovaro::Orn::PackageDownloader& d) {
+                    if (!_requestStarted[i] && clay::Network::Reachability() != clay::Reachability::None) {
+                      clay::LogInfo("开始下载~~~");
+                      _requestStarted[i] = true;
+                      _currentDownloadType = type;
+                      if (_waitDownloadType == type) _waitDownloadType = DownloadItemType::无;
+                      if (auto start = _downLoadCallbacksList[i].onStartDown) start();
+                    }
+                    if (auto update = _downLoadCallbacksList[i].OnUpdateCallback)
+                      update(static_cast<GamePackageDownload&>(d).GetPercent());
+                  }),
       [ended] { ended(true); }, [ended] { ended(false); }, nullptr, true);
 
   // On mobile data the gate may hold the start: show the package as started after two frame ends.
-  Tovaro::InvokeWaitForEndOfFrame(*this, [self, type, i] {
-    if (!self) return;
-    Tovaro::InvokeWaitForEndOfFrame(*self.Get(), [self, type, i] {
-      if (!self || clay::Network::Reachability() != clay::Reachability::Carrier) return;
-      if (self->_currentDownloadType != DownloadItemType::无 || self->_requestStarted[i] ||
-          self->_requestEnded[i])
-        return;
+  Tovaro::InvokeWaitForEndOfFrame(*this, clay::Owned(this, [this, type, i] {
+    Tovaro::InvokeWaitForEndOfFrame(*this, clay::Owned(this, [this, type, i] {
+      if (clay::Network::Reachability() != clay::Reachability::Carrier) return;
+      if (_currentDownloadType != DownloadItemType::无 || _requestStarted[i] || _requestEnded[i]) return;
       clay::LogInfo("(数据流量下直接)开始下载~~~");
-      self->_requestStarted[i] = true;
-      self->_currentDownloadType = type;
-      if (auto start = self->_downLoadCallbacksList[i].onStartDown) start();
-    });
-  });
+      _requestStarted[i] = true;
+      _currentDownloadType = type;
+      if (auto start = _downLoadCallbacksList[i].onStartDown) start();
+    }));
+  }));
   if (_currentDownloadType == DownloadItemType::无 || _currentDownloadType == type) return true;
   _waitDownloadType = type;
   return false;

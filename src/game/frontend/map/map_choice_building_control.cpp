@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
@@ -82,46 +83,36 @@ void MapChoiceBuildingControl::InitBuildingData() {
 void MapChoiceBuildingControl::BindButton(const clay::Ref<clay::Button>& button, clay::ListenerId& id) {
   if (!button) return;
   if (id) button->onClick.Remove(id);
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  id = button->onClick.Add([self] {
-    if (self) self->OnClickItemCallback();
-  });
+  id = button->onClick.Add(clay::Owned(this, [this] { OnClickItemCallback(); }));
 }
 
 void MapChoiceBuildingControl::Init() {
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  if (ClickItem)
-    ClickItem->SetClickCallback([self] {
-      if (self) self->OnClickItemCallback();
-    });
+  if (ClickItem) ClickItem->SetClickCallback(clay::Owned(this, [this] { OnClickItemCallback(); }));
   int level = std::clamp(int(RestaurantLevel), 0, int(BuildingImageObj.size()) - 1);
   switch (BuildingState) {
     case BuildingState::未解锁:
       Show(LockBuildingObj);
-      clay::DelayedCall(this, kBadgeDelay, [self] {
-        if (!self) return;
-        Show(self->LockObj);
-        self->BindButton(self->LockButton, self->_lockListener);
+      clay::DelayedCall(this, kBadgeDelay, [this] {
+        Show(LockObj);
+        BindButton(LockButton, _lockListener);
       });
       break;
     case BuildingState::建造中:
       AudioPlayManager::PlayEffectSound(Effect::CTXS18010);
       Show(BuildingObj);
-      clay::DelayedCall(this, kBadgeDelay, [self] {
-        if (!self) return;
-        Show(self->MatObj);
-        self->InitFillProgress();
-        self->BindButton(self->MatButton, self->_matListener);
+      clay::DelayedCall(this, kBadgeDelay, [this] {
+        Show(MatObj);
+        InitFillProgress();
+        BindButton(MatButton, _matListener);
       });
       break;
     case BuildingState::已解锁:
       Show(UnLockBuildingObj);
       if (RestaurantType == Pantrovia::RestaurantType::西式) {
-        clay::DelayedCall(this, kBadgeDelay, [self, level] {
-          if (!self) return;
-          Show(self->StarObj);
-          self->SetStarState(self->RestaurantLevel);
-          if (level >= 0) Show(self->BuildingImageObj.at(level));
+        clay::DelayedCall(this, kBadgeDelay, [this, level] {
+          Show(StarObj);
+          SetStarState(RestaurantLevel);
+          if (level >= 0) Show(BuildingImageObj.at(level));
         });
         break;
       }
@@ -143,10 +134,9 @@ void MapChoiceBuildingControl::Init() {
         }
       } else {
         _isInDownloadState = false;
-        clay::DelayedCall(this, kBadgeDelay, [self] {
-          if (!self) return;
-          Show(self->StarObj);
-          self->SetStarState(self->RestaurantLevel);
+        clay::DelayedCall(this, kBadgeDelay, [this] {
+          Show(StarObj);
+          SetStarState(RestaurantLevel);
         });
       }
       break;
@@ -186,10 +176,7 @@ void MapChoiceBuildingControl::OnClickItemCallback() {
       AirshipTappable(false);
       if (auto* map = Map())
         if (map->StartUIManamer) map->StartUIManamer->GetObject().SetActive(false);
-      clay::Ref<MapChoiceBuildingControl> self(this);
-      GlideAndEnter(0.5f, false, [self] {
-        if (self) self->EnterRestaurant(true);
-      });
+      GlideAndEnter(0.5f, false, clay::Owned(this, [this] { EnterRestaurant(true); }));
       return;
     }
     case BuildingState::建造中:
@@ -214,13 +201,10 @@ void MapChoiceBuildingControl::OnClickItemCallback() {
       MatObj->GetTransform().SetLocalScale(glm::vec3(0));
       Show(MatObj);
       InitFillProgress();
-      clay::Ref<MapChoiceBuildingControl> self(this);
       clay::Tween::Scale(MatObj->GetTransform(), 1.2f, 0.3f)
           .SetEase(clay::Ease::OutBounce)
           .SetOwner(this)
-          .OnComplete([self] {
-            if (self) self->SetFillProgress();
-          });
+          .OnComplete(clay::Owned(this, [this] { SetFillProgress(); }));
       return;
     }
   }
@@ -243,10 +227,8 @@ void MapChoiceBuildingControl::SetFillProgress() {
     PlayerStorageData::SetMaterialGuidData(guide);
   }
   BuildingState = BuildingState::建造中;
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  auto landed = [self, missing, inHand] {
-    if (!self) return;
-    MapChoiceBuildingControl& b = *self;
+  auto landed = clay::Owned(this, [this, missing, inHand] {
+    MapChoiceBuildingControl& b = *this;
     if (!b._isForceCancleClick) b._isCanClick = true;
     if (auto callback = b._clickCallback) callback();
     Burst(b.MaterialDoneEffect);
@@ -287,7 +269,7 @@ void MapChoiceBuildingControl::SetFillProgress() {
       if (map->StartUIManamer && map->StartUIManamer->MatCountText)
         map->StartUIManamer->MatCountText->text = std::to_string(PlayerStorageData::MaterialCount());
     b.SetBuildingData();
-  };
+  });
   glm::vec3 target = MatIconMoveTarget ? MatIconMoveTarget->Position() : GetTransform().Position();
   auto* map = Map();
   if (map && map->StartUIManamer)
@@ -303,15 +285,14 @@ void MapChoiceBuildingControl::SetDownStateAfterUnlockBuilding() {
     PlayerStorageData::SetMaterialGuidData(guide);
   }
   _isCanClick = false;
-  clay::Ref<MapChoiceBuildingControl> self(this);
   StartCoroutine(
-      [](clay::Ref<MapChoiceBuildingControl> self) -> clay::Routine {
+      [](MapChoiceBuildingControl* self) -> clay::Routine {
+        // The routine is this control's own: it ends with it.
         co_await clay::Seconds(kBadgeDelay);
-        if (!self) co_return;
         self->_isInDownloadState = true;
         self->_isCanClick = true;
         if (self->BuildingDownloadControl) self->BuildingDownloadControl->InitUndownloadState();
-      }(self),
+      }(this),
       "AfterUnlock");
 }
 
@@ -392,11 +373,8 @@ void MapChoiceBuildingControl::OnClickBuildingDownLoad() {
     AllBuildingsTappable(false);
     AirshipTappable(false);
     _isAutoEnter = true;
-    clay::Ref<MapChoiceBuildingControl> self(this);
     if (BuildingDownloadControl)
-      BuildingDownloadControl->StartFakeDownload([self] {
-        if (self) self->CompleteBuildingDownload();
-      });
+      BuildingDownloadControl->StartFakeDownload(clay::Owned(this, [this] { CompleteBuildingDownload(); }));
     else
       CompleteBuildingDownload();
     return;
@@ -407,16 +385,11 @@ void MapChoiceBuildingControl::OnClickBuildingDownLoad() {
   }
   // On mobile data a parent agrees first.
   if (auto* gate = Tovaro::Orn::MathValidation::Ins()) gate->SetIsCanClickFromOut(false);
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  map->Verification(
-      [self] {
-        if (self) self->StartBuildingDownload();
-      },
-      [self] {
-        AllBuildingsTappable(true);
-        AirshipTappable(true);
-        if (self) self->_isInDwonloadingState = false;
-      });
+  map->Verification(clay::Owned(this, [this] { StartBuildingDownload(); }), clay::Owned(this, [this] {
+                      AllBuildingsTappable(true);
+                      AirshipTappable(true);
+                      _isInDwonloadingState = false;
+                    }));
 }
 
 void MapChoiceBuildingControl::OnClickDownloading() {
@@ -438,26 +411,25 @@ void MapChoiceBuildingControl::StartBuildingDownload() {
   _isCanClick = true;
   auto* downloader = YumbriaDownloader::Instance();
   if (!downloader) return;
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  bool started = downloader->StartDownload(
-      DownloadItemType::日式餐厅,
-      [self](float amount) {
-        if (self && self->BuildingDownloadControl) self->BuildingDownloadControl->FillProgress(amount);
-      },
-      [self] {
-        if (self) self->CompleteBuildingDownload();
-      },
-      [self] {
-        if (!self) return;
-        self->_isCanClick = true;
-        self->_isInDwonloadingState = false;
-        if (self->BuildingDownloadControl) self->BuildingDownloadControl->InitUndownloadState();
-      },
-      [self] {
-        if (!self) return;
-        self->_isInDwonloadingState = true;
-        if (self->BuildingDownloadControl) self->BuildingDownloadControl->InitDownloadingState();
-      });
+  bool started = downloader->StartDownload(DownloadItemType::日式餐厅,
+                                           clay::Owned(this,
+                                                       [this](float amount) {
+                                                         if (BuildingDownloadControl)
+                                                           BuildingDownloadControl->FillProgress(amount);
+                                                       }),
+                                           clay::Owned(this, [this] { CompleteBuildingDownload(); }),
+                                           clay::Owned(this,
+                                                       [this] {
+                                                         _isCanClick = true;
+                                                         _isInDwonloadingState = false;
+                                                         if (BuildingDownloadControl)
+                                                           BuildingDownloadControl->InitUndownloadState();
+                                                       }),
+                                           clay::Owned(this, [this] {
+                                             _isInDwonloadingState = true;
+                                             if (BuildingDownloadControl)
+                                               BuildingDownloadControl->InitDownloadingState();
+                                           }));
   if (!started && BuildingDownloadControl) BuildingDownloadControl->InitWaitDownloadingState();
 }
 
@@ -479,14 +451,10 @@ void MapChoiceBuildingControl::CompleteBuildingDownload() {
     return;
   }
   if (map && map->StartUIManamer) map->StartUIManamer->GetObject().SetActive(false);
-  clay::Ref<MapChoiceBuildingControl> self(this);
-  GlideAndEnter(1, true, [self] {
-    if (!self) return;
-    float voice = CharacterSoundControl::PlayUnlockNewRestaurant(self->RestaurantType, ChefSex());
-    clay::DelayedCall(self.Get(), voice, [self] {
-      if (self) self->EnterRestaurant(false);
-    });
-  });
+  GlideAndEnter(1, true, clay::Owned(this, [this] {
+                  float voice = CharacterSoundControl::PlayUnlockNewRestaurant(RestaurantType, ChefSex());
+                  clay::DelayedCall(this, voice, [this] { EnterRestaurant(false); });
+                }));
 }
 
 }  // namespace Pantrovia::MapChoice

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -67,7 +68,7 @@ class MapChoiceBuildingControl : public clay::Component {
   void Init();
   void OnClickItemCallback();
   void SetIsCanClick(bool value) { _isCanClick = value; }
-  void SetClickCallback(std::function<void()> callback) { _clickCallback = std::move(callback); }
+  void SetClickCallback(clay::OwnedCallback<> callback) { _clickCallback = std::move(callback); }
   void RemoveClickCallback() { _clickCallback = nullptr; }
   bool HasClickCallback() const { return bool(_clickCallback); }
   void SetStarState(Pantrovia::RestaurantLevel level);
@@ -91,7 +92,7 @@ class MapChoiceBuildingControl : public clay::Component {
   void BindButton(const clay::Ref<clay::Button>& button, clay::ListenerId& id);
 
   std::shared_ptr<Data::Restaurant::RestaurantData> _restaurantData;
-  std::function<void()> _clickCallback;
+  clay::OwnedCallback<> _clickCallback;
   clay::ListenerId _matListener = 0, _lockListener = 0;
 
  public:

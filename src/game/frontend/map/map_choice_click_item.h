@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 
@@ -11,7 +12,7 @@ namespace Pantrovia::MapChoice {
 
 class MapChoiceClickItem : public clay::Component, public clay::IPointerClickHandler {
  public:
-  void SetClickCallback(std::function<void()> callback) { _clickCallback = std::move(callback); }
+  void SetClickCallback(clay::OwnedCallback<> callback) { _clickCallback = std::move(callback); }
   bool HasCallback() const { return bool(_clickCallback); }
   void OnPointerClick(clay::PointerEventData&) override {
     // The action may bind another in its place.
@@ -19,7 +20,7 @@ class MapChoiceClickItem : public clay::Component, public clay::IPointerClickHan
   }
 
  private:
-  std::function<void()> _clickCallback;
+  clay::OwnedCallback<> _clickCallback;
 };
 
 BOOST_DESCRIBE_STRUCT(MapChoiceClickItem, (clay::Component), ())

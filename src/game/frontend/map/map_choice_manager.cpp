@@ -1,6 +1,7 @@
 #include "game/frontend/map/map_choice_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -43,10 +44,7 @@ void MapChoiceManager::AllBuildingsTappable(bool value) {
 
 void MapChoiceManager::BindAirship(void (MapChoiceManager::*handler)()) {
   if (!LittleGameClickItem) return;
-  clay::Ref<MapChoiceManager> self(this);
-  LittleGameClickItem->SetClickCallback([self, handler] {
-    if (self) (self.Get()->*handler)();
-  });
+  LittleGameClickItem->SetClickCallback(clay::Owned(this, [this, handler] { (this->*handler)(); }));
 }
 
 void MapChoiceManager::Start() {
@@ -59,10 +57,7 @@ void MapChoiceManager::Start() {
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS18005);
   if (WesternHasStars() && PlayerStorageData::IsGetLittlegameClickGuide() && SceneManager) {
     float arrival = SceneManager->SetFlyingShipShowWithFly();
-    clay::Ref<MapChoiceManager> self(this);
-    clay::DelayedCall(this, arrival, [self] {
-      if (self) self->EntranceAtStart();
-    });
+    clay::DelayedCall(this, arrival, [this] { EntranceAtStart(); });
   }
   if (SceneManager) {
     SceneManager->InitSceneBuildingData();
@@ -117,11 +112,7 @@ void MapChoiceManager::InitMaterialGuid() {
 }
 
 void MapChoiceManager::OnJudgeNormalStar() {
-  clay::Ref<MapChoiceManager> self(this);
-  if (SceneManager)
-    SceneManager->SetNormalStart([self] {
-      if (self) self->AutoShowLittlegameEnter();
-    });
+  if (SceneManager) SceneManager->SetNormalStart(clay::Owned(this, [this] { AutoShowLittlegameEnter(); }));
   if (!PlayerStorageData::IsGetLittlegameClickGuide() && WesternHasStars()) {
     if (clay::Network::Reachability() != clay::Reachability::None)
       SetLittlegameGuid();
@@ -194,11 +185,9 @@ void MapChoiceManager::OnClickLittlegameItemInGuid() {
   if (downloader && downloader->IsDownSuccess(DownloadItemType::小游戏)) {
     AllBuildingsTappable(false);
     PlayerStorageData::SetIsGetLittlegameClickGuide(true);
-    clay::Ref<MapChoiceManager> self(this);
     if (littlegameDownLoadControl)
-      littlegameDownLoadControl->StartFakeDownload([self] {
-        if (self) self->CompleteLittlegameDownload();
-      });
+      littlegameDownLoadControl->StartFakeDownload(
+          clay::Owned(this, [this] { CompleteLittlegameDownload(); }));
     else
       CompleteLittlegameDownload();
     return;
@@ -210,17 +199,11 @@ void MapChoiceManager::OnClickLittlegameItemInGuid() {
   }
   clay::LogInfo("进行流量验证");
   if (auto* gate = Tovaro::Orn::MathValidation::Ins()) gate->SetIsCanClickFromOut(false);
-  clay::Ref<MapChoiceManager> self(this);
-  Verification(
-      [self] {
-        if (self) self->StartLittlegameDownLoad();
-      },
-      [self] {
-        clay::LogInfo("验证失败啊");
-        if (!self) return;
-        self->AllBuildingsTappable(true);
-        self->_isClickGuid = false;
-      });
+  Verification(clay::Owned(this, [this] { StartLittlegameDownLoad(); }), clay::Owned(this, [this] {
+                 clay::LogInfo("验证失败啊");
+                 AllBuildingsTappable(true);
+                 _isClickGuid = false;
+               }));
 }
 
 void MapChoiceManager::StartLittlegameDownLoad() {
@@ -228,27 +211,27 @@ void MapChoiceManager::StartLittlegameDownLoad() {
   PlayerStorageData::SetIsGetLittlegameClickGuide(true);
   auto* downloader = YumbriaDownloader::Instance();
   if (!downloader) return;
-  clay::Ref<MapChoiceManager> self(this);
-  bool started = downloader->StartDownload(
-      DownloadItemType::小游戏,
-      [self](float amount) {
-        if (self && self->littlegameDownLoadControl) self->littlegameDownLoadControl->FillProgress(amount);
-      },
-      [self] {
-        if (self) self->CompleteLittlegameDownload();
-      },
-      [self] {
-        if (!self) return;
-        self->BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
-        if (self->littlegameDownLoadControl) self->littlegameDownLoadControl->InitUndownloadState();
-        self->_isClickGuid = false;
-        self->AllBuildingsTappable(true);
-      },
-      [self] {
-        if (!self) return;
-        self->BindAirship(&MapChoiceManager::OnClickLittlegameItemInDownloading);
-        if (self->littlegameDownLoadControl) self->littlegameDownLoadControl->InitDownloadingState();
-      });
+  bool started =
+      downloader->StartDownload(DownloadItemType::小游戏,
+                                clay::Owned(this,
+                                            [this](float amount) {
+                                              if (littlegameDownLoadControl)
+                                                littlegameDownLoadControl->FillProgress(amount);
+                                            }),
+                                clay::Owned(this, [this] { CompleteLittlegameDownload(); }),
+                                clay::Owned(this,
+                                            [this] {
+                                              BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
+                                              if (littlegameDownLoadControl)
+                                                littlegameDownLoadControl->InitUndownloadState();
+                                              _isClickGuid = false;
+                                              AllBuildingsTappable(true);
+                                            }),
+                                clay::Owned(this, [this] {
+                                  BindAirship(&MapChoiceManager::OnClickLittlegameItemInDownloading);
+                                  if (littlegameDownLoadControl)
+                                    littlegameDownLoadControl->InitDownloadingState();
+                                }));
   if (!started) {
     if (littlegameDownLoadControl) littlegameDownLoadControl->InitWaitDownloadingState();
     BindAirship(&MapChoiceManager::OnClickLittlegameItemInDownloading);
@@ -290,28 +273,24 @@ void MapChoiceManager::SetLittlegameGuid() {
   clay::LogInfo("普通 开始进行小游戏点击引导判断");
   AllBuildingsTappable(false);
   float arrival = SceneManager ? SceneManager->SetFlyingShipShowWithFly() : 0;
-  clay::Ref<MapChoiceManager> self(this);
-  clay::DelayedCall(this, arrival, [self] {
-    if (!self) return;
-    if (self->littlegameDownLoadControl) self->littlegameDownLoadControl->InitUndownloadState();
+  clay::DelayedCall(this, arrival, [this] {
+    if (littlegameDownLoadControl) littlegameDownLoadControl->InitUndownloadState();
     CharacterSoundControl::PlayLittlegameGuidClickVoice(ChefSex());
-    if (self->SceneManager && self->SceneManager->GuidControl) {
-      self->SceneManager->GuidControl->ShowMask(GuidPointType::小游戏);
+    if (SceneManager && SceneManager->GuidControl) {
+      SceneManager->GuidControl->ShowMask(GuidPointType::小游戏);
       // Without the voice and without reading, a hand shows what the spotlight is for.
-      self->SceneManager->PointAtShip();
+      SceneManager->PointAtShip();
     }
-    self->BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
+    BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
   });
 }
 
 void MapChoiceManager::SetLittlegameEnterWithNoGuid() {
   clay::LogInfo("无网络 开始进行无引导入场");
   float arrival = SceneManager ? SceneManager->SetFlyingShipShowWithFly() : 0;
-  clay::Ref<MapChoiceManager> self(this);
-  clay::DelayedCall(this, arrival, [self] {
-    if (!self) return;
-    if (self->littlegameDownLoadControl) self->littlegameDownLoadControl->InitUndownloadState();
-    self->BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
+  clay::DelayedCall(this, arrival, [this] {
+    if (littlegameDownLoadControl) littlegameDownLoadControl->InitUndownloadState();
+    BindAirship(&MapChoiceManager::OnClickLittlegameItemInGuid);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
@@ -115,10 +116,7 @@ void MapChoiceSceneManager::SetGuidStart(MaterialGuidStep step) {
   PointAt(1);
   if (japanese) {
     japanese->SetIsCanClick(true);
-    clay::Ref<MapChoiceSceneManager> self(this);
-    japanese->SetClickCallback([self] {
-      if (self) self->OnClickBuildingCallback();
-    });
+    japanese->SetClickCallback(clay::Owned(this, [this] { OnClickBuildingCallback(); }));
     // The first pouring keeps the building untappable afterwards: the tutorial goes on elsewhere.
     if (step == MaterialGuidStep::日式第一次材料消耗引导) japanese->_isForceCancleClick = true;
   }
@@ -162,37 +160,32 @@ void MapChoiceSceneManager::OnClickBuildingCallback() {
       SaveStep(MaterialGuidStep::日式第一次材料消耗完成);
       _isInGuid = true;
       if (GuidEffect) GuidEffect->GetObject().SetActive(false);
-      clay::Ref<MapChoiceSceneManager> self(this);
-      clay::DelayedCall(this, 1, [self] {
-        if (!self) return;
+      clay::DelayedCall(this, 1, [this] {
         if (RestaurantCommonData::CheckNetwork()) {
-          if (self->GuidControl)
-            self->GuidControl->ShowMaskDomove(GuidPointType::小游戏, [] {
+          if (GuidControl)
+            GuidControl->ShowMaskDomove(GuidPointType::小游戏, [] {
               if (auto* map = MapChoiceManager::Instance()) map->SetLittlegameGuid();
             });
           return;
         }
         float length =
             CharacterSoundControl::PlayStarMaterialGuid(ChefSex(), MaterialGuidStep::日式第一次材料消耗完成);
-        self->LoopVoice(
+        LoopVoice(
             length,
-            [self] {
-              if (!self) return;
-              auto lead = [self] {
-                if (!self) return;
-                if (auto* w = self->Building(0)) {
-                  w->SetClickCallback([self] {
-                    if (self) self->OnClickBuildingCallback();
-                  });
-                  w->SetIsCanClick(true);
-                }
-                self->PointAt(0);
-              };
-              if (self->GuidControl)
-                self->GuidControl->ShowMaskDomove(GuidPointType::西式, lead);
-              else
-                lead();
-            },
+            clay::Owned(this,
+                        [this] {
+                          auto lead = clay::Owned(this, [this] {
+                            if (auto* w = Building(0)) {
+                              w->SetClickCallback(clay::Owned(this, [this] { OnClickBuildingCallback(); }));
+                              w->SetIsCanClick(true);
+                            }
+                            PointAt(0);
+                          });
+                          if (GuidControl)
+                            GuidControl->ShowMaskDomove(GuidPointType::西式, lead);
+                          else
+                            lead();
+                        }),
             MaterialGuidStep::日式第一次材料消耗完成);
       });
       break;
@@ -233,13 +226,11 @@ float MapChoiceSceneManager::SetFlyingShipShowWithFly() {
     clay::Tween::LocalMove(*ShipTrans, home, kShipArrival).SetEase(clay::Ease::OutCubic);
   }
   Show(ShipMoveEffect);
-  clay::Ref<MapChoiceSceneManager> self(this);
-  clay::DelayedCall(this, kShipArrival, [self] {
-    if (!self) return;
-    for (auto& e : self->BackEffect) Show(e, false);
-    if (self->FlyingShipAnima) self->FlyingShipAnima->SetEnabled(false);
-    Show(self->LittlegameSowEffect);
-    self->SetShipFlow();
+  clay::DelayedCall(this, kShipArrival, [this] {
+    for (auto& e : BackEffect) Show(e, false);
+    if (FlyingShipAnima) FlyingShipAnima->SetEnabled(false);
+    Show(LittlegameSowEffect);
+    SetShipFlow();
   });
   return kShipArrival;
 }

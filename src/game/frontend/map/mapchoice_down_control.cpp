@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 
 namespace Pantrovia::MapChoice {
 
@@ -62,14 +63,14 @@ void MapchoiceDownControl::FillProgress(float amount) {
 
 void MapchoiceDownControl::StartFakeDownload(std::function<void()> callback) {
   InitDownloadingState();
-  clay::Ref<MapchoiceDownControl> self(this);
   auto fill = std::make_shared<float>(0);
   _t = clay::Tween::To<float>(
            this, [fill] { return *fill; },
-           [self, fill](float v) {
-             *fill = v;
-             if (self) self->FillProgress(v);
-           },
+           clay::Owned(this,
+                       [this, fill](float v) {
+                         *fill = v;
+                         FillProgress(v);
+                       }),
            1, 0.5f)
            .OnComplete([callback] {
              if (callback) callback();

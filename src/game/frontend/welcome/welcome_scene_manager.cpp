@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
@@ -87,10 +88,7 @@ void WelcomeSceneManager::Bind(const clay::Ref<clay::Button>& button, clay::List
                                void (WelcomeSceneManager::*action)()) {
   if (!button) return;
   Unbind(button, id);
-  clay::Ref<WelcomeSceneManager> self(this);
-  id = button->onClick.Add([self, action] {
-    if (self) (self.Get()->*action)();
-  });
+  id = button->onClick.Add(clay::Owned(this, action));
 }
 
 void WelcomeSceneManager::Unbind(const clay::Ref<clay::Button>& button, clay::ListenerId& id) {
@@ -110,10 +108,7 @@ void WelcomeSceneManager::StartNormalWelcomeScene() {
   }
   CurrentSceneType = EventCollectType::play页面;
   if (StarButton) {
-    clay::Ref<WelcomeSceneManager> self(this);
-    StarButton->SetClickCallback([self] {
-      if (self) self->StartButtonOnClick();
-    });
+    StarButton->SetClickCallback(clay::Owned(this, &WelcomeSceneManager::StartButtonOnClick));
     StarButton->SetOriScale(glm::vec3(1));
     _startShakeHint = StarButton->GetObject().GetOrAddComponent<ShakeHint>();
   }
@@ -146,11 +141,9 @@ void WelcomeSceneManager::StartGame() {
     LogalTrans->SetLocalScale(glm::vec3(0));
     clay::Tween::Scale(*LogalTrans, 1, 0.5f).SetEase(clay::Ease::OutBounce).SetDelay(0.5f);
   }
-  clay::Ref<WelcomeSceneManager> self(this);
-  clay::DelayedCall(this, 0.6f, [self] {
-    if (!self) return;
-    for (size_t i = 0; i < self->_itemTrans.size(); ++i)
-      if (self->_itemTrans[i]) self->SetItemShow(*self->_itemTrans[i], int(i));
+  clay::DelayedCall(this, 0.6f, [this] {
+    for (size_t i = 0; i < _itemTrans.size(); ++i)
+      if (_itemTrans[i]) SetItemShow(*_itemTrans[i], int(i));
   });
 }
 
@@ -162,17 +155,15 @@ void WelcomeSceneManager::SetItemShow(clay::Transform& item, int index) {
   auto grow = clay::Tween::Scale(item, 1, 0.5f).SetEase(clay::Ease::OutBounce).SetDelay(delay);
   if (index + 1 != int(_itemTrans.size())) return;
   // The last item down brings the start button in.
-  clay::Ref<WelcomeSceneManager> self(this);
-  grow.SetOwner(this).OnComplete([self] {
-    if (!self || !self->StarButton) return;
-    clay::Tween::Scale(self->StarButton->GetTransform(), 1, 0.3f)
+  grow.SetOwner(this).OnComplete([this] {
+    if (!StarButton) return;
+    clay::Tween::Scale(StarButton->GetTransform(), 1, 0.3f)
         .SetEase(clay::Ease::OutBounce)
         .SetDelay(0.3f)
-        .SetOwner(self.Get())
-        .OnComplete([self] {
-          if (!self) return;
-          if (self->_startShakeHint) self->_startShakeHint->StartShakeLoop({});
-          if (self->ClickPanel) self->ClickPanel->SetActive(false);
+        .SetOwner(this)
+        .OnComplete([this] {
+          if (_startShakeHint) _startShakeHint->StartShakeLoop({});
+          if (ClickPanel) ClickPanel->SetActive(false);
         });
   });
 }
@@ -236,10 +227,9 @@ void WelcomeSceneManager::StartButtonOnClick() {
     SetShown(AgreenMentButton, false);
     ShowSelectCharacter();
     if (MainCamera) {
-      clay::Ref<WelcomeSceneManager> self(this);
-      clay::Tween::LocalMoveY(*MainCamera, kSelectHeight, 0.5f).SetOwner(this).OnComplete([self] {
+      clay::Tween::LocalMoveY(*MainCamera, kSelectHeight, 0.5f).SetOwner(this).OnComplete([this] {
         AudioPlayManager::PlayHumanVoiceSound(AudioKeys::Voice::v09032);
-        if (self && self->ClickPanel) self->ClickPanel->SetActive(false);
+        if (ClickPanel) ClickPanel->SetActive(false);
       });
     }
   } else if (PlayerStorageData::WesternRestaurantData()->RestaurantLevel != RestaurantLevel::零星) {

@@ -76,14 +76,9 @@ float AscendSatrManager::ApplauseTime(Pantrovia::RestaurantType type, Restaurant
 
 void AscendBuildingAnimator::OnEnable() {
   if (!CurrentBuildingAnimator) return;
-  clay::Ref<AscendBuildingAnimator> self(this);
   for (auto* b : CurrentBuildingAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>()) {
-    b->EnterStateCallback = [self](int hash) {
-      if (self) self->SetCurrentAnimationState(hash);
-    };
-    b->ExitStateCallback = [self](int hash) {
-      if (self) self->SetExitAnimationState(hash);
-    };
+    b->EnterStateCallback = {this, &AscendBuildingAnimator::SetCurrentAnimationState};
+    b->ExitStateCallback = {this, &AscendBuildingAnimator::SetExitAnimationState};
   }
 }
 
@@ -275,10 +270,9 @@ clay::Routine AscendBuildingManagerJap::SetMaterial() {
   TweenDegree(-1.15f, 0.1f, 28 * kFrame, 0, {{MainMeshrender, 1}});
   co_await frames(28);
   // Three sweeps over materials 2, 3 and 4 in turn, 16 frames apart, each from the start value again.
-  clay::Ref<AscendBuildingManagerJap> self(this);
   for (int i = 0; i < 3; ++i)
-    clay::DelayedCall(this, 16 * i * kFrame, [self, i] {
-      if (self) self->TweenDegree(-0.7f, 0.1f, 15 * kFrame, 0, {{self->MainMeshrender, 2 + i}});
+    clay::DelayedCall(this, 16 * i * kFrame, [this, i] {
+      TweenDegree(-0.7f, 0.1f, 15 * kFrame, 0, {{MainMeshrender, 2 + i}});
     });
   co_await frames(110);
   TweenDegree(-3.1f, 0, 60 * kFrame, 0, {{MainMeshrender, 5}});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
@@ -34,12 +35,12 @@ class AscendBuildingAnimator : public clay::Component {
   void OnEnable() override;
   void SetCurrentAnimationState(int hash) { _currentState = hash; }
   void SetExitAnimationState(int hash);
-  void SetPlayEndCallback(std::function<void()> action) { _playEndCallback = std::move(action); }
+  void SetPlayEndCallback(clay::OwnedCallback<> action) { _playEndCallback = std::move(action); }
   int CurrentState() const { return _currentState; }
 
  private:
   int _currentState = 0;
-  std::function<void()> _playEndCallback;
+  clay::OwnedCallback<> _playEndCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(AscendBuildingAnimator, (clay::Component), (CurrentBuildingAnimator), (),

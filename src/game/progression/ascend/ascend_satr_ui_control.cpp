@@ -1,5 +1,6 @@
 #include "game/progression/ascend/ascend_satr_ui_control.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -11,7 +12,7 @@ namespace Pantrovia::Ascend {
 using Data::StorageData::PlayerStorageData;
 
 void AscendSatrUIControl::Start() {
-  if (ReturnButton) ReturnButton->onClick.Add([this] { OnClickReturnButtonCallback(); });
+  if (ReturnButton) ReturnButton->onClick.Add(clay::Owned(this, [this] { OnClickReturnButtonCallback(); }));
 }
 
 void AscendSatrUIControl::WriteCount() {

@@ -1,5 +1,6 @@
 #include "game/progression/menu/medal_panal_control.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/render/material.h"
@@ -99,7 +100,7 @@ void MedalRoundItem::OnDisable() {
 // ---- the panel ----
 
 void MedalPanalControl::Awake() {
-  if (CloseBtn) CloseBtn->onClick.Add([this] { OnClickClose(); });
+  if (CloseBtn) CloseBtn->onClick.Add(clay::Owned(this, [this] { OnClickClose(); }));
   if (PanelTransform) PanelTransform->GetObject().GetTransform().SetLocalScale(glm::vec3(0));
   if (MaskImage) {
     MaskImage->color = showColor;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/object.h"
@@ -56,8 +57,8 @@ class NewFoodMenuItem : public clay::Component,
   void ShowEffectGameobject();
   void HideEffectGameobject();
   void SetIsCanClick(bool flag) { _isCanClick = flag; }
-  void SetClickCallback(std::function<void()> action) { _onClickCallback = std::move(action); }
-  void SetGuidClickCallback(std::function<void(NewFoodMenuItem&)> action) {
+  void SetClickCallback(clay::OwnedCallback<> action) { _onClickCallback = std::move(action); }
+  void SetGuidClickCallback(clay::OwnedCallback<NewFoodMenuItem&> action) {
     _onClickFoodItemCallbackInGuid = std::move(action);
   }
   void SetLock(bool isLock) { _isLock = isLock; }
@@ -106,9 +107,9 @@ class NewFoodMenuItem : public clay::Component,
   float _deltaTime = 0;
   int _handCount = 0;
   clay::Tween _timeTtween;
-  std::function<void()> _onClickCallback;
+  clay::OwnedCallback<> _onClickCallback;
   std::function<void(bool, const FoodItem&)> _onClickFoodItemCallback;
-  std::function<void(NewFoodMenuItem&)> _onClickFoodItemCallbackInGuid;
+  clay::OwnedCallback<NewFoodMenuItem&> _onClickFoodItemCallbackInGuid;
 
  public:
   BOOST_DESCRIBE_CLASS(NewFoodMenuItem, (clay::Component),

@@ -167,7 +167,7 @@ void NewFoodMenuManager::ShowFoodMenu() {
     if (items.size() > 1 && items[1]) {
       NewFoodMenuItem& reward = *items[1];
       if (!reward.GetIsInCdState()) CollectingManager::SendEvent(EventCollectType::制定菜单金币_展示);
-      reward.SetClickCallback([this] { OnClickCoinButtonCallback(); });
+      reward.SetClickCallback({this, &NewFoodMenuManager::OnClickCoinButtonCallback});
     }
   }
   if (MaskQuad) MaskQuad->SetActive(true);
@@ -240,8 +240,7 @@ void NewFoodMenuManager::ShowFoodMenuInGuid() {
   auto food = ItemContainer->FoodCards();
   for (size_t i = 0; i < food.size(); ++i) {
     food[i]->SetLock(i < 2);
-    if (i < 2)
-      food[i]->SetGuidClickCallback([this](NewFoodMenuItem& card) { OnClickItemCallbackInGuid(card); });
+    if (i < 2) food[i]->SetGuidClickCallback({this, &NewFoodMenuManager::OnClickItemCallbackInGuid});
   }
   if (ShowPoint) clay::Tween::Scale(*ShowPoint, 1.f, 0.5f).SetEase(clay::Ease::OutElastic);
   // The hole goes round the first card once the menu has grown to its size, or it would circle the
@@ -321,7 +320,7 @@ void NewFoodMenuManager::SetConfirmEnabled(bool enabled) {
   if (ConfirmButtonImage) ConfirmButtonImage->material = enabled ? nullptr : GreyMat;
   if (!ConfirmButton) return;
   ConfirmButton->onClick.Clear();
-  if (enabled) ConfirmButton->onClick.Add([this] { OnClickConfirmButtonCallback(); });
+  if (enabled) ConfirmButton->onClick.Add(clay::Owned(this, [this] { OnClickConfirmButtonCallback(); }));
   ConfirmButton->interactable = enabled;
 }
 
@@ -378,32 +377,34 @@ void NewFoodMenuManager::SetDecorateButton() {
   if (guide && guide->IsGetDecorateGuide) {
     RestaurantCommonData::IsFirstDecorateGuid = false;
     CollectingManager::SendEvent(EventCollectType::制定菜单装修按钮_展示);
-    ItemContainer->SetNewFoodShowEndCallback([this] {
-      DecorateButton->onClick.Add([this] {
-        OnClickDecorateButtonCallback();
-        CollectingManager::SendEvent(EventCollectType::制定菜单装修按钮_点击);
-      });
-    });
+    ItemContainer->SetNewFoodShowEndCallback({this, [this] {
+                                                DecorateButton->onClick.Add(clay::Owned(this, [this] {
+                                                  OnClickDecorateButtonCallback();
+                                                  CollectingManager::SendEvent(
+                                                      EventCollectType::制定菜单装修按钮_点击);
+                                                }));
+                                              }});
     return;
   }
   RestaurantCommonData::IsFirstDecorateGuid = true;
-  ItemContainer->SetNewFoodShowEndCallback([this] {
-    CharacterSoundControl::PlayFoodMenulockClick(ChefSex());
-    clay::DelayedCall(this, 0.f, [this] {
-      DecorateButton->SetBreath();
-      MenuDay::SetGuideMask(&DecorateButton->GetObject().GetTransform(), 150, 120, 0);
-      DecorateButton->onClick.Add([this] {
-        AudioPlayManager::StopHuamnVoice();
-        if (auto guide = PlayerStorageData::RestaurantProgressGuidData()) {
-          guide->IsGetDecorateGuide = true;
-          PlayerStorageData::SetRestaurantProgressGuidData(guide);
-        }
-        DecorateButton->StopBreath();
-        MenuDay::HideGuideMasks();
-        OnClickDecorateButtonCallback();
-      });
-    });
-  });
+  ItemContainer->SetNewFoodShowEndCallback(
+      {this, [this] {
+         CharacterSoundControl::PlayFoodMenulockClick(ChefSex());
+         clay::DelayedCall(this, 0.f, [this] {
+           DecorateButton->SetBreath();
+           MenuDay::SetGuideMask(&DecorateButton->GetObject().GetTransform(), 150, 120, 0);
+           DecorateButton->onClick.Add(clay::Owned(this, [this] {
+             AudioPlayManager::StopHuamnVoice();
+             if (auto guide = PlayerStorageData::RestaurantProgressGuidData()) {
+               guide->IsGetDecorateGuide = true;
+               PlayerStorageData::SetRestaurantProgressGuidData(guide);
+             }
+             DecorateButton->StopBreath();
+             MenuDay::HideGuideMasks();
+             OnClickDecorateButtonCallback();
+           }));
+         });
+       }});
 }
 
 void NewFoodMenuManager::OnClickDecorateButtonCallback() {
@@ -424,7 +425,7 @@ void NewFoodMenuManager::SetMedalButton() {
   }
   MedalButton->GetObject().SetActive(true);
   MedalButton->onClick.Clear();
-  MedalButton->onClick.Add([this] { OnClickMedalButtonCallback(); });
+  MedalButton->onClick.Add(clay::Owned(this, &NewFoodMenuManager::OnClickMedalButtonCallback));
   if (!MedalPenalCtrl) return;
   glm::vec3 origin = MedalButton->GetObject().GetTransform().Position() + glm::vec3(50, 0, 0);
   if (!record->IsShowNewMedal) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -47,7 +48,7 @@ class NewFoodMenuItemContainer : public clay::Component {
   /// Fills the food cards in catalogue order; every catalogue dish is available.
   void InitItemData(const std::vector<FoodItem>& unlockList, const FoodItemScriptsObject& catalogue,
                     std::function<void(bool, const FoodItem&)> onClickFood, bool isGuid);
-  void SetNewFoodShowEndCallback(std::function<void()> action) {
+  void SetNewFoodShowEndCallback(clay::OwnedCallback<> action) {
     _showNewFoodEndCallback = std::move(action);
   }
   /// The last step of the menu's appearance: runs the show-end action once.
@@ -57,7 +58,7 @@ class NewFoodMenuItemContainer : public clay::Component {
   std::vector<NewFoodMenuItem*> FoodCards() const;
 
  private:
-  std::function<void()> _showNewFoodEndCallback;
+  clay::OwnedCallback<> _showNewFoodEndCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(NewFoodMenuItemContainer, (clay::Component),

@@ -53,11 +53,8 @@ void CustomerAnimator::Start() { OnEnable(); }
 
 void CustomerAnimator::OnEnable() {
   if (!CharacterAnimator) return;
-  clay::Ref<CustomerAnimator> self(this);
   for (auto* b : CharacterAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>())
-    b->ExitStateCallback = [self](int hash) {
-      if (self) self->OnStateExit(hash);
-    };
+    b->ExitStateCallback = {this, &CustomerAnimator::OnStateExit};
 }
 
 void CustomerAnimator::OnStateExit(int hash) {
@@ -71,7 +68,7 @@ bool CustomerAnimator::HasEndAction(const char* bareName) const {
   return _playEndCallbackDic.count(StateHash(bareName)) > 0;
 }
 
-void CustomerAnimator::SetEnd(const char* bareName, std::function<void()> action) {
+void CustomerAnimator::SetEnd(const char* bareName, clay::OwnedCallback<> action) {
   _playEndCallbackDic[StateHash(bareName)] = std::move(action);
 }
 
@@ -106,26 +103,26 @@ void CustomerAnimator::PlayStandUp() { Trigger("起身"); }
 void CustomerAnimator::PlayForceStandUp() { Trigger("强制起身"); }
 void CustomerAnimator::PlayForceWalk() { Trigger("强制走路"); }
 
-void CustomerAnimator::SetPlaySitAngryEndCallback(std::function<void()> a) {
+void CustomerAnimator::SetPlaySitAngryEndCallback(clay::OwnedCallback<> a) {
   SetEnd(kSitAngryLast, std::move(a));
 }
-void CustomerAnimator::SetPlayEatEndCallback(std::function<void()> a, Cook::ContainerType type) {
+void CustomerAnimator::SetPlayEatEndCallback(clay::OwnedCallback<> a, Cook::ContainerType type) {
   SetEnd(type == Cook::ContainerType::碗 ? kEatChopsticksLast : kEatForkLast, std::move(a));
 }
-void CustomerAnimator::SetPlayPayHappyEndCallback(std::function<void()> a) {
+void CustomerAnimator::SetPlayPayHappyEndCallback(clay::OwnedCallback<> a) {
   SetEnd(kPayHappy, std::move(a));
 }
-void CustomerAnimator::SetPlayPayNormalEndCallback(std::function<void()> a) {
+void CustomerAnimator::SetPlayPayNormalEndCallback(clay::OwnedCallback<> a) {
   SetEnd(kPayNormal, std::move(a));
 }
-void CustomerAnimator::SetPlayPayUnpalatableEndCallback(std::function<void()> a) {
+void CustomerAnimator::SetPlayPayUnpalatableEndCallback(clay::OwnedCallback<> a) {
   SetEnd(kPayUnpalatable, std::move(a));
 }
-void CustomerAnimator::SetPlayPayAngryEndCallback(std::function<void()> a) {
+void CustomerAnimator::SetPlayPayAngryEndCallback(clay::OwnedCallback<> a) {
   SetEnd(kPayAngry, std::move(a));
 }
-void CustomerAnimator::SetPlayThinkEndCallback(std::function<void()> a) { SetEnd(kThink, std::move(a)); }
-void CustomerAnimator::SetPlayTalkEndCallback(std::function<void()> a) { SetEnd(kTalk, std::move(a)); }
+void CustomerAnimator::SetPlayThinkEndCallback(clay::OwnedCallback<> a) { SetEnd(kThink, std::move(a)); }
+void CustomerAnimator::SetPlayTalkEndCallback(clay::OwnedCallback<> a) { SetEnd(kTalk, std::move(a)); }
 void CustomerAnimator::RemoveTalkEndCallback() { _playEndCallbackDic.erase(StateHash(kTalk)); }
 void CustomerAnimator::OnRemoveEatEndCallback() {
   _playEndCallbackDic.erase(StateHash(kEatForkLast));

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/cook/cook_type.h"
@@ -52,15 +53,15 @@ class CustomerAnimator : public clay::Component {
   void PlayForceStandUp();
   void PlayForceWalk();
 
-  void SetPlaySitAngryEndCallback(std::function<void()> action);
+  void SetPlaySitAngryEndCallback(clay::OwnedCallback<> action);
   /// On the last eating state of a bowl (chopsticks) or of anything else (knife and fork).
-  void SetPlayEatEndCallback(std::function<void()> action, Cook::ContainerType type);
-  void SetPlayPayHappyEndCallback(std::function<void()> action);
-  void SetPlayPayNormalEndCallback(std::function<void()> action);
-  void SetPlayPayUnpalatableEndCallback(std::function<void()> action);
-  void SetPlayPayAngryEndCallback(std::function<void()> action);
-  void SetPlayThinkEndCallback(std::function<void()> action);
-  void SetPlayTalkEndCallback(std::function<void()> action);
+  void SetPlayEatEndCallback(clay::OwnedCallback<> action, Cook::ContainerType type);
+  void SetPlayPayHappyEndCallback(clay::OwnedCallback<> action);
+  void SetPlayPayNormalEndCallback(clay::OwnedCallback<> action);
+  void SetPlayPayUnpalatableEndCallback(clay::OwnedCallback<> action);
+  void SetPlayPayAngryEndCallback(clay::OwnedCallback<> action);
+  void SetPlayThinkEndCallback(clay::OwnedCallback<> action);
+  void SetPlayTalkEndCallback(clay::OwnedCallback<> action);
   void RemoveTalkEndCallback();
   void OnRemoveEatEndCallback();
 
@@ -76,9 +77,9 @@ class CustomerAnimator : public clay::Component {
  protected:
   void Trigger(const char* name);
   void Bool(const char* name, bool value);
-  void SetEnd(const char* bareName, std::function<void()> action);
+  void SetEnd(const char* bareName, clay::OwnedCallback<> action);
 
-  std::map<int, std::function<void()>> _playEndCallbackDic;
+  std::map<int, clay::OwnedCallback<>> _playEndCallbackDic;
 
  public:
   BOOST_DESCRIBE_CLASS(CustomerAnimator, (clay::Component), (CharacterAnimator), (), ())

@@ -79,7 +79,7 @@ void CustomerTryOut::Seat(int i) {
   c->OnSetShowData(_food, food, face);
   c->OnSetObjPos(At(Door), false);
   c->OnSetAngle(i, false);
-  c->SitAcion = [this] { ++_seated; };
+  c->SitAcion = {this, [this] { ++_seated; }};
   _customers.push_back(c);
   // Each walks to the spot beside its chair and then onto the seat point.
   c->SetCustomerMove(At(Seats.at(i)), true, false);
@@ -146,16 +146,16 @@ void CustomerTryOut::React(int i) {
   };
   CustomerAnimator* a = c->CurrentAnimator.Get();
   if (score > 7.5f) {
-    a->SetPlayPayHappyEndCallback(done);
+    a->SetPlayPayHappyEndCallback({this, done});
     c->PlaySitPayHappy();
   } else if (score > 2.5f) {
-    a->SetPlayPayNormalEndCallback(done);
+    a->SetPlayPayNormalEndCallback({this, done});
     c->PlaySitPayNormal();
   } else if (score > 1) {
-    a->SetPlayPayUnpalatableEndCallback(done);
+    a->SetPlayPayUnpalatableEndCallback({this, done});
     c->PlaySitPayUnpalatable();
   } else {
-    a->SetPlayPayAngryEndCallback(done);
+    a->SetPlayPayAngryEndCallback({this, done});
     c->PlaySitPayAngry();
   }
 }
@@ -191,7 +191,7 @@ clay::Routine CustomerTryOut::Run() {
     if (!c) continue;
     glm::vec3 to = c->ShowFoodThinkCtrl();
     // A tap on a bubble calls the waiter as a tap on the table does.
-    if (c->FoodThinkControl) c->FoodThinkControl->SetClickCallback([this] { _tapped = true; });
+    if (c->FoodThinkControl) c->FoodThinkControl->SetClickCallback({this, [this] { _tapped = true; }});
     if (c->FoodThinkControl)
       clay::Tween::Scale(c->FoodThinkControl->GetObject().GetTransform(), to, .3f)
           .SetEase(clay::Ease::OutBack);
@@ -208,7 +208,7 @@ clay::Routine CustomerTryOut::Run() {
   // The waiter takes the order and walks away with it.
   if (_waiter) {
     _waiter->OnStartOrder(At(WaiterOrderPoint));
-    _waiter->SetPlayCompleteOrderCallback([this] { _orderTaken = true; });
+    _waiter->SetPlayCompleteOrderCallback({this, [this] { _orderTaken = true; }});
     co_await clay::Seconds(1);
     _waiter->PlayNoteOrder();
     _waiter->PlayCompleteOrderMenu();
@@ -274,12 +274,12 @@ clay::Routine CustomerTryOut::Run() {
   for (int i = 0; i < int(_customers.size()); ++i) {
     auto& c = _customers[i];
     if (!c || !c->CurrentFinishDish) continue;
-    c->CurrentAnimator->SetPlayEatEndCallback(
-        [this, i] {
-          ++_eaten;
-          React(i);
-        },
-        c->CurrentFinishDish->DishContainerType);
+    c->CurrentAnimator->SetPlayEatEndCallback({this,
+                                               [this, i] {
+                                                 ++_eaten;
+                                                 React(i);
+                                               }},
+                                              c->CurrentFinishDish->DishContainerType);
     c->PlayEat(false);
     c->StopEat();
   }

@@ -259,7 +259,7 @@ void OrderCustomerControl::PlaySit() {
   if (CurrentAnimator) CurrentAnimator->PlaySit();
   if (CurrentNavMeshAgent) CurrentNavMeshAgent->SetEnabled(false);
   _isSeated = true;
-  if (SitAcion) SitAcion();
+  SitAcion();
 }
 
 float OrderCustomerControl::PlayStandUp(bool isSpeacialStandUp) {

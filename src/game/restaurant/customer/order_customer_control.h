@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -52,7 +53,7 @@ class OrderCustomerControl : public clay::Component {
   clay::Ref<clay::Transform> CustomerShadow;
   clay::Ref<Cook::FinishedDishBase> CurrentFinishDish;
   glm::vec3 CoinTargetPosInScene{0};
-  std::function<void()> SitAcion;
+  clay::OwnedCallback<> SitAcion;
   clay::Ref<OrderThinkControl> FoodThinkControl;
   clay::Ref<OrderThinkControl> FaceThinkControl;
   std::shared_ptr<const FoodItem> CurrentFoodItem;

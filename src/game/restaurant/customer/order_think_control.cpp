@@ -37,9 +37,7 @@ void OrderThinkControl::StopShakeThinkControl() {
   if (ShakeHint) ShakeHint->StopShake();
 }
 
-void OrderThinkControl::OnPointerClick(clay::PointerEventData&) {
-  if (_clickCallback) _clickCallback();
-}
+void OrderThinkControl::OnPointerClick(clay::PointerEventData&) { _clickCallback(); }
 
 OrderThinkControl* OrderThinkManager::Create(const std::string& path) {
   auto tpl = clay::Resources::Load<clay::Object>(path);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -29,7 +30,7 @@ class OrderThinkControl : public clay::Component, public clay::IPointerClickHand
   void SetFaceImage(std::shared_ptr<const clay::Sprite> sprite);
   void SetFoodImage(std::shared_ptr<const clay::Sprite> sprite);
   void SetTempImage(std::shared_ptr<const clay::Sprite> sprite);
-  void SetClickCallback(std::function<void()> action) { _clickCallback = std::move(action); }
+  void SetClickCallback(clay::OwnedCallback<> action) { _clickCallback = std::move(action); }
   void StarShakeThinkControl();
   void StopShakeThinkControl();
 
@@ -37,7 +38,7 @@ class OrderThinkControl : public clay::Component, public clay::IPointerClickHand
 
  private:
   static void Show(clay::Image* image, std::shared_ptr<const clay::Sprite> sprite, float scale);
-  std::function<void()> _clickCallback;
+  clay::OwnedCallback<> _clickCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(OrderThinkControl, (clay::Component), (IconImage, TempImage, ShakeHint), (), ())

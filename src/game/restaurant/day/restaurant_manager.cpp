@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -300,7 +301,7 @@ void RestaurantManager::StartFoodmenu() {
   _isMenuOpened = false;
   Fade(0.1f, 0, [this] {
     if (RestaurantUIManager)
-      RestaurantUIManager->OnSetScreenButtonClickCallback([this] { SkipOpenTalkToFoodmenu(); });
+      RestaurantUIManager->OnSetScreenButtonClickCallback({this, &RestaurantManager::SkipOpenTalkToFoodmenu});
     if (CharacterPosControl)
       PlaceChef(ChefSex() == Sex::男 ? CharacterPosControl->SettlementPoint_man.Get()
                                      : CharacterPosControl->SettlementPoint_girl.Get());
@@ -423,34 +424,35 @@ void RestaurantManager::StartCloseRestaurant() {
     StartClean();
     return;
   }
-  CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback([this, sex] {
-    if (CharacterControl) CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback({});
-    // The chef then turns to the player to say the after-see-off line: to face the camera where its turn
-    // ends (this room's door is on its left wall, so a fixed heading would show the chef's back).
-    float facing = -63.24f;
-    if (auto* rig = Rig(); rig && rig->MainCamera) {
-      clay::Camera* cam = rig->MainCamera.Get();
-      facing = cam->GetTransform().EulerAngles().y - 12.336f + 180.f;
-      clay::Tween::To<float>(
-          cam, [cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, 20.7f, 0.5f)
-          .SetEase(clay::Ease::OutQuad);
-      clay::Tween::BlendableLocalRotate(cam->GetTransform(), {3.1f, -12.336f, 0}, 0.5f)
-          .SetEase(clay::Ease::OutQuad);
-    }
-    if (CharacterControl) {
-      clay::Tween::Rotate(CharacterControl->GetTransform(), {0, facing, 0}, 0.3f);
-      CharacterControl->PlaySpeakHappy();
-    }
-    float voice = CharacterSoundControl::PlaySendCustomerEnd(sex);
-    clay::DelayedCall(
-        this, voice,
-        [this] {
-          if (CharacterControl) CharacterControl->PlayIdle();
-          StartClean();
-          if (CharacterPosControl) PlaceChef(CharacterPosControl->OutPoint.Get());
-        },
-        true);
-  });
+  CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback(
+      {this, [this, sex] {
+         if (CharacterControl) CharacterControl->CharacterAnimator->SetPlaySendCustomerEndCallback({});
+         // The chef then turns to the player to say the after-see-off line: to face the camera where its turn
+         // ends (this room's door is on its left wall, so a fixed heading would show the chef's back).
+         float facing = -63.24f;
+         if (auto* rig = Rig(); rig && rig->MainCamera) {
+           clay::Camera* cam = rig->MainCamera.Get();
+           facing = cam->GetTransform().EulerAngles().y - 12.336f + 180.f;
+           clay::Tween::To<float>(
+               cam, [cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, 20.7f, 0.5f)
+               .SetEase(clay::Ease::OutQuad);
+           clay::Tween::BlendableLocalRotate(cam->GetTransform(), {3.1f, -12.336f, 0}, 0.5f)
+               .SetEase(clay::Ease::OutQuad);
+         }
+         if (CharacterControl) {
+           clay::Tween::Rotate(CharacterControl->GetTransform(), {0, facing, 0}, 0.3f);
+           CharacterControl->PlaySpeakHappy();
+         }
+         float voice = CharacterSoundControl::PlaySendCustomerEnd(sex);
+         clay::DelayedCall(
+             this, voice,
+             [this] {
+               if (CharacterControl) CharacterControl->PlayIdle();
+               StartClean();
+               if (CharacterPosControl) PlaceChef(CharacterPosControl->OutPoint.Get());
+             },
+             true);
+       }});
   CharacterControl->PlaySendCustomer();
 }
 

@@ -20,18 +20,15 @@ void OrderPayMoneyControl::OnInit(glm::vec3 pos, int price) {
 void OrderPayMoneyControl::SetMoney() {
   clay::Transform& t = GetObject().GetTransform();
   t.SetLocalScale(glm::vec3(0));
-  clay::Ref<OrderPayMoneyControl> self(this);
-  clay::Tween::Scale(t, 1, .5f).SetOwner(this).OnComplete([self] {
-    if (!self) return;
-    if (self->text) clay::Tween::Fade(*self->text, 0, .8f).SetDelay(.3f);
-    auto gone = [self] {
-      if (self) clay::Object::Destroy(&self->GetObject());
-    };
-    auto* pin = self->GetObject().GetComponent<ScenePin>();
+  // Each tween below dies with this label, so its callbacks never find it gone.
+  clay::Tween::Scale(t, 1, .5f).SetOwner(this).OnComplete([this] {
+    if (text) clay::Tween::Fade(*text, 0, .8f).SetDelay(.3f);
+    auto gone = [this] { clay::Object::Destroy(&GetObject()); };
+    auto* pin = GetObject().GetComponent<ScenePin>();
     if (pin && pin->Target) {
       clay::Ref<ScenePin> p(pin);
       clay::Tween::To<float>(
-          self.Get(), [p] { return p ? p->rise.y : 0.f; },
+          this, [p] { return p ? p->rise.y : 0.f; },
           [p](float y) {
             if (p) p->rise.y = y;
           },
@@ -39,8 +36,8 @@ void OrderPayMoneyControl::SetMoney() {
           .OnComplete(gone);
       return;
     }
-    clay::Transform& tr = self->GetObject().GetTransform();
-    clay::Tween::MoveY(tr, 50, 1).SetRelative().SetOwner(self.Get()).OnComplete(gone);
+    clay::Transform& tr = GetObject().GetTransform();
+    clay::Tween::MoveY(tr, 50, 1).SetRelative().SetOwner(this).OnComplete(gone);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/awaiters.h"
 #include "engine/graphics/camera.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/decorate/decorate_desk_control.h"
@@ -107,14 +108,14 @@ void OrderCustomerInDesk::OnInitCurrentState(DecorateDeskControl* deskCtrl,
   Deskcontrol = deskCtrl;
   if (Deskcontrol) {
     Deskcontrol->OnCloseBoxCollider();
-    Deskcontrol->OnSetClickCallback([this] { OnClickDeskCallback(); });
+    Deskcontrol->OnSetClickCallback({this, &OrderCustomerInDesk::OnClickDeskCallback});
   }
   if (ThinkFaceControl) {
-    ThinkFaceControl->SetClickCallback([this] { OnClickDeskCallback(); });
+    ThinkFaceControl->SetClickCallback({this, &OrderCustomerInDesk::OnClickDeskCallback});
     ThinkFaceControl->GetTransform().SetLocalScale(glm::vec3(0));
   }
   CurrentCustomerLists.assign(customers.begin(), customers.end());
-  if (!customers.empty()) customers.back()->SitAcion = [this] { OnSetThinkFaceControlPos(); };
+  if (!customers.empty()) customers.back()->SitAcion = {this, &OrderCustomerInDesk::OnSetThinkFaceControlPos};
   glm::vec3 born = bornPoint ? bornPoint->Position() : glm::vec3(0);
   for (size_t i = 0; i < customers.size(); ++i) {
     OrderCustomerControl* c = customers[i];
@@ -147,14 +148,143 @@ void OrderCustomerInDesk::ResetThinkFaceControlPos() {
 void OrderCustomerInDesk::OnSetThinkFaceControlPos() {
   ResetThinkFaceControlPos();
   if (ThinkFaceControl) ThinkFaceControl->GetTransform().SetLocalScale(glm::vec3(0));
-  _isPatienceRunning = true;
-  _patience = StartCoroutine(PatienceRoutine(), "Patience");
+  StopCoroutine("Round");
+  StartCoroutine(Round(), "Round");
 }
 
 void OrderCustomerInDesk::SetFace(ThinkFaceState state) {
   _face = state;
   if (auto* think = Think(); think && ThinkFaceControl)
     think->SetFaceCtrlState(ThinkFaceControl.Get(), state);
+}
+
+// ---- the round ----
+
+/// From the last customer's sit-down to the dishes on the table. The taps, the order and the dishes come
+/// from outside (the handlers below only check and emit); the round takes each up where it arrives, so
+/// everything happens in the frame and at the point where it did when these were separate callbacks.
+clay::Routine OrderCustomerInDesk::Round() {
+  // Waiting: the patience counts down on its own, until the tap stops it.
+  _patience = StartCoroutine(PatienceRoutine(), "Patience");
+  co_await clay::NextEmission(_tapped);
+
+  // Tapped: every table's bubble goes, the waiter comes to take the order.
+  auto* shell = Shell();
+  auto* day = Day();
+  if (shell) shell->ShowUnclockPanel();
+  if (day) day->SendCollection("餐桌点击");
+  OrderCustomerManager* flow = Flow();
+  if (flow) {
+    flow->StopShakeThinkControl();
+    flow->StopGuidSound();
+    flow->IsCooking = true;
+  }
+  OnStopAllCustomerAngry(false);
+  if (flow)
+    for (int i = 0; i < kDeskCount; ++i) {
+      auto* group = flow->DeskOf(DeskIndex(i));
+      if (!group || !group->Deskcontrol || group->Deskcontrol->State != DeskState::忙碌) continue;
+      if (group->ThinkFaceControl) {
+        clay::Tweens::Kill(&group->ThinkFaceControl->GetTransform());
+        group->ThinkFaceControl->GetTransform().SetLocalScale(glm::vec3(0));
+      }
+      group->Deskcontrol->OnCloseBoxCollider();
+    }
+  if (CurrentWaiterControl) {
+    CurrentWaiterControl->GetObject().SetActive(true);
+    CharacterSoundControl::PlayWaiterStarOrder(TypeOfDay());
+    if (Deskcontrol && Deskcontrol->WaiterOrderPoint)
+      CurrentWaiterControl->OnStartOrder(Deskcontrol->WaiterOrderPoint->Position());
+    CurrentWaiterControl->SetPlayCompleteOrderCallback({this, &OrderCustomerInDesk::OnCompleteCurrentOrder});
+  }
+  // The skip button comes half a second on, unless the order is taken first.
+  _armSkipCall = clay::DelayedCall(this, 0.5f, [this] {
+    if (auto* s = Shell()) {
+      s->OnSetScreenButtonClickCallback({this, &OrderCustomerInDesk::OnClickScreenButtonPassCallback});
+      s->HideUnclickPanel();
+    }
+  });
+  if (auto* dressing = Dressing()) dressing->HideCookerInDesk();
+  if (auto* rig = Rig()) rig->OnChangeToNearOrderCamera(Index());
+  if (_patience) StopCoroutine(_patience);
+  if (ThinkFaceControl) ThinkFaceControl->GetObject().SetActive(false);
+  if (Deskcontrol) Deskcontrol->OnCloseBoxCollider();
+  for (auto* c : Customers()) c->IsServe = true;
+  ShowOrderBubbles();
+  co_await clay::NextEmission(_orderTaken);
+
+  // Ordered: behind a fade the waiter goes back, the order goes to the kitchen and the waiter, once
+  // it has said so, to the pass.
+  _armSkipCall.Kill();
+  AudioPlayManager::StopLoopEffectSound(AudioKeys::Effect::CTXS13003);
+  shell = Shell();
+  if (shell && shell->ThinkObj) shell->ThinkObj->GetTransform().SetLocalScale(glm::vec3(0));
+  if (shell)
+    co_await clay::UntilCalled([&](std::function<void()> done) { shell->OnMaskPass(done, 0, 0.5f); });
+  if (auto* dressing = Dressing()) dressing->OnShowInDecorateDecoration();
+  if (auto* s = Shell()) s->OnRemoveScreenButtonClickCallback();
+  if (CurrentWaiterControl) {
+    CurrentWaiterControl->GetObject().SetActive(false);
+    CurrentWaiterControl->SetPlayCompleteOrderCallback({});
+    CurrentWaiterControl->StopAnyAnimationToIdle();
+    CurrentWaiterControl->OnReseatPosAndQua();
+    CurrentWaiterControl->GetObject().SetActive(true);
+  }
+  std::vector<std::string> names;
+  for (auto* c : Customers()) {
+    c->HideFoodThinkCtrl();
+    c->PlaySitIdle();
+    if (c->CurrentFoodItem) names.push_back(c->CurrentFoodItem->ItemName);
+  }
+  float talk = CharacterSoundControl::PlayWaiterCompleteOrder(TypeOfDay());
+  if (CurrentWaiterControl) CurrentWaiterControl->PlayHappySpeak();
+  if (auto* rig = Rig()) rig->OnChangeToCompleteOrderCamera();
+  if (auto* d = Day()) d->SetStartCooker(names, Index());
+  if (auto* f = Flow()) {
+    f->CurrentWaitToServeCount -= int32_t(CurrentCustomerLists.size());
+    if (auto* kitchen = Kitchen()) kitchen->SetPeopleCount(f->CurrentWaitToServeCount, false);
+  }
+  StartCoroutine(CookStartRoutine(talk), "CookStart");
+  co_await clay::NextEmission(_served);
+
+  // Served: the waiter fetches the dishes; behind a fade it stands at the table and sets them down.
+  std::vector<clay::Ref<Cook::FinishedDishBase>> dishes = std::move(_dishes);
+  std::vector<Cook::FinishedDishBase*> carried;
+  for (auto& d : dishes)
+    if (d) carried.push_back(d.Get());
+  if (CurrentWaiterControl)
+    co_await clay::UntilCalled([&](std::function<void()> done) {
+      CurrentWaiterControl->OnSetWalk(OrderWaiterControl::kCookingDone, carried, done);
+    });
+  if (auto* s = Shell())
+    co_await clay::UntilCalled([&](std::function<void()> done) { s->OnMaskPass(done, 0, 0.5f); });
+  if (auto* dressing = Dressing()) dressing->OnHideInDecorateDecoration();
+  StopCustomerTalk();
+  CharacterSoundControl::PlayRestaurantBGM(TypeOfDay());
+  if (auto* rig = Rig()) rig->OnChangeToNearOrderCamera(Index());
+  if (CurrentWaiterControl && Deskcontrol && Deskcontrol->WaiterOrderPoint) {
+    clay::Tweens::Kill(&CurrentWaiterControl->GetTransform());
+    CurrentWaiterControl->GetTransform().SetPosition(Deskcontrol->WaiterOrderPoint->Position());
+    CurrentWaiterControl->GetTransform().SetEulerAngles({0, CurrentWaiterControl->StanceYaw, 0});
+    CurrentWaiterControl->PlaySendFood_ServeFood();
+  }
+  if (_isOverTime)
+    for (auto* c : Customers()) {
+      c->PlaySitAngry(true);
+      c->ShowHeadAngry(1);
+      c->ShowEffect(ThinkFaceState::生气, true);
+    }
+  co_await clay::Delay(TypeOfDay() == RestaurantType::日式 ? 1.7f : 1.1f);
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13018);
+  SetDishesDown(dishes);
+
+  // Eating: the waiter leaves and, half a second on, every customer starts its meal.
+  StartCoroutine(WaiterExitRoutine(), "WaiterExit");
+  co_await clay::Delay(0.5f);
+  for (auto* c : Customers()) {
+    StartCoroutine(Meal(c), "Meal");
+    OnJudgeAllCustomerReaction(ScoreOf(*c));
+  }
 }
 
 // ---- 3. patience ----
@@ -175,10 +305,8 @@ clay::Routine OrderCustomerInDesk::PatienceRoutine() {
   co_await clay::Seconds(kBubbleGrow);
   clay::LogInfo("开始计时");
   if (!(flow && flow->IsCooking) && Deskcontrol) Deskcontrol->OnOpenBoxCollider();
-  if (flow && flow->PlayGuidSound()) {
-    _isPatienceRunning = false;
-    co_return;
-  }
+  // The tutorial's voice has begun for this table: it waits without limit.
+  if (flow && flow->PlayGuidSound()) co_return;
   co_await clay::Seconds(t);
   SetFace(ThinkFaceState::不笑);
   co_await clay::Seconds(OnTakeWaitTime(level, ThinkFaceState::不笑));
@@ -186,7 +314,6 @@ clay::Routine OrderCustomerInDesk::PatienceRoutine() {
   StopCustomerTalk();
   OnSetAllCustomerAngry();
   co_await clay::Seconds(OnTakeWaitTime(level, ThinkFaceState::生气));
-  _isPatienceRunning = false;
   if (TypeOfDay() == RestaurantType::西式 && level == RestaurantLevel::零星) {
     clay::LogError("西式0星不离开啊");
     co_return;
@@ -239,9 +366,7 @@ void OrderCustomerInDesk::StartCustomerTalk() {
   for (size_t i = 0; i < group.size(); ++i) {
     clay::Ref<OrderCustomerControl> next = group[(i + 1) % group.size()];
     if (group[i]->CurrentAnimator)
-      group[i]->CurrentAnimator->SetPlayTalkEndCallback([next] {
-        if (next) next->PlaySitTalk();
-      });
+      group[i]->CurrentAnimator->SetPlayTalkEndCallback({next, [next] { next->PlaySitTalk(); }});
   }
   group.front()->PlaySitTalk();
 }
@@ -267,53 +392,12 @@ void OrderCustomerInDesk::StopShakeThinkControl() {
   if (ThinkFaceControl) ThinkFaceControl->StopShakeThinkControl();
 }
 
-// ---- 7-9. the tap and the order ----
+// ---- 7-9. what the round awaits: the tap and the order ----
 
 void OrderCustomerInDesk::OnClickDeskCallback() {
-  if (_isStartOrder || _isLeaving) return;
-  _isStartOrder = true;
-  auto* shell = Shell();
-  auto* day = Day();
-  if (shell) shell->ShowUnclockPanel();
-  if (day) day->SendCollection("餐桌点击");
-  OrderCustomerManager* flow = Flow();
-  if (flow) {
-    flow->StopShakeThinkControl();
-    flow->StopGuidSound();
-    flow->IsCooking = true;
-  }
-  OnStopAllCustomerAngry(false);
-  if (flow)
-    for (int i = 0; i < kDeskCount; ++i) {
-      auto* group = flow->DeskOf(DeskIndex(i));
-      if (!group || !group->Deskcontrol || group->Deskcontrol->State != DeskState::忙碌) continue;
-      if (group->ThinkFaceControl) {
-        clay::Tweens::Kill(&group->ThinkFaceControl->GetTransform());
-        group->ThinkFaceControl->GetTransform().SetLocalScale(glm::vec3(0));
-      }
-      group->Deskcontrol->OnCloseBoxCollider();
-    }
-  if (CurrentWaiterControl) {
-    CurrentWaiterControl->GetObject().SetActive(true);
-    CharacterSoundControl::PlayWaiterStarOrder(TypeOfDay());
-    if (Deskcontrol && Deskcontrol->WaiterOrderPoint)
-      CurrentWaiterControl->OnStartOrder(Deskcontrol->WaiterOrderPoint->Position());
-    CurrentWaiterControl->SetPlayCompleteOrderCallback([this] { OnCompleteCurrentOrder(); });
-  }
-  _armSkipCall = clay::DelayedCall(this, 0.5f, [this] {
-    if (auto* s = Shell()) {
-      s->OnSetScreenButtonClickCallback([this] { OnClickScreenButtonPassCallback(); });
-      s->HideUnclickPanel();
-    }
-  });
-  if (auto* dressing = Dressing()) dressing->HideCookerInDesk();
-  if (auto* rig = Rig()) rig->OnChangeToNearOrderCamera(Index());
-  if (_patience) StopCoroutine(_patience);
-  _isPatienceRunning = false;
-  if (ThinkFaceControl) ThinkFaceControl->GetObject().SetActive(false);
-  if (Deskcontrol) Deskcontrol->OnCloseBoxCollider();
-  for (auto* c : Customers()) c->IsServe = true;
-  ShowOrderBubbles();
+  if (_phase >= Phase::Ordering || IsLeaving()) return;
+  _phase = Phase::Ordering;
+  _tapped.Emit();
 }
 
 void OrderCustomerInDesk::ShowOrderBubbles() {
@@ -322,17 +406,18 @@ void OrderCustomerInDesk::ShowOrderBubbles() {
   for (auto* c : Customers()) {
     glm::vec3 target = c->ShowFoodThinkCtrl();
     if (!c->FoodThinkControl) continue;
-    c->FoodThinkControl->SetClickCallback([this] { OnClickScreenButtonPassCallback(); });
+    c->FoodThinkControl->SetClickCallback({this, &OrderCustomerInDesk::OnClickScreenButtonPassCallback});
     clay::Tween::Scale(c->FoodThinkControl->GetTransform(), target, 0.3f)
         .SetDelay(0.5f)
         .SetOwner(this)
         .OnComplete([this, size] {
+          // The first bubble grown, the waiter writes; the last, it closes its book.
           if (++thinkEndCount == 1) {
             if (CurrentWaiterControl) CurrentWaiterControl->PlayNoteOrder();
-            if (!_isCompleteOrder)
+            if (_phase < Phase::Ordered)
               AudioPlayManager::PlayLoopEffectSound(AudioKeys::Effect::CTXS13003, 0.5f, 0.5f);
           }
-          if (size_t(thinkEndCount) == size && !_isCompleteOrder && CurrentWaiterControl)
+          if (size_t(thinkEndCount) == size && _phase < Phase::Ordered && CurrentWaiterControl)
             CurrentWaiterControl->PlayCompleteOrderMenu();
         });
   }
@@ -341,57 +426,29 @@ void OrderCustomerInDesk::ShowOrderBubbles() {
 void OrderCustomerInDesk::OnClickScreenButtonPassCallback() { OnCompleteCurrentOrder(); }
 
 void OrderCustomerInDesk::OnCompleteCurrentOrder() {
-  if (_isCompleteOrder || !_isStartOrder) return;
-  _isCompleteOrder = true;
-  _armSkipCall.Kill();
-  AudioPlayManager::StopLoopEffectSound(AudioKeys::Effect::CTXS13003);
-  auto* shell = Shell();
-  if (shell && shell->ThinkObj) shell->ThinkObj->GetTransform().SetLocalScale(glm::vec3(0));
-  auto behind = [this] {
-    if (auto* dressing = Dressing()) dressing->OnShowInDecorateDecoration();
-    if (auto* s = Shell()) s->OnRemoveScreenButtonClickCallback();
-    if (CurrentWaiterControl) {
-      CurrentWaiterControl->GetObject().SetActive(false);
-      CurrentWaiterControl->SetPlayCompleteOrderCallback({});
-      CurrentWaiterControl->StopAnyAnimationToIdle();
-      CurrentWaiterControl->OnReseatPosAndQua();
-      CurrentWaiterControl->GetObject().SetActive(true);
-    }
-    std::vector<std::string> names;
-    for (auto* c : Customers()) {
-      c->HideFoodThinkCtrl();
-      c->PlaySitIdle();
-      if (c->CurrentFoodItem) names.push_back(c->CurrentFoodItem->ItemName);
-    }
-    float t = CharacterSoundControl::PlayWaiterCompleteOrder(TypeOfDay());
-    if (CurrentWaiterControl) CurrentWaiterControl->PlayHappySpeak();
-    if (auto* rig = Rig()) rig->OnChangeToCompleteOrderCamera();
-    if (auto* day = Day()) day->SetStartCooker(names, Index());
-    if (auto* flow = Flow()) {
-      flow->CurrentWaitToServeCount -= int32_t(CurrentCustomerLists.size());
-      if (auto* kitchen = Kitchen()) kitchen->SetPeopleCount(flow->CurrentWaitToServeCount, false);
-    }
-    StartCoroutine(
-        [](OrderCustomerInDesk* self, float wait) -> clay::Routine {
-          co_await clay::Seconds(wait);
-          clay::LogInfo("点餐结束！！等待服务人数减{}", self->CurrentCustomerLists.size());
-          if (self->CurrentWaiterControl) {
-            self->CurrentWaiterControl->StopHappySpeak();
-            self->CurrentWaiterControl->OnSetWalk(OrderWaiterControl::kOrderTaken, {}, {});
-          }
-          if (auto* kitchen = Kitchen()) kitchen->StartCook();
-        }(this, t),
-        "CookStart");
-  };
-  if (shell)
-    shell->OnMaskPass(behind, 0, 0.5f);
-  else
-    behind();
+  if (_phase != Phase::Ordering) return;
+  _phase = Phase::Ordered;
+  _orderTaken.Emit();
+}
+
+clay::Routine OrderCustomerInDesk::CookStartRoutine(float talk) {
+  co_await clay::Seconds(talk);
+  clay::LogInfo("点餐结束！！等待服务人数减{}", CurrentCustomerLists.size());
+  if (CurrentWaiterControl) {
+    CurrentWaiterControl->StopHappySpeak();
+    CurrentWaiterControl->OnSetWalk(OrderWaiterControl::kOrderTaken, {}, {});
+  }
+  if (auto* kitchen = Kitchen()) kitchen->StartCook();
+}
+
+void OrderCustomerInDesk::StopRoundRoutines() {
+  // The timed parts that stop when the group leaves; the round itself and the meals end with the table.
+  for (const char* name : {"Patience", "CookStart", "WaiterExit", "Linger"}) StopCoroutine(name);
 }
 
 void OrderCustomerInDesk::SkipTalkAndGoRightToCook() {
   AudioPlayManager::StopHuamnVoice();
-  StopAllCoroutines();
+  StopRoundRoutines();
   if (CurrentWaiterControl) {
     CurrentWaiterControl->StopHappySpeak();
     CurrentWaiterControl->OnSetWalk(OrderWaiterControl::kOrderTaken, {}, {});
@@ -404,95 +461,51 @@ void OrderCustomerInDesk::OnGetCurrentCustomer() const {
   for (auto* c : Customers()) clay::LogInfo("{}", c->GetObject().Name());
 }
 
-// ---- service: serving ----
+// ---- service: what the round awaits, the dishes ----
 
 void OrderCustomerInDesk::OnCompleteCookAndServeFood(bool isOverTime,
                                                      std::vector<Cook::FinishedDishBase*> finishedDish) {
-  if (_isServed || _isLeaving) return;
-  _isServed = true;
+  if (_phase >= Phase::Served || IsLeaving()) return;
+  _phase = Phase::Served;
   if (auto* shell = Shell()) shell->ShowUnclockPanel();
   _isOverTime = isOverTime;
-  std::vector<clay::Ref<Cook::FinishedDishBase>> dishes(finishedDish.begin(), finishedDish.end());
+  _dishes.assign(finishedDish.begin(), finishedDish.end());
   if (Deskcontrol) Deskcontrol->State = DeskState::就餐;
-  auto arrived = [this, dishes] {
-    auto behind = [this, dishes] {
-      if (auto* dressing = Dressing()) dressing->OnHideInDecorateDecoration();
-      StopCustomerTalk();
-      CharacterSoundControl::PlayRestaurantBGM(TypeOfDay());
-      if (auto* rig = Rig()) rig->OnChangeToNearOrderCamera(Index());
-      if (CurrentWaiterControl && Deskcontrol && Deskcontrol->WaiterOrderPoint) {
-        clay::Tweens::Kill(&CurrentWaiterControl->GetTransform());
-        CurrentWaiterControl->GetTransform().SetPosition(Deskcontrol->WaiterOrderPoint->Position());
-        CurrentWaiterControl->GetTransform().SetEulerAngles({0, CurrentWaiterControl->StanceYaw, 0});
-        CurrentWaiterControl->PlaySendFood_ServeFood();
+  _served.Emit();
+}
+
+void OrderCustomerInDesk::SetDishesDown(const std::vector<clay::Ref<Cook::FinishedDishBase>>& dishes) {
+  // Each customer in seat order takes the first dish left of the food it ordered.
+  std::vector<clay::Ref<Cook::FinishedDishBase>> left = dishes;
+  for (auto* c : Customers()) {
+    auto it = std::find_if(left.begin(), left.end(), [&](const clay::Ref<Cook::FinishedDishBase>& d) {
+      return d && c->CurrentFoodItem && d->DishName == c->CurrentFoodItem->ItemName;
+    });
+    if (it == left.end()) continue;
+    Cook::FinishedDishBase* dish = it->Get();
+    left.erase(it);
+    c->CurrentFinishDish = dish;
+    if (Deskcontrol) {
+      if (dish->Drink)
+        if (clay::Transform* anchor = Deskcontrol->OnGetDrinkPoint(c->CurrentSitIndex)) {
+          dish->Drink->GetObject().SetParent(&anchor->GetObject(), false);
+          dish->Drink->SetLocalPosition(glm::vec3(0));
+          dish->Drink->SetLocalScale(glm::vec3(1));
+          dish->Drink->SetEulerAngles(glm::vec3(0));
+        }
+      Utility::ChangeLayer(&dish->GetObject(), 0, true);
+      if (clay::Transform* anchor = Deskcontrol->OnGetFoodPoint(c->CurrentSitIndex)) {
+        dish->GetObject().SetParent(&anchor->GetObject(), false);
+        dish->GetTransform().SetLocalPosition(glm::vec3(0));
+        dish->GetTransform().SetLocalScale(glm::vec3(1));
+        dish->GetTransform().SetLocalEulerAngles(glm::vec3(0));
       }
-      if (_isOverTime)
-        for (auto* c : Customers()) {
-          c->PlaySitAngry(true);
-          c->ShowHeadAngry(1);
-          c->ShowEffect(ThinkFaceState::生气, true);
-        }
-      float setDown = TypeOfDay() == RestaurantType::日式 ? 1.7f : 1.1f;
-      clay::DelayedCall(this, setDown, [this, dishes] {
-        AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13018);
-        std::vector<clay::Ref<Cook::FinishedDishBase>> left = dishes;
-        for (auto* c : Customers()) {
-          auto it = std::find_if(left.begin(), left.end(), [&](const clay::Ref<Cook::FinishedDishBase>& d) {
-            return d && c->CurrentFoodItem && d->DishName == c->CurrentFoodItem->ItemName;
-          });
-          if (it == left.end()) continue;
-          Cook::FinishedDishBase* dish = it->Get();
-          left.erase(it);
-          c->CurrentFinishDish = dish;
-          if (Deskcontrol) {
-            if (dish->Drink)
-              if (clay::Transform* anchor = Deskcontrol->OnGetDrinkPoint(c->CurrentSitIndex)) {
-                dish->Drink->GetObject().SetParent(&anchor->GetObject(), false);
-                dish->Drink->SetLocalPosition(glm::vec3(0));
-                dish->Drink->SetLocalScale(glm::vec3(1));
-                dish->Drink->SetEulerAngles(glm::vec3(0));
-              }
-            Utility::ChangeLayer(&dish->GetObject(), 0, true);
-            if (clay::Transform* anchor = Deskcontrol->OnGetFoodPoint(c->CurrentSitIndex)) {
-              dish->GetObject().SetParent(&anchor->GetObject(), false);
-              dish->GetTransform().SetLocalPosition(glm::vec3(0));
-              dish->GetTransform().SetLocalScale(glm::vec3(1));
-              dish->GetTransform().SetLocalEulerAngles(glm::vec3(0));
-            }
-          }
-          dish->GetObject().SetActive(true);
-        }
-        OnControlCustomerEat();
-      });
-    };
-    if (auto* shell = Shell())
-      shell->OnMaskPass(behind, 0, 0.5f);
-    else
-      behind();
-  };
-  std::vector<Cook::FinishedDishBase*> carried;
-  for (auto& d : dishes)
-    if (d) carried.push_back(d.Get());
-  if (CurrentWaiterControl)
-    CurrentWaiterControl->OnSetWalk(OrderWaiterControl::kCookingDone, carried, arrived);
-  else
-    arrived();
+    }
+    dish->GetObject().SetActive(true);
+  }
 }
 
 // ---- service: eating and reactions ----
-
-void OrderCustomerInDesk::OnControlCustomerEat() {
-  StartCoroutine(WaiterExitRoutine(), "WaiterExit");
-  clay::DelayedCall(this, 0.5f, [this] {
-    for (auto* c : Customers()) {
-      if (_isOverTime)
-        OverTimeReaction(c);
-      else
-        NormalReaction(c);
-      OnJudgeAllCustomerReaction(ScoreOf(*c));
-    }
-  });
-}
 
 clay::Routine OrderCustomerInDesk::WaiterExitRoutine() {
   co_await clay::Seconds(kWaiterExitWait);
@@ -518,60 +531,49 @@ clay::Routine OrderCustomerInDesk::WaiterExitRoutine() {
   waiter->GetObject().SetActive(false);
 }
 
-void OrderCustomerInDesk::OverTimeReaction(OrderCustomerControl* c) {
-  clay::Ref<OrderCustomerControl> ref = c;
-  clay::DelayedCall(
-      this, kOverTimeSulk,
-      [this, ref] {
-        if (!ref) return;
-        if (ref->CurrentAnimator)
-          ref->CurrentAnimator->SetPlaySitAngryEndCallback(
-              [this, self = clay::Ref<OrderCustomerInDesk>(this), ref] {
-                if (!self || !ref) return;
-                ref->CurrentAnimator->SetPlaySitAngryEndCallback({});
-                ref->HideHeadAngry(1);
-                clay::DelayedCall(
-                    this, 0.2f,
-                    [this, ref] {
-                      if (ref) NormalReaction(ref.Get());
-                    },
-                    true);
-              });
-        ref->StopSitAngry();
-        ref->HideEffect(ThinkFaceState::生气, true);
-      },
-      true);
-}
-
-void OrderCustomerInDesk::NormalReaction(OrderCustomerControl* c) {
-  if (_isLeaving) return;
+clay::Routine OrderCustomerInDesk::Meal(clay::Ref<OrderCustomerControl> c) {
+  if (_isOverTime) {
+    // It sulks, unhurried by the game's time scale, and eats once its anger has played out.
+    co_await clay::Delay(kOverTimeSulk, true);
+    if (!c) co_return;
+    co_await clay::UntilCalled([&](std::function<void()> done) {
+      if (c->CurrentAnimator) c->CurrentAnimator->SetPlaySitAngryEndCallback({this, done});
+      c->StopSitAngry();
+      c->HideEffect(ThinkFaceState::生气, true);
+    });
+    if (!c) co_return;
+    c->CurrentAnimator->SetPlaySitAngryEndCallback({});
+    c->HideHeadAngry(1);
+    co_await clay::Delay(0.2f, true);
+    if (!c) co_return;
+  }
+  if (IsLeaving()) co_return;
   PlayEatSoundEffect();
   if (!c->CurrentFinishDish) {
     // Nothing to eat: it gives its verdict at once, so the table still pays and leaves.
-    CustomerVerdict(c);
-    return;
+    CustomerVerdict(c.Get());
+    co_return;
   }
-  clay::Ref<OrderCustomerControl> ref = c;
-  // The customer's animator outlives this table: its end actions check that the table still stands.
-  clay::Ref<OrderCustomerInDesk> self(this);
-  if (c->CurrentAnimator)
-    c->CurrentAnimator->SetPlayEatEndCallback(
-        [self, ref] {
-          if (self && ref && !self->_isLeaving) self->CustomerVerdict(ref.Get());
-        },
-        c->CurrentFinishDish->DishContainerType);
-  c->PlayEat(false);
-  c->StopEat();
   // The verdict comes on the last bite's state exit. Should that never come, the table still pays and
   // leaves and the day goes on; that is a fault of the eating's animation, and it is said loudly.
-  clay::DelayedCall(this, kEatVerdictLimit, [this, ref] {
-    if (!ref || _isLeaving || _judged.count(ref.Get())) return;
+  auto late = std::make_shared<bool>(false);
+  co_await clay::UntilCalled([&](std::function<void()> done) {
+    if (c->CurrentAnimator)
+      c->CurrentAnimator->SetPlayEatEndCallback({this, done}, c->CurrentFinishDish->DishContainerType);
+    c->PlayEat(false);
+    c->StopEat();
+    clay::DelayedCall(this, kEatVerdictLimit, [late, done] {
+      *late = true;
+      done();
+    });
+  });
+  if (!c || IsLeaving()) co_return;
+  if (*late)
     clay::LogError(
         "OrderCustomerInDesk: the meal of {} at table {} never played out to its last bite; its "
         "verdict comes without it",
-        CustomerMemberName(ref->CustomerName), int(Index()) + 1);
-    CustomerVerdict(ref.Get());
-  });
+        CustomerMemberName(c->CustomerName), int(Index()) + 1);
+  CustomerVerdict(c.Get());
 }
 
 void OrderCustomerInDesk::OnJudgeAllCustomerReaction(float score) {
@@ -599,37 +601,34 @@ void OrderCustomerInDesk::CustomerVerdict(OrderCustomerControl* c) {
                       : !worst   ? "吃完难吃付钱"
                                  : "吃完付钱");
   if (auto* pay = Payments()) {
+    clay::OwnedCallback<> leave(this, &OrderCustomerInDesk::OnSetAllCustomerLeave);
     pay->OnPayMoney(
         c->CustomerName, c->OnGetPayMoneyCount(worst), c->OnGetPayMoneyPos(), c->CoinTargetPosInScene,
-        [this] { OnSetAllCustomerLeave(); }, int(CurrentCustomerLists.size()));
+        [leave] { leave(); }, int(CurrentCustomerLists.size()));
     c->PinPayLabel(*pay);
   }
   clay::Ref<OrderCustomerControl> ref = c;
-  clay::Ref<OrderCustomerInDesk> self(this);
-  // After paying, a customer who liked it well enough eats on; never once the group has begun to leave
-  // or its table has gone, or the eating sound would start again with nothing left to stop it.
-  auto eatOn = [self, ref, face](const char* line) {
-    if (!self || !ref || self->_isLeaving) return;
+  // After paying, a customer who liked it well enough eats on; never once the group has begun to leave,
+  // or the eating sound would start again with nothing left to stop it.
+  auto eatOn = [this, ref, face](const char* line) {
+    if (!ref || IsLeaving()) return;
     ref->HideEffect(face, false);
     ref->PlayEat(false);
-    self->PlayEatSoundEffect();
+    PlayEatSoundEffect();
     clay::LogInfo("{}", line);
   };
   CustomerAnimator* anim = c->CurrentAnimator.Get();
   if (worst) {
-    if (anim)
-      anim->SetPlayPayAngryEndCallback([ref] {
-        if (ref) ref->HideEffect(ThinkFaceState::生气, true);
-      });
+    if (anim) anim->SetPlayPayAngryEndCallback({ref, [ref] { ref->HideEffect(ThinkFaceState::生气, true); }});
     c->PlaySitPayAngry();
   } else if (face == ThinkFaceState::大笑) {
-    if (anim) anim->SetPlayPayHappyEndCallback([eatOn] { eatOn("开心继续吃"); });
+    if (anim) anim->SetPlayPayHappyEndCallback({this, [eatOn] { eatOn("开心继续吃"); }});
     c->PlaySitPayHappy();
   } else if (face == ThinkFaceState::不笑) {
-    if (anim) anim->SetPlayPayNormalEndCallback([eatOn] { eatOn("普通继续吃"); });
+    if (anim) anim->SetPlayPayNormalEndCallback({this, [eatOn] { eatOn("普通继续吃"); }});
     c->PlaySitPayNormal();
   } else {
-    if (anim) anim->SetPlayPayUnpalatableEndCallback([eatOn] { eatOn("难吃继续吃"); });
+    if (anim) anim->SetPlayPayUnpalatableEndCallback({this, [eatOn] { eatOn("难吃继续吃"); }});
     c->PlaySitPayUnpalatable();
   }
 }
@@ -655,11 +654,11 @@ void OrderCustomerInDesk::PlayReactionVoice() {
       int(CurrentCustomerLists.size()));
 }
 
-// ---- service: leaving ----
+// ---- service: leaving, and the one end of every round ----
 
 void OrderCustomerInDesk::OnSetAllCustomerLeave() {
-  if (_isPaidAll) return;
-  _isPaidAll = true;
+  if (_phase >= Phase::Paid) return;
+  _phase = Phase::Paid;
   AudioPlayManager::StopEffectSound();
   StopEatSoundEffect();
   if (auto* day = Day()) day->SetAddServeCustomerCount(Customers());
@@ -683,15 +682,17 @@ clay::Routine OrderCustomerInDesk::LingerRoutine() {
 }
 
 void OrderCustomerInDesk::ReportRoundEnd() {
-  auto callback = std::move(_onCompleteThisRoundCallback);
-  _onCompleteThisRoundCallback = nullptr;
-  if (!callback) return;
+  if (!_onCompleteThisRoundCallback) return;
   ++_roundEnds;
-  callback();
+  _onCompleteThisRoundCallback.Take();
+}
+
+void OrderCustomerInDesk::StartLeaving() {
+  if (_ending == Ending::Staying) _ending = Ending::Leaving;
 }
 
 void OrderCustomerInDesk::AllStandUpAndWalk() {
-  _isLeaving = true;
+  StartLeaving();
   StopEatSoundEffect();
   for (auto* c : Customers()) {
     if (c->CurrentAnimator) c->CurrentAnimator->OnRemoveEatEndCallback();
@@ -701,8 +702,8 @@ void OrderCustomerInDesk::AllStandUpAndWalk() {
 }
 
 void OrderCustomerInDesk::FreeDesk(bool reportRound) {
-  if (!_isFreed) {
-    _isFreed = true;
+  if (_ending != Ending::Freed) {
+    _ending = Ending::Freed;
     ++_freedCount;
     if (Deskcontrol) Deskcontrol->State = DeskState::空闲;
     if (OrderCustomerManager* flow = Flow()) {
@@ -717,36 +718,35 @@ void OrderCustomerInDesk::FreeDesk(bool reportRound) {
 }
 
 void OrderCustomerInDesk::OnRemoveThis(bool isLast, bool isOutTimeLeave) {
-  if (_isFreed && !isLast) return;
+  if (IsFreed() && !isLast) return;
   clay::LogInfo("出去！{}", isLast);
   StopCoroutine("Linger");
   StopCoroutine("Patience");
-  _isPatienceRunning = false;
-  if (!isLast)
+  if (!isLast) {
     AllStandUpAndWalk();
-  else
-    _isLeaving = true;
-  auto next = [this, isLast, isOutTimeLeave] {
-    if (isLast) {
-      if (auto* shell = Shell()) shell->SetNormalMask(false);
-      clay::DelayedCall(this, 0.1f, [this] { LastGroupExit(); });
-    }
-    if (OrderCustomerManager* flow = Flow()) flow->IsOutTimeLeave = isOutTimeLeave;
-    for (auto* c : Customers()) c->DestoryDishContainer();
-    auto free = [this, isLast] {
-      clay::LogError("消除 {} 链表数据是否最后一桌=={}", int(Index()), isLast);
-      FreeDesk(true);
-      clay::Object::Destroy(this);
-    };
-    if (isLast)
-      clay::DelayedCall(this, 0.15f, free);
-    else
-      free();
+    return LeaveAfterMask(false, isOutTimeLeave);
+  }
+  // The last group stays seated a moment longer, while the screen goes black.
+  StartLeaving();
+  clay::DelayedCall(this, 0.05f, [this, isOutTimeLeave] { LeaveAfterMask(true, isOutTimeLeave); });
+}
+
+void OrderCustomerInDesk::LeaveAfterMask(bool isLast, bool isOutTimeLeave) {
+  if (isLast) {
+    if (auto* shell = Shell()) shell->SetNormalMask(false);
+    clay::DelayedCall(this, 0.1f, [this] { LastGroupExit(); });
+  }
+  if (OrderCustomerManager* flow = Flow()) flow->IsOutTimeLeave = isOutTimeLeave;
+  for (auto* c : Customers()) c->DestoryDishContainer();
+  auto free = [this, isLast] {
+    clay::LogError("消除 {} 链表数据是否最后一桌=={}", int(Index()), isLast);
+    FreeDesk(true);
+    clay::Object::Destroy(this);
   };
   if (isLast)
-    clay::DelayedCall(this, 0.05f, next);
+    clay::DelayedCall(this, 0.15f, free);
   else
-    next();
+    free();
 }
 
 void OrderCustomerInDesk::LastGroupExit() {
@@ -775,13 +775,13 @@ void OrderCustomerInDesk::LastGroupExit() {
 
 void OrderCustomerInDesk::OnSetOverTimeLeaveInCook() {
   AllStandUpAndWalk();
-  StopAllCoroutines();
+  StopRoundRoutines();
   FreeDesk(false);
   clay::Object::Destroy(this);
 }
 
 int OrderCustomerInDesk::OnSetAllCustomerLeaveByForce(bool isLast, bool isRun) {
-  StopAllCoroutines();
+  StopRoundRoutines();
   FreeDesk(false);
   int size = int(CurrentCustomerLists.size());
   if (isLast) {
@@ -800,13 +800,13 @@ int OrderCustomerInDesk::OnSetAllCustomerLeaveByForce(bool isLast, bool isRun) {
     AllStandUpAndWalk();
     for (auto* c : Customers()) c->DestoryDishContainer();
   }
-  _isLeaving = true;
+  StartLeaving();
   clay::Object::Destroy(this);
   return size;
 }
 
 void OrderCustomerInDesk::OnDestoryByForce() {
-  _isLeaving = true;
+  StartLeaving();
   for (auto* c : Customers()) {
     clay::LogInfo("强制销毁 {}", c->GetObject().Name());
     if (c->CurrentFinishDish) clay::Object::Destroy(&c->CurrentFinishDish->GetObject(), 0.5f);

@@ -1,18 +1,20 @@
 #pragma once
-// One seated group at one table for one round: the customers sit down, wait with falling patience shown by
-// the table's face bubble, and a tap sends the waiter; the order is taken and handed to the kitchen; the
-// dishes come back and are set down, everyone eats and reacts to the score of their dish, the table gives
-// its verdict and pays, and the group lingers or leaves. Every way a round ends frees the table exactly
+// One seated group at one table for one round, told by one routine, `Round`: the customers sit down and
+// wait with falling patience shown by the table's face bubble; a tap sends the waiter, the order is taken
+// and handed to the kitchen; the dishes come back and are set down, everyone eats and reacts to the
+// score of their dish, the table gives its verdict and pays, and the group lingers or leaves. The
+// round's state is `Phase`, and every way it ends goes through `FreeDesk`, which frees the table exactly
 // once: served, late, walked out, walked out while another order cooks, sent away for a new group, the
 // day's last group and the kitchen fire.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/base/signal.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/component.h"
@@ -45,6 +47,11 @@ class OrderCustomerInDesk : public clay::Component {
   static constexpr float kOverTimeSulk = 3.9f;
   static constexpr float kWaiterExitWait = 2.233f;
 
+  /// How far the round has come. It only moves forward; leaving is told apart by `Ending`, as a group
+  /// may leave at any phase.
+  enum class Phase : uint8_t { Seated, Ordering, Ordered, Served, Paid };
+  enum class Ending : uint8_t { Staying, Leaving, Freed };
+
   clay::Ref<DecorateDeskControl> Deskcontrol;
   std::vector<clay::Ref<OrderCustomerControl>> CurrentCustomerLists;
   clay::Ref<OrderThinkControl> ThinkFaceControl;
@@ -71,10 +78,10 @@ class OrderCustomerInDesk : public clay::Component {
   void StopShakeThinkControl();
   void OnClickDeskCallback();
   void OnClickScreenButtonPassCallback();
-  bool GetCurrentDeskState() const { return _isCompleteOrder; }
+  bool GetCurrentDeskState() const { return _phase >= Phase::Ordered; }
   void SkipTalkAndGoRightToCook();
   void OnGetCurrentCustomer() const;
-  void OnSetCompleteThisRoundCallback(std::function<void()> callback) {
+  void OnSetCompleteThisRoundCallback(clay::OwnedCallback<> callback) {
     _onCompleteThisRoundCallback = std::move(callback);
   }
 
@@ -93,10 +100,10 @@ class OrderCustomerInDesk : public clay::Component {
   void PlayReactionVoice();
 
   // ---- what tests and the driver read ----
-  bool IsStartOrder() const { return _isStartOrder; }
+  bool IsStartOrder() const { return _phase >= Phase::Ordering; }
   bool IsOverTime() const { return _isOverTime; }
-  bool IsFreed() const { return _isFreed; }
-  bool IsPatienceRunning() const { return _isPatienceRunning; }
+  bool IsFreed() const { return _ending == Ending::Freed; }
+  bool IsPatienceRunning() const { return _patience.IsRunning(); }
   ThinkFaceState PatienceFace() const { return _face; }
   int FreedCount() const { return _freedCount; }
   int RoundEndsReported() const { return _roundEnds; }
@@ -106,9 +113,17 @@ class OrderCustomerInDesk : public clay::Component {
 
  private:
   OrderCustomerManager* Flow() const;
+  bool IsLeaving() const { return _ending != Ending::Staying; }
+  /// The round from the sit-down to the meals: waiting, the tap, the order, the dishes.
+  clay::Routine Round();
   clay::Routine PatienceRoutine();
+  /// After the waiter's "order taken" line, it walks off and the kitchen starts.
+  clay::Routine CookStartRoutine(float talk);
+  /// One customer's meal: an over-time customer sulks first; then it eats and gives its verdict.
+  clay::Routine Meal(clay::Ref<OrderCustomerControl> customer);
   clay::Routine WaiterExitRoutine();
   clay::Routine LingerRoutine();
+  void StopRoundRoutines();
   void SetFace(ThinkFaceState state);
   void OnSetAllCustomerAngry();
   void OnStopAllCustomerAngry(bool isOverTimeLeave);
@@ -116,39 +131,38 @@ class OrderCustomerInDesk : public clay::Component {
   void StopCustomerTalk();
   void ShowOrderBubbles();
   void OnCompleteCurrentOrder();
-  void OnControlCustomerEat();
-  void OverTimeReaction(OrderCustomerControl* c);
-  void NormalReaction(OrderCustomerControl* c);
+  void SetDishesDown(const std::vector<clay::Ref<Cook::FinishedDishBase>>& dishes);
   void OnJudgeAllCustomerReaction(float score);
   void CustomerVerdict(OrderCustomerControl* c);
+  void StartLeaving();
   void AllStandUpAndWalk();
+  void LeaveAfterMask(bool isLast, bool isOutTimeLeave);
   void LastGroupExit();
   /// Frees the table once: state to free, out of the flow's lists; `reportRound` runs the round callback.
   void FreeDesk(bool reportRound);
   void ReportRoundEnd();
   std::vector<OrderCustomerControl*> Customers() const;
 
+  Phase _phase = Phase::Seated;
+  Ending _ending = Ending::Staying;
   clay::RoutineHandle _patience;
-  bool _isPatienceRunning = false;
   ThinkFaceState _face = ThinkFaceState::大笑;
   bool _isOverTime = false;
-  bool _isCompleteOrder = false;
-  bool _isStartOrder = false;
-  bool _isServed = false;
-  bool _isLeaving = false;
-  bool _isFreed = false;
-  bool _isPaidAll = false;
-  int _currentScore = 0;
-  int _currentScoreCount = 0;
   bool _isPlayVoice = false;
   bool _isPlayEatSoundEffect = false;
+  int _currentScore = 0;
+  int _currentScoreCount = 0;
   int _freedCount = 0;
   int _roundEnds = 0;
   int _verdicts = 0;
   std::set<const OrderCustomerControl*> _judged;  // customers whose verdict is given
-  std::function<void()> _onCompleteThisRoundCallback;
+  // What the round awaits from outside: the tap, the order taken, the dishes brought.
+  clay::Signal<> _tapped;
+  clay::Signal<> _orderTaken;
+  clay::Signal<> _served;
+  std::vector<clay::Ref<Cook::FinishedDishBase>> _dishes;
+  clay::OwnedCallback<> _onCompleteThisRoundCallback;
   clay::Tween _shakeCall;
-  clay::Tween _cookStartCall;
   clay::Tween _armSkipCall;
 
  public:

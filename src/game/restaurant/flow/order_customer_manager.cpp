@@ -223,14 +223,14 @@ void OrderCustomerManager::PlayWaiterAscendStar(RestaurantType type, RestaurantL
   }
   OrderWaiterControl* waiter = _currentWaiterControl.Get();
   waiter->SetWaiterCloth(type, level);
-  waiter->SetPlayChangeSuitEndCallback([this, done = std::move(done)] {
-    if (auto* w = _currentWaiterControl.Get()) {
-      w->SetPlayChangeSuitEndCallback({});
-      if (w->ChangeEffect) w->ChangeEffect->SetActive(false);
-      w->PlayHappySpeak();
-    }
-    if (done) done();
-  });
+  waiter->SetPlayChangeSuitEndCallback({this, [this, done = std::move(done)] {
+                                          if (auto* w = _currentWaiterControl.Get()) {
+                                            w->SetPlayChangeSuitEndCallback({});
+                                            if (w->ChangeEffect) w->ChangeEffect->SetActive(false);
+                                            w->PlayHappySpeak();
+                                          }
+                                          if (done) done();
+                                        }});
   waiter->PlayChangeSuit();
 }
 
@@ -394,7 +394,7 @@ void OrderCustomerManager::SeatGroup(DecorateDeskControl& desk, int size, bool i
   table->CurrentWaiterControl = _currentWaiterControl;
   table->ThinkFaceControl = think ? think->OnCreatThinkCtrlFace() : nullptr;
   table->OnInitCurrentState(&desk, group, CustomerBornPoint.Get(), isBeside);
-  table->OnSetCompleteThisRoundCallback([this] { OnCompleteOndeDesk(); });
+  table->OnSetCompleteThisRoundCallback({this, &OrderCustomerManager::OnCompleteOndeDesk});
   CustomerControlsDic[desk.Index] = table;
 }
 

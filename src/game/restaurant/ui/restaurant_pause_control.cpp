@@ -58,10 +58,10 @@ void RestaurantPauseControl::SetNormalState() {
   if (!BackButton) return;
   if (_isFirstEnter) {
     SetButtonHome();
-    BackButton->onClick.Add([this] { OnClickHomeButtonCallback(); });
+    BackButton->onClick.Add(clay::Owned(this, [this] { OnClickHomeButtonCallback(); }));
   } else {
     SetButtonReturn();
-    BackButton->onClick.Add([this] { OnClickReturnButtonCallback(); });
+    BackButton->onClick.Add(clay::Owned(this, [this] { OnClickReturnButtonCallback(); }));
   }
 }
 
@@ -70,16 +70,17 @@ void RestaurantPauseControl::SetPauseState() {
   if (BackButton) {
     BackButton->onClick.Clear();
     SetButtonPause();
-    BackButton->onClick.Add([this] { OnClickPauseButtonCallback(); });
+    BackButton->onClick.Add(clay::Owned(this, [this] { OnClickPauseButtonCallback(); }));
   }
-  if (PanelPlayButton) PanelPlayButton->onClick.Add([this] { OnClickPlayButtonCallback(); });
+  if (PanelPlayButton)
+    PanelPlayButton->onClick.Add(clay::Owned(this, [this] { OnClickPlayButtonCallback(); }));
   if (!PanelBackButton) return;
   if (_isFirstEnter) {
     SetPanelButtonHome();
-    PanelBackButton->onClick.Add([this] { OnClickHomeButtonCallback(); });
+    PanelBackButton->onClick.Add(clay::Owned(this, [this] { OnClickHomeButtonCallback(); }));
   } else {
     SetPanelButtonReturn();
-    PanelBackButton->onClick.Add([this] { OnClickReturnButtonCallback(); });
+    PanelBackButton->onClick.Add(clay::Owned(this, [this] { OnClickReturnButtonCallback(); }));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -42,7 +43,7 @@ class RestaurantPauseControl : public clay::Component {
   void SetNormalState();
   void SetPauseState();
   void SetReturnFromOutSide(std::function<void()> action);
-  void SetReturnCallback(std::function<void()> callback) { _returnCallback = std::move(callback); }
+  void SetReturnCallback(clay::OwnedCallback<> callback) { _returnCallback = std::move(callback); }
   void SetButtonHome();
   void SetButtonReturn();
   void SetButtonPause();
@@ -70,7 +71,7 @@ class RestaurantPauseControl : public clay::Component {
   bool _isFirstEnter = false;
   bool _isCanClick = true;
   int _restSortingOrder = 0;
-  std::function<void()> _returnCallback;
+  clay::OwnedCallback<> _returnCallback;
 
  public:
   BOOST_DESCRIBE_CLASS(RestaurantPauseControl, (clay::Component),

@@ -147,10 +147,10 @@ void RestaurantUIManager::StartServeFood() {
   if (CookerObj) CookerObj->SetActive(false);
 }
 
-void RestaurantUIManager::OnSetScreenButtonClickCallback(std::function<void()> action) {
+void RestaurantUIManager::OnSetScreenButtonClickCallback(clay::OwnedCallback<> action) {
   if (!ScreenButtonPass) return;
   ScreenButtonPass->GetObject().SetActive(true);
-  ScreenButtonPass->onClick.Add(std::move(action));
+  ScreenButtonPass->onClick.Add([action = std::move(action)] { action(); });
 }
 
 void RestaurantUIManager::OnRemoveScreenButtonClickCallback() {

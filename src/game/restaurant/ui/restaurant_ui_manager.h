@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
@@ -75,7 +76,7 @@ class RestaurantUIManager : public clay::Component {
   static constexpr const char* kSettlementPanel = "结算/结算界面";
   void StartSettlement(bool isForceEnd);
 
-  void OnSetScreenButtonClickCallback(std::function<void()> action);
+  void OnSetScreenButtonClickCallback(clay::OwnedCallback<> action);
   void OnRemoveScreenButtonClickCallback();
   bool IsScreenButtonShown() const;
   void ShowUnclockPanel();

@@ -122,10 +122,10 @@ void OrderWaiterControl::PlayCompleteOrderMenu() {
   });
 }
 
-void OrderWaiterControl::SetPlayCompleteOrderCallback(std::function<void()> action) {
+void OrderWaiterControl::SetPlayCompleteOrderCallback(clay::OwnedCallback<> action) {
   if (CurrentAnimator) CurrentAnimator->SetPlayCompleteOrderCallback(std::move(action));
 }
-void OrderWaiterControl::SetPlayChangeSuitEndCallback(std::function<void()> action) {
+void OrderWaiterControl::SetPlayChangeSuitEndCallback(clay::OwnedCallback<> action) {
   if (CurrentAnimator) CurrentAnimator->SetPlayChangeSuitEndCallback(std::move(action));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/renderers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -61,8 +62,8 @@ class OrderWaiterControl : public clay::Component {
   void PlayOrderMenu();
   void PlayNoteOrder();
   void PlayCompleteOrderMenu();
-  void SetPlayCompleteOrderCallback(std::function<void()> action);
-  void SetPlayChangeSuitEndCallback(std::function<void()> action);
+  void SetPlayCompleteOrderCallback(clay::OwnedCallback<> action);
+  void SetPlayChangeSuitEndCallback(clay::OwnedCallback<> action);
   void OnSetWalk(const std::string& typeStr, std::vector<Cook::FinishedDishBase*> finishedDish,
                  std::function<void()> action);
   void PlaySendFood_TakeFood();

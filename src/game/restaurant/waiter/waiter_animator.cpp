@@ -24,11 +24,8 @@ void WaiterAnimatorBase::Start() { OnEnable(); }
 
 void WaiterAnimatorBase::OnEnable() {
   if (!CharacterAnimator) return;
-  clay::Ref<WaiterAnimatorBase> self(this);
   for (auto* b : CharacterAnimator->GetBehaviours<Tovaro::Orn::AnimationStateMachine>())
-    b->ExitStateCallback = [self](int hash) {
-      if (self) self->OnStateExit(hash);
-    };
+    b->ExitStateCallback = {this, &WaiterAnimatorBase::OnStateExit};
 }
 
 void WaiterAnimatorBase::OnStateExit(int hash) {
@@ -61,11 +58,11 @@ void WaiterAnimatorBase::StopHappySpeak() { Bool("开心说话", false); }
 void WaiterAnimatorBase::PlaySorrySpeak() { Trigger("道歉说话"); }
 void WaiterAnimatorBase::PlayChangeSuit() { Trigger("换装"); }
 
-void WaiterAnimatorBase::SetPlayCompleteOrderCallback(std::function<void()> action) {
+void WaiterAnimatorBase::SetPlayCompleteOrderCallback(clay::OwnedCallback<> action) {
   if (!_completeOrderHash) _completeOrderHash = clay::StringToHash(CompleteOrderState());
   _playEndCallbackDic[_completeOrderHash] = std::move(action);
 }
-void WaiterAnimatorBase::SetPlayChangeSuitEndCallback(std::function<void()> action) {
+void WaiterAnimatorBase::SetPlayChangeSuitEndCallback(clay::OwnedCallback<> action) {
   if (!_changeSuitHash) _changeSuitHash = clay::StringToHash(ChangeSuitState());
   _playEndCallbackDic[_changeSuitHash] = std::move(action);
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -32,8 +33,8 @@ class WaiterAnimatorBase : public clay::Component {
   virtual void StopHappySpeak();
   virtual void PlaySorrySpeak();
   virtual void PlayChangeSuit();
-  virtual void SetPlayCompleteOrderCallback(std::function<void()> action);
-  virtual void SetPlayChangeSuitEndCallback(std::function<void()> action);
+  virtual void SetPlayCompleteOrderCallback(clay::OwnedCallback<> action);
+  virtual void SetPlayChangeSuitEndCallback(clay::OwnedCallback<> action);
 
   /// Every parameter name of the waiter controllers.
   static const std::vector<const char*>& ParameterNames();
@@ -54,7 +55,7 @@ class WaiterAnimatorBase : public clay::Component {
 
   int _completeOrderHash = 0;
   int _changeSuitHash = 0;
-  std::map<int, std::function<void()>> _playEndCallbackDic;
+  std::map<int, clay::OwnedCallback<>> _playEndCallbackDic;
 
  public:
   BOOST_DESCRIBE_CLASS(WaiterAnimatorBase, (clay::Component), (CharacterAnimator), (), ())
