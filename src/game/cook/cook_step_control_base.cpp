@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -127,15 +128,10 @@ void CookStepControlBase::Init(std::shared_ptr<const CookStep> cookStep, CookPla
     bar->SetCookerLevel(level);
     bar->SetSpeedUp();
   }
-  clay::Ref<CookStepControlBase> self(this);
   StepLessons::OnBarReady(*this, *bar);
-  bar->SetDoneCallback([self](float score) {
-    if (self) self->SetDone(score);
-  });
+  bar->SetDoneCallback(clay::Owned(this, [this](float score) { SetDone(score); }));
   if (type == Pantrovia::CookType::切)
-    bar->SetPointGreenCallback([self] {
-      if (self) self->OnCutStepPointGreen();
-    });
+    bar->SetPointGreenCallback(clay::Owned(this, [this] { OnCutStepPointGreen(); }));
   if (IsHeatType(type) && cooker && cooker->CookerLevel != CookerLevel::A) {
     clay::Ref<CookPlaceBase> place(cookPlace);
     bar->SetCanCauseFire(
@@ -314,11 +310,10 @@ void CookStepControlBase::OnPointHalfGreen() {
 }
 
 clay::Tween CookStepControlBase::Later(float seconds, std::function<void()> action, bool unscaled) {
-  clay::Ref<CookStepControlBase> self(this);
   clay::Tween call = clay::DelayedCall(
       this, seconds,
-      [self, action = std::move(action)] {
-        if (self && !self->_isEnded) action();
+      [this, action = std::move(action)] {
+        if (!_isEnded) action();
       },
       unscaled);
   std::erase_if(_pending, [](const clay::Tween& t) { return !t.IsActive(); });

@@ -101,13 +101,13 @@ class CookStepControlBase : public clay::Component {
  protected:
   /// Calls `action` after `seconds` unless the step has ended by then.
   clay::Tween Later(float seconds, std::function<void()> action, bool unscaled = false);
-  /// A touch handler that does nothing once the step has ended.
+  /// A handler for another component's slot (a touch, a bar, a cooker) that does nothing once the step
+  /// has ended or is gone.
   template <typename F>
   auto Gate(F handler) {
-    clay::Ref<CookStepControlBase> self(this);
-    return [self, handler = std::move(handler)](auto&&... a) {
-      if (self && !self->_isEnded) handler(std::forward<decltype(a)>(a)...);
-    };
+    return clay::Owned(this, [this, handler = std::move(handler)](auto&&... a) {
+      if (!_isEnded) handler(std::forward<decltype(a)>(a)...);
+    });
   }
   /// A loop sound of this step, stopped when the step ends.
   void PlayLoop(const std::string& key, float fadeIn = 0, float fadeOut = 0);

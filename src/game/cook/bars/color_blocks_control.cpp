@@ -101,11 +101,9 @@ void ColorBlocksControl::ShineColor(int index) {
   glm::vec4 to{from.x + kShineLift, from.y + kShineLift, from.z + kShineLift, 1};
   bool red = GetColor(index) == BarBlockColor::红;
   float change = red ? kRedChange : kChange, pause = red ? kRedPause : kPause;
-  clay::Ref<ColorBlocksControl> self(this);
-  auto tween = [self, index](glm::vec4 a, glm::vec4 b, float d) {
+  auto tween = [this, index](glm::vec4 a, glm::vec4 b, float d) {
     return clay::Tween::To<glm::vec4>(
-               self.Get(), [a] { return a; }, [self, index](glm::vec4 c) { self->SetBlockColor(index, c); },
-               b, d)
+               this, [a] { return a; }, [this, index](glm::vec4 c) { SetBlockColor(index, c); }, b, d)
         .SetEase(clay::Ease::Linear);
   };
   _shineIndex = index;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -29,16 +30,9 @@ void CookProgressBarBase::Awake() {
 
 void CookProgressBarBase::Start() {
   if (DoneButton) {
-    clay::Ref<CookProgressBarBase> self(this);
-    DoneButton->onClick.Add([self] {
-      if (self) self->OnDone();
-    });
-    DoneButton->SetDownCallback([self](glm::vec2 p) {
-      if (self) self->OnDownBtn(p);
-    });
-    DoneButton->SetUpCallback([self](glm::vec2 p) {
-      if (self) self->OnUpBtn(p);
-    });
+    DoneButton->onClick.Add(clay::Owned(this, [this] { OnDone(); }));
+    DoneButton->SetDownCallback(clay::Owned(this, [this](glm::vec2 p) { OnDownBtn(p); }));
+    DoneButton->SetUpCallback(clay::Owned(this, [this](glm::vec2 p) { OnUpBtn(p); }));
   }
   OnStart();
   Show();
@@ -101,10 +95,8 @@ void CookProgressBarBase::Init(const ProgressBarDataItem& data, CookStepItemBarC
   if (RegularPoinoter) {
     RegularPoinoter->GetObject().SetActive(true);
     RegularPoinoter->SetMoveDuration(data.Time);
-    clay::Ref<CookProgressBarBase> self(this);
-    RegularPoinoter->SetMovingCallback([self](ProgressBarPointer* p, float percent) {
-      if (self) self->UpdatePointerGrade(p, percent);
-    });
+    RegularPoinoter->SetMovingCallback(
+        clay::Owned(this, [this](ProgressBarPointer* p, float percent) { UpdatePointerGrade(p, percent); }));
     RegularPoinoter->SetPointColor(_currentColor);
   }
   _uiBar = uiBar;
@@ -139,11 +131,9 @@ void CookProgressBarBase::SetSpeedUp() {
 
 void CookProgressBarBase::SetListenToPointHalfGreen() {
   if (!RegularPoinoter) return;
-  clay::Ref<CookProgressBarBase> self(this);
   RegularPoinoter->SetMoveToHalfGreenCallback(
-      HalfGreenRate(_colorType, GetColorStartPercent(BarBlockColor::绿)), [self](ProgressBarPointer* p) {
-        if (self) self->OnPointHalfGreen(p);
-      });
+      HalfGreenRate(_colorType, GetColorStartPercent(BarBlockColor::绿)),
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointHalfGreen(p); }));
 }
 
 void CookProgressBarBase::SetCanCauseFire(std::function<void()> moveToEnd,
@@ -153,17 +143,10 @@ void CookProgressBarBase::SetCanCauseFire(std::function<void()> moveToEnd,
   _pointerAlmostMoveToEndCallback = std::move(almostMoveToEnd);
   _pointerAllClearCallback = std::move(allClear);
   if (!RegularPoinoter) return;
-  clay::Ref<CookProgressBarBase> self(this);
   RegularPoinoter->SetMoveToEndCallback(
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnPointerMoveToEnd(p);
-      },
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnPointerAlmostMoveToEnd(p);
-      },
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnAllClear(p);
-      });
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointerMoveToEnd(p); }),
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointerAlmostMoveToEnd(p); }),
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnAllClear(p); }));
 }
 
 void CookProgressBarBase::OnPointerMoveToEnd(ProgressBarPointer*) {
@@ -362,12 +345,10 @@ void CookProgressBarBase::ShowDoneButton() {
   body->SetActive(true);
   glm::vec3 scale = body->GetTransform().LocalScale();
   body->GetTransform().SetLocalScale(glm::vec3(0));
-  clay::Ref<CookProgressBarBase> self(this);
-  clay::Tween::Scale(body->GetTransform(), scale, kButtonShow).SetOwner(this).OnComplete([self] {
-    if (!self || !self->DoneButton) return;
-    self->DoneButton->SetInteractable(true);
-    if (self->_currentColor == BarBlockColor::红 || self->_currentColor == BarBlockColor::绿)
-      self->StartScaleButton();
+  clay::Tween::Scale(body->GetTransform(), scale, kButtonShow).SetOwner(this).OnComplete([this] {
+    if (!DoneButton) return;
+    DoneButton->SetInteractable(true);
+    if (_currentColor == BarBlockColor::红 || _currentColor == BarBlockColor::绿) StartScaleButton();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/cook/bars/horizontal_progress_bar.h"
 
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
@@ -31,10 +32,8 @@ void HorizontalProgressBar::OnAwake() {
 void HorizontalProgressBar::Init(const ProgressBarDataItem& data, CookStepItemBarControl* uiBar,
                                  clay::Transform* lookAtCamera, glm::vec4 resetColorWeights) {
   CookProgressBarBase::Init(data, uiBar, lookAtCamera, resetColorWeights);
-  clay::Ref<HorizontalProgressBar> self(this);
-  auto report = [self](ProgressBarPointer* p, float percent) {
-    if (self) self->UpdatePointerGrade(p, percent);
-  };
+  auto report =
+      clay::Owned(this, [this](ProgressBarPointer* p, float percent) { UpdatePointerGrade(p, percent); });
   switch (data.BarType) {
     case ProgressBarType::调料:
       HideDoneButton();
@@ -82,25 +81,16 @@ void HorizontalProgressBar::SetSpeedUp() {
 void HorizontalProgressBar::SetListenToPointHalfGreen() {
   CookProgressBarBase::SetListenToPointHalfGreen();
   if (BarType() != ProgressBarType::上下游标 || !UpPointer) return;
-  clay::Ref<HorizontalProgressBar> self(this);
-  UpPointer->SetMoveToHalfGreenCallback(GetColorStartPercent(BarBlockColor::绿) + 0.05f,
-                                        [self](ProgressBarPointer* p) {
-                                          if (self) self->OnPointHalfGreen(p);
-                                        });
+  UpPointer->SetMoveToHalfGreenCallback(
+      GetColorStartPercent(BarBlockColor::绿) + 0.05f,
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointHalfGreen(p); }));
 }
 
 void HorizontalProgressBar::RouteFireTo(ProgressBarPointer& pointer) {
-  clay::Ref<HorizontalProgressBar> self(this);
   pointer.SetMoveToEndCallback(
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnPointerMoveToEnd(p);
-      },
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnPointerAlmostMoveToEnd(p);
-      },
-      [self](ProgressBarPointer* p) {
-        if (self) self->OnAllClear(p);
-      });
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointerMoveToEnd(p); }),
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnPointerAlmostMoveToEnd(p); }),
+      clay::Owned(this, [this](ProgressBarPointer* p) { OnAllClear(p); }));
 }
 
 void HorizontalProgressBar::SetCanCauseFire(std::function<void()> moveToEnd,
@@ -122,10 +112,8 @@ void HorizontalProgressBar::StartProgerss() {
   switch (BarType()) {
     case ProgressBarType::上下游标:
       if (UpPointer) {
-        clay::Ref<HorizontalProgressBar> self(this);
-        UpPointer->SetMovingCallback([self](ProgressBarPointer* p, float percent) {
-          if (self) self->UpdatePointerGrade(p, percent);
-        });
+        UpPointer->SetMovingCallback(clay::Owned(
+            this, [this](ProgressBarPointer* p, float percent) { UpdatePointerGrade(p, percent); }));
       }
       if (_currentPointer && _currentPointer == UpPointer) {
         if (RegularPoinoter) RegularPoinoter->StopMove();

@@ -173,30 +173,28 @@ void ProgressBarPointer::MoveBack() {
 void ProgressBarPointer::JustMoveToPercent(float percent, float duration) {
   if (CurrentPercent > 1) return;
   if (BarDirection == ProgressBarDirection::竖) SetPlace(PlaceOfPercent(CurrentPercent));
-  clay::Ref<ProgressBarPointer> self(this);
   _moveTween.Kill();
   _moveTween = clay::Tween::To<float>(
-      this, [self] { return self->GetPointerPlace(); }, [self](float p) { self->SetPlace(p); },
-      PlaceOfPercent(percent), duration);
+      this, [this] { return GetPointerPlace(); }, [this](float p) { SetPlace(p); }, PlaceOfPercent(percent),
+      duration);
 }
 
 void ProgressBarPointer::MoveToPercent(float percent, float duration) {
   if (CurrentPercent > 1) return;
   if (BarDirection == ProgressBarDirection::竖) SetPlace(PlaceOfPercent(CurrentPercent));
-  clay::Ref<ProgressBarPointer> self(this);
   bool vertical = BarDirection == ProgressBarDirection::竖;
   _moveTween.Kill();
   _moveTween = clay::Tween::To<float>(
-                   this, [self] { return self->GetPointerPlace(); }, [self](float p) { self->SetPlace(p); },
+                   this, [this] { return GetPointerPlace(); }, [this](float p) { SetPlace(p); },
                    PlaceOfPercent(percent), duration)
-                   .OnUpdate([self, vertical] {
-                     self->ReportMove();
-                     if (vertical) self->CheckEnd();
+                   .OnUpdate([this, vertical] {
+                     ReportMove();
+                     if (vertical) CheckEnd();
                    })
-                   .OnComplete([self] {
-                     self->ReportMove();
-                     self->CheckHalfGreen();
-                     self->CheckEnd();
+                   .OnComplete([this] {
+                     ReportMove();
+                     CheckHalfGreen();
+                     CheckEnd();
                    });
 }
 
@@ -209,10 +207,9 @@ void ProgressBarPointer::MoveFaster(bool isShowEffect, float) {
 void ProgressBarPointer::MoveNormal(float speedChangeDuration) {
   if (!IsKeepMoveFaster) {
     _pointerChangeSpeedTween.Kill();
-    clay::Ref<ProgressBarPointer> self(this);
     _pointerChangeSpeedTween = clay::Tween::To<float>(
-                                   this, [self] { return self->_speed; },
-                                   [self](float s) { self->_speed = s; }, _normalSpeed, speedChangeDuration)
+                                   this, [this] { return _speed; }, [this](float s) { _speed = s; },
+                                   _normalSpeed, speedChangeDuration)
                                    .SetEase(clay::Ease::Linear);
   }
   if (SpeedUpEffect) SpeedUpEffect->Stop();

@@ -1,6 +1,7 @@
 #include "game/cook/cookers/drink_machine_cooker.h"
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
@@ -12,15 +13,8 @@ constexpr float kHintDelay = 0.5f;
 void DrinkMachineCooker::OnAwake() {
   SetCookerMat();
   if (!_gestrue) return;
-  clay::Ref<DrinkMachineCooker> self(this);
-  _gestrue->AddCallback(
-      [self](clay::PointerEventData& e) {
-        if (self) self->OnDown(e);
-      },
-      {},
-      [self](clay::PointerEventData&) {
-        if (self) self->OnUp();
-      });
+  _gestrue->AddCallback(clay::Owned(this, [this](clay::PointerEventData& e) { OnDown(e); }), {},
+                        clay::Owned(this, [this](clay::PointerEventData&) { OnUp(); }));
 }
 
 void DrinkMachineCooker::SetCallback(std::function<void(clay::PointerEventData&)> downCallback,
@@ -74,9 +68,8 @@ void DrinkMachineCooker::OnUp() {
 
 void DrinkMachineCooker::PlayClickHintEffect() {
   if (_delayToShowEffect.IsActive()) _delayToShowEffect.Kill();
-  clay::Ref<DrinkMachineCooker> self(this);
-  _delayToShowEffect = clay::DelayedCall(this, kHintDelay, [self] {
-    if (self && self->ClickHintEffect) self->ClickHintEffect->SetActive(true);
+  _delayToShowEffect = clay::DelayedCall(this, kHintDelay, [this] {
+    if (ClickHintEffect) ClickHintEffect->SetActive(true);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/cook/cookers/oven_cooker.h"
 
 #include "engine/anim/animator.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/renderers.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -16,15 +17,8 @@ void OvenCooker::Awake() {
   // The oven's parts come from its template; its rust material is taken at the first wear.
   if (!Cooker && GetObject().ChildCount() > 0) Cooker = &GetObject().Child(0);
   if (Button) {
-    clay::Ref<OvenCooker> self(this);
-    Button->AddCallback(
-        [self](clay::PointerEventData&) {
-          if (self) self->OnButtonDown();
-        },
-        {},
-        [self](clay::PointerEventData&) {
-          if (self) self->OnButtonUp();
-        });
+    Button->AddCallback(clay::Owned(this, [this](clay::PointerEventData&) { OnButtonDown(); }), {},
+                        clay::Owned(this, [this](clay::PointerEventData&) { OnButtonUp(); }));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/cook/cookers/sake_pot_cooker.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -13,17 +14,9 @@ void SakePotCooker::OnAwake() {
   _homeAngles = Pot->LocalEulerAngles();
   _gesture = Pot->GetObject().GetOrAddComponent<DragObjectGesture>();
   _gesture->SetDragObject(Pot.Get(), false);
-  clay::Ref<SakePotCooker> self(this);
-  _gesture->SetCallbacks(
-      [self] {
-        if (self) self->OnDown();
-      },
-      [self](clay::PointerEventData&) {
-        if (self) self->OnHeld();
-      },
-      [self] {
-        if (self) self->OnUp();
-      });
+  _gesture->SetCallbacks(clay::Owned(this, [this] { OnDown(); }),
+                         clay::Owned(this, [this](clay::PointerEventData&) { OnHeld(); }),
+                         clay::Owned(this, [this] { OnUp(); }));
   _gesture->SetEnabled(false);
   if (PourEffect) PourEffect->Stop();
 }
@@ -89,11 +82,10 @@ void SakePotCooker::OnDown() {
   if (Anim) Anim->SetTrigger("Pour");
   clay::Tween::LocalRotate(*Pot, _homeAngles + glm::vec3(0, 0, PourAngle), kTipSeconds).SetOwner(this);
   _pourDelay.Kill();
-  clay::Ref<SakePotCooker> self(this);
-  _pourDelay = clay::DelayedCall(this, kTipSeconds, [self] {
-    if (!self || !self->_isHeld) return;
-    self->_isPouring = true;
-    if (self->PourEffect) self->PourEffect->Play();
+  _pourDelay = clay::DelayedCall(this, kTipSeconds, [this] {
+    if (!_isHeld) return;
+    _isPouring = true;
+    if (PourEffect) PourEffect->Play();
     AudioPlayManager::PlayLoopEffectSound(AudioKeys::Effect::CTXS16011, 0.8f, 0.8f);
   });
 }
@@ -126,13 +118,11 @@ void SakePotCooker::GoHome(bool wasPouring) {
   _isMoving = true;
   if (_gesture) _gesture->SetEnabled(false);
   clay::Tween::LocalRotate(*Pot, _homeAngles, seconds * 0.5f).SetOwner(this);
-  clay::Ref<SakePotCooker> self(this);
-  clay::Tween::Move(*Pot, _home, seconds).SetOwner(this).OnComplete([self] {
-    if (!self) return;
-    self->_isMoving = false;
-    if (self->_gesture) self->_gesture->SetEnabled(self->_isWorking);
-    if (auto back = self->_back) back();
-  });
+  clay::Tween::Move(*Pot, _home, seconds).SetOwner(this).OnComplete(clay::Owned(this, [this] {
+    _isMoving = false;
+    if (_gesture) _gesture->SetEnabled(_isWorking);
+    if (auto back = _back) back();
+  }));
 }
 
 }  // namespace Pantrovia::Cook

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -159,10 +160,7 @@ void FireControl::GetOnFire(CookPlaceBase* cookPlace) {
         pause = 1.5f;
       }
     }
-    clay::Ref<FireControl> self(this);
-    clay::DelayedCall(this, pause, [self] {
-      if (self) self->ShowPanelAfterPause();
-    });
+    clay::DelayedCall(this, pause, [this] { ShowPanelAfterPause(); });
   }
   _currentGetOnFirePlace = cookPlace;
   _currentFire = Make(ResourcesLoader::LoadFireEffect(), cookPlace->FirePoint.Get(), "the fire");
@@ -205,19 +203,14 @@ void FireControl::ShowCaughtFireHintPanel() {
   CaughtFireHintPanel->SetActive(true);
   clay::Transform& t = CaughtFireHintPanel->GetTransform();
   t.SetLocalScale(glm::vec3(0));
-  clay::Ref<FireControl> self(this);
-  clay::Tween::Scale(t, 1, kScaleInSeconds).SetEase(clay::Ease::OutBack).OnComplete([self] {
-    if (!self) return;
-    self->RemoveAllbuttonClick();
-    if (self->SkipFreeBtn)
-      self->_listeners.push_back(self->SkipFreeBtn->onClick.Add([self] {
-        if (self) self->OnClickSkipBtn();
-      }));
-    if (self->PutOutFireForFreeBtn)
-      self->_listeners.push_back(self->PutOutFireForFreeBtn->onClick.Add([self] {
-        if (self) self->OnClickPutOutFireForFreeBtn();
-      }));
-  });
+  clay::Tween::Scale(t, 1, kScaleInSeconds).SetEase(clay::Ease::OutBack).OnComplete(clay::Owned(this, [this] {
+    RemoveAllbuttonClick();
+    if (SkipFreeBtn)
+      _listeners.push_back(SkipFreeBtn->onClick.Add(clay::Owned(this, [this] { OnClickSkipBtn(); })));
+    if (PutOutFireForFreeBtn)
+      _listeners.push_back(
+          PutOutFireForFreeBtn->onClick.Add(clay::Owned(this, [this] { OnClickPutOutFireForFreeBtn(); })));
+  }));
 }
 
 void FireControl::ShowCaughtFireHintPanelWithGuid() {
@@ -233,10 +226,7 @@ void FireControl::ShowCaughtFireHintPanelWithGuid() {
   SetActive(BlockBoard, true);
   float voice = AudioPlayManager::PlayHumanVoiceSound(ChefSexIsFemale() ? "am://pantrovia/Voice/v03057_2"
                                                                         : "am://pantrovia/Voice/v03055_2");
-  clay::Ref<FireControl> self(this);
-  clay::DelayedCall(this, voice, [self] {
-    if (self) SetActive(self->BlockBoard, false);
-  });
+  clay::DelayedCall(this, voice, [this] { SetActive(BlockBoard, false); });
   ShowButton(PutOutFireForFreeBtn, false);
   ShowButton(SkipFreeBtn, false);
   ShowButton(PutOutFireForFreeGuideBtn, true);
@@ -244,14 +234,13 @@ void FireControl::ShowCaughtFireHintPanelWithGuid() {
   if (!CaughtFireHintPanel) return;
   clay::Tween::Scale(CaughtFireHintPanel->GetTransform(), 1, kScaleInSeconds)
       .SetEase(clay::Ease::OutBack)
-      .OnComplete([self] {
-        if (!self || !self->PutOutFireForFreeGuideBtn) return;
-        self->RemoveAllbuttonClick();
-        self->PutOutFireForFreeGuideBtn->SetEnabled(true);
-        self->_listeners.push_back(self->PutOutFireForFreeGuideBtn->onClick.Add([self] {
-          if (self) self->OnClickPutOutFireForFreeBtn();
-        }));
-      });
+      .OnComplete(clay::Owned(this, [this] {
+        if (!PutOutFireForFreeGuideBtn) return;
+        RemoveAllbuttonClick();
+        PutOutFireForFreeGuideBtn->SetEnabled(true);
+        _listeners.push_back(PutOutFireForFreeGuideBtn->onClick.Add(
+            clay::Owned(this, [this] { OnClickPutOutFireForFreeBtn(); })));
+      }));
 }
 
 void FireControl::HideCaughtFireHintPanel() {
@@ -374,13 +363,7 @@ void FireControl::InitFireBar(bool isFirst) {
   glm::vec3 p = made->GetTransform().Position();
   made->GetTransform().SetPosition(IsJapanese() ? glm::vec3(p.x, 0.319f, 1.845f)
                                                 : glm::vec3(p.x, 0.15f, 2.1f));
-  clay::Ref<FireControl> self(this);
-  bar->Init(
-      _currentFire.Get(),
-      [self](FireProgressBar* b) {
-        if (self) self->OnPutOutFire(b);
-      },
-      !isFirst);
+  bar->Init(_currentFire.Get(), clay::Owned(this, [this](FireProgressBar* b) { OnPutOutFire(b); }), !isFirst);
   if (auto it = FindBurning(station); it != _fireDic.end())
     it->second = bar;
   else
@@ -397,16 +380,11 @@ void FireControl::GetFireExtinguisher() {
   if (!made) return;
   _fireExtinguisher = made->GetComponent<FireExtinguisher>();
   if (!_fireExtinguisher) return;
-  clay::Ref<FireControl> self(this);
-  _fireExtinguisher->SetDragDirectionCallback([self](float x, float dx) {
-    if (self) self->OnFireExtinguisherDrag(x, dx);
-  });
-  _fireExtinguisher->SetSprayOnCookPlaceCallback([self](CookPlaceBase* cp) {
-    if (self) self->OnFireExtinguisherSprayOnCookPlace(cp);
-  });
-  _fireExtinguisher->SetCallbacks(nullptr, nullptr, [self] {
-    if (self) self->OnFireExtinguisherUp();
-  });
+  _fireExtinguisher->SetDragDirectionCallback(
+      clay::Owned(this, [this](float x, float dx) { OnFireExtinguisherDrag(x, dx); }));
+  _fireExtinguisher->SetSprayOnCookPlaceCallback(
+      clay::Owned(this, [this](CookPlaceBase* cp) { OnFireExtinguisherSprayOnCookPlace(cp); }));
+  _fireExtinguisher->SetCallbacks(nullptr, nullptr, clay::Owned(this, [this] { OnFireExtinguisherUp(); }));
   if (_worldCamera) {
     // The extinguisher comes 1.5 before the camera, or nearer when a burning station in sight stands
     // closer, so that it is held in front of the station and its nozzle's ray meets it; a nearer one is
@@ -473,10 +451,7 @@ void FireControl::OnFireExtinguisherUp() {
     });
   }
   _fireExtinguisher = nullptr;
-  clay::Ref<FireControl> self(this);
-  PutOutFireCookTalk([self] {
-    if (self) self->FinishPuttingOutFire();
-  });
+  PutOutFireCookTalk(clay::Owned(this, [this] { FinishPuttingOutFire(); }));
 }
 
 void FireControl::OnPutOutFire(FireProgressBar* bar) {
@@ -555,11 +530,9 @@ clay::Routine FireControl::CustomerRunAway() {
       if (kitchen) _atmosphere->SetParent(&kitchen->GetObject(), false);
     }
   if (auto* rig = RestaurantCameraControl::Instance()) rig->ShutPropCamera();
-  clay::Ref<FireControl> self(this);
   if (auto* customers = OrderCustomerManager::Instance())
-    customers->SetAllCustomerRunAway([self] {
-      if (self) self->StartCoroutine(self->FireManPutOutFire(), "FireManPutOutFire");
-    });
+    customers->SetAllCustomerRunAway(
+        clay::Owned(this, [this] { StartCoroutine(FireManPutOutFire(), "FireManPutOutFire"); }));
   else
     StartCoroutine(FireManPutOutFire(), "FireManPutOutFire");
 }

@@ -55,10 +55,7 @@ void FireProgressBar::StartPuttingOut() {
 void FireProgressBar::StopPuttingOut() {
   if (!_isPuttingOut) return;
   _isPuttingOut = false;
-  clay::Ref<FireProgressBar> self(this);
-  _delayHideTween = clay::DelayedCall(this, kHideDelay, [self] {
-    if (self) self->Hide();
-  });
+  _delayHideTween = clay::DelayedCall(this, kHideDelay, [this] { Hide(); });
 }
 
 void FireProgressBar::PutOut() {

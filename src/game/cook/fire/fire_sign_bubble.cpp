@@ -1,5 +1,6 @@
 #include "game/cook/fire/fire_sign_bubble.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -11,10 +12,9 @@ namespace Pantrovia::Cook {
 void FireSignBubble::Awake() {
   _btn = GetObject().GetComponent<CommonUIButtonBase>();
   if (_btn) {
-    clay::Ref<FireSignBubble> self(this);
-    _btn->onClick.Add([self] {
-      if (self && self->_clickCallback) self->_clickCallback(self->PointCookPlace.Get());
-    });
+    _btn->onClick.Add(clay::Owned(this, [this] {
+      if (_clickCallback) _clickCallback(PointCookPlace.Get());
+    }));
   }
   if (GetObject().ChildCount() > 0) mark = &GetObject().Child(0).GetTransform();
   GetObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/cook/guide/step_lessons.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/ref.h"
 #include "game/cook/bars/cook_progress_bar_base.h"
 #include "game/cook/cook_step_control_base.h"
@@ -31,12 +32,7 @@ CharacterSex ChefSex() {
 
 void StepLessons::OnBarReady(CookStepControlBase& step, CookProgressBarBase& bar) {
   if (!FirstDay() && !GuidedDish()) return;
-  clay::Ref<CookStepControlBase> self(&step);
-  bar.SetPointHalfGreenCallback(
-      [self] {
-        if (self) self->OnPointHalfGreen();
-      },
-      FirstDay());
+  bar.SetPointHalfGreenCallback(clay::Owned(&step, [s = &step] { s->OnPointHalfGreen(); }), FirstDay());
 }
 
 void StepLessons::OnHalfGreen(CookStepControlBase& step) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -45,10 +46,7 @@ void CookAreaController::StopChooseCooker(bool isBackToLastCookPlace) {
 void CookAreaController::OnChooseCookerType(Pantrovia::CookerType cookerType) {
   int index = int(cookerType) + 2;
   if (_dragController && index < int(CookPlaceList.size())) {
-    clay::Ref<CookAreaController> self(this);
-    _dragController->SetPoint(index, 0.5f, [self, index] {
-      if (self) self->_currentPlaceIndex = index;
-    });
+    _dragController->SetPoint(index, 0.5f, clay::Owned(this, [this, index] { _currentPlaceIndex = index; }));
   }
   RefrehCookerHint(nullptr, CookTypeFor(cookerType));
   CurrentFocusPlace = nullptr;
@@ -81,10 +79,7 @@ void CookAreaController::Start() {
 
 void CookAreaController::Init() {
   if (!_dragController) return;
-  clay::Ref<CookAreaController> self(this);
-  _dragController->Init([self](float delta) {
-    if (self) self->OnDragDistance(delta);
-  });
+  _dragController->Init(clay::Owned(this, [this](float delta) { OnDragDistance(delta); }));
 }
 
 int CookAreaController::IndexOf(const CookPlaceBase* cp) const {
@@ -137,7 +132,6 @@ void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, c
     _targetMoveToPlace = nullptr;
   }
   if (_dragController) _dragController->IsDragable = false;
-  clay::Ref<CookAreaController> self(this);
 
   if (cp != CurrentFocusPlace.Get()) {
     if (auto* focused = CurrentFocusPlace.Get()) {
@@ -149,12 +143,12 @@ void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, c
       if (!movingThere && _dragController) {
         int index = IndexOf(cp);
         _targetMoveToPlace = cp;
-        _dragController->SetPoint(index, MoveDuration, [self, index, callback] {
-          self->_currentPlaceIndex = index;
-          self->_isMovingToPointCannotBeInterrupt = false;
-          self->_targetMoveToPlace = nullptr;
-          if (callback) callback();
-        });
+        _dragController->SetPoint(index, MoveDuration, clay::Owned(this, [this, index, callback] {
+                                    _currentPlaceIndex = index;
+                                    _isMovingToPointCannotBeInterrupt = false;
+                                    _targetMoveToPlace = nullptr;
+                                    if (callback) callback();
+                                  }));
       }
       CurrentFocusPlace = nullptr;
       return;
@@ -178,7 +172,6 @@ void CookAreaController::FocusOnCookPlace(CookPlaceBase* cp, bool isStartCook, c
 void CookAreaController::CloseMove(clay::OwnedCallback<> callback) {
   CookPlaceBase* cp = CurrentFocusPlace.Get();
   if (!cp) return;
-  clay::Ref<CookAreaController> self(this);
   clay::Ref<CookPlaceBase> place(cp);
   if (_targetMoveToPlace.Get() != cp) {
     clay::Transform& point = cp->CameraPoint ? *cp->CameraPoint : cp->GetTransform();
@@ -186,19 +179,19 @@ void CookAreaController::CloseMove(clay::OwnedCallback<> callback) {
     KitchenCamera::Pose at =
         KitchenCamera::FramedForScreen(point.Position(), point.Rotation(), cp->GetTransform().Position(),
                                        cp->NarrowScreenZoom, cp->NarrowScreenLift);
-    KitchenCamera::MoveToPoint(at.position, at.rotation, MoveDuration, [self, place] {
-      if (!self || !place) return;
-      self->AllowSwipe();
-      if (self->CurrentFocusPlace.Get() == place.Get()) place->SetCameraFocus(true);
-      self->_currentPlaceIndex = self->IndexOf(place.Get());
-      self->_targetMoveToPlace = nullptr;
-    });
+    KitchenCamera::MoveToPoint(at.position, at.rotation, MoveDuration, clay::Owned(this, [this, place] {
+                                 if (!place) return;
+                                 AllowSwipe();
+                                 if (CurrentFocusPlace.Get() == place.Get()) place->SetCameraFocus(true);
+                                 _currentPlaceIndex = IndexOf(place.Get());
+                                 _targetMoveToPlace = nullptr;
+                               }));
   } else {
     AllowSwipe();
   }
   // The caller hears of the arrival after the move's time, even if the camera tween was killed meanwhile.
-  clay::DelayedCall(this, MoveDuration, [self, callback] {
-    self->_isMovingToPointCannotBeInterrupt = false;
+  clay::DelayedCall(this, MoveDuration, [this, callback] {
+    _isMovingToPointCannotBeInterrupt = false;
     if (callback) callback();
   });
 }
@@ -309,11 +302,10 @@ void CookAreaController::OnDragDistance(float delta) {
   if (_currentPlaceIndex < 0) {
     int target = delta < 0 ? kFirstLeftSwipePoint : kFirstRightSwipePoint;
     _dragController->IsDragable = false;
-    clay::Ref<CookAreaController> self(this);
-    _dragController->SetPoint(target, MoveDuration, [self, target] {
-      self->_currentPlaceIndex = target;
-      self->_dragController->IsDragable = true;
-    });
+    _dragController->SetPoint(target, MoveDuration, clay::Owned(this, [this, target] {
+                                _currentPlaceIndex = target;
+                                _dragController->IsDragable = true;
+                              }));
     return;
   }
   // A finger moving left brings the next station on the right into view.

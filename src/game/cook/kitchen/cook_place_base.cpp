@@ -378,7 +378,6 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
     });
   }
   Cooker->SetRustLevel(r, false);
-  clay::Ref<CookPlaceBase> self(this);
   clay::Object* shape =
       Cooker->GetObject().ChildCount() > 0 ? &Cooker->GetObject().Child(0) : &Cooker->GetObject();
   if (r != 0) {
@@ -387,8 +386,8 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
     if (r <= 3 && !UseTimeHintEffectTemplate.empty())
       if (auto tmpl = clay::Resources::Load<clay::Object>(UseTimeHintEffectTemplate))
         hint = clay::Object::Instantiate(*tmpl, shape);
-    clay::DelayedCall(this, kUseShownSeconds, [self, hint] {
-      self->BecomeUsable();
+    clay::DelayedCall(this, kUseShownSeconds, [this, hint] {
+      BecomeUsable();
       if (hint) clay::Object::Destroy(hint.Get());
     });
     return;
@@ -406,34 +405,34 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
       });
     }
   clay::Ref<CookerBase> cooker = Cooker;
-  clay::DelayedCall(this, kUsedUpVanish, [self, cooker] {
+  clay::DelayedCall(this, kUsedUpVanish, [this, cooker] {
     if (cooker) clay::Object::Destroy(&cooker->GetObject());
-    clay::DelayedCall(self.Get(), kUsedUpEmpty, [self] {
+    clay::DelayedCall(this, kUsedUpEmpty, [this] {
       auto* kitchen = CookManager::Current();
       bool guided = kitchen && kitchen->IsNeedChooseCookerGuide;
-      if (self->_currentItemBase && !guided && self->CookPlaceCookType != Pantrovia::CookType::饮料机)
-        self->_currentItemBase->OnSetUesdOut();
-      if (!guided) self->_currentItemBase = nullptr;
-      self->Cooker = nullptr;
-      self->CurrentState = CookPlaceState::缺少厨具;
+      if (_currentItemBase && !guided && CookPlaceCookType != Pantrovia::CookType::饮料机)
+        _currentItemBase->OnSetUesdOut();
+      if (!guided) _currentItemBase = nullptr;
+      Cooker = nullptr;
+      CurrentState = CookPlaceState::缺少厨具;
       // The put mark comes up a moment later, later still while the dish's last step is on its way out.
       bool lastStep = kitchen && kitchen->IsThisOrderLastStepDone;
-      clay::DelayedCall(self.Get(), lastStep ? kMarkAfterLastStep : kMarkAfter, [self, lastStep] {
+      clay::DelayedCall(this, lastStep ? kMarkAfterLastStep : kMarkAfter, [this, lastStep] {
         auto* kitchen = CookManager::Current();
         // The drawer's tabs come up so that the empty station can be given another cooker; a card kept
         // through the cooker lesson learns now that its cooker is used out.
         if (kitchen && kitchen->IsNeedChooseCookerGuide) clay::LogError("显示选择厨具按钮");
         if (auto* drawer = kitchen ? kitchen->CookerDrawer() : nullptr) drawer->ShowContainerInGuid();
-        if (clay::Ref<CookerScrollItemBase> card = self->_currentItemBase) {
-          self->_currentItemBase = nullptr;
+        if (clay::Ref<CookerScrollItemBase> card = _currentItemBase) {
+          _currentItemBase = nullptr;
           card->OnSetUesdOut();
         }
-        if (!self->IsOnFire) {
-          self->ShowPutMark();
-          if (lastStep && self->PutMark) self->PutMark->SetIsCanClick(false);
-          if (kitchen && kitchen->IsWaitForFlipOrDone) self->HidePutMark();
+        if (!IsOnFire) {
+          ShowPutMark();
+          if (lastStep && PutMark) PutMark->SetIsCanClick(false);
+          if (kitchen && kitchen->IsWaitForFlipOrDone) HidePutMark();
         }
-        self->SetCollider(true, false);
+        SetCollider(true, false);
       });
     });
   });
@@ -486,8 +485,7 @@ void CookPlaceBase::PutOutFire(bool isSetFireFree) {
   StopCoroutine("CountOnFireTime");
   if (isSetFireFree) {
     IsFireFree = true;
-    clay::Ref<CookPlaceBase> self(this);
-    clay::DelayedCall(this, kFireFreeSeconds, [self] { self->IsFireFree = false; });
+    clay::DelayedCall(this, kFireFreeSeconds, [this] { IsFireFree = false; });
   }
   if (FireTestColl) FireTestColl->SetEnabled(false);
 }

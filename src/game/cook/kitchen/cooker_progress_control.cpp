@@ -49,13 +49,12 @@ int CookerProgressControl::OnDeduceLifeTime() {
     Image_Pink->GetObject().SetActive(true);
   }
   int left = int(_currentLifeTime);
-  clay::Ref<CookerProgressControl> self(this);
-  clay::DelayedCall(this, kReduceAfter, [self, left, now] {
-    self->WriteCount(float(left));
-    if (self->IsShowReduce && self->Image_Pink)
-      clay::Tween::Fill(*self->Image_Pink, std::clamp(now, 0.f, 1.f), kReduce).SetOwner(self.Get());
+  clay::DelayedCall(this, kReduceAfter, [this, left, now] {
+    WriteCount(float(left));
+    if (IsShowReduce && Image_Pink)
+      clay::Tween::Fill(*Image_Pink, std::clamp(now, 0.f, 1.f), kReduce).SetOwner(this);
     // A used-out bar starts full again for the next cooker, without being redrawn here.
-    if (self->_currentLifeTime <= 0) self->_currentLifeTime = self->_maxLifeTime;
+    if (_currentLifeTime <= 0) _currentLifeTime = _maxLifeTime;
   });
   return left;
 }
@@ -81,8 +80,7 @@ void CookerProgressControl::LateUpdate() {
 
 void CookerProgressControl::ScaleDestroy() {
   clay::Tween::Scale(GetTransform(), glm::vec3(0), kGrow).SetOwner(this);
-  clay::Ref<CookerProgressControl> self(this);
-  clay::DelayedCall(this, kDestroyAfter, [self] { clay::Object::Destroy(&self->GetObject()); });
+  clay::DelayedCall(this, kDestroyAfter, [this] { clay::Object::Destroy(&GetObject()); });
 }
 
 }  // namespace Pantrovia::Cook

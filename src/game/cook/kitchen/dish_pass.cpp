@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/cook_resources.h"
@@ -58,12 +59,11 @@ void DishPass::DoneDish(OrderItem* order) {
   clay::LogInfo("==============================IsThisOrderLastStepDone");
   _kitchen.IsThisOrderLastStepDone = true;
   std::vector<CookStepResult> results = _kitchen.Steps().TakeResults(order);
-  clay::Ref<CookManager> self(&_kitchen);
   clay::Ref<OrderItem> slip(order);
   if (_isShowingCookerLifeTimeCircle) {
-    _waitForCircleCallback = [self, slip, results, this] {
-      if (self && slip) ShowDish(slip.Get(), results);
-    };
+    _waitForCircleCallback = clay::Owned(&_kitchen, [slip, results, this] {
+      if (slip) ShowDish(slip.Get(), results);
+    });
   } else {
     ShowDish(order, std::move(results));
   }
@@ -103,11 +103,9 @@ void DishPass::ShowDish(OrderItem* order, std::vector<CookStepResult> results) {
   // The drawer and the put marks answer again once a dish is out.
   if (auto* drawer = _kitchen.CookerDrawer()) drawer->SetWorkable(true);
   _kitchen.SetPutMarksEnabled(true);
-  clay::Ref<CookManager> self(&_kitchen);
   if (show) {
-    show->ShowFinalDish(dish, burnt, [self, this](FinishedDishBase* d) {
-      if (self) FinishedDishFlyToPoint(d);
-    });
+    show->ShowFinalDish(dish, burnt,
+                        clay::Owned(&_kitchen, [this](FinishedDishBase* d) { FinishedDishFlyToPoint(d); }));
   } else {
     FinishedDishFlyToPoint(dish);
   }
@@ -118,15 +116,15 @@ void DishPass::FinishedDishFlyToPoint(FinishedDishBase* dish) {
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13014);
   OrderItem* slip = CurrentSlip();
   OrderManager* line = slip ? slip->Order.Get() : nullptr;
-  clay::Ref<CookManager> self(&_kitchen);
   clay::Ref<FinishedDishBase> dishRef(dish);
   clay::Ref<OrderItem> slipRef(slip);
-  auto arrive = [self, dishRef, slipRef, this] {
-    if (!self || !dishRef) return;
+  // Both ways of arriving are bound to the kitchen, so the pass is alive whenever this runs.
+  auto arrive = [dishRef, slipRef, this] {
+    if (!dishRef) return;
     dishRef->GetObject().SetParent(nullptr, true);
     dishRef->GetTransform().SetLocalScale(glm::vec3(0));
     if (slipRef) slipRef->SetDone();
-    clay::DelayedCall(self.Get(), kOnPassAfter, [dishRef, this] {
+    clay::DelayedCall(&_kitchen, kOnPassAfter, [dishRef, this] {
       if (dishRef) TakeCareofDoneDish(dishRef.Get());
     });
   };

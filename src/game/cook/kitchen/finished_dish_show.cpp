@@ -41,19 +41,18 @@ void ShowFinishedDishControl::ShowFinalDish(FinishedDishBase* dish, bool isBad,
   clay::Tween::LocalRotate(dish->GetTransform(), {0, 360, 0}, kTurnSeconds, clay::RotateMode::LocalAxisAdd)
       .SetEase(clay::Ease::Linear)
       .SetDelay(kTurnDelay);
-  clay::Ref<ShowFinishedDishControl> self(this);
   clay::Ref<FinishedDishBase> shown(dish);
   _end.Kill();
   _end = clay::DelayedCall(
       this, kShowSeconds,
-      [self, shown] {
-        for (auto* e : {self->GoodEffect.Get(), self->BadEffect.Get()})
+      [this, shown] {
+        for (auto* e : {GoodEffect.Get(), BadEffect.Get()})
           if (e) e->SetActive(false);
-        self->_currentShowDish = nullptr;
-        auto callback = std::move(self->_callback);
-        self->_callback = nullptr;
+        _currentShowDish = nullptr;
+        auto callback = std::move(_callback);
+        _callback = nullptr;
         if (callback && shown) callback(shown.Get());
-        if (self->ShowPanel) self->ShowPanel->SetActive(false);
+        if (ShowPanel) ShowPanel->SetActive(false);
       },
       true);
 }

@@ -1,5 +1,6 @@
 #include "game/cook/kitchen/put_cooker_mark.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/kitchen_camera.h"
@@ -10,11 +11,7 @@ void PutCookerMark::Awake() {
   _btn = GetComponent<Pantrovia::ObjectButton>();
   _collider = GetComponent<clay::Collider>();
   if (_collider && !_isShow) _collider->SetEnabled(false);
-  clay::Ref<PutCookerMark> self(this);
-  if (_btn)
-    _btn->SetClickCallback([self] {
-      if (self) self->OnClick();
-    });
+  if (_btn) _btn->SetClickCallback(clay::Owned(this, [this] { OnClick(); }));
 }
 
 void PutCookerMark::Start() {

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -174,24 +175,21 @@ void AllOrderManager::ShowOrderPanel() {
     return;
   }
   _isFirstEnter = false;
-  clay::Ref<AllOrderManager> self(this);
-  clay::DelayedCall(this, 0.3f, [self] {
+  clay::DelayedCall(this, 0.3f, [this] {
     // A slip chosen before the row appeared (the talk was skipped) keeps the line in front.
-    if (!self || self->CurentOrder) return;
-    self->ShowStepLinePanel(false);
-    if (self->OrderItemListPanel) self->OrderItemListPanel->SetActive(true);
-    if (self->OrderItemParent) self->OrderItemParent->GetObject().SetActive(true);
-    if (self->BlackBg) self->BlackBg->GetObject().SetActive(false);
-    if (self->OrderItemLayoutGroup) self->OrderItemLayoutGroup->spacing = kSmallSpacing;
-    if (self->OrderItemParent && !self->_isRowDropped)
-      MoveLocalY(*self->OrderItemParent, -kRowDrop, 0, self.Get());
-    self->_isRowDropped = true;
-    for (size_t i = 0; i < self->OrderItemList.size(); ++i)
-      if (auto* slip = self->OrderItemList[i].Get()) slip->Show(0.2f * float(i), true, false);
+    if (CurentOrder) return;
+    ShowStepLinePanel(false);
+    if (OrderItemListPanel) OrderItemListPanel->SetActive(true);
+    if (OrderItemParent) OrderItemParent->GetObject().SetActive(true);
+    if (BlackBg) BlackBg->GetObject().SetActive(false);
+    if (OrderItemLayoutGroup) OrderItemLayoutGroup->spacing = kSmallSpacing;
+    if (OrderItemParent && !_isRowDropped) MoveLocalY(*OrderItemParent, -kRowDrop, 0, this);
+    _isRowDropped = true;
+    for (size_t i = 0; i < OrderItemList.size(); ++i)
+      if (auto* slip = OrderItemList[i].Get()) slip->Show(0.2f * float(i), true, false);
     // The small slips take taps once they have all appeared: a tap skips the waiter's talk.
-    clay::DelayedCall(self.Get(), 0.3f * float(self->OrderItemList.size()) + 0.2f, [self] {
-      if (!self) return;
-      for (auto& slip : self->OrderItemList)
+    clay::DelayedCall(this, 0.3f * float(OrderItemList.size()) + 0.2f, [this] {
+      for (auto& slip : OrderItemList)
         if (slip && slip->ItemState == OrderItemState::初次缩放显示) slip->SetClickable(true);
     });
   });
@@ -246,7 +244,6 @@ void AllOrderManager::SetOrderItemReady(bool isSnap) {
     for (auto& slip : OrderItemList)
       if (slip) slip->SetClickable(false);
     if (OrderItemParent && rise) MoveLocalY(*OrderItemParent, kRowDrop, kSlideSeconds, this);
-    clay::Ref<AllOrderManager> self(this);
     if (OrderItemLayoutGroup) {
       clay::Ref<clay::HorizontalLayoutGroup> group(OrderItemLayoutGroup.Get());
       clay::Tween::To<float>(
@@ -257,9 +254,8 @@ void AllOrderManager::SetOrderItemReady(bool isSnap) {
           kReadySpacing, kSlideSeconds)
           .SetEase(clay::Ease::Linear);
     }
-    clay::DelayedCall(this, kSlideSeconds, [self] {
-      if (!self) return;
-      for (auto& slip : self->OrderItemList)
+    clay::DelayedCall(this, kSlideSeconds, [this] {
+      for (auto& slip : OrderItemList)
         if (slip && slip->ItemState == OrderItemState::未制作 && !slip->Order) slip->SetClickable(true);
     });
     for (auto& slip : OrderItemList)
@@ -311,7 +307,6 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
 }
 
 void AllOrderManager::MoveCameraToCookArea() {
-  clay::Ref<AllOrderManager> self(this);
   // In a restaurant the camera turns from the dining room to the kitchen (a kitchen on its own has no rig
   // and its camera is there already).
   if (auto* rig = clay::Object::FindObjectOfType<RestaurantCameraControl>()) {
@@ -319,7 +314,7 @@ void AllOrderManager::MoveCameraToCookArea() {
     rig->MoveToPoint(kCookAreaPose, 0.4f, {});
   }
   _isCameraMoveToCookArea = true;
-  clay::DelayedCall(this, 0.4f, [self] {
+  clay::DelayedCall(this, 0.4f, [] {
     clay::LogInfo("厨具出现~~~~");
     if (auto* kitchen = CookManager::Current()) kitchen->EnterCookDish();
   });
@@ -344,11 +339,9 @@ void AllOrderManager::ShowOrderCookStepPanel() {
   } else {
     if (BlackBg) BlackBg->GetObject().SetActive(true);
     if (PeopleCountMark) MoveLocalY(*PeopleCountMark, _hideMoveDistance, 0, this);
-    clay::Ref<AllOrderManager> self(this);
     if (line)
-      line->ShowWithChooseAssistants(stars, [self](bool assistant) {
-        if (self) self->OnChooseCookWay(assistant);
-      });
+      line->ShowWithChooseAssistants(
+          stars, clay::Owned(this, [this](bool assistant) { OnChooseCookWay(assistant); }));
     SlideCoinContainer(true);  // the assistant's price
     _orderItemEndPosY = 180;
     IsStepCanClickAtFirst = false;
@@ -780,10 +773,7 @@ void AllOrderManager::SetPeopleCount(int count, bool isShowEffect) {
     return;
   }
   ++_waitCount;
-  clay::Ref<AllOrderManager> self(this);
-  clay::DelayedCall(this, float(_waitCount) * 0.4f, [self, count] {
-    if (self) self->ShowMinusEffect(count);
-  });
+  clay::DelayedCall(this, float(_waitCount) * 0.4f, [this, count] { ShowMinusEffect(count); });
 }
 
 void AllOrderManager::ShowMinusEffect(int count) {
@@ -799,14 +789,13 @@ void AllOrderManager::ShowMinusEffect(int count) {
     text->text = fmt::format("-{}", left);
     clay::Tween::ToColor(*text, glm::vec4(1, 1, 1, 0), 0.7f).SetDelay(0.3f);
   }
-  clay::Ref<AllOrderManager> self(this);
   clay::Ref<clay::Object> ref(effect);
   clay::Tween::LocalMove(effect->GetTransform(), effect->GetTransform().LocalPosition() + glm::vec3(0, 50, 0),
                          1)
       .SetOwner(this)
-      .OnComplete([self, ref] {
+      .OnComplete([this, ref] {
         if (ref) clay::Object::Destroy(ref.Get());
-        if (self) --self->_waitCount;
+        --_waitCount;
       });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -87,24 +88,13 @@ clay::Object* AssitantAnimControl::Done() {
 // ---- the choice ----
 
 void ChooseAssistantControl::Awake() {
-  clay::Ref<ChooseAssistantControl> self(this);
   for (auto* button : {CookByAssistantBtn.Get(), CookBySelfBtn.Get()}) {
     if (!button) continue;
-    button->SetDownCallback([self] {
-      if (self) self->StopShakeLoop();
-    });
-    button->SetUpCallback([self] {
-      if (self) self->StartShakeLoop();
-    });
+    button->SetDownCallback(clay::Owned(this, [this] { StopShakeLoop(); }));
+    button->SetUpCallback(clay::Owned(this, [this] { StartShakeLoop(); }));
   }
-  if (CookByAssistantBtn)
-    CookByAssistantBtn->onClick.Add([self] {
-      if (self) self->OnAssistant();
-    });
-  if (CookBySelfBtn)
-    CookBySelfBtn->onClick.Add([self] {
-      if (self) self->OnSelf();
-    });
+  if (CookByAssistantBtn) CookByAssistantBtn->onClick.Add(clay::Owned(this, [this] { OnAssistant(); }));
+  if (CookBySelfBtn) CookBySelfBtn->onClick.Add(clay::Owned(this, [this] { OnSelf(); }));
 }
 
 void ChooseAssistantControl::Start() {
@@ -130,7 +120,6 @@ void ChooseAssistantControl::ShowButtons(float delay) {
   CollectingManager::SendEvent(EventCollectType::助手做菜按钮_展示);
   for (auto* button : {CookByAssistantBtn.Get(), CookBySelfBtn.Get()})
     if (button) button->interactable = false;
-  clay::Ref<ChooseAssistantControl> self(this);
   if (CookByAssistantBtn)
     clay::Tween::Scale(CookByAssistantBtn->GetTransform(), 1.f, kButtonSeconds)
         .SetDelay(delay)
@@ -139,12 +128,11 @@ void ChooseAssistantControl::ShowButtons(float delay) {
     clay::Tween::Scale(CookBySelfBtn->GetTransform(), 1.f, kButtonSeconds)
         .SetDelay(delay)
         .SetOwner(this)
-        .OnComplete([self] {
-          if (!self) return;
-          self->StartShakeLoop();
-          for (auto* button : {self->CookByAssistantBtn.Get(), self->CookBySelfBtn.Get()})
+        .OnComplete(clay::Owned(this, [this] {
+          StartShakeLoop();
+          for (auto* button : {CookByAssistantBtn.Get(), CookBySelfBtn.Get()})
             if (button) button->interactable = true;
-        });
+        }));
 }
 
 void ChooseAssistantControl::HideButtons() {
@@ -211,10 +199,7 @@ void AssistantCookControl::Init(AssistantType type, std::shared_ptr<const clay::
   _shakeHint = GetComponent<ShakeHint>();
   if (_clickBtn) {
     _clickBtn->onClick.Clear();
-    clay::Ref<AssistantCookControl> self(this);
-    _clickBtn->onClick.Add([self] {
-      if (self) self->OnClick();
-    });
+    _clickBtn->onClick.Add(clay::Owned(this, [this] { OnClick(); }));
     _clickBtn->interactable = false;
   }
   if (DishImg && dish) {
@@ -259,10 +244,7 @@ void AssistantCookControl::Init(AssistantType type, std::shared_ptr<const clay::
   }
   if (GreenBar) GreenBar->SetSizeDelta({BarRange.x, GreenBar->SizeDelta().y});
   if (_assistantAnimControl) {
-    clay::Ref<AssistantCookControl> self(this);
-    _assistantAnimControl->SetDoneCallback([self] {
-      if (self) self->OnDone();
-    });
+    _assistantAnimControl->SetDoneCallback(clay::Owned(this, [this] { OnDone(); }));
     _assistantAnimControl->StartCook();
   }
   if (const char* sound = AssistantSound(type)) AudioPlayManager::PlayEffectSound(sound);
@@ -340,13 +322,12 @@ void AssistantTimeCounter::RefreshCircle() {
 // ---- the two-way choice ----
 
 void ChooseCookWayControl::Start() {
-  clay::Ref<ChooseCookWayControl> self(this);
-  auto self_ = [self] {
-    if (self && self->_selfCallback) self->_selfCallback();
-  };
-  auto assistant = [self] {
-    if (self && self->_assistantCallback) self->_assistantCallback();
-  };
+  auto self_ = clay::Owned(this, [this] {
+    if (_selfCallback) _selfCallback();
+  });
+  auto assistant = clay::Owned(this, [this] {
+    if (_assistantCallback) _assistantCallback();
+  });
   for (auto* button : {CookBySelfBtn.Get(), CookBySelfHead.Get()})
     if (button) button->onClick.Add(self_);
   for (auto* button : {CookByAssistantBtn.Get(), CookByAssistantHead.Get()})

@@ -1,6 +1,7 @@
 #include "game/cook/orders/cook_step_item.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "game/cook/dish/face_tool.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -21,10 +22,7 @@ void CookStepItem::SetActive(const clay::Ref<clay::Object>& o, bool active) {
 
 void CookStepItem::Init() {
   if (_clickBtn && !_wired) {
-    clay::Ref<CookStepItem> self(this);
-    _clickBtn->onClick.Add([self] {
-      if (self) self->OnClick();
-    });
+    _clickBtn->onClick.Add(clay::Owned(this, [this] { OnClick(); }));
     _wired = true;
   }
   SetClickable(false);
@@ -87,10 +85,7 @@ void CookStepItem::SetCooking() {
   SetActive(ReadyToCookBg, true);
   ItemState = CookStepItemState::制作中;
   if (StateBar) {
-    clay::Ref<CookStepItem> self(this);
-    StateBar->SetBarShowStateCallback([self](bool isShow) {
-      if (self) self->OnChangeBar(isShow);
-    });
+    StateBar->SetBarShowStateCallback(clay::Owned(this, [this](bool isShow) { OnChangeBar(isShow); }));
   }
 }
 

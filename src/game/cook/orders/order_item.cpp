@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cook/dish/face_tool.h"
@@ -82,10 +83,7 @@ void OrderItem::Init(std::shared_ptr<DishData> dish) {
   _shakeHint = GetComponent<ShakeHint>();
   if (_clickBtn) {
     _clickBtn->SetOriginalScale(glm::vec3(1));
-    clay::Ref<OrderItem> self(this);
-    _clickBtn->onClick.Add([self] {
-      if (self) self->OnClickItem();
-    });
+    _clickBtn->onClick.Add(clay::Owned(this, [this] { OnClickItem(); }));
     _clickBtn->interactable = false;
   }
   if (NormalPanel) NormalPanel->SetActive(true);
@@ -115,10 +113,7 @@ void OrderItem::Show(float delay, bool isFirstShow, bool isSnap) {
   SetClickable(false);
   if (_isNeedShowDone) {
     _isNeedShowDone = false;
-    clay::Ref<OrderItem> self(this);
-    clay::DelayedCall(this, kShowDoneDelay, [self] {
-      if (self) self->ShowDonePanel(false);
-    });
+    clay::DelayedCall(this, kShowDoneDelay, [this] { ShowDonePanel(false); });
   }
   float target = 1;
   if (isFirstShow) {
@@ -139,21 +134,17 @@ void OrderItem::Show(float delay, bool isFirstShow, bool isSnap) {
     if (ItemState == OrderItemState::未制作) SetClickable(true);
     return;
   }
-  clay::Ref<OrderItem> self(this);
   // The slip pops in at a size a child can read and springs to its own: grown from nothing, its first
   // frames showed a speck of a slip.
-  _scaleTween = clay::DelayedCall(this, delay + 0.1f, [self, target, isFirstShow] {
-    if (!self) return;
-    clay::Transform& t = self->GetTransform();
+  _scaleTween = clay::DelayedCall(this, delay + 0.1f, [this, target, isFirstShow] {
+    clay::Transform& t = GetTransform();
     if (t.LocalScale().x < kAppearShare * target) t.SetLocalScale(glm::vec3(kAppearShare * target));
-    self->_scaleTween =
-        clay::Tween::Scale(t, target, kShowSeconds)
-            .SetEase(clay::Ease::OutBack)
-            .SetOwner(self.Get())
-            .OnComplete([self, isFirstShow] {
-              if (self && !isFirstShow && self->ItemState == OrderItemState::未制作 && !self->Order)
-                self->SetClickable(true);
-            });
+    _scaleTween = clay::Tween::Scale(t, target, kShowSeconds)
+                      .SetEase(clay::Ease::OutBack)
+                      .SetOwner(this)
+                      .OnComplete([this, isFirstShow] {
+                        if (!isFirstShow && ItemState == OrderItemState::未制作 && !Order) SetClickable(true);
+                      });
   });
 }
 
@@ -210,18 +201,9 @@ OrderManager* OrderItem::CreateOrder(clay::Transform* parent) {
   clay::Object* line = clay::Object::Instantiate(*tmpl, parent ? &parent->GetObject() : nullptr);
   Order = line->GetComponent<OrderManager>();
   if (!Order) return nullptr;
-  clay::Ref<OrderItem> self(this);
-  Order->Init(
-      _dish,
-      [self](float score) {
-        if (self) self->OnDoneCookDish(score);
-      },
-      [self](clay::Object* dish) {
-        if (self) self->OnDoneByAssistant(dish);
-      },
-      [self](CookStepItem* item) {
-        if (self) self->OnSelectCookStep(item);
-      });
+  Order->Init(_dish, clay::Owned(this, [this](float score) { OnDoneCookDish(score); }),
+              clay::Owned(this, [this](clay::Object* dish) { OnDoneByAssistant(dish); }),
+              clay::Owned(this, [this](CookStepItem* item) { OnSelectCookStep(item); }));
   return Order.Get();
 }
 
@@ -245,9 +227,8 @@ void OrderItem::OnSelectCookStep(CookStepItem* item) {
 void OrderItem::OnDoneCookDish(float score) {
   clay::LogInfo("自己制作完成!!!!");
   FinalScore = score;
-  clay::Ref<OrderItem> self(this);
-  clay::DelayedCall(this, kDoneDishDelay, [self] {
-    if (auto* kitchen = CookManager::Current()) kitchen->DoneDish(self.Get(), false);
+  clay::DelayedCall(this, kDoneDishDelay, [this] {
+    if (auto* kitchen = CookManager::Current()) kitchen->DoneDish(this, false);
   });
 }
 

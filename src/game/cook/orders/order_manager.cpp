@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
@@ -75,7 +76,6 @@ void OrderManager::SetStepList() {
   };
   read(*_dishStepTree);
 
-  clay::Ref<OrderManager> self(this);
   for (auto it = _cookStepList.rbegin(); it != _cookStepList.rend(); ++it) {
     clay::Object* o = Make(CookStepItemOriTemplate, StepListParent.Get());
     auto* item = o ? o->GetComponent<CookStepItem>() : nullptr;
@@ -87,11 +87,10 @@ void OrderManager::SetStepList() {
     o->SetName((*it)->StepName);  // a card is found by its step
     item->Init();
     item->SetCookStep(*it);
-    item->SetClickCallback([self](CookStepItem* tapped) {
-      if (!self) return;
+    item->SetClickCallback(clay::Owned(this, [this](CookStepItem* tapped) {
       if (KitchenGuide::IsNeedGuide()) CharacterSoundControl::StopHumanVoiceLoop();
-      if (self->_selectStepCallback) self->_selectStepCallback(tapped);
-    });
+      if (_selectStepCallback) _selectStepCallback(tapped);
+    }));
     _cookStepItemList.emplace_back(item);
   }
   if (clay::Object* o = Make(CookStepItemOriTemplate, StepListParent.Get()))
@@ -158,8 +157,7 @@ void OrderManager::DoneStep(CookStepItem* item, float score) {
     if (auto* kitchen = CookManager::Current()) kitchen->OnIsGotNothingToDoButCutStep(false);
     if (_doneDishCallback) _doneDishCallback(FinalScore());
   } else {
-    clay::Ref<OrderManager> self(this);
-    clay::DelayedCall(this, 0.1f, [self] {
+    clay::DelayedCall(this, 0.1f, [] {
       if (KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided())
         CharacterSoundControl::PlaySelectNewStepGuide(KitchenGuide::ChefSex());
     });
@@ -328,16 +326,10 @@ void OrderManager::ShowWithChooseAssistants(int level, std::function<void(bool)>
   auto* kitchen = CookManager::Current();
   _assistantType = AssistantFor(kitchen ? kitchen->RestaurantType : Pantrovia::RestaurantType::西式, level,
                                 _assistantType);
-  clay::Ref<OrderManager> self(this);
   if (_chooseAssistantControl) {
     _chooseAssistantControl->Init(level, 0, _assistantType);
-    _chooseAssistantControl->SetCallback(
-        [self] {
-          if (self) self->OnChooseCookByAssistant();
-        },
-        [self] {
-          if (self) self->OnChooseCookBySelf();
-        });
+    _chooseAssistantControl->SetCallback(clay::Owned(this, [this] { OnChooseCookByAssistant(); }),
+                                         clay::Owned(this, [this] { OnChooseCookBySelf(); }));
     _chooseAssistantControl->GetObject().SetActive(true);
     _chooseAssistantControl->ShowButtons(1);
   }
@@ -366,37 +358,32 @@ void OrderManager::OnChooseCookByAssistant() {
   _isCookByAssistant = true;
   auto* kitchen = CookManager::Current();
   float duration = kitchen ? kitchen->AssistantCookDuraiton : 1.833f;
-  clay::Ref<OrderManager> self(this);
   if (_assistantCookControl)
-    _assistantCookControl->Init(_assistantType, _dish ? _dish->DishPicture : nullptr, duration, [self] {
-      if (self) self->OnClickAssistantDish();
-    });
+    _assistantCookControl->Init(_assistantType, _dish ? _dish->DishPicture : nullptr, duration,
+                                clay::Owned(this, [this] { OnClickAssistantDish(); }));
   std::string name = _dish ? _dish->DishName : std::string();
-  clay::DelayedCall(this, duration, [self, name] {
-    if (!self) return;
+  clay::DelayedCall(this, duration, [this, name] {
     auto* k = CookManager::Current();
     clay::Object* dish = k ? k->AssistantGetDoneDish(name) : nullptr;
-    if (self->_assistantCookControl) self->_assistantCookControl->FinishCook(dish);
+    if (_assistantCookControl) _assistantCookControl->FinishCook(dish);
   });
   if (_chooseCookWayCallback) _chooseCookWayCallback(true);
 }
 
 void OrderManager::OnChooseCookBySelf() {
-  clay::Ref<OrderManager> self(this);
   if (Background)
-    MoveBy(*Background, glm::vec3(0, StepListOffset.y, 0), 0.3f, this).OnComplete([self] {
-      if (!self || !self->Background) return;
-      clay::Tween::Scale(*self->Background, 0.f, 0.3f).SetOwner(self.Get());
+    MoveBy(*Background, glm::vec3(0, StepListOffset.y, 0), 0.3f, this).OnComplete([this] {
+      if (!Background) return;
+      clay::Tween::Scale(*Background, 0.f, 0.3f).SetOwner(this);
       if (auto* board = AllOrderManager::Current()) board->ShowPeopleCount();
     });
   if (auto* board = AllOrderManager::Current()) board->HideBlackBackground();
-  auto opened = [self] {
-    if (!self) return;
-    self->RefreshSteps();
-    self->SetStepItemClickable(true);
+  auto opened = clay::Owned(this, [this] {
+    RefreshSteps();
+    SetStepItemClickable(true);
     if (auto* kitchen = CookManager::Current()) kitchen->StartCookFromOrder();
-    self->ShakeItems(false);
-  };
+    ShakeItems(false);
+  });
   clay::Object* line = StepListParent ? StepListParent->GetObject().Parent() : nullptr;
   if (line)
     MoveBy(line->GetTransform(), StepListOffset, 0.3f, this).OnComplete(opened);

@@ -3,6 +3,7 @@
 #include <glm/gtx/string_cast.hpp>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -105,7 +106,6 @@ void ReminderControl::SlideIn(std::function<void()> arrived) {
 }
 
 void ReminderControl::SlideOutThenHide() {
-  clay::Ref<ReminderControl> self(this);
   if (!_rt) {
     Hide(true);
     return;
@@ -115,9 +115,7 @@ void ReminderControl::SlideOutThenHide() {
                .SetDelay(kSlideBackDelay)
                .SetEase(clay::Ease::InBack)
                .SetOwner(this)
-               .OnComplete([self] {
-                 if (self) self->Hide(true);
-               });
+               .OnComplete(clay::Owned(this, [this] { Hide(true); }));
 }
 
 void ReminderControl::Show(const std::string& typeName, bool isOverTime) {
@@ -136,17 +134,14 @@ void ReminderControl::Show(const std::string& typeName, bool isOverTime) {
   _reminderAnim = _reminder ? _reminder->GetObject().GetComponentInChildren<clay::Animator>() : nullptr;
   if (_reminderAnim && _reminderAnim->HasParameter("Idle")) _reminderAnim->SetTrigger("Idle");
   NoteReminderAndSet();
-  clay::Ref<ReminderControl> self(this);
-  SlideIn([self] {
-    if (!self) return;
-    SetHappyTalk(self->_reminderAnim.Get(), true);
-    float voice = CharacterSoundControl::PlayWaiterPushOrder(KitchenType(), self->_isOverTime);
-    self->_currentDelayTween = clay::DelayedCall(self.Get(), std::max(voice, 0.f), [self] {
-      if (!self) return;
-      SetHappyTalk(self->_reminderAnim.Get(), false);
-      self->SlideOutThenHide();
+  SlideIn(clay::Owned(this, [this] {
+    SetHappyTalk(_reminderAnim.Get(), true);
+    float voice = CharacterSoundControl::PlayWaiterPushOrder(KitchenType(), _isOverTime);
+    _currentDelayTween = clay::DelayedCall(this, std::max(voice, 0.f), [this] {
+      SetHappyTalk(_reminderAnim.Get(), false);
+      SlideOutThenHide();
     });
-  });
+  }));
 }
 
 void ReminderControl::Show(clay::Transform* reminder, const std::string& trigger,
@@ -170,17 +165,14 @@ void ReminderControl::Show(clay::Transform* reminder, const std::string& trigger
   _reminderAnim = _reminder->GetObject().GetComponentInChildren<clay::Animator>();
   NoteReminderAndSet();
   _humanVoiceKey = "am://pantrovia/Voice/" + keyString;
-  clay::Ref<ReminderControl> self(this);
-  SlideIn([self] {
-    if (!self) return;
-    if (self->_reminderAnim) self->_reminderAnim->SetTrigger(self->_trigger);
-    float voice = AudioPlayManager::PlayHumanVoiceSound(self->_humanVoiceKey, true);
-    self->_currentDelayTween = clay::DelayedCall(self.Get(), std::max(voice, 0.f), [self] {
-      if (!self) return;
-      if (self->_reminderAnim) self->_reminderAnim->SetTrigger("Idle");
-      self->SlideOutThenHide();
+  SlideIn(clay::Owned(this, [this] {
+    if (_reminderAnim) _reminderAnim->SetTrigger(_trigger);
+    float voice = AudioPlayManager::PlayHumanVoiceSound(_humanVoiceKey, true);
+    _currentDelayTween = clay::DelayedCall(this, std::max(voice, 0.f), [this] {
+      if (_reminderAnim) _reminderAnim->SetTrigger("Idle");
+      SlideOutThenHide();
     });
-  });
+  }));
 }
 
 void ReminderControl::Hide(bool isShutHumanVoice) {

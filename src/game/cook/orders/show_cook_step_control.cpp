@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 
 namespace Pantrovia::Cook {
@@ -44,11 +45,10 @@ bool ShowCookStepControl::Refresh() {
     item->Init();
     item->SetCookStep(node->Data);
     item->SetReadyToCook(false);
-    clay::Ref<ShowCookStepControl> self(this);
     std::shared_ptr<const CookStep> step = node->Data;
-    item->SetClickCallback([self, step](CookStepItem*) {
-      if (self && self->_clickCookStepCallback) self->_clickCookStepCallback(*step);
-    });
+    item->SetClickCallback(clay::Owned(this, [this, step](CookStepItem*) {
+      if (_clickCookStepCallback) _clickCookStepCallback(*step);
+    }));
     _currentCookStepList.emplace_back(item);
   }
   return false;

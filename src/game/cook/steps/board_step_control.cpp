@@ -48,11 +48,10 @@ glm::vec2 BoardStepControl::ScreenPoint(glm::vec3 world) {
 
 void BoardStepControl::SlideBy(clay::Transform& t, glm::vec3 by, float seconds,
                                std::function<void()> arrive) {
-  clay::Ref<BoardStepControl> self(this);
   clay::Tween::Move(t, t.Position() + by, seconds)
       .SetOwner(this)
-      .OnComplete([self, arrive = std::move(arrive)] {
-        if (self && !self->IsEnded() && arrive) arrive();
+      .OnComplete([this, arrive = std::move(arrive)] {
+        if (!IsEnded() && arrive) arrive();
       });
 }
 
@@ -134,9 +133,8 @@ void BoardStepControl::DropFoodIn(clay::Object& food, const char* sound) {
   glm::vec3 rest = t.Position();
   t.SetPosition(rest + glm::vec3(0, kDropHeight, 0));
   if (sound) AudioPlayManager::PlayEffectSound(sound);
-  clay::Ref<BoardStepControl> self(this);
-  clay::Tween::Move(t, rest, kDropSeconds).SetEase(clay::Ease::OutBounce).SetOwner(this).OnComplete([self] {
-    if (self && !self->IsEnded()) self->OnFoodReady();
+  clay::Tween::Move(t, rest, kDropSeconds).SetEase(clay::Ease::OutBounce).SetOwner(this).OnComplete([this] {
+    if (!IsEnded()) OnFoodReady();
   });
   PauseProgress();
 }

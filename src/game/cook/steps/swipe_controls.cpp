@@ -145,9 +145,8 @@ void CoverFlourControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
   glm::vec3 rest = t.Position();
   t.SetPosition(rest + glm::vec3(0, kDropHeight, 0));
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01016);
-  clay::Ref<CoverFlourControl> self(this);
-  clay::Tween::Move(t, rest, 0.3f).SetEase(clay::Ease::OutCirc).SetOwner(this).OnComplete([self] {
-    if (self && !self->IsEnded()) self->OnFoodReady();
+  clay::Tween::Move(t, rest, 0.3f).SetEase(clay::Ease::OutCirc).SetOwner(this).OnComplete([this] {
+    if (!IsEnded()) OnFoodReady();
   });
   Later(0.15f, [this] {
     if (FlourEffect) FlourEffect->Play();
@@ -194,8 +193,8 @@ void CoverFlourControl::OnDragDirection() {
       },
       1.f, 0.5f)
       .SetEase(clay::Ease::Linear)
-      .OnComplete([this, self = clay::Ref<CoverFlourControl>(this)] {
-        if (!self || IsEnded()) return;
+      .OnComplete([this] {
+        if (IsEnded()) return;
         _isBusy = false;
         if (MayShowHint() && !_isInteracting) ShowGestureHint();
       });

@@ -1,6 +1,7 @@
 #include "game/cook/steps/fry/egg_muffin_controls.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/sequence.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
@@ -371,14 +372,13 @@ void TamagoyakiControl::Roll() {
     PoseRoll(0, from, 0);
   }
   // The roll takes up the sheet as it goes: what is left of the sheet lies beyond it.
-  clay::Ref<TamagoyakiControl> self(this);
   clay::Tween::To<float>(
       this, [] { return 0.f; },
-      [self, from, to](float k) {
-        if (!self) return;
-        self->PoseRoll(k, glm::mix(from, to, k), 540 * k);
-        if (self->EggSpread) self->EggSpread->SetLocalScale({1, 1, std::max(1 - k, 0.01f)});
-      },
+      clay::Owned(this,
+                  [this, from, to](float k) {
+                    PoseRoll(k, glm::mix(from, to, k), 540 * k);
+                    if (EggSpread) EggSpread->SetLocalScale({1, 1, std::max(1 - k, 0.01f)});
+                  }),
       1.f, kRollSeconds)
       .SetEase(clay::Ease::InOutQuad)
       .OnComplete(Gate([this, to] {

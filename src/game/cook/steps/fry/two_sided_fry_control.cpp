@@ -86,12 +86,7 @@ void TwoSidedFryControl::InitSides() {
   _redStartPercent = std::min(bar->GetColorStartPercent(BarBlockColor::红), 0.999f);
   bar->AddUpdateCallback(this, Gate([this](float p) { UpdateLooks(p); }));
   if (HintsWanted()) {
-    clay::Ref<CookStepControlBase> self(this);
-    bar->SetPointHalfGreenCallback(
-        [self] {
-          if (self && !self->IsEnded()) self->OnPointHalfGreen();
-        },
-        StepLessons::IsTutorialLesson());
+    bar->SetPointHalfGreenCallback(Gate([this] { OnPointHalfGreen(); }), StepLessons::IsTutorialLesson());
   }
   _isBoy = KitchenGuide::ChefSex() != KitchenGuide::CharacterSex::女;
 }

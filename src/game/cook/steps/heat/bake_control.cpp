@@ -99,14 +99,12 @@ void BakeControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
   _currentFryState = TransitionStart;
   _oven->SetButtonEventCallback(Gate([this] { OnPressButton(); }), Gate([this] { OnUpButton(); }));
   _isOvenPlaying = true;
-  clay::Ref<BakeControl> self(this);
-  _oven->GetReadyToBake([self] {
-    if (!self || self->IsEnded()) return;
-    self->_isOvenPlaying = false;
-    if (self->_dragGesture) self->_dragGesture->SetEnabled(true);
-    self->_isNeedShowGestureHint = true;
-    self->ShowGestureHint();
-  });
+  _oven->GetReadyToBake(Gate([this] {
+    _isOvenPlaying = false;
+    if (_dragGesture) _dragGesture->SetEnabled(true);
+    _isNeedShowGestureHint = true;
+    ShowGestureHint();
+  }));
 }
 
 void BakeControl::RunTimeline(std::vector<std::pair<float, std::function<void()>>> steps) {
@@ -162,16 +160,15 @@ void BakeControl::OnDragUp() {
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01008);
   _isOvenPlaying = true;
   _oven->PutBakingTrayIn();
-  clay::Ref<BakeControl> self(this);
   RunTimeline({
-      {0.8f, [self] { self->_oven->CloseOven(false); }},
+      {0.8f, [this] { _oven->CloseOven(false); }},
       {0.8f,
-       [self] {
-         if (self->IsSuspend)
-           self->_isGoOnStart = true;
+       [this] {
+         if (IsSuspend)
+           _isGoOnStart = true;
          else
-           self->StartBaking();
-         self->_isOvenPlaying = false;
+           StartBaking();
+         _isOvenPlaying = false;
        }},
   });
 }
@@ -245,18 +242,17 @@ void BakeControl::SetDone(float score) {
   _oven->OpenOven();
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01012);
   if (auto& puff = _isBurn ? _oven->BurnOpenEffect : _oven->NormalOpenEffect) puff->SetActive(true);
-  clay::Ref<BakeControl> self(this);
   RunTimeline({
-      {0.8f, [self] { self->_oven->GetBakingTrayOut(); }},
+      {0.8f, [this] { _oven->GetBakingTrayOut(); }},
       {1.2f,
-       [self] {
-         if (self->BakingTray) clay::Object::Destroy(&self->BakingTray->GetObject());
-         self->_oven->CloseOven(true);
+       [this] {
+         if (BakingTray) clay::Object::Destroy(&BakingTray->GetObject());
+         _oven->CloseOven(true);
        }},
       {0.8f,
-       [self] {
-         self->_isOvenPlaying = false;
-         self->DoneStep();
+       [this] {
+         _isOvenPlaying = false;
+         DoneStep();
        }},
   });
 }

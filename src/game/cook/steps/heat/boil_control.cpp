@@ -96,7 +96,6 @@ void BoilControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBase* 
     SetLayerTree(soup, kCookingLayer);
     _gesture = soup.GetComponent<GestureEvent>();
     if (!_gesture) _gesture = soup.AddComponent<GestureEvent>();
-    clay::Ref<BoilControl> self(this);
     _gesture->AddCallback(Gate([this](clay::PointerEventData& e) { OnBaseDown(&e); }),
                           Gate([this](clay::PointerEventData& e) { OnDrag(e); }),
                           Gate([this](clay::PointerEventData& e) { OnUp(e); }));

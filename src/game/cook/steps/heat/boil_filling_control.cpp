@@ -45,30 +45,29 @@ void BoilWithFillingControl::Init(std::shared_ptr<const CookStep> cookStep, Cook
   if (IsEnded() || !box) return;
   PauseProgress();
   if (auto* bar = Bar()) bar->Hide();
-  clay::Ref<BoilWithFillingControl> self(this);
   clay::Tween::Move(*box, box->Position() - glm::vec3(0, kRise, 0), kSlideSeconds)
       .SetOwner(this)
-      .OnComplete([self] {
-        if (!self || self->IsEnded()) return;
-        clay::Transform* c = self->Container();
+      .OnComplete([this] {
+        if (IsEnded()) return;
+        clay::Transform* c = Container();
         if (!c) return;
-        self->_isLanded = true;
+        _isLanded = true;
         clay::Object& o = c->GetObject();
-        self->_dragObjGesture = o.GetComponent<DragObjectGesture>();
-        if (!self->_dragObjGesture) self->_dragObjGesture = o.AddComponent<DragObjectGesture>();
-        DragObjectGesture& g = *self->_dragObjGesture;
+        _dragObjGesture = o.GetComponent<DragObjectGesture>();
+        if (!_dragObjGesture) _dragObjGesture = o.AddComponent<DragObjectGesture>();
+        DragObjectGesture& g = *_dragObjGesture;
         g.SetDragObject(c, false);
         // It slides at its own height, so held over the pot on screen it is over the pot.
         g.SetPlane({glm::vec3(0, 1, 0), c->Position()});
         g.DragLayer = kDragLayer;
         g.SetIsChangeLayer(true);
-        g.SetCallbacks(self->Gate([s = self.Get()] { s->OnDownContainer(); }),
-                       self->Gate([s = self.Get()](clay::PointerEventData&) { s->OnDragContainer(); }),
-                       self->Gate([s = self.Get()] { s->OnDropContainer(); }));
-        self->_oriPos = c->Position();
-        self->StartShake(true);
-        g.SetEnabled(!self->IsSuspend);
-        self->OnContainerLanded();
+        g.SetCallbacks(Gate([this] { OnDownContainer(); }),
+                       Gate([this](clay::PointerEventData&) { OnDragContainer(); }),
+                       Gate([this] { OnDropContainer(); }));
+        _oriPos = c->Position();
+        StartShake(true);
+        g.SetEnabled(!IsSuspend);
+        OnContainerLanded();
       });
 }
 
@@ -124,33 +123,32 @@ void BoilWithFillingControl::OnDropContainer() {
   _isPouring = false;
   OnStopPour(true);
   if (!box) return;
-  clay::Ref<BoilWithFillingControl> self(this);
   if (_isDonePour) {
-    Later(0.1f, [self] {
-      clay::Transform* c = self->Container();
+    Later(0.1f, [this] {
+      clay::Transform* c = Container();
       if (!c) return;
       clay::Tween::Move(*c, c->Position() + glm::vec3(0, kRise, 0), kSlideSeconds)
-          .SetOwner(self.Get())
-          .OnComplete([self] {
-            if (!self || self->IsEnded()) return;
-            self->IsNeedStir = true;
-            self->_isNeedHint = true;
-            self->RemoveContainer();
-            if (self->IsSuspend) {
-              self->_isWaitToStart = true;
+          .SetOwner(this)
+          .OnComplete([this] {
+            if (IsEnded()) return;
+            IsNeedStir = true;
+            _isNeedHint = true;
+            RemoveContainer();
+            if (IsSuspend) {
+              _isWaitToStart = true;
               return;
             }
-            self->StartBoil();
-            self->ShowGestureHint();
-            if (self->_gesture && self->_gesture->IsDown()) self->SpeedUp();
+            StartBoil();
+            ShowGestureHint();
+            if (_gesture && _gesture->IsDown()) SpeedUp();
           });
     });
     return;
   }
-  clay::Tween::Move(*box, _oriPos, kBackSeconds).SetOwner(this).OnComplete([self] {
-    if (!self || self->IsEnded()) return;
-    if (self->_dragObjGesture && !self->IsSuspend) self->_dragObjGesture->SetEnabled(true);
-    self->StartShake(false);
+  clay::Tween::Move(*box, _oriPos, kBackSeconds).SetOwner(this).OnComplete([this] {
+    if (IsEnded()) return;
+    if (_dragObjGesture && !IsSuspend) _dragObjGesture->SetEnabled(true);
+    StartShake(false);
   });
 }
 
@@ -297,10 +295,7 @@ void BoilWithCreamControl::OnStartColor(BarBlockColor color) {
   if (_cooker) _cooker->ShowBurnSmokeEffect(false);
   if (BoilEffectAnim) BoilEffectAnim->SetTrigger("Burn");
   if (auto* bar = Bar()) {
-    clay::Ref<BoilWithCreamControl> self(this);
-    bar->AddUpdateCallback(&_currentMat, [self](float p) {
-      if (self && !self->IsEnded()) self->UpdateMat(p);
-    });
+    bar->AddUpdateCallback(&_currentMat, Gate([this](float p) { UpdateMat(p); }));
   }
 }
 
@@ -329,12 +324,11 @@ void BoilWithSaltControl::OnStartPour() {
 
 void BoilWithSaltControl::PlaySaltSound() {
   if (_saltSound.IsActive()) _saltSound.Kill();
-  clay::Ref<BoilWithSaltControl> self(this);
-  _saltSound = Later(0.3f, [self] {
-    if (!self || !self->_isPouring) return;
+  _saltSound = Later(0.3f, [this] {
+    if (!_isPouring) return;
     float length = AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS01032);
-    self->_saltSound = self->Later(length, [self] {
-      if (self && self->_isPouring) self->PlaySaltSound();
+    _saltSound = Later(length, [this] {
+      if (_isPouring) PlaySaltSound();
     });
   });
 }

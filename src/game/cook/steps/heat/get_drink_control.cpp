@@ -48,11 +48,7 @@ void GetDrinkControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBa
       if (auto tmpl = clay::Resources::Load<clay::Object>(IceCubesList[size_t(k - 1)]))
         clay::Object::Instantiate(*tmpl, &IceCubeParent->GetObject());
   }
-  clay::Ref<GetDrinkControl> self(this);
-  if (auto* bar = Bar())
-    bar->SetStartColorCallback([self](BarBlockColor c) {
-      if (self && !self->IsEnded()) self->OnPointColor(c);
-    });
+  if (auto* bar = Bar()) bar->SetStartColorCallback(Gate([this](BarBlockColor c) { OnPointColor(c); }));
   _riseFactor = float(100 / std::max(PressCount, 1));
   _dmCooker = dynamic_cast<DrinkMachineCooker*>(Place()->Cooker.Get());
   if (!_dmCooker) {
@@ -192,11 +188,7 @@ void GetSakeControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlaceBas
                    Place()->GetObject().Name());
     return;
   }
-  clay::Ref<GetSakeControl> self(this);
-  if (auto* bar = Bar())
-    bar->SetStartColorCallback([self](BarBlockColor c) {
-      if (self && !self->IsEnded()) self->OnPointColor(c);
-    });
+  if (auto* bar = Bar()) bar->SetStartColorCallback(Gate([this](BarBlockColor c) { OnPointColor(c); }));
   _riseFactor = 100.f / float(std::max(PressCount, 1));
   SetLayerTree(_sakePot->GetObject(), kCookingLayer);
   _cupPoint = _sakePot->UseCupPoint();

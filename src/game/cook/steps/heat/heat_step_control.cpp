@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/guide/step_lessons.h"
@@ -20,15 +21,10 @@ bool HeatStepControl::WireHeatBar() {
     clay::LogError("步骤 '{}' needs the dial: a heat step's bar must be horizontal", StepName());
     return false;
   }
-  clay::Ref<HeatStepControl> self(this);
-  bar->SetStartColorCallback([self](BarBlockColor color) {
-    if (self && !self->IsEnded()) self->OnStartColor(color);
-  });
+  bar->SetStartColorCallback(Gate([this](BarBlockColor color) { OnStartColor(color); }));
   _greenStartPercent = bar->GetColorStartPercent(BarBlockColor::绿);
   _redStartPercent = bar->GetColorStartPercent(BarBlockColor::红);
-  bar->AddUpdateCallback(this, [self](float p) {
-    if (self && !self->IsEnded()) self->UpdateMaterial(p);
-  });
+  bar->AddUpdateCallback(this, Gate([this](float p) { UpdateMaterial(p); }));
   return true;
 }
 
@@ -95,10 +91,7 @@ void HeatStepControl::SlowDown() {
 
 void HeatStepControl::WaitToShowHint() {
   CancelHintWait();
-  clay::Ref<HeatStepControl> self(this);
-  _hintWait = Later(kHintDelay, [self] {
-    if (self) self->ShowGestureHint();
-  });
+  _hintWait = Later(kHintDelay, clay::Owned(this, [this] { ShowGestureHint(); }));
 }
 
 bool HeatStepControl::ShowIdleHint() {
@@ -142,10 +135,7 @@ bool HeatStepControl::PlayInTurn(const std::string& first, const std::string& se
   float length = AudioPlayManager::PlayEffectSound(_soundIndex == 1 ? first : second);
   _soundIndex = _soundIndex == 1 ? 2 : 1;
   _isPlayingSound = true;
-  clay::Ref<HeatStepControl> self(this);
-  Later(std::max(length, 0.05f), [self] {
-    if (self) self->_isPlayingSound = false;
-  });
+  Later(std::max(length, 0.05f), clay::Owned(this, [this] { _isPlayingSound = false; }));
   return true;
 }
 
