@@ -53,7 +53,7 @@ end
 --- An empty rectangle holding children: W.group("Looks", { ... }, { active = false }).
 function W.group(name, children, t)
   t = t or {}
-  return T.object { name, active = t.active, scale = t.scale, at = t.at,
+  return T.object { name, active = t.active, scale = t.scale, at = t.at, rot = t.rot,
     rect(t.anchor or { .5, .5 }, t.pos or { 0, 0 }, t.size or { 0, 0 },
          { anchorMin = t.anchorMin or (t.fill and { 0, 0 }), anchorMax = t.anchorMax or (t.fill and { 1, 1 }) }),
     t.components or {}, children }

@@ -30,6 +30,34 @@ local function board()
                                                              PoolItemParent = "Screen/Board/Minus", PoolManager = "Screen/Board/Minus" } } })
 end
 
+-- The flyer's invitation: the player's chef in a versus pose on a card, a breathing play button to go to
+-- a mini-game and a close button to stay.
+local function invitation()
+  local star = theme .. "star"
+  return W.group("Invite", {
+    W.full("Mask", nil, { color = { .03, .03, .12, .55 }, touch = true, active = false }),
+    W.group("Panel", {
+      W.image("Card", theme .. "panel", { .5, .5 }, { 0, 10 }, { 620, 460 }, { type = "Sliced" }),
+      W.image("Star1", star, { .5, .5 }, { -250, 190 }, { 80, 80 }, { rot = { 0, 0, 15 } }),
+      W.image("Star2", star, { .5, .5 }, { 250, 190 }, { 80, 80 }, { rot = { 0, 0, -15 } }),
+      W.image("Glow", "frontend/loading_art/glow", { .5, .5 }, { 150, 60 }, { 320, 320 }),
+      -- The mini-games' airship, as the map shows it, names where the play button leads.
+      W.group("Airship", { W.model("Ship", "map/airship", { 0, 0, 0 }, 1, { rot = { 0, 130, 0 },
+        components = { C.IdleMotion { pulse = .03, period = 2.4 } } }) },
+        { pos = { 150, 70 }, at = { 150, 70, -900 }, scale = 95 }),
+      W.image("Confirm", theme .. "button_play", { .5, .5 }, { 150, -90 }, { 150, 150 },
+              { touch = true, components = { C.CommonUIButtonBase {} } }),
+      W.image("Cancel", theme .. "button_close", { .5, .5 }, { 290, 220 }, { 96, 96 },
+              { touch = true, components = { C.CommonUIButtonBase {} } }),
+    }, { active = false }),
+    -- The chef stands on the card while it is open (its point stays awake so the chef can be made).
+    W.group("Chef", {}, { pos = { -140, -170 }, at = { -140, -170, -900 }, scale = 250, rot = { 0, 180, 0 } }),
+  }, { fill = true, components = { C.AscendStarLittlegamePanelControl {
+    ConfrimButton = "Screen/Invite/Panel/Confirm", CancelButton = "Screen/Invite/Panel/Cancel",
+    Panel = "Screen/Invite/Panel", Mask = "Screen/Invite/Mask", BoxCollider = "Block",
+    CharacterInitPoint = "Screen/Invite/Chef" } } })
+end
+
 --- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)`.
 function M.scene(name, restaurant, building)
   local buildings, paths = {}, {}
@@ -41,21 +69,25 @@ function M.scene(name, restaurant, building)
   return T.scene { name = name, T.object { "夜景",
     T.object { "Moonlight", rot = { 40, 160, 0 }, C.Light { intensity = .45 } },
     T.object { "Night Camera", at = { 1.2, 2.7, 16 }, rot = { 8, 184, 0 }, tag = "MainCamera",
-      C.Camera { fieldOfView = 40, nearClip = .2, farClip = 90, background = { .07, .09, .24, 1 } } },
+      C.Camera { fieldOfView = 40, nearClip = .2, farClip = 90, background = { .07, .09, .24, 1 } },
+      C.PhysicsRaycaster {} },
     T.object { "Night",
       C.AscendStarRestManager { RestaurantType = restaurant, BoardControl = "Screen", Buildings = paths,
         ManCharacterPoint = "Marks/ManPoint", GirlCharacterPoint = "Marks/GirlPoint", BlackMask = "Screen/Black",
-        SenderInitPoint = "Marks/Sender", SendFlyerPoint = "Marks/Send", MoveEndPoint = "Marks/RideOff",
+        PanelControl = "Screen/Invite", SenderInitPoint = "Marks/Sender", SendFlyerPoint = "Marks/Send", MoveEndPoint = "Marks/RideOff",
         FlyerFallPoint = "Marks/FlyerFall" },
       T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
       table.unpack(buildings),
     },
+    -- While the invitation is open this keeps taps off the street (the interface's layer: a tap there
+    -- takes no time off).
+    T.object { "Block", at = { 1.2, 2.7, 14 }, layer = 5, C.BoxCollider { enabled = false, size = { 20, 12, .1 } } },
     T.object { "Marks",
       T.object { "ManPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
       T.object { "GirlPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
-      T.object { "Sender", at = { -9, 0, 12.6 }, rot = { 0, 90, 0 } },
-      T.object { "Send", at = { 0, 0, 12.6 } },
-      T.object { "RideOff", at = { 12, 0, 12.6 } },
+      T.object { "Sender", at = { -9, 0, 11 }, rot = { 0, 90, 0 } },
+      T.object { "Send", at = { .6, 0, 11 } },
+      T.object { "RideOff", at = { 12, 0, 11 } },
       T.object { "FlyerFall", at = { 1.4, .02, 9.6 } },
     },
     T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
@@ -66,6 +98,7 @@ function M.scene(name, restaurant, building)
               { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
       W.image("Moon", "frontend/loading_art/moon", { 1, 1 }, { -150, -110 }, { 130, 130 }),
       board(),
+      invitation(),
       W.full("Black", nil, { color = { 0, 0, 0, 1 } }),
     },
   } }

@@ -13,8 +13,12 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
+#include "game/frontend/download/yumbria_downloader.h"
+#include "game/littlegame/cook_game_start_manager.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
+#include "game/progression/rest/ascend_star_littlegame_panel.h"
 #include "game/progression/rest/ascend_star_rest_manager.h"
+#include "game/progression/rest/ascend_star_sender.h"
 
 using Pantrovia::Ascend::AscendStarRestManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -141,6 +145,76 @@ TEST_F(RestNightPlay, TheMapSendsThePlayerToTheRestWhichCountsOnThroughARestart)
   EXPECT_LE(Night()->CurrentTime(), 600);
   EXPECT_GT(Night()->CurrentTime(), 0);
   EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->IsResting);
+}
+
+TEST_F(RestNightPlay, OnALongRestTheRiderDropsAFlyerWhoseInvitationPlaysAMiniGame) {
+  WaitForTitle();
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetIsUnlockLittleGame(true);
+  PlayerStorageData::SetIsGetLittlegameClickGuide(true);  // the airship's lesson was played before
+  // Nine games offered lately: the invitation can only be to the tenth, pull radishes.
+  auto games = PlayerStorageData::LittleGameData();
+  games->IsEnterBaLuoBo = true;
+  games->UsedLittleGameTypeName = {"爆米花",       "日式料理", "食物摆盘", "接水果", "切蔬菜",
+                                   "传送带切东西", "做三明治", "火锅",     "切萝卜"};
+  PlayerStorageData::SetLittleGameData(games);
+  Restart();
+  ASSERT_TRUE(UntilScene(kMap, 1800));
+  auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+  downloader->StartDownload(Pantrovia::DownloadItemType::小游戏, {}, {}, {}, {});
+  ASSERT_TRUE(
+      StepUntil([&] { return downloader->IsDownSuccess(Pantrovia::DownloadItemType::小游戏); }, 60 * 60))
+      << "the mini-games' package never came";
+  Rest(300, 0);
+  Run("step 120");
+  ASSERT_TRUE(TapWhenStill("Western/Model/Tap", 600));
+  ASSERT_TRUE(UntilScene("西式餐厅外景-夜晚", 900));
+  Run("step 30");
+  auto* night = Night();
+  ASSERT_TRUE(night && night->SenderControl) << "a long rest brings the rider";
+  auto& rider = *night->SenderControl;
+  ASSERT_TRUE(StepUntil([&] { return rider.HasThrown(); }, 60 * 12)) << "the rider never threw";
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1680, 720}, std::pair{1280, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("rider_{}x{}", w, h));
+  }
+  ASSERT_TRUE(StepUntil([&] { return rider.FlyerLanded(); }, 120));
+  // A tap on the flyer takes no time off and opens the invitation.
+  auto* camera = night->BoardControl->MainCamera.Get();
+  glm::vec3 at = camera->WorldToScreenPoint(rider.FlyerAnima->GetTransform().Position());
+  int before = night->CurrentTime();
+  Tap({int(at.x), 720 - int(at.y)}, 60);
+  ASSERT_TRUE(night->PanelControl->IsOpen()) << "the flyer's tap opens the invitation";
+  EXPECT_GE(night->CurrentTime(), before - 2) << "the flyer's tap takes no second off";
+  Run("step 60");
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1680, 720}, std::pair{1280, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("invitation_{}x{}", w, h));
+  }
+  int left = night->CurrentTime();
+  ASSERT_TRUE(TapWhenStill("Invite/Panel/Confirm", 120));
+  EXPECT_EQ(Pantrovia::CookGameStartManager::Instance()->CurrentMode, Pantrovia::GameMode::挑战模式);
+  EXPECT_EQ(PlayerStorageData::LittleGameData()->GameType, Pantrovia::LittleGameType::拔萝卜大赛);
+  EXPECT_TRUE(PlayerStorageData::LittleGameData()->UsedLittleGameTypeName.empty())
+      << "ten offers empty the list";
+  // The child plays the game to its result; its corner leads back to the map, and the map to the night.
+  ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "(副本)拔萝卜"; }, 60 * 60));
+  Run("goal littlegame 拔萝卜大赛 challenge");
+  for (int i = 0; i < 60 * 300 && !Target("Result/Buttons/Next"); i += 60) Run("play 60");
+  ASSERT_TRUE(Target("Result/Buttons/Next")) << "the game never reached its result";
+  Run("goal restaurant");
+  for (int i = 0; i < 60 * 400 && Run("step 0")["scene"] != "西式餐厅外景-夜晚"; i += 60) Run("play 60");
+  ASSERT_EQ(Run("step 0")["scene"], "西式餐厅外景-夜晚") << "the night never came back";
+  Run("step 30");
+  ASSERT_TRUE(Night());
+  EXPECT_LT(Night()->CurrentTime(), left - 40) << "the rest counted on through the game";
+  EXPECT_GT(Night()->CurrentTime(), 0);
+  EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "game/progression/menu/new_food_menu_item.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 #include "game/progression/rest/ascend_star_board.h"
+#include "game/progression/rest/ascend_star_littlegame_panel.h"
 #include "game/progression/rest/ascend_star_rest_manager.h"
+#include "game/progression/rest/ascend_star_sender.h"
 
 namespace Pantrovia {
 
@@ -41,6 +43,9 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Ascend::AscendStarCutTimeItem>(m, "Pantrovia.AscendStarCutTimeItem");
   clay::RegisterComponent<Ascend::AscendStarTimeControl>(m, "Pantrovia.AscendStarTimeControl");
   clay::RegisterComponent<Ascend::AscendStarBoardControl>(m, "Pantrovia.AscendStarBoardControl");
+  clay::RegisterComponent<Ascend::AscendStarSenderControl>(m, "Pantrovia.AscendStarSenderControl");
+  clay::RegisterComponent<Ascend::AscendStarLittlegamePanelControl>(
+      m, "Pantrovia.AscendStarLittlegamePanelControl");
   clay::RegisterComponent<Ascend::AscendStarRestManager>(m, "Pantrovia.AscendStarRestManager");
   clay::Register<Draw::DrawItemConfig>(m, "Pantrovia.Draw.DrawItemConfig");
   clay::Register<Draw::DrawItemsConfig>(m, "Pantrovia.Draw.DrawItemsConfig");

@@ -119,10 +119,12 @@ bool AscendStarBoardControl::TapCounts(glm::vec2 screen) const {
       }
     }
   }
-  if (clay::EventSystem::IsPointerOverObject()) {
-    clay::LogError("点击UI！");
-    return false;
-  }
+  // The interface takes its own taps (the invitation, its buttons); the street's own things do not count.
+  for (const auto& hit : clay::EventSystem::RaycastAll(screen))
+    if (hit.object && (hit.object->GetTransform().IsRect() || hit.object->Layer() == kUILayer)) {
+      clay::LogError("点击UI！");
+      return false;
+    }
   return true;
 }
 

@@ -13,7 +13,10 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/frontend/loading/scene_loading_manager.h"
+#include "game/progression/rest/ascend_star_littlegame_panel.h"
+#include "game/progression/rest/ascend_star_sender.h"
 #include "game/progression/restaurant_record.h"
 
 namespace Pantrovia::Ascend {
@@ -88,6 +91,7 @@ void AscendStarRestManager::Start() {
     if (Buildings[i]) Buildings[i]->SetActive(int(i) == int(RestaurantLevel));
   _isResting = _currentRestraurantData->IsResting;
   InitRestTime();
+  if (SenderComes(_currentTime)) StartSender();
   CharacterSoundControl::PlayRestVoice(sex, false);
   if (BoardControl)
     BoardControl->InitData(
@@ -162,9 +166,37 @@ void AscendStarRestManager::OutRestSceneCallback() {
   SaveData();
 }
 
+bool AscendStarRestManager::SenderComes(int secondsLeft) {
+  if (secondsLeft < kSenderLeast || !PlayerStorageData::IsUnlockLittleGame()) return false;
+  auto* downloader = YumbriaDownloader::Instance();
+  return downloader && downloader->IsDownSuccess(DownloadItemType::小游戏);
+}
+
+void AscendStarRestManager::StartSender() {
+  if (PanelControl) PanelControl->InitPanel();
+  auto tpl = ResourcesLoader::LoadSenderTemplate();
+  if (!tpl || !SenderInitPoint) {
+    clay::LogError("发单员 is missing from the mini-game package: the long rest goes without its rider");
+    return;
+  }
+  clay::Object* rider = Utility::InstantiateGO(tpl.get(), SenderInitPoint.Get(), glm::vec3(0), true, false);
+  if (!rider) return;
+  rider->GetTransform().SetLocalEulerAngles(glm::vec3(0));
+  rider->GetTransform().SetLocalScale(glm::vec3(1));
+  rider->SetActive(true);
+  SenderControl = rider->GetComponent<AscendStarSenderControl>();
+  if (!SenderControl) return;
+  SenderControl->SetFlyerClickCallback([this] { OnClickFlyerCallback(); });
+  SenderControl->SendFlyerPoint = SendFlyerPoint;
+  SenderControl->MoveEndPoint = MoveEndPoint;
+  SenderControl->FlyerFallPoint = FlyerFallPoint;
+  SenderControl->StartMove(kSenderDelay);
+}
+
 void AscendStarRestManager::OnClickFlyerCallback() {
   CollectingManager::SendEvent(EventCollectType::休业传单_点击);
   clay::LogInfo("点击传单");
+  if (PanelControl) PanelControl->ShowPanel([this] { OutRestSceneCallback(); });
 }
 
 void AscendStarRestManager::OnApplicationFocus(bool focused) {

@@ -27,6 +27,8 @@ class AscendStarRestManager : public Singleton<AscendStarRestManager> {
  public:
   /// Seconds left at or above which the flyer rider comes.
   static constexpr int kSenderLeast = 90;
+  /// Seconds after the night opens before the rider sets off.
+  static constexpr float kSenderDelay = 3;
   /// Seconds left below which a rest is as good as over: the world map and the street's night go
   /// straight on to the morning.
   static constexpr int kRestSlack = 10;
@@ -54,6 +56,9 @@ class AscendStarRestManager : public Singleton<AscendStarRestManager> {
                         int64_t now);
   /// Whether `record` rests with more than the slack left at `now`: its night scene is then shown.
   static bool ShowsRestNight(const Data::Restaurant::RestaurantData& record, int64_t now);
+  /// Whether the flyer rider comes on a rest with `secondsLeft` to go: a long one, with the mini-games
+  /// unlocked and their package downloaded.
+  static bool SenderComes(int secondsLeft);
   /// The night scene of `type`'s rest.
   static const char* NightScene(Pantrovia::RestaurantType type);
 
@@ -73,6 +78,7 @@ class AscendStarRestManager : public Singleton<AscendStarRestManager> {
 
  private:
   void CreateChef();
+  void StartSender();
   static int64_t Now();
 
   std::shared_ptr<Data::Restaurant::RestaurantData> _currentRestraurantData;
@@ -86,8 +92,9 @@ class AscendStarRestManager : public Singleton<AscendStarRestManager> {
 
  public:
   BOOST_DESCRIBE_CLASS(AscendStarRestManager, (Singleton<AscendStarRestManager>),
-                       (RestaurantType, BoardControl, SenderInitPoint, SendFlyerPoint, MoveEndPoint,
-                        FlyerFallPoint, Buildings, ManCharacterPoint, GirlCharacterPoint, BlackMask),
+                       (RestaurantType, BoardControl, PanelControl, SenderInitPoint, SendFlyerPoint,
+                        MoveEndPoint, FlyerFallPoint, Buildings, ManCharacterPoint, GirlCharacterPoint,
+                        BlackMask),
                        (), (_currentTargetTime, _currentTime, _isResting))
 };
 
