@@ -91,7 +91,8 @@ class InnKitchen : public HandsFixture<> {
   /// Presses the bar's Done and returns the step's score.
   std::optional<float> Done(CookStepControlBase& step) {
     if (!Pantrovia::Drive::PressDone(*this, step)) return std::nullopt;
-    for (int frame = 0; frame < 120; ++frame) {
+    // The oven closes its door before it reports.
+    for (int frame = 0; frame < 300; ++frame) {
       for (auto& info : CookManager::Current()->StepInfos())
         if (info->result) return info->result->Score;
       Step(1);
@@ -284,6 +285,29 @@ const Row kRows[] = {
     {"倒清酒", "YL1", Pantrovia::CookType::饮料机, "清酒壶"},
     {"刷鸡腿", "C01", Pantrovia::CookType::切},
     {"刷鳗鱼", "C01", Pantrovia::CookType::切},
+    // The inn's own food on the steps the two restaurants share.
+    {"切萝卜", "C15", Pantrovia::CookType::切},
+    {"切豆腐", "C01", Pantrovia::CookType::切},
+    {"切卷心菜", "C02", Pantrovia::CookType::切},
+    {"切鱼", "C01", Pantrovia::CookType::切},
+    {"切蛋丝", "C01", Pantrovia::CookType::切},
+    {"切叉烧", "C01", Pantrovia::CookType::切},
+    {"切洋葱", "C03", Pantrovia::CookType::切},
+    {"猪排裹粉", "C12", Pantrovia::CookType::切},
+    {"搅面糊", "C09", Pantrovia::CookType::切},
+    {"拌土豆泥", "C08", Pantrovia::CookType::切},
+    {"拌肉馅", "C06", Pantrovia::CookType::切},
+    {"打蛋", "C14", Pantrovia::CookType::切},
+    {"煎鸡腿", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"煎麻薯", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"煎豆腐", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"烤鳗鱼", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"煎铜锣烧", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
+    {"煮关东煮", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+    {"煮拉面", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+    {"炸猪排", "YZAS", Pantrovia::CookType::油炸, "A级油炸沙漏"},
+    {"炸可乐饼", "YZAS", Pantrovia::CookType::油炸, "A级油炸沙漏"},
+    {"烤红豆包", "KXAS", Pantrovia::CookType::烤箱, "A级烤箱"},
     {"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
     {"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"},
     {"烤鸡肉串", "TBAS", Pantrovia::CookType::铁板, "A级铁板锅"},

@@ -50,6 +50,7 @@
 #include "game/cook/steps/heat/get_drink_control.h"
 #include "game/cook/steps/mix_controls.h"
 #include "game/cook/steps/swipe_controls.h"
+#include "game/foundation/food/food_item.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/ui/guide_manager.h"
 #include "hands/hands.h"
@@ -814,7 +815,17 @@ INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
 
 }  // namespace
 
-TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishesAreThere) {
+// One row a restaurant: its dish folder holds the fourteen dishes of its menu, each of which can be begun
+// and whose every step finds its bar rows, and its catalogue lists exactly those dishes.
+struct MenuRow {
+  const char* folder;
+  const char* catalogue;
+  std::set<std::string> dishes;
+};
+class KitchenContent : public ::testing::TestWithParam<MenuRow> {};
+
+TEST_P(KitchenContent, EveryStepOfEveryDishHasItsBarRowsAndTheFourteenDishesAreThere) {
+  const MenuRow& menu = GetParam();
   std::filesystem::path content = DrivenGame::BakedContent("kitchen/kitchen.scene");
   ASSERT_FALSE(content.empty()) << "no baked kitchen: build and bake with scripts/build release first";
   auto read = [](const std::filesystem::path& file) {
@@ -826,7 +837,7 @@ TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishe
   auto bars = std::static_pointer_cast<Pantrovia::Cook::CookProgressBarData>(
       read(content / "DataAssets/进度条配置.asset").ptr);
   std::set<std::string> dishes;
-  for (auto& entry : std::filesystem::directory_iterator(content / "DataAssets/西式菜品")) {
+  for (auto& entry : std::filesystem::directory_iterator(content / "DataAssets" / menu.folder)) {
     auto dish = std::static_pointer_cast<Pantrovia::Cook::DishData>(read(entry.path()).ptr);
     dishes.insert(dish->DishName);
     EXPECT_EQ(entry.path().stem().string(), dish->DishName) << "a dish's file is named after it";
@@ -848,8 +859,24 @@ TEST(KitchenContent, EveryStepOfEveryWesternDishHasItsBarRowsAndTheFourteenDishe
     };
     walk(dish->StepList);
   }
-  const std::set<std::string> western{
-      "汉堡薯条", "披萨薯条", "千层肉卷", "三明治",       "炸香蕉配土豆泥", "甜甜圈",     "虾仁意面",
-      "烤鸡",     "炸鱼薯条", "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿",   "肉酱焗意面", "红酒炖牛肉"};
-  EXPECT_EQ(dishes, western);
+  EXPECT_EQ(dishes, menu.dishes);
+  auto catalogue = std::static_pointer_cast<Pantrovia::FoodItemScriptsObject>(
+      read(content / "DataAssets" / (std::string(menu.catalogue) + ".asset")).ptr);
+  std::set<std::string> listed;
+  for (auto& item : catalogue->Items) listed.insert(item.ItemName);
+  EXPECT_EQ(listed, menu.dishes) << "the catalogue lists the menu's dishes by their own names";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, KitchenContent,
+    ::testing::Values(MenuRow{"西式菜品",
+                              "西式",
+                              {"汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥", "甜甜圈",
+                               "虾仁意面", "烤鸡", "炸鱼薯条", "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿",
+                               "肉酱焗意面", "红酒炖牛肉"}},
+                      MenuRow{"日式菜品",
+                              "日式",
+                              {"照烧鸡腿饭", "烤鸡肉串配丸子", "日式麻薯红豆汤", "关东煮", "日式红豆包",
+                               "炸猪排", "海苔豆腐", "日式可乐饼", "生鱼片寿司", "烤鳗鱼盖饭", "红豆铜锣烧",
+                               "肥牛饭", "日式拉面", "玉子烧"}}),
+    [](const auto& info) { return std::string(info.index == 0 ? "Western" : "Japanese"); });

@@ -98,4 +98,45 @@ function board.brush()
   }
 end
 
+-- The foods the inn's cut steps slice, lying along x, standing on y = 0.
+-- A daikon radish, 16 cm, white with its pale green shoulder at +x.
+function board.daikon()
+  local body = S.capsule({ -.075, .022, 0 }, { .065, .024, 0 }, .012, .021)
+  return { kit.clay { shape = body, color = 0xf6f4ea, gloss = .4, cells = 96,
+                      paints = { { S.box(.03, .05, .05, 0):at(.08, .02, 0), 0xcfe6a0, soft = .02 } } },
+           kit.clay { shape = S.union(.004, S.capsule({ .085, .026, 0 }, { .11, .04, .01 }, .004, .003),
+                                      S.capsule({ .085, .026, 0 }, { .108, .034, -.012 }, .004, .003)), color = "green", gloss = .3, cells = 40 } }
+end
+
+-- A block of tofu, 12 by 6 cm and 4 cm high.
+function board.tofu()
+  return { kit.clay { shape = S.box(.06, .02, .03, .003):at(0, .02, 0), color = 0xfaf6ea, gloss = .35, cells = 80 } }
+end
+
+-- A wedge of cabbage lying on its cut side, 13 cm long, its leaves curling round.
+function board.cabbage()
+  local head = S.ellipsoid(.065, .045, .05):noise(18, .003):clip(S.half({ 0, -1, 0 }, 0), .003)
+  local veins = {}
+  for i = -3, 3 do veins[#veins + 1] = S.capsule({ i * .018, .0, -.06 }, { i * .014, .05, .06 }, .0018) end
+  return { kit.clay { shape = head, color = 0xa8d870, gloss = .35, cells = 96, paints = { { S.union(0, veins), 0xe0f2c0, soft = .002 } } } }
+end
+
+-- A block of salmon, 14 cm, orange with pale stripes of fat across it.
+function board.salmon()
+  local block = S.box(.07, .017, .024, .004):at(0, .017, 0)
+  local stripes = {}
+  for i = -4, 4 do stripes[#stripes + 1] = S.box(.0018, .03, .03, 0):place { i * .016, .017, 0, ry = 25 } end
+  return { kit.clay { shape = block, color = 0xff8a4c, gloss = .6, cells = 96, paints = { { S.union(0, stripes), 0xffd8bc, soft = .001 } } } }
+end
+
+-- A thin omelette rolled up to be cut into strips, 12 cm.
+function board.eggRoll()
+  return { kit.clay { shape = S.cylinder(.014, .06, .004):place { rz = 90 }:at(0, .014, 0), color = 0xffd64a, gloss = .5, cells = 80 } }
+end
+
+-- A roll of braised pork, 12 cm, its brown rind round a pale pink inside.
+function board.chashu()
+  return { kit.clay { shape = S.cylinder(.026, .06, .006):place { rz = 90 }:noise(20, .001):at(0, .026, 0), color = 0xa8582a, gloss = .6, cells = 96 } }
+end
+
 return board

@@ -77,4 +77,52 @@ function pan.eggJug()
   }
 end
 
+-- The inn's iron-plate, pot, fryer and oven foods, each standing on y = 0 (or centred, where it turns).
+-- A square of mochi, 5 cm, soft white.
+function pan.mochi()
+  return { kit.clay { shape = S.box(.025, .009, .02, .006):at(0, .009, 0), color = 0xfbf8f2, gloss = .35, cells = 56 } }
+end
+
+-- A slab of tofu to fry, 7 by 4.5 cm.
+function pan.tofuSlab()
+  return { kit.clay { shape = S.box(.035, .01, .022, .002):at(0, .01, 0), color = 0xfaf6ea, gloss = .35, cells = 56 } }
+end
+
+-- A dorayaki pancake, 8 cm across, domed.
+function pan.pancake()
+  return { kit.clay { shape = S.ellipsoid(.04, .008, .04):clip(S.half({ 0, -1, 0 }, 0), .002):at(0, .001, 0), color = 0xf6d890,
+                      gloss = .35, cells = 64 } }
+end
+
+-- A pork cutlet, 12 cm, thick and oval.
+function pan.cutlet()
+  return { kit.clay { shape = S.ellipsoid(.06, .011, .038):noise(24, .0015):at(0, .011, 0), color = 0xf0c8b4, gloss = .3, cells = 72 } }
+end
+
+-- A croquette, 8 cm, a plump oval.
+function pan.croquette()
+  return { kit.clay { shape = S.ellipsoid(.04, .016, .026):noise(30, .001):at(0, .016, 0), color = 0xf2dcaa, gloss = .3, cells = 64 } }
+end
+
+-- A round bun filled with bean paste, 7 cm.
+function pan.bun()
+  return { kit.clay { shape = S.ellipsoid(.035, .024, .035):clip(S.half({ 0, -1, 0 }, 0), .004), color = 0xf6e8c8, gloss = .3, cells = 64,
+                      paints = { { S.sphere(.006):at(0, .024, 0), 0x8a3a30, soft = .002 } } } }
+end
+
+-- The pot's oden: a round of daikon, a boiled egg, a cube of tofu and a fishcake.
+function pan.odenDaikon()
+  return { kit.clay { shape = S.cylinder(.02, .008, .003), color = 0xf4eed8, gloss = .5, cells = 40 } }
+end
+function pan.odenEgg()
+  return { kit.clay { shape = S.ellipsoid(.014, .011, .011), color = 0xfaf6ee, gloss = .6, cells = 32 } }
+end
+function pan.odenTofu()
+  return { kit.clay { shape = S.box(.013, .011, .013, .002), color = 0xfaf2dc, gloss = .5, cells = 32 } }
+end
+function pan.odenFishcake()
+  return { kit.clay { shape = S.box(.02, .004, .012, .003), color = 0xf4e4c4, gloss = .5, cells = 32,
+                      paints = { { S.box(.021, .0045, .003, 0), 0xf08aa0, soft = .001 } } } }
+end
+
 return pan

@@ -1,0 +1,3 @@
+-- A daikon radish for the cut step.
+local kit = require "kit"
+return kit.model { require("food.japanese.board").daikon() }

@@ -1,0 +1,2 @@
+-- The step as both restaurants cook it.
+return require "做菜.步骤.共用.切洋葱"
