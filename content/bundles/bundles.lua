@@ -26,7 +26,7 @@ return {
     { name = "littlegame/customers", folders = { "cast/customers/littlegame" }, prefix = project,
       package = "littlegame" },
     -- The Japanese restaurant (the Western one is built in) and its customers.
-    { name = "japaneserestaurant/restaurant", folders = { "japanese" }, prefix = project,
+    { name = "japaneserestaurant/restaurant", folders = { "japaneserestaurant" }, prefix = project,
       package = "japaneserestaurant" },
     { name = "japaneserestaurant/customers", folders = { "cast/customers/japaneserestaurant" }, prefix = project,
       package = "japaneserestaurant" },

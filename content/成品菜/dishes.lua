@@ -1,4 +1,4 @@
--- The fourteen Western dishes as they come out of the kitchen, each on its plate or in its bowl, in
+-- The dishes of both restaurants as they come out of the kitchen, each on its plate or in its bowl, in
 -- metres, standing on y = 0. dishes.model(name, burnt) gives a dish's parts; a burnt dish keeps its
 -- shape but every food colour is charred towards a sooty brown (the plate and bowl stay clean).
 local kit = require "kit"
@@ -291,9 +291,195 @@ recipes["红酒炖牛肉"] = function(b)
   return parts
 end
 
+-- The inn's dishes.
+local RICE = 0xfbf8ee
+local GLAZE = 0x8a3a16
+local SHALLOT = 0x6cb84a
+
+-- Rice heaped in the middle of the plate (or a bowl), a little lumpy.
+local function rice(p, burnt, r)
+  r = r or .07
+  return kit.place(p, clay { shape = S.ellipsoid(r, r * .45, r * .9):noise(120, .0015):clip(S.half({ 0, -1, 0 }, 0), .003),
+                             color = food(RICE, burnt), gloss = .35, cells = 64 })
+end
+
+-- A few rings of spring onion scattered about `p`.
+local function shallots(p, burnt, n)
+  local parts = {}
+  for i = 0, (n or 5) - 1 do
+    local a = math.rad(i * 71)
+    parts[#parts + 1] = lathe { profile = { { .003, 0 }, { .006, 0 }, { .006, .004 }, { .003, .004 } }, color = food(SHALLOT, burnt),
+                                segments = 12, place = { .02 * math.cos(a), 0, .02 * math.sin(a) } }
+  end
+  return kit.place(p, parts)
+end
+
+-- Shredded cabbage in a loose heap.
+local function cabbage(p, burnt)
+  local parts = {}
+  for i = 0, 9 do
+    parts[#parts + 1] = tube { path = { { -.025, .004 + (i % 3) * .004, (i - 4.5) * .005 }, { .025, .006 + (i % 2) * .004, (i - 4.5) * .004 } },
+                               radius = .0025, color = food(i % 2 == 0 and 0xc8e890 or 0xe4f4c0, burnt) }
+  end
+  return kit.place(p, parts)
+end
+
+local function skewer(p, pieces, burnt)
+  local parts = { tube { path = { { -.075, .012, 0 }, { .07, .012, 0 } }, radius = .002, color = 0xe2c48e } }
+  for i, piece in ipairs(pieces) do
+    local x = (i - (#pieces + 1) / 2) * .028
+    if piece == "ball" then
+      parts[#parts + 1] = ball { radius = .013, color = food(0xa8602a, burnt), gloss = .7, place = { x, .013, 0 } }
+    elseif piece == "onion" then
+      parts[#parts + 1] = clay { shape = S.cylinder(.008, .008, .002):place { x, .012, 0, rx = 90 }, color = food(0x6aa84a, burnt), cells = 24 }
+    else
+      parts[#parts + 1] = box { size = { .022, .02, .022 }, round = .006, color = food(0xd48a3a, burnt), gloss = .6, place = { x, .012, 0 } }
+    end
+  end
+  return kit.place(p, parts)
+end
+
+recipes["照烧鸡腿饭"] = function(b)
+  local parts = { plate(), rice({ 0, .012, 0 }, b) }
+  for i = 0, 3 do
+    parts[#parts + 1] = box { size = { .028, .012, .03 }, round = .006, color = food(GLAZE, b), gloss = .8,
+                              place = { (i - 1.5) * .026, .038 + (i % 2) * .004, .004, ry = i * 9 - 12, rz = (i - 1.5) * 6 } }
+  end
+  parts[#parts + 1] = shallots({ 0, .052, .0 }, b)
+  return parts
+end
+
+recipes["烤鸡肉串配丸子"] = function(b)
+  return { plate(),
+    skewer({ 0, .012, -.035 }, { "chicken", "onion", "chicken", "onion" }, b),
+    skewer({ 0, .012, 0 }, { "chicken", "onion", "chicken", "onion" }, b),
+    skewer({ 0, .012, .038 }, { "ball", "ball", "ball" }, b) }
+end
+
+recipes["日式麻薯红豆汤"] = function(b)
+  local parts = { bowl("white"), soup(0x6e2422, b, .062) }
+  parts[#parts + 1] = box { size = { .034, .014, .03 }, round = .007, color = food(0xf4dca0, b), gloss = .4, place = { -.02, .07, 0, ry = 15 } }
+  parts[#parts + 1] = box { size = { .032, .014, .03 }, round = .007, color = food(0xf6e0aa, b), gloss = .4, place = { .025, .07, .01, ry = -20 } }
+  for i = 0, 5 do
+    parts[#parts + 1] = ball { radius = .004, color = food(0x7a1e22, b), place = { .05 * math.cos(i), .068, .05 * math.sin(i) } }
+  end
+  return parts
+end
+
+recipes["关东煮"] = function(b)
+  return { bowl("white"), soup(0xd8a85a, b, .06),
+    lathe { profile = { { 0, 0 }, { .022, 0, .003 }, { .022, .014, .003 }, { 0, .014 } }, color = food(0xf0d8a0, b), segments = 24,
+            place = { -.035, .058, -.01 } },
+    clay { shape = S.ellipsoid(.016, .013, .013):at(.03, .07, -.02), color = food(0xf2e2c0, b), gloss = .6, cells = 28 },
+    box { size = { .026, .02, .026 }, round = .003, color = food(0xf0d8a8, b), place = { .02, .064, .035, ry = 20 } },
+    box { size = { .04, .008, .024 }, round = .003, color = food(0xe8c890, b), place = { -.03, .066, .04, ry = -15 } } }
+end
+
+recipes["日式红豆包"] = function(b)
+  local parts = { plate() }
+  for i, p in ipairs { { -.04, -.02 }, { .035, -.025 }, { 0, .035 } } do
+    parts[#parts + 1] = clay { shape = S.ellipsoid(.032, .022, .032):clip(S.half({ 0, -1, 0 }, 0), .004):at(p[1], .012, p[2]),
+                               color = food(0xe8b468, b), gloss = .55, cells = 40,
+                               paints = { { S.sphere(.005):at(p[1], .034, p[2]), food(0x8a2a26, b) } } }
+  end
+  return parts
+end
+
+recipes["炸猪排"] = function(b)
+  local parts = { plate(), cabbage({ .04, .012, -.02 }, b) }
+  for i = 0, 4 do
+    parts[#parts + 1] = box { size = { .016, .016, .06 }, round = .004, color = food(i % 2 == 0 and FRY or FRY_DARK, b), gloss = .35,
+                              place = { -.05 + i * .018, .02, .015, ry = 8, rz = -6 } }
+  end
+  return parts
+end
+
+recipes["海苔豆腐"] = function(b)
+  local parts = { plate() }
+  for i = 0, 2 do
+    local x = (i - 1) * .042
+    parts[#parts + 1] = box { size = { .036, .02, .05 }, round = .003, color = food(0xf0c878, b), gloss = .4, place = { x, .022, 0, ry = i * 6 } }
+    parts[#parts + 1] = box { size = { .038, .002, .014 }, color = food(0x1f3a22, b), gloss = .5, place = { x, .033, 0, ry = i * 6 } }
+  end
+  parts[#parts + 1] = shallots({ 0, .034, .03 }, b, 4)
+  return parts
+end
+
+recipes["日式可乐饼"] = function(b)
+  return { plate(), cabbage({ .045, .012, .0 }, b),
+    clay { shape = S.ellipsoid(.034, .016, .024):noise(60, .0015):at(-.03, .026, -.02), color = food(FRY, b), gloss = .35, cells = 40 },
+    clay { shape = S.ellipsoid(.034, .016, .024):noise(60, .0015):at(-.02, .026, .03), color = food(FRY_DARK, b), gloss = .35, cells = 40 } }
+end
+
+recipes["生鱼片寿司"] = function(b)
+  local parts = { plate() }
+  for i = 0, 3 do
+    local x, z = (i % 2 - .5) * .06, (i // 2 - .5) * .05
+    parts[#parts + 1] = clay { shape = S.capsule({ x - .014, .02, z }, { x + .014, .02, z }, .011):noise(150, .0008),
+                               color = food(RICE, b), gloss = .35, cells = 32 }
+    parts[#parts + 1] = box { size = { .044, .006, .022 }, round = .003, color = food(0xff8a4c, b), gloss = .7, place = { x, .033, z } }
+  end
+  return parts
+end
+
+recipes["烤鳗鱼盖饭"] = function(b)
+  local parts = { plate(), rice({ 0, .012, 0 }, b),
+    box { size = { .1, .012, .04 }, round = .005, color = food(0x6a3012, b), gloss = .85, place = { 0, .044, -.005, ry = 8 } } }
+  for i = 0, 5 do
+    parts[#parts + 1] = box { size = { .034, .003, .004 }, color = food(0xffd650, b), place = { -.03 + i * .012, .046, .03, ry = i * 25 } }
+  end
+  return parts
+end
+
+recipes["红豆铜锣烧"] = function(b)
+  local function cake(y) return clay { shape = S.ellipsoid(.045, .009, .045):at(0, y, 0), color = food(0xb8682a, b), gloss = .55, cells = 48 } end
+  return { plate(), cake(.02),
+    clay { shape = S.cylinder(.038, .005, .004):at(0, .031, 0), color = food(0x6a1e1c, b), gloss = .5, cells = 40 },
+    cake(.042),
+    kit.place({ .06, .012, .04 }, cake(.008)) }
+end
+
+recipes["肥牛饭"] = function(b)
+  local parts = { plate(), rice({ 0, .012, 0 }, b) }
+  for i = 0, 4 do
+    parts[#parts + 1] = clay { shape = S.box(.022, .003, .016, .002):ripple(3, .002):place { (i - 2) * .02, .044 + (i % 2) * .004, (i % 3 - 1) * .012, ry = i * 37 },
+                               color = food(0x8a4a30, b), gloss = .6, cells = 32 }
+  end
+  for i = 0, 3 do
+    parts[#parts + 1] = tube { path = { { -.02 + i * .012, .05, -.02 }, { -.01 + i * .012, .05, .02 } }, radius = .002, color = food(0xf4ecd8, b) }
+  end
+  return parts
+end
+
+recipes["日式拉面"] = function(b)
+  local parts = { bowl("white"), soup(0xe8c88a, b, .062) }
+  for i = 0, 6 do
+    parts[#parts + 1] = tube { path = { { -.06, .066, (i - 3) * .01 }, { 0, .068, (i - 3) * .012 + .004 }, { .06, .066, (i - 3) * .01 } },
+                               radius = .0022, color = food(0xf6e08a, b) }
+  end
+  parts[#parts + 1] = lathe { profile = { { 0, 0 }, { .024, 0, .003 }, { .024, .006, .003 }, { 0, .006 } }, color = food(0xe0a090, b),
+                              segments = 24, place = { -.035, .066, -.03, rx = 10 } }
+  parts[#parts + 1] = clay { shape = S.ellipsoid(.016, .01, .013):clip(S.half({ 0, -1, 0 }, 0)):at(.04, .068, -.02), color = food(0xfaf6ee, b),
+                             cells = 28, paints = { { S.sphere(.008):at(.04, .076, -.02), food(0xffb020, b) } } }
+  parts[#parts + 1] = shallots({ .02, .07, .035 }, b, 6)
+  return parts
+end
+
+recipes["玉子烧"] = function(b)
+  local parts = { plate() }
+  for i = 0, 3 do
+    parts[#parts + 1] = clay { shape = S.box(.012, .02, .022, .005):at((i - 1.5) * .027, .026, 0), color = food(0xffd650, b), gloss = .5, cells = 32,
+                               paints = { { S.union(0, S.box(.013, .0008, .023, 0):at((i - 1.5) * .027, .02, 0),
+                                                      S.box(.013, .0008, .023, 0):at((i - 1.5) * .027, .03, 0)), food(0xe8a830, b) } } }
+  end
+  return parts
+end
+
 dishes.names = { "汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥", "甜甜圈", "虾仁意面", "烤鸡", "炸鱼薯条",
-                 "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉" }
-dishes.bowls = { ["培根土豆浓汤"] = true, ["红酒炖牛肉"] = true }
+                 "草莓松饼", "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉",
+                 "照烧鸡腿饭", "烤鸡肉串配丸子", "日式麻薯红豆汤", "关东煮", "日式红豆包", "炸猪排", "海苔豆腐", "日式可乐饼",
+                 "生鱼片寿司", "烤鳗鱼盖饭", "红豆铜锣烧", "肥牛饭", "日式拉面", "玉子烧" }
+dishes.bowls = { ["培根土豆浓汤"] = true, ["红酒炖牛肉"] = true, ["日式麻薯红豆汤"] = true, ["关东煮"] = true, ["日式拉面"] = true }
 
 -- An eaten dish's empty plate or bowl, left with a few crumbs when the guest has finished.
 function dishes.empty(container)

@@ -52,6 +52,8 @@
 #include "game/cook/steps/swipe_controls.h"
 #include "game/foundation/food/food_item.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/ui/guide_manager.h"
 #include "hands/hands.h"
 #include "host/runtime.h"
@@ -811,6 +813,62 @@ INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
                          ::testing::Values("汉堡薯条", "披萨薯条", "千层肉卷", "三明治", "炸香蕉配土豆泥",
                                            "甜甜圈", "虾仁意面", "烤鸡", "炸鱼薯条", "草莓松饼",
                                            "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// The inn's menu, one row a dish: with the inn's package downloaded from the game's own server, the kitchen
+// cooks as the inn's and each dish is cooked by touches alone to a score of 10, its own finished dish on
+// the pass.
+class InnDishPlay : public KitchenPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InnDishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
+  const std::string name = GetParam();
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+  ASSERT_TRUE(downloader);
+  downloader->StartDownload(Pantrovia::DownloadItemType::日式餐厅, nullptr, nullptr, nullptr, nullptr);
+  for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
+    Run("step 10");
+  ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
+  clay::SceneManager::LoadScene("Kitchen");
+  Run("step 1");
+  auto* tryOut = TryOut();
+  ASSERT_TRUE(tryOut);
+  tryOut->OpenOrderAtOnce = false;
+  ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  ASSERT_TRUE(kitchen);
+  kitchen->RestaurantType = Pantrovia::RestaurantType::日式;
+  kitchen->InitDrinkerCooker(Pantrovia::RestaurantType::日式, nullptr);
+  Run("step 10");
+  Order({name});
+  Run("step 60");
+  Run("events");
+  TapSlip(name);
+  bool shown = false;
+  ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this, [&](Pantrovia::Cook::FinishedDishBase& dish) {
+    shown = true;
+    EXPECT_EQ(dish.DishName, name) << "the dish's own finished template is presented";
+    EXPECT_FALSE(dish.GetObject().GetComponentsInChildren<clay::MeshRenderer>().empty()) << "with its model";
+    EXPECT_EQ(dish.Score, 10);
+    Shot("inn_dish_" + name);
+  }));
+  EXPECT_TRUE(shown) << "the finished dish is presented";
+  auto* slip = Pantrovia::Cook::AllOrderManager::Current()->OrderItemList.front().Get();
+  EXPECT_EQ(slip->FinalScore, 10);
+  ASSERT_TRUE(slip->DishPic()) << "the slip shows the dish's own picture";
+  json end = Run("events");
+  EXPECT_EQ(end["faults"], 0);
+  for (auto& e : end["events"]) {
+    if (e["kind"] == "missing")
+      ADD_FAILURE() << "every picture, sound and template of the dish is there: " << e.dump();
+    EXPECT_NE(e["kind"], "fault") << e.dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Japanese, InnDishPlay,
+                         ::testing::Values("照烧鸡腿饭", "烤鸡肉串配丸子", "日式麻薯红豆汤", "关东煮",
+                                           "日式红豆包", "炸猪排", "海苔豆腐", "日式可乐饼", "生鱼片寿司",
+                                           "烤鳗鱼盖饭", "红豆铜锣烧", "肥牛饭", "日式拉面", "玉子烧"),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -1,0 +1,3 @@
+-- 海苔豆腐 ready to serve: the dish, a wisp of steam and its shadow on the pass.
+local serve = require "成品菜.serve"
+return serve("海苔豆腐", false)
