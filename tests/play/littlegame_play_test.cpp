@@ -14,6 +14,7 @@
 #include "driven_scene.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/character/character_look_types.h"
@@ -26,7 +27,11 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
 #include "game/littlegame/little_game_table.h"
+#include "ui/meshsplit/shatter_tool.h"
 
 namespace {
 
@@ -39,6 +44,7 @@ using Pantrovia::LittleGame::LittleGameLevel;
 using Pantrovia::LittleGame::BaLuoBo::BaLuoBoManager;
 using Pantrovia::LittleGame::HuoGuo::HuoGuoManager;
 using Pantrovia::LittleGame::JieShuiGuo::JieShuiGuoManager;
+using Pantrovia::LittleGame::QieShuCai::QieShuCaiManager;
 using L = LittleGameLevel;
 using Cloth = CharacterClothType;
 using Hat = CharacterHatType;
@@ -64,7 +70,7 @@ struct Case {
 };
 
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
-                         kCatchFruit = LittleGameType::接水果;
+                         kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -132,6 +138,26 @@ const Case kCases[] = {
      true},
     {"catch_fruit_arcade", kCatchFruit, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"catch_fruit_two_players", kCatchFruit, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"swipe_cut_challenge_won",
+     kSwipeCut,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"swipe_cut_challenge_lost",
+     kSwipeCut,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"swipe_cut_arcade", kSwipeCut, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"swipe_cut_two_players", kSwipeCut, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -142,6 +168,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   std::vector<std::pair<int, int>> copies;
   if (game == kHotpot)
     for (auto* g : clay::Object::FindObjectsOfType<HuoGuoManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kSwipeCut)
+    for (auto* g : clay::Object::FindObjectsOfType<QieShuCaiManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
   else if (game == kCatchFruit)
     for (auto* g : clay::Object::FindObjectsOfType<JieShuiGuoManager>())
@@ -292,7 +321,8 @@ TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
                          testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
-                                         kCases[9], kCases[10], kCases[11]),
+                                         kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
+                                         kCases[15]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
@@ -361,6 +391,108 @@ const Case kTenthRank{"catch_fruit_rules",
                       false,
                       true};
 INSTANTIATE_TEST_SUITE_P(TenthRank, CatchFruitRules, testing::Values(kTenthRank),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Swipe cut's rules on a live game: a stroke so fast that the finger is on either side of a vegetable in
+// two frames running still cuts it in two halves; a finger resting on one cuts nothing; a wave holds its
+// drawn bombs on distinct throws; a bomb costs five, never below nothing; and once the closing pumpkin is
+// announced only its own cuts count, its twentieth ending the race at the target.
+class SwipeCutRules : public LittleGamePlay {
+ protected:
+  /// A cabbage hanging still at `at` (world), as the tutorial's does, cut or not.
+  Pantrovia::LittleGame::QieShuCai::QieShuCaiItemControl* HangCabbage(QieShuCaiManager& game, glm::vec3 at) {
+    clay::Object* o = game.PoolManager->GetPooledObject("白菜", &game.PoolManager->GetObject());
+    if (!o) return nullptr;
+    o->SetActive(true);
+    auto* item = o->GetComponent<Pantrovia::LittleGame::QieShuCai::QieShuCaiItemControl>();
+    item->LauncherInGuid(
+        at, at, glm::vec3(0), [](bool) {}, [] {}, false, nullptr, game.InPutControl.Get());
+    return item;
+  }
+  /// The protocol's pixel (y down) of a world point.
+  std::pair<int, int> Pixel(QieShuCaiManager& game, glm::vec3 at) {
+    glm::vec3 p = game.MainCamera->WorldToScreenPoint(at);
+    return {int(p.x), int(float(clay::Screen::Height()) - p.y)};
+  }
+};
+
+TEST_P(SwipeCutRules, FastStrokesBombsAndThePumpkin) {
+  using Pantrovia::LittleGame::QieShuCai::QieShuCaiToolType;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kSwipeCut); }, 60 * 150));
+  QieShuCaiManager* game = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto all = clay::Object::FindObjectsOfType<QieShuCaiManager>();
+        game = all.empty() ? nullptr : all.front();
+        return game && game->IsPlaying();
+      },
+      60 * 20));
+
+  // A finger resting on a cabbage cuts nothing; one stroke across it, its two frames' points far to
+  // either side, cuts it.
+  glm::vec3 at{0, 1, -18};
+  auto* cabbage = HangCabbage(*game, at);
+  ASSERT_TRUE(cabbage && cabbage->IsCuttable());
+  auto [cx, cy] = Pixel(*game, at);
+  Run(fmt::format("down 0 {} {}", cx, cy));
+  Run("step 1");
+  Run(fmt::format("move 0 {} {}", cx, cy));
+  Run("step 3");
+  EXPECT_TRUE(cabbage->IsCuttable()) << "a resting finger cut the cabbage";
+  Run(fmt::format("up 0 {} {}", cx, cy));
+  Run("step 1");
+  Run(fmt::format("down 0 {} {}", cx - 400, cy));
+  Run("step 1");
+  Run(fmt::format("move 0 {} {}", cx + 400, cy));
+  Run("step 1");
+  Run(fmt::format("up 0 {} {}", cx + 400, cy));
+  EXPECT_FALSE(cabbage->IsCuttable()) << "a fast stroke passed over the cabbage without cutting it";
+  int halves = 0;
+  for (auto* o : clay::Object::FindObjectsOfType<ShatterTool>())
+    if (o->GetObject().ActiveInHierarchy() && o->GetObject().Parent() &&
+        o->GetObject().Parent()->Name() == "Halves")
+      ++halves;
+  EXPECT_EQ(halves, 2) << "the cut cabbage's halves";
+  Run("step 10");
+
+  // A wave's bombs are on distinct throws.
+  struct Wave {
+    int size, bombs, expected;
+  };
+  for (Wave w : {Wave{5, 2, 2}, Wave{3, 3, 3}, Wave{2, 0, 0}, Wave{1, 4, 1}}) {
+    auto kinds = game->WaveKinds(w.size, w.bombs);
+    ASSERT_EQ(int(kinds.size()), w.size);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), QieShuCaiToolType::炸弹), w.expected)
+        << w.size << " items, " << w.bombs << " bombs";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), QieShuCaiToolType::南瓜), 0);
+  }
+
+  // A bomb costs five, never below nothing.
+  while (game->Score() > 0) game->SuccessCallback(false);
+  game->SuccessCallback(true);
+  game->SuccessCallback(true);
+  ASSERT_EQ(game->Score(), 2);
+  game->SuccessCallback(false);
+  EXPECT_EQ(game->Score(), 0);
+  EXPECT_EQ(game->RoundProgress(), 0);
+
+  // The player plays on to the pumpkin: from its announcement nothing else counts, its cuts do.
+  ASSERT_TRUE(PlayUntil([&] { return game->IsEndTool(); }, 60 * 150)) << "the pumpkin never came";
+  int score = game->Score();
+  game->SuccessCallback(false);
+  game->SuccessCallback(true);
+  EXPECT_EQ(game->Score(), score) << "a result counted after the pumpkin was announced";
+  ASSERT_TRUE(PlayUntil([&] { return AtResult(); }, 60 * 60)) << "the pumpkin was never cut through";
+  EXPECT_EQ(float(game->Score()), game->GetTargetNumAll());
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kSwipeRules{"swipe_cut_rules", kSwipeCut,  "challenge", true, true,
+                       kFirstRank,        kFirstRank, false,       true};
+INSTANTIATE_TEST_SUITE_P(FirstRank, SwipeCutRules, testing::Values(kSwipeRules),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

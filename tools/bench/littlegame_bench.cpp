@@ -47,6 +47,8 @@ const Game kHotpot{"火锅", "(副本)通用桌面（关东煮）",
                    &Pantrovia::Data::LittleGame::LittleGameData::IsEnterHuoGuo};
 const Game kCatchFruit{"接水果", "(副本)接水果",
                        &Pantrovia::Data::LittleGame::LittleGameData::IsEnterJieShuiGuo};
+const Game kSwipeCut{"切蔬菜", "(副本)比赛切蔬菜",
+                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieShuCai};
 
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
@@ -147,6 +149,14 @@ BENCHMARK_CAPTURE(GameFrames, CatchFruitTwoPlayer, kCatchFruit, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, SwipeCutChallenge, kSwipeCut, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, SwipeCutTwoPlayer, kSwipeCut, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -206,6 +216,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, Hotpot, kHotpot)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, CatchFruit, kCatchFruit)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, SwipeCut, kSwipeCut)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

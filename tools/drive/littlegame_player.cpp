@@ -20,6 +20,9 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
 #include "select_player.h"
 
 namespace Pantrovia::Drive {
@@ -133,6 +136,53 @@ std::optional<Drag> ChefToCatch(JieShuiGuo::JieShuiGuoManager& game, int finger)
               ProtocolPoint(*game.MainCamera, glm::vec3(x, grab.y, grab.z))};
 }
 
+// A cut strokes this many pixels each way across the item, in this many frames (fast: each frame's move
+// is longer than the item is wide on screen, so the blade crosses it between two frames).
+constexpr int kStrokeReach = 90, kStrokeFrames = 2;
+
+/// A stroke a child would make now in this swipe-cut copy: across the lowest vegetable in the air (or the
+/// hanging pumpkin), along a line that keeps clear of every bomb; nothing while the game takes no stroke.
+std::optional<Drag> StrokeToCut(LittleGame::QieShuCai::QieShuCaiManager& game, int finger, bool& back) {
+  using LittleGame::QieShuCai::QieShuCaiItemControl;
+  using LittleGame::QieShuCai::QieShuCaiToolType;
+  auto* input = game.InPutControl.Get();
+  if (!game.MainCamera || !input || !input->IsStar || !game.GetObject().ActiveInHierarchy())
+    return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  std::vector<glm::vec2> bombs;
+  const QieShuCaiItemControl* best = nullptr;
+  glm::vec2 bestAt{0};
+  for (auto* item : game.GetObject().GetComponentsInChildren<QieShuCaiItemControl>()) {
+    if (!item->IsCuttable()) continue;
+    glm::ivec2 p = ProtocolPoint(*game.MainCamera, item->GetTransform().Position());
+    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
+    if (!onHalf || p.x < 10 || p.x > w - 10 || p.y < 10 || p.y > h - 10) continue;
+    if (item->QieShuCaiToolType == QieShuCaiToolType::炸弹) {
+      bombs.push_back(glm::vec2(p));
+      continue;
+    }
+    // The lowest on screen for one player, nearest the player's edge on a turned half.
+    float low = game.PlayerCode == 1 ? -float(p.x) : game.PlayerCode == 2 ? float(p.x) : float(p.y);
+    float bestLow = game.PlayerCode == 1 ? -bestAt.x : game.PlayerCode == 2 ? bestAt.x : bestAt.y;
+    if (!best || low > bestLow) best = item, bestAt = glm::vec2(p);
+  }
+  if (!best) return std::nullopt;
+  auto clear = [&](glm::vec2 a, glm::vec2 b) {
+    for (glm::vec2 bomb : bombs) {
+      glm::vec2 ab = b - a;
+      float t = glm::clamp(glm::dot(bomb - a, ab) / glm::max(1.f, glm::dot(ab, ab)), 0.f, 1.f);
+      if (glm::length(bomb - (a + ab * t)) < 90) return false;
+    }
+    return true;
+  };
+  back = !back;
+  for (glm::vec2 way : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, -1)}) {
+    glm::vec2 d = glm::normalize(way) * float(kStrokeReach) * (back ? -1.f : 1.f);
+    if (clear(bestAt - d, bestAt + d)) return Drag{finger, glm::ivec2(bestAt - d), glm::ivec2(bestAt + d)};
+  }
+  return std::nullopt;
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's corner (to the map, or to the select screen the game was chosen
@@ -172,9 +222,13 @@ class LittleGamePlayer : public PlayerStrategy {
     }
     std::vector<Drag> drags;
     int finger = 0;
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::QieShuCai::QieShuCaiManager>())
+      if (auto d = StrokeToCut(*game, finger, _back)) drags.push_back(*d), ++finger;
+    if (!drags.empty()) return DragAll(c, drags, kStrokeFrames);
     for (auto* game : clay::Object::FindObjectsOfType<JieShuiGuo::JieShuiGuoManager>())
       if (auto d = ChefToCatch(*game, finger)) drags.push_back(*d), ++finger;
     if (!drags.empty()) return DragAll(c, drags);
+    drags.clear();
     std::vector<Swipe> swipes;
     for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())
       if (auto p = RadishToPull(*game)) swipes.push_back({finger++, *p, PullOf(game->PlayerCode)});
@@ -198,12 +252,12 @@ class LittleGamePlayer : public PlayerStrategy {
 
  private:
   /// Every half's finger goes down on its chef, drags it to its place and lifts, together.
-  static void DragAll(PlayerContext& c, const std::vector<Drag>& drags) {
+  static void DragAll(PlayerContext& c, const std::vector<Drag>& drags, int frames = kDragFrames) {
     for (auto& d : drags) c.Down(d.finger, d.from.x, d.from.y);
     c.Step(1);
-    for (int i = 1; i <= kDragFrames; ++i) {
+    for (int i = 1; i <= frames; ++i) {
       for (auto& d : drags) {
-        glm::ivec2 at = d.from + (d.to - d.from) * i / kDragFrames;
+        glm::ivec2 at = d.from + (d.to - d.from) * i / frames;
         c.Move(d.finger, at.x, at.y);
       }
       c.Step(1);
@@ -211,6 +265,7 @@ class LittleGamePlayer : public PlayerStrategy {
     for (auto& d : drags) c.Up(d.finger, d.to.x, d.to.y);
     c.Step(1);
   }
+  bool _back = false;
 };
 
 }  // namespace

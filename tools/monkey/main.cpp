@@ -21,7 +21,8 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --episode-touches N   a fresh game every N touches (default 2000)
   --start NAME          the first episode's start: new, map, restaurant, outside, played (where the
                         built-in player got to in a new save) or littlegame (every episode in pull
-                        radishes or hotpot, in a drawn mode, reached from the map by the player);
+                        radishes, hotpot, catch fruit or swipe cut, in a drawn mode, reached from the
+                        map by the player);
                         default: drawn
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
   --played-frames N     how long the player may play a new save before a played start (default 144000)

@@ -348,9 +348,10 @@ bool Episode::IntoTheGame() {
   PlayerStorageData::SetMaterialGuidData(
       std::make_shared<Data::Guid::MaterialGuidData>(Data::Guid::GuideEnded{}));
   // The games the built-in player can play, and their ways to play.
-  const LittleGameType games[] = {LittleGameType::拔萝卜大赛, LittleGameType::火锅};
+  const LittleGameType games[] = {LittleGameType::拔萝卜大赛, LittleGameType::火锅, LittleGameType::接水果,
+                                  LittleGameType::切蔬菜};
   const char* modes[] = {"challenge", "two", "arcade"};
-  LittleGameType game = games[Roll(0, 1)];
+  LittleGameType game = games[Roll(0, 3)];
   const char* mode = modes[Roll(0, 2)];
   for (std::string line :
        {std::string("open Pantrovia欢迎场景"),

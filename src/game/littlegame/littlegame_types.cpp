@@ -25,6 +25,10 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_game_choice.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
 #include "game/littlegame/loading/little_game_choose_ui_manager.h"
@@ -106,6 +110,26 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
     clay::RegisterComponent<JieShuIGuoItemControl>(m, ns + "JieShuIGuoItemControl");
     clay::RegisterComponent<JieShuiGuoTriggerControl>(m, ns + "JieShuiGuoTriggerControl");
     clay::RegisterComponent<JieShuiGuoBoomTriggerControl>(m, ns + "JieShuiGuoBoomTriggerControl");
+  }
+  // Swipe cut.
+  {
+    using namespace QieShuCai;
+    const std::string ns = "Pantrovia.LittleGame.QieShuCai.";
+    clay::RegisterEnum<QieShuCaiToolType>(m, ns + "QieShuCaiToolType");
+    clay::RegisterEnum<QieShuCaiLevel>(m, ns + "QieShuCaiLevel");
+    clay::RegisterEnum<EndType>(m, ns + "EndType");
+    clay::RegisterEnum<InputDirec>(m, ns + "InputDirec");
+    clay::Register<QieShuCaiLevelData>(m, ns + "QieShuCaiLevelData");
+    clay::Register<QieShuCaiArcadeData>(m, ns + "QieShuCaiArcadeData");
+    clay::Register<QieShuCaiData>(m, ns + "QieShuCaiData");
+    clay::Register<Pos>(m, ns + "Pos");
+    clay::RegisterComponent<QieShuCaiManager>(m, ns + "QieShuCaiManager");
+    clay::RegisterComponent<QieShuCaiInputControl>(m, ns + "QieShuCaiInputControl");
+    clay::RegisterComponent<QieShuCaiItemControl>(m, ns + "QieShuCaiItemControl");
+    clay::RegisterComponent<QieShuiGuoPart>(m, ns + "QieShuiGuoPart");
+    clay::RegisterComponent<QieShuCaiEffect>(m, ns + "QieShuCaiEffect");
+    clay::RegisterComponent<QieLuoBo::QieLuoBoGameChoice>(m,
+                                                          "Pantrovia.LittleGame.QieLuoBo.QieLuoBoGameChoice");
   }
   RegisterSelectScreenTypes(m);
   HuoGuo::RegisterHuoGuoTypes(m);

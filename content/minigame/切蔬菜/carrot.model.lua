@@ -1,0 +1,3 @@
+-- Swipe cut: the carrot.
+local kit = require "kit"
+return kit.model { require("minigame.切蔬菜.parts").carrot(), quality = .4 }

@@ -1,0 +1,3 @@
+-- Swipe cut: the corn.
+local kit = require "kit"
+return kit.model { require("minigame.切蔬菜.parts").corn(), quality = .25 }

@@ -1,0 +1,3 @@
+-- Swipe cut: the potato.
+local kit = require "kit"
+return kit.model { require("minigame.切蔬菜.parts").potato(), quality = .4 }

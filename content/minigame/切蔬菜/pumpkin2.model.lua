@@ -1,0 +1,3 @@
+-- Swipe cut: the pumpkin's part 2.
+local kit = require "kit"
+return kit.model { require("minigame.切蔬菜.parts").pumpkinPart(2), quality = .5 }
