@@ -3,6 +3,10 @@
 #include "engine/assets/template_io.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/cook/challenge/challenge_ai.h"
+#include "game/cook/challenge/challenge_fire.h"
+#include "game/cook/challenge/challenge_screens.h"
+#include "game/cook/challenge/cook_challenge_manager.h"
 #include "game/cook/bars/bar_data.h"
 #include "game/cook/bars/horizontal_progress_bar.h"
 #include "game/cook/bars/vertical_progress_bar.h"
@@ -42,6 +46,17 @@ void RegisterCookTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<ProgressBarType>(m, "Pantrovia.Cook.ProgressBarType");
 
   clay::Register<CookStep>(m, "Pantrovia.Cook.CookStep");
+  clay::RegisterComponent<CookChallengeManager>(m, "Pantrovia.CookChallengeManager");
+  clay::RegisterComponent<ChallengeAI>(m, "Pantrovia.ChallengeAI");
+  clay::RegisterComponent<ChallengeTimeCounter>(m, "Pantrovia.ChallengeTimeCounter");
+  clay::RegisterComponent<ChallengeSpotLightControl>(m, "Pantrovia.ChallengeSpotLightControl");
+  clay::RegisterComponent<CookChallengeFireControl>(m, "Pantrovia.CookChallengeFireControl");
+  clay::RegisterComponent<CookChallengeUIManager>(m, "Pantrovia.CookChallengeUIManager");
+  clay::RegisterComponent<ShowVSControl>(m, "Pantrovia.ShowVSControl");
+  clay::RegisterComponent<ShowDoneOneDishResult>(m, "Pantrovia.ShowDoneOneDishResult");
+  clay::RegisterComponent<ShowChallengeResultControl>(m, "Pantrovia.ShowChallengeResultControl");
+  clay::RegisterComponent<ShowSideControl>(m, "Pantrovia.ShowSideControl");
+  clay::RegisterComponent<DishScoreShower>(m, "Pantrovia.DishScoreShower");
   clay::Register<DishData>(m, "Pantrovia.Cook.DishData");
   clay::Register<CookTypeInfo>(m, "Pantrovia.Cook.CookTypeInfo");
   clay::Register<CookTypeData>(m, "Pantrovia.Cook.CookTypeData");

@@ -1,3 +1,4 @@
+#include "game/restaurant/stage/stage_effects.h"
 #include "game/restaurant/restaurant_types.h"
 
 #include "engine/scene/component_registry.h"
@@ -32,6 +33,9 @@ void RegisterRestaurantDayTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<RestaurantPauseControl>(m, "Pantrovia.RestaurantPauseControl");
   clay::RegisterComponent<RestaurantTapHint>(m, "Pantrovia.RestaurantTapHint");
   clay::RegisterComponent<RestaurantCameraControl>(m, "Pantrovia.RestaurantCameraControl");
+  clay::RegisterComponent<StageMaskControl>(m, "Pantrovia.StageMaskControl");
+  clay::RegisterComponent<OpeningSpotLightControl>(m, "Pantrovia.OpeningSpotLightControl");
+  clay::RegisterComponent<ScrollItemsControl>(m, "Pantrovia.ScrollItemsControl");
   clay::RegisterComponent<OrderCustomerManager>(m, "Pantrovia.OrderCustomerManager")
       .Message("ShakeThinkControl", &OrderCustomerManager::ShakeThinkControl);
   clay::RegisterComponent<OrderCustomerInDesk>(m, "Pantrovia.OrderCustomerInDesk");

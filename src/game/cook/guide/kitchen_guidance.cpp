@@ -217,8 +217,9 @@ void CookManager::HintCutStep() {
 }
 
 void CookManager::Update() {
-  // The developer's key: the cooker drawer's tabs show and the choose-a-cooker lesson ends.
-  if (clay::Input::GetKeyDown("m")) {
+  // The developer's key: the cooker drawer's tabs show and the choose-a-cooker lesson ends (a challenge
+  // has neither).
+  if (clay::Input::GetKeyDown("m") && !IsChallenge()) {
     if (auto* drawer = CookerDrawer()) drawer->ShowContainerInGuid();
     StopGuideChooseCooker();
   }

@@ -30,6 +30,7 @@
 #include "game/cook/kitchen/cooker_drawer.h"
 #include "game/cook/kitchen/dish_pass.h"
 #include "game/cook/kitchen/kitchen_fact.h"
+#include "game/cook/kitchen/kitchen_challenge.h"
 #include "game/cook/kitchen/kitchen_fire.h"
 #include "game/cook/kitchen/kitchen_mode.h"
 #include "game/cook/kitchen/order_clock.h"
@@ -110,6 +111,10 @@ class CookManager : public Singleton<CookManager> {
   /// Switches the kitchen to `mode`; the challenge's also fixes the stations for it.
   void SetMode(KitchenMode mode);
   void SetCookChallengeMode() { SetMode(KitchenMode::Challenge); }
+  /// The cook challenge this kitchen reports to (its scene's manager registers); null when it goes.
+  void SetChallenge(IKitchenChallenge* challenge) { _challenge = challenge; }
+  /// The challenge to report to: only in challenge mode, and only while one is registered.
+  IKitchenChallenge* Challenge() const { return IsChallenge() ? _challenge : nullptr; }
   void FixCookerRot();
   /// Puts each card's cooker on the station of its kind (entry i on station i + 2); the first time also
   /// the drink machine when the restaurant owns one.
@@ -280,6 +285,7 @@ class CookManager : public Singleton<CookManager> {
   KitchenFire _fire;
 
   KitchenMode _mode = KitchenMode::TryOut;
+  IKitchenChallenge* _challenge = nullptr;
   bool _isNeedGuide = false;
   bool _isInit = false;
   bool _isInitCooker = false;

@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "game/cook/cook_resources.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/challenge/challenge_fire.h"
 #include "game/cook/fire/fire_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cooker_card.h"
@@ -446,13 +447,21 @@ clay::Routine CookPlaceBase::CountFireUrgent() {
 void CookPlaceBase::AlmostGetOnFire() {
   StopCoroutine(kCountFireUrgent);
   StartCoroutine(CountFireUrgent(), kCountFireUrgent);
-  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->StartFireAlarm(this);
+  if (IsChallengeKitchen()) {
+    if (auto* fire = CookChallengeFireControl::Current()) fire->StartFireAlarm(this);
+  } else if (auto* fire = FireControl::Instance()) {
+    fire->StartFireAlarm(this);
+  }
 }
 
 void CookPlaceBase::AllClear() {
   StopCoroutine(kCountFireUrgent);
   IsFireUrgent = false;
-  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->AllClear(this);
+  if (IsChallengeKitchen()) {
+    if (auto* fire = CookChallengeFireControl::Current()) fire->AllClear(this);
+  } else if (auto* fire = FireControl::Instance()) {
+    fire->AllClear(this);
+  }
 }
 
 void CookPlaceBase::GetOnFire() {
@@ -467,7 +476,11 @@ void CookPlaceBase::GetOnFire() {
   clay::LogInfo("着火: station '{}' is on fire", GetObject().Name());
   SetCollider(true, false);
   if (FireTestColl) FireTestColl->SetEnabled(true);
-  if (auto* fire = IsChallengeKitchen() ? nullptr : FireControl::Instance()) fire->GetOnFire(this);
+  if (IsChallengeKitchen()) {
+    if (auto* fire = CookChallengeFireControl::Current()) fire->GetOnFire(this);
+  } else if (auto* fire = FireControl::Instance()) {
+    fire->GetOnFire(this);
+  }
 }
 
 void CookPlaceBase::SetInfectTarget(int target) {

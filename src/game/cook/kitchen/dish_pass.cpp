@@ -87,12 +87,21 @@ void DishPass::ShowDish(OrderItem* order, std::vector<CookStepResult> results) {
   _kitchen.Steps().SuspendCook();
   if (_kitchen.IsChallenge()) {
     _kitchen.Clock().DropReminder();
+    if (auto* board = AllOrderManager::Current()) board->HideRemind(true);
     _kitchen.Clock().SetPause(true);
     _finishedDishList.emplace_back(dish);
     _dishResultList.emplace_back(dish->DishName, _kitchen.CookTime, int32_t(dish->Score));
     _kitchen.FixCookerRot();
     _kitchen.Clock().ClearHintLimit();
     order->SetDone();
+    // The challenge shows the dish against the opponent's and hands it back (TakeCareofDoneDish).
+    if (IKitchenChallenge* challenge = _kitchen.Challenge()) {
+      bool isLast = int(_dishResultList.size()) >= _targetDishCount;
+      auto picture = order->Dish() ? order->Dish()->DishPicture : nullptr;
+      challenge->FinishOneDish(dish, std::move(picture), _kitchen.CookTime, isLast);
+      _kitchen.Clock().LeaveUrgentMusic();
+      return;
+    }
   } else {
     _kitchen.Clock().SetShowingDishOrder(true);
     if (auto* board = AllOrderManager::Current()) {
@@ -149,6 +158,8 @@ void DishPass::TakeCareofDoneDish(FinishedDishBase* dish) {
       _kitchen.Clock().SetPause(false);
       if (_kitchen._areaControl) _kitchen._areaControl->ResetCookerRot();
       _kitchen.Steps().GoOnCook(true);
+    } else if (IKitchenChallenge* challenge = _kitchen.Challenge()) {
+      challenge->FinishAllDish(_dishResultList, GetFinishedDish());
     }
   } else {
     PutDoneDish(dish, false);

@@ -82,6 +82,12 @@ void OrderClock::SetHintLimitTime(int time) {
   clay::LogInfo("提示时间长度 {}", time);
 }
 
+void OrderClock::LeaveUrgentMusic() {
+  if (!_isChangeTuUrgentBgm) return;
+  AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM11, 0, 0.5f);
+  _isChangeTuUrgentBgm = false;
+}
+
 void OrderClock::PassOrderHintTime() {
   if (_kitchen.CookTime + kRemindMargin >= _kitchen.RemindLimitTime) return;
   clay::LogInfo("准备显示提示!!");
@@ -114,6 +120,7 @@ clay::Routine OrderClock::WaitHumanVoiceToEndAndShowRemind() {
     if (!_isUrgentBgm && _isTimeOut) {
       if (_kitchen.IsChallenge()) {
         AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM12, 0.5f, 0);
+        _isChangeTuUrgentBgm = true;
       } else if (_kitchen.RestaurantType == Pantrovia::RestaurantType::日式) {
         AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM17, 0.5f, 0);
       } else if (_kitchen.RestaurantType == Pantrovia::RestaurantType::西式) {
@@ -123,7 +130,9 @@ clay::Routine OrderClock::WaitHumanVoiceToEndAndShowRemind() {
     }
     ++_remindersShown;
     clay::LogInfo("服务员提醒: {}", _isTimeOut ? "over time" : "hurry");
-    if (!_kitchen.IsChallenge()) {
+    if (IKitchenChallenge* challenge = _kitchen.Challenge()) {
+      challenge->OnOverLimitTime();
+    } else if (!_kitchen.IsChallenge()) {
       if (board)
         board->ShowWaiterRemind(boost::describe::enum_to_string(_kitchen.RestaurantType, "西式"), _isTimeOut);
       else

@@ -33,6 +33,8 @@ class OrderClock : KitchenPart {
   void SetHintLimitTime(int time);
   /// The challenge's dish is out: its limit no longer applies.
   void ClearHintLimit() { _hintLimitTime = -1; }
+  /// A challenge's dish is done: its urgent music, if it came, gives way to the cooking music again.
+  void LeaveUrgentMusic();
   void PassOrderHintTime();
   void TryShowReminder();
   /// Shows a reminder that waited for the slips, the chooser or a fire (outside a challenge); `why` is
@@ -57,6 +59,8 @@ class OrderClock : KitchenPart {
   bool _isUrgent = false;
   bool _isTimeOut = false;
   bool _isUrgentBgm = false;
+  /// The challenge switched to its urgent music for the dish in hand.
+  bool _isChangeTuUrgentBgm = false;
   bool _isHint = false;
   int32_t _hintLimitTime = -1;
   int _remindersShown = 0;

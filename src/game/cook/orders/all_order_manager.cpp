@@ -86,6 +86,13 @@ void AllOrderManager::OnDestroy() {
   Singleton<AllOrderManager>::OnDestroy();
 }
 
+namespace {
+IKitchenChallenge* ChallengeOfKitchen() {
+  auto* kitchen = CookManager::Current();
+  return kitchen ? kitchen->Challenge() : nullptr;
+}
+}  // namespace
+
 int AllOrderManager::StarLevel() const {
   if (IsChallengeKitchen()) return 0;
   using Data::StorageData::PlayerStorageData;
@@ -143,8 +150,13 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
   if (kitchen) kitchen->InitCookDishInfo(int(OrderItemList.size()), _budget);
   if (IsChallengeKitchen()) {
     ShowOrderPanel();
+    std::vector<std::shared_ptr<DishData>> dishes;
     for (auto& slip : OrderItemList)
-      if (slip) slip->SetChallengeMode();
+      if (slip) {
+        slip->SetChallengeMode();
+        dishes.push_back(slip->Dish());
+      }
+    if (IKitchenChallenge* challenge = kitchen ? kitchen->Challenge() : nullptr) challenge->SetDishData(dishes);
     ShowOrderItemPanel();
   } else {
     _isFirstEnter = true;
@@ -300,6 +312,7 @@ void AllOrderManager::SelectOrderItem(OrderItem* item) {
   CurentOrder = item;
   ShowOrderCookStepPanel();
   StopShakeItems();
+  if (IKitchenChallenge* challenge = ChallengeOfKitchen()) challenge->OnSelectCookDish(item->DishName());
   if (!IsChallengeKitchen()) {
     clay::LogInfo("菜品制作点击: {}", item->DishName());
     KitchenAnalytics::FunnelStep("菜品制作点击");
@@ -357,6 +370,7 @@ void AllOrderManager::OpenAtOnce(OrderItem* item) {
   SkipWaiterSpeak();
   StopShakeItems();
   CurentOrder = item;
+  if (IKitchenChallenge* challenge = ChallengeOfKitchen()) challenge->OnSelectCookDish(item->DishName());
   ShowStepLinePanel(true);
   OrderManager* line = item->CreateOrder(OrderManagerParent.Get());
   if (!line) return;
