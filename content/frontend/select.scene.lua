@@ -83,6 +83,11 @@ local modes = W.group("Modes", {
   mode_panel("TwoPlayerPanel", "mode_two", 160, true),
   mode_panel("ArcadePanel", "mode_arcade", 455, true),
   button("Return", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }),
+  -- The chef challenge: the player's chef against a computer chef on a stage.
+  W.image("ChefChallenge", sel .. "chef_challenge", { 1, 1 }, { -110, -110 }, { 160, 160 }, { touch = true,
+    components = { C.CommonUIButtonBase {}, C.ChefChallengeEntry {} },
+    children = { W.text("Name", "厨师挑战", { .5, 0 }, { 0, -10 }, { 220, 50 }, { font = "wqy-microhei", fontSize = 34,
+                                                                              alignment = "MiddleCenter" }) } }),
 }, { fill = true, components = { C.ChallengeUIController {
   ChallengeUIPanel = m .. "ChallengePanel", CharacterPoint = "SelectStage/Chef", CharacterStage = "SelectStage",
   StartScrollRect = m .. "Ranks", Items = items, ScrollPos = positions,

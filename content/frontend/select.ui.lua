@@ -26,4 +26,6 @@ return ui.atlas {
   art.select_frame { name = "select_frame" },
   front.symbol_button { name = "button_games", color = "blue", symbol = "games", size = 120 },
   art.card_shape { name = "card_shape" },
+  -- The way to the chef challenge beside the three modes.
+  ui.round_button { name = "chef_challenge", color = "yellow", icon = "hat", size = 150 },
 }

@@ -241,12 +241,15 @@ void Driver::RegisterCommands() {
       goal.mode = a[3];
       if (goal.mode != "challenge" && goal.mode != "arcade" && goal.mode != "two")
         throw CommandError("a mini-game's mode is challenge, arcade or two");
+    } else if (what == "challenge") {
+      goal.kind = PlayerGoal::Kind::Challenge;
     } else {
-      throw CommandError("goal is restaurant [日式] or littlegame MEMBER MODE");
+      throw CommandError("goal is restaurant [日式], littlegame MEMBER MODE or challenge");
     }
     Player::SetGoal(goal);
-    answer["goal"] = goal.kind == PlayerGoal::Kind::LittleGame
-                         ? "littlegame " + goal.member + " " + goal.mode
+    answer["goal"] = goal.kind == PlayerGoal::Kind::LittleGame ? "littlegame " + goal.member + " " + goal.mode
+                     : goal.kind == PlayerGoal::Kind::Challenge
+                         ? "challenge"
                          : "restaurant" + (goal.restaurant.empty() ? "" : " " + goal.restaurant);
   };
   _commands["key"] = [](const Args& a, json&) {

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "challenge_player.h"
 #include "littlegame_player.h"
 #include "restaurant_player.h"
 #include "select_player.h"
@@ -81,7 +82,7 @@ class WelcomePlayer : public PlayerStrategy {
 class MapPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
-    if (Player::Goal().kind == PlayerGoal::Kind::LittleGame && GoToLittleGame(c)) return;
+    if (Player::Goal().kind != PlayerGoal::Kind::Restaurant && GoToLittleGame(c)) return;
     if (auto back = c.TargetEnding("Panel/Entry/Board/Return")) {
       std::string path = back->path;
       clay::Object* panel =
@@ -121,9 +122,9 @@ class MapPlayer : public PlayerStrategy {
   }
 
  private:
-  /// A mini-game is the goal: the airship opens the panel, whose games button opens the select screen
-  /// once the panel has grown, where the mode and the game are chosen. False when neither can be touched
-  /// yet (a lesson holds the map): the map's own way goes on.
+  /// A mini-game or the cook challenge is the goal: the airship opens the panel, whose games button opens
+  /// the select screen once the panel has grown, where the mode and the game, or the challenge, are
+  /// chosen. False when neither can be touched yet (a lesson holds the map): the map's own way goes on.
   static bool GoToLittleGame(PlayerContext& c) {
     if (auto games = c.TargetEnding("Panel/Entry/Board/Games")) {
       clay::Object* board =
@@ -178,6 +179,7 @@ PlayerState& S() {
     state.strategies.emplace_back("小游戏选择", MakeSelectScreenPlayer);
     state.strategies.emplace_back("副本", MakeLittleGamePlayer);
     state.strategies.emplace_back("外景-夜晚", [] { return std::make_unique<RestNightPlayer>(); });
+    state.strategies.emplace_back("厨师挑战", MakeChallengePlayer);
     state.strategies.emplace_back("外景", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("Startup", [] { return std::make_unique<Watch>(); });
     state.strategies.emplace_back("InitializeProject", [] { return std::make_unique<Watch>(); });

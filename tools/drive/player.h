@@ -69,9 +69,10 @@ class PlayerStrategy {
 using StrategyFactory = std::function<std::unique_ptr<PlayerStrategy>()>;
 
 /// What the player aims at, set by the driver's `goal`: the restaurant (the Western one unless named),
-/// or a mini-game in a mode, which it goes to from the map by touches and plays to its result.
+/// a mini-game in a mode, or the cook challenge, which it goes to from the map by touches and plays to
+/// its result.
 struct PlayerGoal {
-  enum class Kind { Restaurant, LittleGame };
+  enum class Kind { Restaurant, LittleGame, Challenge };
   Kind kind = Kind::Restaurant;
   /// "日式" for the Japanese restaurant; empty for the Western one.
   std::string restaurant;

@@ -309,7 +309,8 @@ class RestaurantPlayer : public PlayerStrategy {
   std::map<std::string, int> _scrolls;
 
   /// Cooks the next dish the order board shows; false when the kitchen has nothing to cook.
-  bool CookInKitchen(PlayerContext& c) {
+ public:
+  static bool CookInKitchen(PlayerContext& c) {
     auto* board = Cook::AllOrderManager::Current();
     if (!board || !board->GetObject().ActiveInHierarchy()) return false;
     Hands& hands = c.KitchenHands();
@@ -328,6 +329,7 @@ class RestaurantPlayer : public PlayerStrategy {
     return false;
   }
 
+ private:
   /// Cooks the open step line to its end, a step at a time as its cards offer them. Like a child it waits
   /// for what the kitchen is saying: a card that is not up yet, a lesson that holds the knife, a lesson
   /// that asks for a second card while the first step waits.
@@ -456,6 +458,8 @@ class RestaurantPlayer : public PlayerStrategy {
 }  // namespace
 
 std::unique_ptr<PlayerStrategy> MakeRestaurantPlayer() { return std::make_unique<RestaurantPlayer>(); }
+
+bool CookNextDish(PlayerContext& c) { return RestaurantPlayer::CookInKitchen(c); }
 
 void ForgetRestaurantPicks() { Picked().clear(); }
 

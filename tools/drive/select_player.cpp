@@ -28,6 +28,12 @@ class SelectScreenPlayer : public PlayerStrategy {
  public:
   void Think(PlayerContext& c) override {
     const PlayerGoal& goal = Player::Goal();
+    // The cook challenge is the choice beside the modes.
+    if (goal.kind == PlayerGoal::Kind::Challenge) {
+      if (auto back = c.TargetEnding("CarouselReturn")) return c.Tap(back->Center(), 40);
+      if (auto choice = c.TargetEnding("Modes/ChefChallenge")) return c.Tap(choice->Center(), 60);
+      return c.Step(10);
+    }
     // Not here for a mini-game: home to the map.
     if (goal.kind != PlayerGoal::Kind::LittleGame) {
       if (auto back = c.TargetEnding("CarouselReturn")) return c.Tap(back->Center(), 40);

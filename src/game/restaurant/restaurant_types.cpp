@@ -1,5 +1,5 @@
-#include "game/restaurant/stage/stage_effects.h"
 #include "game/restaurant/restaurant_types.h"
+#include "game/restaurant/stage/stage_effects.h"
 
 #include "engine/scene/component_registry.h"
 #include "game/decorate/decorate_desk_control.h"

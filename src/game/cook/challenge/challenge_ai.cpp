@@ -20,8 +20,10 @@ using MVTools::Extension::TransformExtension;
 
 // Each level's opening, dish-show, win and lose sounds.
 constexpr const char* kLevelSounds[5][4] = {
-    {"ctxs20112", "ctxs20002", "ctxs20001", "ctxs20003"}, {"ctxs20006", "ctxs20005", "ctxs20004", "ctxs20007"},
-    {"ctxs20010", "ctxs20009", "ctxs20008", "ctxs20011"}, {"ctxs20014", "ctxs20013", "ctxs20012", "ctxs20015"},
+    {"ctxs20112", "ctxs20002", "ctxs20001", "ctxs20003"},
+    {"ctxs20006", "ctxs20005", "ctxs20004", "ctxs20007"},
+    {"ctxs20010", "ctxs20009", "ctxs20008", "ctxs20011"},
+    {"ctxs20014", "ctxs20013", "ctxs20012", "ctxs20015"},
     {"ctxs20018", "ctxs20017", "ctxs20016", "ctxs20019"},
 };
 enum Sounds { kOpening, kShowDish, kWin, kLose };

@@ -68,7 +68,8 @@ Decision Decide(const DecisionInput& in, const Draw& draw) {
   return {9, A, T, true, false};
 }
 
-void ApplyOutcome(Data::Restaurant::RestaurantData& record, bool playerWins, int playerTotal, int playerSeconds) {
+void ApplyOutcome(Data::Restaurant::RestaurantData& record, bool playerWins, int playerTotal,
+                  int playerSeconds) {
   record.IsWinChallenge = playerWins;
   if (playerWins) {
     ++record.ContinueWinChallengeCount;
@@ -91,7 +92,8 @@ void ApplyOutcome(Data::Restaurant::RestaurantData& record, bool playerWins, int
 }
 
 int ReminderTime(const Data::Restaurant::RestaurantData& record, int aiSeconds) {
-  if (record.ContinueLoseChallengeCount >= 2 && record.LoseTenScoreCookTime > 0) return record.LoseTenScoreCookTime;
+  if (record.ContinueLoseChallengeCount >= 2 && record.LoseTenScoreCookTime > 0)
+    return record.LoseTenScoreCookTime;
   return aiSeconds;
 }
 

@@ -36,13 +36,13 @@ AIResult DrawAIResult(int level, const std::vector<CookStep>& steps, const Draw&
 
 /// What the decision reads.
 struct DecisionInput {
-  bool ForceWin = false;  // the scene's test setting
-  bool Easy = false;      // the record's easy-to-win test
-  bool MustLose = false;  // the record's must-lose test
-  int PlayerTotal = 0;    // p
-  int PlayerSeconds = 0;  // tp
-  int AITotal = 0;        // A
-  int AISeconds = 0;      // T
+  bool ForceWin = false;       // the scene's test setting
+  bool Easy = false;           // the record's easy-to-win test
+  bool MustLose = false;       // the record's must-lose test
+  int PlayerTotal = 0;         // p
+  int PlayerSeconds = 0;       // tp
+  int AITotal = 0;             // A
+  int AISeconds = 0;           // T
   int AITimeForReminders = 0;  // the time the reminders counted against (row 8)
 };
 struct Decision {
@@ -56,7 +56,8 @@ Decision Decide(const DecisionInput& in, const Draw& draw = GameDraw);
 
 /// Writes the outcome into the record: the streaks, the ten-point loss time, the dish a win unlocks and
 /// the completion flags. `playerTotal` and `playerSeconds` are the result panel's.
-void ApplyOutcome(Data::Restaurant::RestaurantData& record, bool playerWins, int playerTotal, int playerSeconds);
+void ApplyOutcome(Data::Restaurant::RestaurantData& record, bool playerWins, int playerTotal,
+                  int playerSeconds);
 
 /// The time the reminders count against: the AI's own, or after two losses in a row the stored ten-point
 /// time.

@@ -17,10 +17,11 @@
 
 namespace Pantrovia::Cook {
 namespace {
-using MVTools::Extension::TransformExtension;
 using Configs::Character::CharacterSex;
+using MVTools::Extension::TransformExtension;
 
-constexpr glm::vec3 kVSChefAt{1.072f, 0.102f, 0}, kVSChefGirlAt{1.019f, 0.102f, 0}, kVSAIAt{-1.004f, 0.08f, 0};
+constexpr glm::vec3 kVSChefAt{1.072f, 0.102f, 0}, kVSChefGirlAt{1.019f, 0.102f, 0},
+    kVSAIAt{-1.004f, 0.08f, 0};
 constexpr float kSlideIn = 500, kSideSlide = 930;
 
 std::shared_ptr<clay::render::RenderTexture> Film(clay::Camera* cam, clay::RawImage* img, clay::Object* who,
@@ -30,8 +31,8 @@ std::shared_ptr<clay::render::RenderTexture> Film(clay::Camera* cam, clay::RawIm
   cam->cullingMask = 1u << layer;
   cam->SetEnabled(true);
   if (!img || !clay::Graphics::Attached()) return nullptr;
-  auto texture = clay::render::RenderTexture::Create(LiveCookPictures::kPictureSize, LiveCookPictures::kPictureSize,
-                                                     true);
+  auto texture = clay::render::RenderTexture::Create(LiveCookPictures::kPictureSize,
+                                                     LiveCookPictures::kPictureSize, true);
   cam->targetTexture = texture;
   img->texture = texture;
   return texture;
@@ -40,8 +41,8 @@ std::shared_ptr<clay::render::RenderTexture> Film(clay::Camera* cam, clay::RawIm
 
 // ---- live pictures ----
 
-void LiveCookPictures::Start(clay::Camera* chefCam, clay::RawImage* chefImg, clay::Object* chef, clay::Camera* aiCam,
-                             clay::RawImage* aiImg, clay::Object* ai) {
+void LiveCookPictures::Start(clay::Camera* chefCam, clay::RawImage* chefImg, clay::Object* chef,
+                             clay::Camera* aiCam, clay::RawImage* aiImg, clay::Object* ai) {
   Stop();
   _chefCam = chefCam;
   _aiCam = aiCam;
@@ -69,18 +70,19 @@ void LiveCookPictures::Stop() {
 
 // ---- the VS panel ----
 
-void ShowVSControl::Init(Character::CharacterControl* player, ChallengeAI* ai, std::function<void()> callback) {
+void ShowVSControl::Init(Character::CharacterControl* player, ChallengeAI* ai,
+                         std::function<void()> callback) {
   _player = player;
   _ai = ai;
   _callback = std::move(callback);
-  if (player)
-    player->GetTransform().SetPosition(player->Sex == CharacterSex::女 ? kVSChefGirlAt : kVSChefAt);
+  if (player) player->GetTransform().SetPosition(player->Sex == CharacterSex::女 ? kVSChefGirlAt : kVSChefAt);
   if (ai) ai->SetPosition(kVSAIAt);
   if (AICamera && ai)
     if (auto* gop = AICamera->GetObject().GetComponent<ObjectPosition>())
       gop->SetInformation(std::to_string(ai->Index), false, &AICamera->GetTransform());
-  auto* chefImg = PlayerImgTrans ? PlayerImgTrans->GetObject().GetComponent<clay::RawImage>() : nullptr;
-  auto* aiImg = AIImgTrans ? AIImgTrans->GetObject().GetComponent<clay::RawImage>() : nullptr;
+  auto* chefImg =
+      PlayerImgTrans ? PlayerImgTrans->GetObject().GetComponentInChildren<clay::RawImage>() : nullptr;
+  auto* aiImg = AIImgTrans ? AIImgTrans->GetObject().GetComponentInChildren<clay::RawImage>() : nullptr;
   _live.Start(PlayerCam.Get(), chefImg, player ? &player->GetObject() : nullptr, AICamera.Get(), aiImg,
               ai ? &ai->GetObject() : nullptr);
 }
@@ -138,10 +140,11 @@ void ShowDoneOneDishResult::Init(SpritePtr dishPic, Character::CharacterControl*
   if (DishImg) DishImg->sprite = std::move(dishPic);
   if (AICamera && ai)
     if (auto* gop = AICamera->GetObject().GetComponent<ObjectPosition>())
-      gop->SetInformation((isAIDone ? "捧菜" : "做菜") + std::to_string(ai->Index), false, &AICamera->GetTransform());
+      gop->SetInformation((isAIDone ? "捧菜" : "做菜") + std::to_string(ai->Index), false,
+                          &AICamera->GetTransform());
   if (player && PlayerPoint) TransformExtension::SetPoint(player->GetTransform(), *PlayerPoint);
-  _live.Start(PlayerCam.Get(), PlayerImg.Get(), player ? &player->GetObject() : nullptr, AICamera.Get(), AIImg.Get(),
-              ai ? &ai->GetObject() : nullptr);
+  _live.Start(PlayerCam.Get(), PlayerImg.Get(), player ? &player->GetObject() : nullptr, AICamera.Get(),
+              AIImg.Get(), ai ? &ai->GetObject() : nullptr);
 }
 
 void ShowDoneOneDishResult::StartShowResult() {
@@ -241,9 +244,9 @@ void ShowChallengeResultControl::Start() {
 }
 
 void ShowChallengeResultControl::Init(const std::vector<SpritePtr>& dishPicList, const std::vector<int>&,
-                                      const std::vector<int>&, int ourSideTotalScore, int againstSideTotalScore,
-                                      int ourSideTime, int againstSideTime, bool isShowTime, bool isWeWin,
-                                      std::function<void()> callback) {
+                                      const std::vector<int>&, int ourSideTotalScore,
+                                      int againstSideTotalScore, int ourSideTime, int againstSideTime,
+                                      bool isShowTime, bool isWeWin, std::function<void()> callback) {
   for (size_t i = 0; i < DishScoreList.size() && i < dishPicList.size(); ++i)
     if (DishScoreList[i]) DishScoreList[i]->Init(dishPicList[i]);
   _ourSideTotalScore = ourSideTotalScore;
@@ -292,7 +295,8 @@ clay::Routine ShowChallengeResultControl::ShowResult() {
   co_await clay::Seconds(0.8f);
   AudioPlayManager::PlayHumanVoiceSound(AudioKeys::Voice::v08007);
   // The winner's side glows; on equal totals neither does.
-  if (OurSide) OurSide->ShowFinalScore(_ourSideTotalScore, !tie && _ourSideTotalScore > _againstSideTotalScore);
+  if (OurSide)
+    OurSide->ShowFinalScore(_ourSideTotalScore, !tie && _ourSideTotalScore > _againstSideTotalScore);
   if (AgainstSide)
     AgainstSide->ShowFinalScore(_againstSideTotalScore, !tie && _againstSideTotalScore > _ourSideTotalScore);
   co_await clay::Seconds(2.8f);
@@ -333,8 +337,10 @@ void CookChallengeUIManager::ShowBlackPass(std::function<void()> callback) {
     return;
   }
   BlackBg->GetObject().SetActive(true);
-  clay::Tween::Fade(*BlackBg, 0.8f, 0.3f).SetEase(clay::Ease::Linear).SetOwner(this).OnComplete(
-      [this, callback = std::move(callback)] {
+  clay::Tween::Fade(*BlackBg, 0.8f, 0.3f)
+      .SetEase(clay::Ease::Linear)
+      .SetOwner(this)
+      .OnComplete([this, callback = std::move(callback)] {
         if (callback) callback();
         if (BlackBg) clay::Tween::Fade(*BlackBg, 0.f, 0.3f).SetDelay(0.1f).SetEase(clay::Ease::Linear);
       });
@@ -353,17 +359,23 @@ void CookChallengeUIManager::HideVSPanel() {
 }
 
 void CookChallengeUIManager::StartCountTime(CookManager& manager) {
+  auto* challenge = CookChallengeManager::Current();
+  ChallengeAI* ai = challenge ? challenge->AI() : nullptr;
+  _opponent.Start(nullptr, nullptr, nullptr, OpponentCamera.Get(), OpponentImage.Get(),
+                  ai ? &ai->GetObject() : nullptr);
   if (!_timeCounter) return;
   _timeCounter->Init(manager);
   _timeCounter->Show();
 }
 
 void CookChallengeUIManager::StopCountTime() {
+  _opponent.Stop();
   if (_timeCounter) _timeCounter->Hide();
 }
 
 void CookChallengeUIManager::ShowDoneOneDishResult(SpritePtr dishPic, Character::CharacterControl* player,
-                                                   ChallengeAI* ai, bool isAIDone, std::function<void()> callback) {
+                                                   ChallengeAI* ai, bool isAIDone,
+                                                   std::function<void()> callback) {
   if (!_showDoneOneDishResult) {
     if (callback) callback();
     return;
@@ -379,9 +391,10 @@ void CookChallengeUIManager::HideDoneOneDishResultPanel() {
 
 void CookChallengeUIManager::ShowResultPanel(const std::vector<SpritePtr>& dishPicList, int aiIndex,
                                              const std::vector<int>& ourSideResultList,
-                                             const std::vector<int>& againstSideResultList, int ourSideTotalScore,
-                                             int againstSideTotalScore, int ourSideTime, int againstSideTime,
-                                             bool isShowTime, bool isWeWin, std::function<void()> callback) {
+                                             const std::vector<int>& againstSideResultList,
+                                             int ourSideTotalScore, int againstSideTotalScore,
+                                             int ourSideTime, int againstSideTime, bool isShowTime,
+                                             bool isWeWin, std::function<void()> callback) {
   if (!_showChallengeResultControl) {
     if (callback) callback();
     return;

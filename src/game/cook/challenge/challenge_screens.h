@@ -81,7 +81,8 @@ class ShowVSControl : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(ShowVSControl, (clay::Component),
-                       (PlayerCam, AICamera, PlayerImgTrans, AIImgTrans, ShakeStrength, ImgMoveDuration, VSEffect),
+                       (PlayerCam, AICamera, PlayerImgTrans, AIImgTrans, ShakeStrength, ImgMoveDuration,
+                        VSEffect),
                        (), ())
 };
 
@@ -141,7 +142,8 @@ class ShowSideControl : public clay::Component {
   bool _placeKept = false;
 
  public:
-  BOOST_DESCRIBE_CLASS(ShowSideControl, (clay::Component), (WinMark, ScrollItems, Head, AIHead, WinEffect, AIHeads), (), ())
+  BOOST_DESCRIBE_CLASS(ShowSideControl, (clay::Component),
+                       (WinMark, ScrollItems, Head, AIHead, WinEffect, AIHeads), (), ())
 };
 
 class DishScoreShower : public clay::Component {
@@ -172,7 +174,8 @@ class ShowChallengeResultControl : public clay::Component {
   void Start() override;
   void Init(const std::vector<SpritePtr>& dishPicList, const std::vector<int>& ourSideResultList,
             const std::vector<int>& againstSideResultList, int ourSideTotalScore, int againstSideTotalScore,
-            int ourSideTime, int againstSideTime, bool isShowTime, bool isWeWin, std::function<void()> callback);
+            int ourSideTime, int againstSideTime, bool isShowTime, bool isWeWin,
+            std::function<void()> callback);
   void StartShowResult(int aiIndex);
   bool IsTimeShown() const { return _isNeedShowTime; }
 
@@ -197,8 +200,13 @@ class CookChallengeUIManager : public Singleton<CookChallengeUIManager> {
   clay::Ref<ShowVSControl> _showVSControl;
   clay::Ref<Cook::ShowDoneOneDishResult> _showDoneOneDishResult;
   clay::Ref<CommonUIButtonBase> BackBtn;
+  /// The opponent's window beside the cook timer: the AI filmed cooking at its cart while the player cooks.
+  clay::Ref<clay::Camera> OpponentCamera;
+  clay::Ref<clay::RawImage> OpponentImage;
 
   void Start() override;
+  void OnDestroy() override { _opponent.Stop(); }
+  bool IsFilmingOpponent() const { return _opponent.IsFilming(); }
   void ShowBlackPass(std::function<void()> callback);
   void ShowVSPanel(Character::CharacterControl* player, ChallengeAI* ai, std::function<void()> callback);
   void HideVSPanel();
@@ -207,17 +215,21 @@ class CookChallengeUIManager : public Singleton<CookChallengeUIManager> {
   void ShowDoneOneDishResult(SpritePtr dishPic, Character::CharacterControl* player, ChallengeAI* ai,
                              bool isAIDone, std::function<void()> callback);
   void HideDoneOneDishResultPanel();
-  void ShowResultPanel(const std::vector<SpritePtr>& dishPicList, int aiIndex, const std::vector<int>& ourSideResultList,
-                       const std::vector<int>& againstSideResultList, int ourSideTotalScore, int againstSideTotalScore,
-                       int ourSideTime, int againstSideTime, bool isShowTime, bool isWeWin,
-                       std::function<void()> callback);
+  void ShowResultPanel(const std::vector<SpritePtr>& dishPicList, int aiIndex,
+                       const std::vector<int>& ourSideResultList,
+                       const std::vector<int>& againstSideResultList, int ourSideTotalScore,
+                       int againstSideTotalScore, int ourSideTime, int againstSideTime, bool isShowTime,
+                       bool isWeWin, std::function<void()> callback);
   void HideResultPanel();
   void OnClickBackButton();
 
   BOOST_DESCRIBE_CLASS(CookChallengeUIManager, (clay::Component),
-                       (BlackBg, _showChallengeResultControl, _timeCounter, _showVSControl, _showDoneOneDishResult,
-                        BackBtn),
+                       (BlackBg, _showChallengeResultControl, _timeCounter, _showVSControl,
+                        _showDoneOneDishResult, BackBtn, OpponentCamera, OpponentImage),
                        (), ())
+
+ private:
+  LiveCookPictures _opponent;
 };
 
 }  // namespace Pantrovia::Cook

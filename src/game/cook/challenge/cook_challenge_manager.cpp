@@ -60,6 +60,8 @@ CookChallengeManager* CookChallengeManager::Current() {
   return nullptr;
 }
 
+ChallengeAI* CookChallengeManager::AI() const { return _currentChallengeAI.Get(); }
+
 void CookChallengeManager::Later(float seconds, std::function<void()> action) {
   std::erase_if(_calls, [](const clay::Tween& t) { return !t.IsActive(); });
   _calls.push_back(clay::DelayedCall(this, seconds, [this, action = std::move(action)] {
@@ -122,14 +124,16 @@ void CookChallengeManager::Start() {
     if (!dish.empty()) AllDishNames.push_back(dish);
   }
   if (AIIndex < 0)
-    AIIndex = Challenge::AILevelForLockedDishes(_restaurantData ? int(_restaurantData->FoodData.LockFoodLists.size()) : 0);
+    AIIndex = Challenge::AILevelForLockedDishes(
+        _restaurantData ? int(_restaurantData->FoodData.LockFoodLists.size()) : 0);
 
   _mainCameraControl = clay::Object::FindObjectOfType<RestaurantCameraControl>();
   AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM13);
   Later(0.23f, [] { AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS15001); });
   CollectingManager::SendEvent(EventCollectType::厨师挑战参加AI, AILabel(AIIndex));
   if (!AllDishNames.empty())
-    CollectingManager::SendEvent(EventCollectType::厨师挑战参加菜品, CollectingManager::GetToolTypeLabel(AllDishNames[0]));
+    CollectingManager::SendEvent(EventCollectType::厨师挑战参加菜品,
+                                 CollectingManager::GetToolTypeLabel(AllDishNames[0]));
   Init();
 }
 
@@ -220,7 +224,8 @@ clay::Routine CookChallengeManager::Opening() {
   co_await clay::Seconds(5.2f);
   if (_currentChallengeAI) _currentChallengeAI->SetVsPos();
   if (_player) _player->PlayVSPose();
-  if (_cookChallengeUIManager) _cookChallengeUIManager->ShowVSPanel(_player.Get(), _currentChallengeAI.Get(), {});
+  if (_cookChallengeUIManager)
+    _cookChallengeUIManager->ShowVSPanel(_player.Get(), _currentChallengeAI.Get(), {});
   co_await clay::Seconds(1.8f);
   if (_cookChallengeUIManager)
     _cookChallengeUIManager->ShowBlackPass([this] {
@@ -252,6 +257,9 @@ void CookChallengeManager::StartCook() {
   if (!AllDishNames.empty()) TestDishNameList.push_back(AllDishNames.front());
   SetStage("cooking");
   _isCooking = true;
+  // While cooking the corner pauses and leaves; the screens' own way back waits for the end.
+  if (_cookChallengeUIManager && _cookChallengeUIManager->BackBtn)
+    _cookChallengeUIManager->BackBtn->GetObject().SetActive(false);
   if (!_cookManager) return;
   _cookManager->AddOrder(TestDishNameList);
   _cookManager->StartCook();
@@ -321,10 +329,12 @@ void CookChallengeManager::OnOverLimitTime() {
   board->ShowOpponentRemind(&_currentChallengeAI->GetTransform(), "Speak", key, std::to_string(AIIndex));
 }
 
-std::shared_ptr<clay::Object> CookChallengeManager::DishEffectTemplate(float score, ContainerType container) const {
+std::shared_ptr<clay::Object> CookChallengeManager::DishEffectTemplate(float score,
+                                                                       ContainerType container) const {
   bool second = container == ContainerType::盘子 && RestaurantType == Pantrovia::RestaurantType::日式;
-  const std::string& path = score > kGoodDishAbove ? (second ? GoodDishEffectTemplate2 : GoodDishEffectTemplate)
-                                                   : (second ? BadDishEffectTemplate2 : BadDishEffectTemplate);
+  const std::string& path = score > kGoodDishAbove
+                                ? (second ? GoodDishEffectTemplate2 : GoodDishEffectTemplate)
+                                : (second ? BadDishEffectTemplate2 : BadDishEffectTemplate);
   return path.empty() ? nullptr : clay::Resources::Load<clay::Object>(path);
 }
 
@@ -338,8 +348,8 @@ void CookChallengeManager::FinishOneDish(FinishedDishBase* dish, std::shared_ptr
   if (auto effect = DishEffectTemplate(dish->Score, dish->DishContainerType))
     _dishEffect = clay::Object::Instantiate(*effect, &dish->GetObject());
   if (_player) _player->PlayHoldDish(dish->GetTransform());
-  bool aiDone = _currentChallengeAI &&
-                _currentChallengeAI->CheckIfFinisheDish(dish->DishName, IsAIDone ? 10000.f : float(playerCookDuration));
+  bool aiDone = _currentChallengeAI && _currentChallengeAI->CheckIfFinisheDish(
+                                           dish->DishName, IsAIDone ? 10000.f : float(playerCookDuration));
   clay::Ref<FinishedDishBase> done(dish);
   auto after = [this, done] {
     if (_isLeaving) return;
@@ -354,8 +364,8 @@ void CookChallengeManager::FinishOneDish(FinishedDishBase* dish, std::shared_ptr
     if (_cookManager && done) _cookManager->TakeCareofDoneDish(done.Get());
   };
   if (_cookChallengeUIManager)
-    _cookChallengeUIManager->ShowDoneOneDishResult(std::move(dishPic), _player.Get(), _currentChallengeAI.Get(),
-                                                   aiDone, after);
+    _cookChallengeUIManager->ShowDoneOneDishResult(std::move(dishPic), _player.Get(),
+                                                   _currentChallengeAI.Get(), aiDone, after);
   else
     after();
   if (isLastDish && OpeningSpotLightControl) OpeningSpotLightControl->StartLight();
@@ -375,6 +385,8 @@ void CookChallengeManager::FinishAllDish(const std::vector<DishResult>& results,
     pause->SetNormalState();
     pause->SetButtonReturn();
   }
+  if (_cookChallengeUIManager && _cookChallengeUIManager->BackBtn)
+    _cookChallengeUIManager->BackBtn->GetObject().SetActive(true);
   StartShowFinishedDish();
 }
 
@@ -451,9 +463,9 @@ void CookChallengeManager::ShowResultPanel() {
   clay::LogInfo("厨师挑战结果: row {} player {} in {} s, AI {} in {} s: {}", _decision.Row, _ourSideScore,
                 _ourSideCookTime, _decision.AITotalShown, _decision.AISecondsShown, _isWin ? "win" : "loss");
   if (!_cookChallengeUIManager) return OnDoneShowResultPanel();
-  _cookChallengeUIManager->ShowResultPanel(pictures, AIIndex - 1, ours, theirs, _ourSideScore, _decision.AITotalShown,
-                                           _ourSideCookTime, _decision.AISecondsShown, _decision.ShowTime, _isWin,
-                                           [this] { OnDoneShowResultPanel(); });
+  _cookChallengeUIManager->ShowResultPanel(pictures, AIIndex - 1, ours, theirs, _ourSideScore,
+                                           _decision.AITotalShown, _ourSideCookTime, _decision.AISecondsShown,
+                                           _decision.ShowTime, _isWin, [this] { OnDoneShowResultPanel(); });
 }
 
 void CookChallengeManager::SaveRecord() {
@@ -485,14 +497,16 @@ void CookChallengeManager::OnDoneShowResultPanel() {
     if (_isWin) {
       clay::LogInfo("连赢次数: {}", _restaurantData->ContinueWinChallengeCount);
       if (_restaurantData->FoodData.IsAllUnlck)
-        clay::LogInfo("*************{} 全解锁 ***************", boost::describe::enum_to_string(RestaurantType, "西式"));
+        clay::LogInfo("*************{} 全解锁 ***************",
+                      boost::describe::enum_to_string(RestaurantType, "西式"));
     }
     SaveRecord();
   }
   CollectingManager::SendEvent(_isWin ? EventCollectType::厨师挑战成功AI : EventCollectType::厨师挑战失败AI,
                                AILabel(AIIndex));
-  CollectingManager::SendEvent(_isWin ? EventCollectType::厨师挑战成功菜品 : EventCollectType::厨师挑战失败菜品,
-                               CollectingManager::GetToolTypeLabel(dish));
+  CollectingManager::SendEvent(
+      _isWin ? EventCollectType::厨师挑战成功菜品 : EventCollectType::厨师挑战失败菜品,
+      CollectingManager::GetToolTypeLabel(dish));
   if (_isWin || IsWin) {
     SetStage("won");
     if (_currentChallengeAI) _currentChallengeAI->SetLose();
@@ -530,7 +544,9 @@ clay::Routine CookChallengeManager::CatchMedal() {
     clay::Object* medalDish = nullptr;
     if (auto tmpl = CookResources::LoadFinishedDish(RestaurantType, dish.DishName, false)) {
       medalDish = clay::Object::Instantiate(*tmpl, &_player->Medal->GetObject());
-      medalDish->GetTransform().SetLocalScale(glm::vec3(bowl && !japanese ? 0.9f : 0.8f));
+      // The dish shows at that share of its own size, whatever the medal's scale.
+      float medalScale = std::max(_player->Medal->LossyScale().x, 1e-4f);
+      medalDish->GetTransform().SetLocalScale(glm::vec3((bowl && !japanese ? 0.9f : 0.8f) / medalScale));
     }
     glm::vec3 from = _currentChallengeAI ? _currentChallengeAI->GetTransform().Position() : glm::vec3(0);
     flight = _player->MedalMoveFrom(from);
@@ -551,7 +567,8 @@ clay::Routine CookChallengeManager::CatchMedal() {
   co_await clay::Seconds(0.15f);
   if (_currentChallengeAI) _currentChallengeAI->SetPosition(kAway);
   co_await clay::Seconds(2);
-  if (auto* coins = EconomyManager::Instance(); coins && coins->CoinControl) coins->CoinControl->ShowCoinContainer();
+  if (auto* coins = EconomyManager::Instance(); coins && coins->CoinControl)
+    coins->CoinControl->ShowCoinContainer();
   if (CoinGederator)
     CoinGederator->Generate([this] { GoToNectScene(); });
   else
@@ -605,6 +622,10 @@ void CookChallengeManager::OnTimeOut(bool decide) {
 }
 
 void CookChallengeManager::Update() {
+  // The opponent holds its dish up once its own time has come, while the player still cooks.
+  if (_isCooking && _currentChallengeAI && _cookManager && _aiTime > 0 &&
+      !_currentChallengeAI->IsHoldingDish() && _cookManager->CookTime >= _aiTime && !TestDishNameList.empty())
+    _currentChallengeAI->CheckIfFinisheDish(TestDishNameList.front(), float(_cookManager->CookTime));
   if (!clay::Platform::IsDebugBuild()) return;
   if (clay::Input::GetKeyDown("c")) OnTimeOut(true);
   if (clay::Input::GetKeyDown("d")) OnTimeOut(false);

@@ -83,9 +83,10 @@ class CookChallengeManager : public Singleton<CookChallengeManager>, public IKit
   void SetDishData(const std::vector<std::shared_ptr<DishData>>& dishes) override;
   void OnSelectCookDish(const std::string& dishName) override;
   void OnOverLimitTime() override;
-  void FinishOneDish(FinishedDishBase* dish, std::shared_ptr<const clay::Sprite> dishPic, int playerCookDuration,
-                     bool isLastDish) override;
-  void FinishAllDish(const std::vector<DishResult>& results, const std::vector<FinishedDishBase*>& dishes) override;
+  void FinishOneDish(FinishedDishBase* dish, std::shared_ptr<const clay::Sprite> dishPic,
+                     int playerCookDuration, bool isLastDish) override;
+  void FinishAllDish(const std::vector<DishResult>& results,
+                     const std::vector<FinishedDishBase*>& dishes) override;
 
   void StartOpening();
   void StartCook();
@@ -101,7 +102,7 @@ class CookChallengeManager : public Singleton<CookChallengeManager>, public IKit
   // ---- what the driver and the tests read ----
   /// The stage reached: "opening", "cooking", "comparing", "showing", "result", "won", "lost", "leaving".
   const std::string& Stage() const { return _stage; }
-  ChallengeAI* AI() const { return _currentChallengeAI.Get(); }
+  ChallengeAI* AI() const;
   Character::CharacterControl* Chef() const { return _player.Get(); }
   const Challenge::Decision& LastDecision() const { return _decision; }
   bool IsDecided() const { return _isDecided; }
@@ -143,12 +144,13 @@ class CookChallengeManager : public Singleton<CookChallengeManager>, public IKit
 
  public:
   BOOST_DESCRIBE_CLASS(CookChallengeManager, (clay::Component),
-                       (DefaultRestaurantType, OpenCamera1, OpenCamera2, ShowDishCamera2, OpeningSpotLightControl,
-                        PlayerResultStandPos, AIResultStandPos, IsWin, AIIndex, IsAIDone, IsTestFreeTimesInThisScene,
-                        PlayerScore, AllDishNames, TestDishNameList, AISideDrinkCookerParent, ChallengeCookers,
-                        ChallengeCookerWear, AIWinEffect, CoinEffect, CoinGederator, ObjectHideOnCookList,
-                        GoodDishEffectTemplate, GoodDishEffectTemplate2, BadDishEffectTemplate, BadDishEffectTemplate2,
-                        SakePlate, ChefParent, RestaurantType, RestaurantLevel),
+                       (DefaultRestaurantType, OpenCamera1, OpenCamera2, ShowDishCamera2,
+                        OpeningSpotLightControl, PlayerResultStandPos, AIResultStandPos, IsWin, AIIndex,
+                        IsAIDone, IsTestFreeTimesInThisScene, PlayerScore, AllDishNames, TestDishNameList,
+                        AISideDrinkCookerParent, ChallengeCookers, ChallengeCookerWear, AIWinEffect,
+                        CoinEffect, CoinGederator, ObjectHideOnCookList, GoodDishEffectTemplate,
+                        GoodDishEffectTemplate2, BadDishEffectTemplate, BadDishEffectTemplate2, SakePlate,
+                        ChefParent, RestaurantType, RestaurantLevel),
                        (), ())
 };
 

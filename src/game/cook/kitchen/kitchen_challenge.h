@@ -30,7 +30,8 @@ class IKitchenChallenge {
   virtual void FinishOneDish(FinishedDishBase* dish, std::shared_ptr<const clay::Sprite> dishPic,
                              int playerCookDuration, bool isLastDish) = 0;
   /// The last finished dish has been taken care of.
-  virtual void FinishAllDish(const std::vector<DishResult>& results, const std::vector<FinishedDishBase*>& dishes) = 0;
+  virtual void FinishAllDish(const std::vector<DishResult>& results,
+                             const std::vector<FinishedDishBase*>& dishes) = 0;
 };
 
 }  // namespace Pantrovia::Cook

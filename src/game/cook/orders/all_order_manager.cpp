@@ -156,7 +156,8 @@ void AllOrderManager::AddOrder(const std::vector<std::string>& dishNameList) {
         slip->SetChallengeMode();
         dishes.push_back(slip->Dish());
       }
-    if (IKitchenChallenge* challenge = kitchen ? kitchen->Challenge() : nullptr) challenge->SetDishData(dishes);
+    if (IKitchenChallenge* challenge = kitchen ? kitchen->Challenge() : nullptr)
+      challenge->SetDishData(dishes);
     ShowOrderItemPanel();
   } else {
     _isFirstEnter = true;

@@ -83,20 +83,25 @@ void LittleGameChoose::OnChangeLevel(float value) {
     LittleGameData->GameLevel = LittleGame::LittleGameLevel(v - 1);
 }
 
+bool StartChosenGame(LittleGameType type) {
+  std::string scene =
+      type == LittleGameType::厨师挑战 ? ProjectSceneNames::厨师挑战场景 : SceneOfLittleGame(type);
+  if (type == LittleGameType::厨师挑战 && !clay::SceneManager::CanLoad(scene)) {
+    clay::LogWarning("厨师挑战场景还没有：{}", scene);
+    return false;
+  }
+  auto record = PlayerStorageData::LittleGameData();
+  record->GameType = type;
+  PlayerStorageData::SetLittleGameData(record);
+  SceneLoadingManager::LoadScene(scene);
+  return true;
+}
+
 void LittleGameChoose::Choice(LittleGameType type) {
   // "无" is the chooser's own way back to the map.
   if (type == LittleGameType::无) return RestaurantCommonData::OnClickReturnButton();
-  if (!LittleGameData) LittleGameData = PlayerStorageData::LittleGameData();
-  LittleGameData->GameType = type;
-  PlayerStorageData::SetLittleGameData(LittleGameData);
-  std::string scene =
-      type == LittleGameType::厨师挑战 ? ProjectSceneNames::厨师挑战场景 : SceneOfLittleGame(type);
-  // The chef challenge has no scene in this build yet: the chooser stays rather than go nowhere.
-  if (type == LittleGameType::厨师挑战 && !clay::SceneManager::CanLoad(scene)) {
-    clay::LogWarning("厨师挑战场景还没有：{}", scene);
-    return;
-  }
-  SceneLoadingManager::LoadScene(scene);
+  if (LittleGameData) PlayerStorageData::SetLittleGameData(LittleGameData);
+  StartChosenGame(type);
 }
 
 void LittleGameChooseButton::Start() {
@@ -108,6 +113,12 @@ void LittleGameChooseButton::Start() {
   button->onClick.Add([target, game] {
     if (target) target->Choice(game);
   });
+}
+
+void ChefChallengeEntry::Start() {
+  auto* button = GetObject().GetComponent<clay::Button>();
+  if (!button) return;
+  button->onClick.Add([] { StartChosenGame(LittleGameType::厨师挑战); });
 }
 
 void CookWelcomeManager::Awake() { Tovaro::Product::KQProductAppControl::Ins().StartWelcomeScene(); }

@@ -16,6 +16,10 @@
 
 namespace Pantrovia::LittleGame {
 
+/// Saves `type` as the chosen game in the mini-game record and loads its scene (the chef challenge's
+/// "(厨师挑战)厨师挑战2级"); false, with nothing saved or loaded, when this build lacks the scene.
+bool StartChosenGame(LittleGameType type);
+
 class LittleGameChoose : public clay::Component {
  public:
   /// Where the photographed chefs stand, far from the screen.
@@ -50,6 +54,14 @@ class LittleGameChooseButton : public clay::Component {
 };
 
 BOOST_DESCRIBE_STRUCT(LittleGameChooseButton, (clay::Component), (Game))
+
+/// The select screen's way to the chef challenge: a tap on its button starts it.
+class ChefChallengeEntry : public clay::Component {
+ public:
+  void Start() override;
+};
+
+BOOST_DESCRIBE_STRUCT(ChefChallengeEntry, (clay::Component), ())
 
 class CookWelcomeManager : public clay::Component {
  public:

@@ -34,6 +34,7 @@ void RegisterSelectScreenTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ChallengeUIController>(m, "Pantrovia.LittleGame.ChallengeUIController");
   clay::RegisterComponent<LittleGameChoose>(m, "Pantrovia.LittleGame.LittleGameChoose");
   clay::RegisterComponent<LittleGameChooseButton>(m, "Pantrovia.LittleGame.LittleGameChooseButton");
+  clay::RegisterComponent<ChefChallengeEntry>(m, "Pantrovia.LittleGame.ChefChallengeEntry");
   clay::RegisterComponent<CookWelcomeManager>(m, "Pantrovia.LittleGame.CookWelcomeManager");
 }
 

@@ -19,8 +19,9 @@ void StageMaskControl::Awake() {
       break;
     }
   if (!first) return;
-  _imgMat = first->material ? std::make_shared<clay::render::Material>(*first->material)
-                            : std::make_shared<clay::render::Material>(clay::render::shader::kUnlit, "StageMask");
+  _imgMat = first->material
+                ? std::make_shared<clay::render::Material>(*first->material)
+                : std::make_shared<clay::render::Material>(clay::render::shader::kUnlit, "StageMask");
   _imgMat->SetBlend(clay::render::BlendMode::Alpha);
   for (auto& img : Imgs)
     if (img) img->material = _imgMat;
@@ -38,9 +39,11 @@ void StageMaskControl::SetBlend(float value) {
 
 clay::Routine StageMaskControl::Opening() {
   co_await clay::Seconds(ShowDelay);
-  clay::Tween::To<float>(this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, kDark, ShowDuration);
+  clay::Tween::To<float>(
+      this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, kDark, ShowDuration);
   co_await clay::Seconds(ShowDuration + FadeDelay);
-  clay::Tween::To<float>(this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, 0.f, FadeDuration);
+  clay::Tween::To<float>(
+      this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, 0.f, FadeDuration);
   co_await clay::Seconds(FadeDuration + 1);
   GetObject().SetActive(false);
 }
@@ -53,7 +56,8 @@ void StageMaskControl::FadeFromDrak() {
 
 clay::Routine StageMaskControl::OpenFromDark() {
   co_await clay::Seconds(0.25f);
-  clay::Tween::To<float>(this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, 0.f, 3.f);
+  clay::Tween::To<float>(
+      this, [this] { return BlendRange(); }, [this](float v) { SetBlend(v); }, 0.f, 3.f);
   co_await clay::Seconds(FadeDuration + 1);
   GetObject().SetActive(false);
 }
@@ -108,8 +112,8 @@ void ScrollItemsControl::Show(int num, bool isShowEffect) {
 
 clay::Routine ScrollItemsControl::Roll(bool isShowEffect) {
   if (Scroller)
-    clay::Tween::LocalMoveY(*Scroller, Scroller->LocalPosition().y + float(TotalCount) * kItemHeight + kItemOffset,
-                            kRollSeconds)
+    clay::Tween::LocalMoveY(
+        *Scroller, Scroller->LocalPosition().y + float(TotalCount) * kItemHeight + kItemOffset, kRollSeconds)
         .SetEase(ScrollEase);
   if (isShowEffect && GlowEffect) {
     clay::Ref<clay::Object> glow = GlowEffect;

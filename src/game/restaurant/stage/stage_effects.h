@@ -41,8 +41,8 @@ class StageMaskControl : public Singleton<StageMaskControl> {
   std::shared_ptr<clay::render::Material> _imgMat;
 
  public:
-  BOOST_DESCRIBE_CLASS(StageMaskControl, (clay::Component), (Imgs, ShowDelay, ShowDuration, FadeDelay, FadeDuration),
-                       (), ())
+  BOOST_DESCRIBE_CLASS(StageMaskControl, (clay::Component),
+                       (Imgs, ShowDelay, ShowDuration, FadeDelay, FadeDuration), (), ())
 };
 
 class OpeningSpotLightControl : public clay::Component {
@@ -85,8 +85,8 @@ class ScrollItemsControl : public clay::Component {
   bool _started = false;
 
  public:
-  BOOST_DESCRIBE_CLASS(ScrollItemsControl, (clay::Component), (Scroller, NumObj, TotalCount, ScrollEase, GlowEffect),
-                       (), ())
+  BOOST_DESCRIBE_CLASS(ScrollItemsControl, (clay::Component),
+                       (Scroller, NumObj, TotalCount, ScrollEase, GlowEffect), (), ())
 };
 
 }  // namespace Pantrovia

@@ -1,4 +1,5 @@
 #include "game/restaurant/ui/restaurant_pause_control.h"
+#include "game/cook/challenge/cook_challenge_manager.h"
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -14,7 +15,9 @@ namespace Pantrovia {
 using Data::StorageData::PlayerStorageData;
 
 void RestaurantPauseControl::Start() {
-  _isFirstEnter = PlayerStorageData::WesternRestaurantData()->RestaurantLevel == RestaurantLevel::零星;
+  // The cook challenge leaves back to the restaurant: its corner always takes the return form.
+  _isFirstEnter = !Cook::CookChallengeManager::Current() &&
+                  PlayerStorageData::WesternRestaurantData()->RestaurantLevel == RestaurantLevel::零星;
   for (auto& b : {PanelBackButton, PanelPlayButton})
     if (b) b->SetOriginalScale(glm::vec3(kPanelButtonScale));
   if (PanelObj) PanelObj->SetActive(false);

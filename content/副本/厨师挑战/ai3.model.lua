@@ -1,0 +1,2 @@
+-- Computer chef 3 of the cook challenge (see rival.lua).
+return require("副本.厨师挑战.rival").model(3)

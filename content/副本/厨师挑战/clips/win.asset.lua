@@ -1,0 +1,3 @@
+-- The computer chef's win.
+local A = require "kit.anim"
+return A.clip(require("副本.厨师挑战.clips.moves").win)
