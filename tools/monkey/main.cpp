@@ -20,10 +20,10 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --touches N           fingers to put down in all (default 10000)
   --episode-touches N   a fresh game every N touches (default 2000)
   --start NAME          the first episode's start: new, map, restaurant, outside, played (where the
-                        built-in player got to in a new save) or littlegame (every episode in pull
-                        radishes, hotpot, catch fruit or swipe cut, in a drawn mode, reached from the
-                        map by the player);
-                        default: drawn
+                        built-in player got to in a new save), challenge (the cook challenge, opened
+                        as the restaurant opens it) or littlegame (every episode in pull radishes,
+                        hotpot, catch fruit or swipe cut, in a drawn mode, reached from the map by the
+                        player); default: drawn
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
   --played-frames N     how long the player may play a new save before a played start (default 144000)
   --keep-going          go on after a finding (default: stop at the first)
@@ -77,15 +77,15 @@ int main(int argc, char** argv) {
       o.dataDir = args.Value();
     else if (a == "--start") {
       std::string s = args.Value();
-      const char* names[] = {"new", "map", "restaurant", "outside", "played", "littlegame"};
+      const char* names[] = {"new", "map", "restaurant", "outside", "played", "littlegame", "challenge"};
       o.firstStart = -2;
-      for (int k = 0; k < 6; ++k)
+      for (int k = 0; k < 7; ++k)
         if (s == names[k]) o.firstStart = k;
       if (o.firstStart == -2) {
-        std::fprintf(
-            stderr,
-            "pantrovia-monkey: --start is new, map, restaurant, outside, played or littlegame, not '%s'\n",
-            s.c_str());
+        std::fprintf(stderr,
+                     "pantrovia-monkey: --start is new, map, restaurant, outside, played, littlegame or "
+                     "challenge, not '%s'\n",
+                     s.c_str());
         return 2;
       }
     } else {

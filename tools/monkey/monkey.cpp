@@ -77,6 +77,7 @@ class Episode {
   int64_t PlayFor(int64_t frames, const std::function<bool()>& until);
   /// The mini-game start: the built-in player takes a save past the first day into a drawn game.
   bool IntoTheGame();
+  bool OntoTheStage();
 
   int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
@@ -332,6 +333,7 @@ bool Episode::Open() {
   if (_start == MonkeyStart::Played)
     PlayFor(Roll(600, std::max(600, _options.playedFrames)), [] { return false; });
   if (_start == MonkeyStart::LittleGame && !IntoTheGame()) return false;
+  if (_start == MonkeyStart::Challenge && !OntoTheStage()) return false;
   _lastReachable = clay::Clock::FrameCount();
   _lastScene = SceneName();
   return true;
@@ -366,6 +368,30 @@ bool Episode::IntoTheGame() {
     return false;
   }
   // The player's goal goes back to the restaurant for its takeover after the episode.
+  Line("goal restaurant");
+  _driver->Execute("goal restaurant");
+  return true;
+}
+
+bool Episode::OntoTheStage() {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Data::Guid::RestaurantProgressGuidData>(Data::Guid::GuideEnded{}));
+  auto western = PlayerStorageData::WesternRestaurantData();
+  western->RestaurantLevel = RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(western);
+  PlayerStorageData::SetLastProjectSceneName("西式餐厅内景");
+  const char* scene = "(厨师挑战)厨师挑战2级";
+  for (std::string line : {fmt::format("open {}", scene), std::string("goal challenge")}) {
+    Line(line);
+    _driver->Execute(line);
+  }
+  PlayFor(60 * 10, [&] { return SceneName() == scene; });
+  if (SceneName() != scene) {
+    Find("start", "the cook challenge's stage never opened");
+    return false;
+  }
   Line("goal restaurant");
   _driver->Execute("goal restaurant");
   return true;
@@ -466,6 +492,8 @@ const char* MonkeyStartName(MonkeyStart start) {
       return "where the player got to";
     case MonkeyStart::LittleGame:
       return "a mini-game";
+    case MonkeyStart::Challenge:
+      return "the cook challenge";
   }
   return "?";
 }
@@ -499,8 +527,9 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   auto began = std::chrono::steady_clock::now();
   std::mt19937_64 starts(options.seed);
   for (int episode = 0; report.touches < options.touches; ++episode) {
-    // The mini-games' start holds for every episode: each comes into a game afresh.
-    bool games = options.firstStart == int(MonkeyStart::LittleGame);
+    // The mini-games' and the cook challenge's starts hold for every episode: each comes in afresh.
+    bool games = options.firstStart == int(MonkeyStart::LittleGame) ||
+                 options.firstStart == int(MonkeyStart::Challenge);
     auto start = (episode == 0 || games) && options.firstStart >= 0
                      ? MonkeyStart(options.firstStart)
                      : MonkeyStart(std::uniform_int_distribution<int>(0, 4)(starts));

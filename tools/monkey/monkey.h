@@ -20,7 +20,9 @@ namespace Pantrovia::Robust {
 /// the select screen by the built-in player over a save that is past the restaurant's first day (set in the
 /// episode, not in its lines). Only `--start` chooses it, and then for every episode; after another first
 /// start, later episodes draw from the others.
-enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame };
+/// Challenge: the cook challenge, opened as the restaurant opens it over a save past the first day; the
+/// monkey comes in once it reaches its stage. Only `--start` chooses it, and then for every episode.
+enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame, Challenge };
 
 const char* MonkeyStartName(MonkeyStart start);
 

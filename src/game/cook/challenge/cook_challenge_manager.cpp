@@ -374,20 +374,25 @@ void CookChallengeManager::FinishOneDish(FinishedDishBase* dish, std::shared_ptr
 void CookChallengeManager::FinishAllDish(const std::vector<DishResult>& results,
                                          const std::vector<FinishedDishBase*>& dishes) {
   if (_isLeaving || _stage == "showing") return;
-  _isCooking = false;
-  if (_cookManager) _cookManager->StopCook(true);
-  if (_cookChallengeUIManager) _cookChallengeUIManager->StopCountTime();
+  EndCooking();
   _dishResultList = results;
   _dishList.clear();
   for (auto* d : dishes) _dishList.emplace_back(d);
   if (_player) _player->SetDish(dishes);
+  StartShowFinishedDish();
+}
+
+void CookChallengeManager::EndCooking() {
+  _isCooking = false;
+  if (_cookManager) _cookManager->StopCook(true);
+  if (_cookChallengeUIManager) {
+    _cookChallengeUIManager->StopCountTime();
+    if (_cookChallengeUIManager->BackBtn) _cookChallengeUIManager->BackBtn->GetObject().SetActive(true);
+  }
   if (auto* pause = Pause()) {
     pause->SetNormalState();
     pause->SetButtonReturn();
   }
-  if (_cookChallengeUIManager && _cookChallengeUIManager->BackBtn)
-    _cookChallengeUIManager->BackBtn->GetObject().SetActive(true);
-  StartShowFinishedDish();
 }
 
 void CookChallengeManager::StartShowFinishedDish() {
@@ -603,18 +608,12 @@ void CookChallengeManager::OnDestroy() {
 void CookChallengeManager::OnTimeOut(bool decide) {
   // Only while cooking: before it there is no board, after it the flow has moved on.
   if (!_isCooking || !_cookManager) return;
-  _isCooking = false;
-  if (_cookChallengeUIManager) _cookChallengeUIManager->StopCountTime();
-  _cookManager->StopCook(true);
+  EndCooking();
   _dishResultList = _cookManager->GetDishResult();
   auto dishes = _cookManager->GetFinishedDish();
   _dishList.clear();
   for (auto* d : dishes) _dishList.emplace_back(d);
   if (_player) _player->SetDish(dishes);
-  if (auto* pause = Pause()) {
-    pause->SetNormalState();
-    pause->SetButtonReturn();
-  }
   if (decide)
     StartShowFinishedDish();
   else

@@ -119,6 +119,9 @@ class CookChallengeManager : public Singleton<CookChallengeManager>, public IKit
   void ShowResultPanel();
   void OnDoneShowResultPanel();
   void OnTimeOut(bool decide);
+  /// Cooking is over (the last dish done, or the time up): the kitchen stops, the timer goes, the corner
+  /// and the back button lead out again.
+  void EndCooking();
   void SaveRecord();
   void HideOnCook();
   /// A call that ends when the challenge is left.

@@ -1,0 +1,315 @@
+// The cook challenge played by touches. One table of cases sets the Western restaurant's record, lets
+// the built-in player (or a child cooking badly) play the challenge and checks what it leaves saved: the
+// streaks, the ten-point time, the free tries, the dishes unlocked and the coins. The first case comes
+// from the map through the select screen; the others open the challenge as the restaurant would. A won
+// challenge pays exactly its reward whether the child catches none of the coins or all of them; leaving
+// at any moment leaves nothing of the challenge running in the restaurant.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include "driven_scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "game/cook/challenge/challenge_ai.h"
+#include "game/cook/challenge/cook_challenge_manager.h"
+#include "game/cook/cook_step_control_base.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/orders/all_order_manager.h"
+#include "game/cook/orders/cook_step_item.h"
+#include "game/cook/orders/order_item.h"
+#include "game/cook/orders/order_manager.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/restaurant/economy/coin_generator.h"
+#include "hands/hands.h"
+
+namespace {
+
+using Pantrovia::CoinGenerator;
+using Pantrovia::CoinItem;
+using Pantrovia::Cook::ChallengeAI;
+using Pantrovia::Cook::CookChallengeManager;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+constexpr const char* kChallenge = "(厨师挑战)厨师挑战2级";
+constexpr const char* kMap = "Pantrovia欢迎场景";
+constexpr const char* kInterior = "西式餐厅内景";
+
+enum class Cooking { Well, Badly };
+enum class Coins { None, All };
+
+struct Case {
+  const char* name;
+  bool fromMap;
+  int locked;  // the catalogue's last dishes still locked
+  int freeTries;
+  Cooking cooking;
+  Coins coins;
+  // Afterwards.
+  bool wins;
+  int aiLevel, wonInRow, lostInRow;
+  bool tenPointTimeSet;  // a loss with 10 points stores the player's time plus 10 s
+  int lockedAfter;
+};
+
+const Case kCases[] = {
+    // A real save: every dish unlocked, the free try kept for ever: an easy win, the last unlocked dish.
+    {"won_from_the_map", true, 0, 1, Cooking::Well, Coins::None, true, 5, 1, 0, false, 0},
+    // Eleven dishes locked meet the gentlest chef; the win unlocks the first of them.
+    {"won_unlocks_a_dish", false, 11, 0, Cooking::Well, Coins::All, true, 1, 1, 0, false, 10},
+    // Three locked meet the fastest chef, who scores 10 too and is quicker: lost on time with 10 points.
+    {"lost_on_time_with_ten", false, 3, 0, Cooking::Well, Coins::None, false, 5, 0, 1, true, 3},
+    // Cooked badly against it: lost on points.
+    {"lost_cooking_badly", false, 3, 0, Cooking::Badly, Coins::None, false, 5, 0, 1, false, 3},
+};
+
+class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    Start("challenge/challenge.scene", "challenge", [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    const Case& c = GetParam();
+    auto record = PlayerStorageData::WesternRestaurantData();
+    auto catalogue = Pantrovia::ResourcesLoader::LoadFoodScriptsObject(Pantrovia::RestaurantType::西式);
+    ASSERT_TRUE(catalogue);
+    auto& food = record->FoodData;
+    food.LockFoodLists.clear();
+    food.UnlockFoodLists.clear();
+    int n = int(catalogue->Items.size());
+    for (int i = 0; i < n; ++i)
+      (i < n - c.locked ? food.UnlockFoodLists : food.LockFoodLists).push_back(catalogue->Items[size_t(i)]);
+    food.IsAllUnlck = c.locked == 0;
+    food.IsTakeNewFoodItem = false;
+    record->FreeChallengeTimes = c.freeTries;
+    record->ContinueWinChallengeCount = record->ContinueLoseChallengeCount = 0;
+    PlayerStorageData::SetWesternRestaurantData(record);
+    PlayerStorageData::SetCoinCount(100);
+    _firstLocked = c.locked > 0 ? food.LockFoodLists.front().ItemName : std::string();
+    _unlockedBefore = int(food.UnlockFoodLists.size());
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 1800)) << "no map";
+  }
+  std::string Scene() { return Run("step 0")["scene"]; }
+  static CookChallengeManager* Manager() { return CookChallengeManager::Current(); }
+  static std::string Stage() { return Manager() ? Manager()->Stage() : std::string(); }
+  template <typename F>
+  bool PlayUntil(F done, int frames) {
+    for (int played = 0; played < frames; played += 60) {
+      if (done()) return true;
+      Run("play 60");
+    }
+    return done();
+  }
+  /// Cooks the challenge's dish as a child who presses Done at once on every step.
+  void CookBadly() {
+    Pantrovia::Drive::Hands& hands = _hands;
+    ASSERT_TRUE(StepUntil([&] { return Stage() == "cooking" && Pantrovia::Cook::AllOrderManager::Current(); },
+                          60 * 30));
+    auto* board = Pantrovia::Cook::AllOrderManager::Current();
+    ASSERT_FALSE(board->OrderItemList.empty());
+    std::string dish = board->OrderItemList.front()->DishName();
+    ASSERT_TRUE(StepUntil([&] { return hands.Target("Items/" + dish).has_value(); }, 60 * 10));
+    Run("step 30");
+    ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish));
+    for (int guard = 0; guard < 12 && Stage() == "cooking"; ++guard) {
+      auto* line = board->CurentOrder ? board->CurentOrder->Order.Get() : nullptr;
+      if (!line || line->GetCookableSteps().empty()) break;
+      std::string name = line->GetCookableSteps().front()->Step()->StepName;
+      ASSERT_TRUE(StepUntil([&] { return hands.Target("Steps/" + name).has_value(); }, 60 * 20)) << name;
+      auto* step = Pantrovia::Drive::StartStep(hands, name);
+      ASSERT_TRUE(step) << name;
+      clay::Ref<Pantrovia::Cook::CookStepControlBase> ref(step);
+      // A bar that waits for the first action to show (the cola's) is worked; every other one is left red.
+      if (!hands.Target("DoneBody/Done")) {
+        ASSERT_TRUE(Pantrovia::Drive::WorkStep(hands, *step));
+      }
+      if (ref && !ref->IsDone()) {
+        ASSERT_TRUE(Pantrovia::Drive::PressDone(hands, *ref));
+      }
+      Run("step 60");
+    }
+  }
+  /// Taps every coin of the rain that has landed, as a child catching all of them.
+  void CatchEveryCoin() {
+    auto* rain = CoinGenerator::Instance();
+    auto* cam = clay::Camera::Main();
+    if (!rain || !cam) return;
+    for (auto* coin : rain->GetObject().GetComponentsInChildren<CoinItem>()) {
+      if (coin->IsCollected) continue;
+      glm::vec3 at = cam->WorldToScreenPoint(coin->GetTransform().Position());
+      int x = int(at.x), y = int(float(clay::Screen::Height()) - at.y);
+      if (at.z <= 0 || x < 0 || y < 0 || x >= clay::Screen::Width() || y >= clay::Screen::Height()) continue;
+      Tap({x, y}, 1);
+    }
+  }
+  std::string _firstLocked;
+  int _unlockedBefore = 0;
+  GameHands _hands{*this};
+};
+
+TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
+  const Case& c = GetParam();
+  if (c.fromMap) {
+    Run("goal challenge");
+    ASSERT_TRUE(PlayUntil([&] { return Scene() == "小游戏选择(暂用)"; }, 60 * 120))
+        << "the select screen never opened";
+    Run("step 60");
+    Shot("select");
+    ASSERT_TRUE(PlayUntil([&] { return Scene() == kChallenge; }, 60 * 120)) << "the challenge never opened";
+  } else {
+    Run("goal challenge");
+    PlayerStorageData::SetLastProjectSceneName(kInterior);
+    clay::SceneManager::LoadScene(kChallenge);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  }
+  ASSERT_TRUE(Manager());
+  EXPECT_EQ(Manager()->AIIndex, c.aiLevel);
+  if (c.cooking == Cooking::Badly)
+    CookBadly();
+  else
+    ASSERT_TRUE(PlayUntil([&] { return Stage() == "showing"; }, 60 * 240))
+        << "never cooked; stage " << Stage();
+  ASSERT_TRUE(StepUntil([&] { return Manager() && Manager()->IsDecided(); }, 60 * 30)) << "no decision";
+  EXPECT_EQ(Manager()->LastDecision().PlayerWins, c.wins) << "row " << Manager()->LastDecision().Row;
+  ASSERT_TRUE(StepUntil([&] { return Stage() == (c.wins ? "won" : "lost"); }, 60 * 30)) << Stage();
+  if (c.wins) {
+    ASSERT_TRUE(StepUntil(
+        [&] { return CoinGenerator::Instance() && CoinGenerator::Instance()->SpawnedCount() > 0; }, 60 * 15));
+    if (c.coins == Coins::All)
+      for (int i = 0; i < 12 && Scene() == kChallenge; ++i) {
+        Run("step 20");
+        CatchEveryCoin();
+      }
+  }
+  // The rain, its sweep and the count into the coin bar, then the restaurant.
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kInterior; }, 60 * 90)) << "never back in the restaurant";
+  auto record = PlayerStorageData::WesternRestaurantData();
+  EXPECT_EQ(record->IsWinChallenge, c.wins);
+  EXPECT_EQ(record->ContinueWinChallengeCount, c.wonInRow);
+  EXPECT_EQ(record->ContinueLoseChallengeCount, c.lostInRow);
+  EXPECT_EQ(record->FreeChallengeTimes, c.freeTries) << "free tries never fall";
+  EXPECT_EQ(int(record->FoodData.LockFoodLists.size()), c.lockedAfter);
+  EXPECT_EQ(int(record->FoodData.UnlockFoodLists.size()), _unlockedBefore + (c.locked - c.lockedAfter));
+  if (c.wins && c.locked > 0) {
+    EXPECT_EQ(record->FoodData.UnlockFoodLists.back().ItemName, _firstLocked);
+    EXPECT_TRUE(record->FoodData.IsTakeNewFoodItem);
+  }
+  if (!c.wins) {
+    if (c.tenPointTimeSet) {
+      EXPECT_GT(record->LoseTenScoreCookTime, 10);
+    } else {
+      EXPECT_EQ(record->LoseTenScoreCookTime, -1);
+    }
+  }
+  // The reward is paid once and whole, caught or not.
+  EXPECT_EQ(PlayerStorageData::CoinCount(), 100 + (c.wins ? 200 : 0));
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChallengePlay, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Leaving the challenge at each of its stages: by the corner (the pause panel's way out while cooking),
+// or by the screens' back button. The scene changes once, and nothing the challenge had waiting (the
+// loss's return, the dish show's voice, the result) runs in the restaurant.
+struct Leave {
+  const char* name;
+  const char* stage;  // left once the challenge reaches it
+};
+const Leave kLeaves[] = {
+    {"opening", "opening"}, {"cooking", "cooking"}, {"showing", "showing"}, {"lost", "lost"}};
+
+class ChallengeLeave : public DrivenScene, public testing::WithParamInterface<Leave> {
+ protected:
+  void SetUp() override {
+    // Debug keys: C ends the cooking as if time were up.
+    Start("challenge/challenge.scene", "challenge_leave", [](Pantrovia::Host::Options& o) {
+      o.language = "en";
+      o.debug = true;
+    });
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    // No free try: a dish not cooked loses.
+    auto record = PlayerStorageData::WesternRestaurantData();
+    record->FreeChallengeTimes = 0;
+    PlayerStorageData::SetWesternRestaurantData(record);
+    PlayerStorageData::SetLastProjectSceneName(kInterior);
+  }
+  std::string Scene() { return Run("step 0")["scene"]; }
+  static std::string Stage() {
+    auto* m = CookChallengeManager::Current();
+    return m ? m->Stage() : std::string();
+  }
+};
+
+TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
+  const Leave& l = GetParam();
+  clay::SceneManager::LoadScene(kChallenge);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  std::string want = l.stage;
+  if (want != "opening") {
+    ASSERT_TRUE(StepUntil([&] { return Stage() == "cooking"; }, 60 * 20)) << Stage();
+    Run("step 60");
+    if (want != "cooking") {
+      Run("key c");
+      ASSERT_TRUE(StepUntil([&] { return Stage() == want; }, 60 * 30)) << "stage " << Stage();
+    }
+  } else {
+    Run("step 120");
+  }
+  ASSERT_EQ(Stage(), want);
+  Shot(want);
+  Run("events");  // forget what came before
+  if (want == "cooking") {
+    // Once the dish's slip is taken (its dimmed board lies over everything until then) the corner
+    // pauses; the panel's way out leaves.
+    GameHands hands(*this);
+    auto* board = Pantrovia::Cook::AllOrderManager::Current();
+    ASSERT_TRUE(board && !board->OrderItemList.empty());
+    ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, board->OrderItemList.front()->DishName()));
+    Run("step 60");
+    ASSERT_TRUE(TapWhenStill("CommonUI/Pause/Corner"));
+    ASSERT_TRUE(TapWhenStill("Panel/Board/Leave", 200));
+  } else {
+    ASSERT_TRUE(TapWhenStill("Canvas/Back"));
+  }
+  int loadings = 0;
+  std::string last;
+  for (int i = 0; i < 60 * 12; i += 10) {
+    std::string now = Scene();
+    if (now != last && now == "Loading") ++loadings;
+    last = now;
+    Run("step 10");
+  }
+  EXPECT_EQ(Scene(), kInterior);
+  EXPECT_EQ(loadings, 1) << "the scene changed more than once";
+  EXPECT_FALSE(CookChallengeManager::Current());
+  // Nothing of the challenge spoke, played or returned in the restaurant.
+  std::string events = Run("events").dump();
+  for (const char* key : {"v08006", "v08007", "bgm19", "bgm20", "ctxs15006", "厨师挑战: result",
+                          "厨师挑战: won", "厨师挑战: lost", "厨师挑战: showing"})
+    EXPECT_EQ(events.find(key), std::string::npos) << key << " after leaving";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ChallengeLeave, testing::ValuesIn(kLeaves),
+                         [](const testing::TestParamInfo<Leave>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
