@@ -220,10 +220,7 @@ void ChallengeTimeCounter::Start() {
 }
 
 void ChallengeTimeCounter::Init(CookManager& manager) {
-  clay::Ref<ChallengeTimeCounter> self(this);
-  manager.SetUpdateTimeCallback([self](int time) {
-    if (self) self->UpdateTime(time);
-  });
+  manager.SetUpdateTimeCallback({this, [this](int time) { UpdateTime(time); }});
   UpdateTime(0);
 }
 

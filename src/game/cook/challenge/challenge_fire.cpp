@@ -90,12 +90,13 @@ void CookChallengeFireControl::Burn(CookPlaceBase* cp) {
     float width = float(clay::Screen::Width());
     if (screen.x < kScreenMargin || screen.x > width - kScreenMargin) {
       clay::Ref<CookPlaceBase> place(cp);
-      area->FocusOnCookPlace(
-          cp, false,
-          [this, place] {
-            if (place && IsCaughtFire && _currentGetFirePlace.Get() == place.Get()) StartBurnOut(place.Get());
-          },
-          true);
+      area->FocusOnCookPlace(cp, false,
+                             {this,
+                              [this, place] {
+                                if (place && IsCaughtFire && _currentGetFirePlace.Get() == place.Get())
+                                  StartBurnOut(place.Get());
+                              }},
+                             true);
       return;
     }
   }
