@@ -214,6 +214,66 @@ TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
+// A picture of each of the challenge's screens, cooked by the hands to a win against the gentlest chef
+// (PANTROVIA_SIZE gives the screen's shape, PANTROVIA_SHOTS where the pictures go).
+class ChallengePictures : public ChallengePlay {};
+
+TEST_P(ChallengePictures, EachScreen) {
+  PlayerStorageData::SetLastProjectSceneName(kInterior);
+  clay::SceneManager::LoadScene(kChallenge);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  Run("step 420");
+  Shot("1_stage");
+  Run("step 300");
+  Shot("2_opening");
+  Run("step 30");
+  Shot("3_versus");
+  ASSERT_TRUE(StepUntil([&] { return Stage() == "cooking"; }, 60 * 10));
+  Run("step 60");
+  Shot("4_slip");
+  GameHands hands(*this);
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board && !board->OrderItemList.empty());
+  std::string dish = board->OrderItemList.front()->DishName();
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish));
+  bool first = true;
+  for (int guard = 0; guard < 12 && Stage() == "cooking"; ++guard) {
+    auto* line = board->CurentOrder ? board->CurentOrder->Order.Get() : nullptr;
+    if (!line || line->GetCookableSteps().empty()) break;
+    std::string name = line->GetCookableSteps().front()->Step()->StepName;
+    ASSERT_TRUE(StepUntil([&] { return hands.Target("Steps/" + name).has_value(); }, 60 * 20)) << name;
+    auto* step = Pantrovia::Drive::StartStep(hands, name);
+    ASSERT_TRUE(step) << name;
+    if (first) {
+      Run("step 40");
+      Shot("5_cooking");
+      first = false;
+    }
+    ASSERT_TRUE(Pantrovia::Drive::FinishStep(hands, *step)) << name;
+    Run("step 40");
+  }
+  ASSERT_TRUE(StepUntil([&] { return Stage() == "comparing"; }, 60 * 20));
+  Run("step 140");
+  Shot("6_comparison");
+  ASSERT_TRUE(StepUntil([&] { return Stage() == "showing"; }, 60 * 20));
+  Run("step 300");
+  Shot("7_dish_show");
+  ASSERT_TRUE(StepUntil([&] { return Stage() == "result"; }, 60 * 20));
+  Run("step 330");
+  Shot("8_result");
+  ASSERT_TRUE(StepUntil([&] { return Stage() == "won"; }, 60 * 20));
+  Run("step 200");
+  Shot("9_medal");
+  Run("step 300");
+  Shot("10_coins");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win, ChallengePictures, testing::Values(kCases[1]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Cases, ChallengePlay, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);

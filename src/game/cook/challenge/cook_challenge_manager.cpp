@@ -574,9 +574,10 @@ clay::Routine CookChallengeManager::CatchMedal() {
   co_await clay::Seconds(2);
   if (auto* coins = EconomyManager::Instance(); coins && coins->CoinControl)
     coins->CoinControl->ShowCoinContainer();
-  if (CoinGederator)
+  if (CoinGederator) {
+    CoinGederator->SetBonusRestaurant(RestaurantType, RestaurantLevel);
     CoinGederator->Generate([this] { GoToNectScene(); });
-  else
+  } else
     GoToNectScene();
 }
 

@@ -34,9 +34,7 @@ void CoinGenerator::Generate(std::function<void()> cb) {
   if (auto* bar = EconomyManager::Instance()) _economyCoinControl = bar->CoinControl;
   _isGenerateCoins = true;
   StartCoroutine(Spawn(), "Spawn");
-  // The challenge's restaurant is the running one.
-  CollectingManager::SendBonusEvent(BonusType::比赛胜利, TotalCoinNum, RestaurantType::西式,
-                                    RestaurantLevel::零星);
+  CollectingManager::SendBonusEvent(BonusType::比赛胜利, TotalCoinNum, _bonusType, _bonusLevel);
   clay::DelayedCall(this, Delay + Duration, [this] {
     StopCoroutine("Spawn");
     clay::Physics::SetGravity({0, kNormalGravity, 0});

@@ -17,6 +17,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/ref.h"
 #include "framework/core/singleton/singleton.h"
+#include "game/foundation/data/restaurant_type.h"
 
 namespace Pantrovia {
 
@@ -61,6 +62,11 @@ class CoinGenerator : public Singleton<CoinGenerator> {
   std::string Clip = "am://pantrovia/Effect/ctxs13022";
 
   void Generate(std::function<void()> cb);
+  /// The restaurant the reward's report names (the challenge's, whose record it comes from).
+  void SetBonusRestaurant(RestaurantType type, RestaurantLevel level) {
+    _bonusType = type;
+    _bonusLevel = level;
+  }
   void GetCoin(clay::Transform& coin);
   void RecycleCoinEffect(clay::Object* effect);
 
@@ -83,6 +89,8 @@ class CoinGenerator : public Singleton<CoinGenerator> {
   std::function<void()> _doneCollectCallback;
   clay::Ref<EconomyCoinControl> _economyCoinControl;
   clay::Tween _soundWatchdog;
+  RestaurantType _bonusType = RestaurantType::西式;
+  RestaurantLevel _bonusLevel = RestaurantLevel::零星;
   int _currentAddCount = 0;
   int _credited = 0;
   bool _isGenerateCoins = false;

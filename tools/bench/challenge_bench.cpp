@@ -1,0 +1,138 @@
+// The cook challenge's cost: a game frame while the player cooks against the computer chef (the kitchen,
+// the cook timer and the opponent filmed at its cart), a frame of the opening on the stage, and the stage
+// drawn at 1280 x 720 with its spotlights, its mask and both cooks.
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "driver.h"
+#include "engine/graphics/graphics.h"
+#include "engine/scene/scene.h"
+#include "game/cook/challenge/cook_challenge_manager.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/storage/player_storage_data.h"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using json = nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+constexpr const char* kStage = "(厨师挑战)厨师挑战2级";
+
+std::filesystem::path Content() {
+  if (const char* c = std::getenv("PANTROVIA_CONTENT")) return c;
+  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    if (std::filesystem::exists(p / "build/baked/challenge/challenge.scene")) return p / "build/baked";
+  return {};
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+std::string Stage() {
+  auto* m = Pantrovia::Cook::CookChallengeManager::Current();
+  return m ? m->Stage() : std::string();
+}
+
+/// A player past the first day on the challenge's stage, come from the restaurant, with the challenge as
+/// the built-in player's goal; null (the benchmark skipped) when it cannot get there.
+std::unique_ptr<Pantrovia::Drive::Driver> OnTheStage(benchmark::State& state) {
+  auto content = Content();
+  if (content.empty()) return state.SkipWithError("no baked content: build and bake"), nullptr;
+  auto data =
+      std::filesystem::temp_directory_path() / fmt::format("pantrovia-bench-challenge-{}", ::getpid());
+  std::filesystem::remove_all(data);
+  clay::SceneManager::ResetRegistry();
+  Pantrovia::Host::Options options;
+  options.contentDir = content.string();
+  options.dataDir = data.string();
+  options.width = 1280;
+  options.height = 720;
+  auto driver = std::make_unique<Pantrovia::Drive::Driver>(options);
+  std::string error;
+  if (!driver->Start(error)) return state.SkipWithError(error.c_str()), nullptr;
+  auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
+  for (int i = 0; i < 1800 && run("step 1")["scene"] != "欢迎场景"; ++i) {
+  }
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+          Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetLastProjectSceneName("西式餐厅内景");
+  clay::SceneManager::LoadScene(kStage);
+  run("goal challenge");
+  for (int i = 0; i < 120 && run("step 1")["scene"] != kStage; ++i) {
+  }
+  if (run("step 0")["scene"] != kStage) return state.SkipWithError("the stage never opened"), nullptr;
+  return driver;
+}
+
+/// A game frame (nothing drawn) `stage` of the challenge: "opening" at once, "cooking" with the player's
+/// slip taken and a step under way.
+void ChallengeFrames(benchmark::State& state, const char* stage) {
+  auto driver = OnTheStage(state);
+  if (!driver) return;
+  if (std::string(stage) == "cooking") {
+    for (int i = 0; i < 60 && Stage() != "cooking"; ++i) driver->Execute("step 30");
+    // The player takes the slip and starts the first step; it plays on a little into it.
+    driver->Execute("play 240");
+    if (Stage() != "cooking") return state.SkipWithError("the cooking never began");
+  } else {
+    driver->Execute("step 420");
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto t0 = Steady::now();
+    driver->Step(1);
+    double s = Seconds(Steady::now() - t0).count();
+    state.SetIterationTime(s);
+    times.push_back(s);
+  }
+  state.counters["frame_p50_ms"] = Percentile(times, 0.5) * 1e3;
+  state.counters["frame_p99_ms"] = Percentile(times, 0.99) * 1e3;
+  state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
+}
+BENCHMARK_CAPTURE(ChallengeFrames, Opening, "opening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(ChallengeFrames, Cooking, "cooking")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+
+// The stage drawn at 1280 x 720 during the opening: the curtain, the kitchen, the cart, the spotlights'
+// beams and dust, the mask, both cooks.
+void StageDraw(benchmark::State& state) {
+  auto driver = OnTheStage(state);
+  if (!driver) return;
+  driver->Execute("step 480");
+  std::vector<double> times;
+  for (auto _ : state) {
+    driver->Step(1);
+    auto t0 = Steady::now();
+    auto drawn = clay::Graphics::Draw(true);
+    double s = Seconds(Steady::now() - t0).count();
+    state.SetIterationTime(s);
+    times.push_back(s);
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+  }
+  state.counters["draw_p50_ms"] = Percentile(times, 0.5) * 1e3;
+  state.counters["draw_p99_ms"] = Percentile(times, 0.99) * 1e3;
+}
+BENCHMARK(StageDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace
