@@ -150,7 +150,7 @@ void CookChallengeManager::PutStageCookers() {
 
 void CookChallengeManager::Init() {
   if (auto* pause = Pause()) {
-    pause->SetReturnCallback([this] { GoToNectScene(); });
+    pause->SetReturnCallback({this, [this] { GoToNectScene(); }});
     pause->SetNormalState();
     pause->SetButtonReturn();
   }
