@@ -318,4 +318,35 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, InnSteps, ::testing::ValuesIn(kRows));
 
+// Left alone, the inn's heat steps run into red and burn: the soup goes to its burnt shades, the paste
+// scorches, the beef chars, and Done scores nothing.
+class InnBurns : public InnKitchen, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(InnBurns, ANeglectedStepBurnsAndScoresNothing) {
+  const Row& row = GetParam();
+  auto* heat = dynamic_cast<HeatStepControl*>(Open(row));
+  ASSERT_TRUE(heat) << row.step;
+  ASSERT_TRUE(StepUntil([&] { return heat->IsBurning(); }, 60 * 60)) << "left alone it burns through";
+  Step(10);
+  if (auto* soup = dynamic_cast<BoilRedBeanSoupControl*>(heat)) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(soup->BodyColor()[i], soup->BurnedSoupColor2[i], 0.02f);
+  }
+  if (auto* paste = dynamic_cast<BoilRedBeanPasteControl*>(heat)) {
+    EXPECT_FLOAT_EQ(paste->PasteFactor(), 1);
+  }
+  if (dynamic_cast<FryFatBeefControl*>(heat)) {
+    ASSERT_FALSE(heat->DrivenMaterials().empty());
+    EXPECT_FLOAT_EQ(heat->DrivenMaterials().front()->GetFloat("_A"), 0) << "the beef is charred through";
+  }
+  Shot(fmt::format("inn_{}_burnt", row.step));
+  auto score = Done(*heat);
+  ASSERT_TRUE(score);
+  EXPECT_EQ(*score, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, InnBurns,
+                         ::testing::Values(Row{"煮红豆汤", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+                                           Row{"煮红豆沙", "GZA1", Pantrovia::CookType::煮, "A级锅"},
+                                           Row{"炒肥牛", "JBAS", Pantrovia::CookType::铁板, "A级铁板锅"}));
+
 }  // namespace
