@@ -141,11 +141,13 @@ local function side(name, isPlayer, x)
     } })
 end
 
-local canvas = T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 25 },
+-- Under the corner button and the coin bar (20), over the kitchen's own panels.
+local canvas = T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 15 },
   C.CookChallengeUIManager { BlackBg = UI .. "Black", _showChallengeResultControl = UI .. "Result", _timeCounter = UI .. "Timer",
                              _showVSControl = UI .. "VS", _showDoneOneDishResult = UI .. "Done", BackBtn = UI .. "Back",
                              OpponentCamera = "Filming/OpponentCam", OpponentImage = UI .. "Timer/Counter/Opponent/Picture" },
-  -- The stage mask: the darkness round the lit middle of the stage, over the whole screen.
+  -- The stage mask: the darkness round the lit middle of the stage, over the whole screen but under the
+  -- corner button and the coin bar.
   W.group("StageMask", { W.full("Img", art .. "mask") }, { fill = true,
     components = { C.StageMaskControl { Imgs = { UI .. "StageMask/Img" } } } }),
   -- The cook timer, with the opponent's window below it: the opponent filmed cooking at its cart.

@@ -86,8 +86,18 @@ void ChallengeFrames(benchmark::State& state, const char* stage) {
   if (!driver) return;
   if (std::string(stage) == "cooking") {
     for (int i = 0; i < 60 && Stage() != "cooking"; ++i) driver->Execute("step 30");
-    // The player takes the slip and starts the first step; it plays on a little into it.
-    driver->Execute("play 240");
+    driver->Execute("step 90");
+    // The dish's slip taken by a tap: the opponent cooks at its cart in its window, the timer counts.
+    json targets = json::parse(driver->Execute("targets"))["targets"];
+    for (auto& t : targets)
+      if (t["path"].get<std::string>().find("/Items/") != std::string::npos) {
+        int x = t["x"].get<int>() + t["w"].get<int>() / 2, y = t["y"].get<int>() + t["h"].get<int>() / 2;
+        driver->Execute(fmt::format("down 1 {} {}", x, y));
+        driver->Execute("step 2");
+        driver->Execute(fmt::format("up 1 {} {}", x, y));
+        break;
+      }
+    driver->Execute("step 120");
     if (Stage() != "cooking") return state.SkipWithError("the cooking never began");
   } else {
     driver->Execute("step 420");

@@ -42,7 +42,9 @@ using SpritePtr = std::shared_ptr<const clay::Sprite>;
 /// Two cameras filming the chef and the AI into two pictures.
 class LiveCookPictures {
  public:
-  static constexpr int kChefLayer = 17, kAILayer = 15, kPictureSize = 1024;
+  /// The pictures are square; 512 pixels hold the panels' largest (480 canvas units) on every screen the
+  /// game runs at, for a quarter of what 1024 would cost to draw each frame.
+  static constexpr int kChefLayer = 17, kAILayer = 15, kPictureSize = 512;
   void Start(clay::Camera* chefCam, clay::RawImage* chefImg, clay::Object* chef, clay::Camera* aiCam,
              clay::RawImage* aiImg, clay::Object* ai);
   /// The cooks back on the default layer, the pictures freed.
