@@ -29,6 +29,8 @@ std::shared_ptr<clay::render::RenderTexture> Film(clay::Camera* cam, clay::RawIm
   if (who) Utility::ChangeLayer(who, layer, true);
   if (!cam) return nullptr;
   cam->cullingMask = 1u << layer;
+  // The picture is only ever shown: a frame that does not draw the screen need not film it.
+  cam->shownOnly = true;
   cam->SetEnabled(true);
   if (!img || !clay::Graphics::Attached()) return nullptr;
   auto texture = clay::render::RenderTexture::Create(LiveCookPictures::kPictureSize,
