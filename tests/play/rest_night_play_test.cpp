@@ -7,6 +7,7 @@
 
 #include "driven_scene.h"
 #include "engine/base/clock.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/core/time/date_time.h"
@@ -111,6 +112,35 @@ TEST_F(RestNightPlay, TheStreetsNightLeadsIntoTheRestWhoseTapsShortenItAndWhichE
   auto record = PlayerStorageData::WesternRestaurantData();
   EXPECT_FALSE(record->IsResting);
   EXPECT_TRUE(UntilScene("西式餐厅内景", 60 * 30)) << "and the next day opens";
+}
+
+TEST_F(RestNightPlay, TimeInTheBackgroundCountsButAClockSetBackAddsNone) {
+  ToWelcome();
+  Rest(40, 0);
+  clay::SceneManager::LoadScene("西式餐厅外景-夜晚");
+  ASSERT_TRUE(UntilScene("西式餐厅外景-夜晚", 120));
+  Run("step 30");
+  auto* night = Night();
+  ASSERT_TRUE(night);
+  // Away with the clock set back a minute: nothing is taken off, nothing added.
+  auto away = [&](double seconds) {
+    clay::Engine::SendApplicationFocus(false);
+    clay::Clock::SetWallClockOrigin(clay::Clock::WallClock() + seconds - clay::Clock::UnscaledTime(), true);
+    clay::Engine::SendApplicationFocus(true);
+    Run("step 1");
+  };
+  int before = night->CurrentTime();
+  away(-60);
+  EXPECT_NEAR(night->CurrentTime(), before, 1);
+  before = night->CurrentTime();
+  away(20);
+  EXPECT_NEAR(night->CurrentTime(), before - 20, 1) << "twenty seconds away";
+  // Ten seconds away with less than that left end the rest on the way back.
+  Tap({640, 500}, 0);
+  for (int i = 0; night && night->CurrentTime() > 6 && i < 10; ++i) Tap({640, 500}, 0);
+  away(10);
+  EXPECT_FALSE(PlayerStorageData::WesternRestaurantData()->IsResting) << "the rest ended at once";
+  EXPECT_TRUE(UntilScene("西式餐厅外景白天", 60 * 20)) << "and the morning comes";
 }
 
 TEST_F(RestNightPlay, TheMapSendsThePlayerToTheRestWhichCountsOnThroughARestart) {

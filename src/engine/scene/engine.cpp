@@ -116,7 +116,7 @@ void Engine::ForEachBehaviour(const char* callback, uint8_t callbacks, F&& call)
   size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     const Listed& listed = s.behaviours[i];
-    if (!(listed.callbacks & callbacks)) continue;
+    if (callbacks != kEveryBehaviour && !(listed.callbacks & callbacks)) continue;
     Component* c = listed.component;
     if (!c || !c->_started || c->_destroyPending) continue;
     Guard([&] { return Where(*c, callback); }, [&] { call(*c); });
@@ -172,16 +172,18 @@ size_t Engine::LiveBehaviourCount() {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  ForEachBehaviour("OnApplicationPause", 0xff, [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachBehaviour("OnApplicationPause", kEveryBehaviour,
+                   [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
-  ForEachBehaviour("OnApplicationFocus", 0xff, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachBehaviour("OnApplicationFocus", kEveryBehaviour,
+                   [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Engine::SendApplicationQuit() {
-  ForEachBehaviour("OnApplicationQuit", 0xff, [](Component& c) { c.OnApplicationQuit(); });
+  ForEachBehaviour("OnApplicationQuit", kEveryBehaviour, [](Component& c) { c.OnApplicationQuit(); });
 }
 void Engine::SendLowMemory() {
-  ForEachBehaviour("OnLowMemory", 0xff, [](Component& c) { c.OnLowMemory(); });
+  ForEachBehaviour("OnLowMemory", kEveryBehaviour, [](Component& c) { c.OnLowMemory(); });
 }
 
 void Engine::QueueDestroy(Object* object, Component* component, float delay) {

@@ -65,7 +65,10 @@ class Engine {
   static void RunDestroys();
   static void DestroyTree(Object& object, bool callbacks);
   static void DestroyOne(Component& component);
-  /// Calls `call` on each started behaviour whose type declares one of `callbacks` (FrameCallback bits).
+  /// Calls `call` on each started behaviour whose type declares one of `callbacks` (FrameCallback bits),
+  /// or on every started behaviour for kEveryBehaviour: the application's messages (pause, focus, quit,
+  /// low memory) reach a component whatever frame callbacks it declares.
+  static constexpr uint8_t kEveryBehaviour = 0;
   template <typename F>
   static void ForEachBehaviour(const char* callback, uint8_t callbacks, F&& call);
 };

@@ -36,12 +36,23 @@ struct Recorder : Component {
 };
 BOOST_DESCRIBE_STRUCT(Recorder, (Component), (label, target, friends, deactivateOnAwake, throwOnUpdate))
 
+/// A component with no frame callback of its own, only the application's messages.
+struct Listener : Component {
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard.push_back("quit"); }
+  void OnLowMemory() override { heard.push_back("low"); }
+};
+BOOST_DESCRIBE_STRUCT(Listener, (Component), ())
+
 class ObjectTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     RegisterComponent<Recorder>(TypeRegistry::Module("tests"), "Tests.Recorder")
         .Message("Ping", &Recorder::Ping);
+    RegisterComponent<Listener>(TypeRegistry::Module("tests"), "Tests.Listener");
     gCalls.clear();
   }
 };
@@ -83,6 +94,20 @@ TEST_F(ObjectTest, LifecycleRunsInOrder) {
   Frames(1);
   EXPECT_EQ(std::vector<std::string>(gCalls.end() - 3, gCalls.end()),
             (std::vector<std::string>{"r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(ObjectTest, ApplicationMessagesReachComponentsWithoutFrameCallbacks) {
+  auto* l = Object::Create("app")->AddComponent<Listener>();
+  Engine::SendApplicationFocus(false);
+  EXPECT_TRUE(l->heard.empty()) << "not before its Start";
+  Frames(1);
+  Engine::SendApplicationFocus(false);
+  Engine::SendApplicationPause(true);
+  Engine::SendApplicationPause(false);
+  Engine::SendApplicationFocus(true);
+  Engine::SendLowMemory();
+  Engine::SendApplicationQuit();
+  EXPECT_EQ(l->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus", "low", "quit"}));
 }
 
 TEST_F(ObjectTest, ObjectMayDeactivateItselfWhileWaking) {
