@@ -45,7 +45,8 @@ enum class Coins { None, All };
 struct Case {
   const char* name;
   bool fromMap;
-  int locked;  // the catalogue's last dishes still locked
+  bool japanese;  // come from the inn: its record and its dishes
+  int locked;     // the catalogue's last dishes still locked
   int freeTries;
   Cooking cooking;
   Coins coins;
@@ -58,13 +59,15 @@ struct Case {
 
 const Case kCases[] = {
     // A real save: every dish unlocked, the free try kept for ever: an easy win, the last unlocked dish.
-    {"won_from_the_map", true, 0, 1, Cooking::Well, Coins::None, true, 5, 1, 0, false, 0},
+    {"won_from_the_map", true, false, 0, 1, Cooking::Well, Coins::None, true, 5, 1, 0, false, 0},
     // Eleven dishes locked meet the gentlest chef; the win unlocks the first of them.
-    {"won_unlocks_a_dish", false, 11, 0, Cooking::Well, Coins::All, true, 1, 1, 0, false, 10},
+    {"won_unlocks_a_dish", false, false, 11, 0, Cooking::Well, Coins::All, true, 1, 1, 0, false, 10},
     // Three locked meet the fastest chef, who scores 10 too and is quicker: lost on time with 10 points.
-    {"lost_on_time_with_ten", false, 3, 0, Cooking::Well, Coins::None, false, 5, 0, 1, true, 3},
+    {"lost_on_time_with_ten", false, false, 3, 0, Cooking::Well, Coins::None, false, 5, 0, 1, true, 3},
     // Cooked badly against it: lost on points.
-    {"lost_cooking_badly", false, 3, 0, Cooking::Badly, Coins::None, false, 5, 0, 1, false, 3},
+    {"lost_cooking_badly", false, false, 3, 0, Cooking::Badly, Coins::None, false, 5, 0, 1, false, 3},
+    // Come from the inn: the Japanese record and dish; the win unlocks the first of its locked dishes.
+    {"japanese_won_unlocks_a_dish", false, true, 11, 0, Cooking::Well, Coins::None, true, 1, 1, 0, false, 10},
 };
 
 class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Case> {
@@ -77,8 +80,9 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
     PlayerStorageData::SetMaterialGuidData(
         std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
     const Case& c = GetParam();
-    auto record = PlayerStorageData::WesternRestaurantData();
-    auto catalogue = Pantrovia::ResourcesLoader::LoadFoodScriptsObject(Pantrovia::RestaurantType::西式);
+    auto kind = c.japanese ? Pantrovia::RestaurantType::日式 : Pantrovia::RestaurantType::西式;
+    auto record = Record();
+    auto catalogue = Pantrovia::ResourcesLoader::LoadFoodScriptsObject(kind);
     ASSERT_TRUE(catalogue);
     auto& food = record->FoodData;
     food.LockFoodLists.clear();
@@ -90,7 +94,10 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
     food.IsTakeNewFoodItem = false;
     record->FreeChallengeTimes = c.freeTries;
     record->ContinueWinChallengeCount = record->ContinueLoseChallengeCount = 0;
-    PlayerStorageData::SetWesternRestaurantData(record);
+    if (c.japanese)
+      PlayerStorageData::SetJapaneseRestaurantData(record);
+    else
+      PlayerStorageData::SetWesternRestaurantData(record);
     PlayerStorageData::SetCoinCount(100);
     _firstLocked = c.locked > 0 ? food.LockFoodLists.front().ItemName : std::string();
     _unlockedBefore = int(food.UnlockFoodLists.size());
@@ -98,6 +105,11 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
     ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 1800)) << "no map";
   }
   std::string Scene() { return Run("step 0")["scene"]; }
+  /// The record of the case's restaurant.
+  static std::shared_ptr<Pantrovia::Data::Restaurant::RestaurantData> Record() {
+    return GetParam().japanese ? PlayerStorageData::JapaneseRestaurantData()
+                               : PlayerStorageData::WesternRestaurantData();
+  }
   static CookChallengeManager* Manager() { return CookChallengeManager::Current(); }
   static std::string Stage() { return Manager() ? Manager()->Stage() : std::string(); }
   template <typename F>
@@ -166,11 +178,13 @@ TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
     ASSERT_TRUE(PlayUntil([&] { return Scene() == kChallenge; }, 60 * 120)) << "the challenge never opened";
   } else {
     Run("goal challenge");
-    PlayerStorageData::SetLastProjectSceneName(kInterior);
+    PlayerStorageData::SetLastProjectSceneName(c.japanese ? "日式餐厅内景" : kInterior);
     clay::SceneManager::LoadScene(kChallenge);
     ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
   }
   ASSERT_TRUE(Manager());
+  EXPECT_EQ(Manager()->RestaurantType,
+            c.japanese ? Pantrovia::RestaurantType::日式 : Pantrovia::RestaurantType::西式);
   EXPECT_EQ(Manager()->AIIndex, c.aiLevel);
   if (c.cooking == Cooking::Badly)
     CookBadly();
@@ -189,9 +203,11 @@ TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
         CatchEveryCoin();
       }
   }
-  // The rain, its sweep and the count into the coin bar, then the restaurant.
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kInterior; }, 60 * 90)) << "never back in the restaurant";
-  auto record = PlayerStorageData::WesternRestaurantData();
+  // The rain, its sweep and the count into the coin bar, then the restaurant (the inn's room is not built
+  // yet: its loading screen lands on the map).
+  ASSERT_TRUE(StepUntil([&] { return Scene() == (c.japanese ? kMap : kInterior); }, 60 * 90))
+      << "never back in the restaurant";
+  auto record = Record();
   EXPECT_EQ(record->IsWinChallenge, c.wins);
   EXPECT_EQ(record->ContinueWinChallengeCount, c.wonInRow);
   EXPECT_EQ(record->ContinueLoseChallengeCount, c.lostInRow);
