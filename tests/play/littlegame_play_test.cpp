@@ -27,6 +27,8 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
@@ -70,7 +72,8 @@ struct Case {
 };
 
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
-                         kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜;
+                         kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜,
+                         kKnifeRow = LittleGameType::切萝卜;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -158,6 +161,26 @@ const Case kCases[] = {
      true},
     {"swipe_cut_arcade", kSwipeCut, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"swipe_cut_two_players", kSwipeCut, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"knife_row_challenge_won",
+     kKnifeRow,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"knife_row_challenge_lost",
+     kKnifeRow,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"knife_row_arcade", kKnifeRow, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"knife_row_two_players", kKnifeRow, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -168,6 +191,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   std::vector<std::pair<int, int>> copies;
   if (game == kHotpot)
     for (auto* g : clay::Object::FindObjectsOfType<HuoGuoManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kKnifeRow)
+    for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::QieLuoBo::QieLuoBoGameManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
   else if (game == kSwipeCut)
     for (auto* g : clay::Object::FindObjectsOfType<QieShuCaiManager>())

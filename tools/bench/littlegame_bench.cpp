@@ -49,6 +49,8 @@ const Game kCatchFruit{"接水果", "(副本)接水果",
                        &Pantrovia::Data::LittleGame::LittleGameData::IsEnterJieShuiGuo};
 const Game kSwipeCut{"切蔬菜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieShuCai};
+const Game kKnifeRow{"切萝卜", "(副本)比赛切蔬菜",
+                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieLuoBo};
 
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
@@ -157,6 +159,14 @@ BENCHMARK_CAPTURE(GameFrames, SwipeCutTwoPlayer, kSwipeCut, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, KnifeRowChallenge, kKnifeRow, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, KnifeRowTwoPlayer, kKnifeRow, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -220,6 +230,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, CatchFruit, kCatchFruit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, SwipeCut, kSwipeCut)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, KnifeRow, kKnifeRow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

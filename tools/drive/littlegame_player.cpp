@@ -20,6 +20,8 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
@@ -183,6 +185,29 @@ std::optional<Drag> StrokeToCut(LittleGame::QieShuCai::QieShuCaiManager& game, i
   return std::nullopt;
 }
 
+// A chop is tapped when the knife's chop point is this close to a vegetable still whole.
+constexpr float kChopWithin = 0.02f;
+
+/// Where a child would tap now in this knife-row copy (anywhere on its half, below the race bar): when the
+/// knife is over a vegetable of the row that is still whole.
+std::optional<glm::ivec2> TapToChop(LittleGame::QieLuoBo::QieLuoBoGameManager& game) {
+  auto* knife = game.KnifeControl.Get();
+  if (!game.CanChop() || !knife || !knife->KnifeJudgePoint || !game.GetObject().ActiveInHierarchy())
+    return std::nullopt;
+  float x = knife->KnifeJudgePoint->Position().x;
+  bool over = false;
+  for (const auto& o : game.RowItems()) {
+    auto* item = o ? o->GetComponent<LittleGame::QieLuoBo::QieLuoBoItem>() : nullptr;
+    if (item && !item->IsCut() && o->ActiveInHierarchy() &&
+        std::abs(o->GetTransform().Position().x - x) < kChopWithin)
+      over = true;
+  }
+  if (!over) return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  int at = game.PlayerCode == 1 ? w / 4 : game.PlayerCode == 2 ? 3 * w / 4 : w / 2;
+  return glm::ivec2(at, h * 3 / 4);
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's corner (to the map, or to the select screen the game was chosen
@@ -219,6 +244,16 @@ class LittleGamePlayer : public PlayerStrategy {
       c.Step(1);
       for (size_t i = 0; i < taps.size(); ++i) c.Up(int(i), taps[i].x, taps[i].y);
       return c.Step(4);
+    }
+    // Knife row: a tap on each half whose knife is over a whole vegetable, both fingers at once.
+    std::vector<glm::ivec2> chops;
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::QieLuoBo::QieLuoBoGameManager>())
+      if (auto p = TapToChop(*game)) chops.push_back(*p);
+    if (!chops.empty()) {
+      for (size_t i = 0; i < chops.size(); ++i) c.Down(int(i), chops[i].x, chops[i].y);
+      c.Step(1);
+      for (size_t i = 0; i < chops.size(); ++i) c.Up(int(i), chops[i].x, chops[i].y);
+      return c.Step(1);
     }
     std::vector<Drag> drags;
     int finger = 0;

@@ -26,6 +26,8 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_game_choice.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
@@ -128,8 +130,22 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
     clay::RegisterComponent<QieShuCaiItemControl>(m, ns + "QieShuCaiItemControl");
     clay::RegisterComponent<QieShuiGuoPart>(m, ns + "QieShuiGuoPart");
     clay::RegisterComponent<QieShuCaiEffect>(m, ns + "QieShuCaiEffect");
-    clay::RegisterComponent<QieLuoBo::QieLuoBoGameChoice>(m,
-                                                          "Pantrovia.LittleGame.QieLuoBo.QieLuoBoGameChoice");
+  }
+  // Knife row.
+  {
+    using namespace QieLuoBo;
+    const std::string ns = "Pantrovia.LittleGame.QieLuoBo.";
+    clay::RegisterEnum<QieLuoBoLevel>(m, ns + "QieLuoBoLevel");
+    clay::RegisterEnum<QieLuoBoType>(m, ns + "QieLuoBoType");
+    clay::RegisterEnum<KnifeDirec>(m, ns + "KnifeDirec");
+    clay::Register<QieLuoBoLevelData>(m, ns + "QieLuoBoLevelData");
+    clay::Register<QieLuoBoData>(m, ns + "QieLuoBoData");
+    clay::RegisterComponent<QieLuoBoGameChoice>(m, ns + "QieLuoBoGameChoice");
+    clay::RegisterComponent<QieLuoBoGameManager>(m, ns + "QieLuoBoGameManager");
+    clay::RegisterComponent<QieLuoBoKnifeControl>(m, ns + "QieLuoBoKnifeControl");
+    clay::RegisterComponent<QieLuoBoTrigger>(m, ns + "QieLuoBoTrigger");
+    clay::RegisterComponent<QieLuoBoItem>(m, ns + "QieLuoBoItem");
+    clay::RegisterComponent<QieLuoBoCutTrace>(m, ns + "QieLuoBoCutTrace");
   }
   RegisterSelectScreenTypes(m);
   HuoGuo::RegisterHuoGuoTypes(m);

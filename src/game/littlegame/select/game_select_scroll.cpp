@@ -44,8 +44,6 @@ float CardWidth(const GameSelectItem& card) {
 }  // namespace
 
 bool GameSelectScroll::IsGameReady(LittleGameType type) {
-  // Knife row's side of the scene it shares with swipe cut is not built yet.
-  if (type == LittleGameType::切萝卜) return false;
   std::string scene = SceneOfLittleGame(type);
   if (clay::SceneManager::CanLoad(scene)) return true;
   auto* bundles = Tovaro::Orn::AssetBundleManager::Ins();

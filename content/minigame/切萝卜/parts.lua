@@ -1,0 +1,30 @@
+-- Knife row's clay pieces, in metres, seen close: the chopping table a metre across, the big knife, a
+-- mark the blade leaves on the table, and the rows' vegetables (swipe cut's, drawn at a tenth of their
+-- size, lying down).
+local kit = require "kit"
+local S = kit.shape
+
+local P = {}
+
+function P.table()
+  return {
+    kit.box { size = { 1.24, .1, .42 }, round = .02, color = 0xe9a85c, place = { 0, -.05, 0 } },
+    kit.box { size = { 1.3, .03, .46 }, round = .01, color = 0xc98a4e, place = { 0, -.115, 0 } },
+    kit.box { size = { 1.2, .004, .38 }, color = 0xf4c585, place = { 0, .002, 0 } },
+  }
+end
+
+-- The big knife: a broad steel blade with its edge down, a wooden handle to the right.
+function P.knife()
+  return {
+    kit.box { size = { .2, .12, .05 }, round = .012, color = 0xdbe6f0, place = { 0, 0, 0 } },
+    kit.box { size = { .2, .014, .03 }, round = .006, color = 0xfafcff, place = { 0, -.058, 0 } },
+    kit.clay { shape = S.capsule({ .1, .03, 0 }, { .2, .03, 0 }, .018, .016), color = 0x9a5a2c, cells = 32 },
+  }
+end
+
+function P.mark()
+  return { kit.box { size = { .012, .004, .3 }, color = 0x8a5a2a, place = { 0, .002, 0 } } }
+end
+
+return P
