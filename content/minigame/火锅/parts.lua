@@ -148,8 +148,8 @@ function P.sides()
     kit.lathe { profile = { { 0, 0 }, { .16, 0, .01 }, { .22, .06, .01 }, { .2, .07 }, { 0, .03 } }, color = "white", gloss = .6,
                 segments = 32, place = { -3.1, 0, 1.3 } },
     kit.disc { radius = .16, height = .012, color = 0x6a3a22, gloss = .9, place = { -3.1, .035, 1.3 } },
-    kit.clay { shape = S.capsule({ -3.7, .03, .5 }, { -2.7, .03, .25 }, .022, .014)
-                 + S.capsule({ -3.7, .03, .6 }, { -2.7, .03, .4 }, .022, .014), color = "red", gloss = .5, cells = 64 },
+    kit.clay { shape = S.capsule({ -3.7, .035, .5 }, { -2.7, .035, .25 }, .032, .022)
+                 + S.capsule({ -3.7, .035, .62 }, { -2.7, .035, .42 }, .032, .022), color = "red", gloss = .5, cells = 64 },
   }
 end
 
