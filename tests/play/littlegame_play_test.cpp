@@ -5,7 +5,8 @@
 // record: a challenge won moves the chef's stars and streak, and from five stars raises the rank with
 // its outfit; one lost with nobody touching takes them back, and from no stars lowers the rank and the
 // outfit; the arcade keeps its best; two players touching at once change nothing saved but both halves
-// score. A new save gets there too: the player earns the restaurant's first star and leaves for the map.
+// score. Every result's way back leads to the select screen. A new save gets there too: the player earns the
+// restaurant's first star and leaves for the map.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -297,6 +298,13 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
       EXPECT_GT(score, 0) << "player " << player << " scored nothing";
     }
   }
+  // The result's way back (its own return in a challenge, the corner otherwise) leads to the select
+  // screen the game was chosen on.
+  auto back = Target(std::string(c.mode) == "challenge" ? "Result/BackHolder/Back" : "Pause/Back");
+  ASSERT_TRUE(back.has_value()) << "no way back from the result";
+  Tap(*back, 5);
+  EXPECT_TRUE(StepUntil([&] { return Scene() == "小游戏选择(暂用)"; }, 60 * 15))
+      << "the way back led to " << Scene();
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 

@@ -210,10 +210,10 @@ std::optional<glm::ivec2> TapToChop(LittleGame::QieLuoBo::QieLuoBoGameManager& g
 
 class LittleGamePlayer : public PlayerStrategy {
  public:
-  /// The way out of a game: the result's corner (to the map, or to the select screen the game was chosen
-  /// on), or the pause corner and then the panel's way home; a challenge's result, which has no corner,
-  /// goes on to the next game, and that one is left in turn. False while nothing leads out (the name show).
-  static bool Leave(PlayerContext& c) {
+  /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
+  /// on), or the pause corner and then the panel's way home; a result whose return has not shown yet goes
+  /// on to the next game, and that one is left in turn. False while nothing leads out (the name show).
+  bool Leave(PlayerContext& c) {
     if (auto home = c.TargetEnding("Pause/Panel/Board/Home")) {
       clay::Object* button = clay::Object::Find(home->path);
       if (button &&
@@ -221,9 +221,13 @@ class LittleGamePlayer : public PlayerStrategy {
         return c.Tap(home->Center(), 60), true;
       return c.Step(10), true;
     }
-    for (const char* corner : {"Pause/Back", "Pause/PlayerOne"})
+    for (const char* corner : {"Result/BackHolder/Back", "Pause/Back", "Pause/PlayerOne"})
       if (auto t = c.TargetEnding(corner)) return c.Tap(t->Center(), 30), true;
-    if (auto next = c.TargetEnding("Result/Buttons/Next")) return c.Tap(next->Center(), 60), true;
+    if (auto next = c.TargetEnding("Result/Buttons/Next")) {
+      // A result's return shows once its buttons have grown.
+      if (!_waitedForReturn) return _waitedForReturn = true, c.Step(40), true;
+      return c.Tap(next->Center(), 60), true;
+    }
     return false;
   }
 
@@ -301,6 +305,7 @@ class LittleGamePlayer : public PlayerStrategy {
     c.Step(1);
   }
   bool _back = false;
+  bool _waitedForReturn = false;
 };
 
 }  // namespace

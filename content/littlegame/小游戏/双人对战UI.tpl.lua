@@ -64,8 +64,9 @@ local root = T.object { "双人对战UI",
       player_bar("One", -75, -90, "block_player", 1, "teal"),
       player_bar("Two", 75, 90, "block_two", 2, "red"),
     }, { fill = true, active = false }),
-    D.pause("Canvas"),
     result(),
+    -- After the result, so the corner's return stands over it once the game is over.
+    D.pause("Canvas"),
   },
   C.TwoPlayerModeUIManager {
     UICamera = "UICamera", ProressObj = "Canvas/Progress", PlayerOneProgress = "Canvas/Progress/One/Bar",

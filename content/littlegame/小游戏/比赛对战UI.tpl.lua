@@ -43,7 +43,10 @@ local function result()
     T.object { "DownStar", active = false, fx.smoke { name = "Smoke", at = { 0, 0, 0 } } },
     W.image("Spotlight", "frontend/ui/spot", { .5, .5 }, { -380, 0 }, { 600, 600 }, { active = false }),
     D.rank_strip(R),
-    W.group("BackHolder", {}, { active = false }),
+    -- The result's return, where the pause corner stood during the race.
+    W.group("BackHolder", {
+      W.button("Back", ui .. "button_back", { 0, 1 }, { 80, -80 }, { 110, 110 }, { components = { C.CommonUIButtonBase {} } }),
+    }, { fill = true, active = false }),
     W.group("Buttons", D.result_buttons(), { fill = true }),
   }, { fill = true, active = false, components = { C.LittleGameResultControl {
     OurSideBar = R .. "/Ours", OpponentSideBar = R .. "/Theirs", PlayerPoint = R .. "/PlayerPoint",

@@ -66,8 +66,9 @@ local root = T.object { "街机对战UI",
       } }),
       W.image("Clock", ui .. "clock", { 1, .5 }, { -70, 270 }, { 120, 120 }),
     }, { fill = true, active = false }),
-    D.pause("Canvas"),
     result(),
+    -- After the result, so the corner's return stands over it once the game is over.
+    D.pause("Canvas"),
   },
   C.ArcadeModeUIManager {
     UICamera = "UICamera", ArcadeUIObj = A, HighestPointText = A .. "/Best/Count", CurrentPointText = A .. "/Points/Count",

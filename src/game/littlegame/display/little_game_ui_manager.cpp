@@ -184,6 +184,14 @@ void LittleGameUIManager::EndAction() {
       [self] {
         if (self) self->PlayAgain();
       });
+  // The result's own return button, shown with the two buttons, leaves as the corner's did during play.
+  if (ResultControl->backBtn)
+    if (auto* back = ResultControl->backBtn->GetComponentInChildren<CommonUIButtonBase>(true)) {
+      back->onClick.Clear();
+      back->onClick.Add([self] {
+        if (self && self->CookMealPauseControl) self->CookMealPauseControl->OnClickReturnButtonWithEvent();
+      });
+    }
   ResultControl->StartShowResult();
 }
 
