@@ -54,7 +54,8 @@ function G.copy(root, name, t)
       C.PhysicsRaycaster {} },
     -- The backdrop's holder puts it back where the narrow screens' pose of it expects.
     T.object { "Backdrop", at = { -.658, 10.7, 2.8 },
-      T.object { "Meadow", at = { .658, -10.7, -2.8 }, C.MeshRenderer { mesh = "minigame/拔萝卜/meadow" } } },
+      T.object { "Meadow", at = { .658, -10.7, -2.8 }, C.MeshRenderer { mesh = "minigame/拔萝卜/meadow" },
+        T.object { "Flowers", C.MeshRenderer { mesh = "minigame/拔萝卜/flowers", staticShadow = true } } } },
     T.object { "Bed", at = G.BED, C.MeshRenderer { mesh = "minigame/拔萝卜/bed" } },
     T.object { "Holes", holes },
     T.object { "Basket", at = { 4.1, 0, -1.1 }, C.MeshRenderer { mesh = "minigame/拔萝卜/basket" },

@@ -77,4 +77,48 @@ function P.meadow()
   }
 end
 
+-- Flowers, grass tufts and stepping stones on the meadow beside the bed: clumps of three five-petalled
+-- flowers on short stems (pink, white or orange), darker tufts of grass, and a path of flat stones
+-- coming up to the bed's front edge.
+local PETALS = { "pink", "white", 0xffb347 }
+
+local function clump(color)
+  local stems, centres, petals = {}, {}, {}
+  for k = 0, 2 do
+    local x, z = ({ 0, .8, -.7 })[k + 1], ({ 0, .6, .7 })[k + 1]
+    local y = .5 + .15 * k
+    stems[#stems + 1] = S.capsule({ x, -.3, z }, { x, y, z }, .07, .06)
+    centres[#centres + 1] = S.sphere(.14):at(x, y + .06, z)
+    for n = 0, 4 do
+      local a = n * 2 * math.pi / 5 + k
+      petals[#petals + 1] = S.ellipsoid(.22, .07, .15):place { x + math.cos(a) * .24, y, z + math.sin(a) * .24, ry = -math.deg(a) }
+    end
+  end
+  return {
+    kit.clay { shape = S.union(0, stems), color = 0x3f9a34, cells = 48 },
+    kit.clay { shape = S.union(0, centres), color = "yellow", cells = 48 },
+    kit.clay { shape = S.union(.02, petals), color = color, gloss = .3, cells = 56 },
+  }
+end
+
+function P.flowers()
+  local spots = {
+    { -6.2, -7.5 }, { -7.0, -6.2 }, { -6.0, -1.8 }, { -6.8, .2 }, { -9.2, -3.2 }, { 6.3, -7.8 }, { 7.1, -6.4 },
+    { 6.1, -2.6 }, { 9.0, -.6 }, { 6.9, 1.2 }, { -3.2, 1.6 }, { -4.6, 2.4 }, { 2.0, 2.2 }, { -8.4, 3.6 }, { 8.6, 3.4 },
+  }
+  local parts = {}
+  for i, p in ipairs(spots) do parts[#parts + 1] = kit.place({ p[1], 0, p[2], ry = i * 37 }, clump(PETALS[i % 3 + 1])) end
+  for i = 0, 15 do
+    local a, r = i * 2.39, 6 + (i % 4) * .9
+    local tuft = S.union(.03, S.ellipsoid(.12, .45, .12):place { -.16, -.2, 0, rz = 18 }, S.ellipsoid(.12, .55, .12):at(0, -.15, 0),
+                         S.ellipsoid(.12, .4, .12):place { .16, -.2, 0, rz = -18 })
+    parts[#parts + 1] = kit.clay { shape = tuft, color = 0x5cb43e, cells = 32,
+                                   place = { math.cos(a) * r, 0, -3 + math.sin(a) * r * .8, ry = i * 41 } }
+  end
+  parts[#parts + 1] = kit.clay { shape = kit.many(0, 5, function(i)
+    return S.ellipsoid(.45, .08, .34):place { -.9 + (i % 2) * .7, -.32, 4.8 - i * 1.05, ry = i * 23 }
+  end), color = 0xc9c2b6, gloss = .2, cells = 64 }
+  return parts
+end
+
 return P
