@@ -16,9 +16,9 @@ namespace Pantrovia::Robust {
 
 /// Where an episode starts: a new save at the title, a scene opened straight away, or wherever the
 /// built-in player got to in a new save after a drawn time.
-/// LittleGame: a game the built-in player plays (pull radishes, hotpot, catch fruit, swipe cut), in a mode
-/// drawn from the episode's seed, reached from the map and the select screen by the built-in player over a
-/// save that is past the restaurant's first day (set in the episode, not in its lines). Only `--start`
+/// LittleGame: a game the built-in player plays (pull radishes, hotpot, catch fruit, swipe cut, knife row),
+/// in a mode drawn from the episode's seed, reached from the map and the select screen by the built-in player
+/// over a save that is past the restaurant's first day (set in the episode, not in its lines). Only `--start`
 /// chooses it, and then for every episode; after another first start, later episodes draw from the others.
 /// Challenge: the cook challenge, opened as the restaurant opens it over a save past the first day; the
 /// monkey comes in once it reaches its stage. Only `--start` chooses it, and then for every episode.
