@@ -25,9 +25,8 @@ pot.STEAMER_R, pot.STEAMER_H = .12, .07
 function pot.steamer()
   local r, h = pot.STEAMER_R, pot.STEAMER_H
   return { kit.lathe {
-    profile = { { 0, .008 }, { r - .008, .008 }, { r - .008, h, .003 }, { r, h, .003, color = 0xf2d8a4 }, { r, h * .72, color = 0xdcb070 },
-                { r, h * .62, color = 0xf8e2b4 }, { r, h * .3, color = 0xdcb070 }, { r, h * .2, color = 0xf8e2b4 }, { r, 0, .003 },
-                { 0, 0 } },
+    profile = { { 0, 0 }, { r, 0, .003 }, { r, h * .2, color = 0xf8e2b4 }, { r, h * .3, color = 0xdcb070 }, { r, h * .62, color = 0xf8e2b4 },
+                { r, h * .72, color = 0xdcb070 }, { r, h, .003, color = 0xf2d8a4 }, { r - .008, h, .003 }, { r - .008, .008 }, { 0, .008 } },
     color = 0xf8e2b4, segments = 40, gloss = .3 } }
 end
 
@@ -41,8 +40,8 @@ end
 function pot.steamerLid()
   local r = pot.STEAMER_R + .004
   return {
-    kit.lathe { profile = { { 0, .046 }, { .02, .046 }, { r * .55, .038, .01, color = 0xf0d49c }, { r * .8, .026, .006, color = 0xf8e2b4 },
-                            { r, .012, .004, color = 0xe8c88c }, { r, 0, .002 }, { r - .006, 0 }, { r - .006, .01 }, { 0, .036 } },
+    kit.lathe { profile = { { 0, .036 }, { r - .006, .01 }, { r - .006, 0 }, { r, 0, .002 }, { r, .012, .004, color = 0xe8c88c },
+                            { r * .8, .026, .006, color = 0xf8e2b4 }, { r * .55, .038, .01, color = 0xf0d49c }, { .02, .046 }, { 0, .046 } },
                 color = 0xf8e2b4, segments = 40, gloss = .3 },
     kit.clay { shape = S.cylinder(.014, .006, .004):at(0, .052, 0), color = 0xa8743a, gloss = .4, cells = 24 },
   }

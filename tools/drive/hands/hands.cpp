@@ -590,7 +590,7 @@ bool WorkSake(Hands& h, GetSakeControl& sake) {
     if (ScoresGreen(sake) && ++inside > 4) return std::nullopt;
     if (frame == 90) h.AtMidway(sake);
     Point spout = h.ScreenOf(pot->Spout->Position());
-    Point over = h.ScreenOf(sake.Cup->Position() + glm::vec3(0, .1f, 0));
+    Point over = h.ScreenOf(sake.Cup->Position() + glm::vec3(0, .16f, 0));
     finger.first += std::clamp((over.first - spout.first) / 2, -24, 24);
     finger.second += std::clamp((over.second - spout.second) / 2, -24, 24);
     return finger;
