@@ -242,16 +242,18 @@ void ChallengeTimeCounter::UpdateTime(int time) {
 // ---- the dish show's spotlight ----
 
 void ChallengeSpotLightControl::Show() {
+  // The beams draw unlit: their tint is the unlit shader's colour.
+  static constexpr const char* kTint = "_Color";
   for (auto& r : ChangeRenderers) {
     if (!r) continue;
     auto& material = r->GetMaterial();
-    glm::vec4 to = material.GetColor("_TintColor", glm::vec4(1));
-    material.SetColor("_TintColor", glm::vec4(glm::vec3(to), 0));
+    glm::vec4 to = material.GetColor(kTint, glm::vec4(1));
+    material.SetColor(kTint, glm::vec4(glm::vec3(to), 0));
     clay::Ref<clay::MeshRenderer> renderer = r;
     clay::Tween::To<float>(
         this, [] { return 0.f; },
         [renderer, to](float a) {
-          if (renderer) renderer->GetMaterial().SetColor("_TintColor", glm::vec4(glm::vec3(to), a * to.w));
+          if (renderer) renderer->GetMaterial().SetColor(kTint, glm::vec4(glm::vec3(to), a * to.w));
         },
         1.f, 1.f);
   }
