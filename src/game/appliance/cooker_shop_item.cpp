@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
@@ -85,7 +86,7 @@ void SetLayerDeep(clay::Object& o, int layer) {
 
 void CookerScrollUIBase::InitUIBaseData() {
   for (auto& card : itemBase)
-    if (card) card->Init([this] { UsedOutCallback(); });
+    if (card) card->Init(clay::Owned(this, [this] { UsedOutCallback(); }));
 }
 
 bool CookerScrollUIBase::JudgeUnlockCooker(const std::vector<CookerInfo>& infos,

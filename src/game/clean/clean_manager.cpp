@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/clock.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/log/ulog.h"
@@ -148,8 +149,8 @@ void CleanManager::Start() {
   AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM03_1, 0, 0.2f, true);
   _targetFinishCount = kTargetFinishCount;
   if (_cleanItemControl) _cleanItemControl->Init(_targetFinishCount);
-  if (CleanBySelfBtn) CleanBySelfBtn->onClick.Add([this] { OnChooseCleanBySelf(); });
-  if (UseCleanerBtn) UseCleanerBtn->onClick.Add([this] { OnClickUseCleanerBtn(); });
+  if (CleanBySelfBtn) CleanBySelfBtn->onClick.Add(clay::Owned(this, [this] { OnChooseCleanBySelf(); }));
+  if (UseCleanerBtn) UseCleanerBtn->onClick.Add(clay::Owned(this, [this] { OnClickUseCleanerBtn(); }));
   SetButtonShown(UseCleanerBtn, false);
   SetActive(CleanGradePanel, false);
   SetActive(BlackBg, false);
@@ -171,7 +172,7 @@ void CleanManager::OpenChoosePanel() {
   _isUseFreeCleaner = true;
   if (CleanByCleanerFreeBtn) {
     CleanByCleanerFreeBtn->onClick.Clear();
-    CleanByCleanerFreeBtn->onClick.Add([this] { OnClickCleanerHead(); });
+    CleanByCleanerFreeBtn->onClick.Add(clay::Owned(this, [this] { OnClickCleanerHead(); }));
   }
   SetButtonShown(CleanByCleanerFreeBtn, true);
   AudioPlayManager::PlayHumanVoiceSound(IsMale() ? AudioKeys::Voice::v03113 : AudioKeys::Voice::v03114);

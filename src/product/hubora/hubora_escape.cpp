@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/net/web_request.h"
 #include "engine/render/texture.h"
@@ -244,7 +245,7 @@ void HuboraEscapeWindow::OnAwake() {
   if (contentImg)
     subscribe(&contentImg->GetObject(), [this](Orn::AntiSpamClicker& c) { OnConfirm(c.GetObject()); });
   subscribe(exitBtn.Get(), [this](Orn::AntiSpamClicker&) { OnExit(); });
-  if (closeBtn) closeBtn->Click.Add([this](Orn::AntiSpamClicker&) { CloseWindow(); });
+  if (closeBtn) closeBtn->Click.Add(clay::Owned(this, [this](Orn::AntiSpamClicker&) { CloseWindow(); }));
 }
 
 void HuboraEscapeWindow::OnDestroying() { StopVoices(); }

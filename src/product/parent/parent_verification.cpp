@@ -1,5 +1,6 @@
 #include "product/parent/parent_verification.h"
 
+#include "engine/flow/owned_callback.h"
 #include "framework/core/platform/basic_entry.h"
 #include "product/callback/kq_native_event.h"
 #include "product/native/nilo_android.h"
@@ -33,8 +34,8 @@ bool ParentVerification::Show(VerifyType type, const std::string& place) {
   IsVerifyShow = true;
   ShowNativeVerify(type, place);
   if (!_subscription)
-    _subscription =
-        KQNativeEvent::Ins()->VerifyCallback.Add([this](const std::string& m) { VerifyCallBack(m); });
+    _subscription = KQNativeEvent::Ins()->VerifyCallback.Add(
+        clay::Owned(this, [this](const std::string& m) { VerifyCallBack(m); }));
   return true;
 }
 

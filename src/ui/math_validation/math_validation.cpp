@@ -62,10 +62,10 @@ void MathValidation::Show(std::function<void()> callback, std::function<void()> 
   // While open, the back key closes the gate as its close button does, and goes no further: it would
   // otherwise leave the scene with the gate still open over the next one.
   if (auto* back = Tovaro::Product::NiloAndroidEscapeController::CurrentInstance()) {
-    clay::Ref<MathValidation> self(this);
-    back->AddExtraEscapeWithInterupt(this, [self] {
-      if (!self || !self->_isOpen) return false;
-      self->Close();
+    // The back key skips an entry whose object is gone, so the gate is alive whenever this runs.
+    back->AddExtraEscapeWithInterupt(this, [this] {
+      if (!_isOpen) return false;
+      Close();
       return true;
     });
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -161,7 +162,8 @@ void NewFoodMenuManager::ShowFoodMenu() {
   if (ItemContainer) {
     ItemContainer->InitItemData(
         record->FoodData.UnlockFoodLists, *foodItemScriptsObject,
-        [this](bool choose, const FoodItem& item) { OnClickItemCallback(choose, item); }, false);
+        clay::Owned(this, [this](bool choose, const FoodItem& item) { OnClickItemCallback(choose, item); }),
+        false);
     auto& items = ItemContainer->Items;
     if (items.size() > 0 && items[0]) Park(OutPoint, &items[0]->GetObject());
     if (items.size() > 1 && items[1]) {
@@ -232,7 +234,8 @@ void NewFoodMenuManager::ShowFoodMenuInGuid() {
   if (!ItemContainer) return;
   ItemContainer->InitItemData(
       record->FoodData.UnlockFoodLists, *foodItemScriptsObject,
-      [this](bool choose, const FoodItem& item) { OnClickItemCallback(choose, item); }, true);
+      clay::Owned(this, [this](bool choose, const FoodItem& item) { OnClickItemCallback(choose, item); }),
+      true);
   auto& items = ItemContainer->Items;
   if (items.size() > 0 && items[0]) Park(OutPoint, &items[0]->GetObject());
   if (items.size() > 1 && items[1]) Park(OutPoint, &items[1]->GetObject());
@@ -279,11 +282,12 @@ void NewFoodMenuManager::OnClickItemCallbackInGuid(NewFoodMenuItem& item) {
                       canvas->WorldToScreen(food[0]->GetObject().GetTransform().Position()).x;
         width = std::max(width, std::abs(apart) / canvas->ScaleFactor() + card.x);
       }
-    MenuDay::ScaleGuideMask(width, card.y, 0.5f, [this] {
-      auto food = ItemContainer ? ItemContainer->FoodCards() : std::vector<NewFoodMenuItem*>{};
-      if (food.size() > 1) food[1]->SetLock(false);
-      CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 2);
-    });
+    MenuDay::ScaleGuideMask(width, card.y, 0.5f, clay::Owned(this, [this] {
+                              auto food = ItemContainer ? ItemContainer->FoodCards()
+                                                        : std::vector<NewFoodMenuItem*>{};
+                              if (food.size() > 1) food[1]->SetLock(false);
+                              CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 2);
+                            }));
   } else if (second) {
     CharacterSoundControl::PlayFoodMenuGuid(ChefSex(), 3);
     clay::DelayedCall(this, 0.1f, [this] {
@@ -434,8 +438,8 @@ void NewFoodMenuManager::SetMedalButton() {
   }
   record->IsShowNewMedal = false;
   MenuDay::SaveData(RestaurantType);
-  MedalPenalCtrl->SetInitData(
-      origin, [this] { AutoOpenMedalPanelAndCloseCallback(); }, RestaurantType, record->MedalCount, true);
+  MedalPenalCtrl->SetInitData(origin, clay::Owned(this, [this] { AutoOpenMedalPanelAndCloseCallback(); }),
+                              RestaurantType, record->MedalCount, true);
   MedalPenalCtrl->Show();
   _isAutoShowMedalControl = true;
 }
@@ -460,13 +464,13 @@ void NewFoodMenuManager::OnClickCoinButtonCallback() {
   card->SetCdState();
   if (!CoinControl) return;
   CoinControl->GetObject().SetActive(true);
-  CoinControl->ShowCoinPanel([this, card] {
+  CoinControl->ShowCoinPanel(clay::Owned(this, [this, card] {
     if (card) {
       card->StartCdCount();
       card->ShowEffectGameobject();
     }
     if (CoinControl) CoinControl->GetObject().SetActive(false);
-  });
+  }));
 }
 
 }  // namespace Pantrovia::Menu

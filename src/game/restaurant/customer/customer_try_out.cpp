@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
@@ -134,9 +135,8 @@ void CustomerTryOut::React(int i) {
   c->ShowEffect(face, overTime);
   int price = c->OnGetPayMoneyCount(overTime);
   if (PayMoneyManager) {
-    PayMoneyManager->OnPayMoney(
-        c->CustomerName, price, c->OnGetPayMoneyPos(), c->CoinTargetPosInScene, [this] { _paid = true; },
-        int(_customers.size()));
+    PayMoneyManager->OnPayMoney(c->CustomerName, price, c->OnGetPayMoneyPos(), c->CoinTargetPosInScene,
+                                clay::Owned(this, [this] { _paid = true; }), int(_customers.size()));
     c->PinPayLabel(*PayMoneyManager);
   }
   auto done = [c, face, overTime] {
@@ -229,7 +229,8 @@ clay::Routine CustomerTryOut::Run() {
   auto dishes = MakeDishes();
   stage(Stage::上菜);
   if (_waiter) {
-    _waiter->OnSetWalk(OrderWaiterControl::kCookingDone, dishes, [this] { _waiterBack = true; });
+    _waiter->OnSetWalk(OrderWaiterControl::kCookingDone, dishes,
+                       clay::Owned(this, [this] { _waiterBack = true; }));
     co_await clay::Until([this] { return _waiterBack; });
     _waiter->PlaySendFood_SendFood();
     _waiter->PlayWalk();

@@ -98,7 +98,7 @@ Sex RestaurantManager::ChefSex() const {
 
 void RestaurantManager::Fade(float hideSeconds, float holdSeconds, std::function<void()> action) {
   if (RestaurantUIManager)
-    RestaurantUIManager->OnMaskPass(std::move(action), holdSeconds, hideSeconds);
+    RestaurantUIManager->OnMaskPass(clay::Owned(this, std::move(action)), holdSeconds, hideSeconds);
   else if (action)
     action();
 }
@@ -569,10 +569,10 @@ void RestaurantManager::SetStartCooker(const std::vector<std::string>& orderFood
   // A slip tapped while the waiter still speaks cuts his talk short at the table being served and starts
   // the cooking; the kitchen starts even when no table is waiting (the developer's cook key).
   if (auto* board = Cook::AllOrderManager::Current())
-    board->SetSkipWaiterTalkCallback([self = clay::Ref<RestaurantManager>(this)] {
-      if (self && self->OrderCustomerManager) self->OrderCustomerManager->SkipTalkAndGoRightToCook();
+    board->SetSkipWaiterTalkCallback(clay::Owned(this, [this] {
+      if (OrderCustomerManager) OrderCustomerManager->SkipTalkAndGoRightToCook();
       if (auto* kitchen = Cook::CookManager::Current()) kitchen->StartCook();
-    });
+    }));
   ShowCooker();
 }
 

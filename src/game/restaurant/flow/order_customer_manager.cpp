@@ -5,6 +5,7 @@
 #include "engine/assets/read_ahead.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -454,7 +455,7 @@ void OrderCustomerManager::CloseTheDay() {
     if (auto* day = Day()) day->StartCloseRestaurant();
   };
   if (auto* shell = Shell())
-    shell->OnMaskPass(behind, 0.3f, 0.5f);
+    shell->OnMaskPass(clay::Owned(this, behind), 0.3f, 0.5f);
   else
     behind();
 }
@@ -490,7 +491,7 @@ void OrderCustomerManager::OnCompleteOndeDesk() {
     RefillAfterServedRound();
   };
   if (auto* shell = Shell())
-    shell->OnMaskPass(behind, 0, 0.5f);
+    shell->OnMaskPass(clay::Owned(this, behind), 0, 0.5f);
   else
     behind();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/render/material.h"
@@ -202,7 +203,7 @@ clay::Routine SettlementManager::Presentation() {
   co_await clay::Seconds(.3f);
   SetStage("星星");
   if (StarControl)
-    StarControl->ShowStar(_currentRestaurantLevel, [this] { OnSettlementCallback(); });
+    StarControl->ShowStar(_currentRestaurantLevel, clay::Owned(this, [this] { OnSettlementCallback(); }));
   else
     OnSettlementCallback();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -90,11 +91,11 @@ void RestaurantPauseControl::SetPauseState() {
 void RestaurantPauseControl::SetReturnFromOutSide(std::function<void()> action) {
   if (!BackButton) return;
   BackButton->onClick.Clear();
-  BackButton->onClick.Add([this, action = std::move(action)] {
+  BackButton->onClick.Add(clay::Owned(this, [this, action = std::move(action)] {
     auto run = action;  // the state change below clears this listener
     if (run) run();
     SetNormalState();
-  });
+  }));
 }
 
 void RestaurantPauseControl::OnClickPauseButtonCallback() {
