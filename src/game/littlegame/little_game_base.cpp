@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -73,9 +74,7 @@ void LittleGameBase::CreateOrFindDisplay() {
     // The second copy in two-player mode: the first copy's display serves both.
     UIManager = existing;
     if (auto* two = dynamic_cast<TwoPlayerModeUIManager*>(existing))
-      two->SetData(IsRound, [self = clay::Ref<LittleGameBase>(this)](bool won) {
-        if (self) self->CompleteCallback(won);
-      });
+      two->SetData(IsRound, clay::Owned(this, [this](bool won) { CompleteCallback(won); }));
     return;
   }
   ResourcesLoader::Template made;
@@ -95,9 +94,7 @@ void LittleGameBase::CreateOrFindDisplay() {
   UIManager = display->GetComponent<LittleGameUIBase>();
   if (!UIManager) return;
   Utility::ChangeLayer(display, kUILayer, false);
-  auto end = [self = clay::Ref<LittleGameBase>(this)](bool won) {
-    if (self) self->CompleteCallback(won);
-  };
+  auto end = clay::Owned(this, [this](bool won) { CompleteCallback(won); });
   if (auto* arcade = dynamic_cast<ArcadeModeUIManager*>(UIManager.Get())) {
     arcade->SetGameOverCallback(end);
   } else if (auto* two = dynamic_cast<TwoPlayerModeUIManager*>(UIManager.Get())) {
@@ -113,17 +110,16 @@ void LittleGameBase::ShowName() {
   // Both players always play the tutorial in two-player mode; only the second copy sounds the name, so
   // the voice and music play once.
   if (twoPlayers) IsEnter = false;
-  clay::Ref<LittleGameBase> self(this);
-  UIManager->ShowLittleGameName(
-      LittleGameType,
-      [self] {
-        if (!self || self->_isGameOver) return;
-        if (self->IsEnter)
-          self->LittleGameNormal();
-        else
-          self->LittleGameGuide();
-      },
-      twoPlayers ? PlayerCode == 2 : true, twoPlayers ? PlayerCode : 0);
+  UIManager->ShowLittleGameName(LittleGameType,
+                                clay::Owned(this,
+                                            [this] {
+                                              if (_isGameOver) return;
+                                              if (IsEnter)
+                                                LittleGameNormal();
+                                              else
+                                                LittleGameGuide();
+                                            }),
+                                twoPlayers ? PlayerCode == 2 : true, twoPlayers ? PlayerCode : 0);
 }
 
 void LittleGameBase::Fail() {
@@ -201,12 +197,11 @@ void LittleGameBase::ReportCount(int count) {
 void LittleGameBase::FinishGuide() {
   SetLittleGameGuidEnd();
   if (!UIManager) return;
-  clay::Ref<LittleGameBase> self(this);
-  UIManager->ShowLittleGameStartAfterGuide(
-      [self] {
-        if (self && !self->_isGameOver) self->LittleGameNormal();
-      },
-      0.5f, PlayerCode);
+  UIManager->ShowLittleGameStartAfterGuide(clay::Owned(this,
+                                                       [this] {
+                                                         if (!_isGameOver) LittleGameNormal();
+                                                       }),
+                                           0.5f, PlayerCode);
 }
 
 void LittleGameBase::ShowTextAt(clay::Camera& camera, glm::vec3 world, const std::string& text,

@@ -1,6 +1,7 @@
 #include "game/littlegame/little_game_start_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 
 #include <algorithm>
 #include "engine/base/random.h"
@@ -122,17 +123,15 @@ void LittleGameStartManager::Bind(const clay::Ref<clay::Button>& button, clay::L
 }
 
 void LittleGameStartManager::InitNormalUIData() {
-  clay::Ref<LittleGameStartManager> self(this);
-  Bind(ReturnButton, _return, [self] {
-    if (!self) return;
-    self->HideEntryPanel();
-    if (auto* map = MapChoice::MapChoiceManager::Instance()) {
-      map->SetIsCanClickFly(true);
-      // The panel that opened by itself once its package had come held the buildings still: they take
-      // touches again, or the map would have nothing left to enter.
-      if (map->SceneManager) map->SceneManager->SetAllBuiildingIsCanClick(true);
-    }
-  });
+  Bind(ReturnButton, _return, clay::Owned(this, [this] {
+         HideEntryPanel();
+         if (auto* map = MapChoice::MapChoiceManager::Instance()) {
+           map->SetIsCanClickFly(true);
+           // The panel that opened by itself once its package had come held the buildings still: they take
+           // touches again, or the map would have nothing left to enter.
+           if (map->SceneManager) map->SceneManager->SetAllBuiildingIsCanClick(true);
+         }
+       }));
   Bind(HomeButton, _home, [] {
     CollectingManager::SendEventEnd(EventCollectType::模块选择页面);
     RestaurantCommonData::OnClickHomeButton();
@@ -142,9 +141,7 @@ void LittleGameStartManager::InitNormalUIData() {
     RestaurantCommonData::ChangeSceneToCharacterChooseScene();
   });
   for (auto [button, id] : {std::pair{StartButton, &_start}, {StartCoinButton, &_coinStart}})
-    Bind(button, *id, [self] {
-      if (self) self->OnClickStartGameCallback();
-    });
+    Bind(button, *id, clay::Owned(this, [this] { OnClickStartGameCallback(); }));
   Bind(SelectButton, _select, [] {
     // A fresh visit: the mode panel first, whatever a return left behind.
     RestaurantCommonData::isClickBackToSelectScene = false;
@@ -201,14 +198,12 @@ void LittleGameStartManager::InitDataAndShow(bool isAutoShow) {
   LayOutRanks();
   clay::Transform& t = EntryPanel->GetTransform();
   t.SetLocalScale(glm::vec3(0));
-  clay::Ref<LittleGameStartManager> self(this);
-  clay::Tween::Scale(t, 1, 0.35f).SetEase(clay::Ease::OutBack).OnComplete([self] {
-    if (!self) return;
+  clay::Tween::Scale(t, 1, 0.35f).SetEase(clay::Ease::OutBack).OnComplete(clay::Owned(this, [this] {
     // The chef cheers once the board has grown; the start takes taps from then.
-    if (self->_panelChef) self->_panelChef->PlayWin(false);
-    self->_isCanClick = true;
+    if (_panelChef) _panelChef->PlayWin(false);
+    _isCanClick = true;
     if (auto* economy = clay::Object::FindObjectOfType<EconomyManager>()) economy->ShowEconomy();
-  });
+  }));
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS18001);
 }
 
@@ -252,9 +247,8 @@ void LittleGameStartManager::SetMatIconMove(glm::vec3 target, std::function<void
   // The icon lives in the counter's corner: its anchored position is from there.
   glm::vec2 from = MatIcon->AnchoredPosition();
   glm::vec2 to = from + (screen - canvas->WorldToScreen(MatIcon->Position())) / canvas->ScaleFactor();
-  clay::Ref<LittleGameStartManager> self(this);
-  clay::Tween::AnchorPos(*MatIcon, to, 0.5f).SetOwner(this).OnComplete([self, action] {
-    if (self && self->MatIcon) self->MatIcon->SetAnchoredPosition(self->_iconHome);
+  clay::Tween::AnchorPos(*MatIcon, to, 0.5f).SetOwner(this).OnComplete([this, action] {
+    if (MatIcon) MatIcon->SetAnchoredPosition(_iconHome);
     if (action) action();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -112,27 +113,15 @@ void ArcadeModeUIManager::GameOver() {
   if (!EndRace()) return;
   if (GameOverCallback) GameOverCallback(false);
   if (CookMealPauseControl) CookMealPauseControl->SetBackState();
-  clay::Ref<ArcadeModeUIManager> self(this);
-  ShowLittleGameEnd(
-      [self] {
-        if (self) self->EndAction();
-      },
-      DelayShowResultTime, 0);
+  ShowLittleGameEnd(clay::Owned(this, [this] { EndAction(); }), DelayShowResultTime, 0);
 }
 
 void ArcadeModeUIManager::EndAction() {
   auto* chef = MakeResultChef(*PlayerStorageData::PlayerCharacterData(), true);
   if (!ResultControl) return;
   ResultControl->GetObject().SetActive(true);
-  clay::Ref<ArcadeModeUIManager> self(this);
-  ResultControl->Init(
-      LittleGameType, point, chef,
-      [self] {
-        if (self) self->PlayNext();
-      },
-      [self] {
-        if (self) self->PlayAgain();
-      });
+  ResultControl->Init(LittleGameType, point, chef, clay::Owned(this, [this] { PlayNext(); }),
+                      clay::Owned(this, [this] { PlayAgain(); }));
 }
 
 }  // namespace Pantrovia::LittleGame

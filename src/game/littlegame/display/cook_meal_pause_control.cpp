@@ -1,6 +1,7 @@
 #include "game/littlegame/display/cook_meal_pause_control.h"
 
 #include "engine/base/clock.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -44,10 +45,7 @@ void CookMealPauseControl::Rebind(Pantrovia::CommonUIButtonBase* button,
                                   void (CookMealPauseControl::*handler)()) {
   if (!button) return;
   button->onClick.Clear();
-  clay::Ref<CookMealPauseControl> self(this);
-  button->onClick.Add([self, handler] {
-    if (self) (self.Get()->*handler)();
-  });
+  button->onClick.Add(clay::Owned(this, [this, handler] { (this->*handler)(); }));
 }
 
 void CookMealPauseControl::SetButtonSprite(Pantrovia::CommonUIButtonBase* button,
@@ -91,26 +89,23 @@ void CookMealPauseControl::OnClickPauseButtonCallback() {
     button->GetTransform().SetLocalScale(glm::vec3(0));
     button->GetObject().SetActive(true);
   }
-  clay::Ref<CookMealPauseControl> self(this);
   // The panel lives on real time while the game's time stands still.
   clay::DelayedCall(
       this, kPanelButtonsDelay,
-      [self] {
-        if (!self) return;
-        AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF011);
-        if (self->PanelBackButton)
-          clay::Tween::Scale(self->PanelBackButton->GetTransform(), kPanelButtonScale, kGrowSeconds)
-              .SetUpdate(true);
-        if (self->PanelPlayButton)
-          clay::Tween::Scale(self->PanelPlayButton->GetTransform(), kPanelButtonScale, kGrowSeconds)
-              .SetDelay(kPlayButtonDelay)
-              .SetUpdate(true)
-              .OnComplete([self] {
-                if (self) self->_isCanClick = true;
-              });
-        else
-          self->_isCanClick = true;
-      },
+      clay::Owned(this,
+                  [this] {
+                    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF011);
+                    if (PanelBackButton)
+                      clay::Tween::Scale(PanelBackButton->GetTransform(), kPanelButtonScale, kGrowSeconds)
+                          .SetUpdate(true);
+                    if (PanelPlayButton)
+                      clay::Tween::Scale(PanelPlayButton->GetTransform(), kPanelButtonScale, kGrowSeconds)
+                          .SetDelay(kPlayButtonDelay)
+                          .SetUpdate(true)
+                          .OnComplete(clay::Owned(this, [this] { _isCanClick = true; }));
+                    else
+                      _isCanClick = true;
+                  }),
       true);
 }
 

@@ -60,18 +60,16 @@ void ExtraUIController::ShowLittleGameStartAfterGuide(std::function<void()> acti
                                                       bool autoHide) {
   if (!NameControl) return;
   if (RotateRoot) ChangeUIRotation(*RotateRoot);
-  clay::Ref<ExtraUIController> self(this);
-  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [self, action = std::move(action), autoHide] {
-    if (!self || !self->NameControl) return;
+  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [this, action = std::move(action), autoHide] {
+    if (!NameControl) return;
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF019);
-    self->NameControl->SetGuidEnd(action, autoHide);
+    NameControl->SetGuidEnd(action, autoHide);
   }));
 }
 
 void ExtraUIController::TwoPlayerFinishGuide(float delayStartTime) {
-  clay::Ref<ExtraUIController> self(this);
-  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [self] {
-    if (self && self->NameControl) self->NameControl->TwoPlayerFinishGuide();
+  StartCoroutine(WaitSomeTimeToDoSomething(delayStartTime, [this] {
+    if (NameControl) NameControl->TwoPlayerFinishGuide();
   }));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
 
@@ -85,10 +86,7 @@ void LittleGameUIItem::SetFillByPlayer(float fillAmount, bool isByRound) {
   clay::Ref<LittleGameUIItem> self(this);
   _t = clay::Tween::To<float>(
       this, [self] { return self ? self->_fill : 1.f; },
-      [self](float fill) {
-        if (self) self->ShowFill(fill);
-      },
-      1, kRoundFillSeconds);
+      clay::Owned(this, [this](float fill) { ShowFill(fill); }), 1, kRoundFillSeconds);
   if (_completeCallback) _completeCallback();
 }
 
@@ -140,13 +138,8 @@ void LittleGameProgress::ArmBlock(const TimeData& timeData, bool firstByRound) {
     return;
   }
   clay::Ref<LittleGameProgress> self(this);
-  block->SetCallback(
-      [self] {
-        if (self) self->GetAddNum();
-      },
-      [self] {
-        if (self) self->SetComoleteCallback();
-      });
+  block->SetCallback(clay::Owned(this, [this] { GetAddNum(); }),
+                     clay::Owned(this, [this] { SetComoleteCallback(); }));
   if (!firstByRound) {
     block->SetFillByAI(timeData, _isRound);
     return;
@@ -221,10 +214,7 @@ void LittleGamePlayerProgress::InitPlayerData(float targetNum, std::function<voi
 void LittleGamePlayerProgress::StartPlayerProgress() {
   LittleGameUIItem* block = Block(_currentIndex);
   if (!block) return;
-  clay::Ref<LittleGamePlayerProgress> self(this);
-  block->SetCallback(nullptr, [self] {
-    if (self) self->SetItemCompleteCallback();
-  });
+  block->SetCallback(nullptr, clay::Owned(this, [this] { SetItemCompleteCallback(); }));
 }
 
 void LittleGamePlayerProgress::SetPlayerProgress(int n) {
@@ -275,10 +265,7 @@ void TwoPlayerProgress::InitPlayerData(float targetNum, std::function<void()> co
 void TwoPlayerProgress::StartProgress() {
   LittleGameUIItem* block = Block(_currentIndex);
   if (!block) return;
-  clay::Ref<TwoPlayerProgress> self(this);
-  block->SetCallback(nullptr, [self] {
-    if (self) self->ItemCompleteCallback();
-  });
+  block->SetCallback(nullptr, clay::Owned(this, [this] { ItemCompleteCallback(); }));
 }
 
 void TwoPlayerProgress::SetProgress(int n) {

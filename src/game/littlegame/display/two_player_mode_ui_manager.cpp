@@ -1,6 +1,7 @@
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -70,21 +71,12 @@ void TwoPlayerModeUIManager::SetData(bool isByRound, std::function<void(bool)> c
 
 void TwoPlayerModeUIManager::InitUIData(Pantrovia::LittleGameType type, LittleGameLevel, float targetNum) {
   LittleGameType = type;
-  clay::Ref<TwoPlayerModeUIManager> self(this);
   if (PlayerOneProgress)
-    PlayerOneProgress->InitPlayerData(
-        targetNum,
-        [self] {
-          if (self) self->PlayerOneCompleteCallback();
-        },
-        _isByRonud);
+    PlayerOneProgress->InitPlayerData(targetNum, clay::Owned(this, [this] { PlayerOneCompleteCallback(); }),
+                                      _isByRonud);
   if (PlayerTwoProgress)
-    PlayerTwoProgress->InitPlayerData(
-        targetNum,
-        [self] {
-          if (self) self->PlayerTwoCompleteCallback();
-        },
-        _isByRonud);
+    PlayerTwoProgress->InitPlayerData(targetNum, clay::Owned(this, [this] { PlayerTwoCompleteCallback(); }),
+                                      _isByRonud);
 }
 
 void TwoPlayerModeUIManager::StartUI() {
@@ -153,12 +145,7 @@ void TwoPlayerModeUIManager::StartResult() {
   // A tie goes to player 1.
   if (_playerOneScore == _playerTwoScore) _playerTwoScore = _playerOneScore - 1;
   ShowLittleGameEnd(nullptr, DelayShowResultTime, 1);
-  clay::Ref<TwoPlayerModeUIManager> self(this);
-  ShowLittleGameEnd(
-      [self] {
-        if (self) self->EndAction();
-      },
-      DelayShowResultTime, 2);
+  ShowLittleGameEnd(clay::Owned(this, [this] { EndAction(); }), DelayShowResultTime, 2);
   AudioPlayManager::StopAllBGM();
 }
 
@@ -167,15 +154,9 @@ void TwoPlayerModeUIManager::EndAction() {
   auto* two = MakeResultChef(*PlayerStorageData::LittleGameCharacterData(), true);
   if (!TwoPlayerResultControl) return;
   TwoPlayerResultControl->GetObject().SetActive(true);
-  clay::Ref<TwoPlayerModeUIManager> self(this);
-  TwoPlayerResultControl->Init(
-      _playerOneScore, _playerTwoScore, one, two,
-      [self] {
-        if (self) self->PlayNext();
-      },
-      [self] {
-        if (self) self->PlayAgain();
-      });
+  TwoPlayerResultControl->Init(_playerOneScore, _playerTwoScore, one, two,
+                               clay::Owned(this, [this] { PlayNext(); }),
+                               clay::Owned(this, [this] { PlayAgain(); }));
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -1,5 +1,6 @@
 #include "game/littlegame/effects/little_game_character_control.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -62,15 +63,14 @@ void LittleGameCharacterControl::StopRun() {
 void LittleGameCharacterControl::TurnTo(float facing) {
   if (_tween) _tween.Kill();
   _turnTime = std::abs(facing - _currentDirecFloat) / kTurnSpeed;
-  clay::Ref<LittleGameCharacterControl> self(this);
   _tween = clay::Tween::To<float>(
-      this, [self] { return self ? self->_currentDirecFloat : 0.f; },
-      [self](float f) {
-        if (!self) return;
-        self->_currentDirecFloat = f;
-        for (auto* a : {self->CharacterAnima.Get(), self->BasketAnima.Get()})
-          if (a) a->SetFloat("Direction", f);
-      },
+      this, [this] { return _currentDirecFloat; },
+      clay::Owned(this,
+                  [this](float f) {
+                    _currentDirecFloat = f;
+                    for (auto* a : {CharacterAnima.Get(), BasketAnima.Get()})
+                      if (a) a->SetFloat("Direction", f);
+                  }),
       facing, _turnTime);
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -26,14 +27,14 @@ void LittleGameFlowEffectController::StartFlow() {
   // One phase value runs round the loop; position and sway follow it as a sine, so the loop is smooth.
   _t = clay::Tween::To<float>(
            this, [start] { return start; },
-           [self, home, euler, sway, depth](float phase) {
-             if (!self) return;
-             float s = std::sin(phase * 2 * std::numbers::pi_v<float>);
-             float c = std::cos(phase * 2 * std::numbers::pi_v<float>);
-             clay::Transform& tr = self->GetTransform();
-             tr.SetLocalPosition(home + glm::vec3(0, -depth * s, 0));
-             tr.SetLocalEulerAngles(euler + glm::vec3(sway.x * s, sway.y * c, sway.z * s));
-           },
+           clay::Owned(this,
+                       [this, home, euler, sway, depth](float phase) {
+                         float s = std::sin(phase * 2 * std::numbers::pi_v<float>);
+                         float c = std::cos(phase * 2 * std::numbers::pi_v<float>);
+                         clay::Transform& tr = GetTransform();
+                         tr.SetLocalPosition(home + glm::vec3(0, -depth * s, 0));
+                         tr.SetLocalEulerAngles(euler + glm::vec3(sway.x * s, sway.y * c, sway.z * s));
+                       }),
            start + 1, Duration * 2)
            .SetEase(clay::Ease::Linear)
            .SetLoops(-1);

@@ -1,6 +1,7 @@
 #include "game/littlegame/effects/little_game_guid.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -76,24 +77,19 @@ void LittleGameGuidControl::MoveOnce(float moveTime, std::function<void()> onArr
 void LittleGameGuidControl::SetDragGuidShowWithDelayTime(glm::vec3 fromScreenPos, glm::vec3 toScreenPos,
                                                          float moveTime, float delayTime) {
   StartDrag(fromScreenPos, toScreenPos);
-  clay::Ref<LittleGameGuidControl> self(this);
-  MoveOnce(moveTime, [self, moveTime, delayTime] {
-    if (self) self->GuidShowWithDelayTime(moveTime, delayTime);
-  });
+  MoveOnce(moveTime,
+           clay::Owned(this, [this, moveTime, delayTime] { GuidShowWithDelayTime(moveTime, delayTime); }));
 }
 
 void LittleGameGuidControl::GuidShowWithDelayTime(float moveTime, float delayTime) {
   if (!GuidHand) return;
   GuidHand->GetObject().SetActive(false);
   GuidHand->SetAnchoredPosition({_oriPos.x, _oriPos.y});
-  clay::Ref<LittleGameGuidControl> self(this);
   // The pause is the running tween, so hiding the guide cancels the next pass too.
-  _tween = clay::DelayedCall(this, delayTime, [self, moveTime, delayTime] {
-    if (!self || !self->GuidHand) return;
-    self->GuidHand->GetObject().SetActive(true);
-    self->MoveOnce(moveTime, [self, moveTime, delayTime] {
-      if (self) self->GuidShowWithDelayTime(moveTime, delayTime);
-    });
+  _tween = clay::DelayedCall(this, delayTime, [this, moveTime, delayTime] {
+    if (!GuidHand) return;
+    GuidHand->GetObject().SetActive(true);
+    MoveOnce(moveTime, [this, moveTime, delayTime] { GuidShowWithDelayTime(moveTime, delayTime); });
   });
 }
 

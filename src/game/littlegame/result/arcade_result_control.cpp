@@ -1,5 +1,6 @@
 #include "game/littlegame/result/arcade_result_control.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -56,15 +57,8 @@ void ArcadeResultControl::Init(Pantrovia::LittleGameType gameType, int currentPo
   }
   _nextCallback = std::move(nextCallback);
   _againCallback = std::move(againCallback);
-  clay::Ref<ArcadeResultControl> self(this);
-  if (NextBtn)
-    NextBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_nextCallback);
-    });
-  if (AgainBtn)
-    AgainBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_againCallback);
-    });
+  if (NextBtn) NextBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_nextCallback); }));
+  if (AgainBtn) AgainBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_againCallback); }));
   StartCoroutine(ShowReult(), "ShowReult");
 }
 
@@ -82,13 +76,12 @@ clay::Routine ArcadeResultControl::ShowReult() {
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF016);
     AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM02);
     co_await clay::Seconds(0.22f);
-    clay::Ref<ArcadeResultControl> self(this);
-    clay::Tween::ShakePosition(GetTransform(), 0.2f, {30, 30, 0}, 30, 90).OnComplete([self] {
-      if (!self) return;
-      if (self->_player) self->_player->PlayWin(true);
-      Show(self->stateEffect);
-      Show(self->stageLightEffect);
-    });
+    clay::Tween::ShakePosition(GetTransform(), 0.2f, {30, 30, 0}, 30, 90)
+        .OnComplete(clay::Owned(this, [this] {
+          if (_player) _player->PlayWin(true);
+          Show(stateEffect);
+          Show(stageLightEffect);
+        }));
     co_await clay::Seconds(3);
   } else {
     Show(failEffect);

@@ -1,6 +1,7 @@
 #include "game/littlegame/result/little_game_result_level_control.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "framework/core/platform/basic_entry.h"
@@ -132,12 +133,9 @@ void LittleGameResultLevelControl::ShowLevelPanel(bool isTop, bool, std::functio
     return;
   }
   panel->SetActive(true);
-  clay::Ref<LittleGameResultLevelControl> self(this);
   clay::Tween::LocalRotate(panel->GetTransform(), glm::vec3(0), kSwingSeconds)
       .SetEase(clay::Ease::OutBounce)
-      .OnComplete([self, action = std::move(action)] {
-        if (self) self->After(kAfterSwing, action);
-      });
+      .OnComplete(clay::Owned(this, [this, action = std::move(action)] { After(kAfterSwing, action); }));
 }
 
 void LittleGameResultLevelControl::ShowTopCount(int count) {
@@ -151,71 +149,57 @@ void LittleGameResultLevelControl::ShowEndCallback() {
 }
 
 void LittleGameResultLevelControl::UpStar() {
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(false, false, [self] {
-    if (!self) return;
-    int i = self->_currentStar;
-    clay::Image* star = i < int(self->NormalStarImages.size()) ? self->NormalStarImages[i].Get() : nullptr;
-    if (star && self->_starChangeCallback) self->_starChangeCallback(star->GetTransform());
-    self->After(0.3f, [self, i] {
-      if (!self) return;
-      if (i < int(self->NormalStarImages.size()) && self->NormalStarImages[i])
-        self->NormalStarImages[i]->material = nullptr;
-      self->ShowEndCallback();
-    });
-  });
+  ShowLevelPanel(false, false, clay::Owned(this, [this] {
+                   int i = _currentStar;
+                   clay::Image* star = i < int(NormalStarImages.size()) ? NormalStarImages[i].Get() : nullptr;
+                   if (star && _starChangeCallback) _starChangeCallback(star->GetTransform());
+                   After(0.3f, clay::Owned(this, [this, i] {
+                           if (i < int(NormalStarImages.size()) && NormalStarImages[i])
+                             NormalStarImages[i]->material = nullptr;
+                           ShowEndCallback();
+                         }));
+                 }));
 }
 
 void LittleGameResultLevelControl::UpTopStar() {
   clay::LogInfo("满段升星");
   ShowTopCount(_currentStar);
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(true, false, [self] {
-    if (!self) return;
-    self->After(0.3f, [self] {
-      if (!self) return;
-      self->ShowTopCount(++self->_currentStar);
-      self->ShowEndCallback();
-    });
-  });
+  ShowLevelPanel(true, false, clay::Owned(this, [this] {
+                   After(0.3f, clay::Owned(this, [this] {
+                           ShowTopCount(++_currentStar);
+                           ShowEndCallback();
+                         }));
+                 }));
 }
 
 void LittleGameResultLevelControl::DownStar() {
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(false, true, [self] {
-    if (!self) return;
-    self->After(0.3f, [self] {
-      if (!self) return;
-      int i = self->_currentStar - 1;
-      if (i >= 0 && i < int(self->NormalStarImages.size()) && self->NormalStarImages[i]) {
-        self->NormalStarImages[i]->material = self->GrayMat;
-        if (self->_starChangeCallback) self->_starChangeCallback(self->NormalStarImages[i]->GetTransform());
-      }
-      self->ShowEndCallback();
-    });
-  });
+  ShowLevelPanel(false, true, clay::Owned(this, [this] {
+                   After(0.3f, clay::Owned(this, [this] {
+                           int i = _currentStar - 1;
+                           if (i >= 0 && i < int(NormalStarImages.size()) && NormalStarImages[i]) {
+                             NormalStarImages[i]->material = GrayMat;
+                             if (_starChangeCallback)
+                               _starChangeCallback(NormalStarImages[i]->GetTransform());
+                           }
+                           ShowEndCallback();
+                         }));
+                 }));
 }
 
 void LittleGameResultLevelControl::DownTopStar() {
   clay::LogInfo("满段降星");
   ShowTopCount(_currentStar);
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(true, true, [self] {
-    if (!self) return;
-    self->After(0.5f, [self] {
-      if (!self) return;
-      self->ShowTopCount(--self->_currentStar);
-      self->ShowEndCallback();
-    });
-  });
+  ShowLevelPanel(true, true, clay::Owned(this, [this] {
+                   After(0.5f, clay::Owned(this, [this] {
+                           ShowTopCount(--_currentStar);
+                           ShowEndCallback();
+                         }));
+                 }));
 }
 
 void LittleGameResultLevelControl::DownButtomStar() {
   clay::LogInfo("最低段位");
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(false, true, [self] {
-    if (self) self->ShowEndCallback();
-  });
+  ShowLevelPanel(false, true, clay::Owned(this, [this] { ShowEndCallback(); }));
 }
 
 void LittleGameResultLevelControl::UpLevel() {
@@ -234,39 +218,32 @@ void LittleGameResultLevelControl::UpLevel() {
     for (int i = 0; i < int(NormalStarImages.size()); ++i)
       if (NormalStarImages[i]) NormalStarImages[i]->material = i == 0 ? nullptr : GrayMat;
   }
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(fromEight, false, [self, r] {
-    if (!self) return;
-    self->After(1, [self, r] {
-      if (!self) return;
-      if (self->LevelChangePanelObj) self->LevelChangePanelObj->SetActive(true);
-      if (self->backBtn) self->backBtn->SetActive(false);
-      auto light = [self, r] {
-        if (!self) return;
-        self->After(kRowSettle, [self, r] {
-          if (!self) return;
-          if (r < int(self->Items.size()) && self->Items[r])
-            self->Items[r]->SetItemState(self->IconOf(r), self->GrayMat, LevelItemState::解锁未选定);
-          if (r + 1 < int(self->Items.size()) && self->Items[r + 1]) {
-            self->Items[r + 1]->SetItemState(self->IconOf(r + 1), self->GrayMat, LevelItemState::选定);
-            self->Items[r + 1]->ShowEffect();
-          }
-          self->PlayUpLevelVoice([self] {
-            if (self) self->ShowEndCallback();
-          });
-        });
+  ShowLevelPanel(fromEight, false, [this, r] {
+    After(1, [this, r] {
+      if (LevelChangePanelObj) LevelChangePanelObj->SetActive(true);
+      if (backBtn) backBtn->SetActive(false);
+      auto light = [this, r] {
+        After(kRowSettle, clay::Owned(this, [this, r] {
+                if (r < int(Items.size()) && Items[r])
+                  Items[r]->SetItemState(IconOf(r), GrayMat, LevelItemState::解锁未选定);
+                if (r + 1 < int(Items.size()) && Items[r + 1]) {
+                  Items[r + 1]->SetItemState(IconOf(r + 1), GrayMat, LevelItemState::选定);
+                  Items[r + 1]->ShowEffect();
+                }
+                PlayUpLevelVoice(clay::Owned(this, [this] { ShowEndCallback(); }));
+              }));
       };
       if (r <= 1) {
-        self->SetRowAt(0);
-        if (self->RightMask) self->RightMask->SetActive(true);
+        SetRowAt(0);
+        if (RightMask) RightMask->SetActive(true);
         light();
       } else if (r <= 6) {
-        if (self->LeftMask) self->LeftMask->SetActive(true);
-        if (self->RightMask) self->RightMask->SetActive(true);
-        self->SlideRowTo(r + 1, light);
+        if (LeftMask) LeftMask->SetActive(true);
+        if (RightMask) RightMask->SetActive(true);
+        SlideRowTo(r + 1, light);
       } else {
-        self->SetRowAt(7);
-        if (self->RightMask) self->RightMask->SetActive(true);
+        SetRowAt(7);
+        if (RightMask) RightMask->SetActive(true);
         light();
       }
     });
@@ -286,35 +263,30 @@ void LittleGameResultLevelControl::RankDownPanel(int newRank) {
 void LittleGameResultLevelControl::DownLevel() {
   int r = int(_currentLevel);
   RankDownPanel(r - 1);
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(false, true, [self, r] {
-    if (!self) return;
+  ShowLevelPanel(false, true, [this, r] {
     clay::LogInfo("当前0星");
-    self->After(1, [self, r] {
-      if (!self) return;
-      if (self->LevelChangePanelObj) self->LevelChangePanelObj->SetActive(true);
-      if (self->TipTable) self->TipTable->SetActive(false);
-      if (self->backBtn) self->backBtn->SetActive(false);
-      auto flash = [self, r] {
-        if (!self || r >= int(self->Items.size()) || !self->Items[r]) return;
-        auto* item = self->Items[r].Get();
-        item->StartCoroutine(item->ChangeState(LevelItemState::未解锁, self->GrayMat, [self] {
-          if (self) self->ShowEndCallback();
-        }));
-        if (self->Items[r - 1])
-          self->Items[r - 1]->SetItemState(self->IconOf(r - 1), self->GrayMat, LevelItemState::选定);
+    After(1, [this, r] {
+      if (LevelChangePanelObj) LevelChangePanelObj->SetActive(true);
+      if (TipTable) TipTable->SetActive(false);
+      if (backBtn) backBtn->SetActive(false);
+      auto flash = [this, r] {
+        if (r >= int(Items.size()) || !Items[r]) return;
+        auto* item = Items[r].Get();
+        item->StartCoroutine(item->ChangeState(LevelItemState::未解锁, GrayMat,
+                                               clay::Owned(this, [this] { ShowEndCallback(); })));
+        if (Items[r - 1]) Items[r - 1]->SetItemState(IconOf(r - 1), GrayMat, LevelItemState::选定);
       };
       if (r == 8) {
-        self->SetRowAt(7);
-        if (self->LeftMask) self->LeftMask->SetActive(true);
+        SetRowAt(7);
+        if (LeftMask) LeftMask->SetActive(true);
         flash();
       } else if (r >= 4) {
-        if (self->LeftMask) self->LeftMask->SetActive(true);
-        if (self->RightMask) self->RightMask->SetActive(true);
-        self->SlideRowTo(r - 1, flash);
+        if (LeftMask) LeftMask->SetActive(true);
+        if (RightMask) RightMask->SetActive(true);
+        SlideRowTo(r - 1, flash);
       } else {
-        self->SetRowAt(0);
-        if (self->LeftMask) self->LeftMask->SetActive(true);
+        SetRowAt(0);
+        if (LeftMask) LeftMask->SetActive(true);
         flash();
       }
     });
@@ -324,22 +296,18 @@ void LittleGameResultLevelControl::DownLevel() {
 void LittleGameResultLevelControl::DownTopLevel() {
   clay::LogInfo("{}", NormalLevelImage ? NormalLevelImage->GetObject().Name() : std::string());
   RankDownPanel(kTopRank - 1);
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  ShowLevelPanel(false, true, [self] {
-    if (!self) return;
-    if (self->LeftMask) self->LeftMask->SetActive(true);
-    if (self->TipTable) self->TipTable->SetActive(false);
-    if (self->LevelChangePanelObj) self->LevelChangePanelObj->SetActive(true);
-    if (self->backBtn) self->backBtn->SetActive(false);
-    if (int(self->Items.size()) <= kTopRank || !self->Items[kTopRank]) return self->ShowEndCallback();
-    auto* item = self->Items[kTopRank].Get();
-    item->StartCoroutine(item->ChangeState(LevelItemState::未解锁, self->GrayMat, [self] {
-      if (self) self->ShowEndCallback();
-    }));
-    if (self->Items[kTopRank - 1])
-      self->Items[kTopRank - 1]->SetItemState(self->IconOf(kTopRank - 1), self->GrayMat,
-                                              LevelItemState::选定);
-  });
+  ShowLevelPanel(false, true, clay::Owned(this, [this] {
+                   if (LeftMask) LeftMask->SetActive(true);
+                   if (TipTable) TipTable->SetActive(false);
+                   if (LevelChangePanelObj) LevelChangePanelObj->SetActive(true);
+                   if (backBtn) backBtn->SetActive(false);
+                   if (int(Items.size()) <= kTopRank || !Items[kTopRank]) return ShowEndCallback();
+                   auto* item = Items[kTopRank].Get();
+                   item->StartCoroutine(item->ChangeState(LevelItemState::未解锁, GrayMat,
+                                                          clay::Owned(this, [this] { ShowEndCallback(); })));
+                   if (Items[kTopRank - 1])
+                     Items[kTopRank - 1]->SetItemState(IconOf(kTopRank - 1), GrayMat, LevelItemState::选定);
+                 }));
 }
 
 float LittleGameResultLevelControl::PlayUpLevelVoice(LittleGameLevel level) {
@@ -355,12 +323,10 @@ float LittleGameResultLevelControl::PlayUpLevelVoice(LittleGameLevel level) {
 
 void LittleGameResultLevelControl::PlayUpLevelVoice(std::function<void()> action) {
   float first = AudioPlayManager::PlayHumanVoiceSound(AudioKeys::Voice::v09012);
-  clay::Ref<LittleGameResultLevelControl> self(this);
-  After(first, [self, action = std::move(action)] {
-    if (!self) return;
-    float second = self->PlayUpLevelVoice(self->_currentLevel);
-    self->After(second, action);
-  });
+  After(first, clay::Owned(this, [this, action = std::move(action)] {
+          float second = PlayUpLevelVoice(_currentLevel);
+          After(second, action);
+        }));
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -1,5 +1,6 @@
 #include "game/littlegame/result/two_player_result_control.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -42,15 +43,8 @@ void TwoPlayerResultControl::Init(int playerOneScore, int playerTwoScore, Charac
   _playerOneWin = playerOneScore >= playerTwoScore;
   _nextCallback = std::move(nextCallback);
   _againCallback = std::move(againCallback);
-  clay::Ref<TwoPlayerResultControl> self(this);
-  if (NextBtn)
-    NextBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_nextCallback);
-    });
-  if (AgainBtn)
-    AgainBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_againCallback);
-    });
+  if (NextBtn) NextBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_nextCallback); }));
+  if (AgainBtn) AgainBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_againCallback); }));
   _player = Player;
   _opponent = Opponent;
   Place(Player, PlayerPoint.Get());

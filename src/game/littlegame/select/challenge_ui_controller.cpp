@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -78,11 +79,8 @@ clay::Routine ChallengeUIController::ShowAllPanelEffect() {
   if (ChallengeUIPanel) Unfold(*ChallengeUIPanel, {});
   co_await clay::Seconds(effectSpacing);
   if (auto* t = TransformOf(TwoPlayerPanel)) Unfold(*t, {});
-  clay::Ref<ChallengeUIController> self(this);
   if (auto* t = TransformOf(ArcadePanel))
-    Unfold(*t, [self] {
-      if (self) self->couldClickStartBtn = true;
-    });
+    Unfold(*t, clay::Owned(this, [this] { couldClickStartBtn = true; }));
   else
     couldClickStartBtn = true;
 }
@@ -114,26 +112,20 @@ void ChallengeUIController::Start() {
   _strip.SetPositions(ScrollPos, 1.1f);
   LayOutRanks();
   if (StartScrollRect) {
-    clay::Ref<ChallengeUIController> self(this);
-    StartScrollRect->InitCallback(
-        [self] {
-          if (self) self->_strip.Stop();
-        },
-        [self] {
-          if (self && self->StartScrollRect) self->_strip.Follow(*self->StartScrollRect, self->Items, false);
-        },
-        [self] {
-          if (self && self->StartScrollRect) self->_strip.Snap(*self->StartScrollRect, self->Items);
-        });
+    StartScrollRect->InitCallback(clay::Owned(this, [this] { _strip.Stop(); }),
+                                  clay::Owned(this,
+                                              [this] {
+                                                if (StartScrollRect)
+                                                  _strip.Follow(*StartScrollRect, Items, false);
+                                              }),
+                                  clay::Owned(this, [this] {
+                                    if (StartScrollRect) _strip.Snap(*StartScrollRect, Items);
+                                  }));
   }
   if (!_wired) {
     _wired = true;
-    clay::Ref<ChallengeUIController> self(this);
-    auto bind = [self](const clay::Ref<CommonUIButtonBase>& b, void (ChallengeUIController::*handler)()) {
-      if (b)
-        b->onClick.Add([self, handler] {
-          if (self) (self.Get()->*handler)();
-        });
+    auto bind = [this](const clay::Ref<CommonUIButtonBase>& b, void (ChallengeUIController::*handler)()) {
+      if (b) b->onClick.Add(clay::Owned(this, [this, handler] { (this->*handler)(); }));
     };
     bind(ChallengeButton, &ChallengeUIController::OnClickStartGameCallback);
     bind(ArcadePanel, &ChallengeUIController::OnClickArcadeCallback);
@@ -170,18 +162,16 @@ void ChallengeUIController::ChooseMode(GameMode mode, const char* label, clay::T
     _chef->GetObject().SetActive(true);
     _chef->PlayWin(false);
   }
-  clay::Ref<ChallengeUIController> self(this);
-  ShowClickModeEffect(*panel, isChallengeUI, [self] {
-    if (!self) return;
+  ShowClickModeEffect(*panel, isChallengeUI, clay::Owned(this, [this] {
     if (GameSelectScroll* carousel = GameSelectScroll::Instance()) {
       carousel->ShowTitle();
       carousel->OnOtherPanelHide();
       carousel->GetObject().SetActive(true);
       carousel->ShowGameIconEffect();
     }
-    self->ChangeSelectModeAllBtnEnable(true);
-    self->HideGameModeUI();
-  });
+    ChangeSelectModeAllBtnEnable(true);
+    HideGameModeUI();
+  }));
 }
 
 void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool isChallengeUI,
@@ -217,23 +207,21 @@ void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool
       });
     });
   }
-  clay::Ref<ChallengeUIController> self(this);
   float pulse = isChallengeUI ? challengePanelShowScale : panelShowScale;
   clay::Tween::Move(modePanel, glm::vec3(0), d)
       .SetEase(moveEase)
       .SetOwner(this)
-      .OnComplete([self, panel, parent, sibling, home, scale, s, pulse, maskColour, callback] {
-        if (!self || !panel) return;
-        clay::DelayedCall(self.Get(), self->showEffectDelay, [self] {
-          if (self && self->panelShowEffect) self->panelShowEffect->SetActive(true);
+      .OnComplete([this, panel, parent, sibling, home, scale, s, pulse, maskColour, callback] {
+        if (!panel) return;
+        clay::DelayedCall(this, showEffectDelay, [this] {
+          if (panelShowEffect) panelShowEffect->SetActive(true);
         });
-        clay::DelayedCall(self.Get(), self->panelShowDuration, [self, panel, scale, s, pulse] {
-          if (self && panel)
-            clay::Tween::Scale(panel->GetTransform(), scale * s * pulse, self->panelShowScaleDuration);
+        clay::DelayedCall(this, panelShowDuration, [this, panel, scale, s, pulse] {
+          if (panel) clay::Tween::Scale(panel->GetTransform(), scale * s * pulse, panelShowScaleDuration);
         });
-        clay::DelayedCall(self.Get(), self->panelShowDuration + self->showGameScrollDelay,
-                          [self, panel, parent, sibling, home, scale, maskColour, callback] {
-                            if (!self || !panel) return;
+        clay::DelayedCall(this, panelShowDuration + showGameScrollDelay,
+                          [this, panel, parent, sibling, home, scale, maskColour, callback] {
+                            if (!panel) return;
                             clay::Object& o = *panel;
                             clay::Tweens::Kill(&o.GetTransform());
                             if (parent) {
@@ -243,10 +231,10 @@ void ChallengeUIController::ShowClickModeEffect(clay::Transform& modePanel, bool
                             o.GetTransform().SetPosition(home);
                             o.GetTransform().SetLocalScale(scale);
                             if (o.ChildCount() > 1) o.Child(1).SetActive(false);
-                            if (self->panelShowEffect) self->panelShowEffect->SetActive(false);
-                            if (self->modeMask) {
-                              self->modeMask->GetObject().SetActive(false);
-                              self->modeMask->color = maskColour;
+                            if (panelShowEffect) panelShowEffect->SetActive(false);
+                            if (modeMask) {
+                              modeMask->GetObject().SetActive(false);
+                              modeMask->color = maskColour;
                             }
                             if (callback) callback();
                           });

@@ -138,23 +138,22 @@ void BaLuoBoItemControl::SetSuccess() {
   if (Type == BaLuoBoToolType::炸弹) {
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS12002);
     if (!Trans) return;
-    clay::Ref<BaLuoBoItemControl> self(this);
-    clay::Tween::LocalMoveY(*Trans, kBombJumpTo, kBombJumpSeconds).SetOwner(this).OnComplete([self] {
-      if (!self || !self->Trans) return;
-      if (self->_failCallback) self->_failCallback(self->Trans->Position());
-      if (self->MainCamera) ShakeCameraControl::ShakeCamera(&self->MainCamera->GetTransform(), kBombShake);
+    clay::Tween::LocalMoveY(*Trans, kBombJumpTo, kBombJumpSeconds).SetOwner(this).OnComplete([this] {
+      if (!Trans) return;
+      if (_failCallback) _failCallback(Trans->Position());
+      if (MainCamera) ShakeCameraControl::ShakeCamera(&MainCamera->GetTransform(), kBombShake);
       if (auto* boom = QieLuoBoEffect::Instance())
-        if (clay::Object* hole = self->GetObject().Parent()) boom->ShowBoom(*hole);
-      self->Fire("炸弹枯萎", false);
+        if (clay::Object* hole = GetObject().Parent()) boom->ShowBoom(*hole);
+      Fire("炸弹枯萎", false);
       // The hole's release outlives the bomb, which goes back to its pool now.
-      if (auto* game = self->_initTrans ? self->_initTrans.Get() : nullptr) {
+      if (auto* game = _initTrans ? _initTrans.Get() : nullptr) {
         clay::Ref<clay::Transform> hole(game);
-        auto release = self->_showEndCallback;
+        auto release = _showEndCallback;
         clay::DelayedCall(&hole->GetObject(), kBombHoleRelease, [release, hole] {
           if (release && hole) release(hole.Get());
         });
       }
-      self->GetObject().SetActive(false);
+      GetObject().SetActive(false);
     });
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/util/utility.h"
@@ -161,32 +162,29 @@ void BaLuoBoManager::LittleGameGuide() {
   clay::Transform* hole = _holeTransLists[kGuideHole].Get();
   BaLuoBoItemControl* radish = Spawn(BaLuoBoToolType::萝卜, *hole);
   if (!radish) return FinishGuide();
-  clay::Ref<BaLuoBoManager> self(this);
   clay::Ref<BaLuoBoItemControl> item(radish);
-  radish->SetShow(
-      _currentBaLuoBoLevelDataLists.front().ShowTime, TargetPoint.Get(), hole, HoleAnimator(hole),
-      [self](clay::Transform* h) {
-        if (self) self->ShowEndCallback(h);
-      },
-      [self, item] {
-        if (!self) return;
-        LittleGameGuid::HideGuid(self->PlayerCode);
-        if (item && item->Basket) item->Basket->ResetBasket();
-        self->FinishGuide();
-      },
-      [self](glm::vec3 p) {
-        if (self) self->FailCallback(p);
-      },
-      true,
-      [self, item] {
-        if (!self || !item || !self->MainCamera) return;
-        glm::vec3 at = item->GetTransform().Position();
-        glm::vec3 from = self->MainCamera->WorldToScreenPoint(at);
-        // "Up" is towards the player: on a turned half that is sideways on the screen.
-        glm::vec3 to = self->MainCamera->WorldToScreenPoint(at + glm::vec3(0, kGuideRise, 0));
-        LittleGameGuid::SetDragGuidShowWithDelayTime(from, to, kGuideMove, kGuidePause, self->PlayerCode);
-      },
-      PlayerCode);
+  radish->SetShow(_currentBaLuoBoLevelDataLists.front().ShowTime, TargetPoint.Get(), hole, HoleAnimator(hole),
+                  clay::Owned(this, [this](clay::Transform* h) { ShowEndCallback(h); }),
+                  clay::Owned(this,
+                              [this, item] {
+                                LittleGameGuid::HideGuid(PlayerCode);
+                                if (item && item->Basket) item->Basket->ResetBasket();
+                                FinishGuide();
+                              }),
+                  clay::Owned(this, [this](glm::vec3 p) { FailCallback(p); }), true,
+                  clay::Owned(this,
+                              [this, item] {
+                                if (!item || !MainCamera) return;
+                                glm::vec3 at = item->GetTransform().Position();
+                                glm::vec3 from = MainCamera->WorldToScreenPoint(at);
+                                // "Up" is towards the player: on a turned half that is sideways on the
+                                // screen.
+                                glm::vec3 to =
+                                    MainCamera->WorldToScreenPoint(at + glm::vec3(0, kGuideRise, 0));
+                                LittleGameGuid::SetDragGuidShowWithDelayTime(from, to, kGuideMove,
+                                                                             kGuidePause, PlayerCode);
+                              }),
+                  PlayerCode);
 }
 
 void BaLuoBoManager::LittleGameNormal() {
@@ -238,19 +236,10 @@ void BaLuoBoManager::InitTool() {
   // A pool that gives nothing (logged by it) skips this spawn, and the hole stays free.
   if (!item) return;
   _usedTransLists.emplace_back(hole);
-  clay::Ref<BaLuoBoManager> self(this);
-  item->SetShow(
-      _currentBaLuoBoLevelData.ShowTime, TargetPoint.Get(), hole, HoleAnimator(hole),
-      [self](clay::Transform* h) {
-        if (self) self->ShowEndCallback(h);
-      },
-      [self] {
-        if (self) self->SuccessCallback();
-      },
-      [self](glm::vec3 p) {
-        if (self) self->FailCallback(p);
-      },
-      false, nullptr, PlayerCode);
+  item->SetShow(_currentBaLuoBoLevelData.ShowTime, TargetPoint.Get(), hole, HoleAnimator(hole),
+                clay::Owned(this, [this](clay::Transform* h) { ShowEndCallback(h); }),
+                clay::Owned(this, [this] { SuccessCallback(); }),
+                clay::Owned(this, [this](glm::vec3 p) { FailCallback(p); }), false, nullptr, PlayerCode);
 }
 
 void BaLuoBoManager::ShowEndCallback(clay::Transform* hole) {

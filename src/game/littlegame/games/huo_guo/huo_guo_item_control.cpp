@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/transform.h"
 #include "game/littlegame/effects/little_game_flow_effect_controller.h"
 #include "game/littlegame/games/huo_guo/huo_guo_click_control.h"
@@ -63,25 +64,22 @@ void HuoGuoItemControl::KillMoves() {
 void HuoGuoItemControl::Rise(float height, float seconds, std::function<void()> then) {
   if (!MoveTrans) return;
   float to = MoveTrans->LocalPosition().y + height;
-  clay::Ref<HuoGuoItemControl> self(this);
-  clay::Tween::LocalMoveY(*MoveTrans, to, seconds).SetOwner(this).OnComplete([self, then] {
-    if (!self) return;
-    if (self->FlowEffectController) self->FlowEffectController->StartFlow();
+  clay::Tween::LocalMoveY(*MoveTrans, to, seconds).SetOwner(this).OnComplete(clay::Owned(this, [this, then] {
+    if (FlowEffectController) FlowEffectController->StartFlow();
     if (then) then();
-  });
+  }));
 }
 
 void HuoGuoItemControl::SinkAfter(float delay, float height, float seconds, clay::Transform* hole) {
   if (!MoveTrans) return;
-  clay::Ref<HuoGuoItemControl> self(this);
   clay::Ref<clay::Transform> ref(hole);
-  auto sink = [self, height, seconds, ref] {
-    if (!self || !self->MoveTrans) return;
-    if (self->FlowEffectController) self->FlowEffectController->StopFlow();
-    float to = self->MoveTrans->LocalPosition().y - height;
-    clay::Tween::LocalMoveY(*self->MoveTrans, to, seconds).SetOwner(self.Get()).OnComplete([self, ref] {
-      if (self) self->Finish(ref.Get());
-    });
+  auto sink = [this, height, seconds, ref] {
+    if (!MoveTrans) return;
+    if (FlowEffectController) FlowEffectController->StopFlow();
+    float to = MoveTrans->LocalPosition().y - height;
+    clay::Tween::LocalMoveY(*MoveTrans, to, seconds).SetOwner(this).OnComplete(clay::Owned(this, [this, ref] {
+      Finish(ref.Get());
+    }));
   };
   // Kept as a tween of the body, so that whatever stops the body's moves stops the sink too.
   clay::Tween::To<float>(
@@ -136,7 +134,6 @@ void HuoGuoItemControl::SetShow(HuoGuoToolInitType initType, clay::Transform* ta
   _initType = Type == HuoGuoToolType::骨头 ? HuoGuoToolInitType::普通 : initType;
   if (_initType == HuoGuoToolInitType::换洞飞 && !targetTrans) _initType = HuoGuoToolInitType::普通;
   if (ShowEffect) ShowEffect->SetActive(true);
-  clay::Ref<HuoGuoItemControl> self(this);
   clay::Ref<clay::Transform> start = _initTrans;
   switch (_initType) {
     case HuoGuoToolInitType::普通:
@@ -153,9 +150,7 @@ void HuoGuoItemControl::SetShow(HuoGuoToolInitType initType, clay::Transform* ta
       if (MoveTrans)
         clay::Tween::LocalMoveY(*MoveTrans, MoveTrans->LocalPosition().y + kJumpRise, _moveTime)
             .SetOwner(this);
-      _t = clay::DelayedCall(this, WaitAnimaTime, [self, start] {
-        if (self) self->Land(start.Get(), kJumpRise);
-      });
+      _t = clay::DelayedCall(this, WaitAnimaTime, [this, start] { Land(start.Get(), kJumpRise); });
       break;
     case HuoGuoToolInitType::换洞飞: {
       _targetTrans = clay::Ref<clay::Transform>(targetTrans);
@@ -169,9 +164,7 @@ void HuoGuoItemControl::SetShow(HuoGuoToolInitType initType, clay::Transform* ta
       if (MoveTrans)
         clay::Tween::LocalMove(*MoveTrans, glm::vec3(0, kJumpRise, 0), kHopSeconds).SetOwner(this);
       clay::Ref<clay::Transform> landing = _targetTrans;
-      _t = clay::DelayedCall(this, WaitAnimaTime, [self, landing] {
-        if (self) self->Land(landing.Get(), kJumpRise);
-      });
+      _t = clay::DelayedCall(this, WaitAnimaTime, [this, landing] { Land(landing.Get(), kJumpRise); });
       break;
     }
   }
@@ -182,12 +175,10 @@ void HuoGuoItemControl::SetShowInGuid() {
   if (ShowEffect) ShowEffect->SetActive(true);
   if (TempTrans) ResetPlacement(*TempTrans);
   if (Anima) Anima->SetEnabled(false);
-  clay::Ref<HuoGuoItemControl> self(this);
-  Rise(kRise, _moveTime, [self] {
-    if (!self) return;
-    if (self->_clickControl) self->_clickControl->IsCanClick = true;
-    if (self->_startGuidCallback) self->_startGuidCallback();
-  });
+  Rise(kRise, _moveTime, clay::Owned(this, [this] {
+         if (_clickControl) _clickControl->IsCanClick = true;
+         if (_startGuidCallback) _startGuidCallback();
+       }));
 }
 
 void HuoGuoItemControl::ClickCallback() {
@@ -205,21 +196,19 @@ void HuoGuoItemControl::ClickCallback() {
   if (FlowEffectController) FlowEffectController->StopFlow();
   KillMoves();
   if (Anima) Anima->SetEnabled(true), Anima->speed = 1, Anima->SetTrigger(kJump);
-  clay::Ref<HuoGuoItemControl> self(this);
-  _t = clay::DelayedCall(this, kBoneWait, [self] {
-    if (!self || !self->MoveTrans) return;
-    float to = self->MoveTrans->LocalPosition().y - kRise;
-    clay::Tween::LocalMoveY(*self->MoveTrans, to, kBoneSink).SetOwner(self.Get()).OnComplete([self] {
-      if (!self) return;
-      if (self->_clickControl) {
-        self->_clickControl->Item = {};
-        self->_clickControl->IsCanClick = true;
+  _t = clay::DelayedCall(this, kBoneWait, [this] {
+    if (!MoveTrans) return;
+    float to = MoveTrans->LocalPosition().y - kRise;
+    clay::Tween::LocalMoveY(*MoveTrans, to, kBoneSink).SetOwner(this).OnComplete([this] {
+      if (_clickControl) {
+        _clickControl->Item = {};
+        _clickControl->IsCanClick = true;
       }
-      self->_isClick = false;
-      self->EffectsHome();
+      _isClick = false;
+      EffectsHome();
       // The bone's hole is its start hole (a bone never jumps to another).
-      self->Release(self->_initTrans.Get());
-      if (self->MoveTrans) self->MoveTrans->GetObject().SetActive(false);
+      Release(_initTrans.Get());
+      if (MoveTrans) MoveTrans->GetObject().SetActive(false);
     });
   });
 }
@@ -247,20 +236,18 @@ void HuoGuoItemControl::SetMove() {
   }
   clay::Tween::LocalRotate(*MoveTrans, glm::vec3(0), kFlightSeconds).SetOwner(this);
   clay::Tween::Scale(*MoveTrans, glm::vec3(1), kFlightSeconds).SetOwner(this);
-  clay::Ref<HuoGuoItemControl> self(this);
   clay::Tween::Path(*MoveTrans, {p, mid, l}, kFlightSeconds, clay::PathType::CatmullRom)
       .SetOwner(this)
-      .OnComplete([self] {
-        if (!self) return;
-        if (self->_clickControl) {
-          self->_clickControl->Item = {};
-          self->_clickControl->IsCanClick = true;
+      .OnComplete(clay::Owned(this, [this] {
+        if (_clickControl) {
+          _clickControl->Item = {};
+          _clickControl->IsCanClick = true;
         }
-        if (self->_moveEndCallback) self->_moveEndCallback();
-        clay::LogError("{}", boost::describe::enum_to_string(self->Type, "?"));
-        self->Release(self->_initTrans.Get());
-        self->Release(self->_targetTrans.Get());
-      });
+        if (_moveEndCallback) _moveEndCallback();
+        clay::LogError("{}", boost::describe::enum_to_string(Type, "?"));
+        Release(_initTrans.Get());
+        Release(_targetTrans.Get());
+      }));
 }
 
 void HuoGuoItemControl::OnDisable() {

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -141,40 +142,30 @@ void HuoGuoManager::LittleGameGuide() {
     return FinishGuide();
   }
   const HuoGuoLevelData& first = _currentHuoGuoLevelDataLists.front();
-  clay::Ref<HuoGuoManager> self(this);
   clay::Ref<HuoGuoItemControl> item(bacon);
-  bacon->InitData(
-      first.MoveTime, first.ShowTime, *hole,
-      [self] {
-        if (self) self->MoveEndCallback();
-      },
-      [self](clay::Transform* h) {
-        if (self) self->ShowEndCallback(h);
-      },
-      [self](bool ok) {
-        if (self) self->GetSuccessCallback(ok);
-      },
-      true,
-      [self, item] {
-        if (!self || !item || !self->MainCamera) return;
-        glm::vec3 at = self->MainCamera->WorldToScreenPoint(item->GetTransform().Position());
-        LittleGameGuid::SetClickGuidShow(at, self->PlayerCode);
-      },
-      PlayerCode);
+  bacon->InitData(first.MoveTime, first.ShowTime, *hole, clay::Owned(this, [this] { MoveEndCallback(); }),
+                  clay::Owned(this, [this](clay::Transform* h) { ShowEndCallback(h); }),
+                  clay::Owned(this, [this](bool ok) { GetSuccessCallback(ok); }), true,
+                  clay::Owned(this,
+                              [this, item] {
+                                if (!item || !MainCamera) return;
+                                glm::vec3 at =
+                                    MainCamera->WorldToScreenPoint(item->GetTransform().Position());
+                                LittleGameGuid::SetClickGuidShow(at, PlayerCode);
+                              }),
+                  PlayerCode);
   bacon->SetShowInGuid();
 }
 
 void HuoGuoManager::CompleteGuid() {
   clay::LogError("引导成功！");
   LittleGameGuid::HideGuid(PlayerCode);
-  clay::Ref<HuoGuoManager> self(this);
   // Once the tutorial's slice has landed, the first plate starts afresh without it.
-  Later(HuoGuoItemControl::kFlightSeconds + 0.1f, [self] {
-    if (!self) return;
-    self->_currentPlateIndex = 0;
-    self->_currentPlateIndexCount = 0;
-    if (!self->HuoGuoPlates.empty() && self->HuoGuoPlates.front()) self->HuoGuoPlates.front()->ResetAll();
-  });
+  Later(HuoGuoItemControl::kFlightSeconds + 0.1f, clay::Owned(this, [this] {
+          _currentPlateIndex = 0;
+          _currentPlateIndexCount = 0;
+          if (!HuoGuoPlates.empty() && HuoGuoPlates.front()) HuoGuoPlates.front()->ResetAll();
+        }));
   FinishGuide();
 }
 
@@ -233,19 +224,9 @@ void HuoGuoManager::InitTool() {
     if (landing) ShowEndCallback(landing);
     return;
   }
-  clay::Ref<HuoGuoManager> self(this);
-  item->InitData(
-      r.MoveTime, r.ShowTime, *hole,
-      [self] {
-        if (self) self->MoveEndCallback();
-      },
-      [self](clay::Transform* h) {
-        if (self) self->ShowEndCallback(h);
-      },
-      [self](bool ok) {
-        if (self) self->GetSuccessCallback(ok);
-      },
-      false, nullptr, PlayerCode);
+  item->InitData(r.MoveTime, r.ShowTime, *hole, clay::Owned(this, [this] { MoveEndCallback(); }),
+                 clay::Owned(this, [this](clay::Transform* h) { ShowEndCallback(h); }),
+                 clay::Owned(this, [this](bool ok) { GetSuccessCallback(ok); }), false, nullptr, PlayerCode);
   item->SetShow(start, landing);
 }
 
