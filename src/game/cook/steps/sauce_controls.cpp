@@ -171,10 +171,7 @@ void ApplySauceControl::Init(std::shared_ptr<const CookStep> cookStep, CookPlace
   CookStepControlBase::Init(std::move(cookStep), cookPlace, uiBar);
   if (IsEnded()) return;
   if (auto* bar = Bar()) {
-    clay::Ref<ApplySauceControl> self(this);
-    bar->SetStartColorCallback([self](BarBlockColor c) {
-      if (self && !self->IsEnded()) self->OnPointerColor(c);
-    });
+    bar->SetStartColorCallback(Gate([this](BarBlockColor c) { OnPointerColor(c); }));
   }
   StartProgress();
   PauseProgress();
