@@ -245,14 +245,15 @@ void CleanManager::StartCleanStep() {
       camera->fieldOfView = _currentCleanStep->CameraFieldOfView;
     }
   }
-  _currentCleanStep->Init(_currentCleanType, [this](CleanType type) { OnCleanStepDone(type); });
+  _currentCleanStep->Init(_currentCleanType,
+                          clay::Owned(this, [this](CleanType type) { OnCleanStepDone(type); }));
   if (!IsGuideCleanCout) {
     _currentCleanStep->StartClean();
     return;
   }
   clay::DelayedCall(this, 0.3f, [this] {
     if (!_cleanItemControl) return;
-    _cleanItemControl->Show(-1, [this] {
+    _cleanItemControl->Show(-1, clay::Owned(this, [this] {
       // The hole frames the rows' middle with a margin round them (the rows are 118 wide, their right
       // edge at kRowShownX from the screen's edge).
       glm::vec3 listAt = _cleanItemControl->GetObject().GetTransform().TransformPoint(
@@ -276,7 +277,7 @@ void CleanManager::StartCleanStep() {
         IsGuideCleanCout = false;
         CleanDay::SetLastGuideCleanCount(_targetFinishCount);
       });
-    });
+    }));
   });
 }
 
@@ -290,17 +291,17 @@ void CleanManager::OnCleanStepDone(CleanType type) {
     return;
   }
   if (!_cleanItemControl) return;
-  _cleanItemControl->Show(_finishCount - 1, [this] {
-    if (_isTimeOut || _isUseCleanerDuaringSelfClean) return;
-    _nextStepCall = clay::DelayedCall(this, 1.5f, [this] {
-      if (_isTimeOut || _isUseCleanerDuaringSelfClean || IsStopClean) return;
-      _currentCleanType = CleanType(int(_currentCleanType) + 1);
-      StartCleanStep();
-      clay::DelayedCall(this, 0.3f, [this] {
-        if (_cleanItemControl) _cleanItemControl->Hide(false);
-      });
-    });
-  });
+  _cleanItemControl->Show(_finishCount - 1, clay::Owned(this, [this] {
+                            if (_isTimeOut || _isUseCleanerDuaringSelfClean) return;
+                            _nextStepCall = clay::DelayedCall(this, 1.5f, [this] {
+                              if (_isTimeOut || _isUseCleanerDuaringSelfClean || IsStopClean) return;
+                              _currentCleanType = CleanType(int(_currentCleanType) + 1);
+                              StartCleanStep();
+                              clay::DelayedCall(this, 0.3f, [this] {
+                                if (_cleanItemControl) _cleanItemControl->Hide(false);
+                              });
+                            });
+                          }));
 }
 
 clay::Routine CleanManager::CountTime() {
@@ -365,7 +366,7 @@ void CleanManager::ShowGrade() {
   SetActive(BlackBg, true);
   SetActive(CleanGradePanel, true);
   if (_cleanGradeControl)
-    _cleanGradeControl->Init(_targetFinishCount, _finishCount, [this] { MoveOn(); });
+    _cleanGradeControl->Init(_targetFinishCount, _finishCount, clay::Owned(this, [this] { MoveOn(); }));
   else
     MoveOn();
 }

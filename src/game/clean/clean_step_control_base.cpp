@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/resources.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/physics/collider.h"
@@ -42,12 +43,13 @@ void CleanStepControlBase::Init(CleanType type, DoneCallback doneCleanCallback) 
   GenerateCleanStuff();
   ResetStainMaterial();
   if (!StepCleanTool) return;
-  StepCleanTool->_hitStainCallback2 = [this](const clay::RaycastHit& hit) { OnHitStain(hit); };
-  StepCleanTool->_hitTrashCallback = [this](clay::Transform& trash) { OnHitTrash(trash); };
+  StepCleanTool->_hitStainCallback2 =
+      clay::Owned(this, [this](const clay::RaycastHit& hit) { OnHitStain(hit); });
+  StepCleanTool->_hitTrashCallback = clay::Owned(this, [this](clay::Transform& trash) { OnHitTrash(trash); });
   StepCleanTool->_notHitCallback = nullptr;
-  StepCleanTool->SetCallbacks([this] { OnCleanToolDown(); },
-                              [this](clay::PointerEventData& e) { OnCleanToolDrag(e); },
-                              [this] { OnCleanToolUp(); });
+  StepCleanTool->SetCallbacks(clay::Owned(this, [this] { OnCleanToolDown(); }),
+                              clay::Owned(this, [this](clay::PointerEventData& e) { OnCleanToolDrag(e); }),
+                              clay::Owned(this, [this] { OnCleanToolUp(); }));
 }
 
 DragPlane CleanStepControlBase::SetCleanToolPlane() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/renderers.h"
 #include "engine/physics/collider.h"
@@ -73,18 +74,19 @@ void CleanCanvasStepBase::Init(CleanType type, DoneCallback doneCleanCallback) {
       },
       true);
   if (!StepCleanTool) return;
-  StepCleanTool->_hitStainCallback = [this](glm::vec2 screen) {
+  StepCleanTool->_hitStainCallback = clay::Owned(this, [this](glm::vec2 screen) {
     if (_isReported) return;
     if (_canvasControl) _canvasControl->Paint(screen);
     _isHit = true;
-  };
+  });
   if (UsesScrubSound()) {
-    StepCleanTool->_notHitCallback = [this] { _isHit = false; };
-    StepCleanTool->SetCallbacks([this] { StartCoroutine(ScrubSound(), "ScrubSound"); }, nullptr,
-                                [this] { OnCleanToolUp(); });
+    StepCleanTool->_notHitCallback = clay::Owned(this, [this] { _isHit = false; });
+    StepCleanTool->SetCallbacks(clay::Owned(this, [this] { StartCoroutine(ScrubSound(), "ScrubSound"); }),
+                                nullptr, clay::Owned(this, [this] { OnCleanToolUp(); }));
   } else {
-    StepCleanTool->_hitTrashCallback = [this](clay::Transform& trash) { OnHitTrash(trash); };
-    StepCleanTool->SetCallbacks(nullptr, nullptr, [this] { OnCleanToolUp(); });
+    StepCleanTool->_hitTrashCallback =
+        clay::Owned(this, [this](clay::Transform& trash) { OnHitTrash(trash); });
+    StepCleanTool->SetCallbacks(nullptr, nullptr, clay::Owned(this, [this] { OnCleanToolUp(); }));
   }
 }
 
@@ -241,10 +243,13 @@ void CleanWaterStepControl::Init(CleanType type, DoneCallback doneCleanCallback)
     _stainMaterialList.push_back(material);
   }
   if (!StepCleanTool) return;
-  StepCleanTool->_hitTrashCallback = [this](clay::Transform& puddle) { OnTouchPuddle(puddle); };
-  StepCleanTool->_notHitCallback = [this] { _isHit = false; };
-  StepCleanTool->_hitStainCallback2 = [this](const clay::RaycastHit& hit) { OnHitStain(hit); };
-  StepCleanTool->SetCallbacks([this] { OnCleanToolDown(); }, nullptr, [this] { OnCleanToolUp(); });
+  StepCleanTool->_hitTrashCallback =
+      clay::Owned(this, [this](clay::Transform& puddle) { OnTouchPuddle(puddle); });
+  StepCleanTool->_notHitCallback = clay::Owned(this, [this] { _isHit = false; });
+  StepCleanTool->_hitStainCallback2 =
+      clay::Owned(this, [this](const clay::RaycastHit& hit) { OnHitStain(hit); });
+  StepCleanTool->SetCallbacks(clay::Owned(this, [this] { OnCleanToolDown(); }), nullptr,
+                              clay::Owned(this, [this] { OnCleanToolUp(); }));
 }
 
 DragPlane CleanWaterStepControl::SetCleanToolPlane() {

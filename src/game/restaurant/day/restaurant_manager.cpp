@@ -276,13 +276,14 @@ void RestaurantManager::StarOpenResraurantAfterAscendStar() {
                       RestaurantType, RestaurantLevel, false);
                   clay::DelayedCall(this, t2, [this] {
                     if (!RestaurantUIManager) return OnChooseOpenRestaurantType();
-                    RestaurantUIManager->SetNormalMask(true, [this] {
-                      if (OrderCustomerManager) OrderCustomerManager->ShowWaiter(false);
-                      // The star row goes with the show, or it would stand over the order board all day.
-                      if (RestaurantUIManager && RestaurantUIManager->StarProgressObj)
-                        RestaurantUIManager->StarProgressObj->SetActive(false);
-                      OnChooseOpenRestaurantType();
-                    });
+                    RestaurantUIManager->SetNormalMask(
+                        true, clay::Owned(this, [this] {
+                          if (OrderCustomerManager) OrderCustomerManager->ShowWaiter(false);
+                          // The star row goes with the show, or it would stand over the order board all day.
+                          if (RestaurantUIManager && RestaurantUIManager->StarProgressObj)
+                            RestaurantUIManager->StarProgressObj->SetActive(false);
+                          OnChooseOpenRestaurantType();
+                        }));
                   });
                 });
               };
