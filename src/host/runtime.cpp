@@ -34,6 +34,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font_text_layout.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -200,6 +201,11 @@ void Runtime::SetUpPhone() {
   settings.identifier = kIdentifier;
   _phone = std::make_shared<PhoneStandIn>(std::move(settings));
   _phone->onQuit = [this] { RequestQuit(); };
+  // The splash ends as soon as the start scene waits for nothing else.
+  _phone->startupFinished = [] {
+    auto* init = clay::Object::FindObjectOfType<Tovaro::Product::KQInitScene>();
+    return init && init->StartUpFinished();
+  };
   Tovaro::Product::NativePlatform::Set(_phone);
   Tovaro::Orn::Internal::AndroidHost::Set(_phone);
   Tovaro::Orn::OrnCfg::Reload();

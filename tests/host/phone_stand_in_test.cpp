@@ -106,6 +106,24 @@ TEST_F(PhoneTest, TheSplashEndsAfterItsTimeAndItsViewCoversTheGame) {
   EXPECT_FALSE(phone->Views().SplashShown());
 }
 
+TEST_F(PhoneTest, GivenTheStartUpsEndTheSplashEndsInItsFirstFrameNotOnTheClock) {
+  bool finished = false;
+  int asked = 0;
+  phone->startupFinished = [&] {
+    ++asked;
+    return finished;
+  };
+  Call("startSplash");
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_FALSE(phone->SplashEnded()) << "the clock ended a splash whose start-up was still running";
+  EXPECT_EQ(asked, 200);
+  finished = true;
+  Frame();
+  EXPECT_TRUE(phone->SplashEnded());
+  Frame();
+  EXPECT_EQ(asked, 201) << "asked again after the splash ended";
+}
+
 TEST_F(PhoneTest, PreferencesAndTheKeyStoreOutliveThePhone) {
   EXPECT_EQ(Protocol(R"(tovaro://base/getKeyChain?{"key":"nickname"})")["status"], 0);
   Protocol(R"(tovaro://base/setKeyChain?{"key":"nickname","value":"Mimi"})");

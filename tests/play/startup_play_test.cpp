@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -59,7 +60,7 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_EQ(answer["faults"], 0);
 
   std::vector<std::string> initializers;
-  int splashAsked = -1, splashEnded = -1, launched = -1, activated = -1;
+  int splashAsked = -1, splashEnded = -1, launched = -1, prepared = -1, activated = -1;
   const std::string prefix = "项目初始化Initializer: ";
   for (auto& e : events) {
     if (e["kind"] == "native" && e["method"] == "startSplash") splashAsked = e["frame"];
@@ -70,6 +71,7 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
     if (text == "END_SPLASH") splashEnded = e["frame"];
     // The asset-bundle manager's launch runs on a worker and reports once it is done.
     if (text.starts_with("项目初始化AysncInit： AssetBundleManagerInitializer")) launched = e["frame"];
+    if (text == "Scene Preparation Complete") prepared = e["frame"];
     if (text == "AppInitalizer is Completed, Changing to Next Scene") activated = e["frame"];
     EXPECT_NE(e["level"], "exception") << text;
   }
@@ -82,6 +84,8 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_GE(activated, splashEnded) << "scene 1 was let in before the splash ended";
   ASSERT_GE(launched, 0) << "the asset-bundle manager's launch never finished";
   EXPECT_GE(activated, launched) << "scene 1 was let in before start-up was done";
+  // The desktop's splash holds the start no longer than start-up takes.
+  EXPECT_LE(activated - std::max(launched, prepared), 1) << "the splash outlasted the start-up";
 }
 
 TEST_P(StartupPlay, TheCallbackReceiverIsTheOnlyOneAndSurvivesTheSceneChange) {

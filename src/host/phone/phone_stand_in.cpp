@@ -390,7 +390,7 @@ void PhoneStandIn::BeforeFrame(double unscaledDelta) {
   if (_splashShowing && !_splashEnded) {
     _splashTime += unscaledDelta;
     // Frame times summed in floating point fall a hair short of a whole number of seconds.
-    if (_splashTime + 1e-9 >= kSplashSeconds) {
+    if (startupFinished ? startupFinished() : _splashTime + 1e-9 >= kSplashSeconds) {
       _splashEnded = true;
       Send("END_SPLASH");
     }

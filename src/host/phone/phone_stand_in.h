@@ -37,7 +37,7 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
     std::string identifier;
   };
 
-  /// How long the splash shows before the phone says it may end.
+  /// How long the splash shows before the phone says it may end, unless `startupFinished` answers.
   static constexpr double kSplashSeconds = 1.5;
   static constexpr int kSdkVersion = 30;
 
@@ -83,6 +83,10 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   void SetSwitch(const std::string& key, std::string value) { _switches[key] = std::move(value); }
   /// Asked to close the app (the exit dialog, "base/exit").
   std::function<void()> onQuit;
+  /// Whether the game's start-up has finished, asked before each frame while the splash shows. When
+  /// given, the splash ends in the first frame it answers true: the desktop has no logo of the phone's
+  /// own to hold on screen, so nobody waits on it.
+  std::function<bool()> startupFinished;
 
   bool SplashShowing() const { return _splashShowing; }
   PhoneViews& Views() { return _views; }

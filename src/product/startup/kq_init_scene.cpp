@@ -40,6 +40,11 @@ bool KQInitScene::IsAbleToJumpNextScene() const {
          initSceneCanEnd;
 }
 
+bool KQInitScene::StartUpFinished() const {
+  return asyncOp && asyncOp->Progress() >= kPreparedProgress &&
+         (Orn::OrnCfgAppIntiailzierExt::ManualInitialize() || Orn::AppInitializer::Initialized());
+}
+
 clay::Routine KQInitScene::LoadMainScene() {
   // After the first frame, so that the splash shows first.
   co_await clay::NextFrame{};

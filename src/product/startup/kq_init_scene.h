@@ -36,6 +36,9 @@ class KQInitScene : public clay::Component {
   /// The native layer's end of the splash ("END_SPLASH").
   void EndInitScene();
   bool IsAbleToJumpNextScene() const;
+  /// All that the activation waits for but the splash's end: build scene 1 prepared and start-up done
+  /// (or configured manual).
+  bool StartUpFinished() const;
 
  private:
   clay::Routine LoadMainScene();
