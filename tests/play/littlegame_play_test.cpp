@@ -531,6 +531,59 @@ INSTANTIATE_TEST_SUITE_P(FirstRank, SwipeCutRules, testing::Values(kSwipeRules),
                            return std::string(info.param.name);
                          });
 
+// Knife row's rules on a live game: the tutorial's one chop, a miss, ends it; a tap while a chop is under
+// way is ignored; the miss shows half a second after the tap and the result comes at 0.9 s; the table
+// keeps all marks but one, each further chop fading the oldest.
+class KnifeRowRules : public LittleGamePlay {};
+
+TEST_P(KnifeRowRules, ChopsTheTutorialAndTheMarks) {
+  using Pantrovia::LittleGame::QieLuoBo::QieLuoBoGameManager;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kKnifeRow); }, 60 * 150));
+  QieLuoBoGameManager* game = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto all = clay::Object::FindObjectsOfType<QieLuoBoGameManager>();
+        game = all.empty() ? nullptr : all.front();
+        return game && game->CanChop();
+      },
+      60 * 20))
+      << "the tutorial's eggplant never came";
+  // The tutorial waits, its knife resting over the eggplant; a chop beside it is a miss, and still ends it.
+  game->KnifeControl->Knife->SetPosition(game->KnifeControl->Knife->Position() + glm::vec3(0.15f, 0, 0));
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  auto tap = [&] {
+    Run(fmt::format("down 0 {} {}", w / 2, h * 3 / 4));
+    Run("step 1");
+    Run(fmt::format("up 0 {} {}", w / 2, h * 3 / 4));
+  };
+  tap();
+  EXPECT_FALSE(game->CanChop()) << "a chop under way takes no second tap";
+  Run("step 60");
+  EXPECT_TRUE(game->IsEnter) << "the tutorial's missed chop did not end it";
+  EXPECT_EQ(game->Score(), 0) << "the tutorial's chop scored";
+  ASSERT_TRUE(StepUntil([&] { return game->CanChop(); }, 60 * 10)) << "play never began";
+  int before = game->Score();
+  auto* trace = game->KnifeControl->CutTrace.Get();
+  for (int chop = 0; chop < 7; ++chop) {
+    ASSERT_TRUE(StepUntil([&] { return game->CanChop(); }, 60 * 5));
+    tap();
+    Run("step 2");
+    tap();  // ignored: the first chop is under way
+    Run("step 60");
+  }
+  EXPECT_LE(game->Score() - before, 7) << "one chop scores at most one";
+  EXPECT_LE(trace->VisibleMarks(), 4) << "five marks keep all but one";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kKnifeRules{"knife_row_rules", kKnifeRow,  "challenge", true, false,
+                       kFirstRank,        kFirstRank, false,       true};
+INSTANTIATE_TEST_SUITE_P(FirstRank, KnifeRowRules, testing::Values(kKnifeRules),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // A new save with a mini-game for its goal: the player plays the restaurant's days until the first star
 // (before it, the corner leads only to the title and back into the day), leaves by the corner for the
 // map, whose airship lesson opens the panel, and plays the game to its result; with the restaurant for
