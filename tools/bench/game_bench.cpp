@@ -490,6 +490,16 @@ void BM_HandedOverDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_HandedOverDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The full restaurant drawn with the shadow lookups the device ships (on the software device two filtered
+// taps, which fade an edge over two texels) and with one tap, in turns. `filter_ms` is what the shipped
+// lookups cost at the median.
+void BM_ShadowFilterDraw(benchmark::State& state) {
+  QualityInTurns(state, {"shipped", "one_tap"}, "filter", [](clay::render::Quality& q, int way) {
+    if (way == 1) q.shadowTaps = 1;
+  });
+}
+BENCHMARK(BM_ShadowFilterDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
 // The driver playing the full restaurant without drawing the screen: each iteration is one simulated
 // second (60 frames); `times_real_time` is simulated seconds per real second.
 void BM_DriverWithoutDrawing(benchmark::State& state) {

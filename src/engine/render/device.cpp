@@ -184,13 +184,13 @@ void Device::DetectRenderer(bool logRenderer) {
               _rendererName.find("softpipe") != std::string::npos;
   if (_software) {
     // Measured on the software rasteriser: multisampling costs about as much as the scene itself, and
-    // shadow taps are paid per pixel, so take FXAA and a small map read once a pixel, its four texels
-    // round the point blended by one filtered comparison (the same picture as four single comparisons
-    // blended in the shader, for 5 to 9 ms less of the full restaurant's CPU time).
+    // shadow taps are paid per pixel, so take FXAA and a small map. One filtered comparison a pixel
+    // (four texels blended) still shows the map's stair along every straight edge; four of them on a
+    // rotated grid fade it over two to three texels, for little of the frame (docs/performance.md).
     _quality = Quality{.msaaSamples = 0,
                        .fxaa = true,
                        .shadowMapSize = 1024,
-                       .shadowTaps = 1,
+                       .shadowTaps = 2,
                        .filteredShadowTaps = true,
                        .imageEffectsInMemory = true,
                        .deformOnCpu = true,

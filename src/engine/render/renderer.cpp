@@ -234,6 +234,7 @@ FrameStats Renderer::Render(const Frame& frame) {
   }
   const Quality& quality = impl.device.GetQuality();
   impl.drawer.submitEveryTriangles = quality.submitEveryTriangles;
+  impl.shaders.SetFilteredShadows(quality.filteredShadowTaps);
   impl.Prepare(frame);
   if (quality.deformOnCpu) impl.DeformOnCpu();
   bool shadows = frame.light.shadows && quality.shadowTaps > 0 && !impl.prepared.empty();

@@ -32,11 +32,12 @@ unsigned Compile(const std::string& name, GLenum stage, const std::string& sourc
   return shader;
 }
 
-std::string Header(unsigned variants, int shadowTaps, ShaderKind kind) {
+std::string Header(unsigned variants, int shadowTaps, bool filteredShadows, ShaderKind kind) {
   std::string h = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
   h += fmt::format(
       "#define MAX_BONES {}\n#define MAX_BLEND {}\n#define BLEND_WIDTH {}\n#define SHADOW_TAPS {}\n",
       kMaxBones, kMaxActiveBlendShapes, kBlendTextureWidth, shadowTaps);
+  if (shadowTaps > 0 && filteredShadows) h += "#define SHADOW_FILTERED\n";
   if (variants & variant::kSkinned) h += "#define SKINNED\n";
   if (variants & variant::kBlendShapes) h += "#define BLEND_SHAPES\n";
   if (variants & variant::kTextured) h += "#define TEXTURED\n";
@@ -159,10 +160,12 @@ Program& ShaderLibrary::Get(ShaderKind kind, unsigned variants, int shadowTaps) 
               kind == ShaderKind::Depth || kind == ShaderKind::DepthGrow;
   if (flat) shadowTaps = 0;
   if (flat) variants &= ~(variant::kTextured | variant::kMasked);
-  uint64_t key = uint64_t(kind) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
+  const bool filtered = shadowTaps > 0 && _filteredShadows;
+  uint64_t key =
+      uint64_t(kind) << 33 | uint64_t(filtered) << 32 | uint64_t(variants) << 8 | uint64_t(shadowTaps);
   auto it = _programs.find(key);
   if (it != _programs.end()) return *it->second;
-  std::string header = Header(variants, shadowTaps, kind);
+  std::string header = Header(variants, shadowTaps, filtered, kind);
   std::string vertex = header + glsl::kVertexCommon, fragment = header;
   std::string name;
   switch (kind) {

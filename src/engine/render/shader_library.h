@@ -72,6 +72,9 @@ class ShaderLibrary {
   /// and the known ones.
   ShaderKind KindOf(const std::string& shaderName) const;
   Program& Get(ShaderKind kind, unsigned variants, int shadowTaps);
+  /// Whether the shadow map's lookups blend four texels each (the map's linear comparison), which the
+  /// several-tap shaders then place differently; programs built for either way are kept apart.
+  void SetFilteredShadows(bool filtered) { _filteredShadows = filtered; }
   /// A post effect: `fragment` reads `_MainTex` at `vUv`; `uTexel` is one pixel.
   void RegisterPost(const std::string& name, const std::string& fragment);
   /// A post effect of several passes.
@@ -91,6 +94,7 @@ class ShaderLibrary {
 
  private:
   std::map<uint64_t, std::unique_ptr<Program>> _programs;
+  bool _filteredShadows = true;
   std::map<std::string, std::vector<std::string>> _postSources;
   std::map<std::pair<std::string, int>, std::unique_ptr<Program>> _posts;
 };

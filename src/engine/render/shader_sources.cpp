@@ -108,6 +108,12 @@ float Shadow(vec3 sp) {
     return 1.0;
 #if SHADOW_TAPS == 1
   return texture(uShadowMap, sp);
+#elif SHADOW_TAPS == 2 && defined(SHADOW_FILTERED)
+  // Two filtered lookups half a texel either way along the map's diagonal, each blending the four texels
+  // round it: an edge across either axis of the map fades over two texels, flat between the taps, so
+  // the stair of texels along a wall, a board or an awning no longer shows its teeth.
+  vec2 o = vec2(0.5 * uShadowTexel.x);
+  return 0.5 * (texture(uShadowMap, vec3(sp.xy + o, sp.z)) + texture(uShadowMap, vec3(sp.xy - o, sp.z)));
 #elif SHADOW_TAPS == 4
   // The four texels round the point, each compared once and weighted by where the point falls between
   // their centres: a bilinear percentage-closer blend, so an edge runs smooth instead of in steps.

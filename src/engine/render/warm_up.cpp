@@ -39,6 +39,7 @@ void Renderer::Impl::WarmUp(std::span<const DrawItem> items, std::span<const Par
   const int width = WarmUpTargets::kWidth, height = WarmUpTargets::kHeight;
   const Quality& quality = device.GetQuality();
   const int taps = quality.shadowTaps;
+  shaders.SetFilteredShadows(quality.filteredShadowTaps);
   const bool shadows = taps > 0;
   Frame frame;
   frame.items.assign(items.begin(), items.end());

@@ -276,7 +276,7 @@ TEST(RenderDevice, PicksQualityForTheRendererItFinds) {
     EXPECT_TRUE(q.fxaa);
     EXPECT_EQ(q.msaaSamples, 0);
     EXPECT_EQ(q.shadowMapSize, 1024);
-    EXPECT_EQ(q.shadowTaps, 1);
+    EXPECT_EQ(q.shadowTaps, 2);
     EXPECT_TRUE(q.filteredShadowTaps);
     EXPECT_TRUE(q.deformOnCpu);
   } else {

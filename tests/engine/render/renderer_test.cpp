@@ -76,6 +76,22 @@ class Drawing : public RenderTest {
     frame.items = {ground};
     return frame;
   }
+  /// A wall's straight shadow edge across a floor, seen close under a map of large texels (about 5 cm,
+  /// eight pixels).
+  Frame ShadowEdgeStage() {
+    _floor = Mesh::Upload(Plane({8, 8}, 0.5f, PaintOf("D8D8D8")));
+    _box = Mesh::Upload(RoundedBox({4.f, 1.f, 4.f}, 0.01f, PaintOf("FFFFFF")));
+    _camera = LookingAt({1.f, 4.f, -1.2f}, {1.f, 0, 0});
+    _camera.fieldOfView = 10;
+    Frame frame;
+    frame.cameras = {_camera};
+    frame.light.direction = glm::normalize(glm::vec3(-1, 1, 0.2f));
+    frame.light.shadowRadius = 25;
+    DrawItem ground = Item(_clay, glm::mat4(1), _floor.get());
+    ground.castShadows = false;
+    frame.items = {ground, Item(_clay, At({-2.f, 0.5f, 0}), _box.get())};
+    return frame;
+  }
   std::shared_ptr<Mesh> _card, _floor, _box;
   Material _clay{shader::kClayLit};
   Camera _camera;
@@ -364,21 +380,9 @@ TEST_F(Drawing, FittedShadowMapCoversWhatTheCamerasSee) {
 }
 
 TEST_F(Drawing, ShadowEdgesBlendAcrossTexelsInsteadOfSteps) {
-  // A map of large texels seen close: across a straight shadow edge the floor must ramp evenly, where one
-  // comparison a tap holds flat steps as wide as a texel.
-  Material clay(shader::kClayLit);
-  auto floor = Mesh::Upload(Plane({8, 8}, 0.5f, PaintOf("D8D8D8")));
-  auto wall = Mesh::Upload(RoundedBox({4.f, 1.f, 4.f}, 0.01f, PaintOf("FFFFFF")));
-  _camera = LookingAt({1.f, 4.f, -1.2f}, {1.f, 0, 0});
-  _camera.fieldOfView = 10;
-  Frame frame;
-  frame.cameras = {_camera};
-  frame.light.direction = glm::normalize(glm::vec3(-1, 1, 0.2f));
-  frame.light.shadowRadius = 25;  // a texel is about 5 cm, eight pixels
-  DrawItem ground = Item(clay, glm::mat4(1), floor.get());
-  ground.castShadows = false;
-  frame.items = {ground, Item(clay, At({-2.f, 0.5f, 0}), wall.get())};
-  Draw(frame);
+  // Across a straight shadow edge the floor must ramp evenly, where one comparison a tap holds flat steps
+  // as wide as a texel.
+  Draw(ShadowEdgeStage());
   std::vector<int> row;
   for (int i = 0; i <= 60; ++i) row.push_back(PixelAt({0.75f + 0.3f * float(i) / 60.f, 0, 0}).x);
   int darkest = *std::min_element(row.begin(), row.end()),
@@ -392,6 +396,30 @@ TEST_F(Drawing, ShadowEdgesBlendAcrossTexelsInsteadOfSteps) {
     longest = std::max(longest, run);
   }
   EXPECT_LE(longest, 3) << fmt::format("{}", fmt::join(row, " "));
+}
+
+// The software rasteriser's two filtered lookups, half a texel either way along the map's diagonal, fade a
+// straight shadow edge over about two texels, where one lookup's ramp is a single texel wide and shows the
+// map's stair along every edge that runs slantwise to its texels.
+TEST_F(Drawing, TwoFilteredShadowLookupsFadeAnEdgeOverTwoTexels) {
+  const Frame frame = ShadowEdgeStage();
+  // How far along the floor the edge takes to go from shaded to lit, in samples 2.5 mm apart.
+  auto ramp = [&](int taps) {
+    Quality q = GetDevice().GetQuality();
+    q.shadowTaps = taps;
+    q.filteredShadowTaps = true;
+    GetDevice().SetQuality(q);
+    Draw(frame);
+    std::vector<int> row;
+    for (int i = 0; i <= 160; ++i) row.push_back(PixelAt({0.6f + 0.4f * float(i) / 160.f, 0, 0}).x);
+    int darkest = *std::min_element(row.begin(), row.end()),
+        lightest = *std::max_element(row.begin(), row.end());
+    EXPECT_GT(lightest - darkest, 20) << "the edge is in sight";
+    return std::count_if(row.begin(), row.end(), [&](int v) { return v > darkest + 4 && v < lightest - 4; });
+  };
+  const auto one = ramp(1), two = ramp(2);
+  EXPECT_GT(one, 4) << "one lookup blends across a texel";
+  EXPECT_GE(two, one * 3 / 2) << "two lookups spread it wider: " << one << " and " << two << " samples";
 }
 
 TEST_F(Drawing, TexturesMultiplyInAndKeepTheirTopUp) {
