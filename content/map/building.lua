@@ -57,14 +57,15 @@ local function door(at, color)
   })
 end
 
--- A red and white striped awning `w` wide over the diner's front, with a scalloped edge.
-local function awning(at, w)
+-- A striped awning `w` wide over a shop's front, with a scalloped edge: red and white unless `colours`
+-- names the two stripes.
+local function awning(at, w, colours)
   local parts = {}
   local n = math.floor(w / .3 + .5)
   local step = w / n
   for i = 0, n - 1 do
     local x = -w / 2 + (i + .5) * step
-    local c = i % 2 == 0 and "red" or "white"
+    local c = (colours or { "red", "white" })[i % 2 + 1]
     parts[#parts + 1] = box({ x, 0, .2, rx = 38 }, step + .005, .04, .52, .02, c)
     parts[#parts + 1] = kit.lathe { profile = { { 0, -.02 }, { step / 2, -.02, .01 }, { step / 2, .02, .01 }, { 0, .02 } },
                                     color = c, segments = 14, place = { x, -.16, .41, rx = -90, s = { 1, 1, .7 } } }
@@ -126,6 +127,10 @@ local function plot(w, d, color)
   }
 end
 
+--- The diner's ground-floor windows, the same at every level: where each stands and its pane's size
+--- (the street lights them at night).
+building.westernWindows = { { at = { -.85, .82, .86 }, w = .5, h = .42 }, { at = { .85, .82, .86 }, w = .5, h = .42 } }
+
 --- The Western diner at `level` stars (0 to 5). `piece` picks one part of it, for the star-up that builds
 --- it piece by piece: "ground" (the plot and the ground floor with all it carries), "upper" (the second
 --- storey, from three stars), "roof" (the roof on top) or "lowRoof" (the roof of a one-storey diner, which
@@ -137,8 +142,7 @@ function building.western(level, piece)
   ground[#ground + 1] = box({ 0, .12 + wallH / 2, -.1 }, 2.7, wallH, 1.9, .08, "cream", { step = .3 })
   ground[#ground + 1] = box({ 0, .12 + .12, .86 }, 2.76, .24, .06, .03, "coral")
   ground[#ground + 1] = door({ 0, .12, .87 }, "coral")
-  ground[#ground + 1] = window({ -.85, .82, .86 }, .5, .42, level >= 2)
-  ground[#ground + 1] = window({ .85, .82, .86 }, .5, .42, level >= 2)
+  for _, w in ipairs(building.westernWindows) do ground[#ground + 1] = window(w.at, w.w, w.h, level >= 2) end
   ground[#ground + 1] = awning({ 0, 1.36, .8 }, 2.9)
   local top = .12 + wallH
   local lowRoof = roof(top, 2.9, 1.9, .75, "red")
@@ -168,6 +172,11 @@ function building.western(level, piece)
   if piece then error("a diner has no piece '" .. piece .. "' (ground, upper, roof or lowRoof)", 2) end
   return { ground, upper, top_ }
 end
+
+--- The pieces the buildings are made of, for the street's houses around them to share their look:
+--- `box`, `ball`, `roof`, `window`, `door`, `awning`, `bush` and `bunting`, in building units.
+building.parts = { box = box, ball = ball, roof = roof, window = window, door = door, awning = awning, bush = bush,
+                   bunting = bunting }
 
 -- A curved roof with upturned eaves, in teal tiles, `w` wide, standing at y.
 local function pagoda_roof(y, w, d, h)

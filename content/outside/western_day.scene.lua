@@ -1,13 +1,15 @@
 -- The Western restaurant's outside by day: the street, the building at its six star looks on the lawn,
 -- the stage and lights of a star-up, the crowd that comes out to applaud, the ceremony's camera with its
--- named shots, the wake-up camera, and the screen with its fade, night sky, material counter and return
--- button. The manager plays the star-up ceremony or a plain morning, then opens the interior.
+-- named shots, the wake-up camera, the night that falls over the street between two days, and the
+-- screen with its fade, material counter and return button. The manager plays the star-up ceremony or a
+-- plain morning, then opens the interior.
 local T = require "kit.template"
 local W = require "frontend.widgets"
 local P = require "restaurant.poses"
 local set = require "clean.set"
 local fx = require "kit.fx"
 local G = require "outside.grow"
+local street = require "outside.street_set"
 local C = T.C
 
 local centre = G.centre
@@ -82,14 +84,6 @@ for level = 1, 5 do
   growPaths[#growPaths + 1] = "Outside/" .. name
 end
 
--- The night sky's stars, each twinkling on its own beat (see outside/grow/night).
-local stars = {}
-local starAt = { { -430, 220 }, { -250, 290 }, { -90, 180 }, { 40, 300 }, { 420, 250 }, { -560, 110 }, { 560, 130 } }
-for i, at in ipairs(starAt) do
-  stars[i] = W.image("Star" .. i, "menu/ui/star", { .5, .5 }, at, { 44 + (i % 3) * 10, 44 + (i % 3) * 10 },
-    { scale = 0, color = { 1, .95, .7, 1 } })
-end
-
 local paths = {}
 for i = 0, 5 do paths[#paths + 1] = "Outside/Building" .. i end -- from the scene's one root
 local lights = {}
@@ -98,7 +92,7 @@ for i = 1, 5 do lights[#lights + 1] = "Outside/Lights/Light" .. i end
 return T.scene { name = "西式餐厅外景白天", T.object { "外景",
   T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
   T.object { "Ceremony Camera", at = G.opening.at, rot = { G.opening.rot[1], G.opening.rot[2], 0 }, tag = "MainCamera",
-    C.Camera { fieldOfView = 40, nearClip = .3, farClip = 90, background = { .62, .84, 1, 1 } },
+    C.Camera { fieldOfView = 40, nearClip = .3, farClip = 160, shadowDistance = 34, background = { .62, .84, 1, 1 } },
     C.Animator { controller = "outside/grow/camera" },
     C.AscendSatrCameraControl { MainCamera = "Ceremony Camera", CameraAnimator = "Ceremony Camera", Gop = "Ceremony Camera",
       OpenCameraAanima = "Wake Camera", ShowCamera = "Ceremony Camera/Show Camera" },
@@ -107,25 +101,28 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
     T.object { "Show Camera",
       C.Camera { enabled = false, fieldOfView = 40, nearClip = .3, farClip = 90, depth = 2000000, clear = "Depth",
                  cullingMask = 1 << 5 } } },
-  T.object { "Wake Camera", at = { 2.5, 1.6, 10.6 }, rot = { 7, 205, 0 }, tag = "MainCamera", active = false,
-    C.Camera { fieldOfView = 38, nearClip = .2, farClip = 90, background = { .62, .84, 1, 1 } },
+  -- It shows the night from where it stands; the morning's glide then takes it in to the chef.
+  T.object { "Wake Camera", at = street.nightShot.at, rot = street.nightShot.rot, tag = "MainCamera", active = false,
+    C.Camera { fieldOfView = 38, nearClip = .2, farClip = 160, shadowDistance = 18, background = { .62, .84, 1, 1 } },
     C.Animator { controller = "outside/grow/wake_camera", enabled = false } },
   T.object { "Outside",
     C.AscendSatrManager { RestaurantType = "西式", CameraControl = "Ceremony Camera", UIControl = "Screen",
-      DayPass = "Screen/Night", DayPassAnimator = "Screen/Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
+      DayPass = "Night", DayPassAnimator = "Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
       AscendEffect = lights, Roof = "Outside/Grow3/Roof", RoofTake = "Outside/Grow3/RoofTake",
       plants_1 = { "Outside/Grow3/Pot1", "Outside/Grow3/Pot2" }, plants_2 = { "Outside/Grow3/Hedges" },
       BackTree = { "Outside/Grow3/TreeL", "Outside/Grow3/TreeR" },
       EndEffect = "Outside/Confetti", CustomersAll = "Crowd", CustomerAnima = crowdPaths,
       CharacterBornPoint = "Marks/ClapPoint", CharacterEnterRestaurantPoint = "Marks/DoorPoint",
       CharacterLiePoint = "Marks/LiePoint" },
-    T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+    street.day(),
     T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", staticShadow = true } },
     fx.confetti { name = "Confetti", at = { 0, 7, 3 }, active = false },
     T.object { "Lights", table.unpack(effects) },
     grows,
     table.unpack(buildings),
   },
+  -- Night falls over the street between two days; its animator brings out the moon and the stars.
+  street.night("Night", { C.Animator { controller = "outside/grow/night_pass" } }),
   T.object { "Crowd", at = { 0, -2, 0 }, table.unpack(crowdObjects) },
   T.object { "Marks",
     T.object { "ClapPoint", at = { 0, 0, 6 } },
@@ -136,15 +133,6 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
     C.AscendSatrUIControl { ReturnButton = "Screen/Return", MaterialCountText = "Screen/Material/Count",
       MaterialShowPoint = "Screen/Show", MaterialPoint = "Screen/Material/Icon", MoveEndEffect = "Screen/Material/Burst",
       MoveEffect = "Screen/Trail", ShowEffect = "Screen/Glow", MaskImage = "Screen/Mask" },
-    W.group("Night", {
-      -- A deep sky over the sleeping street, the restaurant in its middle with the door's lamp aglow.
-      W.image("Sky", "outside/night/sky", { .5, .5 }, { 0, 0 }, { 0, 0 }, { anchorMin = { 0, 0 }, anchorMax = { 1, 1 } }),
-      W.image("Street", "outside/night/street", { .5, 0 }, { 0, 170 }, { 2000, 340 }),
-      W.image("LampGlow", "outside/night/lamp_glow", { .5, 0 }, { 184, 212 }, { 280, 280 },
-              { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
-      W.image("Moon", "frontend/loading_art/moon", { .5, .5 }, { 260, 160 }, { 180, 180 }, { scale = 0 }),
-      table.unpack(stars),
-    }, { fill = true, active = false, components = { C.Animator { controller = "outside/grow/night_pass" } } }),
     W.group("Material", {
       -- The counter lights up, behind its plate, as the material lands in it.
       W.group("Burst", {

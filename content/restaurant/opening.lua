@@ -7,6 +7,7 @@
 local T = require "kit.template"
 local fx = require "kit.fx"
 local actor = require "cast.chef.actor"
+local street = require "outside.street_set"
 local C = T.C
 
 local O = {}
@@ -121,8 +122,8 @@ function O.setup(name, sex, side)
     -- The morning's tune, as the chef arrives.
     T.object { "Music", C.OpenMusic { Music = "am://pantrovia/BGM/bgm23" } },
     T.object { "Camera", tag = "MainCamera",
-      C.Camera { fieldOfView = 38, nearClip = .2, farClip = 90, background = { .62, .84, 1, 1 } } },
-    T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+      C.Camera { fieldOfView = 38, nearClip = .2, farClip = 160, shadowDistance = 18, background = { .62, .84, 1, 1 } } },
+    street.day(),
     T.object { "Diner", scale = 3, C.MeshRenderer { mesh = "map/western0", staticShadow = true } },
     T.object { "Walk", at = { side * 3.6, 0, PAVEMENT }, rot = { 0, side > 0 and -90 or 90, 0 },
       O.chef(sex, name .. "/Walk/Chef") },

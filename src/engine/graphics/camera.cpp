@@ -54,6 +54,7 @@ render::Camera Camera::ToRender() const {
   c.orthographicSize = orthographicSize;
   c.nearClip = nearClip;
   c.farClip = farClip;
+  c.shadowDistance = shadowDistance;
   c.viewport = viewport;
   c.clear = clear == CameraClear::Color   ? render::ClearMode::Color
             : clear == CameraClear::Depth ? render::ClearMode::Depth

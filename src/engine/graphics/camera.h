@@ -43,6 +43,8 @@ class Camera : public Component, public IPointerCamera {
   float orthographicSize = 5;
   float nearClip = 0.1f;
   float farClip = 100;
+  /// How far from it shadows are drawn (render::Camera::shadowDistance).
+  float shadowDistance = 30;
   float depth = 0;
   CameraClear clear = CameraClear::Color;
   glm::vec4 background{1, 0.94f, 0.82f, 1};  // sRGB
@@ -84,7 +86,7 @@ class Camera : public Component, public IPointerCamera {
 };
 
 BOOST_DESCRIBE_STRUCT(Camera, (Component),
-                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth, clear,
-                       background, cullingMask, viewport, postAntiAlias))
+                      (fieldOfView, orthographic, orthographicSize, nearClip, farClip, shadowDistance, depth,
+                       clear, background, cullingMask, viewport, postAntiAlias))
 
 }  // namespace clay

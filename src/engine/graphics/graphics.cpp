@@ -65,7 +65,7 @@ void Collect(render::Frame& frame, bool screen) {
     frame.cameras.push_back(c->ToRender());
     c->CollectImageEffects(frame.cameras.back());
   }
-  if (auto* light = Object::FindObjectOfType<Light>()) light->Apply(frame.light);
+  if (auto* light = Light::Current()) light->Apply(frame.light);
   const auto& claimed = S().claimed;
   for (MeshRenderer* r : LiveRenderers())
     if (!claimed || !claimed(*r)) r->Collect(frame);

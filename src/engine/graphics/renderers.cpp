@@ -321,7 +321,17 @@ render::Bounds SkinnedMeshRenderer::PosedBounds() {
 void Light::Apply(render::Light& light) const {
   light.direction = glm::normalize(-GetTransform().Forward());
   light.shadows = shadows;
-  light.key *= intensity;
+  light.key *= intensity * color;
+  light.sky *= ambient;
+  light.ground *= ambient;
+  light.rim *= ambient;
+}
+
+Light* Light::Current() {
+  Light* best = nullptr;
+  for (Light* l : Object::FindObjectsOfType<Light>())
+    if (l && l->Enabled() && (!best || l->priority > best->priority)) best = l;
+  return best;
 }
 
 }  // namespace clay

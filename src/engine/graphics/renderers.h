@@ -101,14 +101,22 @@ class SkinnedMeshRenderer : public MeshRenderer {
 };
 BOOST_DESCRIBE_STRUCT(SkinnedMeshRenderer, (MeshRenderer), (bones, rootBone))
 
-/// The scene's directional light: its object's forward is the direction light travels.
+/// The scene's directional light: its object's forward is the direction light travels. Of several enabled
+/// lights the one of highest `priority` lights the frame (the first found among equals), so a night
+/// that falls over a street is a second light turned on over the day's.
 class Light : public Component {
  public:
   bool shadows = true;
   float intensity = 1;
+  /// Multiplies the key light's colour, and the sky's, ground's and rim's (linear, 1: the day's own).
+  glm::vec3 color{1};
+  glm::vec3 ambient{1};
+  int priority = 0;
   void Apply(render::Light& light) const;
+  /// The light that lights the frame, or null.
+  static Light* Current();
 };
-BOOST_DESCRIBE_STRUCT(Light, (Component), (shadows, intensity))
+BOOST_DESCRIBE_STRUCT(Light, (Component), (shadows, intensity, color, ambient, priority))
 
 /// Every enabled renderer, for the frame collector.
 std::vector<MeshRenderer*> LiveRenderers();

@@ -23,6 +23,10 @@ struct Camera {
   float fieldOfView = 60;      // vertical, degrees
   float orthographicSize = 5;  // half the view's height in world units
   float nearClip = 0.1f, farClip = 100;
+  /// How far from a perspective camera the shadow map reaches: a room seen whole lies within the
+  /// default, while a camera close to a street's front takes less, so the map's texels go to what it
+  /// shows large instead of to houses and trees that stand small far behind.
+  float shadowDistance = 30;
   glm::vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the target, from the bottom left
   ClearMode clear = ClearMode::Color;
   glm::vec4 background{1, 0.9f, 0.8f, 1};  // sRGB

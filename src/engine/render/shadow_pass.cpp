@@ -35,15 +35,12 @@ struct Fit {
 constexpr float kFitMargin = .25f, kFitSlack = 1.f;
 // Half the side of the smallest fitted map: its depth must still reach the floor under a lone caster.
 constexpr float kLeastFittedRadius = 1.5f;
-// How far from a perspective camera shadows are drawn: a room seen whole lies within it, while a street's
-// far houses and hills, small on the screen, give their texels to what stands near.
-constexpr float kShadowDistance = 30.f;
-
-// The box round a perspective camera's view up to the shadow distance.
+// The box round a perspective camera's view up to its shadow distance: far houses and hills, small on the
+// screen, give their texels to what stands near.
 void AddViewBox(const Camera& camera, float aspect, glm::vec3& lo, glm::vec3& hi) {
   float t = std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
   glm::mat4 toWorld = glm::inverse(camera.View());
-  for (float d : {camera.nearClip, std::min(camera.farClip, kShadowDistance)})
+  for (float d : {camera.nearClip, std::min(camera.farClip, camera.shadowDistance)})
     for (int corner = 0; corner < 4; ++corner) {
       glm::vec3 local((corner & 1 ? 1.f : -1.f) * t * aspect * d, (corner & 2 ? 1.f : -1.f) * t * d, d);
       glm::vec3 world = glm::vec3(toWorld * glm::vec4(local, 1));

@@ -77,6 +77,30 @@ TEST_F(SceneDrawing, CameraSeesARendererAndNotWhatItsMaskLeavesOut) {
   EXPECT_NEAR(ray->direction.z, 1, 1e-4);
 }
 
+// A night over a street is a second light turned on over the day's: the enabled light of the highest
+// priority lights the frame, its colours scaling the key and the sky, and the day's takes over again when
+// the night's goes off.
+TEST_F(SceneDrawing, TheEnabledLightOfHighestPriorityLightsTheFrame) {
+  auto* day = Object::Create("Sun")->AddComponent<Light>();
+  Object* nightObject = Object::Create("Moonlight");
+  auto* night = nightObject->AddComponent<Light>();
+  night->priority = 1;
+  night->color = {.5f, .5f, 1};
+  night->ambient = {.25f, .25f, .5f};
+  nightObject->SetActive(false);
+  EXPECT_EQ(Light::Current(), day);
+  nightObject->SetActive(true);
+  ASSERT_EQ(Light::Current(), night);
+  render::Light lit, plain;
+  night->Apply(lit);
+  EXPECT_FLOAT_EQ(lit.key.x, plain.key.x * .5f);
+  EXPECT_FLOAT_EQ(lit.key.z, plain.key.z);
+  EXPECT_FLOAT_EQ(lit.sky.y, plain.sky.y * .25f);
+  EXPECT_FLOAT_EQ(lit.ground.z, plain.ground.z * .5f);
+  night->SetEnabled(false);
+  EXPECT_EQ(Light::Current(), day);
+}
+
 // A posed body is culled where its bones put it: a hand reaching into the view from a body beside it is
 // drawn, and a body beside the view with all of it there is not.
 TEST_F(SceneDrawing, APosedBodyIsCulledWhereItsBonesPutIt) {

@@ -1,0 +1,2 @@
+-- The lawn, the pavements and the road before the Western restaurant (outside/street).
+return require("outside.street").ground()

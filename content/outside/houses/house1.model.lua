@@ -1,0 +1,2 @@
+-- House 1 of the street before the Western restaurant (outside/street).
+return require("outside.street").houseModel(1)

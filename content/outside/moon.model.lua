@@ -1,0 +1,2 @@
+-- The night's sleeping moon (outside/street).
+return require("outside.street").moon()

@@ -1,0 +1,2 @@
+-- The night's sky over the street (outside/street).
+return require("outside.street").nightSky()
