@@ -141,40 +141,71 @@ function parts.basket(g)
   return p
 end
 
+-- A dial of the oven's panel at `at` facing +z: a cream face with five ticks round it, a knob of the
+-- grade's trim turned to `turn` degrees, and the ink line that shows where it points.
+local function ovenDial(at, c, turn)
+  local p = {
+    kit.lathe { profile = { { 0, 0 }, { .024, 0 }, { .024, .003, .0015 }, { 0, .003 } }, color = 0xfffaf2, segments = 24,
+                place = { 0, 0, 0, rx = 90 } },
+    kit.lathe { profile = { { 0, 0 }, { .016, 0 }, { .015, .012, .004 }, { 0, .013 } }, color = c.trim, segments = 20, gloss = .8,
+                place = { 0, 0, .003, rx = 90 } },
+    kit.box { size = { .003, .012, .004 }, round = .0015, color = "ink", place = { 0, 0, .016, rz = turn, s = 1 } },
+  }
+  for i = -2, 2 do
+    p[#p + 1] = kit.place({ 0, 0, .0035, rz = i * 40 }, { kit.box { size = { .002, .005, .002 }, round = .001, color = "ink",
+                                                                   place = { 0, .02, 0 } } })
+  end
+  return kit.place(at, p)
+end
+
 -- The oven body of a grade (the door is a part of its own, see parts.ovenDoor).
 function parts.oven(g)
   local c = grade(g)
-  -- The body is hollow: the baking chamber opens at the front, behind the door, in warm brown enamel so
-  -- that the food inside shows through the glass.
+  -- The body is hollow: the baking chamber opens at the front, behind the door, its warm enamel lit
+  -- from a lamp in its corner, so the food inside shows through the glass in its own colours.
   local chamber = S.box(.15, .09, .15, .012):at(-.025, .13, .02)
   local p = {
     kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004), color = c.body, gloss = c.gloss,
-               paints = { { chamber:grow(.006), 0x9a7660 } }, cells = 96 },
-    kit.box { size = { .06, .22, .01 }, round = .01, color = 0xfff6e8, place = { .16, .14, .158 } },
+               paints = { { chamber:grow(.006), 0xf4c690 } }, emit = 0, cells = 96 },
+    -- A cream rim round the top's edge, no higher than the body (the step line stands just above it),
+    -- and a band round the foot, as the cola machine has.
+    kit.clay { shape = S.box(.205, .009, .165, .008):cut(S.box(.188, .02, .148, .02), .004):at(0, .262, 0), color = 0xfff6e8,
+               gloss = .5, cells = 72 },
+    kit.box { size = { .406, .012, .326 }, round = .006, color = 0xfff6e8, gloss = .5, place = { 0, .014, 0 } },
+    -- The control panel beside the door: two dials over the push button, a lamp that says it is on.
+    kit.box { size = { .066, .236, .012 }, round = .012, color = 0xfff6e8, place = { .163, .145, .158 } },
+    ovenDial({ .163, .205, .164 }, c, -40),
+    ovenDial({ .163, .135, .164 }, c, 35),
+    kit.ball { radius = .007, color = 0xffa040, emit = .8, gloss = .9, place = { .163, .252, .166 } },
+    -- Inside: the lamp in the chamber's top corner and the ledges the tray runs on.
+    kit.ball { radius = .012, color = 0xfff2c8, emit = 1, place = { -.16, .205, -.11 } },
   }
-  for i = 0, 1 do
-    p[#p + 1] = kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = c.trim,
-                            segments = 20, gloss = .8, place = { .16, .2 - i * .07, .16, rx = 90 } }
+  for _, x in ipairs { -.168, .118 } do
+    p[#p + 1] = kit.tube { path = { { x, .09, -.12 }, { x, .09, .15 } }, radius = .004, color = 0xd8dde6, gloss = .8 }
+  end
+  -- Vents along the side, above the panel.
+  for i = 0, 3 do
+    p[#p + 1] = kit.box { size = { .004, .01, .05 }, round = .002, color = c.dark, place = { .201, .21 - i * .02, -.05 } }
   end
   for _, x in ipairs { -.16, .16 } do
     p[#p + 1] = kit.box { size = { .04, .018, .04 }, round = .008, color = c.dark, place = { x, .009, .1 } }
-  end
-  if g == "A" then
-    p[#p + 1] = kit.box { size = { .36, .012, .008 }, round = .004, color = c.trim, gloss = .9, place = { 0, .268, .158 } }
   end
   if c.worn then p[#p + 1] = patch({ -.15, .235, .163 }, 0x7c716a) end
   return p
 end
 
--- The oven door: a narrow frame round a wide window (the glass is a part of its own), so the food on the
--- tray shows through it from the camera's height; hinged at its bottom edge (y = 0).
+-- The oven door: a narrow frame round a wide window (the glass is a part of its own), with a dark seal
+-- round the glass and a bar handle standing off the frame's top, above the window, so it hides none of
+-- the food on the tray from the camera's height; hinged at its bottom edge (y = 0).
 function parts.ovenDoor(g)
   local c = grade(g)
   return {
     kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.122, .072, .02, .008):at(0, .093, 0), .002),
                color = c.body, gloss = c.gloss, cells = 72 },
-    -- The handle runs along the frame's top, above the window, so it hides none of the food.
-    kit.box { size = { .14, .01, .012 }, round = .005, color = c.trim, gloss = .9, place = { 0, .181, .014 } },
+    kit.clay { shape = S.box(.126, .076, .004, .006):at(0, .093, .004):cut(S.box(.118, .068, .02, .006):at(0, .093, 0), .001),
+               color = c.dark, gloss = .3, cells = 64 },
+    kit.tube { path = { { -.1, .178, .006 }, { -.1, .178, .026 }, { .1, .178, .026 }, { .1, .178, .006 } }, radius = .0065,
+               color = c.trim, gloss = .9 },
   }
 end
 

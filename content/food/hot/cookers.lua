@@ -36,7 +36,9 @@ function cookers.oven(g)
       T.object { "Door", at = { -.025, .035, .163 },
         C.MeshRenderer { mesh = "kitchen/cookers/oven_door_" .. g:lower(), materials = worn(g) },
         T.object { "Window", at = { 0, .093, .002 },
-          C.MeshRenderer { mesh = "kitchen/cookers/oven_window", materials = { "food/hot/glass" } } } },
+          C.MeshRenderer { mesh = "kitchen/cookers/oven_window", materials = { "food/hot/glass" } },
+          T.object { "Glint", C.MeshRenderer { mesh = "kitchen/cookers/oven_glint", materials = { "kitchen/cookers/oven_glint" },
+                                               castShadows = false, receiveShadows = false } } } },
       T.object { "TrayHolder", at = { -.025, .044, 1 }, scale = .78 },
       T.object { "HintPoint", at = { -.025, .1, .2 } },
       -- Behind the closed door's window (the glow is off whenever the door opens).
