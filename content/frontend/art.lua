@@ -144,6 +144,49 @@ function art.burst(t)
   return sprite(t.name, size, size, "", body)
 end
 
+--- A soft burst for a moment of joy: rounded rays that fade out from a glowing middle, warm yellow
+--- and cream in turn, blurred at their edges: art.soft_rays { name =, rays =, size = }.
+function art.soft_rays(t)
+  local size, n = t.size or 256, t.rays or 12
+  local c = size / 2
+  local defs = string.format('<radialGradient id="%s-fade" cx="%g" cy="%g" r="%g" gradientUnits="userSpaceOnUse">' ..
+    '<stop offset="0" stop-color="#ffffff" stop-opacity="1"/><stop offset=".5" stop-color="#ffffff" stop-opacity=".75"/>' ..
+    '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>', t.name, c, c, c * .96)
+    .. string.format('<mask id="%s-m"><rect width="%g" height="%g" fill="url(#%s-fade)"/></mask>', t.name, size, size, t.name)
+    .. string.format('<filter id="%s-soft" x="-20%%" y="-20%%" width="140%%" height="140%%"><feGaussianBlur stdDeviation="%g"/></filter>',
+                     t.name, size * .012)
+  local body = {}
+  for i = 0, n - 1 do
+    -- A lozenge from the middle out, widest two thirds of the way, its tip rounded.
+    local a = math.rad(i * 360 / n)
+    local half = math.rad(180 / n * .55)
+    local function at(r, da) return c + math.cos(a + da) * r, c + math.sin(a + da) * r end
+    local x1, y1 = at(c * .62, -half)
+    local x2, y2 = at(c * .92, 0)
+    local x3, y3 = at(c * .62, half)
+    body[#body + 1] = string.format('<path d="M %g %g L %g %g Q %g %g %g %g Z" fill="%s"/>', c, c, x1, y1, x2, y2, x3, y3,
+      svg.hex(i % 2 == 0 and "yellow" or 0xfff2b0))
+  end
+  local rays = string.format('<g mask="url(#%s-m)"><g filter="url(#%s-soft)">%s</g></g>', t.name, t.name, table.concat(body))
+  return sprite(t.name, size, size, defs, rays)
+end
+
+--- A four-pointed twinkle with a soft halo, for sparkling round something good: art.twinkle { name =, color = }.
+function art.twinkle(t)
+  local size = t.size or 64
+  local c = size / 2
+  local colour = svg.hex(t.color or "white")
+  local defs = string.format('<radialGradient id="%s-h"><stop offset="0" stop-color="%s" stop-opacity=".7"/>' ..
+    '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>', t.name, colour, colour)
+  local r, w = c * .92, c * .16
+  local star = string.format('M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z',
+    c, c - r, c + w, c - w, c + r, c, c + w, c + w, c, c + r, c - w, c + w, c - r, c, c - w, c - w, c, c - r)
+  local body = string.format('<circle cx="%g" cy="%g" r="%g" fill="url(#%s-h)"/>', c, c, c * .6, t.name)
+    .. string.format('<path d="%s" fill="%s"/>', star, colour)
+    .. string.format('<circle cx="%g" cy="%g" r="%g" fill="#ffffff"/>', c, c, c * .12)
+  return sprite(t.name, size, size, defs, body)
+end
+
 --- A round button with a drawn symbol: art.symbol_button { name =, color =, symbol = "tick" | "back" | ... }.
 function art.symbol_button(t)
   local size = t.size or 110
