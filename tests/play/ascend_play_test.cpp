@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "driven_scene.h"
+#include "engine/anim/animator.h"
 #include "engine/graphics/renderers.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/character/character_animator.h"
+#include "game/foundation/character/character_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
@@ -84,6 +87,14 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   ASSERT_TRUE(Until(manager, "夜晚", 60 * 40)) << "night comes after the material";
   Run("step 60");
   Shot("3_night");
+  // The chef sleeps before the door all night: waiting was asked for in the same moment, and must not
+  // take it out of bed.
+  ASSERT_TRUE(manager->CharacterControl && manager->CharacterControl->CharacterAnimator);
+  clay::Animator* body = manager->CharacterControl->CharacterAnimator->CurrentCharacterAnimator.Get();
+  ASSERT_TRUE(body);
+  Run("step 120");
+  EXPECT_NE(body->GetCurrentStateInfo().fullPath.find("睡觉"), std::string::npos)
+      << "the chef is in " << body->GetCurrentStateInfo().fullPath << " at night";
   ASSERT_TRUE(manager->DayPassAnimator);
   clay::Object* moon = manager->DayPassAnimator->GetObject().FindChild("Moon");
   ASSERT_TRUE(moon);

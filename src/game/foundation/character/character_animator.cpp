@@ -142,7 +142,13 @@ void CharacterAnimator::PlayLyingDown() {
 }
 void CharacterAnimator::PlayFireSpeak() { Trigger("着火说话"); }
 void CharacterAnimator::StopSlapHand() { Bool("拍手", false); }
-void CharacterAnimator::PlayLyingDownForce() { Trigger("强制睡觉"); }
+// A forced sleep wins over a wait asked for in the same moment: night calls the chef back to waiting and
+// puts it to bed at once, and a "待机" left pending (the chef already waiting) would take it out of bed as
+// soon as it lay down.
+void CharacterAnimator::PlayLyingDownForce() {
+  if (CurrentCharacterAnimator) CurrentCharacterAnimator->ResetTrigger("待机");
+  Trigger("强制睡觉");
+}
 void CharacterAnimator::PlayWakeUp() { Trigger("醒来"); }
 void CharacterAnimator::PlaySendMaterial() { Trigger("奖励道具"); }
 void CharacterAnimator::PlayOpening() { Trigger("挑战开场动画"); }
