@@ -20,8 +20,8 @@ return T.template(T.object { "成品展示", C.RectTransform {}, C.Canvas { sort
     -- Behind the dish: a warm glow, soft rays turning slowly and twinkles coming and going round it.
     W.image("Glow", "kitchen/ui/burst_glow", { .5, .5 }, { 0, 10 }, { 620, 620 },
             { color = { 1, 1, 1, .7 }, components = { C.IdleMotion { pulse = .06, period = 1.6 } } }),
-    W.image("Rays", "kitchen/ui/soft_rays", { .5, .5 }, { 0, 10 }, { 680, 680 },
-            { color = { 1, 1, 1, .9 }, components = { C.IdleMotion { sway = { 0, 0, -360 }, turn = true, period = 16 } } }),
+    W.image("Rays", "kitchen/ui/soft_rays", { .5, .5 }, { 0, 10 }, { 900, 900 },
+            { components = { C.IdleMotion { sway = { 0, 0, -360 }, turn = true, period = 16 } } }),
     twinkles,
     -- The stage in metres: the dish and its effects, tilted so the dish is seen from above.
     T.object { "Stage", at = { 0, -60, 0 }, rot = { 32, 180, 0 }, scale = 1250,
