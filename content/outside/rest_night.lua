@@ -4,6 +4,7 @@
 -- each passes its building meshes, its record's type and its scene's name.
 local T = require "kit.template"
 local W = require "frontend.widgets"
+local street = require "outside.street_set"
 local C = T.C
 
 local M = {}
@@ -58,8 +59,10 @@ local function invitation()
     CharacterInitPoint = "Screen/Invite/Chef" } } })
 end
 
---- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)`.
-function M.scene(name, restaurant, building)
+--- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)` and
+--- the building's lit windows `glow` (a model, or nil). The street and its night are the ones that fall
+--- between two days, seen from the same far pavement.
+function M.scene(name, restaurant, building, glow)
   local buildings, paths = {}, {}
   for level = 0, 5 do
     buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
@@ -67,21 +70,21 @@ function M.scene(name, restaurant, building)
     paths[#paths + 1] = "Night/Building" .. level
   end
   return T.scene { name = name, T.object { "夜景",
-    T.object { "Moonlight", rot = { 40, 160, 0 }, C.Light { intensity = .45 } },
-    T.object { "Night Camera", at = { 1.2, 2.7, 16 }, rot = { 8, 184, 0 }, tag = "MainCamera",
-      C.Camera { fieldOfView = 40, nearClip = .2, farClip = 90, background = { .07, .09, .24, 1 } },
+    T.object { "Night Camera", at = street.nightShot.at, rot = street.nightShot.rot, tag = "MainCamera",
+      C.Camera { fieldOfView = 38, nearClip = .2, farClip = 160, shadowDistance = 18, background = { .07, .09, .24, 1 } },
       C.PhysicsRaycaster {} },
     T.object { "Night",
       C.AscendStarRestManager { RestaurantType = restaurant, BoardControl = "Screen", Buildings = paths,
         ManCharacterPoint = "Marks/ManPoint", GirlCharacterPoint = "Marks/GirlPoint", BlackMask = "Screen/Black",
         PanelControl = "Screen/Invite", SenderInitPoint = "Marks/Sender", SendFlyerPoint = "Marks/Send", MoveEndPoint = "Marks/RideOff",
         FlyerFallPoint = "Marks/FlyerFall" },
-      T.object { "Street", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+      street.day(),
       table.unpack(buildings),
     },
     -- While the invitation is open this keeps taps off the street (the interface's layer: a tap there
-    -- takes no time off).
-    T.object { "Block", at = { 1.2, 2.7, 14 }, layer = 5, C.BoxCollider { enabled = false, size = { 20, 12, .1 } } },
+    -- takes no time off), two metres before the camera.
+    T.object { "Block", at = { 2.7, 2, 18.6 }, rot = { 0, 20, 0 }, layer = 5, C.BoxCollider { enabled = false, size = { 20, 12, .1 } } },
+    street.night("Nightfall", nil, { glow = glow, active = true }),
     T.object { "Marks",
       T.object { "ManPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
       T.object { "GirlPoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
@@ -92,11 +95,6 @@ function M.scene(name, restaurant, building)
     },
     T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
       C.AscendStarBoardControl { MainCamera = "Night Camera", Board = "Screen/Board", timeControl = "Screen/Board" },
-      -- The dark over the street, the door's lamp and the windows glowing warm through it.
-      W.full("Dark", nil, { color = { .04, .05, .22, .58 } }),
-      W.image("LampGlow", "outside/night/lamp_glow", { .5, .5 }, { 150, -20 }, { 300, 300 },
-              { components = { C.IdleMotion { pulse = .06, period = 2.4 } } }),
-      W.image("Moon", "frontend/loading_art/moon", { 1, 1 }, { -150, -110 }, { 130, 130 }),
       board(),
       invitation(),
       W.full("Black", nil, { color = { 0, 0, 0, 1 } }),

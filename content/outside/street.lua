@@ -349,8 +349,13 @@ function street.nightGlow()
   for _, l in ipairs(lanterns) do
     parts[#parts + 1] = kit.ball { radii = { .17, .21, .17 }, color = 0xfff0b8, emit = 1, segments = 14, place = l }
   end
-  -- The restaurant's own ground-floor windows, which it has at every level (it stands three times the
-  -- map's size at the origin).
+  return kit.model { parts, quality = .3, ao = false }
+end
+
+--- The Western restaurant's own ground-floor windows glowing, which it has at every level (it stands
+--- three times the map's size at the origin); another restaurant's building has windows of its own.
+function street.westernGlow()
+  local parts = {}
   for _, w in ipairs(building.westernWindows) do
     parts[#parts + 1] = kit.place({ s = 3 }, { box({ w.at[1], w.at[2], w.at[3] + .052 }, { w.w, w.h, .004 }, 0, 0xffd27a, { emit = 1 }) })
   end

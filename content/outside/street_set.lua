@@ -39,11 +39,13 @@ end
 -- The stars over the rooftops: how far left of the view and how high.
 set.stars = { { -27, 15 }, { -17, 18.5 }, { -7, 16.5 }, { 6, 19 }, { 12, 16 }, { -35, 19.5 }, { 33, 17.5 } }
 
---- The night over the street, inactive: `name` (by default "Night") holds the moonlight that takes
---- over from the sun, the night sky inside the day's, the glowing windows and lanterns with the light
---- they throw, and the children "Moon" and "Star1" ... "Star7" for its animator to bring out; `extra`
---- adds components and children (its animator).
-function set.night(name, extra)
+--- The night over the street: `name` (by default "Night") holds the moonlight that takes over from the
+--- sun, the night sky inside the day's, the glowing windows and lanterns with the light they throw, and
+--- the children "Moon" and "Star1" ... "Star7" for its animator to bring out; `extra` adds components
+--- and children (its animator). `opts.glow` is the restaurant's own lit windows (a model), and
+--- `opts.active` shows the night from the start; otherwise it waits for its owner.
+function set.night(name, extra, opts)
+  opts = opts or {}
   local _, lanterns = street.nightLights()
   -- The moon and the stars turn their fronts to the night's camera.
   local face = { 0, set.nightShot.rot[2] + 180, 0 }
@@ -67,8 +69,12 @@ function set.night(name, extra)
     pieces[#pieces + 1] = T.object { "Star" .. i, at = fromShot(s[1], s[2], 52), rot = face,
       C.MeshRenderer { mesh = "outside/star", castShadows = false, receiveShadows = false } }
   end
+  if opts.glow then
+    pieces[#pieces + 1] = T.object { "RestaurantGlow",
+      C.MeshRenderer { mesh = opts.glow, castShadows = false, receiveShadows = false } }
+  end
   for _, e in ipairs(extra or {}) do pieces[#pieces + 1] = e end
-  return T.object { name or "Night", active = false, table.unpack(pieces) }
+  return T.object { name or "Night", active = opts.active == true, table.unpack(pieces) }
 end
 
 return set

@@ -122,7 +122,7 @@ return T.scene { name = "西式餐厅外景白天", T.object { "外景",
     table.unpack(buildings),
   },
   -- Night falls over the street between two days; its animator brings out the moon and the stars.
-  street.night("Night", { C.Animator { controller = "outside/grow/night_pass" } }),
+  street.night("Night", { C.Animator { controller = "outside/grow/night_pass" } }, { glow = "outside/western_glow" }),
   T.object { "Crowd", at = { 0, -2, 0 }, table.unpack(crowdObjects) },
   T.object { "Marks",
     T.object { "ClapPoint", at = { 0, 0, 6 } },
