@@ -1,7 +1,8 @@
 // The loading screen on the way from the title into a restaurant: the chef cooks behind the counter, and
 // the three busy dots hop on the bare floor below it instead of over the counter's drawers. Every look
 // (the cooking chef, the day passing, the star rising over the new building, the mini-game match) keeps
-// its moving parts on the screen at 4:3, 16:9 and 21:9.
+// its moving parts on the screen at 4:3, 16:9 and 21:9, and the scene after it comes in without holding
+// the screen black.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
+#include "engine/render/png.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -180,4 +182,31 @@ TEST_F(LoadingPlay, AScenesPicturesGoWithItAndComeBackWithIt) {
   EXPECT_FALSE(cached("frontend/ui"));
   EXPECT_EQ(missing, 0);
   clay::Resources::Missing().Remove(id);
+}
+
+// Leaving the loading screen, the restaurant and the street outside come in from their first drawn
+// frame: the loading screen hid their setting up, so each fades in from black at once and never holds
+// the screen black (the restaurant held it for a tenth of a second, the street for seven frames).
+TEST_F(LoadingPlay, TheRestaurantAndTheStreetComeInWithoutABlackScreen) {
+  using Pantrovia::ProjectSceneNames;
+  auto brightness = [&] {
+    std::filesystem::path file = dataDir / "entry.png";
+    if (!Run("shot " + file.string())["ok"]) return -1.0;
+    auto png = clay::render::ReadPng(file.string());
+    double sum = 0;
+    for (size_t i = 0; i < png.rgba.size(); i += 4) sum += png.rgba[i] + png.rgba[i + 1] + png.rgba[i + 2];
+    return sum / (3.0 * png.width * png.height);
+  };
+  WaitForTitle();
+  for (const std::string to : {ProjectSceneNames::西式餐厅内景, ProjectSceneNames::西式餐厅外景}) {
+    Pantrovia::SceneLoadingManager::LoadScene(to);
+    ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == to; }, 900)) << to;
+    // The frames the game draws from here: the scene's first runs its start before it is drawn.
+    for (int frame = 1; frame <= 30; ++frame) {
+      Run("step 1");
+      double mean = brightness();
+      if (mean < 0) GTEST_SKIP() << "this run has no drawing context";
+      EXPECT_GT(mean, 6) << to << ": frame " << frame << " after the switch is black";
+    }
+  }
 }

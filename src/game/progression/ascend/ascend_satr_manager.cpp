@@ -170,8 +170,9 @@ void AscendSatrManager::OnJudegeIsAscendStar() {
     if (CameraControl) CameraControl->SetNormalCameraState(_restaurantLevel);
     StartAscendStar();
   };
+  // The loading screen hid the switch: the street clears from black at once.
   if (UIControl)
-    UIControl->OnMaskPass(step3, 0.1f, 0);
+    UIControl->OnMaskPass(step3, 0, 0);
   else
     step3();
 }

@@ -231,7 +231,7 @@ void RestaurantManager::OnChooseOpenRestaurantType() {
     RestaurantData->isAscendStar = false;
     SaveData(false);
     if (OrderCustomerManager) OrderCustomerManager->OnInitWaiterData(RestaurantType, RestaurantLevel, true);
-    Fade(0, 0.3f, [this] { StarOpenResraurantAfterAscendStar(); });
+    Fade(0, 0, [this] { StarOpenResraurantAfterAscendStar(); });
     return;
   }
   if (DecoratePosControl) DecoratePosControl->ShowDecorationInOrder();

@@ -66,12 +66,15 @@ void RestaurantUIManager::HideMask(std::function<void()> action, float delayTime
     return;
   }
   _maskTween.Kill();
+  // A screen already black (a day's start, under the black it opens with) is not faded to black again:
+  // that would only hold a black screen.
+  bool black = MaskImage->GetObject().ActiveSelf() && MaskImage->color == colorHide;
   MaskImage->GetObject().SetActive(true);
   auto done = [this, action = std::move(action), delayTime] {
     if (action) action();
     ShowMask({}, delayTime);
   };
-  if (hideDurationTime <= 0) {
+  if (hideDurationTime <= 0 || black) {
     SetMaskColor(colorHide);
     done();
     return;
