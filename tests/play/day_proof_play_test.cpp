@@ -1,8 +1,8 @@
 // The restaurant day's guarded corners, played through the driver: a skip tapped in the opening's last
 // half second, a pay animation that ends after its table has gone, a late dish's price, the kitchen's
 // skip of the waiter's talk, the developer's coin key, menu picks paid for by a player who then leaves,
-// the second tutorial day that ends the tutorial only with a star, and whole days of a player who does
-// nothing or cooks badly, to their settlement.
+// the second tutorial day that ends the tutorial only with a star, an order's report of running over its
+// time, and whole days of a player who does nothing or cooks badly, to their settlement.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -309,6 +309,60 @@ TEST_F(DayProof, ASlipTappedDuringTheWaitersTalkSkipsItAtTheTableBeingServed) {
   clay::Clock::SetTimeScale(60);
   EXPECT_TRUE(StepUntil([&] { return !first; }, 60 * 30)) << "and leaves when its linger ends";
   clay::Clock::SetTimeScale(1);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// An order that runs over its time is reported once, as it runs over: under the restaurant and its
+// stars, with the same dish label the slip's tap reported it by as cooked by hand.
+TEST_F(DayProof, AnOrderRunningOverItsTimeIsReportedOnceAsItRunsOver) {
+  std::vector<std::vector<std::string>> sent;
+  Pantrovia::AnalyticsCalls calls = Pantrovia::AnalyticsCalls::Product();
+  calls.onEvent4Vantis = [&, product = calls.onEvent4Vantis](const std::vector<std::string>& parts) {
+    sent.push_back(parts);
+    if (product) product(parts);
+  };
+  Pantrovia::CollectingManager::SetCalls(std::move(calls));
+  auto sentOf = [&](const std::string& id) {
+    std::vector<std::vector<std::string>> of;
+    for (auto& parts : sent)
+      if (parts.at(0) == id) of.push_back(parts);
+    return of;
+  };
+  OpenWithTwoTables();
+  flow->DeskOf(DeskIndex::第二桌)->StopCoroutine("Patience");  // it waits its turn
+  Order(DeskIndex::第一桌);
+  Pantrovia::Cook::OrderItem* slip = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto* board = Pantrovia::Cook::AllOrderManager::Current();
+        slip = board && !board->OrderItemList.empty() ? board->OrderItemList[0].Get() : nullptr;
+        return slip && slip->IsClickable();
+      },
+      600))
+      << "the order's slip waits on the kitchen's board";
+  auto at = Target("Items/" + slip->DishName());
+  ASSERT_TRUE(at);
+  Tap(*at, 2);
+  ASSERT_EQ(sentOf("QMRTVK037").size(), 1u) << "the tapped slip's dish is cooked by hand";
+  // Nobody cooks: the slip's clock runs out, and runs on as long again.
+  clay::Clock::SetTimeScale(20);
+  bool early = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        early |= !slip->IsOverTime() && !sentOf("QMRTVK038").empty();
+        return slip->IsOverTime();
+      },
+      60 * 10))
+      << "the slip runs over its " << slip->TotalTime() << " s";
+  Run(fmt::format("step {}", int(slip->TotalTime() * 60 / 20)));
+  clay::Clock::SetTimeScale(1);
+  Pantrovia::CollectingManager::SetCalls({});
+  EXPECT_FALSE(early) << "nothing is reported before the time is up";
+  auto over = sentOf("QMRTVK038");
+  ASSERT_EQ(over.size(), 1u) << "reported once, not every frame after";
+  ASSERT_EQ(over[0].size(), 3u);
+  EXPECT_EQ(over[0][1], "Xstar1") << "the restaurant and its stars";
+  EXPECT_EQ(over[0][2], sentOf("QMRTVK037")[0].at(2)) << "the dish, as its tap named it";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
