@@ -41,7 +41,7 @@ return function(root)
   local function card(kind, k, j)
     local grade = grades[j]
     local path = p(drawer .. "/Lists/" .. kind.icon .. "/Card" .. j)
-    return T.object { "Card" .. j, at({ 0, 0 }, { FIRST + (j - 1) * SPACING, 112 }, { 192, 196 }),
+    return T.object { "Card" .. j, at({ 0, 0 }, { FIRST + (j - 1) * SPACING, 106 }, { 192, 196 }),
       C.Image { sprite = "shop/ui/card", type = "Sliced", raycastTarget = true },
       C[kind.card] { IconTransform = path .. "/Icon", Image_Yellow = path .. "/Gold", Image_White = path .. "/White",
         Image_NoFire = path .. "/NoFire", Image_Coin = path .. "/Coin", Image_UsedMask = path .. "/Mask", CdGameobject = path .. "/Cd",
@@ -87,12 +87,12 @@ return function(root)
     lists[#lists + 1] = W.group(kind.icon, cards, { fill = true, active = false,
       components = { C.CookerScrollUIBase { CookerType = kind.key, itemBase = cardPaths } } })
     local tab = p(drawer .. "/Tabs/" .. kind.icon)
-    tabs[#tabs + 1] = T.object { kind.icon, at({ 0, 1 }, { FIRST + (k - 1) * SPACING, -46 }, { 184, 84 }),
+    tabs[#tabs + 1] = T.object { kind.icon, at({ 0, 1 }, { FIRST + (k - 1) * SPACING, -47 }, { 184, 94 }),
       C.Image { sprite = "shop/ui/tab", type = "Sliced", raycastTarget = true },
       C.CookerButtonControl { CurrentUIBase = p(drawer .. "/Lists/" .. kind.icon), IconTrans = tab .. "/Icon",
                               OpenLook = tab .. "/Open", PressScale = 1.05 },
       W.image("Icon", "shop/icons/" .. kind.icon .. "_a", { .5, .5 }, { 0, 0 }, { 64, 64 }, { preserveAspect = true }),
-      W.image("Open", "shop/ui/tab_open", { .5, .5 }, { 0, 4 }, { 196, 92 }, { type = "Sliced", active = false, children = {
+      W.image("Open", "shop/ui/tab_open", { .5, .5 }, { 0, 4 }, { 196, 102 }, { type = "Sliced", active = false, children = {
         W.image("Icon", "shop/icons/" .. kind.icon .. "_a", { .5, .5 }, { 0, 0 }, { 76, 76 }, { preserveAspect = true }),
       } }),
     }

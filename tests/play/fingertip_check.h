@@ -34,11 +34,13 @@ inline void Expect(const nlohmann::json& targets, int width, int height,
     if (!canvas) continue;
     EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= width && y + h <= height)
         << path << " runs off the screen: " << t.dump();
-    if (canvas->RootCanvas().Mode() == clay::RenderMode::WorldSpace)
-      EXPECT_GE(std::min(w, h) / height, kWorldShare) << path << " is too small for a finger: " << t.dump();
-    else
+    // Every target is at least the world's share of the screen's height too: on a 4:3 screen the
+    // canvas is matched on its width, and a fingertip of canvas units is only 7% of the height there.
+    EXPECT_GE(std::min(w, h) / height, kWorldShare) << path << " is too small for a finger: " << t.dump();
+    if (canvas->RootCanvas().Mode() != clay::RenderMode::WorldSpace) {
       EXPECT_GE(std::min(w, h) / canvas->ScaleFactor(), kFingertip)
           << path << " is too small for a finger: " << t.dump();
+    }
   }
   for (const std::string& part : expected)
     EXPECT_TRUE(std::any_of(targets.begin(), targets.end(),
