@@ -22,6 +22,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/display/extra_ui_controller.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
@@ -405,11 +406,26 @@ TEST_P(CatchFruitRules, DazedBasketAndBomb) {
   game->PutSuccess(1);
   game->PutSuccess(1);
   ASSERT_EQ(game->Score(), 2);
+  // No falling obstacle strikes again while the flash below is watched: a dazed chef sees none fall.
+  for (const char* obstacle : {"炸弹", "石头1", "石头2"}) game->PoolManager->ClearPool(obstacle);
   game->PutSuccess(3);
   EXPECT_EQ(game->Score(), 0);
   EXPECT_FALSE(game->CharacterControl->CanDrag()) << "a bomb dazes the chef";
   EXPECT_TRUE(game->IsHit());
-  Run("step 66");
+  // The miss flashes red over the screen and is gone with the daze, so no wash lingers to the result.
+  auto overlays = clay::Object::FindObjectsOfType<Pantrovia::LittleGame::ExtraUIController>();
+  ASSERT_FALSE(overlays.empty());
+  auto flashing = [&] {
+    int shown = 0;
+    for (auto* o : overlays)
+      if (o->FailEffect && o->FailEffect->ActiveInHierarchy()) ++shown;
+    return shown;
+  };
+  Run("step 3");
+  EXPECT_EQ(flashing(), 1) << "a bomb shows no miss flash";
+  Run("step 40");
+  EXPECT_EQ(flashing(), 0) << "the miss flash stays over the screen";
+  Run("step 23");
   EXPECT_TRUE(game->CharacterControl->CanDrag()) << "the daze lasts a second";
   EXPECT_FALSE(game->IsHit());
   EXPECT_EQ(Run("step 1")["faults"], 0);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -85,18 +86,34 @@ clay::Routine ExtraUIController::ShowEnd(std::function<void()> action, float del
   if (NameControl) NameControl->SetEnd(std::move(action), playVoice);
 }
 
-void ExtraUIController::RestartEffect(const std::string& controller) {
-  if (!FailEffect) return;
+clay::Object* ExtraUIController::RestartEffect(const std::string& controller) {
+  if (_missFade) _missFade.Kill();
+  if (!FailEffect) return nullptr;
   // Each look is a child of the effect object; the restart plays it from its start.
+  clay::Object* shown = nullptr;
   for (size_t i = 0; i < FailEffect->ChildCount(); ++i) {
     clay::Object& look = FailEffect->Child(i);
     look.SetActive(look.Name() == controller);
+    if (look.Name() == controller) shown = &look;
   }
   FailEffect->SetActive(false);
   FailEffect->SetActive(true);
+  return shown;
 }
 
-void ExtraUIController::PlayFailEffect() { RestartEffect(FailController); }
+void ExtraUIController::PlayFailEffect() {
+  clay::Object* look = RestartEffect(FailController);
+  auto* flash = look ? look->GetComponent<clay::Graphic>() : nullptr;
+  if (!flash) return;
+  if (_missAlpha < 0) _missAlpha = flash->color.w;
+  flash->color.w = _missAlpha;
+  // A miss is a flash: it fades out and the effect object hides, unless the alarm has taken it over.
+  clay::Ref<clay::Object> effect = FailEffect;
+  _missFade = clay::Tween::Fade(*flash, 0, kMissFade).SetEase(clay::Ease::OutQuad).OnComplete([effect] {
+    if (effect) effect->SetActive(false);
+  });
+}
+
 void ExtraUIController::StartPlayTimeAlarmEffect() { RestartEffect(TimeAlarmController); }
 void ExtraUIController::StopPlayTimeAlarmEffect() {
   if (FailEffect) FailEffect->SetActive(false);

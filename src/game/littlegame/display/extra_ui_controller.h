@@ -11,6 +11,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/flow/routine.h"
+#include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
 #include "game/foundation/data/little_game_types.h"
@@ -42,8 +43,11 @@ class ExtraUIController : public clay::Component {
   /// The effect object, shared by the miss effect and the time alarm.
   clay::Ref<clay::Object> FailEffect;
   clay::Ref<clay::Animator> FailEffectAnimator;
-  /// The children of the effect object that show the miss and the time alarm.
+  /// The children of the effect object that show the miss and the time alarm. The miss flashes once and
+  /// fades out; the alarm shows until it is stopped.
   std::string FailController = "Miss", TimeAlarmController = "Alarm";
+  /// Seconds the miss flash takes to fade from its authored colour to nothing.
+  static constexpr float kMissFade = 0.45f;
   /// What the banners and texts turn with.
   clay::Ref<clay::Transform> RotateRoot;
 
@@ -62,9 +66,13 @@ class ExtraUIController : public clay::Component {
   clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
 
  private:
-  void RestartEffect(const std::string& controller);
+  /// Shows the effect object with only `controller`'s look; returns that look.
+  clay::Object* RestartEffect(const std::string& controller);
   clay::Routine ShowEnd(std::function<void()> action, float delay, bool playVoice);
   int _state = 0;
+  clay::Tween _missFade;
+  /// The miss look's authored alpha, read before its first fade.
+  float _missAlpha = -1;
 
  public:
   BOOST_DESCRIBE_CLASS(ExtraUIController, (clay::Component),
