@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "game/appliance/cooker_shop_item.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -17,7 +18,7 @@ namespace Pantrovia::Appliance {
 namespace {
 using Data::StorageData::PlayerStorageData;
 
-constexpr const char* kTabSound = "am://pantrovia/Effect/ctxs13024";
+constexpr const char* kTabSound = AudioKeys::Effect::CTXS13024;
 
 void PlayTabSound() { AudioPlayManager::PlayEffectSound(kTabSound, 1, true); }
 

@@ -24,6 +24,7 @@
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_camera.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/food/food_item_method.h"
@@ -39,8 +40,8 @@ namespace {
 using Data::Restaurant::CookerInfo;
 using Data::StorageData::PlayerStorageData;
 
-constexpr const char* kBuySound = "am://pantrovia/Effect/ctxs17002";
-constexpr const char* kPutSound = "am://pantrovia/Effect/ctxs13026";
+constexpr const char* kBuySound = AudioKeys::Effect::CTXS17002;
+constexpr const char* kPutSound = AudioKeys::Effect::CTXS13026;
 
 void SetActive(const clay::Ref<clay::Object>& o, bool active) {
   if (o) o->SetActive(active);

@@ -18,6 +18,7 @@
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_layers.h"
@@ -29,7 +30,7 @@
 namespace Pantrovia {
 namespace {
 
-constexpr const char* kPressSound = "am://pantrovia/Effect/ctxs13001";
+constexpr const char* kPressSound = AudioKeys::Effect::CTXS13001;
 
 /// The room's slot registry, while a day runs.
 DecoratePosControl* RoomSlots() {
@@ -395,7 +396,7 @@ void DecorateDecorationScrollItem::OnDrag(clay::PointerEventData& e) {
         _currentObjInScene = preview;
       }
     } else {
-      AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17011", 1, true);
+      AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17011, 1, true);
     }
     if (_currentObjInScene) slot->PlaceOrnament(*_currentObjInScene, DecorateItem.ItemSpace);
     show(false);
@@ -416,9 +417,9 @@ void DecorateDecorationScrollItem::OnEndDrag(clay::PointerEventData& e) {
     clay::LogInfo("防止成功");
     IsUsed = true;
     slot->OnPutInScene(*this, false);
-    AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17007");
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17007);
   } else {
-    AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17006");
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17006);
     if (auto* editor = DecorateManager::Instance()) editor->ShowUIContainer(0);
     if (auto* registry = RoomSlots()) registry->OnClearingAllItemPosEffect();
   }

@@ -9,6 +9,7 @@
 #include "game/decorate/decorate_popup.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
@@ -96,12 +97,12 @@ void DecorateManager::ShowUIContainer(float delay) {
     CompleteButtonTrans->SetAnchoredPosition({CompleteButtonTrans->AnchoredPosition().x, kCompleteHiddenY});
     _CompleteButtonTween.Kill();
     _CompleteButtonTween = clay::DelayedCall(
-        this, delay + 1, [] { AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17008"); });
+        this, delay + 1, [] { AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17008); });
     _buttonTween = clay::Tween::AnchorPosAxis(*CompleteButtonTrans, 1, kCompleteShownY, kShowSeconds)
                        .SetDelay(delay + 1)
                        .SetEase(clay::Ease::OutBack);
   }
-  AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs17001");
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS17001);
   if (UIContainer) {
     _panelTween.Kill();
     if (UIContainer->AnchoredPosition().y != 0)

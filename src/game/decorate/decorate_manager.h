@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/singleton/singleton.h"
 #include "game/decorate/decorate_item.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/data/decoration_types.h"
 #include "game/foundation/data/restaurant_decorate_data.h"
 #include "game/foundation/data/restaurant_type.h"
@@ -30,7 +31,7 @@ class DecoratePosControl;
 /// The editor's complete button: its own sound on every press.
 class DecorateCompleteButton : public CommonUIButtonBase {
  public:
-  static constexpr const char* kPressSound = "am://pantrovia/Effect/ctxs17009";
+  static constexpr const char* kPressSound = AudioKeys::Effect::CTXS17009;
 
  protected:
   const char* PressSound() const override { return kPressSound; }

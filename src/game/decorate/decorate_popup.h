@@ -7,6 +7,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "framework/core/singleton/singleton.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/ui/common_ui_button_base.h"
 
 namespace Pantrovia {
@@ -21,7 +22,7 @@ class DecorateUIContainButton : public CommonUIButtonBase {
 
  protected:
   const char* PressSound() const override {
-    return isYes ? "am://pantrovia/Effect/ctxs17002" : "am://pantrovia/Effect/ctxs13001";
+    return isYes ? AudioKeys::Effect::CTXS17002 : AudioKeys::Effect::CTXS13001;
   }
 
  public:

@@ -18,6 +18,7 @@
 #include "game/cook/kitchen/kitchen_camera.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -145,12 +146,12 @@ void FireControl::GetOnFire(CookPlaceBase* cookPlace) {
     _isCaughtFire = true;
     CollectingManager::SendEvent(EventCollectType::自己做菜_着火);
     AudioPlayManager::MuteLoopEffectSound();
-    AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs14002");
+    AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS14002);
     SetActive(ShineRedEffect, false);
     AudioPlayManager::StopLoopEffectSound(kAlarmLoop);
     clay::DelayedCall(this, 1.5f, [] { AudioPlayManager::PlayLoopEffectSound2(kBurningLoop, 0, 0.5f); });
     SetActive(BlockBoard, true);
-    AudioPlayManager::PlayBackGround("am://pantrovia/BGM/bgm04");
+    AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM04);
     if (kitchen) kitchen->FireBreaksOut();
     float pause = 0.8f;
     if (_worldCamera && cookPlace->FirePoint) {
@@ -224,8 +225,8 @@ void FireControl::ShowCaughtFireHintPanelWithGuid() {
   if (PutOutFireForFreeGuideBtn && !PutOutFireForFreeGuideBtn->GetObject().GetComponent<ScaleButton>())
     PutOutFireForFreeGuideBtn->GetObject().AddComponent<ScaleButton>();
   SetActive(BlockBoard, true);
-  float voice = AudioPlayManager::PlayHumanVoiceSound(ChefSexIsFemale() ? "am://pantrovia/Voice/v03057_2"
-                                                                        : "am://pantrovia/Voice/v03055_2");
+  float voice = AudioPlayManager::PlayHumanVoiceSound(ChefSexIsFemale() ? AudioKeys::Voice::v03057_2
+                                                                        : AudioKeys::Voice::v03055_2);
   clay::DelayedCall(this, voice, [this] { SetActive(BlockBoard, false); });
   ShowButton(PutOutFireForFreeBtn, false);
   ShowButton(SkipFreeBtn, false);
@@ -286,8 +287,7 @@ clay::Routine FireControl::CookPutOutFire() {
   AudioPlayManager::StopHuamnVoice();
   if (_currentFire) clay::Object::Destroy(_currentFire.Get());
   bool female = ChefIsFemale();
-  AudioPlayManager::PlayEffectSound(female ? "am://pantrovia/Effect/ctxs14006"
-                                           : "am://pantrovia/Effect/ctxs14005");
+  AudioPlayManager::PlayEffectSound(female ? AudioKeys::Effect::CTXS14006 : AudioKeys::Effect::CTXS14005);
   CookPlaceBase* station = _currentGetOnFirePlace.Get();
   if (station)
     _currentFire = Make(ResourcesLoader::LoadCharacterFireEffect(female ? 1 : 0), station->FirePoint.Get(),
@@ -316,8 +316,8 @@ clay::Routine FireControl::CookPutOutFire() {
     co_await clay::Seconds(female ? 2.5f : 1.5f);
     clay::Tween::Rotate(chef->GetObject().GetTransform(), {0, 100, 0}, 0.3f, clay::RotateMode::LocalAxisAdd);
   }
-  float voice = AudioPlayManager::PlayHumanVoiceSound(female ? "am://pantrovia/Voice/v05005"
-                                                             : "am://pantrovia/Voice/v05001");
+  float voice =
+      AudioPlayManager::PlayHumanVoiceSound(female ? AudioKeys::Voice::v05005 : AudioKeys::Voice::v05001);
   co_await clay::Seconds(voice + 0.1f);
   if (_currentFire) clay::Object::Destroy(_currentFire.Get());
   if (chef) {
@@ -489,8 +489,8 @@ void FireControl::PutOutFireCookTalk(std::function<void()> callback) {
     c.SetEulerAngles({0, -63.93f, 0});
     chef->PlaySpeakHappy();
   }
-  float voice = AudioPlayManager::PlayHumanVoiceSound(ChefSexIsFemale() ? "am://pantrovia/Voice/v05005"
-                                                                        : "am://pantrovia/Voice/v05001");
+  float voice = AudioPlayManager::PlayHumanVoiceSound(ChefSexIsFemale() ? AudioKeys::Voice::v05005
+                                                                        : AudioKeys::Voice::v05001);
   if (auto* rig = RestaurantCameraControl::Instance()) rig->SetCameraInfo("着火结束");
   clay::Ref<Character::CharacterControl> chefRef(chef);
   clay::DelayedCall(
@@ -567,7 +567,7 @@ clay::Routine FireControl::FireManPutOutFire() {
   AudioPlayManager::StopLoopEffectSound2(kBurningLoop);
   co_await clay::Seconds(1.3f);
   if (show) show->ShowPutOffAtmosphere();
-  float voice = AudioPlayManager::PlayHumanVoiceSound("am://pantrovia/Voice/v05009");
+  float voice = AudioPlayManager::PlayHumanVoiceSound(AudioKeys::Voice::v05009);
   co_await clay::Seconds(voice + 0.3f);
   if (_worldCamera) _worldCamera->SetEnabled(true);
   if (show) show->Destroy();

@@ -15,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "framework/core/singleton/singleton.h"
+#include "game/foundation/audio/audio_keys.h"
 
 namespace Pantrovia {
 class CommonUIButtonBase;
@@ -28,8 +29,8 @@ class FireProgressBar;
 
 class FireControl : public Singleton<FireControl> {
  public:
-  static constexpr const char* kAlarmLoop = "am://pantrovia/Effect/ctxs14001";
-  static constexpr const char* kBurningLoop = "am://pantrovia/Effect/ctxs14003";
+  static constexpr const char* kAlarmLoop = AudioKeys::Effect::CTXS14001;
+  static constexpr const char* kBurningLoop = AudioKeys::Effect::CTXS14003;
 
   clay::Ref<clay::Object> CaughtFireHintPanel;
   clay::Ref<CommonUIButtonBase> PutOutFireForFreeBtn, SkipFreeBtn, PutOutFireForFreeGuideBtn;

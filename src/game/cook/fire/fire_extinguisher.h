@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/graphics/particle_system.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/gesture/drag_tool_base.h"
 
 namespace Pantrovia::Cook {
@@ -15,7 +16,7 @@ class CookPlaceBase;
 
 class FireExtinguisher : public DragToolBase {
  public:
-  static constexpr const char* kSprayLoop = "am://pantrovia/Effect/ctxs14004";
+  static constexpr const char* kSprayLoop = AudioKeys::Effect::CTXS14004;
   static constexpr float kRayLength = 50;
 
   clay::Ref<clay::ParticleSystem> _fireExtinguisherEffect;

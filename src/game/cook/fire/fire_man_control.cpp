@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
@@ -37,15 +38,15 @@ void FireManControl::Start() {
 }
 
 void FireManControl::StartShow() {
-  AudioPlayManager::PlayEffectSound("am://pantrovia/Effect/ctxs14007");
+  AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS14007);
   for (auto& a : Anims)
     if (a) a->SetTrigger("Start");
   StartCoroutine(PlayShowSounds(), "PlayShowSounds");
 }
 
 clay::Routine FireManControl::PlayShowSounds() {
-  for (const char* key : {"am://pantrovia/Effect/ctxs20108", "am://pantrovia/Effect/ctxs20109",
-                          "am://pantrovia/Effect/ctxs20110"}) {
+  for (const char* key :
+       {AudioKeys::Effect::CTXS20108, AudioKeys::Effect::CTXS20109, AudioKeys::Effect::CTXS20110}) {
     float length = AudioPlayManager::PlayEffectSound(key);
     co_await clay::Seconds(std::max(length, 0.05f));
   }

@@ -11,6 +11,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/foundation/audio/audio_keys.h"
 
 namespace Pantrovia::Cook {
 
@@ -26,7 +27,7 @@ class FireProgressBar : public clay::Component {
   clay::Ref<clay::Object> ProgressBarObj;
   clay::Ref<clay::AudioSource> As;
   /// What the bar plays when it starts, when `As` holds no clip of its own: the roar of a new fire.
-  std::string StartSound = "am://pantrovia/Effect/ctxs14002";
+  std::string StartSound = AudioKeys::Effect::CTXS14002;
 
   void Init(clay::Object* fireEffect, std::function<void(FireProgressBar*)> callback, bool isPlaySound);
   void StartPuttingOut();

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/util/utility.h"
@@ -164,7 +165,13 @@ void ReminderControl::Show(clay::Transform* reminder, const std::string& trigger
   }
   _reminderAnim = _reminder->GetObject().GetComponentInChildren<clay::Animator>();
   NoteReminderAndSet();
-  _humanVoiceKey = "am://pantrovia/Voice/" + keyString;
+  const char* key = AudioKeys::Find("Voice", keyString);
+  if (!key)
+    clay::LogError(
+        "提醒语音不存在: the reminder's voice '{}' is not a sound key; add it to content/sound/keys.lua "
+        "and audio_key_list.inc, or name a voice that is there",
+        keyString);
+  _humanVoiceKey = key ? key : "";
   SlideIn(clay::Owned(this, [this] {
     if (_reminderAnim) _reminderAnim->SetTrigger(_trigger);
     float voice = AudioPlayManager::PlayHumanVoiceSound(_humanVoiceKey, true);

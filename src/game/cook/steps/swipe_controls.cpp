@@ -1,7 +1,5 @@
 #include "game/cook/steps/swipe_controls.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/flow/tween.h"
@@ -14,7 +12,11 @@
 
 namespace Pantrovia::Cook {
 namespace {
-constexpr const char* kEffectRoot = "am://pantrovia/Effect/";
+// Each flip and each shred stroke plays one of three takes, drawn at random.
+constexpr const char* kFlipTakes[] = {AudioKeys::Effect::CTXS01025_1, AudioKeys::Effect::CTXS01025_2,
+                                      AudioKeys::Effect::CTXS01025_3};
+constexpr const char* kShredTakes[] = {AudioKeys::Effect::CTXS01035_1, AudioKeys::Effect::CTXS01035_2,
+                                       AudioKeys::Effect::CTXS01035_3};
 
 bool NameHas(const clay::Object& o, const char* part) { return o.Name().find(part) != std::string::npos; }
 
@@ -167,7 +169,7 @@ void CoverFlourControl::OnDragDirection() {
   HideGestureHint();
   if (_isBusy || !_isFoodReady || _currentFlipTime >= kFlipCount) return;
   _isBusy = true;
-  AudioPlayManager::PlayEffectSound(fmt::format("{}CTXS01025_{}", kEffectRoot, clay::Random::Range(1, 4)));
+  AudioPlayManager::PlayEffectSound(kFlipTakes[clay::Random::Range(1, 4) - 1]);
   ++_currentFlipTime;
   MovePointer(_currentFlipTime, kFlipCount, 0.5f);
   if (_currentFlipTime == kFlipCount) {
@@ -383,7 +385,7 @@ void ShredControl::OnDragDirection() {
   if (_interactingCallback) _interactingCallback(this);
   HideGestureHint();
   if (_isBusy || !IngredientParent) return;
-  AudioPlayManager::PlayEffectSound(fmt::format("{}CTXS01035_{}", kEffectRoot, clay::Random::Range(1, 4)));
+  AudioPlayManager::PlayEffectSound(kShredTakes[clay::Random::Range(1, 4) - 1]);
   _isBusy = true;
   ++_shredTime;
   if (_shredTime >= ShredCount) _isFinished = true;

@@ -4,6 +4,7 @@
 // the constant's name in lower case, which is the clip's name in its bundle. The list itself is
 // audio_key_list.inc; kAll holds every key with its bundle and name.
 #include <cstddef>
+#include <string_view>
 
 namespace Pantrovia::AudioKeys {
 
@@ -35,5 +36,17 @@ inline constexpr Entry kAll[] = {
 #include "game/foundation/audio/audio_key_list.inc"
 #undef PANTROVIA_AUDIO_KEY
 };
+
+/// The key of the clip `clip` of `bundle` ("Voice", "v01009"), or null when the list has no such sound:
+/// for names that arrive as data, which the caller then reports.
+inline const char* Find(std::string_view bundle, std::string_view clip) {
+  for (const Entry& e : kAll) {
+    std::string_view key = e.key;
+    if (bundle == e.bundle && key.ends_with(clip) && key.size() > clip.size() &&
+        key[key.size() - clip.size() - 1] == '/')
+      return e.key;
+  }
+  return nullptr;
+}
 
 }  // namespace Pantrovia::AudioKeys

@@ -3,6 +3,7 @@
 #include "engine/flow/sequence.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
 namespace Pantrovia::Character {
@@ -32,9 +33,7 @@ void CharacterControl::Voice(const char* girl, const char* boy) {
   Sound(Sex == CharacterSex::女 ? girl : boy);
 }
 
-void CharacterControl::Sound(const std::string& key) {
-  AudioPlayManager::PlayEffectSound(kEffectPrefix + key);
-}
+void CharacterControl::Sound(const std::string& key) { AudioPlayManager::PlayEffectSound(key); }
 
 void CharacterControl::ShadowFollows(bool follow) {
   if (Shadow) Shadow->IsFollow = follow;
@@ -164,7 +163,7 @@ void CharacterControl::PlayLyingDownForce() {
 }
 
 void CharacterControl::PlayWakeUp() {
-  Voice("ctxs20093", "ctxs20073");
+  Voice(AudioKeys::Effect::CTXS20093, AudioKeys::Effect::CTXS20073);
   Show(SleepEffect, false);
   if (CharacterAnimator) CharacterAnimator->PlayWakeUp();
 }
@@ -174,7 +173,7 @@ void CharacterControl::PlayWakeUp() {
 void CharacterControl::PlayOpening() {
   if (CharacterAnimator) CharacterAnimator->PlayOpening();
   ShadowFollows(true);
-  Voice("ctxs20085", "ctxs20067");
+  Voice(AudioKeys::Effect::CTXS20085, AudioKeys::Effect::CTXS20067);
 }
 
 void CharacterControl::PlayVSPose() {
@@ -195,7 +194,7 @@ void CharacterControl::PlayShowDish() {
   if (CartAnimator) CartAnimator->SetTrigger("ShowDish");
   if (CharacterAnimator) CharacterAnimator->PlayShowDish();
   ShadowFollows(true);
-  Voice("ctxs20084", "ctxs20076");
+  Voice(AudioKeys::Effect::CTXS20084, AudioKeys::Effect::CTXS20076);
 }
 
 void CharacterControl::PlayCatchMedal() {
@@ -222,17 +221,17 @@ void CharacterControl::PlayCatchMedal() {
   }
   if (CharacterAnimator) CharacterAnimator->PlayCatchMedal();
   Show(ShowMedalEffect, true);
-  Voice("ctxs20083", "ctxs20075");
+  Voice(AudioKeys::Effect::CTXS20083, AudioKeys::Effect::CTXS20075);
 }
 
 void CharacterControl::PlayWin(bool isPlayer) {
   if (CharacterAnimator) CharacterAnimator->PlayWin();
-  if (isPlayer) Voice("ctxs20086", "ctxs20068");
+  if (isPlayer) Voice(AudioKeys::Effect::CTXS20086, AudioKeys::Effect::CTXS20068);
 }
 
 void CharacterControl::PlayLose(bool isPlayer) {
   if (CharacterAnimator) CharacterAnimator->PlayLose();
-  if (isPlayer) Voice("ctxs20087", "ctxs20069");
+  if (isPlayer) Voice(AudioKeys::Effect::CTXS20087, AudioKeys::Effect::CTXS20069);
 }
 
 void CharacterControl::HideCart() { ShowAnimatorObject(CartAnimator, false); }
@@ -263,7 +262,7 @@ float CharacterControl::MedalMoveFrom(glm::vec3 pos) {
         .SetEase(clay::Ease::Linear)
         .SetLoops(-1, clay::LoopType::Incremental);
   }
-  Sound("ctxs15005");
+  Sound(AudioKeys::Effect::CTXS15005);
 
   auto flight = clay::Sequence::Create(this);
   flight.Insert(0, clay::Tween::BlendableMove(medal, 0.9f * up, 0.4f));
@@ -310,8 +309,8 @@ void CharacterControl::SetDish(const std::vector<Cook::FinishedDishBase*>& dishL
 // ---- the rank reactions ----
 
 void CharacterControl::PlayChangeChangeClothHappy() {
-  Voice("ctxs20081", "ctxs20065");
-  Sound("ctxs02032");
+  Voice(AudioKeys::Effect::CTXS20081, AudioKeys::Effect::CTXS20065);
+  Sound(AudioKeys::Effect::CTXS02032);
   ShowHatEffect();
   clay::DelayedCall(this, 1.5f, [this] {
     if (CharacterAnimator) CharacterAnimator->PlayChangeChangeClothHappy();
@@ -319,15 +318,15 @@ void CharacterControl::PlayChangeChangeClothHappy() {
 }
 
 void CharacterControl::PlayChangeChangeHatHappy() {
-  Voice("ctxs20080", "ctxs20064");
-  Sound("ctxs02032");
+  Voice(AudioKeys::Effect::CTXS20080, AudioKeys::Effect::CTXS20064);
+  Sound(AudioKeys::Effect::CTXS02032);
   ShowHatEffect();
   if (CharacterAnimator) CharacterAnimator->PlayChangeChangeHatHappy();
 }
 
 void CharacterControl::PlayChangeSad(const std::string&) {
-  Voice("ctxs20082", "ctxs20066");
-  Sound("ctxs02034");
+  Voice(AudioKeys::Effect::CTXS20082, AudioKeys::Effect::CTXS20066);
+  Sound(AudioKeys::Effect::CTXS02034);
   ShowHatEffect();
 }
 

@@ -42,8 +42,6 @@ class CharacterControl : public CharacterBase {
   clay::Ref<clay::ParticleSystem> FireExtinguisherEffect;
   clay::Ref<AIShadow> Shadow;
 
-  /// The chef's voice lines and sounds live under this address.
-  static constexpr const char* kEffectPrefix = "am://pantrovia/Effect/";
   static constexpr float kArriveDistance = 0.1f;
   /// Seconds the medal flies from a point to the chef.
   static constexpr float kMedalFlight = 2.9f;
@@ -101,6 +99,7 @@ class CharacterControl : public CharacterBase {
   void Update() override;
 
  protected:
+  /// Plays the girl's or the boy's line by the chef's sex; both are sound keys (`AudioKeys`).
   void Voice(const char* girl, const char* boy);
   static void Sound(const std::string& key);
   void ShadowFollows(bool follow);

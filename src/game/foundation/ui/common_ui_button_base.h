@@ -12,12 +12,13 @@
 
 #include "engine/flow/tween.h"
 #include "engine/ui/button.h"
+#include "game/foundation/audio/audio_keys.h"
 
 namespace Pantrovia {
 
 class CommonUIButtonBase : public clay::Button {
  public:
-  static constexpr const char* kClickSound = "am://pantrovia/Effect/ctxs13001";
+  static constexpr const char* kClickSound = AudioKeys::Effect::CTXS13001;
   static constexpr float kPressSeconds = 0.1f;
   static constexpr float kBreathScale = 1.1f;
   static constexpr float kBreathSeconds = 0.3f;

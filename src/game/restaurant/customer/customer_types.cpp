@@ -1,12 +1,13 @@
 #include "game/restaurant/customer/customer_types.h"
 
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia {
 
 namespace {
 
-#define FX(n) "am://pantrovia/Effect/ctxs" #n
+#define FX(n) AudioKeys::Effect::CTXS##n
 // Indexed by the CustomerName value; row 0 (无) is unused.
 const CustomerSounds kSounds[11] = {
     {},

@@ -9,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -23,9 +24,9 @@ namespace {
 
 const clay::Color kTint(OrderCustomerControl::kAngryTint.x, OrderCustomerControl::kAngryTint.y,
                         OrderCustomerControl::kAngryTint.z, OrderCustomerControl::kAngryTint.w);
-constexpr const char* kSitSound = "am://pantrovia/Effect/ctxs13002";
-constexpr const char* kBubbleSound = "am://pantrovia/Effect/ctxs13004";
-constexpr const char* kPayHappyCoins = "am://pantrovia/Effect/ctxs13047";
+constexpr const char* kSitSound = AudioKeys::Effect::CTXS13002;
+constexpr const char* kBubbleSound = AudioKeys::Effect::CTXS13004;
+constexpr const char* kPayHappyCoins = AudioKeys::Effect::CTXS13047;
 constexpr float kWalkStartDelay = .02f;
 constexpr float kShadowFollowSeconds = 4;
 constexpr float kSeatShiftSeconds = .8f;

@@ -7,6 +7,7 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
 #include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/customer/customer_floor.h"
@@ -16,9 +17,9 @@
 namespace Pantrovia {
 
 namespace {
-constexpr const char* kPlaced = "am://pantrovia/Effect/ctxs13020";
-constexpr const char* kLaunch = "am://pantrovia/Effect/ctxs13021";
-constexpr const char* kLanded = "am://pantrovia/Effect/ctxs13022";
+constexpr const char* kPlaced = AudioKeys::Effect::CTXS13020;
+constexpr const char* kLaunch = AudioKeys::Effect::CTXS13021;
+constexpr const char* kLanded = AudioKeys::Effect::CTXS13022;
 }  // namespace
 
 void CoinControl::OnEnable() {

@@ -17,6 +17,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/ref.h"
 #include "framework/core/singleton/singleton.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/data/restaurant_type.h"
 
 namespace Pantrovia {
@@ -45,7 +46,7 @@ class CoinGenerator : public Singleton<CoinGenerator> {
   /// The rain never holds more coins than this.
   static constexpr int kMaxCoins = 200;
   static constexpr float kNormalGravity = -9.81f;
-  static constexpr const char* kCollectLoop = "am://pantrovia/Effect/ctxs19012";
+  static constexpr const char* kCollectLoop = AudioKeys::Effect::CTXS19012;
 
   std::string OriCoinObj;
   float Delay = 0;
@@ -59,7 +60,7 @@ class CoinGenerator : public Singleton<CoinGenerator> {
   clay::Ref<clay::Camera> MainCamera;
   clay::Ref<clay::Camera> UICamera;
   /// The landing sound.
-  std::string Clip = "am://pantrovia/Effect/ctxs13022";
+  std::string Clip = AudioKeys::Effect::CTXS13022;
 
   void Generate(std::function<void()> cb);
   /// The restaurant the reward's report names (the challenge's, whose record it comes from).

@@ -14,6 +14,7 @@
 #include "game/decorate/decorate_pos_control.h"
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/loading/resources_loader.h"
@@ -43,8 +44,8 @@ constexpr int kUILayer = 5;
 constexpr float kMedalDepth = .5f;
 constexpr glm::vec3 kStageAt{0, -300, 200};
 constexpr int kStagePixels = 440;
-constexpr const char* kStarRise = "am://pantrovia/Effect/ctxs13037";
-constexpr const char* kMedalLands = "am://pantrovia/Effect/ctxs13038";
+constexpr const char* kStarRise = AudioKeys::Effect::CTXS13037;
+constexpr const char* kMedalLands = AudioKeys::Effect::CTXS13038;
 }  // namespace
 
 void SettlementManager::Awake() {

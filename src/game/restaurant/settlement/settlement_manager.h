@@ -12,6 +12,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/raw_image.h"
 #include "game/clean/cleaner_split_screen_control.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/data/restaurant_type.h"
 #include "game/restaurant/settlement/settlement_progress_control.h"
@@ -21,7 +22,7 @@ namespace Pantrovia {
 
 class SettlementManager : public clay::Component {
  public:
-  static constexpr const char* kMusic = "am://pantrovia/BGM/bgm24";
+  static constexpr const char* kMusic = AudioKeys::BGM::BGM24;
   /// Cleaning tasks a day has.
   static constexpr int kCleanTasks = 5;
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/object.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
@@ -13,24 +14,24 @@ namespace Pantrovia {
 
 namespace {
 
-constexpr const char* kOrderLoop = "am://pantrovia/Effect/ctxs13003";
-constexpr const char* kCloseBook = "am://pantrovia/Effect/ctxs20098";
-constexpr const char* kToPickUp = "am://pantrovia/Effect/ctxs13016";
-constexpr const char* kPickUp = "am://pantrovia/Effect/ctxs13017";
+constexpr const char* kOrderLoop = AudioKeys::Effect::CTXS13003;
+constexpr const char* kCloseBook = AudioKeys::Effect::CTXS20098;
+constexpr const char* kToPickUp = AudioKeys::Effect::CTXS13016;
+constexpr const char* kPickUp = AudioKeys::Effect::CTXS13017;
 constexpr float kTurnSeconds = .3f;
 
 const char* StartOrderSound(RestaurantType t) {
-  if (t == RestaurantType::西式) return "am://pantrovia/Effect/ctxs20100";
-  if (t == RestaurantType::日式) return "am://pantrovia/Effect/ctxs20096";
+  if (t == RestaurantType::西式) return AudioKeys::Effect::CTXS20100;
+  if (t == RestaurantType::日式) return AudioKeys::Effect::CTXS20096;
   return nullptr;
 }
 const char* WriteOrderSound(RestaurantType t) {
-  if (t == RestaurantType::西式) return "am://pantrovia/Effect/ctxs20101";
-  if (t == RestaurantType::日式) return "am://pantrovia/Effect/ctxs20097";
+  if (t == RestaurantType::西式) return AudioKeys::Effect::CTXS20101;
+  if (t == RestaurantType::日式) return AudioKeys::Effect::CTXS20097;
   return nullptr;
 }
 const char* ChangeSuitSound(RestaurantType t) {
-  return t == RestaurantType::西式 ? "am://pantrovia/Effect/ctxs20099" : "am://pantrovia/Effect/ctxs20095";
+  return t == RestaurantType::西式 ? AudioKeys::Effect::CTXS20099 : AudioKeys::Effect::CTXS20095;
 }
 
 void Fire(clay::Animator* a, const char* trigger) {
