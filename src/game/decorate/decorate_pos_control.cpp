@@ -12,6 +12,7 @@
 #include "game/decorate/decorate_obj_drag_control.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia {
@@ -128,38 +129,37 @@ void DecoratePosControl::InitData(bool isAscendStar, RestaurantType type) {
       _decorationPosLists.push_back(&slot.GetTransform());
       _decorationItemCtrlLists.push_back(slot.GetComponent<DecoratePosItemControl>());
     }
-  if (type == RestaurantType::西式) {
-    _chairClothLocalPos = {-0.07f, 0.1f, 0};
-    LinkWestern();
-  } else if (type == RestaurantType::日式) {
-    _chairClothLocalPos = {0, 0.1f, 0};
-    LinkJapanese();
-  }
+  const RestaurantProfile& profile = RestaurantProfile::Of(type);
+  _chairClothLocalPos = profile.ChairClothAt;
+  LinkLayout(profile.OrnamentSlotCount, profile.OrnamentRows, profile.OrnamentCorners);
 }
 
-void DecoratePosControl::LinkWestern() {
-  LinkLayout(kWesternSlotCount, {{0, 13}, {14, 27}, {28, 40}}, {{25, 24, 30}, {29, 28, 25}, {30, 25, 31}});
-}
-
-void DecoratePosControl::LinkJapanese() {
-  LinkLayout(kJapaneseSlotCount, {{0, 14}, {15, 26}, {27, 39}}, {{24, 23, 28}, {28, 27, 24}, {29, 24, 30}});
-}
-
-void DecoratePosControl::LinkLayout(int count, const std::vector<std::array<int, 2>>& rows,
-                                    const std::vector<std::array<int, 3>>& overrides) {
+void DecoratePosControl::LinkLayout(int count, const std::vector<std::vector<int>>& rows,
+                                    const std::vector<std::vector<int>>& corners) {
   auto& slots = _decorationItemCtrlLists;
   if (int(slots.size()) != count) {
     clay::LogError("摆件位置数量不对: this room needs {} ornament slots, its template has {}", count,
                    slots.size());
     return;
   }
-  auto at = [&](int i) -> DecoratePosItemControl* { return i < 0 ? nullptr : slots[size_t(i)].Get(); };
+  auto at = [&](int i) -> DecoratePosItemControl* {
+    return i < 0 || i >= count ? nullptr : slots[size_t(i)].Get();
+  };
+  auto badRow = [&](const std::vector<int>& row, size_t size) {
+    if (row.size() == size) return false;
+    clay::LogError(
+        "摆件位置布局有误: a row of the profile's OrnamentRows holds its two ends, a corner of "
+        "OrnamentCorners its slot and two neighbours; this one has {} numbers",
+        row.size());
+    return true;
+  };
   auto load = [](const std::string& path) {
     return path.empty() ? nullptr : clay::Resources::Load<clay::Object>(path);
   };
   auto yes = load(PosStateObj_Yes), no = load(posStateObj_No), idle = load(posStateObj_Idle);
   // Each row runs from its left end to its right end; a few slots are linked round a corner instead.
-  for (auto& row : rows)
+  for (auto& row : rows) {
+    if (badRow(row, 2)) continue;
     for (int i = row[0]; i <= row[1]; ++i) {
       auto* slot = at(i);
       if (!slot) continue;
@@ -168,8 +168,9 @@ void DecoratePosControl::LinkLayout(int count, const std::vector<std::array<int,
       slot->OnSetNeighbor(i == row[0] ? nullptr : at(i - 1), i == row[1] ? nullptr : at(i + 1), yes.get(),
                           no.get(), idle.get());
     }
-  for (auto& [i, left, right] : overrides)
-    if (at(i)) at(i)->OnSetNeighbor(at(left), at(right));
+  }
+  for (auto& corner : corners)
+    if (!badRow(corner, 3) && at(corner[0])) at(corner[0])->OnSetNeighbor(at(corner[1]), at(corner[2]));
 }
 
 void DecoratePosControl::OnHoverdItemPos(const std::vector<DecoratePosItemControl*>& slots, bool isYes,

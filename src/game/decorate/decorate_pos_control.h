@@ -136,11 +136,6 @@ class DecoratePosItemControl : public clay::Component {
 
 class DecoratePosControl : public clay::Component {
  public:
-  /// Slots of the Western room, in three rows along the walls.
-  static constexpr int kWesternSlotCount = 41;
-  /// Slots of the Japanese room.
-  static constexpr int kJapaneseSlotCount = 40;
-
   clay::Ref<clay::Transform> FloorPlane;
   /// Template of the cloth laid over a table that is not open yet.
   std::string ChairCloth;
@@ -191,11 +186,10 @@ class DecoratePosControl : public clay::Component {
   clay::Object* TempDeskCloth() const { return tempDeskCloth.Get(); }
 
  private:
-  void LinkWestern();
-  void LinkJapanese();
-  /// Links `count` slots in `rows` ({left end, right end}), then the `overrides` ({slot, left, right}).
-  void LinkLayout(int count, const std::vector<std::array<int, 2>>& rows,
-                  const std::vector<std::array<int, 3>>& overrides);
+  /// Links the room's ornament slots as its profile lays them out: along each row from its left end to its
+  /// right end, then the corners ({slot, left, right}).
+  void LinkLayout(int count, const std::vector<std::vector<int>>& rows,
+                  const std::vector<std::vector<int>>& corners);
   clay::Transform* OtherDeskSeat() const;
 
   std::vector<clay::Ref<clay::Transform>> _sitPosLists;

@@ -11,16 +11,12 @@ namespace Pantrovia::Progression {
 using Data::StorageData::PlayerStorageData;
 
 inline std::shared_ptr<Data::Restaurant::RestaurantData> RestaurantRecord(RestaurantType type) {
-  return type == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                      : PlayerStorageData::WesternRestaurantData();
+  return PlayerStorageData::RestaurantRecord(type);
 }
 
 inline void SaveRestaurantRecord(RestaurantType type) {
   auto record = RestaurantRecord(type);
-  if (type == RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(record);
-  else
-    PlayerStorageData::SetWesternRestaurantData(record);
+  PlayerStorageData::SetRestaurantRecord(type, record);
 }
 
 }  // namespace Pantrovia::Progression

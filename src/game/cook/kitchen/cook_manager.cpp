@@ -25,6 +25,7 @@
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
 
@@ -105,9 +106,7 @@ void CookManager::InitCooker(const std::vector<CookerScrollItemBase*>& cookerDat
       places[i + 2]->PutCooker(cookerDataList[i], nullptr, isForceCangeCooker || !_isInitCooker);
   if (_isInitCooker) return;
   if (IsRestaurantDay()) {
-    auto record = RestaurantType == Pantrovia::RestaurantType::日式
-                      ? Data::StorageData::PlayerStorageData::JapaneseRestaurantData()
-                      : Data::StorageData::PlayerStorageData::WesternRestaurantData();
+    auto record = Data::StorageData::PlayerStorageData::RestaurantRecord(RestaurantType);
     if (record && record->CookerData.HasDrinkMachine())
       InitDrinkerCooker(RestaurantType, nullptr);
     else
@@ -120,10 +119,8 @@ void CookManager::InitDrinkerCooker(Pantrovia::RestaurantType type, clay::Object
   HasDrinkMachine = true;
   if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
   if (!_areaControl || _areaControl->CookPlaceList.empty() || !_areaControl->CookPlaceList[0]) return;
-  if (type == Pantrovia::RestaurantType::西式)
-    _areaControl->CookPlaceList[0]->PutCooker("可乐机", cooker);
-  else if (type == Pantrovia::RestaurantType::日式)
-    _areaControl->CookPlaceList[0]->PutCooker("清酒壶", cooker);
+  const std::string& drink = RestaurantProfile::Of(type).DrinkMachine;
+  if (!drink.empty()) _areaControl->CookPlaceList[0]->PutCooker(drink, cooker);
 }
 
 void CookManager::InitCookerFromRecord() {
@@ -157,10 +154,8 @@ void CookManager::AddOrder(const std::vector<std::string>& orderFoodName) {
   }
   if (IsChallenge()) {
     AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM11, 0, 0.5f, true);
-  } else if (RestaurantType == Pantrovia::RestaurantType::日式) {
-    AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM16, 0, 0.5f);
-  } else if (RestaurantType == Pantrovia::RestaurantType::西式) {
-    AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM02_1, 0, 0.2f);
+  } else {
+    RestaurantProfile::Of(RestaurantType).KitchenMusic.Play();
   }
   IsTestDish = false;
   clay::LogInfo("接单: {} dishes", orderFoodName.size());

@@ -1,12 +1,15 @@
 #include "game/cook/kitchen/cook_place_burn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/platform.h"
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 namespace Pantrovia::Cook {
 
@@ -36,11 +39,18 @@ void CookPlaceGetBurnControl::Collect() {
   _stoveMat = own(StoveRenderer.Get(), 0);
   _cutClothMat = own(CutClothRenderer.Get(), 0);
   _sakePlateClothMat = own(SakePlateRenderer.Get(), 0);
-  // The desks' order in the model differs between the two kitchens.
-  if (RestaurantType == Pantrovia::RestaurantType::日式)
-    _burnMatList = {m[0], m[2], m[3], m[1], fry, oven};
-  else
-    _burnMatList = {m[1], m[0], m[3], m[2], fry, oven};
+  // The desks' order in the model differs between the kitchens: the profile says which material burns first.
+  std::vector<int> order = RestaurantProfile::Of(RestaurantType).BurnDeskOrder;
+  bool valid =
+      order.size() == 4 && std::all_of(order.begin(), order.end(), [](int i) { return i >= 0 && i < 4; });
+  if (!valid) {
+    clay::LogError(
+        "烧焦顺序有误: the restaurant profile's BurnDeskOrder needs four desk indices from 0 to 3; the "
+        "desks burn in the model's order");
+    order = {0, 1, 2, 3};
+  }
+  _burnMatList = {
+      m[size_t(order[0])], m[size_t(order[1])], m[size_t(order[2])], m[size_t(order[3])], fry, oven};
 }
 
 std::shared_ptr<clay::render::Material> CookPlaceGetBurnControl::Extra(int index) const {

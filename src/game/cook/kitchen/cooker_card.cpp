@@ -31,15 +31,11 @@ std::string NameInUse(E value) {
 }  // namespace
 
 std::shared_ptr<RestaurantData> CookerScrollItemBase::Record(Pantrovia::RestaurantType type) {
-  return type == Pantrovia::RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                                 : PlayerStorageData::WesternRestaurantData();
+  return PlayerStorageData::RestaurantRecord(type);
 }
 
 void CookerScrollItemBase::Store(Pantrovia::RestaurantType type, std::shared_ptr<RestaurantData> record) {
-  if (type == Pantrovia::RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(std::move(record));
-  else
-    PlayerStorageData::SetWesternRestaurantData(std::move(record));
+  PlayerStorageData::SetRestaurantRecord(type, std::move(record));
 }
 
 Pantrovia::CookerLevel CookerScrollItemBase::LevelOf(const std::string& cookerName) {

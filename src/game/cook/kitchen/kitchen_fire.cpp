@@ -13,6 +13,7 @@
 #include "game/cook/orders/order_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 namespace Pantrovia::Cook {
 
@@ -131,14 +132,8 @@ void KitchenFire::PutOutAllFire() {
   _kitchen.IsOnFire = false;
   if (!_kitchen.IsChallenge()) {
     if (auto* drawer = _kitchen.CookerDrawer()) drawer->ShowCooker();
-    bool japanese = _kitchen.RestaurantType == Pantrovia::RestaurantType::日式;
-    if (japanese)
-      AudioPlayManager::PlayBackGround(
-          _kitchen.Clock().IsUrgent() ? AudioKeys::BGM::BGM17 : AudioKeys::BGM::BGM16,
-          _kitchen.Clock().IsUrgent() ? 0.5f : 0, _kitchen.Clock().IsUrgent() ? 0 : 0.5f);
-    else if (_kitchen.RestaurantType == Pantrovia::RestaurantType::西式)
-      AudioPlayManager::PlayBackGround(
-          _kitchen.Clock().IsUrgent() ? AudioKeys::BGM::BGM02_2 : AudioKeys::BGM::BGM02_1, 0, 0.2f);
+    const RestaurantProfile& profile = RestaurantProfile::Of(_kitchen.RestaurantType);
+    (_kitchen.Clock().IsUrgent() ? profile.KitchenUrgentMusic : profile.KitchenMusic).Play();
     if (clay::Camera* cam = KitchenCamera::Main()) {
       cam->GetTransform().SetPosition(_beforeFireCamPos);
       cam->GetTransform().SetEulerAngles(_beforeFireCamRot);

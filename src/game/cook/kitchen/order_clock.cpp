@@ -8,6 +8,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 namespace Pantrovia::Cook {
 namespace {
@@ -121,10 +122,8 @@ clay::Routine OrderClock::WaitHumanVoiceToEndAndShowRemind() {
       if (_kitchen.IsChallenge()) {
         AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM12, 0.5f, 0);
         _isChangeTuUrgentBgm = true;
-      } else if (_kitchen.RestaurantType == Pantrovia::RestaurantType::日式) {
-        AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM17, 0.5f, 0);
-      } else if (_kitchen.RestaurantType == Pantrovia::RestaurantType::西式) {
-        AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM02_2, 0, 0.2f);
+      } else {
+        RestaurantProfile::Of(_kitchen.RestaurantType).KitchenUrgentMusic.Play();
       }
       _isUrgentBgm = true;
     }

@@ -97,9 +97,8 @@ int AllOrderManager::StarLevel() const {
   if (IsChallengeKitchen()) return 0;
   using Data::StorageData::PlayerStorageData;
   auto* kitchen = CookManager::Current();
-  bool japanese = kitchen && kitchen->RestaurantType == Pantrovia::RestaurantType::日式;
-  auto record =
-      japanese ? PlayerStorageData::JapaneseRestaurantData() : PlayerStorageData::WesternRestaurantData();
+  auto record = PlayerStorageData::RestaurantRecord(kitchen ? kitchen->RestaurantType
+                                                            : Pantrovia::RestaurantType::西式);
   return record ? std::clamp(int(record->RestaurantLevel), 0, 5) : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/data/restaurant_data.h"
 #include "game/foundation/data/settlement_progress_type.h"
 #include "game/foundation/food/food_item.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 namespace Pantrovia {
 
@@ -43,6 +44,7 @@ void RegisterFoundationDataTypes(clay::ModuleInfo& m) {
   clay::Register<FoodItem>(m, "Pantrovia.FoodItem");
   clay::Register<FoodItemScriptsObject>(m, "Pantrovia.FoodItemScriptsObject");
   clay::RegisterDataAssetType<FoodItemScriptsObject>();
+  RegisterRestaurantProfileType(m);
 
   clay::Register<Data::Restaurant::CookerInfo>(m, "Pantrovia.Data.Restaurant.CookerInfo");
   clay::Register<Data::Restaurant::DecorationItemInfo>(m, "Pantrovia.Data.Restaurant.DecorationItemInfo");

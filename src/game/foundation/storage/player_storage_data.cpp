@@ -173,6 +173,18 @@ PANTROVIA_RECORD(WesternRestaurantData, RestaurantData, westernRestaurant,
                  [] { return NewRestaurant(RestaurantType::西式, BuildingState::已解锁); })
 PANTROVIA_RECORD(JapaneseRestaurantData, RestaurantData, japaneseRestaurant,
                  [] { return NewRestaurant(RestaurantType::日式, BuildingState::未解锁); })
+
+std::shared_ptr<RestaurantData> PlayerStorageData::RestaurantRecord(RestaurantType type) {
+  return type == RestaurantType::日式 ? JapaneseRestaurantData() : WesternRestaurantData();
+}
+
+void PlayerStorageData::SetRestaurantRecord(RestaurantType type, std::shared_ptr<RestaurantData> value) {
+  if (type == RestaurantType::日式)
+    SetJapaneseRestaurantData(std::move(value));
+  else
+    SetWesternRestaurantData(std::move(value));
+}
+
 PANTROVIA_RECORD(LittleGameCharacterData, CharacterData, littleGameCharacterData,
                  [] { return std::make_shared<CharacterData>(); })
 PANTROVIA_RECORD(CollectItemDatas, Data::CollectItemDatas, collectItemDatas,

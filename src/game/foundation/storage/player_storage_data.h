@@ -32,6 +32,11 @@ class PlayerStorageData {
   static void SetWesternRestaurantData(std::shared_ptr<Data::Restaurant::RestaurantData> value);
   static std::shared_ptr<Data::Restaurant::RestaurantData> JapaneseRestaurantData();
   static void SetJapaneseRestaurantData(std::shared_ptr<Data::Restaurant::RestaurantData> value);
+  /// The record of the restaurant `type`: the Japanese record for the Japanese restaurant, the Western
+  /// one for any other (the save keeps those two).
+  static std::shared_ptr<Data::Restaurant::RestaurantData> RestaurantRecord(RestaurantType type);
+  static void SetRestaurantRecord(RestaurantType type,
+                                  std::shared_ptr<Data::Restaurant::RestaurantData> value);
   static std::shared_ptr<Data::LittleGame::LittleGameData> LittleGameData();
   static void SetLittleGameData(std::shared_ptr<Data::LittleGame::LittleGameData> value);
   /// The mini-games' opponent chef.

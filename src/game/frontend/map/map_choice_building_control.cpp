@@ -301,10 +301,7 @@ void MapChoiceBuildingControl::SetBuildingData() {
                 boost::describe::enum_to_string(BuildingState, ""), _currentCount);
   _restaurantData->BuildingState = BuildingState;
   _restaurantData->MaterialCount = _currentCount;
-  if (RestaurantType == Pantrovia::RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(_restaurantData);
-  else
-    PlayerStorageData::SetWesternRestaurantData(_restaurantData);
+  PlayerStorageData::SetRestaurantRecord(RestaurantType, _restaurantData);
 }
 
 // ---- entering ----

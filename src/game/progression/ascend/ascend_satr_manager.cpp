@@ -113,8 +113,7 @@ void AscendSatrManager::OnEnable() {
     CustomerAllOutPos = {-1.06f, -1, 0.04f};
   }
   if (RestaurantType == OwnRestaurant()) {
-    auto record = IsJapanese() ? PlayerStorageData::JapaneseRestaurantData()
-                               : PlayerStorageData::WesternRestaurantData();
+    auto record = PlayerStorageData::RestaurantRecord(RestaurantType);
     _restaurantLevel = record->RestaurantLevel;
     _isAscendStar = record->isAscendStar && int(_restaurantLevel) >= 1;
   } else if (OwnRestaurant() == RestaurantType::日式) {

@@ -28,6 +28,7 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -55,7 +56,7 @@ RestaurantPauseControl* Pause() {
 }
 
 std::string StarLabel(RestaurantType type, RestaurantLevel level) {
-  return std::string(type == RestaurantType::日式 ? "R" : "X") + "star" + std::to_string(int(level));
+  return CollectingManager::GetRestaurantLabel1(type) + "star" + std::to_string(int(level));
 }
 
 int UnlockedDesks(RestaurantLevel level) { return std::min(int(level) + 1, kDeskCount); }
@@ -133,8 +134,7 @@ void RestaurantManager::Start() {
 }
 
 void RestaurantManager::InitData() {
-  RestaurantData = RestaurantType == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                                          : PlayerStorageData::WesternRestaurantData();
+  RestaurantData = PlayerStorageData::RestaurantRecord(RestaurantType);
   auto guide = PlayerStorageData::RestaurantProgressGuidData();
   if (guide->GuidStep == RestaurantGuidStep::第一天引导) RestaurantData->CookerData.SetResetGuidState();
   RestaurantLevel = RestaurantData->RestaurantLevel;
@@ -187,8 +187,9 @@ void RestaurantManager::InitRestaurant() {
     if (CharacterControl) {
       CharacterControl->Init(std::make_shared<Data::Character::CharacterData>(*look), false);
       if (CharacterPosControl) PlaceChef(CharacterPosControl->OutPoint.Get());
-      if (RestaurantType == RestaurantType::日式 && look->Sex == Sex::女 && chef->ChildCount() > 0)
-        chef->Child(0).GetTransform().SetLocalPosition({0, -0.005f, 0});
+      float drop = RestaurantProfile::Of(RestaurantType).GirlChefBodyDrop;
+      if (drop != 0 && look->Sex == Sex::女 && chef->ChildCount() > 0)
+        chef->Child(0).GetTransform().SetLocalPosition({0, -drop, 0});
     }
   }
 
@@ -512,10 +513,7 @@ void RestaurantManager::SaveData(bool isAddStar) {
     RestaurantData->AddStar();
     RestaurantLevel = RestaurantData->RestaurantLevel;
   }
-  if (RestaurantType == RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(RestaurantData);
-  else
-    PlayerStorageData::SetWesternRestaurantData(RestaurantData);
+  PlayerStorageData::SetRestaurantRecord(RestaurantType, RestaurantData);
 }
 
 void RestaurantManager::InitCookerData() {
@@ -727,8 +725,7 @@ void RegisterRestaurantReadAhead() {
     clay::SceneManager::ReadAheadByCode(scene, "the waiter", [type] {
       std::vector<std::shared_ptr<void>> read;
       ReadWithNamed(ResourcesLoader::LoadWaiterTemplate(type), read);
-      auto record = type == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                                 : PlayerStorageData::WesternRestaurantData();
+      auto record = PlayerStorageData::RestaurantRecord(type);
       if (!record) return read;
       // Dressed as the set-up dresses the waiter: for the stars before a rise still to be shown.
       RestaurantLevel level = record->RestaurantLevel;
@@ -739,8 +736,7 @@ void RegisterRestaurantReadAhead() {
     clay::SceneManager::ReadAheadByCode(scene, "the package's guests",
                                         [] { return OrderCustomerManager::ReadPackageCustomers(); });
     clay::SceneManager::ReadAheadByCode(scene, "the room", [type] {
-      auto record = type == RestaurantType::日式 ? PlayerStorageData::JapaneseRestaurantData()
-                                                 : PlayerStorageData::WesternRestaurantData();
+      auto record = PlayerStorageData::RestaurantRecord(type);
       if (!record) return std::vector<std::shared_ptr<void>>{};
       auto read = DecorateManager::ReadRoom(type, record->DecorateData);
       // The medal of the stars won hangs on the wall.

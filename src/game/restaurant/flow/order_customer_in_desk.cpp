@@ -13,6 +13,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/order_customer_control.h"
@@ -274,7 +275,7 @@ clay::Routine OrderCustomerInDesk::Round() {
       c->ShowHeadAngry(1);
       c->ShowEffect(ThinkFaceState::生气, true);
     }
-  co_await clay::Delay(TypeOfDay() == RestaurantType::日式 ? 1.7f : 1.1f);
+  co_await clay::Delay(RestaurantProfile::Of(TypeOfDay()).DishSetDownSeconds);
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13018);
   SetDishesDown(dishes);
 
@@ -753,7 +754,7 @@ void OrderCustomerInDesk::LastGroupExit() {
   OrderCustomerManager* flow = Flow();
   OnSetAllCustomerLeaveByForce(true, false);
   if (!flow) return;
-  glm::vec3 offset = TypeOfDay() == RestaurantType::日式 ? glm::vec3(0, 0, 0.4f) : glm::vec3(0.5f, 0, 0);
+  glm::vec3 offset = RestaurantProfile::Of(TypeOfDay()).LastGroupExitStep;
   clay::LogInfo("最后一桌客人数量！！{}", CurrentCustomerLists.size());
   glm::vec3 out = flow->CustomerEndOutPoint ? flow->CustomerEndOutPoint->Position() : glm::vec3(0);
   glm::vec3 to = flow->CustomerEndDesPoint ? flow->CustomerEndDesPoint->Position() : glm::vec3(0);

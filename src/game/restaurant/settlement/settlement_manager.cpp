@@ -20,6 +20,7 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "game/foundation/util/utility.h"
@@ -118,9 +119,7 @@ void SettlementManager::StartSettlement(bool isForceEnd) {
   } else {
     ShowUI();
   }
-  _endCameraMoveDeltaZ = _restaurantType == RestaurantType::西式   ? -.15f
-                         : _restaurantType == RestaurantType::日式 ? -.29f
-                                                                   : 0.f;
+  _endCameraMoveDeltaZ = RestaurantProfile::Of(_restaurantType).SettlementCameraPushZ;
 }
 
 void SettlementManager::ShowUI() { StartCoroutine(Presentation(), "Presentation"); }
@@ -413,10 +412,7 @@ void SettlementManager::ChangeScene(bool isAscend) {
   CollectingManager::SendLevelEvent(_restaurantType, level,
                                     PlayerStorageData::LittleGameData()->TempCharacterLevel,
                                     isAscend ? LevelStatus::完成 : LevelStatus::失败, duration);
-  if (_restaurantType == RestaurantType::西式)
-    _leftFor = ProjectSceneNames::西式餐厅外景;
-  else if (_restaurantType == RestaurantType::日式)
-    _leftFor = ProjectSceneNames::日式餐厅外景;
+  _leftFor = RestaurantProfile::Of(_restaurantType).OutsideScene;
   if (!_leftFor.empty()) SceneLoadingManager::LoadScene(_leftFor);
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia {
@@ -19,20 +20,6 @@ constexpr const char* kCloseBook = AudioKeys::Effect::CTXS20098;
 constexpr const char* kToPickUp = AudioKeys::Effect::CTXS13016;
 constexpr const char* kPickUp = AudioKeys::Effect::CTXS13017;
 constexpr float kTurnSeconds = .3f;
-
-const char* StartOrderSound(RestaurantType t) {
-  if (t == RestaurantType::西式) return AudioKeys::Effect::CTXS20100;
-  if (t == RestaurantType::日式) return AudioKeys::Effect::CTXS20096;
-  return nullptr;
-}
-const char* WriteOrderSound(RestaurantType t) {
-  if (t == RestaurantType::西式) return AudioKeys::Effect::CTXS20101;
-  if (t == RestaurantType::日式) return AudioKeys::Effect::CTXS20097;
-  return nullptr;
-}
-const char* ChangeSuitSound(RestaurantType t) {
-  return t == RestaurantType::西式 ? AudioKeys::Effect::CTXS20099 : AudioKeys::Effect::CTXS20095;
-}
 
 void Fire(clay::Animator* a, const char* trigger) {
   if (a) a->SetTrigger(trigger);
@@ -102,7 +89,8 @@ void OrderWaiterControl::OnStartOrder(glm::vec3 pos) {
 }
 
 void OrderWaiterControl::PlayOrderMenu() {
-  if (const char* s = StartOrderSound(resType)) AudioPlayManager::PlayEffectSound(s);
+  if (const char* s = RestaurantProfile::EffectKey(RestaurantProfile::Of(resType).WaiterStartOrderSound))
+    AudioPlayManager::PlayEffectSound(s);
   if (CurrentAnimator) CurrentAnimator->PlayOrderMenu();
   Fire(BookAnimator.Get(), "点单");
 }
@@ -110,11 +98,12 @@ void OrderWaiterControl::PlayOrderMenu() {
 void OrderWaiterControl::PlayNoteOrder() {
   if (CurrentAnimator) CurrentAnimator->PlayNoteOrder();
   Fire(BookAnimator.Get(), "记录点单");
-  if (const char* s = WriteOrderSound(resType)) AudioPlayManager::PlayEffectSound(s);
+  if (const char* s = RestaurantProfile::EffectKey(RestaurantProfile::Of(resType).WaiterWriteOrderSound))
+    AudioPlayManager::PlayEffectSound(s);
 }
 
 void OrderWaiterControl::PlayCompleteOrderMenu() {
-  float wait = resType == RestaurantType::西式 ? 4.f : 2.8f;
+  float wait = RestaurantProfile::Of(resType).WaiterOrderSeconds;
   clay::DelayedCall(this, wait, [this] {
     AudioPlayManager::StopLoopEffectSound(kOrderLoop);
     if (CurrentAnimator) CurrentAnimator->PlayCompleteOrderMenu();
@@ -234,7 +223,8 @@ void OrderWaiterControl::PlaySorrySpeak() {
 }
 
 void OrderWaiterControl::PlayChangeSuit() {
-  AudioPlayManager::PlayEffectSound(ChangeSuitSound(resType));
+  if (const char* s = RestaurantProfile::EffectKey(RestaurantProfile::Of(resType).WaiterChangeSuitSound))
+    AudioPlayManager::PlayEffectSound(s);
   if (ChangeEffect) ChangeEffect->SetActive(true);
   if (CurrentAnimator) CurrentAnimator->PlayChangeSuit();
 }

@@ -1,0 +1,28 @@
+-- The Japanese inn's profile, ready for its scenes: what its day, kitchen and dining room do differently
+-- from another restaurant's. Sounds are clip names of content/sound/keys.lua.
+local T = require "kit.template"
+
+return T.data("Pantrovia.RestaurantProfile", {
+  Type = "日式",
+  OutsideScene = "日式餐厅外景",
+  -- The kitchen: a sake jug at the drink station; the inn's tune fades in, its hurried one fades out.
+  DrinkMachine = "清酒壶",
+  KitchenMusic = { Clip = "bgm16", FadeIn = 0, FadeOut = .5 },
+  KitchenUrgentMusic = { Clip = "bgm17", FadeIn = .5, FadeOut = 0 },
+  BurnDeskOrder = { 0, 2, 3, 1 },
+  -- The dining room: guests kneel at low tables, so the dishes come down more slowly and the last group
+  -- files out one behind the other.
+  DishSetDownSeconds = 1.7,
+  LastGroupExitStep = { 0, 0, .4 },
+  WaiterStartOrderSound = "ctxs20096",
+  WaiterWriteOrderSound = "ctxs20097",
+  WaiterChangeSuitSound = "ctxs20095",
+  WaiterOrderSeconds = 2.8,
+  ChairClothAt = { 0, .1, 0 },
+  OrnamentSlotCount = 40,
+  OrnamentRows = { { 0, 14 }, { 15, 26 }, { 27, 39 } },
+  OrnamentCorners = { { 24, 23, 28 }, { 28, 27, 24 }, { 29, 24, 30 } },
+  -- The kimono sits lower on the girl chef.
+  GirlChefBodyDrop = .005,
+  SettlementCameraPushZ = -.29,
+})

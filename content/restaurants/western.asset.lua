@@ -1,0 +1,27 @@
+-- The Western restaurant's profile: what its day, kitchen and dining room do differently from another
+-- restaurant's. Sounds are clip names of content/sound/keys.lua.
+local T = require "kit.template"
+
+return T.data("Pantrovia.RestaurantProfile", {
+  Type = "西式",
+  OutsideScene = "西式餐厅外景白天",
+  -- The kitchen: a cola machine at the drink station, the diner's tune and its hurried second half.
+  DrinkMachine = "可乐机",
+  KitchenMusic = { Clip = "bgm02_1", FadeIn = 0, FadeOut = .2 },
+  KitchenUrgentMusic = { Clip = "bgm02_2", FadeIn = 0, FadeOut = .2 },
+  BurnDeskOrder = { 1, 0, 3, 2 },
+  -- The dining room.
+  DishSetDownSeconds = 1.1,
+  LastGroupExitStep = { .5, 0, 0 },
+  WaiterStartOrderSound = "ctxs20100",
+  WaiterWriteOrderSound = "ctxs20101",
+  WaiterChangeSuitSound = "ctxs20099",
+  WaiterOrderSeconds = 4,
+  ChairClothAt = { -.07, .1, 0 },
+  -- Ornament slots: three rows along the walls, and three slots linked round a corner.
+  OrnamentSlotCount = 41,
+  OrnamentRows = { { 0, 13 }, { 14, 27 }, { 28, 40 } },
+  OrnamentCorners = { { 25, 24, 30 }, { 29, 28, 25 }, { 30, 25, 31 } },
+  GirlChefBodyDrop = 0,
+  SettlementCameraPushZ = -.15,
+})

@@ -1,0 +1,85 @@
+#pragma once
+// What differs between the restaurants, as data: one profile per restaurant, written in content
+// ("restaurants/western", "restaurants/japanese") and read here. Code asks the profile of the restaurant it
+// serves instead of testing which restaurant that is, so a new restaurant is a new profile.
+#include <boost/describe.hpp>
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/data/restaurant_type.h"
+
+namespace clay {
+struct ModuleInfo;
+}
+
+namespace Pantrovia {
+
+/// A tune and how it comes in: its clip in the BGM bundle ("bgm16") and its fades in seconds.
+struct ProfileMusic {
+  std::string Clip;
+  float FadeIn = 0;
+  float FadeOut = 0;
+
+  /// The tune's sound key, or null (reported) when the clip is not among the keys.
+  const char* Key() const;
+  /// Plays it as the background tune with its fades; an empty clip plays nothing.
+  void Play() const;
+};
+BOOST_DESCRIBE_STRUCT(ProfileMusic, (), (Clip, FadeIn, FadeOut))
+
+struct RestaurantProfile {
+  RestaurantType Type = RestaurantType::西式;
+  /// The scene the restaurant's day leaves for after its settlement.
+  std::string OutsideScene;
+
+  // ---- the kitchen ----
+  /// The cooker the kitchen's drink station holds when the record has a drink machine.
+  std::string DrinkMachine;
+  /// The kitchen's tune while an order is cooked, and the one once the order runs late.
+  ProfileMusic KitchenMusic, KitchenUrgentMusic;
+  /// The first four burn materials of the kitchen model's desks, as indices into its desk materials:
+  /// the desks' order in the model differs between the kitchens.
+  std::vector<int> BurnDeskOrder;
+
+  // ---- the dining room ----
+  /// Seconds from the serving fade to the dishes on the table.
+  float DishSetDownSeconds = 0;
+  /// Each guest of the day's last group steps this far from the one before on the way out.
+  glm::vec3 LastGroupExitStep{0};
+  /// The waiter's notepad: opening it, writing the order, and the change of outfit at a new star.
+  std::string WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound;
+  /// Seconds the waiter writes before closing the notepad.
+  float WaiterOrderSeconds = 0;
+  /// Where a chair's cloth sits on its chair.
+  glm::vec3 ChairClothAt{0};
+  /// The room's ornament slots: how many its template has, its rows along the walls ({left end, right
+  /// end}) and the slots linked round a corner instead ({slot, left neighbour, right neighbour}).
+  int OrnamentSlotCount = 0;
+  std::vector<std::vector<int>> OrnamentRows, OrnamentCorners;
+  /// The girl chef's body is lowered this far inside her outfit (0: left as the template has it).
+  float GirlChefBodyDrop = 0;
+  /// How far the settlement's last camera move pushes in along z.
+  float SettlementCameraPushZ = 0;
+
+  /// The profile of `type`, read once from content. A restaurant without one (those with no scenes) gets
+  /// an empty profile, reported once.
+  static const RestaurantProfile& Of(RestaurantType type);
+  /// Its asset path, "restaurants/western" for the Western restaurant; empty for one without a profile.
+  static std::string PathOf(RestaurantType type);
+  /// The key of the effect clip `clip` ("ctxs20100"), or null when `clip` is empty or, reported, not a key.
+  static const char* EffectKey(const std::string& clip);
+  /// Forgets the profiles read, so the next call reads content again (tests change content).
+  static void Forget();
+};
+BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
+                      (Type, OutsideScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic, BurnDeskOrder,
+                       DishSetDownSeconds, LastGroupExitStep, WaiterStartOrderSound, WaiterWriteOrderSound,
+                       WaiterChangeSuitSound, WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount,
+                       OrnamentRows, OrnamentCorners, GirlChefBodyDrop, SettlementCameraPushZ))
+
+/// Makes the profile a data asset type of `m`.
+void RegisterRestaurantProfileType(clay::ModuleInfo& m);
+
+}  // namespace Pantrovia
