@@ -20,6 +20,7 @@
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 /// A step that only counts what the contract tells it.
 class TestStep : public Pantrovia::Cook::CookStepControlBase {
@@ -102,6 +103,7 @@ class KitchenTest : public BarTest {
   void TearDown() override {
     BarTest::TearDown();
     clay::Resources::Reset();
+    Pantrovia::RestaurantProfile::Forget();
     clay::Physics::Reset();
     std::filesystem::remove_all(_root);
   }
@@ -139,6 +141,11 @@ class KitchenTest : public BarTest {
     Frames(1);
     Write("DataAssets/进度条配置.asset", R"({"type": "Pantrovia.Cook.CookProgressBarData", "fields": {
       "ProgressBarDataList": [{"ID": "C01", "ColorType": "红黄绿", "Time": 10}]}})");
+    // The restaurant's profile: the kitchen's drink station takes its drink machine.
+    Pantrovia::RestaurantProfile::Forget();
+    Pantrovia::RegisterRestaurantProfileType(clay::TypeRegistry::Module("app-main"));
+    Write("restaurants/western.asset", R"({"type": "Pantrovia.RestaurantProfile", "fields": {
+      "Type": "西式", "DrinkMachine": "可乐机"}})");
     clay::Object* step = clay::Object::Create("切番茄");
     step->AddComponent<TestStep>();
     Write("做菜/步骤/西式/切番茄.tpl", clay::WriteTemplate(*step));

@@ -1,0 +1,79 @@
+// Each restaurant's profile as the bake wrote it: it is its own restaurant's, and everything it names is
+// a sound key, a scene or a layout the room can take.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "driven_scene.h"
+#include "engine/assets/template_io.h"
+#include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/rules/restaurant_profile.h"
+#include "host/runtime.h"
+
+namespace {
+
+using Pantrovia::RestaurantProfile;
+using Pantrovia::RestaurantType;
+
+std::shared_ptr<RestaurantProfile> ReadProfile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::static_pointer_cast<RestaurantProfile>(clay::ReadDataAsset(text, file.string()).ptr);
+}
+
+}  // namespace
+
+TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas) {
+  std::filesystem::path content = DrivenGame::BakedContent("kitchen/kitchen.scene");
+  ASSERT_FALSE(content.empty()) << "no baked content: build and bake with scripts/build release first";
+  Pantrovia::Host::RegisterAllTypes();
+  struct Case {
+    RestaurantType type;
+    const char* outside;
+    bool drinkBaked;  // the inn's cookers come with its own content
+  };
+  for (auto c : {Case{RestaurantType::西式, Pantrovia::ProjectSceneNames::西式餐厅外景, true},
+                 Case{RestaurantType::日式, Pantrovia::ProjectSceneNames::日式餐厅外景, false}}) {
+    std::filesystem::path file = content / (RestaurantProfile::PathOf(c.type) + ".asset");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    auto p = ReadProfile(file);
+    ASSERT_TRUE(p) << file;
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(p->Type, c.type) << "a profile is read for the restaurant it says it is";
+    EXPECT_EQ(p->OutsideScene, c.outside);
+    for (const std::string* sound :
+         {&p->WaiterStartOrderSound, &p->WaiterWriteOrderSound, &p->WaiterChangeSuitSound})
+      EXPECT_TRUE(RestaurantProfile::EffectKey(*sound)) << "'" << *sound << "' is a sound key";
+    EXPECT_TRUE(p->KitchenMusic.Key()) << p->KitchenMusic.Clip;
+    EXPECT_TRUE(p->KitchenUrgentMusic.Key()) << p->KitchenUrgentMusic.Clip;
+    EXPECT_GT(p->DishSetDownSeconds, 0);
+    EXPECT_GT(p->WaiterOrderSeconds, 0);
+    ASSERT_FALSE(p->DrinkMachine.empty());
+    if (c.drinkBaked) {
+      EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
+    }
+
+    std::vector<int> order = p->BurnDeskOrder;
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3})) << "each of the four desks burns once";
+
+    // The rows take every ornament slot once, left end before right end; corners link slots there are.
+    std::multiset<int> taken;
+    for (auto& row : p->OrnamentRows) {
+      ASSERT_EQ(row.size(), 2u);
+      EXPECT_LE(row[0], row[1]);
+      for (int i = row[0]; i <= row[1]; ++i) taken.insert(i);
+    }
+    EXPECT_EQ(int(taken.size()), p->OrnamentSlotCount);
+    for (int i = 0; i < p->OrnamentSlotCount; ++i) EXPECT_EQ(taken.count(i), 1u) << "slot " << i;
+    for (auto& corner : p->OrnamentCorners) {
+      ASSERT_EQ(corner.size(), 3u);
+      for (int i : corner) EXPECT_TRUE(i >= 0 && i < p->OrnamentSlotCount) << "corner slot " << i;
+    }
+  }
+}
