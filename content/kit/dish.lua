@@ -10,6 +10,11 @@
 -- A step is its name (which names its template), the base of its bar id and its cook type. Cut steps use
 -- the vertical bar, heat and drink steps the dial, unless `bar` says otherwise. `time` is the reference
 -- time with a grade-B cooker; grade A is a fifth quicker, grade C a quarter slower.
+--
+-- A restaurant's catalogue lists its dishes by name and grade; each row's id, sale price, main cook type
+-- and container are read from the dish's recipe in `folder`, so they are written once:
+--
+--   return D.catalogue("DataAssets.西式菜品", { { "汉堡薯条", "FREE" }, { "三明治", "C" } })
 local T = require "kit.template"
 local D = {}
 
@@ -50,6 +55,25 @@ function D.dish(d)
     BLevelDuraiton = total.BLevelDuraiton, CLevelDuraiton = total.CLevelDuraiton,
     StepList = steps, AllCookTypeList = types,
   })
+end
+
+-- A grade: what putting the dish on the day's menu costs, and how many hands its card shows.
+local grades = { FREE = { 0, 1 }, C = { 5, 1 }, B = { 10, 2 }, A = { 15, 3 } }
+
+function D.catalogue(folder, rows)
+  local items = {}
+  for _, r in ipairs(rows) do
+    local name, grade = r[1], r[2]
+    assert(type(name) == "string", "a catalogue row is a dish's name and its grade")
+    local g = grades[grade]
+    assert(g, "the grade of " .. name .. " is one of FREE C B A, not " .. tostring(grade))
+    local recipe = require(folder .. "." .. name).fields
+    assert(recipe and recipe.DishName == name, "the recipe " .. folder .. "." .. name .. " is not the dish " .. name)
+    items[#items + 1] = { ItemName = name, ItemID = recipe.ID, MainCookType = recipe.MainCookType,
+                          ContainerType = recipe.DishContainerType, ItemLevel = grade, ItemOriPrice = g[1],
+                          ItemHnadNum = g[2], ItemSailPrice = recipe.Price }
+  end
+  return T.data("Pantrovia.FoodItemScriptsObject", { Items = items })
 end
 
 return D

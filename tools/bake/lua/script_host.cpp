@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "lua/bindings.h"
@@ -166,7 +168,10 @@ void ScriptHost::CountInstructions(lua_State* L, lua_Debug*) {
 
 std::string ScriptHost::LoadFile(const std::filesystem::path& path) { return ReadFile(path); }
 
-// require "kit.food" reads <content>/kit/food.lua, or <content>/kit/food/init.lua; "bake" is native.
+// require "kit.food" reads <content>/kit/food.lua, or <content>/kit/food/init.lua; "bake" is native. A data
+// asset's script is required by its asset path and gives the data it describes: require
+// "DataAssets.西式菜品.三明治" reads <content>/DataAssets/西式菜品/三明治.asset.lua, so a catalogue reads its
+// rows from the recipes instead of writing them again.
 int ScriptHost::Require(lua_State* L) {
   std::string name = read::String(L, 1, "the module name");
   lua_getfield(L, LUA_REGISTRYINDEX, kLoadedKey);
@@ -183,12 +188,16 @@ int ScriptHost::Require(lua_State* L) {
   ScriptHost& host = HostOf(L);
   std::string relative = name;
   for (char& c : relative) c = c == '.' ? '/' : c;
-  std::filesystem::path path = host._root / (relative + ".lua");
-  if (!std::filesystem::exists(path)) path = host._root / relative / "init.lua";
-  if (!std::filesystem::exists(path)) {
-    throw ContentError(fmt::format("no module '{}': looked for {} and {}", name,
-                                   (host._root / (relative + ".lua")).string(), path.string()));
+  const std::filesystem::path candidates[] = {host._root / (relative + ".lua"),
+                                              host._root / relative / "init.lua",
+                                              host._root / (relative + ".asset.lua")};
+  auto found = std::find_if(std::begin(candidates), std::end(candidates),
+                            [](const std::filesystem::path& p) { return std::filesystem::exists(p); });
+  if (found == std::end(candidates)) {
+    throw ContentError(fmt::format("no module '{}': looked for {}, {} and {}", name, candidates[0].string(),
+                                   candidates[1].string(), candidates[2].string()));
   }
+  const std::filesystem::path& path = *found;
   std::string text = host.LoadFile(path);
   host._required.push_back({path, text});
   // Mark it as loading, so a cycle fails clearly instead of recursing.
