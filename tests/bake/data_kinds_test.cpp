@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
 #include "commands.h"
 #include "content_fixture.h"
 #include "engine/assets/template_io.h"
@@ -44,6 +45,53 @@ TEST_F(DataKinds, AGoodTemplateAndSceneBakeAndReadBack) {
   EXPECT_EQ(t->Name(), "Lamp");
   EXPECT_NE(t->FindChild("Bulb"), nullptr);
   EXPECT_NE(Read(Out() / "things/room.scene").find("\"Room\""), std::string::npos);
+}
+
+TEST_F(DataKinds, ACatalogueRowIsItsRecipesAndFollowsTheRecipeWhenItChanges) {
+  auto recipe = [&](int price) {
+    Write(
+        "menu/dishes/Toast.asset.lua",
+        "local D = require 'kit.dish'\nreturn D.dish { 'Toast', id = 'T1', price = " + std::to_string(price) +
+            ", main = '铁板', container = '碗',\n  D.step { '切番茄', 'C01', '切' } }\n");
+  };
+  // What a dish is checked against: the bar settings and its step's template.
+  Write("DataAssets/进度条配置.asset.lua",
+        std::string(kHeader) +
+            "return T.data('Pantrovia.Cook.CookProgressBarData', { ProgressBarDataList = {\n"
+            "  { ID = 'C01', ColorType = '红黄绿', Time = 10 } } })\n");
+  Write("做菜/步骤/dishes/切番茄.tpl.lua",
+        std::string(kHeader) + "return T.template(T.object { '切番茄' })\n");
+  recipe(14);
+  Write("menu/catalogue.asset.lua",
+        "local D = require 'kit.dish'\nreturn D.catalogue('menu.dishes', { { 'Toast', 'B' } })\n");
+  auto row = [&] {
+    auto j = nlohmann::json::parse(Read(Out() / "menu/catalogue.asset"));
+    return j["fields"]["Items"].at(0);
+  };
+  auto r = Bake();
+  ASSERT_EQ(r.Failed(), 0) << r.jobs[0].error << r.jobs[1].error;
+  auto first = row();
+  EXPECT_EQ(first["ItemID"], "T1");
+  EXPECT_EQ(first["ItemSailPrice"], 14);
+  EXPECT_EQ(first["MainCookType"], "铁板");
+  EXPECT_EQ(first["ContainerType"], "碗");
+  EXPECT_EQ(first["ItemOriPrice"], 10) << "the grade gives what the menu card costs";
+  EXPECT_EQ(first["ItemHnadNum"], 2);
+
+  recipe(18);
+  r = Bake();
+  ASSERT_EQ(r.Failed(), 0);
+  EXPECT_EQ(row()["ItemSailPrice"], 18) << "the catalogue is baked again when a recipe it reads changes";
+
+  Write("menu/catalogue.asset.lua",
+        "local D = require 'kit.dish'\nreturn D.catalogue('menu.dishes', { { 'Toast', 'B' }, { 'Jam', 'C' } "
+        "})\n");
+  r = Bake();
+  const JobResult* bad = Job(r, "menu/catalogue.asset.lua");
+  ASSERT_TRUE(bad);
+  EXPECT_NE(bad->error.find("no module 'menu.dishes.Jam'"), std::string::npos) << bad->error;
+  EXPECT_NE(bad->error.find("menu/catalogue.asset.lua"), std::string::npos)
+      << "names the catalogue: " << bad->error;
 }
 
 TEST_F(DataKinds, MisspeltFieldsUnknownComponentsAndDanglingReferencesNameTheirLine) {
