@@ -25,4 +25,18 @@ return T.data("Pantrovia.RestaurantProfile", {
   -- The kimono sits lower on the girl chef.
   GirlChefBodyDrop = .005,
   SettlementCameraPushZ = -.29,
+  SendGuestsMaskAt = { 23.04, 2.44, -21.77 },
+  SendGuestsMaskScale = { 97.03098, 41.56735, -41.56735 },
+  -- A fire: the firemen come in over the cut floor.
+  FireBarYZ = { .319, 1.845 },
+  FireChefSpot = { .187, .014, 3.203 },
+  FireCrewPose = "日式",
+  FireCrewSeatAt = { -.124, -.103, -3.66 },
+  FireShowsCutFloor = true,
+  FireHidesBookList = false,
+  -- The star-up: the crowd stands on the inn's street.
+  AscendMusic = "bgm21",
+  AscendStarSounds = { "ctxs21009", "ctxs21010", "ctxs21011", "ctxs21012", "ctxs21013" },
+  AscendCrowdIn = { -1.06, 1.09, .04 },
+  AscendCrowdOut = { -1.06, -1, .04 },
 })

@@ -24,4 +24,18 @@ return T.data("Pantrovia.RestaurantProfile", {
   OrnamentCorners = { { 25, 24, 30 }, { 29, 28, 25 }, { 30, 25, 31 } },
   GirlChefBodyDrop = 0,
   SettlementCameraPushZ = -.15,
+  SendGuestsMaskAt = { 13.63, 1.37, -14.8 },
+  SendGuestsMaskScale = { 0, 0, 0 },
+  -- A fire: the firemen come through the dining room past the book stand, which is put away for them.
+  FireBarYZ = { .15, 2.1 },
+  FireChefSpot = { .07, -.207, 3.26 },
+  FireCrewPose = "西式",
+  FireCrewSeatAt = { .41, -.35, -3.18 },
+  FireShowsCutFloor = false,
+  FireHidesBookList = true,
+  -- The star-up.
+  AscendMusic = "bgm22",
+  AscendStarSounds = { "ctxs21004", "ctxs21005", "ctxs21006", "ctxs21007", "ctxs21008" },
+  AscendCrowdIn = { 0, 0, 0 },
+  AscendCrowdOut = { 0, -2, 0 },
 })

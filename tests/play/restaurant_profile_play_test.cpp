@@ -51,6 +51,11 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
       EXPECT_TRUE(RestaurantProfile::EffectKey(*sound)) << "'" << *sound << "' is a sound key";
     EXPECT_TRUE(p->KitchenMusic.Key()) << p->KitchenMusic.Clip;
     EXPECT_TRUE(p->KitchenUrgentMusic.Key()) << p->KitchenUrgentMusic.Clip;
+    EXPECT_TRUE(RestaurantProfile::MusicKey(p->AscendMusic)) << p->AscendMusic;
+    ASSERT_EQ(p->AscendStarSounds.size(), 5u) << "a sound for each star, one to five";
+    for (const std::string& sound : p->AscendStarSounds)
+      EXPECT_TRUE(RestaurantProfile::EffectKey(sound)) << "'" << sound << "' is a sound key";
+    EXPECT_FALSE(p->FireCrewPose.empty()) << "the firemen stand in a pose of their own";
     EXPECT_GT(p->DishSetDownSeconds, 0);
     EXPECT_GT(p->WaiterOrderSeconds, 0);
     ASSERT_FALSE(p->DrinkMachine.empty());

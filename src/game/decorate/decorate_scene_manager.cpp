@@ -7,6 +7,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/flow/order_customer_manager.h"
 
@@ -39,12 +40,9 @@ void DecorateSceneManager::HideCutFloorMeshrender() {
 void DecorateSceneManager::SetBlurrymaskInSendCustomer() {
   if (!BlurryMask) return;
   auto& t = BlurryMask->GetTransform();
-  if (RestaurantType == RestaurantType::西式) {
-    t.SetLocalPosition({13.63f, 1.37f, -14.8f});
-  } else if (RestaurantType == RestaurantType::日式) {
-    t.SetLocalPosition({23.04f, 2.44f, -21.77f});
-    t.SetLocalScale({97.03098f, 41.56735f, -41.56735f});
-  }
+  const RestaurantProfile& profile = RestaurantProfile::Of(RestaurantType);
+  t.SetLocalPosition(profile.SendGuestsMaskAt);
+  if (profile.SendGuestsMaskScale != glm::vec3(0)) t.SetLocalScale(profile.SendGuestsMaskScale);
 }
 
 void DecorateSceneManager::ResetBluurMaskAfterSendCustomer() {

@@ -23,6 +23,7 @@
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/position/object_position.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/ui/common_ui_button_base.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
@@ -57,9 +58,10 @@ glm::vec3 KitchenOrigin() {
   return kitchen ? kitchen->GetObject().GetTransform().Position() : glm::vec3(0, 0, kKitchenFrontZ);
 }
 
-bool IsJapanese() {
+/// The profile of the restaurant whose kitchen burns (the Western one outside a restaurant day).
+const RestaurantProfile& Profile() {
   auto* restaurant = RestaurantManager::Instance();
-  return restaurant && restaurant->RestaurantType == RestaurantType::日式;
+  return RestaurantProfile::Of(restaurant ? restaurant->RestaurantType : RestaurantType::西式);
 }
 
 Character::CharacterControl* Chef() {
@@ -361,8 +363,8 @@ void FireControl::InitFireBar(bool isFirst) {
   auto* bar = made ? made->GetComponent<FireProgressBar>() : nullptr;
   if (!bar) return;
   glm::vec3 p = made->GetTransform().Position();
-  made->GetTransform().SetPosition(IsJapanese() ? glm::vec3(p.x, 0.319f, 1.845f)
-                                                : glm::vec3(p.x, 0.15f, 2.1f));
+  glm::vec2 yz = Profile().FireBarYZ;
+  made->GetTransform().SetPosition({p.x, yz.x, yz.y});
   bar->Init(_currentFire.Get(), clay::Owned(this, [this](FireProgressBar* b) { OnPutOutFire(b); }), !isFirst);
   if (auto it = FindBurning(station); it != _fireDic.end())
     it->second = bar;
@@ -483,7 +485,7 @@ void FireControl::PutOutFireCookTalk(std::function<void()> callback) {
   auto* chef = Chef();
   if (chef) {
     clay::Transform& c = chef->GetObject().GetTransform();
-    glm::vec3 spot = IsJapanese() ? glm::vec3(0.187f, 0.014f, 3.203f) : glm::vec3(0.07f, -0.207f, 3.26f);
+    glm::vec3 spot = Profile().FireChefSpot;
     glm::vec3 origin = KitchenOrigin();
     c.SetPosition({origin.x + spot.x, origin.y + kKitchenFloorY, origin.z + spot.z - kKitchenFrontZ});
     c.SetEulerAngles({0, -63.93f, 0});
@@ -543,15 +545,14 @@ clay::Routine FireControl::FireManPutOutFire() {
   auto* dressing = DecorateSceneManager::Instance();
   auto* restaurant = RestaurantManager::Instance();
   if (dressing) dressing->OnHideInDecorateDecoration();
-  bool western = !IsJapanese();
-  if (restaurant && western)
+  const RestaurantProfile& profile = Profile();
+  if (restaurant && profile.FireHidesBookList)
     for (auto& o : restaurant->HideWhenShowBookList) SetActive(o, false);
   auto* kitchen = CookManager::Current();
   clay::Object* crew = kitchen ? kitchen->FireManControlObj.Get() : nullptr;
   FireManControl* show = nullptr;
   if (crew) {
-    if (auto* poses = crew->GetComponent<ObjectPosition>())
-      poses->SetLocalInformation(western ? "西式" : "日式");
+    if (auto* poses = crew->GetComponent<ObjectPosition>()) poses->SetLocalInformation(profile.FireCrewPose);
     crew->SetActive(true);
     show = crew->GetComponent<FireManControl>();
   }
@@ -579,7 +580,7 @@ void FireControl::AfterFireMan() {
   _fireDic.clear();
   DoneRepair();
   if (auto* dressing = DecorateSceneManager::Instance()) dressing->OnShowInDecorateDecoration();
-  if (auto* restaurant = RestaurantManager::Instance(); restaurant && !IsJapanese())
+  if (auto* restaurant = RestaurantManager::Instance(); restaurant && Profile().FireHidesBookList)
     for (auto& o : restaurant->HideWhenShowBookList) SetActive(o, true);
   SetActive(BlockBoard, false);
   if (_atmosphere) clay::Object::Destroy(_atmosphere.Get());

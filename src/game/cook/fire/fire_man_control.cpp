@@ -7,6 +7,7 @@
 #include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
 namespace Pantrovia::Cook {
@@ -20,9 +21,11 @@ void SetAll(const std::vector<clay::Ref<clay::Object>>& list, bool active) {
 
 void FireManControl::Start() {
   auto* restaurant = RestaurantManager::Instance();
-  if (restaurant && restaurant->RestaurantType == RestaurantType::日式) {
-    _fixSeat1Pos = {-0.124f, -0.103f, -3.66f};
-    if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowCutFloorMeshrender();
+  if (restaurant) {
+    const RestaurantProfile& profile = RestaurantProfile::Of(restaurant->RestaurantType);
+    _fixSeat1Pos = profile.FireCrewSeatAt;
+    if (profile.FireShowsCutFloor)
+      if (auto* dressing = DecorateSceneManager::Instance()) dressing->ShowCutFloorMeshrender();
   }
   DecoratePosControl* seats = restaurant ? restaurant->DecoratePosControl.Get() : nullptr;
   if (seats && seats->GetObject().ChildCount() > 0) {

@@ -20,16 +20,7 @@ std::map<RestaurantType, std::shared_ptr<const RestaurantProfile>>& Read() {
 
 }  // namespace
 
-const char* ProfileMusic::Key() const {
-  if (Clip.empty()) return nullptr;
-  const char* key = AudioKeys::Find("BGM", Clip);
-  if (!key)
-    clay::LogError(
-        "餐厅音乐不存在: the profile's tune '{}' is not a sound key; name a clip of the BGM list in "
-        "content/sound/keys.lua",
-        Clip);
-  return key;
-}
+const char* ProfileMusic::Key() const { return RestaurantProfile::MusicKey(Clip); }
 
 const char* RestaurantProfile::EffectKey(const std::string& clip) {
   if (clip.empty()) return nullptr;
@@ -44,6 +35,17 @@ const char* RestaurantProfile::EffectKey(const std::string& clip) {
 
 void ProfileMusic::Play() const {
   if (const char* key = Key()) AudioPlayManager::PlayBackGround(key, FadeIn, FadeOut);
+}
+
+const char* RestaurantProfile::MusicKey(const std::string& clip) {
+  if (clip.empty()) return nullptr;
+  const char* key = AudioKeys::Find("BGM", clip);
+  if (!key)
+    clay::LogError(
+        "餐厅音乐不存在: the profile's tune '{}' is not a sound key; name a clip of the BGM list in "
+        "content/sound/keys.lua",
+        clip);
+  return key;
 }
 
 std::string RestaurantProfile::PathOf(RestaurantType type) {

@@ -62,6 +62,29 @@ struct RestaurantProfile {
   float GirlChefBodyDrop = 0;
   /// How far the settlement's last camera move pushes in along z.
   float SettlementCameraPushZ = 0;
+  /// Where the blurred mask behind the guests stands (and its scale, when not zero) while a group is
+  /// sent in.
+  glm::vec3 SendGuestsMaskAt{0}, SendGuestsMaskScale{0};
+
+  // ---- a fire in the kitchen ----
+  /// The height and depth of the put-out bar over the burning station.
+  glm::vec2 FireBarYZ{0};
+  /// Where the chef stands to talk after the fire, from the kitchen's front.
+  glm::vec3 FireChefSpot{0};
+  /// The firemen's pose (an `ObjectPosition` name), and where the first seat's chair stands while they
+  /// come through; the inn shows its cut floor for them.
+  std::string FireCrewPose;
+  glm::vec3 FireCrewSeatAt{0};
+  bool FireShowsCutFloor = false;
+  /// Whether the room's `HideWhenShowBookList` is hidden while the firemen are in.
+  bool FireHidesBookList = false;
+
+  // ---- the star-up ----
+  /// The ceremony's tune (a BGM clip) and the sound of each new star, one to five (effect clips).
+  std::string AscendMusic;
+  std::vector<std::string> AscendStarSounds;
+  /// Where the cheering crowd stands in and out of view.
+  glm::vec3 AscendCrowdIn{0}, AscendCrowdOut{0};
 
   /// The profile of `type`, read once from content. A restaurant without one (those with no scenes) gets
   /// an empty profile, reported once.
@@ -70,6 +93,8 @@ struct RestaurantProfile {
   static std::string PathOf(RestaurantType type);
   /// The key of the effect clip `clip` ("ctxs20100"), or null when `clip` is empty or, reported, not a key.
   static const char* EffectKey(const std::string& clip);
+  /// The key of the BGM clip `clip` ("bgm21"), or null when `clip` is empty or, reported, not a key.
+  static const char* MusicKey(const std::string& clip);
   /// Forgets the profiles read, so the next call reads content again (tests change content).
   static void Forget();
 };
@@ -77,7 +102,10 @@ BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                       (Type, OutsideScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic, BurnDeskOrder,
                        DishSetDownSeconds, LastGroupExitStep, WaiterStartOrderSound, WaiterWriteOrderSound,
                        WaiterChangeSuitSound, WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount,
-                       OrnamentRows, OrnamentCorners, GirlChefBodyDrop, SettlementCameraPushZ))
+                       OrnamentRows, OrnamentCorners, GirlChefBodyDrop, SettlementCameraPushZ,
+                       SendGuestsMaskAt, SendGuestsMaskScale, FireBarYZ, FireChefSpot, FireCrewPose,
+                       FireCrewSeatAt, FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds,
+                       AscendCrowdIn, AscendCrowdOut))
 
 /// Makes the profile a data asset type of `m`.
 void RegisterRestaurantProfileType(clay::ModuleInfo& m);

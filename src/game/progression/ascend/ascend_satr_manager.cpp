@@ -13,6 +13,7 @@
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/common/world_anchor.h"
@@ -108,10 +109,9 @@ void AscendBuildingManagerJap::HideObstacles() {
 }
 
 void AscendSatrManager::OnEnable() {
-  if (IsJapanese()) {
-    CustomerAllInPos = {-1.06f, 1.09f, 0.04f};
-    CustomerAllOutPos = {-1.06f, -1, 0.04f};
-  }
+  const RestaurantProfile& profile = RestaurantProfile::Of(RestaurantType);
+  CustomerAllInPos = profile.AscendCrowdIn;
+  CustomerAllOutPos = profile.AscendCrowdOut;
   if (RestaurantType == OwnRestaurant()) {
     auto record = PlayerStorageData::RestaurantRecord(RestaurantType);
     _restaurantLevel = record->RestaurantLevel;
@@ -160,7 +160,8 @@ void AscendSatrManager::OnJudegeIsAscendStar() {
       return;
     }
     _stage = "仪式";
-    AudioPlayManager::PlayBackGround(IsJapanese() ? AudioKeys::BGM::BGM21 : AudioKeys::BGM::BGM22);
+    if (const char* tune = RestaurantProfile::MusicKey(RestaurantProfile::Of(RestaurantType).AscendMusic))
+      AudioPlayManager::PlayBackGround(tune);
     if (CameraControl && CameraControl->MainCamera) CameraControl->MainCamera->GetObject().SetActive(true);
     if (CameraControl && CameraControl->OpenCameraAanima)
       CameraControl->OpenCameraAanima->GetObject().SetActive(false);
@@ -197,15 +198,11 @@ void AscendSatrManager::SetBuildingStateInAscendStar() {
 }
 
 void AscendSatrManager::PlayAscendEffect() {
-  static const char* const kWestern[] = {AudioKeys::Effect::CTXS21004, AudioKeys::Effect::CTXS21005,
-                                         AudioKeys::Effect::CTXS21006, AudioKeys::Effect::CTXS21007,
-                                         AudioKeys::Effect::CTXS21008};
-  static const char* const kJapanese[] = {AudioKeys::Effect::CTXS21009, AudioKeys::Effect::CTXS21010,
-                                          AudioKeys::Effect::CTXS21011, AudioKeys::Effect::CTXS21012,
-                                          AudioKeys::Effect::CTXS21013};
+  const auto& sounds = RestaurantProfile::Of(RestaurantType).AscendStarSounds;
   int level = int(_restaurantLevel);
-  if (level >= 1 && level <= 5)
-    AudioPlayManager::PlayEffectSound((IsJapanese() ? kJapanese : kWestern)[level - 1]);
+  if (level >= 1 && level <= int(sounds.size()))
+    if (const char* sound = RestaurantProfile::EffectKey(sounds[size_t(level - 1)]))
+      AudioPlayManager::PlayEffectSound(sound);
 }
 
 void AscendSatrManager::OwnMaterials(clay::MeshRenderer* renderer) {
@@ -469,7 +466,8 @@ void AscendSatrManager::ChangeToAnotherDay() {
     PlaceChef(CharacterLiePoint.Get());
     if (CharacterControl) CharacterControl->PlayLyingDownForce();
     if (_isAscendStar)
-      AudioPlayManager::StopBackGround(IsJapanese() ? AudioKeys::BGM::BGM21 : AudioKeys::BGM::BGM22, true);
+      if (const char* tune = RestaurantProfile::MusicKey(RestaurantProfile::Of(RestaurantType).AscendMusic))
+        AudioPlayManager::StopBackGround(tune, true);
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS21002);
     StartCoroutine(WaitSomeTimeToDoSomething(6,
                                              [this] {
