@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "../../engine/scene/scene_fixture.h"
 #include "../foundation/save_fixture.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/base/clock.h"
@@ -38,6 +40,7 @@ class FolkTest : public SaveFixture {
     clay::RegisterUITypes();
     clay::RegisterGraphicsTypes();
     clay::RegisterTemplateLoader();
+    clay::RegisterAnimationTypes();
     clay::Engine::Reset();
     clay::Clock::Reset();
     clay::Faults::Reset();
@@ -114,6 +117,11 @@ class FolkTest : public SaveFixture {
       c->CoinFlyEffects = {"金币/飞金币"};
       WriteObject(CoinGroup(n), group);
     }
+    // The stand-up clips a customer's wait before walking out is read from.
+    for (auto [name, length] : {std::pair{"客人2女", "1.9"}, {"客人9男", "1.133"}})
+      Write(std::string("cast/customers/clips/stand_up/") + name + ".asset",
+            std::string(R"({"type": "Clay.AnimationClip", "fields": {"name": "stand_up", "length": )") +
+                length + "}}");
     Frames(1);
   }
 

@@ -1,5 +1,8 @@
 #include "game/restaurant/customer/customer_types.h"
 
+#include "engine/anim/animation_clip.h"
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/util/utility.h"
 
@@ -24,9 +27,8 @@ const CustomerSounds kSounds[11] = {
 };
 #undef FX
 
-// The length of each customer's stand-up clip, by value.
-constexpr float kStandUp[11] = {0,      1.467f, 1.9f,   1.9f,   1.733f, 1.967f,
-                                1.767f, 1.133f, 1.133f, 2.167f, 2.067f};
+// Each customer gets down from its chair in its own clip, named after it.
+constexpr const char* kStandUpClips = "cast/customers/clips/stand_up/";
 
 // The first seat stands back 0.6, the others 0.5.
 const SeatLayout kSeats[4] = {
@@ -52,7 +54,19 @@ std::string CustomerMemberName(CustomerName name) { return Index(name) ? Utility
 
 bool IsFemaleCustomer(CustomerName name) { return CustomerMemberName(name).find("女") != std::string::npos; }
 
-float CustomerStandUpSeconds(CustomerName name) { return kStandUp[Index(name)]; }
+float CustomerStandUpSeconds(CustomerName name) {
+  if (!Index(name)) return 0;
+  std::string path = kStandUpClips + CustomerMemberName(name);
+  auto clip = clay::Resources::Load<clay::AnimationClip>(path);
+  if (!clip) {
+    clay::LogError(
+        "起身动画不存在: no stand-up clip '{}'; the customer walks off at once. Write it in "
+        "content/cast/customers/clips/stand_up",
+        path);
+    return 0;
+  }
+  return clip->length;
+}
 
 const SeatLayout* SeatLayoutOf(int seat) { return seat >= 0 && seat < 4 ? &kSeats[seat] : nullptr; }
 

@@ -42,7 +42,8 @@ std::string CustomerMemberName(CustomerName name);
 /// Whether the customer is a woman or girl ("女" in the name).
 bool IsFemaleCustomer(CustomerName name);
 
-/// Seconds the customer's stand-up clip lasts: the customer flow's wait before walking out.
+/// Seconds the customer's stand-up clip ("cast/customers/clips/stand_up/客人2女") lasts: the customer
+/// flow's wait before walking out; 0, reported, when the clip is missing.
 float CustomerStandUpSeconds(CustomerName name);
 
 /// How the bubbles face and where a standing customer goes for each seat.

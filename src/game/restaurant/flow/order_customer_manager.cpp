@@ -20,6 +20,7 @@
 #include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/customer/customer_floor.h"
+#include "game/restaurant/customer/customer_types.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/customer/order_think_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
@@ -57,16 +58,11 @@ RestaurantUIManager* Shell() {
 
 }  // namespace
 
-OrderCustomerManager::OrderCustomerManager() {
-  static const std::pair<const char*, float> kStandUp[] = {
-      {"客人1男", 1.467f}, {"客人2女", 1.9f},   {"客人4女", 1.9f},   {"客人6女", 1.733f},
-      {"客人3男", 1.967f}, {"客人5男", 1.767f}, {"客人7男", 1.133f}, {"客人9男", 1.133f},
-      {"客人8女", 2.167f}, {"客人10女", 2.067f}};
-  for (auto& [name, seconds] : kStandUp) CustomerAnimationTime[std::string(name) + "起身"] = seconds;
-}
-
 void OrderCustomerManager::Awake() {
   Singleton::Awake();
+  for (int i = int(CustomerName::客人1男); i <= int(CustomerName::客人10女); ++i)
+    CustomerAnimationTime[CustomerMemberName(CustomerName(i)) + "起身"] =
+        CustomerStandUpSeconds(CustomerName(i));
   // What the customers ask of their dining room, answered from this day.
   CustomerFloor& floor = CustomerFloor::Current();
   clay::Ref<OrderCustomerManager> self = this;

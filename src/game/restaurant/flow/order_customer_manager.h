@@ -37,6 +37,7 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   // ---- the day ----
   RestaurantLevel _currentRestaurantLevel = RestaurantLevel::零星;
   RestaurantType _currentRestaurantType = RestaurantType::西式;
+  /// Stand-up lengths by customer name and "起身" ("客人2女起身"), read from the customers' clips on waking.
   std::map<std::string, float> CustomerAnimationTime;
 
   // ---- scene anchors ----
@@ -56,7 +57,6 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   bool IsCooking = false;
   bool IsOutTimeLeave = false;
 
-  OrderCustomerManager();
   void Awake() override;
   void OnDestroy() override;
 
