@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <typeindex>
 
 #include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
+#include "engine/reflect/type_info.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/appliance/cooker_manager.h"
@@ -318,92 +321,130 @@ bool BrushSauce(Hands& h, ApplySauceControl& step) {
   return step.IsFinished() || Fail(h, step, "the brushing did not coat the food");
 }
 
-bool WorkBoard(Hands& h, BoardStepControl& step) {
+// ---- each family of steps, as a child plays it ----
+// A routine for each family of step controls, found by the step's own class or the nearest base class
+// that has one (`PlayOf`), so a new control is played as its family is unless it gets a routine of its
+// own. Each is handed a step of its family.
+
+using Play = bool (*)(Hands&, CookStepControlBase&);
+
+/// A board step waits for its food, and the first dish's lesson talks the bar through before the hand
+/// shows the first cut; after the work its bar must stand in the green.
+template <Play Work>
+bool OnBoard(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<BoardStepControl&>(s);
   h.StepUntil([&] { return step.IsFoodReady(); }, 300);
-  // The first dish's lesson talks the bar through before the hand shows the first cut.
   bool lesson = KitchenGuide::IsNeedGuide() && !KitchenGuide::IsFirstDishGuided();
   if (lesson) h.StepUntil([&] { return step.IsHintShown(); }, 60 * 40);
   h.Step(20);
-  if (auto* mix = dynamic_cast<MixStepControl*>(&step)) {
-    if (!mix->MixParent) return Fail(h, step, "no bowl");
-    Point centre = h.ScreenOf(mix->MixParent->Position());
-    int turns = mix->RoundCount + 1;
-    for (int go = 0; go < 3 && !mix->IsReady(); ++go)
-      h.Circle(centre, 70, turns, +1, [&](int turn) {
-        if (go == 0 && turn == turns / 2) h.AtMidway(step);
-      });
-    return mix->IsReady() || Fail(h, step, "the circles did not mix it");
-  }
-  if (auto* egg = dynamic_cast<BeatEggControl*>(&step)) {
-    auto shell = StepTarget(h, step, "Holder/Egg");
-    if (!shell) return Fail(h, step, "no egg to tap");
-    h.Tap(*shell);
-    if (!h.StepUntil([&] { return egg->IsReadyToStir(); }, 300)) return Fail(h, step, "the whisk never came");
-    // Round the bowl, a turn a second, until the egg is beaten.
-    h.Hold(h.ScreenOf(egg->Whisk->Position()), [&](int frame) {
-      if (frame == 120) h.AtMidway(step);
-      return frame < 600 && !egg->IsDoneStir() ? std::optional<Point>(h.WhiskAt(*egg, frame)) : std::nullopt;
+  if (!Work(h, step)) return false;
+  return WaitGreen(h, step, 60 * 20) || Fail(h, step, "worked, but its bar is not green");
+}
+
+bool PlayMix(Hands& h, CookStepControlBase& step) {
+  auto* mix = static_cast<MixStepControl*>(&step);
+  if (!mix->MixParent) return Fail(h, step, "no bowl");
+  Point centre = h.ScreenOf(mix->MixParent->Position());
+  int turns = mix->RoundCount + 1;
+  for (int go = 0; go < 3 && !mix->IsReady(); ++go)
+    h.Circle(centre, 70, turns, +1, [&](int turn) {
+      if (go == 0 && turn == turns / 2) h.AtMidway(step);
     });
-    return egg->IsDoneStir() || Fail(h, step, "the whisking did not beat it");
+  return mix->IsReady() || Fail(h, step, "the circles did not mix it");
+}
+
+bool PlayBeatEgg(Hands& h, CookStepControlBase& step) {
+  auto* egg = static_cast<BeatEggControl*>(&step);
+  auto shell = StepTarget(h, step, "Holder/Egg");
+  if (!shell) return Fail(h, step, "no egg to tap");
+  h.Tap(*shell);
+  if (!h.StepUntil([&] { return egg->IsReadyToStir(); }, 300)) return Fail(h, step, "the whisk never came");
+  // Round the bowl, a turn a second, until the egg is beaten.
+  h.Hold(h.ScreenOf(egg->Whisk->Position()), [&](int frame) {
+    if (frame == 120) h.AtMidway(step);
+    return frame < 600 && !egg->IsDoneStir() ? std::optional<Point>(h.WhiskAt(*egg, frame)) : std::nullopt;
+  });
+  return egg->IsDoneStir() || Fail(h, step, "the whisking did not beat it");
+}
+
+bool PlayBlender(Hands& h, CookStepControlBase& step) {
+  auto* blender = static_cast<StirPotatoControl*>(&step);
+  auto at = h.TargetIn(StationPath(step), step.StepName() + "(Clone)");
+  if (!at) return Fail(h, step, "no blender");
+  h.Swipe(*at, 0, 120, 60);
+  if (!blender->IsStirring()) return Fail(h, step, "the swipe did not start the blender");
+  h.Step(180);
+  h.AtMidway(step);
+  return true;
+}
+
+bool PlaySauce(Hands& h, CookStepControlBase& step) {
+  return BrushSauce(h, static_cast<ApplySauceControl&>(step));
+}
+
+bool PlaySkewer(Hands& h, CookStepControlBase& step) {
+  auto* skewer = static_cast<SkewerControl*>(&step);
+  return PlacePieces(h, *skewer, [&]() -> std::optional<glm::vec3> {
+    // A full skewer slides away and comes back empty: the next piece waits for it.
+    h.StepUntil([&] { return !skewer->IsSwitching(); }, 120);
+    if (!skewer->HitTargetColl) return std::nullopt;
+    return skewer->HitTargetColl->GetObject().GetTransform().Position();
+  });
+}
+
+bool PlaySushi(Hands& h, CookStepControlBase& step) {
+  auto* sushi = static_cast<MakeSushiControl*>(&step);
+  return PlacePieces(h, *sushi, [&]() -> std::optional<glm::vec3> {
+    for (size_t i = 0; i < sushi->LaverCollList.size(); ++i)
+      if (sushi->LaverCollList[i] && sushi->SheetLayers(int(i)) == sushi->Expected())
+        return sushi->LaverCollList[i]->GetObject().GetTransform().Position();
+    return std::nullopt;
+  });
+}
+
+bool PlayStuff(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<StuffChickenControl&>(s);
+  auto bowl = StepTarget(h, step, "Bowl"), chicken = StepTarget(h, step, "Chicken");
+  if (!bowl || !chicken) return Fail(h, step, "no bowl or chicken");
+  for (int i = 0; i < step.DragCount + 3 && !step.IsFinished(); ++i) {
+    h.Drag(*bowl, *chicken);
+    h.Step(50);
+    if (i == 2) h.AtMidway(step);
   }
-  if (auto* blender = dynamic_cast<StirPotatoControl*>(&step)) {
-    auto at = h.TargetIn(StationPath(step), step.StepName() + "(Clone)");
-    if (!at) return Fail(h, step, "no blender");
-    h.Swipe(*at, 0, 120, 60);
-    if (!blender->IsStirring()) return Fail(h, step, "the swipe did not start the blender");
-    h.Step(180);
-    h.AtMidway(step);
-    return true;
-  }
-  if (auto* sauce = dynamic_cast<ApplySauceControl*>(&step)) return BrushSauce(h, *sauce);
-  if (auto* skewer = dynamic_cast<SkewerControl*>(&step)) {
-    return PlacePieces(h, *skewer, [&]() -> std::optional<glm::vec3> {
-      // A full skewer slides away and comes back empty: the next piece waits for it.
-      h.StepUntil([&] { return !skewer->IsSwitching(); }, 120);
-      if (!skewer->HitTargetColl) return std::nullopt;
-      return skewer->HitTargetColl->GetObject().GetTransform().Position();
-    });
-  }
-  if (auto* sushi = dynamic_cast<MakeSushiControl*>(&step)) {
-    return PlacePieces(h, *sushi, [&]() -> std::optional<glm::vec3> {
-      for (size_t i = 0; i < sushi->LaverCollList.size(); ++i)
-        if (sushi->LaverCollList[i] && sushi->SheetLayers(int(i)) == sushi->Expected())
-          return sushi->LaverCollList[i]->GetObject().GetTransform().Position();
-      return std::nullopt;
-    });
-  }
-  if (auto* stuff = dynamic_cast<StuffChickenControl*>(&step)) {
-    auto bowl = StepTarget(h, step, "Bowl"), chicken = StepTarget(h, step, "Chicken");
-    if (!bowl || !chicken) return Fail(h, step, "no bowl or chicken");
-    for (int i = 0; i < stuff->DragCount + 3 && !step.IsFinished(); ++i) {
-      h.Drag(*bowl, *chicken);
-      h.Step(50);
-      if (i == 2) h.AtMidway(step);
+  return step.IsFinished() || Fail(h, step, "the drags did not fill it");
+}
+
+bool PlayFold(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<BoardStepControl&>(s);
+  auto at = StepTarget(h, step, "Touch");
+  if (!at) return Fail(h, step, "no pastry to fold");
+  const Point ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
+  for (int pastry = 0; pastry < 3 && !step.IsFinished(); ++pastry)
+    for (int i = 0; i < 4 && !step.IsFinished(); ++i) {
+      h.Swipe(*at, ways[i].first, ways[i].second, i == 3 ? 90 : 40);
+      if (pastry == 0 && i == 2) h.AtMidway(step);
     }
-    return step.IsFinished() || Fail(h, step, "the drags did not fill it");
-  }
-  if (dynamic_cast<FoldPastryControl*>(&step)) {
-    auto at = StepTarget(h, step, "Touch");
-    if (!at) return Fail(h, step, "no pastry to fold");
-    const Point ways[4] = {{120, 0}, {-120, 0}, {0, -120}, {0, 120}};
-    for (int pastry = 0; pastry < 3 && !step.IsFinished(); ++pastry)
-      for (int i = 0; i < 4 && !step.IsFinished(); ++i) {
-        h.Swipe(*at, ways[i].first, ways[i].second, i == 3 ? 90 : 40);
-        if (pastry == 0 && i == 2) h.AtMidway(step);
-      }
-    return step.IsFinished() || Fail(h, step, "the folds did not finish it");
-  }
-  if (auto* chop = dynamic_cast<ChopControl*>(&step))
-    return StrokeUntilFinished(h, step, chop->ChopCount, 0, 120);
-  if (dynamic_cast<PeelLettuceControl*>(&step))
-    return StrokeUntilFinished(h, step, PeelLettuceControl::kPeelCount, 160, 0);
-  if (dynamic_cast<CoverFlourControl*>(&step))
-    return StrokeUntilFinished(h, step, CoverFlourControl::kFlipCount, 160, 0);
-  if (auto* almonds = dynamic_cast<CrushAlmondsControl*>(&step))
-    return StrokeUntilFinished(h, step, almonds->CrushCount, 0, 120);
-  if (auto* grater = dynamic_cast<ShredControl*>(&step))
-    return StrokeUntilFinished(h, step, grater->ShredCount, 0, 120, "Block");
-  return false;
+  return step.IsFinished() || Fail(h, step, "the folds did not finish it");
+}
+
+// The stroke steps: how many strokes, which way, and where.
+bool PlayChop(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<ChopControl&>(s);
+  return StrokeUntilFinished(h, step, step.ChopCount, 0, 120);
+}
+bool PlayPeel(Hands& h, CookStepControlBase& s) {
+  return StrokeUntilFinished(h, static_cast<BoardStepControl&>(s), PeelLettuceControl::kPeelCount, 160, 0);
+}
+bool PlayCover(Hands& h, CookStepControlBase& s) {
+  return StrokeUntilFinished(h, static_cast<BoardStepControl&>(s), CoverFlourControl::kFlipCount, 160, 0);
+}
+bool PlayCrush(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<CrushAlmondsControl&>(s);
+  return StrokeUntilFinished(h, step, step.CrushCount, 0, 120);
+}
+bool PlayShred(Hands& h, CookStepControlBase& s) {
+  auto& step = static_cast<ShredControl&>(s);
+  return StrokeUntilFinished(h, step, step.ShredCount, 0, 120, "Block");
 }
 
 /// The carton or shaker is dragged over the pot and held there until it has poured all of it.
@@ -458,108 +499,97 @@ bool HoldUntilGreen(Hands& h, CookStepControlBase& step, Point at, bool stir) {
   return !working.Gone() && ScoresGreen(step);
 }
 
-bool WorkHeat(Hands& h, HeatStepControl& step) {
-  if (auto* fill = dynamic_cast<BoilWithFillingControl*>(&step))
-    if (!PourIn(h, *fill)) return false;
-  if (auto* bake = dynamic_cast<BakeControl*>(&step)) {
-    h.StepUntil([&] { return bake->IsWaitingForSwipe(); }, 180);
-    auto body = h.TargetIn(StationPath(step), "/Body");
-    if (!body) return Fail(h, step, "no oven to swipe");
-    // One swipe up slides the tray in; the door shuts and the oven bakes.
-    h.Stroke({body->first, body->second + 40}, 0, -120, 4, 2);
-    if (!h.StepUntil([&] { return bake->IsStartBaking(); }, 240))
-      return Fail(h, step, "the oven never baked");
-    auto button = h.TargetIn(StationPath(step), "/Button");
-    if (!button) return Fail(h, step, "no oven button");
-    return HoldUntilGreen(h, step, *button, false) || Fail(h, step, "the oven never reached green");
-  }
-  if (auto* choc = dynamic_cast<MilkChocolatesControl*>(&step)) {
-    auto at = StepTarget(h, step, "Touch");
-    if (!at) return Fail(h, step, "no bowl of chocolate");
-    // Holding the bowl melts it faster; stirring turns the pieces round.
-    h.Hold(*at, [&](int frame) -> std::optional<Point> {
-      if (choc->IsPointGreen() || frame > kPatience) return std::nullopt;
-      if (frame == 40) h.AtMidway(step);
-      float a = float(frame) * 0.2f;
-      return Point{at->first + int(50 * std::cos(a)), at->second + int(30 * std::sin(a))};
-    });
-    return WaitGreen(h, step) || Fail(h, step, "the chocolate never melted");
-  }
-  if (auto* rice = dynamic_cast<BoilRiceControl*>(&step))
-    if (!SeatLid(h, *rice)) return false;
-  if (dynamic_cast<BoilControl*>(&step) || dynamic_cast<BoilRedBeanPasteControl*>(&step)) {
-    h.StepUntil([&] { return step.Bar() && step.Bar()->IsShow; }, 240);  // the dial runs
-    auto soup = h.TargetIn(StationPath(step), "/Soup");
-    if (!soup) return Fail(h, step, "no pot to stir");
-    return HoldUntilGreen(h, step, *soup, true) || Fail(h, step, "the pot never reached green");
-  }
-  if (auto* fryer = dynamic_cast<DeepFryControl*>(&step)) {
-    if (!h.StepUntil([&] { return fryer->IsIngredientsReady(); }, 240))
-      return Fail(h, step, "no food in the basket");
-    auto basket = h.TargetWith(StationPath(step) + "CookerPoint/");
-    if (!basket) return Fail(h, step, "no basket");
-    // The lower half of the basket and its handle: a swipe down dips it, a swing sideways shakes it.
-    h.Stroke({basket->first, basket->second + 40}, 0, 50);
-    if (!fryer->IsDropBasket()) return Fail(h, step, "the swipe did not dip the basket");
-    h.Step(40);
-    if (auto at = h.TargetWith(StationPath(step) + "CookerPoint/"))
-      h.Stroke({at->first, at->second + 40}, 60, -10, 6);
-    h.Step(60);
-    h.AtMidway(step);
-    return WaitGreen(h, step) || Fail(h, step, "the fryer never reached green");
-  }
-  if (auto* pan = dynamic_cast<FryControl*>(&step)) {
-    if (!h.StepUntil([&] { return pan->IsJumping(); }, 240)) return Fail(h, step, "nothing jumps in the pan");
-    auto at = StepTarget(h, step, "Touch");
-    if (!at) return Fail(h, step, "no pan");
-    // A drag across the pieces tosses them.
-    for (int dy = -60; dy <= 40 && pan->Tosses() == 0; dy += 20)
-      h.Stroke({at->first - 60, at->second + dy}, 120, 4, 12);
-    h.AtMidway(step);
-    return WaitGreen(h, step) || Fail(h, step, "the pan never reached green");
-  }
-  if (auto* omelette = dynamic_cast<MakeOmeletteControl*>(&step)) {
-    if (!h.StepUntil([&] { return omelette->IsReady(); }, 300))
-      return Fail(h, step, "the egg was never poured");
-    if (auto at = StepTarget(h, step, "Touch")) h.Stroke(*at, 0, -40, 4, 12);
-    h.AtMidway(step);
-    return WaitGreen(h, step) || Fail(h, step, "the omelette never reached green");
-  }
-  return false;
+bool PlayBake(Hands& h, CookStepControlBase& step) {
+  auto* bake = static_cast<BakeControl*>(&step);
+  h.StepUntil([&] { return bake->IsWaitingForSwipe(); }, 180);
+  auto body = h.TargetIn(StationPath(step), "/Body");
+  if (!body) return Fail(h, step, "no oven to swipe");
+  // One swipe up slides the tray in; the door shuts and the oven bakes.
+  h.Stroke({body->first, body->second + 40}, 0, -120, 4, 2);
+  if (!h.StepUntil([&] { return bake->IsStartBaking(); }, 240)) return Fail(h, step, "the oven never baked");
+  auto button = h.TargetIn(StationPath(step), "/Button");
+  if (!button) return Fail(h, step, "no oven button");
+  return HoldUntilGreen(h, step, *button, false) || Fail(h, step, "the oven never reached green");
 }
 
-bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
-  if (auto* egg = dynamic_cast<IronPlateFryEggControl*>(&step)) {
-    // The egg comes shaking over the plate and cracks at a tap once it is there.
-    for (int frame = 0; frame < 300 && !egg->IsClickEgg(); frame += 10) {
-      if (auto shell = h.TargetWith(StepPath(step) + "Holder/WholeEgg")) h.Tap(*shell);
-      h.Step(6);
-    }
-    if (!egg->IsClickEgg()) return Fail(h, step, "the egg never cracked");
-  }
-  if (auto* roll = dynamic_cast<TamagoyakiControl*>(&step)) {
-    // Each layer of egg, once poured, is rolled up by a swipe up over the pan.
-    for (int layer = 0; layer < roll->RollCount && !working.Gone(); ++layer) {
-      if (!h.StepUntil([&] { return working.Gone() || roll->IsWaitingForRoll(); }, 400) || working.Gone())
-        return Fail(h, step, "no sheet of egg to roll");
-      auto pan = h.TargetIn(StepPath(step), "/RollTouch");
-      if (!pan) return Fail(h, step, "no pan to roll the egg in");
-      h.Stroke({pan->first, pan->second + 40}, 0, -100, 6, 30);
-      if (layer == 1) h.AtMidway(step);
-    }
-    if (!h.StepUntil([&] { return working.Gone() || roll->IsRolledUp(); }, 200) || working.Gone())
-      return Fail(h, step, "the omelette was never rolled");
-  }
+bool PlayChocolate(Hands& h, CookStepControlBase& step) {
+  auto* choc = static_cast<MilkChocolatesControl*>(&step);
+  auto at = StepTarget(h, step, "Touch");
+  if (!at) return Fail(h, step, "no bowl of chocolate");
+  // Holding the bowl melts it faster; stirring turns the pieces round.
+  h.Hold(*at, [&](int frame) -> std::optional<Point> {
+    if (choc->IsPointGreen() || frame > kPatience) return std::nullopt;
+    if (frame == 40) h.AtMidway(step);
+    float a = float(frame) * 0.2f;
+    return Point{at->first + int(50 * std::cos(a)), at->second + int(30 * std::sin(a))};
+  });
+  return WaitGreen(h, step) || Fail(h, step, "the chocolate never melted");
+}
+
+bool PlayBoil(Hands& h, CookStepControlBase& step) {
+  h.StepUntil([&] { return step.Bar() && step.Bar()->IsShow; }, 240);  // the dial runs
+  auto soup = h.TargetIn(StationPath(step), "/Soup");
+  if (!soup) return Fail(h, step, "no pot to stir");
+  return HoldUntilGreen(h, step, *soup, true) || Fail(h, step, "the pot never reached green");
+}
+
+/// The steamer: its lid is seated first, then the rice boils as any pot.
+bool PlayRice(Hands& h, CookStepControlBase& step) {
+  return SeatLid(h, static_cast<BoilRiceControl&>(step)) && PlayBoil(h, step);
+}
+
+/// A pot with a filling: the filling is poured in first, then it boils as any pot.
+bool PlayFilling(Hands& h, CookStepControlBase& step) {
+  return PourIn(h, static_cast<BoilWithFillingControl&>(step)) && PlayBoil(h, step);
+}
+
+bool PlayDeepFry(Hands& h, CookStepControlBase& step) {
+  auto* fryer = static_cast<DeepFryControl*>(&step);
+  if (!h.StepUntil([&] { return fryer->IsIngredientsReady(); }, 240))
+    return Fail(h, step, "no food in the basket");
+  auto basket = h.TargetWith(StationPath(step) + "CookerPoint/");
+  if (!basket) return Fail(h, step, "no basket");
+  // The lower half of the basket and its handle: a swipe down dips it, a swing sideways shakes it.
+  h.Stroke({basket->first, basket->second + 40}, 0, 50);
+  if (!fryer->IsDropBasket()) return Fail(h, step, "the swipe did not dip the basket");
+  h.Step(40);
+  if (auto at = h.TargetWith(StationPath(step) + "CookerPoint/"))
+    h.Stroke({at->first, at->second + 40}, 60, -10, 6);
+  h.Step(60);
+  h.AtMidway(step);
+  return WaitGreen(h, step) || Fail(h, step, "the fryer never reached green");
+}
+
+bool PlayPan(Hands& h, CookStepControlBase& step) {
+  auto* pan = static_cast<FryControl*>(&step);
+  if (!h.StepUntil([&] { return pan->IsJumping(); }, 240)) return Fail(h, step, "nothing jumps in the pan");
+  auto at = StepTarget(h, step, "Touch");
+  if (!at) return Fail(h, step, "no pan");
+  // A drag across the pieces tosses them.
+  for (int dy = -60; dy <= 40 && pan->Tosses() == 0; dy += 20)
+    h.Stroke({at->first - 60, at->second + dy}, 120, 4, 12);
+  h.AtMidway(step);
+  return WaitGreen(h, step) || Fail(h, step, "the pan never reached green");
+}
+
+bool PlayOmelette(Hands& h, CookStepControlBase& step) {
+  auto* omelette = static_cast<MakeOmeletteControl*>(&step);
+  if (!h.StepUntil([&] { return omelette->IsReady(); }, 300))
+    return Fail(h, step, "the egg was never poured");
+  if (auto at = StepTarget(h, step, "Touch")) h.Stroke(*at, 0, -40, 4, 12);
+  h.AtMidway(step);
+  return WaitGreen(h, step) || Fail(h, step, "the omelette never reached green");
+}
+
+/// A two-sided plate: a sideways drag on `piece` (the food, the egg or the muffin, when it takes touches
+/// of its own) hurries the needle to green, an upward swipe on the plate turns it, and the second side
+/// cooks to green.
+bool PlayPlateWith(Hands& h, TwoSidedFryControl& step, const char* piece) {
   if (!h.StepUntil([&] { return step.IsStartFry(); }, 300)) return Fail(h, step, "the food never landed");
   auto plate = h.TargetWith(StationPath(step) + "CookerPoint/");
   if (!plate) return Fail(h, step, "no plate");
-  // The piece the finger drags: the food, the egg or the muffin, when it takes touches of its own.
-  const char* piece = dynamic_cast<IronPlateFryEggControl*>(&step)      ? "/Egg"
-                      : dynamic_cast<IronPlateFryMuffinControl*>(&step) ? "/Muffin"
-                                                                        : "/Food";
   auto food = h.TargetIn(StepPath(step), piece);
   if (!food) food = plate;
-  // A sideways drag on the food hurries the needle.
   h.Stroke(*food, 40, 0, 8);
   h.AtMidway(step);
   auto* dial = dynamic_cast<HorizontalProgressBar*>(step.Bar());
@@ -568,7 +598,6 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
   if (!h.StepUntil(sideGreen, kPatience) || working.Gone())
     return Fail(h, step, "the first side never reached green");
   h.Step(10);
-  // An upward swipe on the plate turns the food over.
   for (int go = 0; go < 3 && !working.Gone() && !step.IsFlipping() && !step.IsCurrentSideA(); ++go)
     h.Stroke(*plate, 0, -120, 6);
   if (!h.StepUntil([&] { return working.Gone() || (step.IsCurrentSideA() && !step.IsFlipping()); }, 180) ||
@@ -577,9 +606,44 @@ bool WorkPlate(Hands& h, TwoSidedFryControl& step) {
   return WaitGreen(h, step) || Fail(h, step, "the second side never reached green");
 }
 
+bool PlayPlate(Hands& h, CookStepControlBase& step) {
+  return PlayPlateWith(h, static_cast<TwoSidedFryControl&>(step), "/Food");
+}
+bool PlayMuffin(Hands& h, CookStepControlBase& step) {
+  return PlayPlateWith(h, static_cast<TwoSidedFryControl&>(step), "/Muffin");
+}
+/// The egg comes shaking over the plate and cracks at a tap once it is there; then it fries as a plate.
+bool PlayEgg(Hands& h, CookStepControlBase& step) {
+  auto* egg = static_cast<IronPlateFryEggControl*>(&step);
+  for (int frame = 0; frame < 300 && !egg->IsClickEgg(); frame += 10) {
+    if (auto shell = h.TargetWith(StepPath(step) + "Holder/WholeEgg")) h.Tap(*shell);
+    h.Step(6);
+  }
+  if (!egg->IsClickEgg()) return Fail(h, step, "the egg never cracked");
+  return PlayPlateWith(h, *egg, "/Egg");
+}
+
+/// The rolled omelette: each layer of egg, once poured, is rolled up by a swipe up over the pan; then it
+/// fries as a plate.
+bool PlayRolledOmelette(Hands& h, CookStepControlBase& step) {
+  auto* roll = static_cast<TamagoyakiControl*>(&step);
+  for (int layer = 0; layer < roll->RollCount && !working.Gone(); ++layer) {
+    if (!h.StepUntil([&] { return working.Gone() || roll->IsWaitingForRoll(); }, 400) || working.Gone())
+      return Fail(h, step, "no sheet of egg to roll");
+    auto pan = h.TargetIn(StepPath(step), "/RollTouch");
+    if (!pan) return Fail(h, step, "no pan to roll the egg in");
+    h.Stroke({pan->first, pan->second + 40}, 0, -100, 6, 30);
+    if (layer == 1) h.AtMidway(step);
+  }
+  if (!h.StepUntil([&] { return working.Gone() || roll->IsRolledUp(); }, 200) || working.Gone())
+    return Fail(h, step, "the omelette was never rolled");
+  return PlayPlateWith(h, *roll, "/Food");
+}
+
 /// The sake pot is picked up and held tipped with its spout over the cup until the cup is full to green:
 /// the hand follows the spout as a child's eye would, steering it over the cup.
-bool WorkSake(Hands& h, GetSakeControl& sake) {
+bool PlaySake(Hands& h, CookStepControlBase& step) {
+  auto& sake = static_cast<GetSakeControl&>(step);
   SakePotCooker* pot = sake.SakePot();
   if (!pot || !pot->Pot || !pot->Spout || !sake.Cup) return Fail(h, sake, "no sake pot or cup");
   h.StepUntil([&] { return working.Gone() || pot->IsHome(); }, 120);
@@ -598,10 +662,55 @@ bool WorkSake(Hands& h, GetSakeControl& sake) {
   return WaitGreen(h, sake) || Fail(h, sake, "the cup never filled to green");
 }
 
-bool WorkDrink(Hands& h, GetDrinkControl& drink) {
+bool PlayDrink(Hands& h, CookStepControlBase& drink) {
   auto lever = h.TargetIn(StationPath(drink), "/Button");
   if (!lever) return Fail(h, drink, "no cola button");
   return HoldUntilGreen(h, drink, *lever, false) || Fail(h, drink, "the cup never reached green");
+}
+
+/// Every family the hands can play, by its control class.
+const std::map<std::type_index, Play>& Plays() {
+  static const std::map<std::type_index, Play> plays = {
+      // At the board.
+      {typeid(MixStepControl), OnBoard<PlayMix>},
+      {typeid(BeatEggControl), OnBoard<PlayBeatEgg>},
+      {typeid(StirPotatoControl), OnBoard<PlayBlender>},
+      {typeid(ApplySauceControl), OnBoard<PlaySauce>},
+      {typeid(SkewerControl), OnBoard<PlaySkewer>},
+      {typeid(MakeSushiControl), OnBoard<PlaySushi>},
+      {typeid(StuffChickenControl), OnBoard<PlayStuff>},
+      {typeid(FoldPastryControl), OnBoard<PlayFold>},
+      {typeid(ChopControl), OnBoard<PlayChop>},
+      {typeid(PeelLettuceControl), OnBoard<PlayPeel>},
+      {typeid(CoverFlourControl), OnBoard<PlayCover>},
+      {typeid(CrushAlmondsControl), OnBoard<PlayCrush>},
+      {typeid(ShredControl), OnBoard<PlayShred>},
+      // Over heat.
+      {typeid(BoilControl), PlayBoil},
+      {typeid(BoilRiceControl), PlayRice},
+      {typeid(BoilRedBeanPasteControl), PlayBoil},
+      {typeid(BoilWithFillingControl), PlayFilling},
+      {typeid(BakeControl), PlayBake},
+      {typeid(MilkChocolatesControl), PlayChocolate},
+      {typeid(DeepFryControl), PlayDeepFry},
+      {typeid(FryControl), PlayPan},
+      {typeid(MakeOmeletteControl), PlayOmelette},
+      // On the iron plate, and at the drink station.
+      {typeid(TwoSidedFryControl), PlayPlate},
+      {typeid(IronPlateFryEggControl), PlayEgg},
+      {typeid(IronPlateFryMuffinControl), PlayMuffin},
+      {typeid(TamagoyakiControl), PlayRolledOmelette},
+      {typeid(GetDrinkControl), PlayDrink},
+      {typeid(GetSakeControl), PlaySake},
+  };
+  return plays;
+}
+
+/// How the hands play `step`: its own class's routine, or its nearest base class's.
+Play PlayOf(const CookStepControlBase& step) {
+  for (const clay::TypeInfo* t = &step.Type(); t; t = t->base)
+    if (auto it = Plays().find(t->cppType); it != Plays().end()) return it->second;
+  return nullptr;
 }
 
 }  // namespace
@@ -611,15 +720,13 @@ bool WorkStep(Hands& hands, CookStepControlBase& step) {
   hands.BeginWork();
   hands.StepUntil([&] { return working.Gone() || (step.IsInited() && !KitchenCamera::IsMoving()); }, 240);
   if (working.Gone()) return Fail(hands, step, "it ended before it was worked");
-  if (auto* board = dynamic_cast<BoardStepControl*>(&step)) {
-    if (!WorkBoard(hands, *board)) return false;
-    return WaitGreen(hands, step, 60 * 20) || Fail(hands, step, "worked, but its bar is not green");
-  }
-  if (auto* plate = dynamic_cast<TwoSidedFryControl*>(&step)) return WorkPlate(hands, *plate);
-  if (auto* sake = dynamic_cast<GetSakeControl*>(&step)) return WorkSake(hands, *sake);
-  if (auto* drink = dynamic_cast<GetDrinkControl*>(&step)) return WorkDrink(hands, *drink);
-  if (auto* heat = dynamic_cast<HeatStepControl*>(&step)) return WorkHeat(hands, *heat);
-  return false;
+  Play play = PlayOf(step);
+  if (!play)
+    return Fail(
+        hands, step,
+        fmt::format("the hands have no way to play a {}; give its family a routine in the hands' table",
+                    step.Type().fullName));
+  return play(hands, step);
 }
 
 // ---- the kitchen ----
