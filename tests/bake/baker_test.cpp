@@ -113,6 +113,60 @@ TEST_F(Bake, ABrokenModelFailsAloneAndIsRetried) {
   EXPECT_EQ(Ran(Run()), std::vector<std::string>{"plate.model.lua"}) << "a failed job is not cached";
 }
 
+// A `.sources.lua` script's sources bake as files do: cached, rebaked when the script changes them, and
+// gone with their outputs when it stops making them.
+TEST_F(Bake, MadeSourcesBakeAsFilesDo) {
+  auto script = [&](const std::string& names, const std::string& radius) {
+    Write("food/set.sources.lua",
+          "local sources = {}\nfor _, n in ipairs { " + names +
+              " } do\n  sources['food/made/' .. n .. '.model.lua'] = "
+              "\"local kit = require 'kit.base'\\nreturn kit.model { kit.ball { radius = " +
+              radius + " } }\"\nend\nreturn sources\n");
+  };
+  script("'one', 'two'", ".1");
+  BakeReport cold = Run();
+  ASSERT_EQ(cold.Failed(), 0) << cold.jobs.back().error;
+  EXPECT_EQ(Ran(cold), (std::vector<std::string>{"ball.model.lua", "one.model.lua", "two.model.lua",
+                                                 "plate.model.lua", "cube.model.lua"}));
+  clay::MeshData one = clay::DecodeMesh([&] {
+    std::string s = Read(Out() / "food/made/one.mesh");
+    return std::vector<uint8_t>(s.begin(), s.end());
+  }());
+  EXPECT_EQ(one.name, "food/made/one") << "a made source's asset path is its path";
+  EXPECT_NEAR(one.boundsMax.x - one.boundsMin.x, .2f, .01f);
+  EXPECT_TRUE(Ran(Run()).empty()) << "made sources are cached as files are";
+  script("'one', 'two'", ".2");
+  EXPECT_EQ(Ran(Run()), (std::vector<std::string>{"one.model.lua", "two.model.lua"}));
+  script("'one'", ".2");
+  EXPECT_TRUE(Ran(Run()).empty());
+  EXPECT_TRUE(std::filesystem::exists(Out() / "food/made/one.mesh"));
+  EXPECT_FALSE(std::filesystem::exists(Out() / "food/made/two.mesh"))
+      << "a source no longer made takes its output";
+}
+
+TEST_F(Bake, AMadeSourceAFileHoldsOrNoKindTakesOrOutsideTheContentFails) {
+  const std::string model = "local kit = require 'kit.base'\\nreturn kit.model { kit.ball {} }";
+  struct Case {
+    std::string made;
+    const char* error;
+  };
+  for (const Case& c : {Case{"food/ball.model.lua", "which "}, Case{"food/notes.txt", "no kind bakes"},
+                        Case{"../outside.model.lua", "not a path below the content folder"},
+                        Case{"twice.model.lua", "makes too"}}) {
+    Write("a.sources.lua", "return { ['" + c.made + "'] = \"" + model + "\" }\n");
+    if (c.made == "twice.model.lua")
+      Write("b.sources.lua", "return { ['twice.model.lua'] = \"" + model + "\" }\n");
+    BakeReport r = Run();
+    std::string errors;
+    for (const JobResult& j : r.jobs)
+      if (j.failed) errors += j.error + "\n";
+    EXPECT_NE(errors.find(c.error), std::string::npos) << c.made << ": " << errors;
+    EXPECT_NE(errors.find("a.sources.lua"), std::string::npos) << "the error names the script: " << errors;
+    std::filesystem::remove(Content() / "b.sources.lua");
+  }
+  EXPECT_TRUE(std::filesystem::exists(Out() / "food/ball.mesh")) << "the file's own source still bakes";
+}
+
 TEST(WorkerPool, NestedLoopsRunEveryIndexOnceAndPassErrorsOn) {
   WorkerPool pool(4);
   std::vector<std::atomic<int>> hits(64 * 32);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "base/hash.h"
 #include "engine/base/clock.h"
 #include "jobs/bake_cache.h"
+#include "jobs/made_sources.h"
 
 namespace bake {
 
@@ -57,6 +59,7 @@ struct Job {
   const JobKind* kind;
   std::filesystem::path source;
   std::string assetPath;
+  const std::string* made = nullptr;  // the text of a source the bake made, which no file holds
 };
 
 /// The cache names files below the content and output folders relative to those folders ("content:
@@ -161,6 +164,29 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     if (!options.only.empty() && asset.rfind(options.only, 0) != 0) continue;
     jobs.push_back({kind, entry.path(), asset});
   }
+  // And every source the `.sources.lua` scripts make, read by the jobs' scripts as if it were a file.
+  const MadeSources made = MakeSources(options.content);
+  const ProvidedSources provided(made);
+  std::vector<JobResult> madeErrors;
+  for (const std::string& e : made.errors)
+    madeErrors.push_back({.kind = "sources", .ran = true, .failed = true, .error = e});
+  const std::filesystem::path contentRoot = options.content.lexically_normal();
+  for (const auto& [path, source] : made.sources) {
+    const std::string relative = path.lexically_relative(contentRoot).generic_string();
+    const JobKind* kind = KindFor(path);
+    if (!kind) {
+      madeErrors.push_back({.source = source.script.generic_string(),
+                            .kind = "sources",
+                            .ran = true,
+                            .failed = true,
+                            .error = fmt::format("{}: makes '{}', which no kind bakes (see the suffixes)",
+                                                 source.script.string(), relative)});
+      continue;
+    }
+    std::string asset = relative.substr(0, relative.size() - kind->suffix.size());
+    if (!options.only.empty() && asset.rfind(options.only, 0) != 0) continue;
+    jobs.push_back({kind, path, asset, &source.text});
+  }
   std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.source < b.source; });
   std::vector<int> phases;
   for (const Job& j : jobs)
@@ -172,6 +198,8 @@ BakeReport Baker::Run(const BakeOptions& options) const {
   BakeCache cache = options.force ? BakeCache() : BakeCache::Load(cacheFile);
   std::mutex cacheMutex;
   const CachePaths paths(options.content, options.out);
+  std::set<std::string> madeNames;  // as the cache names them
+  for (const auto& [path, source] : made.sources) madeNames.insert(paths.Portable(path));
   // Kit files are shared by most jobs: hash each once.
   std::map<std::string, uint64_t> hashes;
   auto hashOf = [&](const std::string& portable) {
@@ -191,7 +219,7 @@ BakeReport Baker::Run(const BakeOptions& options) const {
     JobResult& result = report.jobs[i];
     result.source = job.source.generic_string();
     result.kind = job.kind->name;
-    const std::string sourceText = ReadFile(job.source);
+    const std::string sourceText = job.made ? *job.made : ReadFile(job.source);
     const std::string cacheName = paths.Portable(job.source);
 
     CacheRecord old;
@@ -242,13 +270,14 @@ BakeReport Baker::Run(const BakeOptions& options) const {
   if (options.only.empty()) {
     std::vector<std::string> gone;
     for (const auto& [source, record] : cache.Records()) {
-      if (std::filesystem::exists(paths.Resolve(source))) continue;
+      if (std::filesystem::exists(paths.Resolve(source)) || madeNames.count(source)) continue;
       for (const std::string& o : record.outputs) std::filesystem::remove(options.out / o);
       gone.push_back(source);
     }
     for (const std::string& s : gone) cache.Erase(s);
   }
   cache.Save(cacheFile);
+  for (JobResult& e : madeErrors) report.jobs.push_back(std::move(e));
 
   for (const StepKind& step : _steps) {
     if (!std::filesystem::is_directory(options.content / step.folder)) continue;

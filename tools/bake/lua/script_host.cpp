@@ -166,7 +166,23 @@ void ScriptHost::CountInstructions(lua_State* L, lua_Debug*) {
   }
 }
 
-std::string ScriptHost::LoadFile(const std::filesystem::path& path) { return ReadFile(path); }
+namespace {
+std::map<std::filesystem::path, std::string>& Provided() {
+  static std::map<std::filesystem::path, std::string> provided;
+  return provided;
+}
+}  // namespace
+
+void ScriptHost::ProvideSources(std::map<std::filesystem::path, std::string> sources) {
+  Provided() = std::move(sources);
+}
+
+std::string ScriptHost::LoadFile(const std::filesystem::path& path) {
+  const auto& provided = Provided();
+  if (!provided.empty())
+    if (auto it = provided.find(path.lexically_normal()); it != provided.end()) return it->second;
+  return ReadFile(path);
+}
 
 // require "kit.food" reads <content>/kit/food.lua, or <content>/kit/food/init.lua; "bake" is native. A data
 // asset's script is required by its asset path and gives the data it describes: require

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ class ScriptHost {
   const std::vector<ScriptFile>& Required() const { return _required; }
 
   const std::filesystem::path& ContentRoot() const { return _root; }
+
+  /// Texts every host reads in place of the files at their paths (made sources, by their normal path);
+  /// an empty map reads files alone again. Set it before the scripts run, not while they do.
+  static void ProvideSources(std::map<std::filesystem::path, std::string> sources);
 
  private:
   static int Require(lua_State* L);

@@ -18,6 +18,7 @@
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text_layout.h"
+#include "jobs/made_sources.h"
 #include "jobs/model_job.h"
 #include "preview/clip_strip.h"
 
@@ -38,18 +39,20 @@ struct Found {
   std::filesystem::path source;
 };
 
-std::vector<Found> FindModels(const std::filesystem::path& content, const std::string& prefix) {
+std::vector<Found> FindModels(const std::filesystem::path& content, const MadeSources& made,
+                              const std::string& prefix) {
   std::vector<Found> found;
   const std::string suffix = kModelSuffix;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
-    std::string rel = std::filesystem::relative(entry.path(), content).generic_string();
-    if (!entry.is_regular_file() || rel.size() <= suffix.size() ||
-        rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) != 0) {
-      continue;
-    }
+  auto take = [&](const std::filesystem::path& path) {
+    std::string rel = path.lexically_relative(content.lexically_normal()).generic_string();
+    if (rel.size() <= suffix.size() || rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) != 0)
+      return;
     std::string asset = rel.substr(0, rel.size() - suffix.size());
-    if (asset.rfind(prefix, 0) == 0) found.push_back({asset, entry.path()});
-  }
+    if (asset.rfind(prefix, 0) == 0) found.push_back({asset, path});
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
+    if (entry.is_regular_file()) take(entry.path().lexically_normal());
+  for (const auto& [path, source] : made.sources) take(path);
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.asset < b.asset; });
   return found;
 }
@@ -147,7 +150,9 @@ std::map<size_t, glm::mat4> ParsePose(const std::string& text, const clay::MeshD
 int Show(const BakeOptions& options, const std::string& asset, const std::string& image,
          const std::string& blend, const std::string& pose) {
   const std::filesystem::path source = options.content / (asset + kModelSuffix);
-  if (!std::filesystem::exists(source)) {
+  const MadeSources made = MakeSources(options.content);
+  const ProvidedSources provided(made);
+  if (!std::filesystem::exists(source) && !made.Find(source)) {
     throw std::runtime_error(fmt::format("no model {}: expected {}", asset, source.string()));
   }
   WorkerPool pool(Threads(options));
@@ -169,7 +174,9 @@ int Show(const BakeOptions& options, const std::string& asset, const std::string
 int ShowClip(const BakeOptions& options, const std::string& asset, const std::string& image,
              const std::string& clip, int frames) {
   const std::filesystem::path source = options.content / (asset + kModelSuffix);
-  if (!std::filesystem::exists(source)) {
+  const MadeSources made = MakeSources(options.content);
+  const ProvidedSources provided(made);
+  if (!std::filesystem::exists(source) && !made.Find(source)) {
     throw std::runtime_error(fmt::format("no model {}: expected {}", asset, source.string()));
   }
   WorkerPool pool(Threads(options));
@@ -183,7 +190,9 @@ int ShowClip(const BakeOptions& options, const std::string& asset, const std::st
 }
 
 int Sheet(const BakeOptions& options, const std::string& prefix, const std::string& image) {
-  const std::vector<Found> models = FindModels(options.content, prefix);
+  const MadeSources made = MakeSources(options.content);
+  const ProvidedSources provided(made);
+  const std::vector<Found> models = FindModels(options.content, made, prefix);
   if (models.empty())
     throw std::runtime_error(fmt::format("no models under '{}' in {}", prefix, options.content.string()));
   WorkerPool pool(Threads(options));

@@ -1,3 +1,0 @@
--- 炸鱼薯条, as it comes out of the kitchen.
-local dishes = require "成品菜.dishes"
-return dishes.model("炸鱼薯条", false)

@@ -1,3 +1,0 @@
--- 烤鸡, as it comes out of the kitchen.
-local dishes = require "成品菜.dishes"
-return dishes.model("烤鸡", false)

@@ -1,3 +1,0 @@
--- 肉酱焗意面, as it comes out of the kitchen.
-local dishes = require "成品菜.dishes"
-return dishes.model("肉酱焗意面", false)

@@ -1,3 +1,0 @@
--- 千层肉卷 burnt: the charred dish under a curl of smoke.
-local serve = require "成品菜.serve"
-return serve("千层肉卷", true)

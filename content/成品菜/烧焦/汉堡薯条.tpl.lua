@@ -1,3 +1,0 @@
--- 汉堡薯条 burnt: the charred dish under a curl of smoke.
-local serve = require "成品菜.serve"
-return serve("汉堡薯条", true)
