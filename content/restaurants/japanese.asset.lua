@@ -10,6 +10,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   KitchenMusic = { Clip = "bgm16", FadeIn = 0, FadeOut = .5 },
   KitchenUrgentMusic = { Clip = "bgm17", FadeIn = .5, FadeOut = 0 },
   BurnDeskOrder = { 0, 2, 3, 1 },
+  -- The assistant offered at each star level, none to five.
+  Assistants = { "油炸助手", "油炸助手", "油炸助手", "煮助手", "煮助手", "全能助手" },
   -- The dining room: guests kneel at low tables, so the dishes come down more slowly and the last group
   -- files out one behind the other.
   DishSetDownSeconds = 1.7,
@@ -27,6 +29,15 @@ return T.data("Pantrovia.RestaurantProfile", {
   SettlementCameraPushZ = -.29,
   SendGuestsMaskAt = { 23.04, 2.44, -21.77 },
   SendGuestsMaskScale = { 97.03098, 41.56735, -41.56735 },
+  -- The guests kneel at the low tables: each sinks into its cushion, some further than others.
+  SeatShift = { 0, -.07, 0 },
+  CustomerSeatShifts = {
+    { Customer = "客人6女", Shift = { 0, -.097, -.007 } },
+    { Customer = "客人3男", Shift = { 0, -.07, -.054 } },
+    { Customer = "客人7男", Shift = { 0, -.11, .06 } },
+    { Customer = "客人9男", Shift = { 0, -.11, .06 } },
+    { Customer = "客人10女", Shift = { 0, -.106, -.012 } },
+  },
   -- A fire: the firemen come in over the cut floor.
   FireBarYZ = { .319, 1.845 },
   FireChefSpot = { .187, .014, 3.203 },
@@ -39,4 +50,12 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendStarSounds = { "ctxs21009", "ctxs21010", "ctxs21011", "ctxs21012", "ctxs21013" },
   AscendCrowdIn = { -1.06, 1.09, .04 },
   AscendCrowdOut = { -1.06, -1, .04 },
+  -- The ceremony's cuts at each star level, none to five: the crowd, then the applause camera, which
+  -- waits 3 s more for the inn's longer sweep.
+  AscendCrowdSeconds = { 9.37, 9.37, 14.233, 13.833, 9.5, 8.667 },
+  AscendApplauseSeconds = { 13.333, 8.633, 13.833, 14, 10, 8.8 },
+  AscendApplauseExtraSeconds = 3,
+  -- Analytics: the restaurant's page and its first dish-cooked event.
+  AnalyticsPage = "日料馆",
+  FirstOwnCookEvent = "日料馆0星自己做菜_超时或剩时",
 })

@@ -10,6 +10,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   KitchenMusic = { Clip = "bgm02_1", FadeIn = 0, FadeOut = .2 },
   KitchenUrgentMusic = { Clip = "bgm02_2", FadeIn = 0, FadeOut = .2 },
   BurnDeskOrder = { 1, 0, 3, 2 },
+  -- The assistant offered at each star level, none to five.
+  Assistants = { "铁板助手", "铁板助手", "铁板助手", "烤箱助手", "烤箱助手", "全能助手" },
   -- The dining room.
   DishSetDownSeconds = 1.1,
   LastGroupExitStep = { .5, 0, 0 },
@@ -26,6 +28,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   SettlementCameraPushZ = -.15,
   SendGuestsMaskAt = { 13.63, 1.37, -14.8 },
   SendGuestsMaskScale = { 0, 0, 0 },
+  -- The guests sit on chairs at the height they stand.
+  SeatShift = { 0, 0, 0 },
   -- A fire: the firemen come through the dining room past the book stand, which is put away for them.
   FireBarYZ = { .15, 2.1 },
   FireChefSpot = { .07, -.207, 3.26 },
@@ -38,4 +42,11 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendStarSounds = { "ctxs21004", "ctxs21005", "ctxs21006", "ctxs21007", "ctxs21008" },
   AscendCrowdIn = { 0, 0, 0 },
   AscendCrowdOut = { 0, -2, 0 },
+  -- The ceremony's cuts at each star level, none to five: the crowd, then the applause camera.
+  AscendCrowdSeconds = { 10.09, 10.09, 15.13, 16.28, 12.21, 16.08 },
+  AscendApplauseSeconds = { 13.333, 11.333, 17.533, 22, 16.1, 20.5 },
+  AscendApplauseExtraSeconds = 0,
+  -- Analytics: the restaurant's page and its first dish-cooked event.
+  AnalyticsPage = "西餐厅",
+  FirstOwnCookEvent = "西餐厅0星自己做菜_超时或剩时",
 })

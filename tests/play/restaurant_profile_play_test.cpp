@@ -10,13 +10,17 @@
 #include <string>
 
 #include "driven_scene.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
+#include "game/cook/orders/order_manager.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_profile.h"
+#include "game/progression/ascend/ascend_satr_manager.h"
 #include "host/runtime.h"
 
 namespace {
 
+using Pantrovia::RestaurantLevel;
 using Pantrovia::RestaurantProfile;
 using Pantrovia::RestaurantType;
 
@@ -26,7 +30,63 @@ std::shared_ptr<RestaurantProfile> ReadProfile(const std::filesystem::path& file
   return std::static_pointer_cast<RestaurantProfile>(clay::ReadDataAsset(text, file.string()).ptr);
 }
 
+/// The baked profiles as the game reads them, by restaurant.
+class RestaurantProfileRead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path content = DrivenGame::BakedContent("restaurants/western.asset");
+    ASSERT_FALSE(content.empty()) << "no baked content: build and bake with scripts/build release first";
+    Pantrovia::Host::RegisterAllTypes();
+    clay::Resources::SetBuiltinRoot(content);
+    RestaurantProfile::Forget();
+  }
+  void TearDown() override {
+    RestaurantProfile::Forget();
+    clay::Resources::Reset();
+  }
+};
+
 }  // namespace
+
+// The star-up ceremony's applause camera comes at the times the two restaurants' ceremonies are cut to:
+// the Japanese camera waits 3 s past its table.
+TEST_F(RestaurantProfileRead, TheApplauseCameraComesAtEachLevelsCut) {
+  using Pantrovia::Ascend::AscendSatrManager;
+  struct Case {
+    RestaurantLevel level;
+    float western, japanese;
+  };
+  for (Case c : {Case{RestaurantLevel::一星, 11.333f, 11.633f}, Case{RestaurantLevel::二星, 17.533f, 16.833f},
+                 Case{RestaurantLevel::三星, 22.f, 17.f}, Case{RestaurantLevel::四星, 16.1f, 13.f},
+                 Case{RestaurantLevel::五星, 20.5f, 11.8f}}) {
+    EXPECT_FLOAT_EQ(AscendSatrManager::ApplauseTime(RestaurantType::西式, c.level), c.western)
+        << int(c.level);
+    EXPECT_FLOAT_EQ(AscendSatrManager::ApplauseTime(RestaurantType::日式, c.level), c.japanese)
+        << int(c.level);
+    EXPECT_LT(AscendSatrManager::CrowdTime(RestaurantType::日式, c.level),
+              AscendSatrManager::ApplauseTime(RestaurantType::日式, c.level))
+        << "the crowd is out before the applause";
+  }
+}
+
+// The assistant a kitchen offers at its star level, from its restaurant's profile.
+TEST_F(RestaurantProfileRead, StarsGiveTheirAssistant) {
+  using Pantrovia::AssistantType;
+  using Pantrovia::Cook::OrderManager;
+  struct Offer {
+    RestaurantType type;
+    int level;
+    AssistantType assistant;
+  };
+  for (Offer o : {Offer{RestaurantType::西式, 1, AssistantType::铁板助手},
+                  Offer{RestaurantType::西式, 3, AssistantType::烤箱助手},
+                  Offer{RestaurantType::西式, 5, AssistantType::全能助手},
+                  Offer{RestaurantType::日式, 2, AssistantType::油炸助手},
+                  Offer{RestaurantType::日式, 4, AssistantType::煮助手},
+                  Offer{RestaurantType::日式, 5, AssistantType::全能助手}})
+    EXPECT_EQ(OrderManager::AssistantFor(o.type, o.level, AssistantType::铁板助手), o.assistant)
+        << int(o.type) << " " << o.level;
+}
 
 TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas) {
   std::filesystem::path content = DrivenGame::BakedContent("kitchen/kitchen.scene");
@@ -56,6 +116,17 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
     for (const std::string& sound : p->AscendStarSounds)
       EXPECT_TRUE(RestaurantProfile::EffectKey(sound)) << "'" << sound << "' is a sound key";
     EXPECT_FALSE(p->FireCrewPose.empty()) << "the firemen stand in a pose of their own";
+    EXPECT_EQ(p->Assistants.size(), 6u) << "an assistant for each star level, none to five";
+    ASSERT_EQ(p->AscendCrowdSeconds.size(), 6u) << "a crowd cut for each star level, none to five";
+    ASSERT_EQ(p->AscendApplauseSeconds.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+      EXPECT_LT(p->AscendCrowdSeconds[i], p->AscendApplauseSeconds[i] + p->AscendApplauseExtraSeconds)
+          << "the crowd is out before the applause at level " << i;
+    std::set<Pantrovia::CustomerName> shifted;
+    for (auto& s : p->CustomerSeatShifts) {
+      EXPECT_NE(s.Customer, Pantrovia::CustomerName::无) << "a seat shift names its guest";
+      EXPECT_TRUE(shifted.insert(s.Customer).second) << "one seat shift for each guest";
+    }
     EXPECT_GT(p->DishSetDownSeconds, 0);
     EXPECT_GT(p->WaiterOrderSeconds, 0);
     ASSERT_FALSE(p->DrinkMachine.empty());

@@ -88,29 +88,13 @@ TEST_F(OrderBoardTest, ASlipTurnsRedInItsLastThirdAndItsCountGoesOnAfterAStop) {
   }
 }
 
-TEST_F(OrderBoardTest, ScoresGiveTheirFacesAndStarsTheirAssistant) {
+TEST_F(OrderBoardTest, ScoresGiveTheirFaces) {
   struct Face {
     float score;
     int face;
   };
   for (Face f : {Face{0, 0}, Face{2.5f, 0}, Face{2.6f, 1}, Face{7.5f, 1}, Face{7.6f, 2}, Face{10, 2}})
     EXPECT_EQ(OrderItem::FaceOf(f.score), f.face) << f.score;
-
-  using Pantrovia::AssistantType;
-  using Pantrovia::RestaurantType;
-  struct Offer {
-    RestaurantType type;
-    int level;
-    AssistantType assistant;
-  };
-  for (Offer o : {Offer{RestaurantType::西式, 1, AssistantType::铁板助手},
-                  Offer{RestaurantType::西式, 3, AssistantType::烤箱助手},
-                  Offer{RestaurantType::西式, 5, AssistantType::全能助手},
-                  Offer{RestaurantType::日式, 2, AssistantType::油炸助手},
-                  Offer{RestaurantType::日式, 4, AssistantType::煮助手},
-                  Offer{RestaurantType::日式, 5, AssistantType::全能助手}})
-    EXPECT_EQ(OrderManager::AssistantFor(o.type, o.level, AssistantType::铁板助手), o.assistant)
-        << int(o.type) << " " << o.level;
 }
 
 TEST_F(OrderBoardTest, TheReminderGivesTheWaiterBackWhenHiddenMidSpeechAndASecondOneKeepsHisHome) {

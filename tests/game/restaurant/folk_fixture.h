@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
 #include "game/foundation/data/foundation_data_types.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/restaurant/customer/customer_floor.h"
 #include "game/restaurant/economy/coin_control.h"
 #include "game/restaurant/economy/economy_manager.h"
@@ -81,6 +82,7 @@ class FolkTest : public SaveFixture {
   void TearDown() override {
     clay::Engine::Reset();
     Pantrovia::CustomerFloor::Reset();
+    Pantrovia::RestaurantProfile::Forget();
     clay::Resources::Reset();
     SaveFixture::TearDown();
   }
@@ -122,6 +124,12 @@ class FolkTest : public SaveFixture {
       Write(std::string("cast/customers/clips/stand_up/") + name + ".asset",
             std::string(R"({"type": "Clay.AnimationClip", "fields": {"name": "stand_up", "length": )") +
                 length + "}}");
+    // The two restaurants' profiles: the inn's guests sink into their low seats, some further than others.
+    Pantrovia::RestaurantProfile::Forget();
+    Write("restaurants/western.asset",
+          R"({"type": "Pantrovia.RestaurantProfile", "fields": {"Type": "西式"}})");
+    Write("restaurants/japanese.asset", R"({"type": "Pantrovia.RestaurantProfile", "fields": {"Type": "日式",
+      "SeatShift": [0, -0.07, 0], "CustomerSeatShifts": [{"Customer": "客人7男", "Shift": [0, -0.11, 0.06]}]}})");
     Frames(1);
   }
 

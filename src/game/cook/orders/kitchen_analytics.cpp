@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "game/foundation/analytics/collecting_manager.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
 namespace Pantrovia::Cook::KitchenAnalytics {
@@ -50,9 +51,8 @@ void TimeResult(const std::string& dish, float total, float used) {
   if (!day) return;
   float delta = total - used;
   int state = delta > 0 ? 1 : delta < 0 ? -1 : 0;
-  // One event for each restaurant and star count: the Western ones first, from no star to five.
-  bool japanese = day->RestaurantType == RestaurantType::日式;
-  auto first = japanese ? E::日料馆0星自己做菜_超时或剩时 : E::西餐厅0星自己做菜_超时或剩时;
+  // Six events for each restaurant, one for each star count from none to five, from its profile's first.
+  auto first = RestaurantProfile::Of(day->RestaurantType).FirstOwnCookEvent;
   auto event = EventCollectType(int(first) + Stars(*day));
   CollectingManager::SendEvent(event, CollectingManager::GetToolTypeLabel(dish),
                                CollectingManager::GetCookLabel2(state, std::fabs(delta)));

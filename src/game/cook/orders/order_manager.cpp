@@ -10,6 +10,7 @@
 #include "game/cook/kitchen/kitchen_guide.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
@@ -311,15 +312,7 @@ void OrderManager::HideFinishedDishPanel() {
 // ---- the assistant ----
 
 AssistantType OrderManager::AssistantFor(Pantrovia::RestaurantType type, int level, AssistantType previous) {
-  if (type == Pantrovia::RestaurantType::西式)
-    return level <= 2   ? AssistantType::铁板助手
-           : level <= 4 ? AssistantType::烤箱助手
-                        : AssistantType::全能助手;
-  if (type == Pantrovia::RestaurantType::日式)
-    return level <= 2   ? AssistantType::油炸助手
-           : level <= 4 ? AssistantType::煮助手
-                        : AssistantType::全能助手;
-  return previous;
+  return RestaurantProfile::Of(type).AssistantAt(level, previous);
 }
 
 void OrderManager::ShowWithChooseAssistants(int level, std::function<void(bool)> callback) {

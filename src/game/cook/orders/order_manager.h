@@ -90,7 +90,8 @@ class OrderManager : public clay::Component {
   void OnClickAssistantDish();
   AssistantType CurrentAssistantType() const { return _assistantType; }
   bool IsCookByAssistant() const { return _isCookByAssistant; }
-  /// The assistant that cooks for a restaurant kind at a star level (`previous` for other kinds).
+  /// The assistant that cooks for a restaurant kind at a star level, as its profile offers them
+  /// (`previous` for a kind that offers none).
   static AssistantType AssistantFor(Pantrovia::RestaurantType type, int level, AssistantType previous);
   /// The mean score of the done steps.
   float FinalScore() const { return StepCount > 0 ? _totalScore / float(StepCount) : 0; }

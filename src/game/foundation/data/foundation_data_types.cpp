@@ -24,6 +24,7 @@ void RegisterFoundationDataTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<SettlementProgressType>(m, "Pantrovia.SettlementProgressType");
   clay::RegisterEnum<WeekDay>(m, "Pantrovia.WeekDay");
   clay::RegisterEnum<CustomerName>(m, "Pantrovia.CustomerName");
+  clay::RegisterEnum<AssistantType>(m, "Pantrovia.AssistantType");
   clay::RegisterEnum<ChairType>(m, "Pantrovia.ChairType");
   clay::RegisterEnum<WallType>(m, "Pantrovia.WallType");
   clay::RegisterEnum<FloorType>(m, "Pantrovia.FloorType");

@@ -53,6 +53,9 @@ class RestaurantCommonData {
   /// Restaurant days opened in this run; the rest break grows with them.
   static inline int WesternOpenDayCount = 1;
   static inline int JapaneseOpenDayCount = 1;
+  /// The count of days opened in `type`'s restaurant this session, or null for a restaurant that keeps
+  /// none.
+  static int* OpenDayCount(RestaurantType type);
   /// The decoration tutorial is still due (set by the menu planner, read by the decoration editor).
   static inline bool IsFirstDecorateGuid = false;
   /// False while a decoration from the list is being placed, so those in the scene stay put.

@@ -78,10 +78,20 @@ int RestaurantCommonData::GetLittlegamePrice(LittleGame::LittleGameLevel level) 
   return i >= 0 && i < int(kLittleGamePrice.size()) ? kLittleGamePrice[size_t(i)] : 0;
 }
 
+int* RestaurantCommonData::OpenDayCount(RestaurantType type) {
+  switch (type) {
+    case RestaurantType::西式:
+      return &WesternOpenDayCount;
+    case RestaurantType::日式:
+      return &JapaneseOpenDayCount;
+    default:
+      return nullptr;
+  }
+}
+
 int RestaurantCommonData::GetTargetRestTime(RestaurantType type, RestaurantLevel level) {
-  int days = type == RestaurantType::西式   ? WesternOpenDayCount
-             : type == RestaurantType::日式 ? JapaneseOpenDayCount
-                                            : 0;
+  const int* opened = OpenDayCount(type);
+  int days = opened ? *opened : 0;
   int64_t rest = int64_t(ByLevel(kRestBase, level)) + int64_t(ByLevel(kRestStep, level)) * days;
   return int(std::min<int64_t>(rest, kMaxRestTime));
 }

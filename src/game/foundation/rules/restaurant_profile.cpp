@@ -1,5 +1,6 @@
 #include "game/foundation/rules/restaurant_profile.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -78,10 +79,22 @@ const RestaurantProfile& RestaurantProfile::Of(RestaurantType type) {
   return *read.emplace(type, std::move(profile)).first->second;
 }
 
+glm::vec3 RestaurantProfile::SeatShiftOf(CustomerName customer) const {
+  for (const ProfileSeatShift& s : CustomerSeatShifts)
+    if (s.Customer == customer) return s.Shift;
+  return SeatShift;
+}
+
+AssistantType RestaurantProfile::AssistantAt(int stars, AssistantType previous) const {
+  if (Assistants.empty()) return previous;
+  return Assistants[size_t(std::clamp(stars, 0, int(Assistants.size()) - 1))];
+}
+
 void RestaurantProfile::Forget() { Read().clear(); }
 
 void RegisterRestaurantProfileType(clay::ModuleInfo& m) {
   clay::Register<ProfileMusic>(m, "Pantrovia.ProfileMusic");
+  clay::Register<ProfileSeatShift>(m, "Pantrovia.ProfileSeatShift");
   clay::Register<RestaurantProfile>(m, "Pantrovia.RestaurantProfile");
   clay::RegisterDataAssetType<RestaurantProfile>();
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/analytics/event_collect_type.h"
+#include "game/foundation/data/content_kinds.h"
+#include "game/foundation/data/customer_name.h"
 #include "game/foundation/data/restaurant_type.h"
 
 namespace clay {
@@ -29,6 +32,13 @@ struct ProfileMusic {
 };
 BOOST_DESCRIBE_STRUCT(ProfileMusic, (), (Clip, FadeIn, FadeOut))
 
+/// How far one kind of guest sinks into its seat.
+struct ProfileSeatShift {
+  CustomerName Customer = CustomerName::无;
+  glm::vec3 Shift{0};
+};
+BOOST_DESCRIBE_STRUCT(ProfileSeatShift, (), (Customer, Shift))
+
 struct RestaurantProfile {
   RestaurantType Type = RestaurantType::西式;
   /// The scene the restaurant's day leaves for after its settlement.
@@ -42,6 +52,9 @@ struct RestaurantProfile {
   /// The first four burn materials of the kitchen model's desks, as indices into its desk materials:
   /// the desks' order in the model differs between the kitchens.
   std::vector<int> BurnDeskOrder;
+  /// The assistant offered at each star level from none to five; a level past the end takes the last,
+  /// and a restaurant with none keeps the one offered before.
+  std::vector<AssistantType> Assistants;
 
   // ---- the dining room ----
   /// Seconds from the serving fade to the dishes on the table.
@@ -65,6 +78,9 @@ struct RestaurantProfile {
   /// Where the blurred mask behind the guests stands (and its scale, when not zero) while a group is
   /// sent in.
   glm::vec3 SendGuestsMaskAt{0}, SendGuestsMaskScale{0};
+  /// How far a guest sinks when it sits, unless its kind sinks by a shift of its own.
+  glm::vec3 SeatShift{0};
+  std::vector<ProfileSeatShift> CustomerSeatShifts;
 
   // ---- a fire in the kitchen ----
   /// The height and depth of the put-out bar over the burning station.
@@ -85,6 +101,23 @@ struct RestaurantProfile {
   std::vector<std::string> AscendStarSounds;
   /// Where the cheering crowd stands in and out of view.
   glm::vec3 AscendCrowdIn{0}, AscendCrowdOut{0};
+  /// Seconds from the start of the ceremony to the crowd, and to the applause camera, at each star level
+  /// from none to five, as the ceremony's scene is cut; the camera then waits `AscendApplauseExtraSeconds`
+  /// more.
+  std::vector<float> AscendCrowdSeconds, AscendApplauseSeconds;
+  float AscendApplauseExtraSeconds = 0;
+
+  /// How far a guest of kind `customer` sinks into its seat.
+  glm::vec3 SeatShiftOf(CustomerName customer) const;
+  /// The assistant offered at `stars`, or `previous` when the restaurant offers none.
+  AssistantType AssistantAt(int stars, AssistantType previous) const;
+
+  // ---- analytics ----
+  /// The restaurant's analytics page, ended when the player leaves it.
+  EventCollectType AnalyticsPage = EventCollectType::西餐厅;
+  /// The first of its six events of a dish cooked by the player's own hands, one for each star level
+  /// from none to five.
+  EventCollectType FirstOwnCookEvent = EventCollectType::西餐厅0星自己做菜_超时或剩时;
 
   /// The profile of `type`, read once from content. A restaurant without one (those with no scenes) gets
   /// an empty profile, reported once.
@@ -100,12 +133,14 @@ struct RestaurantProfile {
 };
 BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                       (Type, OutsideScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic, BurnDeskOrder,
-                       DishSetDownSeconds, LastGroupExitStep, WaiterStartOrderSound, WaiterWriteOrderSound,
-                       WaiterChangeSuitSound, WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount,
-                       OrnamentRows, OrnamentCorners, GirlChefBodyDrop, SettlementCameraPushZ,
-                       SendGuestsMaskAt, SendGuestsMaskScale, FireBarYZ, FireChefSpot, FireCrewPose,
-                       FireCrewSeatAt, FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds,
-                       AscendCrowdIn, AscendCrowdOut))
+                       Assistants, DishSetDownSeconds, LastGroupExitStep, WaiterStartOrderSound,
+                       WaiterWriteOrderSound, WaiterChangeSuitSound, WaiterOrderSeconds, ChairClothAt,
+                       OrnamentSlotCount, OrnamentRows, OrnamentCorners, GirlChefBodyDrop,
+                       SettlementCameraPushZ, SendGuestsMaskAt, SendGuestsMaskScale, SeatShift,
+                       CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
+                       FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
+                       AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
+                       AnalyticsPage, FirstOwnCookEvent))
 
 /// Makes the profile a data asset type of `m`.
 void RegisterRestaurantProfileType(clay::ModuleInfo& m);

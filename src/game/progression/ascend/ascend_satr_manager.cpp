@@ -61,18 +61,21 @@ Configs::Character::CharacterSex ChefSex() {
 
 }  // namespace
 
+namespace {
+// A profile's ceremony cut at `level`, none to five (a level past the end takes the last).
+float AtLevel(const std::vector<float>& seconds, RestaurantLevel level) {
+  if (seconds.empty()) return 0;
+  return seconds[size_t(std::clamp(int(level), 0, int(seconds.size()) - 1))];
+}
+}  // namespace
+
 float AscendSatrManager::CrowdTime(Pantrovia::RestaurantType type, RestaurantLevel level) {
-  static const float kWestern[] = {10.09f, 10.09f, 15.13f, 16.28f, 12.21f, 16.08f};
-  static const float kJapanese[] = {9.37f, 9.37f, 14.233f, 13.833f, 9.5f, 8.667f};
-  int i = std::clamp(int(level), 0, 5);
-  return type == Pantrovia::RestaurantType::日式 ? kJapanese[i] : kWestern[i];
+  return AtLevel(RestaurantProfile::Of(type).AscendCrowdSeconds, level);
 }
 
 float AscendSatrManager::ApplauseTime(Pantrovia::RestaurantType type, RestaurantLevel level) {
-  static const float kWestern[] = {13.333f, 11.333f, 17.533f, 22.f, 16.1f, 20.5f};
-  static const float kJapanese[] = {13.333f, 8.633f, 13.833f, 14.f, 10.f, 8.8f};
-  int i = std::clamp(int(level), 0, 5);
-  return type == Pantrovia::RestaurantType::日式 ? kJapanese[i] + 3 : kWestern[i];
+  const RestaurantProfile& profile = RestaurantProfile::Of(type);
+  return AtLevel(profile.AscendApplauseSeconds, level) + profile.AscendApplauseExtraSeconds;
 }
 
 void AscendBuildingAnimator::OnEnable() {
@@ -90,12 +93,13 @@ void AscendBuildingAnimator::SetExitAnimationState(int) {
 void AscendSatrManager::FillTimeTables() {
   CharacterShowTimeDic.clear();
   BuildingAnimaTimeDic.clear();
+  const RestaurantProfile& profile = RestaurantProfile::Of(RestaurantType);
   for (int i = 0; i <= int(RestaurantLevel::五星); ++i) {
     auto level = RestaurantLevel(i);
     std::string key = Utility::EnumName(RestaurantType) + Utility::EnumName(level);
-    CharacterShowTimeDic[key] = CrowdTime(RestaurantType, level);
-    // The tables hold the scene's own times; the Japanese camera's 3 s more are added where it waits.
-    BuildingAnimaTimeDic[key] = ApplauseTime(RestaurantType, level) - (IsJapanese() ? 3 : 0);
+    CharacterShowTimeDic[key] = AtLevel(profile.AscendCrowdSeconds, level);
+    // The tables hold the scene's own cuts; the profile's extra seconds are added where the camera waits.
+    BuildingAnimaTimeDic[key] = AtLevel(profile.AscendApplauseSeconds, level);
   }
 }
 
@@ -109,6 +113,7 @@ void AscendBuildingManagerJap::HideObstacles() {
 }
 
 void AscendSatrManager::OnEnable() {
+  FillTimeTables();
   const RestaurantProfile& profile = RestaurantProfile::Of(RestaurantType);
   CustomerAllInPos = profile.AscendCrowdIn;
   CustomerAllOutPos = profile.AscendCrowdOut;
@@ -116,8 +121,8 @@ void AscendSatrManager::OnEnable() {
     auto record = PlayerStorageData::RestaurantRecord(RestaurantType);
     _restaurantLevel = record->RestaurantLevel;
     _isAscendStar = record->isAscendStar && int(_restaurantLevel) >= 1;
-  } else if (OwnRestaurant() == RestaurantType::日式) {
-    Tovaro::ULog::Error("餐厅类型出错！！！");
+  } else {
+    ReportWrongRestaurant();
   }
   _materialGuidData = PlayerStorageData::MaterialGuidData();
   CreateChef();
@@ -293,9 +298,11 @@ void AscendSatrManager::StartAscendStar() {
   const std::string key = TimeKey();
   StartCoroutine(WaitSomeTimeToDoSomething(CharacterShowTimeDic.at(key), [this] { ShowCharacter(); }),
                  "Crowd");
-  StartCoroutine(WaitSomeTimeToDoSomething(BuildingAnimaTimeDic.at(key) + (IsJapanese() ? 3 : 0),
-                                           [this] { ChangeCameraToPaiShou(); }),
-                 "Applause");
+  StartCoroutine(
+      WaitSomeTimeToDoSomething(
+          BuildingAnimaTimeDic.at(key) + RestaurantProfile::Of(RestaurantType).AscendApplauseExtraSeconds,
+          [this] { ChangeCameraToPaiShou(); }),
+      "Applause");
 }
 
 void AscendSatrManager::ShowCharacter() {
@@ -321,35 +328,41 @@ void AscendSatrManager::ChanegeToPaiShowNear() {
   if (CharacterControl) CharacterControl->StopSlapHand();
   auto arrived = [this] {
     if (CharacterControl) CharacterControl->PlaySpeakHappy();
-    if (IsJapanese()) {
-      float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
-      StartCoroutine(WaitSomeTimeToDoSomething(d,
-                                               [this] {
-                                                 if (CharacterControl) CharacterControl->PlayIdle();
-                                                 ChangeToAnotherDay();
-                                               }),
-                     "NextDay");
-      return;
-    }
-    if (_restaurantLevel == RestaurantLevel::一星) {
-      if (_materialGuidData) _materialGuidData->GuidStep = MaterialGuidStep::日式餐厅解锁引导;
-      float d = CharacterSoundControl::PlayAscendStarMaterial(ChefSex());
-      StartCoroutine(WaitSomeTimeToDoSomething(d,
-                                               [this] {
-                                                 if (CharacterControl) CharacterControl->PlayIdle();
-                                                 OnSetMaterialFly();
-                                               }),
-                     "Material");
-      return;
-    }
-    float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
-    _changeSceneTween = clay::DelayedCall(this, d, [this] { ChangeToAnotherDay(); });
+    AfterTheReward();
   };
   if (CameraControl)
     CameraControl->MoveToPoint("升级奖励镜头", 0.5f, arrived, 0);
   else
     arrived();
 }
+
+void AscendSatrManager::AfterTheReward() {
+  if (_restaurantLevel == RestaurantLevel::一星) {
+    if (_materialGuidData) _materialGuidData->GuidStep = MaterialGuidStep::日式餐厅解锁引导;
+    float d = CharacterSoundControl::PlayAscendStarMaterial(ChefSex());
+    StartCoroutine(WaitSomeTimeToDoSomething(d,
+                                             [this] {
+                                               if (CharacterControl) CharacterControl->PlayIdle();
+                                               OnSetMaterialFly();
+                                             }),
+                   "Material");
+    return;
+  }
+  float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
+  _changeSceneTween = clay::DelayedCall(this, d, [this] { ChangeToAnotherDay(); });
+}
+
+void AscendBuildingManagerJap::AfterTheReward() {
+  float d = CharacterSoundControl::PlayRestauranEnd(ChefSex());
+  StartCoroutine(WaitSomeTimeToDoSomething(d,
+                                           [this] {
+                                             if (CharacterControl) CharacterControl->PlayIdle();
+                                             ChangeToAnotherDay();
+                                           }),
+                 "NextDay");
+}
+
+void AscendBuildingManagerJap::ReportWrongRestaurant() { Tovaro::ULog::Error("餐厅类型出错！！！"); }
 
 void AscendSatrManager::OnSetMaterialFly() {
   auto tpl = ResourcesLoader::LoadBuildingMaterial();
@@ -543,12 +556,9 @@ void AscendSatrManager::FallIntoRest() {
     night();
 }
 
-void AscendSatrManager::LoadInterior() {
-  if (IsJapanese())
-    RestaurantCommonData::ChangeSceneToJapternInside();
-  else
-    RestaurantCommonData::ChangeSceneToWesternInside();
-}
+void AscendSatrManager::LoadInterior() { RestaurantCommonData::ChangeSceneToWesternInside(); }
+
+void AscendBuildingManagerJap::LoadInterior() { RestaurantCommonData::ChangeSceneToJapternInside(); }
 
 clay::Routine AscendSatrManager::WaitSomeTimeToDoSomething(float time, std::function<void()> action) {
   co_await clay::Seconds(time);

@@ -71,15 +71,13 @@ class AscendSatrManager : public clay::Component {
   clay::Ref<clay::MeshRenderer> Roof, RoofTake;
   std::vector<clay::Ref<clay::MeshRenderer>> plants_1, plants_2, BackTree;
 
-  /// Seconds from the start of the ceremony to the crowd, and to the applause camera (the Japanese
-  /// restaurant's camera then waits 3 s more).
+  /// Seconds from the start of the ceremony to the crowd, and to the applause camera with the extra
+  /// seconds its restaurant's camera waits, as the restaurant's profile cuts them.
   static float CrowdTime(Pantrovia::RestaurantType type, RestaurantLevel level);
   static float ApplauseTime(Pantrovia::RestaurantType type, RestaurantLevel level);
-  /// The same tables for this manager's own restaurant, keyed by the restaurant's name followed by the
-  /// level's ("西式三星"); filled when the manager is made.
+  /// The scene's cuts for this manager's own restaurant, keyed by the restaurant's name followed by the
+  /// level's ("西式三星"); filled when the manager is enabled.
   std::map<std::string, float> CharacterShowTimeDic, BuildingAnimaTimeDic;
-
-  AscendSatrManager() { FillTimeTables(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -96,7 +94,6 @@ class AscendSatrManager : public clay::Component {
   void ChangeToAnotherDay();
   void NormalOpenRestaurant();
 
-  bool IsJapanese() const { return RestaurantType == Pantrovia::RestaurantType::日式; }
   bool IsAscendStar() const { return _isAscendStar; }
   RestaurantLevel Level() const { return _restaurantLevel; }
   Character::CharacterControl* Chef() const { return CharacterControl.Get(); }
@@ -110,6 +107,15 @@ class AscendSatrManager : public clay::Component {
   virtual void HideObstacles() {}
   /// The restaurant this manager is for: the Western manager's, unless a twin says otherwise.
   virtual Pantrovia::RestaurantType OwnRestaurant() const { return Pantrovia::RestaurantType::西式; }
+  /// A manager set in a scene of another restaurant plays the plain morning at level 0; the Western one
+  /// says nothing of it.
+  virtual void ReportWrongRestaurant() {}
+  /// Once the camera reaches the reward shot and the chef speaks: at the first star the Western chef
+  /// hands over the building material; otherwise the chef's closing line, then the next day.
+  virtual void AfterTheReward();
+  /// The restaurant's interior, loaded once the night has passed.
+  virtual void LoadInterior();
+  clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
   /// Fills the time tables for `RestaurantType`, all six levels.
   void FillTimeTables();
   std::string TimeKey() const;
@@ -131,10 +137,8 @@ class AscendSatrManager : public clay::Component {
  private:
   void CreateChef();
   void PlaceChef(clay::Transform* point);
-  void LoadInterior();
   /// After a day closed for the night: night falls over the street and the rest's night scene opens.
   void FallIntoRest();
-  clay::Routine WaitSomeTimeToDoSomething(float time, std::function<void()> action);
 
   RestaurantLevel _restaurantLevel = RestaurantLevel::零星;
   bool _isAscendStar = false;
@@ -159,10 +163,7 @@ class AscendSatrManager : public clay::Component {
 /// obstacles cleared for the crowd, no material, and its own interior at the end.
 class AscendBuildingManagerJap : public AscendSatrManager {
  public:
-  AscendBuildingManagerJap() {
-    RestaurantType = Pantrovia::RestaurantType::日式;
-    FillTimeTables();
-  }
+  AscendBuildingManagerJap() { RestaurantType = Pantrovia::RestaurantType::日式; }
   std::vector<clay::Ref<clay::Object>> ObstacleObjects;
   /// The inn's three-star pieces: the main building (seven materials or more), the lantern, the lower
   /// left roof and the left tree.
@@ -173,6 +174,10 @@ class AscendBuildingManagerJap : public AscendSatrManager {
   /// The inn's growth, timed in frames of 1/30 s.
   clay::Routine SetMaterial() override;
   Pantrovia::RestaurantType OwnRestaurant() const override { return Pantrovia::RestaurantType::日式; }
+  void ReportWrongRestaurant() override;
+  /// No material: the chef's closing line, then the next day.
+  void AfterTheReward() override;
+  void LoadInterior() override;
 
  public:
   BOOST_DESCRIBE_CLASS(AscendBuildingManagerJap, (AscendSatrManager),

@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 
 namespace Pantrovia::Ascend {
@@ -85,8 +86,7 @@ void AscendSatrUIControl::SetMaterialCountAdd() {
 }
 
 void AscendSatrUIControl::OnClickReturnButtonCallback() {
-  CollectingManager::SendEventEnd(_restaurantType == RestaurantType::日式 ? EventCollectType::日料馆
-                                                                          : EventCollectType::西餐厅);
+  CollectingManager::SendEventEnd(RestaurantProfile::Of(_restaurantType).AnalyticsPage);
   if (PlayerStorageData::WesternRestaurantData()->RestaurantLevel > RestaurantLevel::零星)
     RestaurantCommonData::OnClickReturnButton();
   else

@@ -13,6 +13,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/food/food_item_method.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/util/utility.h"
 #include "game/restaurant/customer/customer_floor.h"
 #include "game/restaurant/customer/scene_pin.h"
@@ -51,22 +52,6 @@ constexpr float kModelHeight = 1.1f;
 constexpr float kBubbleShown = 1.5f;
 
 // The seat shift of each customer in the Japanese restaurant, where chairs are low cushions.
-glm::vec3 JapaneseSeatShift(CustomerName name) {
-  switch (name) {
-    case CustomerName::客人6女:
-      return {0, -.097f, -.007f};
-    case CustomerName::客人3男:
-      return {0, -.07f, -.054f};
-    case CustomerName::客人7男:
-    case CustomerName::客人9男:
-      return {0, -.11f, .06f};
-    case CustomerName::客人10女:
-      return {0, -.106f, -.012f};
-    default:
-      return {0, -.07f, 0};
-  }
-}
-
 void SetActive(const clay::Ref<clay::Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -82,13 +67,8 @@ void OrderCustomerControl::Awake() {
 
 void OrderCustomerControl::InitCustomerData(RestaurantType type) {
   _currentRestaurantType = type;
-  if (type == RestaurantType::西式) {
-    _distanceTarget = .02f;
-    _moveDelta = glm::vec3(0);
-  } else if (type == RestaurantType::日式) {
-    _distanceTarget = .02f;
-    _moveDelta = JapaneseSeatShift(CustomerName);
-  }
+  _distanceTarget = .02f;
+  _moveDelta = RestaurantProfile::Of(type).SeatShiftOf(CustomerName);
 }
 
 void OrderCustomerControl::OnSetShowData(std::shared_ptr<const FoodItem> item, OrderThinkControl* foodCtrl,

@@ -148,10 +148,7 @@ void RestaurantManager::InitData() {
     RestaurantCommonData::WesternOpenDayCount = day;
   } else if (!fromChallenge && !RestaurantData->IsDayOpen) {
     RestaurantData->ChangeDay();
-    if (RestaurantType == RestaurantType::日式)
-      ++RestaurantCommonData::JapaneseOpenDayCount;
-    else
-      ++RestaurantCommonData::WesternOpenDayCount;
+    if (int* opened = RestaurantCommonData::OpenDayCount(RestaurantType)) ++*opened;
   }
   // Open until its settlement: a game closed in the middle of the day comes back to the same day.
   RestaurantData->IsDayOpen = true;

@@ -8,6 +8,7 @@
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
 
@@ -156,8 +157,7 @@ void RestaurantPauseControl::SendLeaveRecord() {
       day->RestaurantType, day->RestaurantLevel, PlayerStorageData::LittleGameData()->TempCharacterLevel,
       LevelStatus::失败,
       float(RestaurantCommonData::GetTimeDelta(day->CurrentDateTime, Tovaro::DateTime::Now())));
-  CollectingManager::SendEventEnd(day->RestaurantType == RestaurantType::日式 ? EventCollectType::日料馆
-                                                                              : EventCollectType::西餐厅);
+  CollectingManager::SendEventEnd(RestaurantProfile::Of(day->RestaurantType).AnalyticsPage);
 }
 
 void RestaurantPauseControl::OnClickHomeButtonCallback() {
