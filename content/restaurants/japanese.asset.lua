@@ -5,6 +5,7 @@ local T = require "kit.template"
 return T.data("Pantrovia.RestaurantProfile", {
   Type = "日式",
   OutsideScene = "日式餐厅外景",
+  NightScene = "日式餐厅外景-夜晚",
   -- The kitchen: a sake jug at the drink station; the inn's tune fades in, its hurried one fades out.
   DrinkMachine = "清酒壶",
   KitchenMusic = { Clip = "bgm16", FadeIn = 0, FadeOut = .5 },

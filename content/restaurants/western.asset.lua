@@ -5,6 +5,7 @@ local T = require "kit.template"
 return T.data("Pantrovia.RestaurantProfile", {
   Type = "西式",
   OutsideScene = "西式餐厅外景白天",
+  NightScene = "西式餐厅外景-夜晚",
   -- The kitchen: a cola machine at the drink station, the diner's tune and its hurried second half.
   DrinkMachine = "可乐机",
   KitchenMusic = { Clip = "bgm02_1", FadeIn = 0, FadeOut = .2 },

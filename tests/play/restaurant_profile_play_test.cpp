@@ -95,10 +95,13 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
   struct Case {
     RestaurantType type;
     const char* outside;
+    const char* night;
     bool drinkBaked;  // the inn's cookers come with its own content
   };
-  for (auto c : {Case{RestaurantType::西式, Pantrovia::ProjectSceneNames::西式餐厅外景, true},
-                 Case{RestaurantType::日式, Pantrovia::ProjectSceneNames::日式餐厅外景, false}}) {
+  for (auto c : {Case{RestaurantType::西式, Pantrovia::ProjectSceneNames::西式餐厅外景,
+                      Pantrovia::ProjectSceneNames::西式餐厅外景夜晚, true},
+                 Case{RestaurantType::日式, Pantrovia::ProjectSceneNames::日式餐厅外景,
+                      Pantrovia::ProjectSceneNames::日式餐厅外景夜晚, false}}) {
     std::filesystem::path file = content / (RestaurantProfile::PathOf(c.type) + ".asset");
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     auto p = ReadProfile(file);
@@ -106,6 +109,7 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
     SCOPED_TRACE(file.string());
     EXPECT_EQ(p->Type, c.type) << "a profile is read for the restaurant it says it is";
     EXPECT_EQ(p->OutsideScene, c.outside);
+    EXPECT_EQ(p->NightScene, c.night);
     for (const std::string* sound :
          {&p->WaiterStartOrderSound, &p->WaiterWriteOrderSound, &p->WaiterChangeSuitSound})
       EXPECT_TRUE(RestaurantProfile::EffectKey(*sound)) << "'" << *sound << "' is a sound key";

@@ -41,8 +41,9 @@ BOOST_DESCRIBE_STRUCT(ProfileSeatShift, (), (Customer, Shift))
 
 struct RestaurantProfile {
   RestaurantType Type = RestaurantType::西式;
-  /// The scene the restaurant's day leaves for after its settlement.
-  std::string OutsideScene;
+  /// The scene the restaurant's day leaves for after its settlement, and its street at night, where it
+  /// rests between days.
+  std::string OutsideScene, NightScene;
 
   // ---- the kitchen ----
   /// The cooker the kitchen's drink station holds when the record has a drink machine.
@@ -132,12 +133,12 @@ struct RestaurantProfile {
   static void Forget();
 };
 BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
-                      (Type, OutsideScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic, BurnDeskOrder,
-                       Assistants, DishSetDownSeconds, LastGroupExitStep, WaiterStartOrderSound,
-                       WaiterWriteOrderSound, WaiterChangeSuitSound, WaiterOrderSeconds, ChairClothAt,
-                       OrnamentSlotCount, OrnamentRows, OrnamentCorners, GirlChefBodyDrop,
-                       SettlementCameraPushZ, SendGuestsMaskAt, SendGuestsMaskScale, SeatShift,
-                       CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
+                      (Type, OutsideScene, NightScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic,
+                       BurnDeskOrder, Assistants, DishSetDownSeconds, LastGroupExitStep,
+                       WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound,
+                       WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount, OrnamentRows, OrnamentCorners,
+                       GirlChefBodyDrop, SettlementCameraPushZ, SendGuestsMaskAt, SendGuestsMaskScale,
+                       SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
                        FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
                        AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
                        AnalyticsPage, FirstOwnCookEvent))

@@ -9,8 +9,8 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/loading/resources_loader.h"
-#include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/download/yumbria_downloader.h"
@@ -54,9 +54,8 @@ bool AscendStarRestManager::ShowsRestNight(const Data::Restaurant::RestaurantDat
   return record.IsResting && RestLeft(record.TargetRestTime, record.StartRestTime, now) > kRestSlack;
 }
 
-const char* AscendStarRestManager::NightScene(Pantrovia::RestaurantType type) {
-  return type == Pantrovia::RestaurantType::日式 ? ProjectSceneNames::日式餐厅外景夜晚
-                                                 : ProjectSceneNames::西式餐厅外景夜晚;
+const std::string& AscendStarRestManager::NightScene(Pantrovia::RestaurantType type) {
+  return RestaurantProfile::Of(type).NightScene;
 }
 
 int64_t AscendStarRestManager::Now() { return Utility::ConvertDateTimeStamp(Tovaro::DateTime::Now()); }
@@ -66,10 +65,9 @@ int64_t AscendStarRestManager::Now() { return Utility::ConvertDateTimeStamp(Tova
 void AscendStarRestManager::Start() {
   CollectingManager::SendEvent(EventCollectType::休业_进入);
   AudioPlayManager::PlayBackGround(AudioKeys::BGM::BGM25);
-  bool japanese = RestaurantType == Pantrovia::RestaurantType::日式;
   _currentRestraurantData = Progression::RestaurantRecord(RestaurantType);
-  _dayCount =
-      japanese ? RestaurantCommonData::JapaneseOpenDayCount : RestaurantCommonData::WesternOpenDayCount;
+  const int* opened = RestaurantCommonData::OpenDayCount(RestaurantType);
+  _dayCount = opened ? *opened : 0;
   RestaurantLevel = _currentRestraurantData->RestaurantLevel;
 
   CreateChef();
@@ -153,9 +151,7 @@ void AscendStarRestManager::CompleteRest() {
   _isResting = false;
   _currentTargetTime = _currentTime = 0;
   SaveData();
-  SceneLoadingManager::LoadScene(RestaurantType == Pantrovia::RestaurantType::日式
-                                     ? ProjectSceneNames::日式餐厅外景
-                                     : ProjectSceneNames::西式餐厅外景);
+  SceneLoadingManager::LoadScene(RestaurantProfile::Of(RestaurantType).OutsideScene);
 }
 
 void AscendStarRestManager::OutRestSceneCallback() {

@@ -60,7 +60,7 @@ class AscendStarRestManager : public Singleton<AscendStarRestManager> {
   /// unlocked and their package downloaded.
   static bool SenderComes(int secondsLeft);
   /// The night scene of `type`'s rest.
-  static const char* NightScene(Pantrovia::RestaurantType type);
+  static const std::string& NightScene(Pantrovia::RestaurantType type);
 
   void Start() override;
   void OnApplicationFocus(bool focused) override;
