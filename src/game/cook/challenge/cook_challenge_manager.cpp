@@ -475,10 +475,7 @@ void CookChallengeManager::ShowResultPanel() {
 
 void CookChallengeManager::SaveRecord() {
   if (!_restaurantData) return;
-  if (RestaurantType == Pantrovia::RestaurantType::日式)
-    PlayerStorageData::SetJapaneseRestaurantData(_restaurantData);
-  else
-    PlayerStorageData::SetWesternRestaurantData(_restaurantData);
+  PlayerStorageData::SetRestaurantRecord(RestaurantType, _restaurantData);
 }
 
 void CookChallengeManager::OnDoneShowResultPanel() {

@@ -9,6 +9,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/cook_game_start_manager.h"
@@ -93,8 +94,8 @@ void AscendStarLittlegamePanelControl::OnClickConfirmButtonCallback() {
   if (std::exchange(_isClickConfirm, true)) return;
   if (_startLittlegameCallback) _startLittlegameCallback();
   auto* rest = AscendStarRestManager::Instance();
-  bool inn = rest && rest->RestaurantType == RestaurantType::日式;
-  CollectingManager::SendEventEnd(inn ? EventCollectType::日料馆 : EventCollectType::西餐厅);
+  CollectingManager::SendEventEnd(
+      RestaurantProfile::Of(rest ? rest->RestaurantType : RestaurantType::西式).AnalyticsPage);
   CollectingManager::SendEventBegin(EventCollectType::小游戏);
   ToLittlegame();
 }

@@ -1,3 +1,0 @@
--- 日式麻薯红豆汤 ready to serve: the dish, a wisp of steam and its shadow on the pass.
-local serve = require "成品菜.serve"
-return serve("日式麻薯红豆汤", false)

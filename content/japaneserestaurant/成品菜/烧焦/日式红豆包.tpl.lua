@@ -1,3 +1,0 @@
--- 日式红豆包 burnt: the charred dish under a wisp of smoke.
-local serve = require "成品菜.serve"
-return serve("日式红豆包", true)

@@ -1,3 +1,0 @@
--- 烤鳗鱼盖饭 burnt: the charred dish under a wisp of smoke.
-local serve = require "成品菜.serve"
-return serve("烤鳗鱼盖饭", true)

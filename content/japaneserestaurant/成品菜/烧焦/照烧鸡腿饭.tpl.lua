@@ -1,3 +1,0 @@
--- 照烧鸡腿饭 burnt: the charred dish under a wisp of smoke.
-local serve = require "成品菜.serve"
-return serve("照烧鸡腿饭", true)

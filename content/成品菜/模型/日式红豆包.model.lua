@@ -1,3 +1,0 @@
--- 日式红豆包, as it comes out of the kitchen.
-local dishes = require "成品菜.dishes"
-return dishes.model("日式红豆包", false)

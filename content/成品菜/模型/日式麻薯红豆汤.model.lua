@@ -1,3 +1,0 @@
--- 日式麻薯红豆汤, as it comes out of the kitchen.
-local dishes = require "成品菜.dishes"
-return dishes.model("日式麻薯红豆汤", false)
