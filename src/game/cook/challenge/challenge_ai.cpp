@@ -12,6 +12,7 @@
 #include "game/cook/challenge/challenge_rules.h"
 #include "game/cook/challenge/cook_challenge_manager.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 
 namespace Pantrovia::Cook {
@@ -20,11 +21,16 @@ using MVTools::Extension::TransformExtension;
 
 // Each level's opening, dish-show, win and lose sounds.
 constexpr const char* kLevelSounds[5][4] = {
-    {"ctxs20112", "ctxs20002", "ctxs20001", "ctxs20003"},
-    {"ctxs20006", "ctxs20005", "ctxs20004", "ctxs20007"},
-    {"ctxs20010", "ctxs20009", "ctxs20008", "ctxs20011"},
-    {"ctxs20014", "ctxs20013", "ctxs20012", "ctxs20015"},
-    {"ctxs20018", "ctxs20017", "ctxs20016", "ctxs20019"},
+    {AudioKeys::Effect::CTXS20112, AudioKeys::Effect::CTXS20002, AudioKeys::Effect::CTXS20001,
+     AudioKeys::Effect::CTXS20003},
+    {AudioKeys::Effect::CTXS20006, AudioKeys::Effect::CTXS20005, AudioKeys::Effect::CTXS20004,
+     AudioKeys::Effect::CTXS20007},
+    {AudioKeys::Effect::CTXS20010, AudioKeys::Effect::CTXS20009, AudioKeys::Effect::CTXS20008,
+     AudioKeys::Effect::CTXS20011},
+    {AudioKeys::Effect::CTXS20014, AudioKeys::Effect::CTXS20013, AudioKeys::Effect::CTXS20012,
+     AudioKeys::Effect::CTXS20015},
+    {AudioKeys::Effect::CTXS20018, AudioKeys::Effect::CTXS20017, AudioKeys::Effect::CTXS20016,
+     AudioKeys::Effect::CTXS20019},
 };
 enum Sounds { kOpening, kShowDish, kWin, kLose };
 
@@ -157,7 +163,7 @@ void ChallengeAI::Pose(const char* trigger, bool shadowFollows) {
 
 void ChallengeAI::Sound(int which) const {
   if (Index < 1 || Index > 5) return;
-  AudioPlayManager::PlayEffectSound(std::string("am://pantrovia/Effect/") + kLevelSounds[Index - 1][which]);
+  AudioPlayManager::PlayEffectSound(kLevelSounds[Index - 1][which]);
 }
 
 void ChallengeAI::ShowCart(bool shown) { SetActive(CartAnim.Get(), shown); }
