@@ -4,6 +4,11 @@
 // nothing leaves no hole marked as used; leaving a paused game releases its time and its channels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "../frontend/frontend_fixture.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
@@ -15,6 +20,10 @@
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/huo_guo/huo_guo_manager.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
+#include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
 #include "game/littlegame/littlegame_types.h"
 
 namespace {
@@ -118,27 +127,112 @@ TEST_F(FrameworkFaults, APoolThatGivesNothingIsLoggedAndSkipped) {
   EXPECT_TRUE(Logged("蘑菇")) << "the unknown name is logged";
 }
 
-// Pull radishes with its pools empty: every spawn is skipped and no hole stays taken.
-class Garden : public BaLuoBo::BaLuoBoManager {
+// Each game with nothing to spawn from (pools without templates; knife row without its vegetables'
+// templates): every spawn is skipped, the missing name is logged, and no hole, spawn point or slot of
+// the row stays taken, so play goes on once the content is there.
+template <typename Game>
+class Opened : public Game {
  public:
-  using BaLuoBo::BaLuoBoManager::PrepareGame;
+  using Game::PrepareGame;
 };
 
-TEST_F(FrameworkFaults, ASkippedSpawnLeavesEveryHoleFree) {
-  clay::Object* root = clay::Object::Create("Garden");
-  clay::Object* holes = clay::Object::Create("Holes", root);
-  for (int i = 0; i < 12; ++i) clay::Object::Create("Hole", holes);
-  clay::Object* pools = clay::Object::Create("Pools", root);
-  auto* game = root->AddComponent<Garden>();
-  game->InitPointAll = &holes->GetTransform();
-  game->PoolManager = pools->AddComponent<LittleGamePoolManager>();
-  game->ArcadeModeData = {{BaLuoBo::BaLuoBoLevel::难度一, 10, .2f, 2, 0}};
-  game->GameMode = GameMode::街机模式;
-  game->PrepareGame();
-  game->LittleGameNormal();
-  Frames(120);
-  EXPECT_EQ(game->FreeHoles(), 12);
-  EXPECT_TRUE(Logged("萝卜")) << "the empty pool is named";
+TEST_F(FrameworkFaults, ASkippedSpawnLeavesNoHoleOrLaneTaken) {
+  struct Case {
+    const char* game;
+    /// Builds the game's copy under `root` with `points` holes, points or slots; returns what the
+    /// copy counts as taken.
+    std::function<std::function<int()>(clay::Object& root, clay::Object& points,
+                                       LittleGamePoolManager* pools)>
+        build;
+    /// Names the log may give for what was missing.
+    std::vector<std::string> logged;
+  };
+  auto transforms = [](clay::Object& points) {
+    std::vector<clay::Ref<clay::Transform>> list;
+    for (size_t i = 0; i < points.ChildCount(); ++i) list.emplace_back(&points.Child(i).GetTransform());
+    return list;
+  };
+  const Case cases[] = {
+      {"pull radishes",
+       [](clay::Object& root, clay::Object& points, LittleGamePoolManager* pools) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<BaLuoBo::BaLuoBoManager>>();
+         game->InitPointAll = &points.GetTransform();
+         game->PoolManager = pools;
+         game->ArcadeModeData = {{BaLuoBo::BaLuoBoLevel::难度一, 10, .2f, 2, 0}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [game] { return 12 - game->FreeHoles(); };
+       },
+       {"萝卜", "炸弹"}},
+      {"hotpot",
+       [&](clay::Object& root, clay::Object& points, LittleGamePoolManager* pools) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<HuoGuo::HuoGuoManager>>();
+         game->InitPoints = transforms(points);
+         game->PoolManager = pools;
+         game->ArcadeModeData = {{.TargetNum = 10, .IntervalTime = .2f}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [game] { return game->HolesInUse(); };
+       },
+       {"培根", "骨头"}},
+      {"catch fruit",
+       [&](clay::Object& root, clay::Object& points, LittleGamePoolManager* pools) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<JieShuiGuo::JieShuiGuoManager>>();
+         game->InitPoints = transforms(points);
+         game->PoolManager = pools;
+         game->ArcadeModeData = {{.TargetNum = 10, .IntervalTime = .2f, .NumberEachTime = 3}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [game] { return game->PointsInUse(); };
+       },
+       {"苹果", "香蕉", "橙子", "葡萄", "草莓"}},
+      {"swipe cut",
+       // Its throws take no hole: nothing of a skipped throw may be left in play.
+       [](clay::Object& root, clay::Object&, LittleGamePoolManager* pools) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<QieShuCai::QieShuCaiManager>>();
+         game->PoolManager = pools;
+         game->ArcadeDataLists = {{.TargetNum = 10, .IntervalEachWave = .2f}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [pools] {
+           int live = 0;
+           for (size_t i = 0; i < pools->GetObject().ChildCount(); ++i)
+             live += pools->GetObject().Child(i).ActiveSelf();
+           return live;
+         };
+       },
+       {"茄子", "土豆", "玉米", "胡萝卜", "白菜", "番茄", "炸弹"}},
+      {"knife row",
+       [&](clay::Object& root, clay::Object& points, LittleGamePoolManager*) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<QieLuoBo::QieLuoBoGameManager>>();
+         game->InitPoint_Three = transforms(points);
+         game->ArcadeData = {{.Type = QieLuoBo::QieLuoBoType::胡萝卜, .Number = 3}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [game] { return int(game->RowItems().size()); };
+       },
+       {"胡萝卜"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    errors.clear();
+    clay::Object* root = clay::Object::Create("Copy");
+    clay::Object* points = clay::Object::Create("Points", root);
+    for (int i = 0; i < 12; ++i) clay::Object::Create("Point", points);
+    auto* pools = clay::Object::Create("Pools", root)->AddComponent<LittleGamePoolManager>();
+    auto taken = c.build(*root, *points, pools);
+    Frames(120);
+    EXPECT_EQ(taken(), 0) << "a skipped spawn left its place taken";
+    EXPECT_TRUE(std::any_of(c.logged.begin(), c.logged.end(), [&](auto& n) { return Logged(n); }))
+        << "the missing name is logged";
+    clay::Object::Destroy(root);
+    Frames(1);
+  }
 }
 
 TEST_F(FrameworkFaults, LeavingAPausedGameReleasesItsTime) {

@@ -65,6 +65,8 @@ class JieShuiGuoManager : public LittleGameBase {
   void InitToolInGuid();
 
   int Score() const { return _currentCount; }
+  /// Spawn points the wave in progress has taken.
+  int PointsInUse() const { return int(_tempInitIndex.size()); }
   const JieShuiGuoLevelData* CurrentRound() const {
     return _hasRound ? &_currentJieShuiGuoLevelData : nullptr;
   }

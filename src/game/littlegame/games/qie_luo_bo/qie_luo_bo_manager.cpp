@@ -167,10 +167,13 @@ void QieLuoBoGameManager::SetCurrentLevel() {
   if (!keepLast) _currentLevelDataLists.erase(_currentLevelDataLists.begin());
   ++round;
   size_t kind = size_t(_currentLevelData.Type);
-  if (kind >= InitObjs.size()) return;
+  clay::Object* model = kind < InitObjs.size() ? InitObjs[kind].Get() : nullptr;
+  // A vegetable without its template is named and its row stays empty: no slot is taken.
+  if (!model)
+    return clay::LogError("{}: no template for '{}'", GetObject().Name(),
+                          Utility::EnumName(_currentLevelData.Type));
   for (int i = 0; i < _currentLevelData.Number; ++i) {
-    clay::Object* item =
-        Utility::InstantiateGO(InitObjs[kind].Get(), GetCurrentInitObjectParent(i), true, false);
+    clay::Object* item = Utility::InstantiateGO(model, GetCurrentInitObjectParent(i), true, false);
     if (!item) continue;
     item->SetActive(true);
     _currentInitObjLists.emplace_back(item);
