@@ -21,6 +21,7 @@
 #include "game/restaurant/restaurant_types.h"
 #include "game/showcase/cheer_button.h"
 #include "ui/animation/simple_animation.h"
+#include "ui/components/bezier_curve.h"
 #include "ui/components/mask_blur_effect.h"
 #include "ui/components/visual_components.h"
 #include "ui/math_validation/math_validation.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   Cook::RegisterCookTypes(m);
   Cook::RegisterFireTypes(m);
   RegisterVisualComponentTypes(m);
+  RegisterBezierCurveTypes(m);
   RegisterMaskBlurTypes(m);
   Tovaro::Orn::Lib::RegisterScrollTypes(m);
   Tovaro::Orn::RegisterSimpleAnimationTypes(m);

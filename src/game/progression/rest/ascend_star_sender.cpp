@@ -2,7 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include "engine/base/log.h"
+#include "engine/scene/object.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -33,6 +36,24 @@ void AscendStarSenderControl::StartMove(float delayTime) {
   });
 }
 
+BezierCurve* AscendStarSenderControl::FlightPath(glm::vec3 from) {
+  clay::Object& lawn = FlyerFallPoint->GetObject();
+  auto* path = lawn.GetComponent<BezierCurve>();
+  if (!path) path = lawn.AddComponent<BezierCurve>();
+  // Node points follow the landing point's position only, so the lawn's turn and scale leave the arc be.
+  path->SetApplyRootTransform(false);
+  path->nodes.clear();
+  glm::vec3 across = FlyerFallPoint->Position() - from, up(0, 1, 0);
+  // Out of the hand rising, then down onto the grass from above: the arc tops out about 1.5 units over
+  // the line a little past halfway.
+  path->AddNode(BezierCurve::BezierCurveNode{BezierCurve::ConnectionType::Linked, -across, glm::vec3(0),
+                                             .35f * across + 1.6f * up});
+  path->AddNode(BezierCurve::BezierCurveNode{BezierCurve::ConnectionType::Linked, glm::vec3(0),
+                                             -.15f * across + 2.4f * up, glm::vec3(0)});
+  path->UpdateCurveData();
+  return path;
+}
+
 void AscendStarSenderControl::PlaySend() {
   if (CharacterAnima) CharacterAnima->SetTrigger("丢传单");
   if (!FlyerAnima || !FlyerFallPoint) return;
@@ -40,14 +61,19 @@ void AscendStarSenderControl::PlaySend() {
   clay::Object& flyer = FlyerAnima->GetObject();
   flyer.SetActive(true);
   glm::vec3 from = flyer.GetTransform().Position();
-  glm::vec3 to = FlyerFallPoint->Position();
-  // Up over the lawn and down onto it: a lifted point six tenths of the way.
-  glm::vec3 lifted = from + .6f * (to - from) + glm::vec3(0, 1.5f, 0);
+  clay::Ref<BezierCurve> path = FlightPath(from);
   flyer.SetParent(&FlyerFallPoint->GetObject(), true);
   clay::AnimationCurve ease = Cureve;
-  clay::Tween::Path(flyer.GetTransform(), {lifted, to}, kFlightSeconds, clay::PathType::CatmullRom)
+  auto share = std::make_shared<float>(0.f);
+  clay::Tween::To<float>(
+      this, [share] { return *share; }, [share](float v) { *share = v; }, 1.f, kFlightSeconds)
       .SetEase([ease](float x) { return ease.Evaluate(x); })
       .SetOwner(this)
+      .OnUpdate([this, path, share] {
+        // Evenly along the arc: the ease alone sets how fast the flyer goes.
+        if (FlyerAnima && path)
+          FlyerAnima->GetObject().GetTransform().SetPosition(path->GetVectorLinearMode(*share));
+      })
       .OnComplete([this] {
         _landed = true;
         if (FlyerAnima) FlyerAnima->SetTrigger("落地");

@@ -1,7 +1,7 @@
 #pragma once
 // The flyer rider of a long rest: a delivery child on a bicycle rides along the night street, throws a
-// flyer that sails onto the lawn in an arc, and rides on out of sight. The flyer on the lawn is a button
-// that opens the mini-game invitation.
+// flyer that sails onto the lawn along a Bezier arc, and rides on out of sight. The flyer on the lawn is a
+// button that opens the mini-game invitation.
 #include <boost/describe.hpp>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/ui/object_button.h"
+#include "ui/components/bezier_curve.h"
 
 namespace Pantrovia::Ascend {
 
@@ -39,6 +40,8 @@ class AscendStarSenderControl : public clay::Component {
   bool FlyerLanded() const { return _landed; }
 
  private:
+  /// The flyer's arc from `from` down onto the lawn, kept on the landing point.
+  BezierCurve* FlightPath(glm::vec3 from);
   clay::Tween t;
   bool _thrown = false, _landed = false;
 
