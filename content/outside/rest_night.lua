@@ -1,6 +1,7 @@
 -- The night of a restaurant's rest: its building of the current level on the street after dark, the
 -- chef asleep on the lawn before the door, the street's lamps aglow, and a board counting the rest down.
--- Every tap takes a second off with a "-1" floating up from the board. One kit serves both restaurants:
+-- Every tap takes a second off with a "-1" floating up from the board; the corner's return button leads
+-- back to the map with the rest still running. One kit serves both restaurants:
 -- each passes its building meshes, its record's type and its scene's name.
 local T = require "kit.template"
 local W = require "frontend.widgets"
@@ -95,7 +96,11 @@ function M.scene(name, restaurant, building, glow)
     },
     T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
       C.AscendStarBoardControl { MainCamera = "Night Camera", Board = "Screen/Board", timeControl = "Screen/Board" },
+      -- The corner's way back to the map; the rest keeps counting while the child is away.
+      C.AscendSatrUIControl { ReturnButton = "Screen/Return" },
       board(),
+      W.button("Return", "frontend/common/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 },
+               { components = { C.CommonUIButtonBase {} } }),
       invitation(),
       W.full("Black", nil, { color = { 0, 0, 0, 1 } }),
     },

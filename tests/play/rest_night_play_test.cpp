@@ -177,6 +177,40 @@ TEST_F(RestNightPlay, TheMapSendsThePlayerToTheRestWhichCountsOnThroughARestart)
   EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->IsResting);
 }
 
+TEST_F(RestNightPlay, TheReturnButtonLeadsToTheMapWithTheRestRunningOnAndTheTapsKept) {
+  WaitForTitle();
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  PlayerStorageData::SetIsGetLittlegameClickGuide(true);  // the airship's lesson was played before
+  Restart();
+  ASSERT_TRUE(UntilScene(kMap, 1800));
+  Rest(600, 0);
+  Run("step 120");
+  ASSERT_TRUE(TapWhenStill("Western/Model/Tap", 600));
+  ASSERT_TRUE(UntilScene("西式餐厅外景-夜晚", 900)) << Run("step 0")["scene"];
+  Run("step 30");
+  ASSERT_TRUE(Night());
+  for (int i = 0; i < 20; ++i) Tap({300, 420}, 2);
+  Run("step 1");
+  int left = Night()->CurrentTime();
+  EXPECT_LT(left, 582) << "twenty taps, twenty seconds off";
+  ASSERT_TRUE(Target("Screen/Return")) << "the night has its return button";
+  // The built-in player after a mini-game leaves the night by it.
+  Run("goal littlegame 拔萝卜大赛 challenge");
+  for (int i = 0; i < 10 && Run("step 0")["scene"] == "西式餐厅外景-夜晚"; ++i) Run("play 30");
+  ASSERT_TRUE(UntilScene(kMap, 900)) << "the return button leads to the map";
+  Run("goal restaurant");
+  auto record = PlayerStorageData::WesternRestaurantData();
+  EXPECT_TRUE(record->IsResting) << "the rest is left running";
+  EXPECT_EQ(record->TargetRestTime, 600);
+  int now = AscendStarRestManager::RestLeft(record->TargetRestTime, record->StartRestTime, Now());
+  EXPECT_LE(now, left) << "the taps are kept: the saved start moved on by them";
+  EXPECT_GE(now, left - 30);
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
 TEST_F(RestNightPlay, OnALongRestTheRiderDropsAFlyerWhoseInvitationPlaysAMiniGame) {
   WaitForTitle();
   PlayerStorageData::SetIsFirstEnterGame(false);

@@ -151,10 +151,18 @@ class Watch : public PlayerStrategy {
 };
 
 // The rest's night: a child taps the sleeping street now and then, each tap a second off, and waits
-// between taps for the morning.
+// between taps for the morning. One who is after a mini-game or the cook challenge leaves the night by
+// its corner's return button for the map instead, the rest running on.
 class RestNightPlayer : public PlayerStrategy {
  public:
-  void Think(PlayerContext& c) override { c.Tap({kTapX, kTapY}, kPause); }
+  void Think(PlayerContext& c) override {
+    if (Player::Goal().kind != PlayerGoal::Kind::Restaurant)
+      if (auto back = c.TargetEnding("Screen/Return")) {
+        c.Tap(back->Center(), 60);
+        return;
+      }
+    c.Tap({kTapX, kTapY}, kPause);
+  }
 
  private:
   // Over the lawn, clear of the board and anything tappable, on every screen the game runs at.

@@ -7,6 +7,7 @@
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
 
 namespace Pantrovia::Ascend {
 
@@ -86,7 +87,14 @@ void AscendSatrUIControl::SetMaterialCountAdd() {
 }
 
 void AscendSatrUIControl::OnClickReturnButtonCallback() {
-  CollectingManager::SendEventEnd(RestaurantProfile::Of(_restaurantType).AnalyticsPage);
+  // On the rest's night the rest is left running: what is left keeps counting down while away.
+  RestaurantType type = _restaurantType;
+  if (auto* rest = clay::Object::FindObjectOfType<AscendStarRestManager>()) {
+    rest->OutRestSceneCallback();
+    CollectingManager::SendEvent(EventCollectType::休业返回键_点击);
+    type = rest->RestaurantType;
+  }
+  CollectingManager::SendEventEnd(RestaurantProfile::Of(type).AnalyticsPage);
   if (PlayerStorageData::WesternRestaurantData()->RestaurantLevel > RestaurantLevel::零星)
     RestaurantCommonData::OnClickReturnButton();
   else
