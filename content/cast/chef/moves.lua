@@ -97,7 +97,7 @@ moves.lieDown = { "lieDown", length = 2,
 }
 moves.sleep = { "sleep", length = 3, loop = true,
   { 0,   root = { rx = -90, y = .2 }, body = { sy = 1 }, head = { rz = 4 }, blink = 100, calm = 100 },
-  { 1.5, root = { rx = -90, y = .2 }, body = { sy = 1.05 }, head = { rz = 6 }, blink = 100, calm = 60 },
+  { 1.5, root = { rx = -90, y = .2 }, body = { sy = 1.08 }, head = { rz = 7 }, blink = 100, calm = 60 },
 }
 moves.wakeUp = { "wakeUp", length = 2.4, blinks = { 1.9 },
   { 0,   root = { rx = -90, y = .2 }, blink = 100 },
