@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "driver.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
@@ -28,18 +29,7 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 constexpr const char* kStage = "(厨师挑战)厨师挑战2级";
 
-std::filesystem::path Content() {
-  if (const char* c = std::getenv("PANTROVIA_CONTENT")) return c;
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    if (std::filesystem::exists(p / "build/baked/challenge/challenge.scene")) return p / "build/baked";
-  return {};
-}
-
-double Percentile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
+using Pantrovia::Bench::Percentile;
 
 std::string Stage() {
   auto* m = Pantrovia::Cook::CookChallengeManager::Current();
@@ -49,27 +39,9 @@ std::string Stage() {
 /// A player past the first day on the challenge's stage, come from the restaurant, with the challenge as
 /// the built-in player's goal; null (the benchmark skipped) when it cannot get there.
 std::unique_ptr<Pantrovia::Drive::Driver> OnTheStage(benchmark::State& state) {
-  auto content = Content();
-  if (content.empty()) return state.SkipWithError("no baked content: build and bake"), nullptr;
-  auto data =
-      std::filesystem::temp_directory_path() / fmt::format("pantrovia-bench-challenge-{}", ::getpid());
-  std::filesystem::remove_all(data);
-  clay::SceneManager::ResetRegistry();
-  Pantrovia::Host::Options options;
-  options.contentDir = content.string();
-  options.dataDir = data.string();
-  options.width = 1280;
-  options.height = 720;
-  auto driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-  std::string error;
-  if (!driver->Start(error)) return state.SkipWithError(error.c_str()), nullptr;
+  auto driver = Pantrovia::Bench::StartPastTheLessons(state, "challenge/challenge.scene", "challenge");
+  if (!driver) return nullptr;
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
-  for (int i = 0; i < 1800 && run("step 1")["scene"] != "欢迎场景"; ++i) {
-  }
-  PlayerStorageData::SetIsFirstEnterGame(false);
-  PlayerStorageData::SetRestaurantProgressGuidData(
-      std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-          Pantrovia::Data::Guid::GuideEnded{}));
   PlayerStorageData::SetLastProjectSceneName("西式餐厅内景");
   clay::SceneManager::LoadScene(kStage);
   run("goal challenge");

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "driver.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
@@ -28,12 +29,7 @@ using Seconds = std::chrono::duration<double>;
 using json = nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
-std::filesystem::path Content() {
-  if (const char* c = std::getenv("PANTROVIA_CONTENT")) return c;
-  for (auto p = std::filesystem::current_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-    if (std::filesystem::exists(p / "build/baked/littlegame/拔萝卜")) return p / "build/baked";
-  return {};
-}
+using Pantrovia::Bench::Percentile;
 
 /// A game the benchmarks play: its member name, its scene and its saved tutorial flag.
 struct Game {
@@ -52,36 +48,13 @@ const Game kSwipeCut{"切蔬菜", "(副本)比赛切蔬菜",
 const Game kKnifeRow{"切萝卜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieLuoBo};
 
-double Percentile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
-
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
 std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(benchmark::State& state, const Game& game,
                                                    const char* goal) {
-  auto content = Content();
-  if (content.empty()) return state.SkipWithError("no baked content: build and bake"), nullptr;
-  auto data = std::filesystem::temp_directory_path() / fmt::format("pantrovia-bench-radishes-{}", ::getpid());
-  std::filesystem::remove_all(data);
-  clay::SceneManager::ResetRegistry();
-  Pantrovia::Host::Options options;
-  options.contentDir = content.string();
-  options.dataDir = data.string();
-  options.width = 1280;
-  options.height = 720;
-  auto driver = std::make_unique<Pantrovia::Drive::Driver>(options);
-  std::string error;
-  if (!driver->Start(error)) return state.SkipWithError(error.c_str()), nullptr;
+  auto driver = Pantrovia::Bench::StartPastTheLessons(state, "littlegame/拔萝卜", "radishes");
+  if (!driver) return nullptr;
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
-  for (int i = 0; i < 1800 && run("step 1")["scene"] != "欢迎场景"; ++i) {
-  }
-  PlayerStorageData::SetIsFirstEnterGame(false);
-  auto progress = std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
-      Pantrovia::Data::Guid::GuideEnded{});
-  PlayerStorageData::SetRestaurantProgressGuidData(progress);
   auto western = PlayerStorageData::WesternRestaurantData();
   western->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
   PlayerStorageData::SetWesternRestaurantData(western);

@@ -1,0 +1,28 @@
+// What the benchmarks that play the game share: the baked content, a percentile of measured times, and a
+// driven game on a fresh data folder brought to its title with the first run's lessons behind it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "driver.h"
+
+namespace Pantrovia::Bench {
+
+/// PANTROVIA_CONTENT, else the nearest build/baked above the working folder that holds `probe` (a path
+/// inside the baked content); empty when there is none.
+std::filesystem::path BakedContent(const std::filesystem::path& probe);
+
+/// The value at fraction `q` (0..1) of the sorted times; 0 for none.
+double Percentile(std::vector<double> v, double q);
+
+/// A game driven at 1280 x 720 on a fresh data folder named by `tag`, stepped to its title, with the first
+/// start and the restaurant's lessons marked done; null with the benchmark skipped when the content named
+/// by `probe` is not baked or the game cannot start.
+std::unique_ptr<Drive::Driver> StartPastTheLessons(benchmark::State& state,
+                                                   const std::filesystem::path& probe, const char* tag);
+
+}  // namespace Pantrovia::Bench
