@@ -1,6 +1,7 @@
 -- Knife row's rows: for each chef rank a list of rows of cabbages, eggplants and carrots that grows
 -- longer and whose knife sweeps faster as the chef rises; every list ends with its only "难度三" row, and
 -- its vegetables add up to a multiple of ten, at least thirty.
+local rounds = require "kit.rounds"
 local R = {}
 
 local KINDS = { "白菜", "茄子", "胡萝卜" }
@@ -19,12 +20,7 @@ function R.rank(r)
   return rows
 end
 
-function R.ranks()
-  local list = {}
-  local names = { "一阶", "二阶", "三阶", "四阶", "五阶", "六阶", "七阶", "八阶", "九阶", "十阶" }
-  for r = 0, 9 do list[r + 1] = { Level = names[r + 1], QieLuoBoLevelDatas = R.rank(r) } end
-  return list
-end
+function R.ranks() return rounds.ranks("QieLuoBoLevelDatas", R.rank) end
 
 -- The arcade: rows one after another, the last one again and again until the clock runs out.
 function R.arcade()

@@ -1,6 +1,7 @@
 -- Swipe cut's rounds: for each chef rank, rounds whose waves grow fuller and faster, with more bombs; each
 -- rank's targets and the closing pumpkin's twenty cuts add up to a multiple of ten, at least fifty. The
 -- arcade's rounds end in turn in nothing, a crazy burst and the big pumpkin.
+local rounds = require "kit.rounds"
 local R = {}
 
 -- Five difficulties: items a wave (fewest, most), seconds between waves and between throws, the chance a
@@ -17,25 +18,14 @@ end
 
 function R.rank(r)
   local total = ({ 30, 30, 40, 40, 40, 50, 50, 60, 60, 70 })[r + 1]
-  local first = math.min(5, 1 + r // 3)
-  local rounds, left, i = {}, total, 0
-  while left > 0 do
-    local s = steps[math.min(5, first + i)]
-    local take = math.min(left, 10)
+  return rounds.split(r, total, steps, function(s, take)
     local round = fields(s, take)
     round.Level = s[1]
-    rounds[#rounds + 1] = round
-    left, i = left - take, i + 1
-  end
-  return rounds
+    return round
+  end)
 end
 
-function R.ranks()
-  local list = {}
-  local names = { "一阶", "二阶", "三阶", "四阶", "五阶", "六阶", "七阶", "八阶", "九阶", "十阶" }
-  for r = 0, 9 do list[r + 1] = { Level = names[r + 1], QieShuCaiLevelDatas = R.rank(r) } end
-  return list
-end
+function R.ranks() return rounds.ranks("QieShuCaiLevelDatas", R.rank) end
 
 function R.arcade()
   local ends = { "无", "狂欢", "无", "大南瓜", "狂欢" }

@@ -1,5 +1,6 @@
 -- Catch fruit's rounds: for each chef rank, rounds whose waves come faster and fuller, with stones and
 -- then bombs among the fruit; each rank's targets add up to a multiple of ten, at least fifty.
+local rounds = require "kit.rounds"
 local R = {}
 
 local function round(level, target, s)
@@ -16,23 +17,10 @@ local steps = {
 -- The rounds of rank r (0 to 9): the race grows longer and starts harder as the chef rises.
 function R.rank(r)
   local total = ({ 50, 50, 50, 60, 60, 60, 70, 70, 80, 80 })[r + 1]
-  local first = math.min(5, 1 + r // 3)
-  local rounds, left, i = {}, total, 0
-  while left > 0 do
-    local s = steps[math.min(5, first + i)]
-    local take = math.min(left, 10)
-    rounds[#rounds + 1] = round(s[1], take, s)
-    left, i = left - take, i + 1
-  end
-  return rounds
+  return rounds.split(r, total, steps, function(s, take) return round(s[1], take, s) end)
 end
 
-function R.ranks()
-  local list = {}
-  local names = { "一阶", "二阶", "三阶", "四阶", "五阶", "六阶", "七阶", "八阶", "九阶", "十阶" }
-  for r = 0, 9 do list[r + 1] = { Level = names[r + 1], JieShuiGuoLevelDatas = R.rank(r) } end
-  return list
-end
+function R.ranks() return rounds.ranks("JieShuiGuoLevelDatas", R.rank) end
 
 -- The arcade: the difficulties one after another, the last one repeating until the clock runs out.
 function R.arcade()

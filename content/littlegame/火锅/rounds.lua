@@ -1,6 +1,7 @@
 -- Hotpot's rounds: for each chef rank, rounds that come faster, with more bones and more jumping
 -- slices; each rank's targets add up to a multiple of ten (the race's ten blocks), and the plates hold
 -- the largest (five plates of eight).
+local rounds = require "kit.rounds"
 local R = {}
 
 local function round(s, target)
@@ -17,22 +18,10 @@ local steps = {
 
 function R.rank(r)
   local total = ({ 20, 20, 30, 30, 30, 40, 40, 40, 40, 40 })[r + 1]
-  local first = math.min(5, 1 + r // 3)
-  local rounds, left, i = {}, total, 0
-  while left > 0 do
-    local take = math.min(left, 10)
-    rounds[#rounds + 1] = round(steps[math.min(5, first + i)], take)
-    left, i = left - take, i + 1
-  end
-  return rounds
+  return rounds.split(r, total, steps, round)
 end
 
-function R.ranks()
-  local list = {}
-  local names = { "一阶", "二阶", "三阶", "四阶", "五阶", "六阶", "七阶", "八阶", "九阶", "十阶" }
-  for r = 0, 9 do list[r + 1] = { Level = names[r + 1], JieShuiGuoLevelDatas = R.rank(r) } end
-  return list
-end
+function R.ranks() return rounds.ranks("JieShuiGuoLevelDatas", R.rank) end
 
 -- The arcade: the difficulties one after another, the last repeating until the clock runs out.
 function R.arcade()
