@@ -52,6 +52,10 @@ return T.template(T.object { "做菜进度条-横",
     needle("StirPointer", { 1, .8, .2, 1 }, false), needle("SeasonPointer", { .95, .6, .65, 1 }, false),
     T.object { "Face", rect({ -17, 2 }, { 7, 7 }), C.Image { sprite = "kitchen/ui/face_soso", raycastTarget = false } },
     T.object { "DoneBody", rect({ 18.5, 1 }, { 9, 9 }),
-      T.object { "Done", rect({ 0, 0 }, { 9, 9 }), C.Image { sprite = "kitchen/ui/button_done" }, C.BarDoneButton {} } },
+      -- The button's rectangle is what a finger touches; its disc is drawn over all of it, the picture's
+      -- margin for the shadow falling outside (the disc is 96 of the sprite's 120).
+      T.object { "Done", rect({ 0, 0 }, { 9, 9 }), C.Image { color = { 1, 1, 1, 0 } }, C.BarDoneButton {},
+        T.object { "Disc", rect({ 0, 0 }, { 9 * 120 / 96, 9 * 120 / 96 }),
+                   C.Image { sprite = "kitchen/ui/button_done", raycastTarget = false } } } },
   },
 })

@@ -37,6 +37,10 @@ return T.template(T.object { "做菜进度条-竖",
       T.object { "Body", rect({ 0, 0 }, { 3.6, 3.6 }), C.Image { sprite = "kitchen/ui/marker", raycastTarget = false } } },
     T.object { "Face", rect({ 0, 14.6 }, { 6, 6 }), C.Image { sprite = "kitchen/ui/face_sad", raycastTarget = false } },
     T.object { "DoneBody", rect({ 9.2, -6.5 }, { 9, 9 }),
-      T.object { "Done", rect({ 0, 0 }, { 9, 9 }), C.Image { sprite = "kitchen/ui/button_done" }, C.BarDoneButton {} } },
+      -- The button's rectangle is what a finger touches; its disc is drawn over all of it, the picture's
+      -- margin for the shadow falling outside (the disc is 96 of the sprite's 120).
+      T.object { "Done", rect({ 0, 0 }, { 9, 9 }), C.Image { color = { 1, 1, 1, 0 } }, C.BarDoneButton {},
+        T.object { "Disc", rect({ 0, 0 }, { 9 * 120 / 96, 9 * 120 / 96 }),
+                   C.Image { sprite = "kitchen/ui/button_done", raycastTarget = false } } } },
   },
 })

@@ -3,7 +3,8 @@
 // cooked by touches; while a step is worked its look is measured every few frames, and the middle measure
 // taken while its bar runs is the one judged (an oven's bar shows only once the tray is in and the door
 // shut); nothing of the station stands behind the step line's cards, and everything a finger may touch
-// then (the bar's Done button, the drawer's tab) is on the screen and large enough; after each step the
+// then (the bar's Done button, the drawer's tab) is on the screen and large enough, the Done disc drawn
+// as large as its touch area; after each step the
 // next card lights up and a hand taps on it. The dishes run at 16:9,
 // and those with tall things at 21:9 and 4:3 too. With PANTROVIA_SHOTS set, that middle moment of every step
 // is kept as "step_<name>.png"; PANTROVIA_SHOTS_SIZE=WxH draws them all at another screen size, and with
@@ -115,6 +116,7 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
     }
     json targets = Run("targets");  // kept: a range over a temporary's member would dangle
     look.targets = targets["targets"];
+    FingertipCheck::AddDrawn(look.targets);
     for (auto& target : targets["targets"])
       if (target["path"].get<std::string>().find("/Line/Steps/") != std::string::npos)
         look.lineBottom = std::max(look.lineBottom, target["y"].get<float>() + target["h"].get<float>());
