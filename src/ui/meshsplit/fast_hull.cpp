@@ -244,6 +244,14 @@ void FastHull::Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMa
   outB = b;
 }
 
+void FastHull::SplitHull(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMapper* mapper,
+                         std::shared_ptr<IHull>& a, std::shared_ptr<IHull>& b, const clay::MeshData* whole) {
+  std::shared_ptr<FastHull> fa, fb;
+  Split(point, normal, fillCut, mapper, fa, fb, whole);
+  a = fa;
+  b = fb;
+}
+
 namespace {
 // Twice the signed area of an outline, seen along `n`.
 float Area(const std::vector<glm::vec3>& loop, glm::vec3 n) {

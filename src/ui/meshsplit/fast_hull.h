@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/assets/mesh_data.h"
+#include "ui/meshsplit/hull.h"
 
 class UvMapper;
 
-class FastHull {
+class FastHull : public IHull {
  public:
   /// Pieces thinner than this share of the two together are dropped as slivers.
   static constexpr float kSmallestValidRatio = 0.05f;
@@ -22,9 +23,11 @@ class FastHull {
   FastHull() = default;
   explicit FastHull(const clay::MeshData& mesh);
 
-  bool IsEmpty() const { return !_isValid || _mesh.positions.size() < 3 || _mesh.indices.size() < 3; }
+  bool IsEmpty() const override {
+    return !_isValid || _mesh.positions.size() < 3 || _mesh.indices.size() < 3;
+  }
   /// The hull as a mesh (one sub-mesh), or null when it is invalid.
-  std::shared_ptr<clay::MeshData> GetMesh() const;
+  std::shared_ptr<clay::MeshData> GetMesh() const override;
   /// Splits by the plane through `point` with `normal` (local space): A lies on the normal's side. With
   /// `whole` (the uncut food this hull was cut from, in the same space) the new faces' pictures are laid
   /// over the food's own cross-section, so every slice of it shows one pattern at one scale, centred on
@@ -32,6 +35,8 @@ class FastHull {
   void Split(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMapper* mapper,
              std::shared_ptr<FastHull>& a, std::shared_ptr<FastHull>& b,
              const clay::MeshData* whole = nullptr);
+  void SplitHull(glm::vec3 point, glm::vec3 normal, bool fillCut, const UvMapper* mapper,
+                 std::shared_ptr<IHull>& a, std::shared_ptr<IHull>& b, const clay::MeshData* whole) override;
   const clay::MeshData& Data() const { return _mesh; }
 
   /// A cut face's own axes: across the plane's normal and the up axis (or the forward one, for a level

@@ -21,7 +21,7 @@ void ShatterTool::EnsureHull() {
   auto* renderer = GetComponent<clay::MeshRenderer>();
   if (!renderer) return;
   if (auto data = renderer->GetMeshData()) {
-    _hull = std::make_shared<FastHull>(*data);
+    _hull = MakeHull(internalHullType, *data);
     if (!_whole) _whole = data;
   }
 }
@@ -54,15 +54,15 @@ void ShatterTool::Split(const std::vector<glm::vec4>& planes) {
     wholeVolume = w.x * w.y * w.z;
   }
   clay::Transform& t = GetTransform();
-  std::vector<std::shared_ptr<FastHull>> hulls{_hull};
+  std::vector<std::shared_ptr<IHull>> hulls{_hull};
   for (const glm::vec4& plane : planes) {
     glm::vec3 normal(plane);
     glm::vec3 localPoint = t.InverseTransformPoint(normal * -plane.w);
     glm::vec3 localNormal = glm::normalize(t.InverseTransformDirection(normal) * t.LocalScale());
-    std::vector<std::shared_ptr<FastHull>> next;
+    std::vector<std::shared_ptr<IHull>> next;
     for (auto& hull : hulls) {
-      std::shared_ptr<FastHull> a, b;
-      hull->Split(localPoint, localNormal, fillCut, mapper, a, b, _whole.get());
+      std::shared_ptr<IHull> a, b;
+      hull->SplitHull(localPoint, localNormal, fillCut, mapper, a, b, _whole.get());
       for (auto& piece : {a, b})
         if (piece && !piece->IsEmpty()) next.push_back(piece);
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/meshsplit/fast_hull.h"
+#include "ui/meshsplit/hull.h"
 
 class ShatterTool : public clay::Component {
  public:
@@ -24,6 +24,9 @@ class ShatterTool : public clay::Component {
   bool _isMoveAll = false;
   float _strength = 2;
   int temp = 0;
+  /// The kind of hull the piece splits as, from its stored settings: the fast one unless it must come
+  /// apart along shared edges (LegacyHull).
+  HullType internalHullType = HullType::FastHull;
 
   void Start() override;
   /// `planes`: world planes as (normal, distance), the points p with dot(normal, p) + distance = 0.
@@ -32,21 +35,21 @@ class ShatterTool : public clay::Component {
   /// The "Split" message.
   void OnSplit(std::vector<glm::vec4> planes) { Split(planes); }
   bool IsLastGeneration() const { return generation >= generationLimit; }
-  const std::shared_ptr<FastHull>& Hull() const { return _hull; }
+  const std::shared_ptr<IHull>& Hull() const { return _hull; }
 
   /// The plane through `point` with `normal`, as Split takes it.
   static glm::vec4 PlaneThrough(glm::vec3 point, glm::vec3 normal);
 
  private:
   void EnsureHull();
-  std::shared_ptr<FastHull> _hull;
+  std::shared_ptr<IHull> _hull;
   /// The food as it was before its first cut, whose cross-section every later cut face's picture spans.
   std::shared_ptr<const clay::MeshData> _whole;
 
  public:
   BOOST_DESCRIBE_CLASS(ShatterTool, (clay::Component),
                        (generation, generationLimit, fillCut, SendPostSplitMessage, IsAddForce, ExtraForce,
-                        _isMoveAll, _strength, temp),
+                        _isMoveAll, _strength, temp, internalHullType),
                        (), ())
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/object.h"
+#include "ui/meshsplit/fast_hull.h"
 #include "ui/meshsplit/shatter_tool.h"
 #include "ui/meshsplit/shatter_tools.h"
 #include "ui/meshsplit/triangulator.h"
