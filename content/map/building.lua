@@ -6,14 +6,29 @@ local S = kit.shape
 
 local building = {}
 
+-- The material the parts made now are drawn with (nil: plain clay); `painted` sets it while a piece is
+-- made, so a piece the star-up grows into view is a sub-mesh of its own.
+local material
+
 local function box(at, w, h, d, round, color, t)
   t = t or {}
-  return kit.box { size = { w, h, d }, round = round, color = color, step = t.step, gloss = t.gloss, emit = t.emit, place = at }
+  return kit.box { size = { w, h, d }, round = round, color = color, step = t.step, gloss = t.gloss, emit = t.emit, place = at,
+                   material = material }
 end
 
 local function ball(at, rx, ry, rz, color, t)
   t = t or {}
-  return kit.ball { radii = { rx, ry, rz }, color = color, gloss = t.gloss, segments = t.segments or 14, emit = t.emit, place = at }
+  return kit.ball { radii = { rx, ry, rz }, color = color, gloss = t.gloss, segments = t.segments or 14, emit = t.emit, place = at,
+                    material = material }
+end
+
+-- The parts `make()` returns, all drawn with material `m`.
+local function painted(m, make)
+  local before = material
+  material = m
+  local parts = make()
+  material = before
+  return parts
 end
 
 -- A gable seen from the front: a triangle with rounded corners, `w` wide and `h` high, standing on y = 0.
@@ -178,8 +193,9 @@ end
 building.parts = { box = box, ball = ball, roof = roof, window = window, door = door, awning = awning, bush = bush,
                    bunting = bunting }
 
--- A curved roof with upturned eaves, in teal tiles, `w` wide, standing at y.
-local function pagoda_roof(y, w, d, h)
+-- A curved roof with upturned eaves, `w` wide and `d` deep, standing at y: teal tiles for the inn unless
+-- `colour` names others, with a ridge of `ridge` along its top.
+local function pagoda_roof(y, w, d, h, colour, ridge)
   local outline = {}
   for i = 0, 12 do
     local t = i / 12
@@ -193,62 +209,134 @@ local function pagoda_roof(y, w, d, h)
     outline[#outline + 1] = { x, h - (math.abs(t - .5) * 2) ^ 2 * .1 }
   end
   return {
-    kit.clay { shape = S.extrude(outline, d / 2 + .18, .05):at(0, y, 0), color = 0x2f8f9a, cells = 64, error = .004, gloss = .45 },
-    box({ 0, y + h + .02, 0 }, w * .4, .08, d + .3, .04, 0x24707a),
+    kit.clay { shape = S.extrude(outline, d / 2 + .18, .05):at(0, y, 0), color = colour or 0x2f8f9a, cells = 64, error = .004,
+               gloss = .45, material = material },
+    box({ 0, y + h + .02, 0 }, w * .4, .08, d + .3, .04, ridge or 0x24707a),
   }
 end
 
 -- A red paper lantern.
-local function lantern(at, s)
+local function lantern(at, s, colour)
   return kit.place({ at[1], at[2], at[3], s = s or 1 }, {
-    ball({ 0, 0, 0 }, .14, .17, .14, "red", { emit = .25, gloss = .3 }),
+    ball({ 0, 0, 0 }, .14, .17, .14, colour or "red", { emit = .25, gloss = .3 }),
     box({ 0, .18, 0 }, .12, .04, .12, .02, "ink"),
     box({ 0, -.18, 0 }, .12, .04, .12, .02, "ink"),
   })
 end
 
---- The Japanese inn at `level` stars (0 to 5).
-function building.japanese(level)
-  local parts = plot(3.2, 2.6, 0xd9d0bc)
-  local wallH = 1.3
-  parts[#parts + 1] = box({ 0, .12 + wallH / 2, -.1 }, 2.6, wallH, 1.8, .06, "white", { step = .3 })
-  for _, x in ipairs { -1.27, -.45, .45, 1.27 } do
-    parts[#parts + 1] = box({ x, .12 + wallH / 2, .81 }, .12, wallH, .1, .03, "darkWood")
+-- A tall shop banner on a pole, `colour` with a white band, facing the street.
+local function banner(at, colour)
+  return kit.place(at, {
+    kit.tube { path = { { 0, 0, 0 }, { 0, 1.45, 0 } }, radius = .025, color = "darkWood", material = material },
+    kit.tube { path = { { 0, 1.4, 0 }, { .26, 1.4, 0 } }, radius = .015, color = "darkWood", material = material },
+    box({ .14, .95, 0 }, .24, .86, .02, .01, colour),
+    box({ .14, 1.2, .012 }, .16, .16, .01, .01, "white"),
+    ball({ .14, 1.2, .02 }, .05, .05, .01, colour, { segments = 8 }),
+  })
+end
+
+-- A pine: a leaning trunk and flat dark tiers of needles, `s` times 2.2 units high.
+local function pine(at, s)
+  local parts = { kit.tube { path = { { 0, 0, 0 }, { .06, .8, 0 }, { -.04, 1.5, .02 }, { .03, 2, 0 } }, radius = .07,
+                             color = 0x7a4a2c, smooth = true, material = material } }
+  for i, t in ipairs { { 0, 1.25, .55 }, { .12, 1.65, .45 }, { -.06, 2.02, .36 }, { .02, 2.3, .22 } } do
+    parts[#parts + 1] = kit.clay { shape = S.ellipsoid(t[3], .14, t[3] * .8):noise(9, .02):at(t[1], t[2], 0),
+                                   color = i % 2 == 0 and 0x3f8a4c or 0x2f7440, gloss = .2, cells = 28, error = .004,
+                                   material = material }
   end
-  parts[#parts + 1] = box({ 0, .12 + wallH - .06, .81 }, 2.66, .12, .12, .03, "darkWood")
-  parts[#parts + 1] = box({ 0, .12 + .08, .81 }, 2.66, .12, .12, .03, "darkWood")
+  return kit.place({ at[1], at[2], at[3], s = s or 1 }, parts)
+end
+
+building.parts.pagodaRoof, building.parts.lantern, building.parts.banner, building.parts.pine = pagoda_roof, lantern, banner, pine
+
+--- The inn's ground-floor paper windows, the same at every level (the street lights them at night).
+building.japaneseWindows = { { at = { -.86, .82, .83 }, w = .6, h = .46 }, { at = { .86, .82, .83 }, w = .6, h = .46 } }
+--- The three paper windows of the inn's upper storey, from three stars.
+building.japaneseUpperWindows = { { at = { -.52, 2.18, .52 }, w = .34, h = .3 }, { at = { 0, 2.18, .52 }, w = .34, h = .3 },
+                                  { at = { .52, 2.18, .52 }, w = .34, h = .3 } }
+
+-- The inn's pieces at `level`: each a list of parts, by name.
+local function inn(level)
+  local p = {}
+  local ground = plot(3.2, 2.6, 0xd9d0bc)
+  local wallH = 1.3
+  ground[#ground + 1] = box({ 0, .12 + wallH / 2, -.1 }, 2.6, wallH, 1.8, .06, "white", { step = .3 })
+  for _, x in ipairs { -1.27, -.45, .45, 1.27 } do
+    ground[#ground + 1] = box({ x, .12 + wallH / 2, .81 }, .12, wallH, .1, .03, "darkWood")
+  end
+  ground[#ground + 1] = box({ 0, .12 + wallH - .06, .81 }, 2.66, .12, .12, .03, "darkWood")
+  ground[#ground + 1] = box({ 0, .12 + .08, .81 }, 2.66, .12, .12, .03, "darkWood")
   -- The door hung with a red curtain split in three.
-  parts[#parts + 1] = box({ 0, .12 + .5, .8 }, .8, 1, .04, .02, 0x6a4028)
-  for i = -1, 1 do parts[#parts + 1] = box({ i * .26, .12 + .82, .84 }, .24, .4, .03, .03, i == 0 and "white" or "red") end
+  ground[#ground + 1] = box({ 0, .12 + .5, .8 }, .8, 1, .04, .02, 0x6a4028)
+  for i = -1, 1 do ground[#ground + 1] = box({ i * .26, .12 + .82, .84 }, .24, .4, .03, .03, i == 0 and "white" or "red") end
   -- Paper windows.
-  for _, x in ipairs { -.86, .86 } do
-    parts[#parts + 1] = box({ x, .82, .83 }, .6, .46, .04, .02, 0xfff4dc, { emit = .35 })
-    for k = -1, 1 do parts[#parts + 1] = box({ x + k * .15, .82, .85 }, .025, .46, .02, .01, "darkWood") end
+  for _, w in ipairs(building.japaneseWindows) do
+    ground[#ground + 1] = box(w.at, w.w, w.h, .04, .02, 0xfff4dc, { emit = .35 })
+    for k = -1, 1 do ground[#ground + 1] = box({ w.at[1] + k * .15, w.at[2], w.at[3] + .02 }, .025, w.h, .02, .01, "darkWood") end
   end
   local top = .12 + wallH
-  parts[#parts + 1] = pagoda_roof(top, 2.7, 1.9, .6)
+  ground[#ground + 1] = pagoda_roof(top, 2.7, 1.9, .6)
   if level >= 1 then
-    parts[#parts + 1] = box({ 0, top - .02, 1.2 }, .9, .32, .06, .05, "darkWood")
-    parts[#parts + 1] = box({ 0, top - .02, 1.23 }, .76, .22, .03, .03, "white")
-    parts[#parts + 1] = ball({ 0, top - .02, 1.25 }, .08, .08, .02, "red", { segments = 10 })
+    ground[#ground + 1] = box({ 0, top - .02, 1.2 }, .9, .32, .06, .05, "darkWood")
+    ground[#ground + 1] = box({ 0, top - .02, 1.23 }, .76, .22, .03, .03, "white")
+    ground[#ground + 1] = ball({ 0, top - .02, 1.25 }, .08, .08, .02, "red", { segments = 10 })
   end
   if level >= 2 then
-    parts[#parts + 1] = lantern({ -1.05, 1.3, 1.05 })
-    parts[#parts + 1] = lantern({ 1.05, 1.3, 1.05 })
-  end
-  if level >= 3 then
-    parts[#parts + 1] = box({ 0, top + .75, -.1 }, 1.7, .7, 1.2, .06, "white", { step = .3 })
-    parts[#parts + 1] = box({ 0, top + .45, .5 }, 1.76, .1, .1, .03, "darkWood")
-    parts[#parts + 1] = pagoda_roof(top + 1.1, 1.8, 1.3, .5)
+    ground[#ground + 1] = lantern({ -1.05, 1.3, 1.05 })
+    ground[#ground + 1] = lantern({ 1.05, 1.3, 1.05 })
   end
   if level >= 4 then
-    parts[#parts + 1] = bush({ -1.4, .3, .95 }, .2, 0xf0a0b8)
-    parts[#parts + 1] = bush({ 1.4, .3, .95 }, .2, 0xf0a0b8)
-    parts[#parts + 1] = lantern({ -.5, top + .25, 1.08 }, .7)
-    parts[#parts + 1] = lantern({ .5, top + .25, 1.08 }, .7)
+    ground[#ground + 1] = bush({ -1.4, .3, .95 }, .2, 0xf0a0b8)
+    ground[#ground + 1] = bush({ 1.4, .3, .95 }, .2, 0xf0a0b8)
+    ground[#ground + 1] = lantern({ -.5, top + .25, 1.08 }, .7)
+    ground[#ground + 1] = lantern({ .5, top + .25, 1.08 }, .7)
   end
-  if level >= 5 then parts[#parts + 1] = gold_star({ 0, top + (level >= 3 and 1.62 or .66), -.1 }, 1.1) end
-  return parts
+  if level >= 5 then ground[#ground + 1] = gold_star({ 0, top + (level >= 3 and 1.62 or .66), -.1 }, 1.1) end
+  p.ground = ground
+  if level < 3 then return p end
+  -- From three stars an upper storey: its walls, three paper windows, its roof, a balcony rail before
+  -- it, red lanterns under its eaves, a lean-to roof down the left wall, a pine behind and two banners.
+  p.banners = { banner({ -1.5, .12, 1.15 }, 0x2e4a8a), banner({ 1.24, .12, 1.15 }, 0x2e4a8a) }
+  p.walls = {
+    box({ 0, top + .75, -.1 }, 1.7, .7, 1.2, .06, "white", { step = .3 }),
+    box({ 0, top + .45, .5 }, 1.76, .1, .1, .03, "darkWood"),
+    box({ -.83, top + .75, .5 }, .08, .7, .08, .02, "darkWood"),
+    box({ .83, top + .75, .5 }, .08, .7, .08, .02, "darkWood"),
+  }
+  for i, w in ipairs(building.japaneseUpperWindows) do
+    p["window" .. i] = {
+      box(w.at, w.w, w.h, .04, .02, 0xfff4dc, { emit = .35 }),
+      box({ w.at[1], w.at[2], w.at[3] + .02 }, .025, w.h, .02, .01, "darkWood"),
+      box({ w.at[1], w.at[2], w.at[3] + .02 }, w.w, .025, .02, .01, "darkWood"),
+      box({ w.at[1], w.at[2], w.at[3] }, w.w + .06, w.h + .06, .03, .015, "darkWood"),
+    }
+  end
+  p.roof = pagoda_roof(top + 1.1, 1.8, 1.3, .5)
+  local rail = { box({ 0, top + .5, .66 }, 1.8, .04, .3, .02, "darkWood"), box({ 0, top + .68, .8 }, 1.8, .04, .04, .015, "darkWood") }
+  for i = 0, 9 do rail[#rail + 1] = box({ -.86 + i * .191, top + .6, .8 }, .03, .18, .03, .01, "darkWood") end
+  p.rail = rail
+  p.lanterns = { lantern({ -.6, top + .95, .78 }, .55), lantern({ 0, top + .95, .78 }, .55), lantern({ .6, top + .95, .78 }, .55) }
+  p.sideRoof = {
+    box({ -1.55, .5, -.1 }, .06, .8, .06, .02, "darkWood"),
+    kit.place({ -1.45, 1.02, -.1, rz = -24 }, { box({ 0, 0, 0 }, .46, .05, 1.5, .02, 0x2f8f9a), box({ -.22, -.02, 0 }, .04, .06, 1.52, .02, 0x24707a) }),
+    box({ -1.46, .3, .25 }, .2, .26, .2, .06, 0xc9a06a),
+    box({ -1.46, .3, -.3 }, .2, .26, .2, .06, 0xc9a06a),
+  }
+  p.tree = { pine({ -1.3, .12, -1.0 }, 1.4) }
+  return p
+end
+
+--- The Japanese inn at `level` stars (0 to 5). `piece` picks one part of it, for the star-up that builds
+--- it piece by piece, each in its own `material`: "ground" (the plot, the ground floor, its roof and all it
+--- carries), and from three stars "banners", "walls" (the upper storey's), "window1" to "window3", "roof"
+--- (the upper roof), "rail", "lanterns", "sideRoof" and "tree". Without `piece` it is the whole inn.
+function building.japanese(level, piece, m)
+  local p = painted(m, function() return inn(level) end)
+  if piece then return p[piece] or error("the inn at " .. level .. " stars has no piece '" .. piece .. "'", 2) end
+  local order = { "ground", "banners", "walls", "window1", "window2", "window3", "roof", "rail", "lanterns", "sideRoof", "tree" }
+  local all = {}
+  for _, n in ipairs(order) do all[#all + 1] = p[n] end
+  return all
 end
 
 --- A locked restaurant: a fenced plot with a covered mound and a sign.

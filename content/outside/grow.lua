@@ -38,11 +38,20 @@ local function storey()
   }
 end
 
+-- The inn's three-star growth: its new pieces draw themselves in under the manager's own timing, over
+-- 14 s; sparkles cover the storey's rise and the last banners.
+local function pieces()
+  return { { "Burst", "active", { { 0, 0 }, { 1, 1 }, { 3, 0 }, { 12.4, 1 }, { 13.9, 0 } }, interpolation = "Constant" } }
+end
+
 --- The clip of one state of level `level`'s growth: "before" holds the old look, "grow" plays the
---- change, "after" holds the new look.
-function G.clip(level, stage)
+--- change, "after" holds the new look. The inn's (`inn`) three stars grow pieces of its own.
+function G.clip(level, stage, inn)
   local curves, length
-  if level == 3 then
+  if level == 3 and inn then
+    curves = stage == "grow" and pieces() or { { "Burst", "active", { { 0, 0 }, { 1, 0 } }, interpolation = "Constant" } }
+    length = stage == "grow" and 14 or 1
+  elseif level == 3 then
     if stage == "grow" then
       curves, length = storey(), 16
     else
@@ -64,23 +73,26 @@ function G.clip(level, stage)
       length = 1
     end
   end
-  return T.clip { name = string.format("grow%d_%s", level, stage), length = length, loop = stage ~= "grow", curves = curves }
+  return T.clip { name = string.format("%sgrow%d_%s", inn and "inn_" or "", level, stage), length = length,
+                  loop = stage ~= "grow", curves = curves }
 end
 
---- Level `level`'s state machine: it waits in the old look; "升N星" readies it and "开始升星" plays the
---- growth, which ends in the new look. Each state reports its entry and exit to the building's hook.
-function G.controller(level)
+--- Level `level`'s state machine, its clips in `folder` ("outside/grow" unless given): it waits in the
+--- old look; "升N星" readies it and "开始升星" plays the growth, which ends in the new look. Each state
+--- reports its entry and exit to the building's hook.
+function G.controller(level, folder)
   local go = "升" .. level .. "星"
   local hook = { "AnimationStateMachine" }
+  local clips = (folder or "outside/grow") .. "/grow" .. level
   return T.controller {
     name = "grow" .. level,
     parameters = { { go, "Trigger" }, { "开始升星", "Trigger" } },
     default = "Before",
     states = {
-      { "Before", "outside/grow/grow" .. level .. "_before", behaviours = hook },
-      { "Ready", "outside/grow/grow" .. level .. "_before", behaviours = hook },
-      { "Grow", "outside/grow/grow" .. level .. "_grow", behaviours = hook },
-      { "After", "outside/grow/grow" .. level .. "_after", behaviours = hook },
+      { "Before", clips .. "_before", behaviours = hook },
+      { "Ready", clips .. "_before", behaviours = hook },
+      { "Grow", clips .. "_grow", behaviours = hook },
+      { "After", clips .. "_after", behaviours = hook },
     },
     transitions = {
       { "Before", "Ready", when = { { go } }, fade = 0 },
@@ -114,6 +126,20 @@ G.centre = { 0, 3.2, 0 }
 G.opening = { at = { 0, 5.5, 21 }, rot = { 7, 180 } }
 function G.startShot(level) return { 8 + level, 180 - (level - 3) * 8 }, 22 end
 G.endShot = { { 14, 200 }, 17 }
+
+--- The ceremony camera's state machine, its moves in `folder`: still until a level's trigger starts
+--- that level's move.
+function G.cameraController(folder)
+  local states, transitions, parameters = { { "Still", "outside/grow/camera_still" } }, {}, {}
+  for level = 1, 5 do
+    local name = "升" .. level .. "星"
+    states[#states + 1] = { name, folder .. "/camera" .. level }
+    parameters[#parameters + 1] = { name, "Trigger" }
+    transitions[#transitions + 1] = { "", name, when = { { name } }, fade = 0 }
+  end
+  return T.controller { name = "ceremony_camera", parameters = parameters, default = "Still", states = states,
+                        transitions = transitions }
+end
 
 -- A point `dist` back from `target` along { pitch, yaw }, as the poses place cameras.
 local function behind(target, rot, dist)

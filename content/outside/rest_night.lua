@@ -60,10 +60,11 @@ local function invitation()
     CharacterInitPoint = "Screen/Invite/Chef" } } })
 end
 
---- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)` and
---- the building's lit windows `glow` (a model, or nil). The street and its night are the ones that fall
---- between two days, seen from the same far pavement.
-function M.scene(name, restaurant, building, glow)
+--- The scene `name` for `restaurant` ("西式" or "日式"), its building of level i from `building(i)`,
+--- the building's lit windows `glow` (a model, or nil) and the `town` it stands in ("western" unless
+--- given). The street and its night are the ones that fall between two days, seen from the same far
+--- pavement.
+function M.scene(name, restaurant, building, glow, town)
   local buildings, paths = {}, {}
   for level = 0, 5 do
     buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
@@ -79,13 +80,13 @@ function M.scene(name, restaurant, building, glow)
         ManCharacterPoint = "Marks/ManPoint", GirlCharacterPoint = "Marks/GirlPoint", BlackMask = "Screen/Black",
         PanelControl = "Screen/Invite", SenderInitPoint = "Marks/Sender", SendFlyerPoint = "Marks/Send", MoveEndPoint = "Marks/RideOff",
         FlyerFallPoint = "Marks/FlyerFall" },
-      street.day(),
+      street.day(nil, town),
       table.unpack(buildings),
     },
     -- While the invitation is open this keeps taps off the street (the interface's layer: a tap there
     -- takes no time off), two metres before the camera.
     T.object { "Block", at = { 2.7, 2, 18.6 }, rot = { 0, 20, 0 }, layer = 5, C.BoxCollider { enabled = false, size = { 20, 12, .1 } } },
-    street.night("Nightfall", nil, { glow = glow, active = true }),
+    street.night("Nightfall", nil, { glow = glow, active = true, town = town }),
     T.object { "Marks",
       -- The chef sleeps on the near pavement, seen side on, big enough to read.
       T.object { "ManPoint", at = { 1.3, .02, 11.6 }, rot = { 0, 106, 0 } },

@@ -110,11 +110,12 @@ local fine = .00015
 street.houseScale = 2.4
 local function placed(h, parts) return kit.place({ h.at[1], h.at[2], h.at[3], ry = h.ry, s = street.houseScale }, parts) end
 
---- House `i` of `street.houses` as a model of its own, at its own origin (the scene places and turns it),
---- so its clay keeps the map buildings' detail.
-function street.houseModel(i)
-  local h = street.houses[i] or error("the street has no house " .. tostring(i), 2)
-  return kit.model { kit.place({ s = street.houseScale }, house(h)), quality = .6, ao = false }
+--- House `i` of the town's houses (the Western town's unless `town` is given) as a model of its own, at
+--- its own origin (the scene places and turns it), so its clay keeps the map buildings' detail.
+function street.houseModel(i, town)
+  town = town or street.town()
+  local h = town.houses[i] or error("the street has no house " .. tostring(i), 2)
+  return kit.model { kit.place({ s = street.houseScale }, town.house(h)), quality = .6, ao = false }
 end
 
 -- A tree in metres at (x, z), `s` times its usual size: a tapered trunk and a crown of rounded tiers,
@@ -204,23 +205,33 @@ local function fence(a, b, z)
 end
 
 --- The ground round the plot: the lawn out to the sky, the path to the door, the pavements, kerbs and
---- the road with its markings. It only takes shadows.
-function street.ground()
+--- the road with its markings, in the colours of the town (the Western town's unless `town` is given).
+--- It only takes shadows.
+function street.ground(town)
+  local c = (town or street.town()).groundColours
   local p, r = street.pavement, street.road
   -- Long flat slabs need no fine grid: they are lit per vertex, and nothing on them bends.
   local flat = { step = 8 }
   local parts = {
-    kit.lathe { profile = { { 80, -.05 }, { 80, 0 }, { 0, 0 } }, color = 0x8fd46a, segments = 48 },
-    box({ 0, .03, (p.front + p.back) / 2 }, { 200, .06, p.back - p.front }, .02, 0xeee2cc, flat),
-    box({ 0, .05, p.back - .12 }, { 200, .1, .24 }, .04, 0xd8ccb8, flat),
-    box({ 0, .015, (r.front + r.back) / 2 }, { 200, .03, r.back - r.front }, 0, 0x7d8aa0, flat),
-    box({ 0, .03, r.back + 1.3 }, { 200, .06, 2.6 }, .02, 0xeee2cc, flat),
-    box({ 0, .05, r.back + .12 }, { 200, .1, .24 }, .04, 0xd8ccb8, flat),
-    box({ 0, .03, 5.5 }, { 3, .05, 5 }, .03, 0xf2d8a8, flat),
+    kit.lathe { profile = { { 80, -.05 }, { 80, 0 }, { 0, 0 } }, color = c.lawn, segments = 48 },
+    box({ 0, .03, (p.front + p.back) / 2 }, { 200, .06, p.back - p.front }, .02, c.pavement, flat),
+    box({ 0, .05, p.back - .12 }, { 200, .1, .24 }, .04, c.kerb, flat),
+    box({ 0, .015, (r.front + r.back) / 2 }, { 200, .03, r.back - r.front }, 0, c.road, flat),
+    box({ 0, .03, r.back + 1.3 }, { 200, .06, 2.6 }, .02, c.pavement, flat),
+    box({ 0, .05, r.back + .12 }, { 200, .1, .24 }, .04, c.kerb, flat),
   }
+  if c.path then
+    parts[#parts + 1] = box({ 0, .03, 5.5 }, { 3, .05, 5 }, .03, c.path, flat)
+  else
+    -- Stepping stones up to the door, each a little askew.
+    for i = 0, 5 do
+      parts[#parts + 1] = kit.lathe { profile = { { .62, 0 }, { .6, .06, .03 }, { 0, .07 } }, color = c.stones, segments = 10,
+                                      place = { (i % 2 == 0 and -.25 or .25), .01, 3.6 + i * .78, ry = i * 23, s = { 1.1, 1, .8 } } }
+    end
+  end
   -- Paving lines across the pavement, dashes down the road and a zebra crossing at the path.
   for i = -40, 40 do
-    parts[#parts + 1] = box({ i * 1.5, .062, (p.front + p.back) / 2 }, { .04, .01, p.back - p.front - .3 }, 0, 0xdccfb6, flat)
+    parts[#parts + 1] = box({ i * 1.5, .062, (p.front + p.back) / 2 }, { .04, .01, p.back - p.front - .3 }, 0, c.lines, flat)
   end
   for i = -12, 12 do
     if math.abs(i) > 1 then parts[#parts + 1] = box({ i * 4, .035, (r.front + r.back) / 2 }, { 1.8, .01, .22 }, 0, "white") end
@@ -229,9 +240,9 @@ function street.ground()
   return kit.model { parts, quality = .3, ao = false }
 end
 
---- The day's street round the houses: the trees, the lamps, benches and the pavement's small things,
---- the fence along the lawn and the hills far behind.
-function street.model()
+-- The Western town's street round the houses: the trees, the lamps, benches and the pavement's small
+-- things, the fence along the lawn and the hills far behind.
+local function westernProps()
   local parts = {}
   for _, t in ipairs(street.trees) do parts[#parts + 1] = tree(t[1], t[2], t[3], t[4]) end
   for _, x in ipairs(street.lamps) do parts[#parts + 1] = lamp(x) end
@@ -248,7 +259,13 @@ function street.model()
     parts[#parts + 1] = kit.ball { radii = { h[3], h[3] * .42, h[3] * .7 }, color = h[4], gloss = .1, segments = 20,
                                    place = { h[1], -1, h[2] } }
   end
-  return kit.model { parts, quality = .3, ao = false }
+  return parts
+end
+
+--- The day's street round the houses (the Western town's unless `town` is given): its trees, lamps and
+--- the pavement's small things, the fence along the lawn and the hills far behind.
+function street.model(town)
+  return kit.model { (town or street.town()).props(), quality = .3, ao = false }
 end
 
 -- A dome over the street seen from inside, its colour blended from its foot up through `colours`
@@ -321,45 +338,77 @@ function street.moon()
   }
 end
 
---- Where the night lights the street: each house's lit windows (scene metres, with the house's turn)
---- and the lamps' lanterns, for the night's glow pieces.
-function street.nightLights()
+--- Where the night lights the street (the Western town's unless `town` is given): each house's lit
+--- windows (scene metres, with the house's turn) and the lamps' lanterns, for the night's glow pieces.
+function street.nightLights(town)
+  town = town or street.town()
   local windows = {}
-  for _, h in ipairs(street.houses) do
-    for f, row in ipairs(windowsOf(h)) do
+  for _, h in ipairs(town.houses) do
+    for f, row in ipairs(town.windows(h)) do
       for i, x in ipairs(row.xs) do
-        if h.lit[f] and h.lit[f][i] then windows[#windows + 1] = { house = h, x = x, y = row.y, z = h.d / 2 } end
+        if h.lit[f] and h.lit[f][i] then
+          windows[#windows + 1] = { house = h, x = x, y = row.y, z = row.z or h.d / 2, w = row.w or .42, h = row.h or .46 }
+        end
       end
     end
   end
   local lanterns = {}
-  for _, x in ipairs(street.lamps) do lanterns[#lanterns + 1] = { x + .45, 3.58, street.pavement.front + 1.95 } end
+  for _, x in ipairs(town.lamps) do lanterns[#lanterns + 1] = town.lantern(x) end
   return windows, lanterns
 end
 
---- The glowing panes of the lit windows and the lamps' lanterns, laid over the day's.
-function street.nightGlow()
-  local windows, lanterns = street.nightLights()
+--- The glowing panes of the lit windows and the lamps' lanterns, laid over the day's (the Western
+--- town's unless `town` is given).
+function street.nightGlow(town)
+  town = town or street.town()
+  local windows, lanterns = street.nightLights(town)
   local parts = {}
   for _, w in ipairs(windows) do
     parts[#parts + 1] = placed(w.house, {
-      box({ w.x, w.y, w.z + .052 }, { .42, .46, .004 }, 0, 0xffd27a, { emit = 1 }),
+      box({ w.x, w.y, w.z + .052 }, { w.w, w.h, .004 }, 0, 0xffd27a, { emit = 1 }),
     })
   end
   for _, l in ipairs(lanterns) do
-    parts[#parts + 1] = kit.ball { radii = { .17, .21, .17 }, color = 0xfff0b8, emit = 1, segments = 14, place = l }
+    parts[#parts + 1] = kit.ball { radii = town.lanternGlow or { .17, .21, .17 }, color = town.lanternColour or 0xfff0b8, emit = 1,
+                                   segments = 14, place = l }
   end
   return kit.model { parts, quality = .3, ao = false }
 end
 
---- The Western restaurant's own ground-floor windows glowing, which it has at every level (it stands
---- three times the map's size at the origin); another restaurant's building has windows of its own.
-function street.westernGlow()
+-- Panes glowing over `windows` (building units, as the map's buildings list them), for a restaurant
+-- three times the map's size at the origin.
+local function glowing(windows, lift)
   local parts = {}
-  for _, w in ipairs(building.westernWindows) do
-    parts[#parts + 1] = kit.place({ s = 3 }, { box({ w.at[1], w.at[2], w.at[3] + .052 }, { w.w, w.h, .004 }, 0, 0xffd27a, { emit = 1 }) })
+  for _, w in ipairs(windows) do
+    parts[#parts + 1] = kit.place({ s = 3 }, { box({ w.at[1], w.at[2], w.at[3] + lift }, { w.w, w.h, .004 }, 0, 0xffd27a, { emit = 1 }) })
   end
   return kit.model { parts, quality = .3, ao = false }
 end
+
+--- The Western restaurant's own ground-floor windows glowing, which it has at every level; another
+--- restaurant's building has windows of its own.
+function street.westernGlow() return glowing(building.westernWindows, .052) end
+
+--- The inn's ground-floor paper windows glowing, which it has at every level.
+function street.innGlow() return glowing(building.japaneseWindows, .025) end
+
+-- The towns a street can be, by name; the Japanese one is made when first asked for.
+street.western = {
+  meshes = { house = "outside/houses/house", ground = "outside/ground", street = "outside/street", nightGlow = "outside/night_glow" },
+  houses = street.houses, house = house, windows = windowsOf, lamps = street.lamps, props = westernProps,
+  lantern = function(x) return { x + .45, 3.58, street.pavement.front + 1.95 } end,
+  groundColours = { lawn = 0x8fd46a, pavement = 0xeee2cc, kerb = 0xd8ccb8, road = 0x7d8aa0, path = 0xf2d8a8, lines = 0xdccfb6 },
+}
+
+--- The town `name` ("western", the default, or "japanese"): its houses and how each is built, where
+--- their windows are, its lamps and their lanterns, its street furniture and its ground's colours.
+function street.town(name)
+  if not name or name == "western" then return street.western end
+  if name == "japanese" then return require "outside.japanese_town" end
+  error("no town '" .. tostring(name) .. "'", 2)
+end
+
+--- The shared makers for a town's own pieces: a box in scene metres and how a house is placed.
+street.box, street.placed, street.fine = box, placed, fine
 
 return street

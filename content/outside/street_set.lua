@@ -12,16 +12,18 @@ local set = {}
 --- the screen together.
 set.nightShot = { at = { 3.4, 2, 20.5 }, rot = { -1, 200, 0 } }
 
---- The day's street: the ground takes shadows only, the houses and trees cast them, the sky is unlit.
-function set.day(name)
+--- The day's street of `town` (a town's name, "western" unless given; see outside/street.lua): the
+--- ground takes shadows only, the houses and trees cast them, the sky is unlit.
+function set.day(name, town)
+  local t = street.town(town)
   local houses = {}
-  for i, h in ipairs(street.houses) do
+  for i, h in ipairs(t.houses) do
     houses[i] = T.object { "House" .. i, at = h.at, rot = { 0, h.ry, 0 },
-      C.MeshRenderer { mesh = "outside/houses/house" .. i, staticShadow = true } }
+      C.MeshRenderer { mesh = t.meshes.house .. i, staticShadow = true } }
   end
   return T.object { name or "Street",
-    T.object { "Ground", C.MeshRenderer { mesh = "outside/ground", castShadows = false, staticShadow = true } },
-    T.object { "Trees", C.MeshRenderer { mesh = "outside/street", staticShadow = true } },
+    T.object { "Ground", C.MeshRenderer { mesh = t.meshes.ground, castShadows = false, staticShadow = true } },
+    T.object { "Trees", C.MeshRenderer { mesh = t.meshes.street, staticShadow = true } },
     T.object { "Houses", table.unpack(houses) },
     T.object { "Sky",
       C.MeshRenderer { mesh = "outside/sky", castShadows = false, receiveShadows = false } },
@@ -42,11 +44,13 @@ set.stars = { { -27, 15 }, { -17, 18.5 }, { -7, 16.5 }, { 6, 19 }, { 12, 16 }, {
 --- The night over the street: `name` (by default "Night") holds the moonlight that takes over from the
 --- sun, the night sky inside the day's, the glowing windows and lanterns with the light they throw, and
 --- the children "Moon" and "Star1" ... "Star7" for its animator to bring out; `extra` adds components
---- and children (its animator). `opts.glow` is the restaurant's own lit windows (a model), and
---- `opts.active` shows the night from the start; otherwise it waits for its owner.
+--- and children (its animator). `opts.glow` is the restaurant's own lit windows (a model), `opts.town`
+--- the town's name ("western" unless given) and `opts.active` shows the night from the start;
+--- otherwise it waits for its owner.
 function set.night(name, extra, opts)
   opts = opts or {}
-  local _, lanterns = street.nightLights()
+  local town = street.town(opts.town)
+  local _, lanterns = street.nightLights(town)
   -- The moon and the stars turn their fronts to the night's camera.
   local face = { 0, set.nightShot.rot[2] + 180, 0 }
   local pieces = {
@@ -54,7 +58,7 @@ function set.night(name, extra, opts)
       C.Light { priority = 1, color = { .2, .25, .6 }, ambient = { .15, .17, .34 } } },
     T.object { "NightSky",
       C.MeshRenderer { mesh = "outside/night_sky", castShadows = false, receiveShadows = false } },
-    T.object { "Glow", C.MeshRenderer { mesh = "outside/night_glow", castShadows = false, receiveShadows = false } },
+    T.object { "Glow", C.MeshRenderer { mesh = town.meshes.nightGlow, castShadows = false, receiveShadows = false } },
     T.object { "Moon", at = fromShot(-24, 13.5, 48), rot = face,
       C.MeshRenderer { mesh = "outside/moon", castShadows = false, receiveShadows = false } },
   }

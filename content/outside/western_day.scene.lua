@@ -1,52 +1,15 @@
--- The Western restaurant's outside by day: the street, the building at its six star looks on the lawn,
--- the stage and lights of a star-up, the crowd that comes out to applaud, the ceremony's camera with its
--- named shots, the wake-up camera, the night that falls over the street between two days, and the
--- screen with its fade, material counter and return button. The manager plays the star-up ceremony or a
--- plain morning, then opens the interior.
+-- The Western restaurant's outside by day (see outside/day_street.lua): the diner at its six star looks
+-- in the Western town, its growing buildings with the three-star storey, roof, flowers, hedges and
+-- trees, and the four friends who come out to applaud.
 local T = require "kit.template"
-local W = require "frontend.widgets"
-local P = require "restaurant.poses"
-local set = require "clean.set"
 local fx = require "kit.fx"
 local G = require "outside.grow"
-local street = require "outside.street_set"
+local day = require "outside.day_street"
 local C = T.C
-
-local centre = G.centre
-local poses = {
-  P.look("升星环绕", centre, G.endShot[1], G.endShot[2], 40),
-  P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42),
-  P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36),
-}
-for level = 2, 5 do
-  local rot, dist = G.startShot(level)
-  poses[#poses + 1] = P.look("升" .. level .. "星初始", centre, rot, dist, 40)
-end
-
-local buildings, effects = {}, {}
-for level = 0, 5 do
-  buildings[#buildings + 1] = T.object { "Building" .. level, scale = 3, active = false,
-    C.MeshRenderer { mesh = "map/western" .. level, staticShadow = true },
-    level >= 3 and G.garden() or nil }
-end
-for level = 1, 5 do
-  effects[#effects + 1] = fx.sparkles { name = "Light" .. level, at = { 0, 4, 1 }, scale = 4, rate = 30 + level * 10, active = false }
-end
-
-local crowd = {
-  { "Bear", "cast/bear", { -3.2, 0, 5.2 }, 20 }, { "Bunny", "cast/bunny", { -1.9, 0, 6.4 }, 10 },
-  { "Cat", "cast/cat", { 2, 0, 6.3 }, -10 }, { "Dog", "cast/dog", { 3.3, 0, 5.1 }, -20 },
-}
-local crowdObjects, crowdPaths = {}, {}
-for _, c in ipairs(crowd) do
-  crowdObjects[#crowdObjects + 1] = set.cleaner(c[1], "outside/crowd",
-    { prefix = "Crowd/" .. c[1] .. "/", mesh = c[2], at = c[3], rot = { 0, c[4], 0 }, noBucket = true })
-  crowdPaths[#crowdPaths + 1] = "Crowd/" .. c[1]
-end
 
 -- The growing building of each level: the old look turning into the new under its state machine; at
 -- three stars the storey, the roof, the flowers, the hedges and the trees grow piece by piece.
-local grows, growPaths = {}, {}
+local grows = {}
 local function burst() return fx.sparkles { name = "Burst", at = { 0, 2.2, .4 }, scale = 2.4, rate = 60, active = false } end
 for level = 1, 5 do
   local name = "Grow" .. level
@@ -81,80 +44,23 @@ for level = 1, 5 do
     C.Animator { controller = "outside/grow/grow" .. level },
     C.AscendBuildingAnimator { CurrentBuildingAnimator = "Outside/" .. name },
     table.unpack(pieces) }
-  growPaths[#growPaths + 1] = "Outside/" .. name
 end
 
-local paths = {}
-for i = 0, 5 do paths[#paths + 1] = "Outside/Building" .. i end -- from the scene's one root
-local lights = {}
-for i = 1, 5 do lights[#lights + 1] = "Outside/Lights/Light" .. i end
-
-return T.scene { name = "西式餐厅外景白天", T.object { "外景",
-  T.object { "Sun", rot = { 50, 150, 0 }, C.Light {} },
-  T.object { "Ceremony Camera", at = G.opening.at, rot = { G.opening.rot[1], G.opening.rot[2], 0 }, tag = "MainCamera",
-    C.Camera { fieldOfView = 40, nearClip = .3, farClip = 160, shadowDistance = 34, background = { .62, .84, 1, 1 } },
-    C.Animator { controller = "outside/grow/camera" },
-    C.AscendSatrCameraControl { MainCamera = "Ceremony Camera", CameraAnimator = "Ceremony Camera", Gop = "Ceremony Camera",
-      OpenCameraAanima = "Wake Camera", ShowCamera = "Ceremony Camera/Show Camera" },
-    C.ObjectPosition { _list = poses },
-    -- Draws the material's show over the dimmed street, after the interface (the rig turns it on).
-    T.object { "Show Camera",
-      C.Camera { enabled = false, fieldOfView = 40, nearClip = .3, farClip = 90, depth = 2000000, clear = "Depth",
-                 cullingMask = 1 << 5 } } },
-  -- It shows the night from where it stands; the morning's glide then takes it in to the chef.
-  T.object { "Wake Camera", at = street.nightShot.at, rot = street.nightShot.rot, tag = "MainCamera", active = false,
-    C.Camera { fieldOfView = 38, nearClip = .2, farClip = 160, shadowDistance = 18, background = { .62, .84, 1, 1 } },
-    C.Animator { controller = "outside/grow/wake_camera", enabled = false } },
-  T.object { "Outside",
-    C.AscendSatrManager { RestaurantType = "西式", CameraControl = "Ceremony Camera", UIControl = "Screen",
-      DayPass = "Night", DayPassAnimator = "Night", BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths,
-      AscendEffect = lights, Roof = "Outside/Grow3/Roof", RoofTake = "Outside/Grow3/RoofTake",
-      plants_1 = { "Outside/Grow3/Pot1", "Outside/Grow3/Pot2" }, plants_2 = { "Outside/Grow3/Hedges" },
-      BackTree = { "Outside/Grow3/TreeL", "Outside/Grow3/TreeR" },
-      EndEffect = "Outside/Confetti", CustomersAll = "Crowd", CustomerAnima = crowdPaths,
-      CharacterBornPoint = "Marks/ClapPoint", CharacterEnterRestaurantPoint = "Marks/DoorPoint",
-      CharacterLiePoint = "Marks/LiePoint" },
-    street.day(),
-    T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", staticShadow = true } },
-    fx.confetti { name = "Confetti", at = { 0, 7, 3 }, active = false },
-    T.object { "Lights", table.unpack(effects) },
-    grows,
-    table.unpack(buildings),
+return day.scene {
+  name = "西式餐厅外景白天", root = "外景", town = "western", camera = "outside/grow/camera", glow = "outside/western_glow",
+  building = function(level) return "map/western" .. level end,
+  extra = function(level) return level >= 3 and G.garden() or nil end,
+  grows = grows,
+  manager = function(fields)
+    fields.RestaurantType = "西式"
+    fields.Roof, fields.RoofTake = "Outside/Grow3/Roof", "Outside/Grow3/RoofTake"
+    fields.plants_1, fields.plants_2 = { "Outside/Grow3/Pot1", "Outside/Grow3/Pot2" }, { "Outside/Grow3/Hedges" }
+    fields.BackTree = { "Outside/Grow3/TreeL", "Outside/Grow3/TreeR" }
+    return C.AscendSatrManager(fields)
+  end,
+  crowd = {
+    { "Bear", "cast/bear", { -3.2, 0, 5.2 }, 20 }, { "Bunny", "cast/bunny", { -1.9, 0, 6.4 }, 10 },
+    { "Cat", "cast/cat", { 2, 0, 6.3 }, -10 }, { "Dog", "cast/dog", { 3.3, 0, 5.1 }, -20 },
   },
-  -- Night falls over the street between two days; its animator brings out the moon and the stars.
-  street.night("Night", { C.Animator { controller = "outside/grow/night_pass" } }, { glow = "outside/western_glow" }),
-  T.object { "Crowd", at = { 0, -2, 0 }, table.unpack(crowdObjects) },
-  T.object { "Marks",
-    T.object { "ClapPoint", at = { 0, 0, 6 } },
-    T.object { "DoorPoint", at = { 0, 0, 5 } },
-    T.object { "LiePoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
-  },
-  T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
-    C.AscendSatrUIControl { ReturnButton = "Screen/Return", MaterialCountText = "Screen/Material/Count",
-      MaterialShowPoint = "Screen/Show", MaterialPoint = "Screen/Material/Icon", MoveEndEffect = "Screen/Material/Burst",
-      MoveEffect = "Screen/Trail", ShowEffect = "Screen/Glow", MaskImage = "Screen/Mask" },
-    W.group("Material", {
-      -- The counter lights up, behind its plate, as the material lands in it.
-      W.group("Burst", {
-        W.image("Rays", "frontend/loading_art/burst", { 0, 1 }, { 170, -70 }, { 190, 190 },
-                { color = { 1, .93, .55, .9 }, components = { C.IdleMotion { pulse = .12, period = .6 } } }),
-      }, { fill = true, active = false }),
-      W.image("Back", "menu/ui/total", { 0, 1 }, { 250, -70 }, { 220, 70 }, { type = "Sliced" }),
-      W.image("Icon", "outside/icons/bricks", { 0, 1 }, { 170, -70 }, { 84, 84 }),
-      W.text("Count", "0", { 0, 1 }, { 270, -70 }, { 140, 60 }, { fontSize = 40, color = { .45, .25, .1, 1 }, outline = 0 }),
-    }, { fill = true }),
-    W.group("Show", {}, {}),
-    W.button("Return", "frontend/common/button_back", { 0, 1 }, { 70, -70 }, { 100, 100 }, { components = { C.CommonUIButtonBase {} } }),
-    W.full("Mask", nil, { color = { 0, 0, 0, 1 }, touch = true }),
-    -- The material's show, over the dimming: light rays turning behind it while it spins, then a glow
-    -- that follows it into the counter (both pinned on it as it is shown).
-    W.group("Glow", {
-      W.image("Rays", "frontend/loading_art/burst", { .5, .5 }, { 0, 0 }, { 500, 500 },
-              { color = { 1, .95, .6, .6 }, components = { C.IdleMotion { sway = { 0, 0, -360 }, turn = true, period = 9 } } }),
-      W.image("Light", "frontend/loading_art/glow", { .5, .5 }, { 0, 0 }, { 420, 420 }, { color = { 1, .95, .7, .9 } }),
-    }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
-    W.group("Trail", {
-      W.image("Light", "frontend/loading_art/glow", { .5, .5 }, { 0, 0 }, { 300, 300 }, { color = { 1, .95, .7, .9 } }),
-    }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
-  },
-} }
+  crowdAt = { 0, -2, 0 },
+}

@@ -1,0 +1,3 @@
+-- House 2 of the inn's town (see outside/japanese_town.lua).
+local street = require "outside.street"
+return street.houseModel(2, street.town("japanese"))

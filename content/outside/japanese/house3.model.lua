@@ -1,0 +1,3 @@
+-- House 3 of the inn's town (see outside/japanese_town.lua).
+local street = require "outside.street"
+return street.houseModel(3, street.town("japanese"))
