@@ -15,13 +15,17 @@
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "framework/core/time/date_time.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
 #include "game/progression/ascend/ascend_satr_manager.h"
+#include "game/progression/rest/ascend_star_rest_manager.h"
 
 using Pantrovia::RestaurantLevel;
 using Pantrovia::RestaurantType;
 using Pantrovia::Ascend::AscendBuildingManagerJap;
 using Pantrovia::Ascend::AscendSatrManager;
+using Pantrovia::Ascend::AscendStarRestManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
 namespace {
@@ -168,6 +172,43 @@ TEST_F(InnStreetPlay, AnOrdinaryDayIsAPlainMorningBeforeTheInnAtItsLevel) {
   Seconds(4);
   Shots("inn_morning");
   EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// A day of the inn that closed for the night: its street's night leads into the inn's own rest night, in
+// the inn's town, whose taps take a second off each and whose end is the inn's morning; the diner's
+// record rests not at all.
+TEST_F(InnStreetPlay, TheInnsNightLeadsIntoItsOwnRestAndTheMorningAfter) {
+  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  auto record = PlayerStorageData::JapaneseRestaurantData();
+  record->RestaurantLevel = RestaurantLevel::二星;
+  record->isAscendStar = false;
+  record->BuildingState = Pantrovia::BuildingState::已解锁;
+  record->IsResting = true;
+  record->TargetRestTime = 30;
+  record->StartRestTime = int32_t(Pantrovia::Utility::ConvertDateTimeStamp(Tovaro::DateTime::Now()));
+  PlayerStorageData::SetJapaneseRestaurantData(record);
+  clay::SceneManager::LoadScene(kStreet);
+  auto until = [this](const std::string& scene, int frames) {
+    for (int i = 0; i < frames; ++i)
+      if (Run("step 1")["scene"] == scene) return true;
+    return false;
+  };
+  ASSERT_TRUE(until("日式餐厅外景-夜晚", 900)) << "the street's night leads into the inn's rest";
+  Run("step 60");
+  auto* night = clay::Object::FindObjectOfType<AscendStarRestManager>();
+  ASSERT_TRUE(night);
+  EXPECT_EQ(night->RestaurantType, RestaurantType::日式);
+  ASSERT_EQ(night->Buildings.size(), 6u);
+  EXPECT_TRUE(night->Buildings[2]->ActiveSelf()) << "the inn stands at its two stars";
+  Shots("inn_rest");
+  int before = night->CurrentTime();
+  for (int i = 0; i < 4; ++i) Tap({640, 500}, 2);
+  Run("step 1");
+  EXPECT_LE(night->CurrentTime(), before - 4) << "four taps, four seconds off";
+  EXPECT_FALSE(PlayerStorageData::WesternRestaurantData()->IsResting)
+      << "the diner does not rest for the inn";
+  ASSERT_TRUE(until(kStreet, 60 * 40)) << "at zero the inn's morning";
+  EXPECT_FALSE(PlayerStorageData::JapaneseRestaurantData()->IsResting);
 }
 
 }  // namespace

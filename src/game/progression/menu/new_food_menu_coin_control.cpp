@@ -8,6 +8,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/progression/menu/menu_day.h"
 #include "game/progression/menu/menu_wallet.h"
+#include "game/progression/menu/new_food_menu_manager.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 namespace Pantrovia::Menu {
@@ -92,8 +93,11 @@ void NewFoodMenuCoinControl::Credit() {
   if (_credited > 0) return;
   _credited = _targetCoin;
   MenuWallet::Add(_targetCoin);
-  CollectingManager::SendBonusEvent(BonusType::制定菜单领取, _targetCoin, RestaurantType::西式,
-                                    RestaurantLevel(MenuDay::Level(RestaurantType::西式)));
+  // The reward is the menu's own restaurant's, the inn's as much as the diner's.
+  auto* menu = GetObject().GetComponentInParent<NewFoodMenuManager>();
+  RestaurantType type = menu ? menu->RestaurantType : MenuDay::Restaurant(RestaurantType::西式);
+  CollectingManager::SendBonusEvent(BonusType::制定菜单领取, _targetCoin, type,
+                                    RestaurantLevel(MenuDay::Level(type)));
 }
 
 void NewFoodMenuCoinControl::OnDisable() {

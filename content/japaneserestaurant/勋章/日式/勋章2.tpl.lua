@@ -1,0 +1,4 @@
+-- The inn's medal won at star 3, as the medal panel and the room show it.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "勋章2", C.MeshRenderer { mesh = "menu/inn_medal3" } })

@@ -1,0 +1,4 @@
+-- The inn's medal won at star 5, as the medal panel and the room show it.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "勋章4", C.MeshRenderer { mesh = "menu/inn_medal5" } })

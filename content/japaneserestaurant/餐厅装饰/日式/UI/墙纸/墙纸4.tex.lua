@@ -1,0 +1,2 @@
+-- The card picture of the inn's wallpaper 4 over its wainscot.
+return require "餐厅装饰.日式.patterns".swatch("walls", 4)

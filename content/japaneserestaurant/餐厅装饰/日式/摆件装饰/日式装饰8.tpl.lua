@@ -1,0 +1,4 @@
+-- The ornament "日式装饰8" as it stands in one of the inn's slots: its model is the first child.
+local T = require "kit.template"
+local C = T.C
+return T.template(T.object { "日式装饰8", T.object { "Model", C.MeshRenderer { mesh = "餐厅装饰/日式/摆件装饰/日式装饰8" } } })

@@ -1,0 +1,2 @@
+-- Floor 2 of the inn.
+return require "餐厅装饰.日式.patterns".texture("floors", 2)

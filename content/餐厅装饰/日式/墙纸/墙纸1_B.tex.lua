@@ -1,0 +1,2 @@
+-- Wallpaper 1 of the inn, its part B.
+return require "餐厅装饰.日式.patterns".texture("walls", 1, "B")

@@ -1,0 +1,2 @@
+-- Wallpaper 2 of the inn, its window paper.
+return require "餐厅装饰.日式.patterns".texture("walls", 2, "window")

@@ -1,0 +1,2 @@
+-- Wallpaper 4 of the inn, its window paper.
+return require "餐厅装饰.日式.patterns".texture("walls", 4, "window")

@@ -1,0 +1,2 @@
+-- Wallpaper 5 of the inn, its part A.
+return require "餐厅装饰.日式.patterns".texture("walls", 5, "A")

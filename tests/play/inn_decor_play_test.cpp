@@ -1,0 +1,118 @@
+// The inn's decorations and medals as its downloaded package and the built-in content give them: every
+// floor, wallpaper and ornament of its catalogues has its card picture and, for an ornament, its model in
+// a template of its own; the floors carry their carpets and each wallpaper its four textures; its ten
+// ornaments are "日式装饰1" to "日式装饰10", one to three slots wide; its five medals are its own.
+#include <gtest/gtest.h>
+
+#include <boost/describe/enum_from_string.hpp>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "driven_scene.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/renderers.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/decorate/decorate_item.h"
+#include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/util/utility.h"
+#include "game/frontend/download/yumbria_downloader.h"
+
+using Pantrovia::DecorateType;
+using Pantrovia::ResourcesLoader;
+using Pantrovia::RestaurantType;
+
+namespace {
+
+class InnDecorPlay : public DrivenScene {
+ protected:
+  void SetUp() override { Start("outside/japanese_day.scene", "inn_decor"); }
+  void Download() {
+    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+    auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+    ASSERT_TRUE(downloader);
+    downloader->StartDownload(Pantrovia::DownloadItemType::日式餐厅, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
+      Run("step 10");
+    ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
+  }
+  static bool HasMesh(const clay::Object& o) {
+    for (auto* r : o.GetComponentsInChildren<clay::MeshRenderer>())
+      if (r->GetMesh()) return true;
+    return false;
+  }
+};
+
+TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirModels) {
+  Download();
+  struct Kind {
+    DecorateType type;
+    size_t rows;
+  };
+  for (Kind k :
+       {Kind{DecorateType::地板, 5}, Kind{DecorateType::墙纸, 5}, Kind{DecorateType::摆件装饰, 10}}) {
+    SCOPED_TRACE(Pantrovia::Utility::EnumName(k.type));
+    auto catalogue = ResourcesLoader::LoadDecorateScriptsObject<Pantrovia::DecorateItemScriptsObject>(
+        RestaurantType::日式, k.type);
+    ASSERT_TRUE(catalogue);
+    ASSERT_EQ(catalogue->Items.size(), k.rows);
+    std::set<std::string> names;
+    for (const auto& item : catalogue->Items) {
+      SCOPED_TRACE(item.ItemName);
+      EXPECT_TRUE(names.insert(item.ItemName).second) << "named once";
+      EXPECT_EQ(item.RestaurantType, RestaurantType::日式);
+      EXPECT_EQ(item.DecorateType, k.type);
+      EXPECT_GE(item.ItemLevel, 1);
+      EXPECT_LE(item.ItemLevel, 3);
+      auto card = ResourcesLoader::LoadDecorateUI(RestaurantType::日式, k.type, item.ItemName);
+      ASSERT_TRUE(card) << "its card's picture";
+      EXPECT_GT(card->rect.width, 64);
+      EXPECT_LE(std::abs(card->rect.width - card->rect.height), 8) << "square, filling its card";
+      if (k.type == DecorateType::摆件装饰) {
+        EXPECT_GE(item.ItemSpace, 1);
+        EXPECT_LE(item.ItemSpace, 3);
+        auto tpl = ResourcesLoader::LoadDecorateTemplate(RestaurantType::日式, k.type, item.ItemName);
+        ASSERT_TRUE(tpl) << "its template in the package";
+        EXPECT_EQ(tpl->Name(), item.ItemName);
+        ASSERT_GT(tpl->ChildCount(), 0u);
+        EXPECT_TRUE(HasMesh(tpl->Child(0))) << "its model is the first child";
+        Pantrovia::DecorationType type{};
+        ASSERT_TRUE(boost::describe::enum_from_string(item.ItemName.c_str(), type))
+            << "an ornament the game knows";
+        EXPECT_GE(int(type), int(Pantrovia::DecorationType::日式装饰1)) << "an ornament of the inn's";
+      }
+      if (k.type == DecorateType::地板 || k.type == DecorateType::墙纸) {
+        // What the room lays: a floor and its carpet, a wallpaper's plaster, wainscot, frieze and window
+        // paper.
+        std::string n = item.ItemName, i = n.substr(n.size() - 1);
+        std::vector<std::string> looks =
+            k.type == DecorateType::地板 ? std::vector<std::string>{n, "地毯" + i}
+                                         : std::vector<std::string>{n + "_A", n + "_B", n + "_C", n + "_窗"};
+        for (const auto& look : looks) {
+          auto texture = clay::Resources::Load<clay::render::Texture>(
+              fmt::format("餐厅装饰/日式/{}/{}", Pantrovia::Utility::EnumName(k.type), look));
+          EXPECT_TRUE(texture) << look;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < 5; ++i) {
+    auto medal = ResourcesLoader::LoadMedal(RestaurantType::日式, i);
+    ASSERT_TRUE(medal) << "the inn's medal " << i;
+    EXPECT_TRUE(HasMesh(*medal)) << i;
+    auto western = ResourcesLoader::LoadMedal(RestaurantType::西式, i);
+    ASSERT_TRUE(western);
+    EXPECT_NE(medal->GetComponent<clay::MeshRenderer>()->GetMesh(),
+              western->GetComponent<clay::MeshRenderer>()->GetMesh())
+        << "the inn's medal is its own";
+  }
+  json end = Run("events");
+  for (auto& e : end["events"]) EXPECT_NE(e["kind"], "missing") << e.dump();
+}
+
+}  // namespace
