@@ -42,6 +42,7 @@ std::string HelpText(bool driver) {
   if (driver) {
     text += "  --seed N             seed of the random source (default 0)\n";
     text += "  --draft              plain pictures (no shadows, no smoothing): a long run goes faster\n";
+    text += "  --window             every frame drawn and shown in a window (the clock stays fixed)\n";
   }
   text += "  --help               this text\n";
   return text;
@@ -81,6 +82,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, bool driver, Opti
         return fmt::format("--size takes WIDTHxHEIGHT between 64 and 8192, such as 1280x720, not '{}'", v);
     } else if (arg == "--draft" && driver) {
       out.draft = true;
+    } else if (arg == "--window" && driver) {
+      out.window = true;
     } else if (arg == "--seed" && driver) {
       if (auto e = value(v)) return e;
       try {

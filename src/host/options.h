@@ -19,6 +19,9 @@ struct Options {
   uint64_t seed = 0;  // driver only
   /// Driver only: plain pictures (no shadows, no smoothing), for long runs that seldom look at them.
   bool draft = false;
+  /// Driver only: every frame drawn into a real window and shown, the clock still fixed (to time the
+  /// drawing of any scene the driver reaches as a window draws it).
+  bool window = false;
   bool help = false;
 };
 

@@ -26,7 +26,8 @@ TEST(HostOptions, WrongOptionsGiveOneLineThatSaysWhatToDo) {
                                                   {{"--network", "cable"}, "wifi, mobile or none"},
                                                   {{"--data-dir"}, "needs a value"},
                                                   {{"--seed", "7"}, "unknown option '--seed'"},
-                                                  {{"--draft"}, "unknown option '--draft'"}}) {
+                                                  {{"--draft"}, "unknown option '--draft'"},
+                                                  {{"--window"}, "unknown option '--window'"}}) {
     Options o;
     auto error = Parse(args, o);
     ASSERT_TRUE(error) << args[0];
@@ -37,9 +38,9 @@ TEST(HostOptions, WrongOptionsGiveOneLineThatSaysWhatToDo) {
 
 TEST(HostOptions, SettingsOfThePhoneAreRunTimeOptions) {
   Options o;
-  ASSERT_FALSE(Parse(
-      {"--size", "1024x768", "--network", "none", "--channel", "A031", "--debug", "--seed", "9", "--draft"},
-      o, true));
+  ASSERT_FALSE(Parse({"--size", "1024x768", "--network", "none", "--channel", "A031", "--debug", "--seed",
+                      "9", "--draft", "--window"},
+                     o, true));
   EXPECT_EQ(o.width, 1024);
   EXPECT_EQ(o.height, 768);
   EXPECT_EQ(o.network, "none");
@@ -47,6 +48,7 @@ TEST(HostOptions, SettingsOfThePhoneAreRunTimeOptions) {
   EXPECT_TRUE(o.debug);
   EXPECT_EQ(o.seed, 9u);
   EXPECT_TRUE(o.draft);
+  EXPECT_TRUE(o.window);
 }
 
 TEST(HostOptions, LanguageCodesMapToThePhonesLanguages) {

@@ -35,6 +35,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "host/phone/phone_stand_in.h"
+#include "host/window.h"
 
 namespace Pantrovia::Drive {
 namespace {
@@ -147,9 +148,16 @@ bool Driver::Start(std::string& error) {
   clay::WebRequest::SetAwaitWithinFrame(true);
   clay::Clock::Reset();
   clay::Clock::SetWallClockOrigin(kDrivenEpoch, true);
-  // The picture: a context without a window. Without one the game still plays; shot and stats refuse.
+  // The picture: a context without a window, or with --window a real one that shows every frame. Without
+  // either the game still plays; shot and stats refuse.
   try {
-    _device = clay::render::Device::CreateHeadless(_options.width, _options.height);
+    if (_options.window) {
+      clay::render::Device::PrepareWindow();
+      _window = std::make_unique<Host::Window>("Pantrovia (driven)", _options.width, _options.height);
+      _device = clay::render::Device::CreateForWindow(_window->Handle());
+    } else {
+      _device = clay::render::Device::CreateHeadless(_options.width, _options.height);
+    }
     if (_options.draft) {
       auto quality = _device->GetQuality();
       quality.msaaSamples = 0;
@@ -158,8 +166,9 @@ bool Driver::Start(std::string& error) {
       _device->SetQuality(quality);
     }
     clay::Graphics::Attach(*_device);
-    // Screen cameras draw only for shot and stats; texture cameras that game logic reads draw every frame.
-    clay::Graphics::InstallRenderPhase(false);
+    // Screen cameras draw only for shot and stats (in a window, every frame); texture cameras that game
+    // logic reads draw every frame.
+    clay::Graphics::InstallRenderPhase(_window != nullptr);
   } catch (const std::exception& e) {
     clay::LogWarning("No picture: {}", e.what());
   }
@@ -186,6 +195,8 @@ void Driver::Step(int frames) {
           "work on other threads still runs after {} s; frame {} goes on without it, so this run "
           "may not replay",
           kSettleSeconds, clay::Clock::FrameCount());
+    // The window's own input is not played: touches come from the commands alone, so a run repeats.
+    if (_window) _window->Pump({});
     _runtime->Frame(kFrameSeconds);
     if (_runtime->QuitRequested()) {
       _runtime->Quit();
@@ -345,6 +356,7 @@ void Driver::RegisterCommands() {
     int h = IntArg(a, 2, "height");
     if (w < 16 || h < 16 || w > 8192 || h > 8192)
       throw CommandError(fmt::format("size {}x{}: each side must be 16 to 8192 pixels", w, h));
+    if (_window) throw CommandError("size: a driven window keeps the size it opened with");
     // As a window's resize does: the picture follows at once, the layout in the next frame.
     if (_device) _device->ResizeHeadless(w, h);
     clay::Screen::SetSize(w, h);

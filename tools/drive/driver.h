@@ -16,6 +16,9 @@
 namespace clay::render {
 class Device;
 }
+namespace Pantrovia::Host {
+class Window;
+}
 
 namespace Pantrovia::Drive {
 
@@ -52,6 +55,7 @@ class Driver {
   void RegisterCommands();
   void Touch(const std::string& phase, const Args& args);
 
+  std::unique_ptr<Host::Window> _window;  // with --window: every frame is drawn and shown in it
   std::unique_ptr<clay::render::Device> _device;
   std::unique_ptr<Host::Runtime> _runtime;
   Host::Options _options;
