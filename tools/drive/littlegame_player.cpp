@@ -15,6 +15,8 @@
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_item_control.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/bai_pan/bai_pan_manager.h"
+#include "game/littlegame/games/bai_pan/food_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
@@ -208,6 +210,22 @@ std::optional<glm::ivec2> TapToChop(LittleGame::QieLuoBo::QieLuoBoGameManager& g
   return glm::ivec2(at, h * 3 / 4);
 }
 
+/// The drag a child would make now in this plating copy: the option that fills the first open outline,
+/// from where it lies onto that outline; nothing while no such option rests on the table.
+std::optional<Drag> FoodToPlate(LittleGame::BaiPan::BaiPanMagager& game, int finger) {
+  auto* table = game.FoodItemContronInstance.Get();
+  if (!table || !table->FoodCamera || !game.GetObject().ActiveInHierarchy()) return std::nullopt;
+  for (const auto& outline : table->Targets()) {
+    if (!outline) continue;
+    for (const auto& option : table->Options()) {
+      if (!option || option->Name != outline->Name || !option->CanDrag() || option->IsHeld()) continue;
+      return Drag{finger, ProtocolPoint(*table->FoodCamera, option->GetTransform().Position()),
+                  ProtocolPoint(*table->FoodCamera, outline->GetTransform().Position())};
+    }
+  }
+  return std::nullopt;
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
@@ -267,6 +285,9 @@ class LittleGamePlayer : public PlayerStrategy {
     for (auto* game : clay::Object::FindObjectsOfType<JieShuiGuo::JieShuiGuoManager>())
       if (auto d = ChefToCatch(*game, finger)) drags.push_back(*d), ++finger;
     if (!drags.empty()) return DragAll(c, drags);
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::BaiPan::BaiPanMagager>())
+      if (auto d = FoodToPlate(*game, finger)) drags.push_back(*d), ++finger;
+    if (!drags.empty()) return DragAll(c, drags), c.Step(6);
     drags.clear();
     std::vector<Swipe> swipes;
     for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())

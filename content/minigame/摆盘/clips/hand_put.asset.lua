@@ -1,0 +1,1 @@
+return require("minigame.摆盘.moves").put()

@@ -1,0 +1,3 @@
+-- Plating: the plate.
+local kit = require "kit"
+return kit.model { require("minigame.摆盘.parts").plate() }

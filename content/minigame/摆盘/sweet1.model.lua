@@ -1,0 +1,3 @@
+-- Plating: 糖01.
+local kit = require "kit"
+return kit.model { require("minigame.摆盘.parts").sweet1(), quality = .5 }

@@ -1,0 +1,3 @@
+-- Plating: 糖02.
+local kit = require "kit"
+return kit.model { require("minigame.摆盘.parts").sweet2(), quality = .5 }

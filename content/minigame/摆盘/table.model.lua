@@ -1,0 +1,3 @@
+-- Plating: the table.
+local kit = require "kit"
+return kit.model { require("minigame.摆盘.parts").table() }
