@@ -63,10 +63,11 @@ std::optional<std::string> BaiPanMagager::CheckContent() const {
       const DifficaltyData* r = recipeOf(run.Difficalty);
       std::string name = Utility::EnumName(run.Difficalty);
       if (!r) return fmt::format("{} has no recipe in DifficaltySetting: give it one", name);
-      if (run.RoundCount < 1) return fmt::format("a run of {} plates of {}: give at least one", run.RoundCount, name);
+      if (run.RoundCount < 1)
+        return fmt::format("a run of {} plates of {}: give at least one", run.RoundCount, name);
       if (r->TargetNum < 1 || r->TargetNum > slots || r->TargetNum > kFoods)
-        return fmt::format("{} asks {} outlines of a plate of {} slots and {} foods: ask fewer", name, r->TargetNum,
-                           slots, kFoods);
+        return fmt::format("{} asks {} outlines of a plate of {} slots and {} foods: ask fewer", name,
+                           r->TargetNum, slots, kFoods);
       if (r->OptionNum < r->TargetNum)
         return fmt::format("{} offers {} options for {} outlines: offer at least as many", name, r->OptionNum,
                            r->TargetNum);

@@ -85,8 +85,8 @@ class BaiPanMagager : public LittleGameBase {
  public:
   BOOST_DESCRIBE_CLASS(BaiPanMagager, (LittleGameBase),
                        (DifficaltySetting, DifficaltyRoundSetting, ArcadeModeDifficaltyRoundSetting, HandAnim,
-                        Plate, PlatePointParent, FoodItemContronInstance, MainCamera, plate, stayArea, background,
-                        CompleteDelay),
+                        Plate, PlatePointParent, FoodItemContronInstance, MainCamera, plate, stayArea,
+                        background, CompleteDelay),
                        (), ())
 };
 

@@ -44,9 +44,9 @@ void FoodItem::AttachDrag() {
   if (_dragAttached || !Owner) return;
   _dragAttached = true;
   clay::Camera* camera = Owner->FoodCamera.Get();
-  _drag.Attach(
-      GetObject(), camera, GetTransform().Position(), Owner->PlayerCode(), true,
-      clay::Owned(this, [this] { OnDown(); }), clay::Owned(this, [this](FoodDrop at) { OnDrop(at); }));
+  _drag.Attach(GetObject(), camera, GetTransform().Position(), Owner->PlayerCode(), true,
+               clay::Owned(this, [this] { OnDown(); }),
+               clay::Owned(this, [this](FoodDrop at) { OnDrop(at); }));
 }
 
 void FoodItem::Start() { AttachDrag(); }
@@ -141,8 +141,7 @@ void FoodItem::MoveToTarget(clay::Transform& point, glm::vec3 worldAngles, std::
   clay::Tweens::Kill(&t);
   t.SetEulerAngles(worldAngles);
   t.SetLocalPosition(glm::vec3(0));
-  PopFood(*this, t, kPlacedPop, kPlacedUp, kPlacedDown,
-          std::move(callback));
+  PopFood(*this, t, kPlacedPop, kPlacedUp, kPlacedDown, std::move(callback));
 }
 
 void FoodItem::Hide() {
@@ -258,17 +257,28 @@ void FoodItemControl::GenerateExtraOptions(int total) {
     food->GetObject().SetParent(&GetObject(), true);
     food->GetTransform().SetLocalEulerAngles(OptionTurn);
     food->GetTransform().SetLocalScale(glm::vec3(1));
-    glm::vec3 start = FoodGeneratePoint->Position() + FoodGeneratePoint->Forward() * _layerZs[size_t(current + k)];
+    glm::vec3 start =
+        FoodGeneratePoint->Position() + FoodGeneratePoint->Forward() * _layerZs[size_t(current + k)];
     glm::vec3 local = me.InverseTransformPoint(start);
     float d = IsGuide ? float(k) * kGuideStep - kGuideStep : clay::Random::Range(-kRowSpread, kRowSpread);
-    glm::vec3 land = me.TransformPoint({clay::Random::Range(_generateXRange.x, _generateXRange.y), local.y, local.z});
+    glm::vec3 land =
+        me.TransformPoint({clay::Random::Range(_generateXRange.x, _generateXRange.y), local.y, local.z});
     land += FoodGeneratePoint->Up() * d;
     food->SetOption();
     clay::Ref<FoodItemControl> self(this);
-    food->SetCallbacks([self](FoodItem* f) { if (self) self->OnDownItem(f); },
-                       [self](FoodItem* f) { if (self) self->OnDropItemHitPlate(f); },
-                       [self](FoodItem* f) { if (self) self->OnDropItemHitOptionArea(f); },
-                       [self](FoodItem* f) { if (self) self->OnDropItemHitNothing(f); });
+    food->SetCallbacks(
+        [self](FoodItem* f) {
+          if (self) self->OnDownItem(f);
+        },
+        [self](FoodItem* f) {
+          if (self) self->OnDropItemHitPlate(f);
+        },
+        [self](FoodItem* f) {
+          if (self) self->OnDropItemHitOptionArea(f);
+        },
+        [self](FoodItem* f) {
+          if (self) self->OnDropItemHitNothing(f);
+        });
     food->Enter(start, land, float(k) * kEnterStagger);
     _optionList.emplace_back(food);
   }
@@ -373,7 +383,7 @@ void FoodItemControl::OnDropItemHitPlate(FoodItem* item) {
   if (open == _targetList.end()) {
     // The wrong food, or its outline is filled already: refused, and back to the table.
     ShakeForRefusal(FoodCamera && FoodCamera->GetTransform().Parent() ? FoodCamera->GetTransform().Parent()
-                                                                       : nullptr);
+                                                                      : nullptr);
     if (_hitWrongCallback) _hitWrongCallback();
     OnDropItemHitNothing(item);
     return;
@@ -393,12 +403,14 @@ void FoodItemControl::OnDropItemHitPlate(FoodItem* item) {
   item->MoveToTarget(*slot, angles, [self, outline, food] {
     if (!self) return;
     auto& targets = self->_targetList;
-    targets.erase(std::remove_if(targets.begin(), targets.end(), [&](auto& t) { return t.Get() == outline.Get(); }),
-                  targets.end());
+    targets.erase(
+        std::remove_if(targets.begin(), targets.end(), [&](auto& t) { return t.Get() == outline.Get(); }),
+        targets.end());
     self->ReturnItem(outline.Get());
     auto& options = self->_optionList;
-    options.erase(std::remove_if(options.begin(), options.end(), [&](auto& o) { return o.Get() == food.Get(); }),
-                  options.end());
+    options.erase(
+        std::remove_if(options.begin(), options.end(), [&](auto& o) { return o.Get() == food.Get(); }),
+        options.end());
     self->_currentRightList.push_back(food);
     if (self->_targetList.empty() && self->_doneOneCallback) self->_doneOneCallback();
   });

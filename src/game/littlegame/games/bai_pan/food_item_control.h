@@ -164,9 +164,8 @@ class FoodItemControl : public clay::Component {
   clay::RoutineHandle _waitHintCor;
 
  public:
-  BOOST_DESCRIBE_CLASS(FoodItemControl, (clay::Component), (_itemList, FoodGeneratePoint, FoodCamera, MinX, MaxX, OptionTurn),
-                       (),
-                       ())
+  BOOST_DESCRIBE_CLASS(FoodItemControl, (clay::Component),
+                       (_itemList, FoodGeneratePoint, FoodCamera, MinX, MaxX, OptionTurn), (), ())
 };
 
 /// The sparkle where a food lands on its outline, shared by both players' tables.

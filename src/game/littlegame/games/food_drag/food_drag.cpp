@@ -21,7 +21,8 @@ constexpr float kRefusalShake = 1;
 FoodDrop FindFoodDrop(const clay::Camera& camera, glm::vec2 screen, bool withOptionArea) {
   std::optional<clay::Ray> ray = camera.PointerRay(screen);
   if (!ray) return FoodDrop::Nothing;
-  for (const clay::RaycastHit& hit : clay::Physics::RaycastAll(*ray, kDropRayLength, clay::Physics::kAllLayers)) {
+  for (const clay::RaycastHit& hit :
+       clay::Physics::RaycastAll(*ray, kDropRayLength, clay::Physics::kAllLayers)) {
     if (!hit.collider) continue;
     const std::string& name = hit.collider->GetObject().Name();
     if (name.find(kPlateColliderName) != std::string::npos) return FoodDrop::Plate;
@@ -40,12 +41,11 @@ void FoodDrag::Attach(clay::Object& grab, clay::Camera* camera, glm::vec3 planeP
   _gesture->SetInputControl(_input);
   if (camera) _gesture->SetPlane({camera->GetTransform().Forward(), planePoint});
   // The release reads the finger where this player last touched: the gesture refreshed it while held.
-  _gesture->SetCallbacks(std::move(down), {},
-                         [this, drop = std::move(drop)] {
-                           FoodDrop at = _camera ? FindFoodDrop(*_camera, _input->PlayerTouch(), _withOptionArea)
-                                                 : FoodDrop::Nothing;
-                           if (drop) drop(at);
-                         });
+  _gesture->SetCallbacks(std::move(down), {}, [this, drop = std::move(drop)] {
+    FoodDrop at =
+        _camera ? FindFoodDrop(*_camera, _input->PlayerTouch(), _withOptionArea) : FoodDrop::Nothing;
+    if (drop) drop(at);
+  });
   _gesture->SetEnabled(false);
 }
 
@@ -84,7 +84,9 @@ void MoveFoodHome(clay::Component& owner, clay::Transform& food, glm::vec3 rest,
   if (done) move.OnComplete(clay::Owned(&owner, std::move(done)));
 }
 
-void ShakeForRefusal(clay::Transform* cameraHolder) { ShakeCameraControl::ShakeCamera(cameraHolder, kRefusalShake); }
+void ShakeForRefusal(clay::Transform* cameraHolder) {
+  ShakeCameraControl::ShakeCamera(cameraHolder, kRefusalShake);
+}
 
 clay::Tween PopFood(clay::Component& owner, clay::Transform& food, float peak, float up, float down,
                     std::function<void()> done) {
