@@ -47,6 +47,7 @@ const Game kSwipeCut{"切蔬菜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieShuCai};
 const Game kKnifeRow{"切萝卜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieLuoBo};
+const Game kPlating{"食物摆盘", "(副本)比赛摆盘", &Pantrovia::Data::LittleGame::LittleGameData::IsEnterShiWuBaiPan};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -140,6 +141,14 @@ BENCHMARK_CAPTURE(GameFrames, KnifeRowTwoPlayer, kKnifeRow, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, PlatingChallenge, kPlating, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, PlatingTwoPlayer, kPlating, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -210,5 +219,6 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, KnifeRow, kKnifeRow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Plating, kPlating)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
