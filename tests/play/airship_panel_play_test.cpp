@@ -22,6 +22,8 @@
 #include "game/frontend/map/map_choice_manager.h"
 #include "game/frontend/map/map_choice_scene_manager.h"
 #include "game/littlegame/little_game_start_manager.h"
+#include "game/littlegame/little_game_table.h"
+#include "game/littlegame/select/game_select_scroll.h"
 
 namespace {
 
@@ -169,7 +171,16 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   EXPECT_FALSE(map->GuidEffect->GetObject().ActiveSelf()) << "the idle pointer points under the panel";
   Run("events");
 
-  // Start leaves for a mini-game; with none there yet the loading screen brings the map back.
+  // Start leaves for a mini-game; with a game not built yet the loading screen brings the map back. The
+  // draw takes a game not played lately: every built game has been.
+  {
+    auto games = PlayerStorageData::LittleGameData();
+    games->UsedLittleGameTypeName.clear();
+    for (const auto& game : Pantrovia::LittleGame::LittleGames())
+      if (Pantrovia::LittleGame::GameSelectScroll::IsGameReady(game.Type))
+        games->UsedLittleGameTypeName.push_back(Pantrovia::LittleGame::LittleGameMemberName(game.Type));
+    PlayerStorageData::SetLittleGameData(games);
+  }
   ASSERT_TRUE(TapTarget("Panel/Entry/Board/Start", 5));
   ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != kMap; }, 120)) << "start went nowhere";
   Run("step 60");

@@ -69,8 +69,8 @@ local function backdrop(name, at, mesh)
   return T.object { name, at = local_, scale = size, C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, staticShadow = true } }
 end
 
--- The table's things are drawn flat over the room: they cast no shadow on it.
-local function flat(mesh) return C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, castShadows = false } end
+-- The table's things are drawn flat over the room: they cast no shadow on it and take none.
+local function flat(mesh) return C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, castShadows = false, receiveShadows = false } end
 
 local function food(name, mesh)
   return D.on_layer(T.object { name, active = false,
