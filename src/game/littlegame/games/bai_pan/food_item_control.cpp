@@ -449,29 +449,9 @@ void FoodItemControl::OnDropItemHitOptionArea(FoodItem* item) {
 // ---- PutEffectPool ----
 
 void PutEffectPool::ShowPutEffect(clay::Transform& targetPoint) {
-  clay::Ref<clay::Transform> effect;
-  if (!_putEffectPool.empty()) {
-    effect = _putEffectPool.front();
-    _putEffectPool.erase(_putEffectPool.begin());
-  }
-  if (!effect) {
-    clay::Object* made = Utility::InstantiateGO(OriPutEffect.Get(), &GetTransform(), true, false);
-    if (!made) return;
-    effect = &made->GetTransform();
-  }
-  effect->GetObject().SetActive(true);
-  effect->GetObject().SetParent(&targetPoint.GetObject(), false);
-  effect->SetLocalPosition(glm::vec3(0));
-  effect->SetLocalEulerAngles(glm::vec3(0));
-  effect->SetLocalScale(glm::vec3(1));
-  if (effect->GetObject().ChildCount() > 0)
-    if (auto* ps = effect->GetObject().Child(0).GetComponent<clay::ParticleSystem>()) ps->Play();
-  clay::Ref<PutEffectPool> self(this);
-  clay::DelayedCall(this, kShowSeconds, [self, effect] {
-    if (self && effect) self->RecycleEffect(*effect);
-  });
+  _putEffectPool.Show(*this, OriPutEffect.Get(), targetPoint);
 }
 
-void PutEffectPool::RecycleEffect(clay::Transform& effect) { _putEffectPool.emplace_back(&effect); }
+void PutEffectPool::RecycleEffect(clay::Transform& effect) { _putEffectPool.Recycle(effect); }
 
 }  // namespace Pantrovia::LittleGame::BaiPan

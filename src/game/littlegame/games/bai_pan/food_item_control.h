@@ -171,7 +171,6 @@ class FoodItemControl : public clay::Component {
 /// The sparkle where a food lands on its outline, shared by both players' tables.
 class PutEffectPool : public Singleton<PutEffectPool> {
  public:
-  static constexpr float kShowSeconds = 0.5f;
   /// Its first child plays a particle system.
   clay::Ref<clay::Object> OriPutEffect;
 
@@ -179,7 +178,7 @@ class PutEffectPool : public Singleton<PutEffectPool> {
   void RecycleEffect(clay::Transform& effect);
 
  private:
-  std::vector<clay::Ref<clay::Transform>> _putEffectPool;
+  FoodEffects _putEffectPool;
 
  public:
   BOOST_DESCRIBE_CLASS(PutEffectPool, (clay::Component), (OriPutEffect), (), ())

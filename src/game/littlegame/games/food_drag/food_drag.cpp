@@ -2,6 +2,7 @@
 
 #include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/gesture/drag_object_gesture.h"
+#include "game/foundation/util/utility.h"
 #include "game/littlegame/effects/shake_camera_control.h"
 
 namespace Pantrovia::LittleGame {
@@ -116,6 +118,30 @@ void SetFoodOpacity(clay::render::Material& material, float alpha) {
   glm::vec4 tint = material.GetColor("_Color");
   tint.w = alpha;
   material.SetColor("_Color", tint);
+}
+
+void FoodEffects::Show(clay::Component& owner, const clay::Object* templ, clay::Transform& point) {
+  clay::Ref<clay::Transform> effect;
+  while (!effect && !_ready.empty()) {
+    effect = _ready.front();
+    _ready.erase(_ready.begin());
+  }
+  if (!effect) {
+    clay::Object* made = Utility::InstantiateGO(templ, &owner.GetTransform(), true, false);
+    if (!made) return;
+    effect = &made->GetTransform();
+  }
+  effect->GetObject().SetActive(true);
+  effect->GetObject().SetParent(&point.GetObject(), false);
+  effect->SetLocalPosition(glm::vec3(0));
+  effect->SetLocalEulerAngles(glm::vec3(0));
+  effect->SetLocalScale(glm::vec3(1));
+  if (effect->GetObject().ChildCount() > 0)
+    if (auto* particles = effect->GetObject().Child(0).GetComponent<clay::ParticleSystem>())
+      particles->Play();
+  clay::DelayedCall(&owner, kShowSeconds, [this, effect] {
+    if (effect) Recycle(*effect);
+  });
 }
 
 }  // namespace Pantrovia::LittleGame

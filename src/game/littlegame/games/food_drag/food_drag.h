@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
@@ -75,5 +76,19 @@ clay::Tween PopFood(clay::Component& owner, clay::Transform& food, float peak, f
 std::shared_ptr<clay::render::Material> ShareFoodMaterial(clay::Object& food);
 /// The opacity of a food's material: its "_Alpha" and its tint's alpha.
 void SetFoodOpacity(clay::render::Material& material, float alpha);
+
+/// A sparkle where a food lands or appears, kept for reuse: the first one ready, or a new copy of the
+/// template under its owner; it plays at a point (its first child's particles) and is ready again after
+/// half a second.
+class FoodEffects {
+ public:
+  static constexpr float kShowSeconds = 0.5f;
+  void Show(clay::Component& owner, const clay::Object* templ, clay::Transform& point);
+  void Recycle(clay::Transform& effect) { _ready.emplace_back(&effect); }
+  int Ready() const { return int(_ready.size()); }
+
+ private:
+  std::vector<clay::Ref<clay::Transform>> _ready;
+};
 
 }  // namespace Pantrovia::LittleGame
