@@ -47,7 +47,8 @@ const Game kSwipeCut{"切蔬菜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieShuCai};
 const Game kKnifeRow{"切萝卜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieLuoBo};
-const Game kPlating{"食物摆盘", "(副本)比赛摆盘", &Pantrovia::Data::LittleGame::LittleGameData::IsEnterShiWuBaiPan};
+const Game kPlating{"食物摆盘", "(副本)比赛摆盘",
+                    &Pantrovia::Data::LittleGame::LittleGameData::IsEnterShiWuBaiPan};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -219,6 +220,9 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, KnifeRow, kKnifeRow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
-BENCHMARK_CAPTURE(TwoPlayerDraw, Plating, kPlating)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Plating, kPlating)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 }  // namespace
