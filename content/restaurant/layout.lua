@@ -26,5 +26,7 @@ L.kitchen = { -30, 0, 2.1 }             -- the kitchen row, out of the dining ro
 -- is culled and costs no drawing (behind the left wall he stood in the camera's view, hidden but drawn).
 L.offstage = { L.left - 1.6, -20, -40 }
 L.showArea = { 3.7, 0, 1.35 }           -- the served customers' line-up for the settlement
+L.chefAtCounter = { at = { 1.05, .37, 2.0 }, yaw = 166 }  -- the chef behind the counter for the talks
+L.dropArea = { 1.05, -1.05, 9.5, 7.2 }  -- the floor the decoration editor drops on: its middle and size
 
 return L

@@ -52,21 +52,21 @@ std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
 class InnKitchen : public HandsFixture<> {
  protected:
   void SetUp() override {
-    game.Start("kitchen/kitchen.scene", "inn-steps");
+    game.Start("kitchen/inn_kitchen.scene", "inn-steps");
     if (!HasFatalFailure()) game.WaitForTitle();
   }
   void Midway(CookStepControlBase& step) override { Shot(fmt::format("inn_{}_mid", step.StepName())); }
 
-  /// Opens the kitchen as the inn's, puts the row's cooker on its station and starts the row's step there;
+  /// Opens the inn's kitchen, puts the row's cooker on its station and starts the row's step there;
   /// returns its control once it has set up.
   CookStepControlBase* Open(const Row& row) {
-    clay::SceneManager::LoadScene("Kitchen");
-    for (int i = 0; i < 60 && Run("step 1")["scene"] != "Kitchen";) ++i;
+    clay::SceneManager::LoadScene("InnKitchen");
+    for (int i = 0; i < 60 && Run("step 1")["scene"] != "InnKitchen";) ++i;
     Step(30);
     auto* kitchen = CookManager::Current();
     auto* tryOut = clay::Object::FindObjectOfType<KitchenTryOut>();
     if (!kitchen || !tryOut || !tryOut->Slip()) return nullptr;
-    kitchen->RestaurantType = Pantrovia::RestaurantType::日式;
+    EXPECT_EQ(kitchen->RestaurantType, Pantrovia::RestaurantType::日式) << "the inn's own kitchen";
     if (row.cooker)
       for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
         if (place->CookPlaceCookType == row.station) place->PutCooker(row.cooker, nullptr);

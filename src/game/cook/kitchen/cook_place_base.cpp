@@ -20,6 +20,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/restaurant_data.h"
+#include "game/foundation/position/object_position.h"
 #include "game/foundation/util/utility.h"
 
 namespace Pantrovia::Cook {
@@ -239,6 +240,12 @@ void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooke
                    GetObject().Name(), cookerName);
     return;
   }
+  // The drink station's points are placed for the drink appliance it holds: each carries a snapshot a
+  // drink's name (the cola machine stands tall, the sake pot low on its tray).
+  if (CookPlaceCookType == Pantrovia::CookType::饮料机)
+    for (clay::Transform* point : {CameraPoint.Get(), CookerPoint.Get(), VProgressBarPoint.Get()})
+      if (auto* poses = point ? point->GetObject().GetComponent<ObjectPosition>() : nullptr)
+        if (poses->HasDesc(cookerName)) poses->SetLocalInformation(cookerName);
   // A drink machine bought by uses counts them in the record.
   if (CookPlaceCookType == Pantrovia::CookType::饮料机 && !IsChallengeKitchen())
     if (auto* kitchen = CookManager::Current())
