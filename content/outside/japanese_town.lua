@@ -255,9 +255,9 @@ function town.props()
   for _, x in ipairs(town.lamps) do parts[#parts + 1] = lampPost(x) end
   for _, x in ipairs(street.benches) do parts[#parts + 1] = teaBench(x) end
   local p = street.pavement
-  parts[#parts + 1] = stoneLantern(-2.5, p.front - .8, 1.2)
-  parts[#parts + 1] = stoneLantern(2.5, p.front - .8, 1.2)
-  parts[#parts + 1] = postBox(5.3, p.front + .5)
+  parts[#parts + 1] = stoneLantern(-4.3, p.front - .8, 1.2)
+  parts[#parts + 1] = stoneLantern(4.3, p.front - .8, 1.2)
+  parts[#parts + 1] = postBox(6.2, p.front + .5)
   parts[#parts + 1] = barrels(-4.6, p.back - .7)
   parts[#parts + 1] = bamboo(-32, -1.8, p.front - .15)
   parts[#parts + 1] = bamboo(1.8, 32, p.front - .15)
@@ -269,9 +269,9 @@ function town.props()
   end
   -- The mountain far behind the town, its snow cap bright over the hills.
   parts[#parts + 1] = kit.lathe { profile = { { 0, 22 }, { 6, 19, 1.5 }, { 17, 9, 3 }, { 34, 0 }, { 0, 0 } }, color = 0x8fa6c8,
-                                  segments = 28, place = { 6, -2, -66 } }
-  parts[#parts + 1] = kit.lathe { profile = { { 0, 22.12 }, { 6.06, 19.06, 1.5 }, { 9.36, 15.9 }, { 0, 15.9 } },
-                                  color = "white", segments = 28, place = { 6, -2, -66 } }
+                                  segments = 28, place = { 6, -8, -66 } }
+  parts[#parts + 1] = kit.lathe { profile = { { 0, 22.5 }, { 6.3, 19.2 }, { 9.5, 15.9 }, { 0, 15.9 } },
+                                  color = "white", segments = 28, place = { 6, -8, -66 } }
   return parts
 end
 
