@@ -56,6 +56,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendCrowdSeconds = { 9.37, 9.37, 14.233, 13.833, 9.5, 8.667 },
   AscendApplauseSeconds = { 13.333, 8.633, 13.833, 14, 10, 8.8 },
   AscendApplauseExtraSeconds = 3,
+  -- The menu's board shows the building at its star level.
+  MenuBuildingIcons = "menu/icons/japanese",
   -- Analytics: the restaurant's page and its first dish-cooked event.
   AnalyticsPage = "日料馆",
   FirstOwnCookEvent = "日料馆0星自己做菜_超时或剩时",

@@ -47,6 +47,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendCrowdSeconds = { 10.09, 10.09, 15.13, 16.28, 12.21, 16.08 },
   AscendApplauseSeconds = { 13.333, 11.333, 17.533, 22, 16.1, 20.5 },
   AscendApplauseExtraSeconds = 0,
+  -- The menu's board shows the building at its star level.
+  MenuBuildingIcons = "menu/icons/western",
   -- Analytics: the restaurant's page and its first dish-cooked event.
   AnalyticsPage = "西餐厅",
   FirstOwnCookEvent = "西餐厅0星自己做菜_超时或剩时",

@@ -1,6 +1,7 @@
 // Each restaurant's profile as the bake wrote it: it is its own restaurant's, and everything it names is
 // a sound key, a scene or a layout the room can take.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +138,18 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
     if (c.drinkBaked) {
       EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
     }
+
+    // The menu's board has its own restaurant's building at each star level.
+    const std::string& icons = p->MenuBuildingIcons;
+    size_t slash = icons.rfind('/');
+    ASSERT_NE(slash, std::string::npos) << "'" << icons << "' names pictures of an atlas";
+    std::ifstream atlas(content / (icons.substr(0, slash) + ".atlas"));
+    ASSERT_TRUE(atlas) << icons;
+    std::set<std::string> pictures;
+    const nlohmann::json sheet = nlohmann::json::parse(atlas);
+    for (auto& sprite : sheet["sprites"]) pictures.insert(sprite["name"].get<std::string>());
+    for (int level = 0; level <= 5; ++level)
+      EXPECT_TRUE(pictures.count(icons.substr(slash + 1) + std::to_string(level))) << icons << level;
 
     std::vector<int> order = p->BurnDeskOrder;
     std::sort(order.begin(), order.end());

@@ -113,6 +113,11 @@ struct RestaurantProfile {
   /// The assistant offered at `stars`, or `previous` when the restaurant offers none.
   AssistantType AssistantAt(int stars, AssistantType previous) const;
 
+  // ---- the menu ----
+  /// The pictures of the building on the menu's board, one a star level: this prefix and the level
+  /// ("menu/icons/western" gives "menu/icons/western3" at three stars).
+  std::string MenuBuildingIcons;
+
   // ---- analytics ----
   /// The restaurant's analytics page, ended when the player leaves it.
   EventCollectType AnalyticsPage = EventCollectType::西餐厅;
@@ -141,7 +146,7 @@ BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                        SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
                        FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
                        AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
-                       AnalyticsPage, FirstOwnCookEvent))
+                       MenuBuildingIcons, AnalyticsPage, FirstOwnCookEvent))
 
 /// Makes the profile a data asset type of `m`.
 void RegisterRestaurantProfileType(clay::ModuleInfo& m);

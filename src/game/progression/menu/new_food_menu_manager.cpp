@@ -8,7 +8,9 @@
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "framework/core/log/ulog.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -16,6 +18,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/rules/restaurant_common_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/ui/shake_hint.h"
 #include "game/foundation/util/utility.h"
@@ -91,9 +94,17 @@ std::vector<NewFoodMenuItem*> NewFoodMenuItemContainer::FoodCards() const {
 }
 
 void NewFoodMenuBuildingStateControl::SetBuildingState(int level,
-                                                       std::shared_ptr<clay::render::Material> grey) {
-  for (size_t i = 0; i < Building.size(); ++i)
-    if (Building[i]) Building[i]->SetActive(int(i) == level);
+                                                       std::shared_ptr<clay::render::Material> grey,
+                                                       Pantrovia::RestaurantType restaurant) {
+  // The board shows the menu's own restaurant: the inn's pictures in the inn.
+  const std::string& icons = RestaurantProfile::Of(restaurant).MenuBuildingIcons;
+  for (size_t i = 0; i < Building.size(); ++i) {
+    if (!Building[i]) continue;
+    Building[i]->SetActive(int(i) == level);
+    if (int(i) != level || icons.empty()) continue;
+    if (auto* image = Building[i]->GetComponent<clay::Image>())
+      if (auto sprite = clay::LoadSprite(icons + std::to_string(i))) image->sprite = sprite;
+  }
   for (size_t i = 0; i < Srar.size(); ++i)
     if (Srar[i]) Srar[i]->material = int(i) >= level ? grey : nullptr;
 }
@@ -145,7 +156,8 @@ void NewFoodMenuManager::InitFoodMenuData() {
   SetDecorateButton();
   if (ConfirmButton) ConfirmButton->SetOriginalScale(glm::vec3(1));
   LoadCatalogue();
-  if (BuildingControl) BuildingControl->SetBuildingState(MenuDay::Level(RestaurantType), GreyMat);
+  if (BuildingControl)
+    BuildingControl->SetBuildingState(MenuDay::Level(RestaurantType), GreyMat, RestaurantType);
   if (TotalPriceText) TotalPriceText->text = "0";
   SetConfirmEnabled(false);
   if (ConfirmButton) ConfirmButton->GetObject().GetTransform().SetLocalScale(glm::vec3(1));

@@ -71,7 +71,10 @@ class NewFoodMenuBuildingStateControl : public clay::Component {
   std::vector<clay::Ref<clay::Object>> Building;
   std::vector<clay::Ref<clay::Image>> Srar;
 
-  void SetBuildingState(int level, std::shared_ptr<clay::render::Material> grey);
+  /// Shows the building of `level` (from the restaurant's own pictures, its profile's
+  /// `MenuBuildingIcons`) and greys the stars not yet won.
+  void SetBuildingState(int level, std::shared_ptr<clay::render::Material> grey,
+                        Pantrovia::RestaurantType restaurant = Pantrovia::RestaurantType::西式);
 
   BOOST_DESCRIBE_CLASS(NewFoodMenuBuildingStateControl, (clay::Component), (Building, Srar), (), ())
 };
