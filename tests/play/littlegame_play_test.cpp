@@ -26,6 +26,7 @@
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
+#include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
@@ -47,6 +48,7 @@ using Pantrovia::Configs::Character::CharacterHatType;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 using Pantrovia::LittleGame::LittleGameLevel;
 using Pantrovia::LittleGame::BaLuoBo::BaLuoBoManager;
+using Pantrovia::LittleGame::BaoMiHua::BaoMiHuaManager;
 using Pantrovia::LittleGame::HuoGuo::HuoGuoManager;
 using Pantrovia::LittleGame::JieShuiGuo::JieShuiGuoManager;
 using Pantrovia::LittleGame::QieShuCai::QieShuCaiManager;
@@ -76,7 +78,8 @@ struct Case {
 
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
                          kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜,
-                         kKnifeRow = LittleGameType::切萝卜, kPlating = LittleGameType::食物摆盘;
+                         kKnifeRow = LittleGameType::切萝卜, kPlating = LittleGameType::食物摆盘,
+                         kPopcorn = LittleGameType::爆米花;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -204,6 +207,26 @@ const Case kCases[] = {
      true},
     {"plating_arcade", kPlating, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"plating_two_players", kPlating, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"popcorn_challenge_won",
+     kPopcorn,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"popcorn_challenge_lost",
+     kPopcorn,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"popcorn_arcade", kPopcorn, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"popcorn_two_players", kPopcorn, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -221,6 +244,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   else if (game == kSwipeCut)
     for (auto* g : clay::Object::FindObjectsOfType<QieShuCaiManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kPopcorn)
+    for (auto* g : clay::Object::FindObjectsOfType<BaoMiHuaManager>())
+      copies.emplace_back(g->PlayerCode, g->PopCount());
   else if (game == kPlating)
     for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::BaiPan::BaiPanMagager>())
       copies.emplace_back(g->PlayerCode, g->Score());
@@ -381,7 +407,8 @@ TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
                          testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
                                          kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
-                                         kCases[15], kCases[21], kCases[22], kCases[23]),
+                                         kCases[15], kCases[21], kCases[22], kCases[23], kCases[25],
+                                         kCases[26], kCases[27]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
 #include "game/littlegame/games/bai_pan/food_item_control.h"
+#include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
@@ -226,6 +228,47 @@ std::optional<Drag> FoodToPlate(LittleGame::BaiPan::BaiPanMagager& game, int fin
   return std::nullopt;
 }
 
+// A sweep runs through at most this many kernels, one frame from each to the next.
+constexpr size_t kSweepKernels = 8;
+// Kernels this near the ice cube on the screen are left alone (a touch there would freeze them all).
+constexpr float kIceClearPixels = 90;
+
+/// The path a child's finger would sweep now in this popcorn copy: over the unpopped kernels it can
+/// reach on its own half, from left to right, keeping off the ice cube; nothing while the popper is shut.
+std::optional<std::vector<glm::ivec2>> KernelsToSweep(LittleGame::BaoMiHua::BaoMiHuaManager& game,
+                                                      size_t turn) {
+  using LittleGame::BaoMiHua::CornState;
+  clay::Camera* camera = game.MainCamera();
+  if (!camera || !game.IsOpen() || !game.GetObject().ActiveInHierarchy()) return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  std::optional<glm::vec2> ice;
+  if (game.Ice && !game.Ice->WasTouched() && game.Ice->GetTransform().Position().x < 50) {
+    glm::ivec2 p = ProtocolPoint(*camera, game.Ice->GetTransform().Position());
+    ice = glm::vec2(p);
+  }
+  std::vector<glm::ivec2> points;
+  for (auto& corn : game.Corns()) {
+    if (!corn || corn->State == CornState::爆米花 || !corn->GetObject().ActiveInHierarchy()) continue;
+    glm::ivec2 p = ProtocolPoint(*camera, corn->GetTransform().Position());
+    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 - 4 : game.PlayerCode == 2 ? p.x > w / 2 + 4 : true;
+    if (!onHalf || p.x < 4 || p.x > w - 4 || p.y < 4 || p.y > h - 4) continue;
+    if (ice && glm::length(glm::vec2(p) - *ice) < kIceClearPixels) continue;
+    points.push_back(p);
+  }
+  if (points.empty()) return std::nullopt;
+  // Along the half's long side: across the screen, or down it on a turned half.
+  bool turned = game.PlayerCode != 0;
+  std::sort(points.begin(), points.end(),
+            [turned](glm::ivec2 a, glm::ivec2 b) { return turned ? a.y < b.y : a.x < b.x; });
+  if (points.size() > kSweepKernels) {
+    // A stretch of neighbours, starting at a different kernel each sweep.
+    size_t start = (turn * 5) % (points.size() - kSweepKernels + 1);
+    points =
+        std::vector<glm::ivec2>(points.begin() + long(start), points.begin() + long(start + kSweepKernels));
+  }
+  return points;
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
@@ -277,6 +320,11 @@ class LittleGamePlayer : public PlayerStrategy {
       for (size_t i = 0; i < chops.size(); ++i) c.Up(int(i), chops[i].x, chops[i].y);
       return c.Step(1);
     }
+    // Popcorn: each half's finger sweeps over its kernels, both at once.
+    std::vector<std::vector<glm::ivec2>> sweeps;
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::BaoMiHua::BaoMiHuaManager>())
+      if (auto path = KernelsToSweep(*game, _sweeps)) sweeps.push_back(*path);
+    if (!sweeps.empty()) return ++_sweeps, SweepAll(c, sweeps);
     std::vector<Drag> drags;
     int finger = 0;
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::QieShuCai::QieShuCaiManager>())
@@ -325,8 +373,28 @@ class LittleGamePlayer : public PlayerStrategy {
     for (auto& d : drags) c.Up(d.finger, d.to.x, d.to.y);
     c.Step(1);
   }
+  /// Every half's finger goes down on the first point of its path, passes each point in turn, a frame
+  /// apiece, and lifts at the last, together.
+  static void SweepAll(PlayerContext& c, const std::vector<std::vector<glm::ivec2>>& paths) {
+    size_t longest = 0;
+    for (size_t f = 0; f < paths.size(); ++f) {
+      c.Down(int(f), paths[f].front().x, paths[f].front().y);
+      longest = std::max(longest, paths[f].size());
+    }
+    c.Step(1);
+    for (size_t i = 1; i < longest; ++i) {
+      for (size_t f = 0; f < paths.size(); ++f) {
+        glm::ivec2 at = paths[f][std::min(i, paths[f].size() - 1)];
+        c.Move(int(f), at.x, at.y);
+      }
+      c.Step(1);
+    }
+    for (size_t f = 0; f < paths.size(); ++f) c.Up(int(f), paths[f].back().x, paths[f].back().y);
+    c.Step(2);
+  }
   bool _back = false;
   bool _waitedForReturn = false;
+  size_t _sweeps = 0;
 };
 
 }  // namespace

@@ -45,6 +45,8 @@ class Rigidbody final : public Component {
   bool isKinematic = false;
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
   int constraints = kFreezeNone;  // RigidbodyConstraints bits
+  /// The fastest the body may turn, radians a second; 0 leaves it unlimited.
+  float maxAngularVelocity = 0;
 
   ~Rigidbody() override;
 
@@ -76,6 +78,7 @@ class Rigidbody final : public Component {
   detail::PhysicsActor* _actor = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(Rigidbody, (Component),
-                      (mass, drag, angularDrag, useGravity, isKinematic, collisionDetectionMode, constraints))
+                      (mass, drag, angularDrag, useGravity, isKinematic, collisionDetectionMode, constraints,
+                       maxAngularVelocity))
 
 }  // namespace clay

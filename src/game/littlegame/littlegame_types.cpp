@@ -21,6 +21,7 @@
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/ba_luo_bo/qie_luo_bo_effect.h"
 #include "game/littlegame/games/bai_pan/bai_pan_types.h"
+#include "game/littlegame/games/bao_mi_hua/bao_mi_hua_types.h"
 #include "game/littlegame/games/chuan_song_dai/chuan_song_dai_types.h"
 #include "game/littlegame/games/huo_guo/huo_guo_types.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
@@ -153,6 +154,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   HuoGuo::RegisterHuoGuoTypes(m);
   ChuanSongDai::RegisterChuanSongDaiTypes(m);
   BaiPan::RegisterBaiPanTypes(m);
+  BaoMiHua::RegisterBaoMiHuaTypes(m);
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -563,6 +563,10 @@ void PhysicsWorld::WriteBack() {
     PhysicsActor& a = *ap;
     btRigidBody* rb = a.Rigid();
     if (!rb || a.kinematic || !rb->isActive()) continue;
+    if (float most = a.body->maxAngularVelocity; most > 0) {
+      const btVector3& w = rb->getAngularVelocity();
+      if (float turn = w.length(); turn > most) rb->setAngularVelocity(w * (most / turn));
+    }
     Transform& t = a.body->GetTransform();
     const btTransform& w = rb->getWorldTransform();
     t.SetPosition(FromBt(w.getOrigin()));

@@ -1,0 +1,3 @@
+-- Popcorn: the kettle.
+local kit = require "kit"
+return kit.model { require("minigame.爆米花.parts").kettle() }
