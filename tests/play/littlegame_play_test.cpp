@@ -16,6 +16,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/character/character_look_types.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
 #include "game/littlegame/display/extra_ui_controller.h"
+#include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
@@ -647,6 +649,139 @@ TEST_P(KnifeRowRules, ChopsTheTutorialAndTheMarks) {
 const Case kKnifeRules{"knife_row_rules", kKnifeRow,  "challenge", true, false,
                        kFirstRank,        kFirstRank, false,       true};
 INSTANTIATE_TEST_SUITE_P(FirstRank, KnifeRowRules, testing::Values(kKnifeRules),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Popcorn on a live game: its weak gravity holds while it plays; the last round's seventy kernels are
+// thrown about for 10,000 frames, some popping, and none leaves the popper through its walls, floor or
+// lid; a count after the race has ended is ignored and the popper stays shut; leaving the game gives the
+// rest of the game its gravity back.
+class PopcornRules : public LittleGamePlay {
+ protected:
+  /// Every kernel of the copy moved on to popcorn (the test's own touches, not the player's).
+  static void PopAll(BaoMiHuaManager& game) {
+    auto corns = game.Corns();
+    for (auto& corn : corns)
+      while (corn && corn->State != Pantrovia::LittleGame::BaoMiHua::CornState::爆米花) corn->ChangeState();
+  }
+  /// The copy, once its first round is poured.
+  BaoMiHuaManager* Playing() {
+    Goal();
+    if (!PlayUntil([&] { return Scene() == SceneOf(kPopcorn); }, 60 * 150)) return nullptr;
+    BaoMiHuaManager* game = nullptr;
+    bool poured = StepUntil(
+        [&] {
+          auto all = clay::Object::FindObjectsOfType<BaoMiHuaManager>();
+          game = all.empty() ? nullptr : all.front();
+          return game && game->IsPlaying() && game->IsOpen() &&
+                 int(game->Corns().size()) == game->RoundCornCount[0];
+        },
+        60 * 20);
+    return poured ? game : nullptr;
+  }
+  /// Leaves by the pause panel's way home: the other scenes find their gravity again.
+  void LeaveAndCheckGravity() {
+    auto tap = [&](const std::string& suffix) {
+      auto at = Target(suffix);
+      if (at) Tap(*at, 90);
+      return at.has_value();
+    };
+    // The race may have ended meanwhile: its result leads back instead.
+    if (auto back = Target("Result/BackHolder/Back"))
+      Tap(*back, 5);
+    else if (tap("Pause/Back"))
+      tap("Pause/Panel/Board/Home");
+    ASSERT_TRUE(StepUntil([&] { return Scene() != SceneOf(kPopcorn); }, 60 * 30)) << "the game never left";
+    EXPECT_EQ(clay::Physics::Gravity(), BaoMiHuaManager::kNormalGravity);
+    EXPECT_EQ(Run("step 1")["faults"], 0);
+  }
+};
+
+TEST_P(PopcornRules, TheMostKernelsStayInThePopperForTenThousandFrames) {
+  using Pantrovia::LittleGame::BaoMiHua::CornState;
+  BaoMiHuaManager* game = Playing();
+  ASSERT_TRUE(game) << "the first round was never poured";
+  EXPECT_EQ(clay::Physics::Gravity(), BaoMiHuaManager::kGameGravity);
+  // The first two rounds popped at once; the last pours its seventy.
+  for (int round = 0; round < 2; ++round) {
+    PopAll(*game);
+    ASSERT_TRUE(StepUntil([&] { return game->Round() == round + 1 && game->IsOpen(); }, 60 * 5))
+        << "round " << game->Round() << ", " << game->PopCount() << " of " << game->TargetCornCount();
+  }
+  const int most = game->RoundCornCount[2];
+  ASSERT_EQ(most, 70);
+  ASSERT_TRUE(StepUntil([&] { return int(game->Corns().size()) == most; }, 60 * 3));
+  Run("step 60");
+  const float left = game->LeftWall->Position().x, right = game->RightWall->Position().x;
+  const float floor = game->BottomCollider->GetTransform().Position().y, lid = 3.6f;
+  ASSERT_LT(left, right);
+  // A kernel is out once its centre lies further beyond a face than its own size: a contact may press
+  // it into a wall for a step, never through.
+  auto lost = [&](float reach) {
+    int n = 0;
+    for (auto& corn : game->Corns()) {
+      glm::vec3 at = corn->GetTransform().Position();
+      if (!corn->GetObject().ActiveInHierarchy() || at.x < left - reach || at.x > right + reach ||
+          at.y < floor - reach || at.y > lid + reach || std::abs(at.z) > 0.01f)
+        ++n;
+    }
+    return n;
+  };
+  // Thrown about every half second (up to 2 m/s, harder than a pour or a pop), a kernel popped every 150
+  // frames: 66 of the 70 by the end.
+  int worst = 0, popped = 0;
+  for (int frame = 1; frame <= 10000; ++frame) {
+    if (frame % 30 == 0) {
+      int i = 0;
+      for (auto& corn : game->Corns()) {
+        glm::vec3 kick{float((frame / 30 + i++) % 7) - 3, 4, 0};
+        corn->AddFroce(kick * 0.1f);
+      }
+    }
+    if (frame % 150 == 0 && popped < most - 4)
+      for (auto& corn : game->Corns())
+        if (corn->State != CornState::爆米花) {
+          while (corn->State != CornState::爆米花) corn->ChangeState();
+          ++popped;
+          break;
+        }
+    Run("step 1");
+    worst = std::max(worst, lost(BaoMiHuaManager::kKernelReach));
+  }
+  Run("step 120");
+  EXPECT_EQ(lost(0.02f), 0) << "kernels at rest outside the popper";
+  EXPECT_EQ(int(game->Corns().size()), most) << "a kernel left the round";
+  EXPECT_EQ(worst, 0) << "kernels left the popper";
+  EXPECT_EQ(game->PopCount(), 30 + 50 + popped);
+  LeaveAndCheckGravity();
+}
+
+// The race ends (as the display ends it when the computer chef finishes) just as a round is popped: the
+// round's end that follows neither pours nor opens the popper again, and no later pop counts.
+TEST_P(PopcornRules, ARaceEndedBetweenRoundsStaysShut) {
+  BaoMiHuaManager* game = Playing();
+  ASSERT_TRUE(game) << "the first round was never poured";
+  auto* display = dynamic_cast<Pantrovia::LittleGame::LittleGameUIManager*>(game->UIManager.Get());
+  ASSERT_TRUE(display && display->PlayerProgress);
+  PopAll(*game);
+  EXPECT_FALSE(game->IsOpen()) << "the popper stays open at the round's end";
+  game->CompleteCallback(false);
+  int shown = display->PlayerProgress->CurrentNum;
+  Run("step 240");
+  EXPECT_FALSE(game->IsOpen()) << "the round's end opened the popper after the race";
+  EXPECT_TRUE(game->Corns().empty()) << "the next round was poured after the race";
+  for (auto* corn :
+       game->GetObject().GetComponentsInChildren<Pantrovia::LittleGame::BaoMiHua::BaoMiHuaItem>())
+    if (corn->State != Pantrovia::LittleGame::BaoMiHua::CornState::爆米花) corn->ChangeState();
+  Run("step 2");
+  EXPECT_EQ(display->PlayerProgress->CurrentNum, shown) << "a count arrived after the race";
+  LeaveAndCheckGravity();
+}
+
+const Case kPopcornRules{"popcorn_rules", kPopcorn,   "challenge", false, true,
+                         kFirstRank,      kFirstRank, false,       true};
+INSTANTIATE_TEST_SUITE_P(FirstRank, PopcornRules, testing::Values(kPopcornRules),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

@@ -167,10 +167,9 @@ void BaoMiHuaManager::MoveCamera() {
       .SetOwner(this)
       .OnComplete(clay::Owned(this, [this] {
         Later(kOpenAfterZoom, clay::Owned(this, [this] {
-                // A game already over keeps its kernels out of reach.
-                if (IsGameOver()) return;
-                SetBlocker(true);
-                if (fingerEffectControl) fingerEffectControl->IsShowEffect = true;
+                if (fingerEffectControl && !IsGameOver() && !_isDone)
+                  fingerEffectControl->IsShowEffect = true;
+                OpenIfDue();
               }));
       }));
 }
@@ -184,12 +183,20 @@ void BaoMiHuaManager::LittleGameGuide() {
   StarGuid();
 }
 
+void BaoMiHuaManager::OpenIfDue() {
+  // Every delayed opening asks here, so none opens the popper while another reason keeps it shut.
+  if (IsGameOver() || _isDone || _betweenRounds || _freezing || _guideWaiting) return;
+  SetBlocker(true);
+}
+
 void BaoMiHuaManager::StarGuid() {
+  _guideWaiting = true;
   SetBlocker(false);
   Later(GenerateCornDelay, clay::Owned(this, [this] { StartPour(); }));
   Later(GenerateCornDelay + kGuideSwipeAfter, clay::Owned(this, [this] {
           if (!_isGuiding) return;
-          SetBlocker(true);
+          _guideWaiting = false;
+          OpenIfDue();
           if (_mainCamera && GuidePoint1 && GuidePoint2)
             LittleGameGuid::SetDragGuidShow(_mainCamera->WorldToScreenPoint(GuidePoint1->Position()),
                                             _mainCamera->WorldToScreenPoint(GuidePoint2->Position()),
@@ -208,7 +215,8 @@ void BaoMiHuaManager::LittleGameNormal() {
   ZoomOnce();
   _isGuiding = false;
   BeginPlay();
-  SetBlocker(true);
+  _guideWaiting = _betweenRounds = false;
+  OpenIfDue();
   Init();
 }
 
@@ -289,6 +297,7 @@ void BaoMiHuaManager::EmptyContainer() {
 
 void BaoMiHuaManager::Done() {
   SetBlocker(false);
+  _betweenRounds = true;
   auto openBottom = [this] {
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS04003);
     if (BottomCollider) BottomCollider->SetEnabled(false);
@@ -333,7 +342,8 @@ void BaoMiHuaManager::Done() {
           if (arcade && ArcadeData[size_t(_round)].HasIce) StartIce();
         }));
   Later(kOpenBottomAfter + kEmptySeconds + kOpenAfterPour, clay::Owned(this, [this] {
-          if (!IsGameOver()) SetBlocker(true);
+          _betweenRounds = false;
+          OpenIfDue();
         }));
 }
 
@@ -354,6 +364,7 @@ clay::Routine BaoMiHuaManager::GenerateIce() {
 void BaoMiHuaManager::OnTouchIce() {
   if (_isDone || IsGameOver()) return;
   SetBlocker(false);
+  _freezing = true;
   Later(kOpenBottomAfter, clay::Owned(this, [this] {
           if (ColdEffect) {
             ColdEffect->Stop();
@@ -364,7 +375,8 @@ void BaoMiHuaManager::OnTouchIce() {
   Later(kOpenBottomAfter + BecomeIceDelay, clay::Owned(this, [this] {
           for (auto& corn : _cornList)
             if (corn && corn->State == CornState::玉米粒) corn->SetState(CornState::冰玉米粒);
-          if (!IsGameOver()) SetBlocker(true);
+          _freezing = false;
+          OpenIfDue();
         }));
 }
 

@@ -27,6 +27,8 @@ namespace Pantrovia::LittleGame::BaoMiHua {
 class BaoMiHuaManager : public LittleGameBase {
  public:
   static constexpr glm::vec3 kGameGravity{0, -2, 0}, kNormalGravity{0, -9.81f, 0};
+  /// How far a kernel's largest shown collider reaches from its centre (the popcorn's).
+  static constexpr float kKernelReach = 0.3f * BaoMiHuaItem::kCornScale;
   /// Kernels of the tutorial's pour.
   static constexpr int kGuideCorns = 20;
 
@@ -102,6 +104,8 @@ class BaoMiHuaManager : public LittleGameBase {
   void ZoomOnce();
   void Done();
   void SetBlocker(bool open);
+  /// Opens the popper unless the game is over or a round's end, a freeze or the tutorial keeps it shut.
+  void OpenIfDue();
   /// Every kernel back to the pool, the bottom closed again.
   void EmptyContainer();
   void StartPour();
@@ -122,6 +126,7 @@ class BaoMiHuaManager : public LittleGameBase {
   bool _isDone = false;
   int _round = 0;
   bool _isGuiding = false, _zoomed = false;
+  bool _betweenRounds = false, _freezing = false, _guideWaiting = false;
   clay::RoutineHandle _cornRoutine, _iceRoutine;
 
  public:
