@@ -16,10 +16,12 @@
 #include "bench_support.h"
 #include "driver.h"
 #include "engine/graphics/graphics.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
 #include "game/littlegame/little_game_table.h"
 
 namespace {
@@ -49,6 +51,8 @@ const Game kKnifeRow{"切萝卜", "(副本)比赛切蔬菜",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterQieLuoBo};
 const Game kPlating{"食物摆盘", "(副本)比赛摆盘",
                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterShiWuBaiPan};
+const Game kPopcorn{"爆米花", "(副本)比赛爆米花",
+                    &Pantrovia::Data::LittleGame::LittleGameData::IsEnterBaoMiHua};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -151,6 +155,54 @@ BENCHMARK_CAPTURE(GameFrames, PlatingTwoPlayer, kPlating, "two")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
 
+BENCHMARK_CAPTURE(GameFrames, PopcornChallenge, kPopcorn, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, PopcornTwoPlayer, kPopcorn, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+
+// Popcorn with the most kernels: both halves' last rounds poured (fifty each, a hundred bodies), the player
+// having played there by touch; the kernels are stirred every half second (between timed frames) so that
+// they keep colliding instead of falling asleep.
+void PopcornMostKernels(benchmark::State& state) {
+  using Pantrovia::LittleGame::BaoMiHua::BaoMiHuaManager;
+  auto driver = InTheGame(state, kPopcorn, "two");
+  if (!driver) return;
+  auto copies = [] { return clay::Object::FindObjectsOfType<BaoMiHuaManager>(); };
+  auto lastRound = [&] {
+    auto all = copies();
+    return all.size() == 2 && std::all_of(all.begin(), all.end(), [](BaoMiHuaManager* g) {
+             return g->Round() == int(g->RoundCornCount.size()) - 1 &&
+                    int(g->Corns().size()) == g->RoundCornCount.back();
+           });
+  };
+  for (int i = 0; i < 400 && !lastRound(); ++i) driver->Execute("play 6");
+  if (!lastRound()) return state.SkipWithError("the last rounds were never poured");
+  std::vector<double> times;
+  int kernels = 0, frame = 0;
+  for (auto _ : state) {
+    if (++frame % 30 == 0)
+      for (auto* game : copies()) {
+        int i = 0;
+        for (auto& corn : game->Corns()) corn->AddFroce({0.03f * float(i++ % 5 - 2), 0.25f, 0});
+      }
+    auto t0 = Steady::now();
+    driver->Step(1);
+    double s = Seconds(Steady::now() - t0).count();
+    state.SetIterationTime(s);
+    times.push_back(s);
+  }
+  for (auto* game : copies()) kernels += int(game->Corns().size());
+  state.counters["kernels"] = kernels;
+  state.counters["frame_p50_ms"] = Percentile(times, 0.5) * 1e3;
+  state.counters["frame_p99_ms"] = Percentile(times, 0.99) * 1e3;
+  state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
+}
+BENCHMARK(PopcornMostKernels)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
 void GameLoad(benchmark::State& state, const Game& game) {
@@ -221,6 +273,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, KnifeRow, kKnifeRow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, Plating, kPlating)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Popcorn, kPopcorn)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

@@ -103,10 +103,13 @@ void BaoMiHuaItem::HideCorn(clay::Transform& model, clay::Collider* collider) {
   clay::Tweens::Kill(&model, true);
   model.SetLocalScale(glm::vec3(0));
   if (collider) collider->SetEnabled(false);
+  // Nor is it drawn: a hundred kernels carry two hidden models each.
+  model.GetObject().SetActive(false);
 }
 
 void BaoMiHuaItem::ShowCorn(clay::Transform& model, clay::Collider* collider, bool isRandomRotate) {
   clay::Tweens::Kill(&model, true);
+  model.GetObject().SetActive(true);
   model.SetLocalScale(glm::vec3(kCornScale));
   if (collider) collider->SetEnabled(true);
   if (isRandomRotate) {
