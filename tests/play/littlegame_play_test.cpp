@@ -779,8 +779,47 @@ TEST_P(PopcornRules, ARaceEndedBetweenRoundsStaysShut) {
   LeaveAndCheckGravity();
 }
 
+// From the seventh rank every kernel is poured frozen and ice cubes fall: a touched cube freezes again
+// every thawed kernel (not the popcorn), keeping the popper shut meanwhile, and then opens it.
+class PopcornIce : public PopcornRules {};
+
+TEST_P(PopcornIce, AtTheSeventhRankTheIceCubeFreezesTheThawedKernels) {
+  using Pantrovia::LittleGame::BaoMiHua::CornState;
+  BaoMiHuaManager* game = Playing();
+  ASSERT_TRUE(game) << "the first round was never poured";
+  EXPECT_EQ(game->Difficulty(), 3);
+  EXPECT_TRUE(game->IceFalls());
+  auto corns = game->Corns();
+  ASSERT_EQ(int(corns.size()), 30);
+  for (auto& corn : corns) EXPECT_EQ(corn->State, CornState::冰玉米粒) << "a kernel poured thawed";
+  // Ten thawed, five of them popped.
+  for (int i = 0; i < 10; ++i) corns[size_t(i)]->ChangeState();
+  for (int i = 0; i < 5; ++i) corns[size_t(i)]->ChangeState();
+  ASSERT_TRUE(StepUntil([&] { return game->Ice->IsFalling(); }, 60 * 6)) << "no ice cube fell";
+  game->Ice->Touch();
+  EXPECT_FALSE(game->IsOpen()) << "the popper stays open while the kernels freeze";
+  Run("step 20");
+  for (int i = 0; i < 30; ++i)
+    EXPECT_EQ(corns[size_t(i)]->State, i < 5 ? CornState::爆米花 : CornState::冰玉米粒) << "kernel " << i;
+  EXPECT_TRUE(game->IsOpen());
+  LeaveAndCheckGravity();
+}
+
 const Case kPopcornRules{"popcorn_rules", kPopcorn,   "challenge", false, true,
                          kFirstRank,      kFirstRank, false,       true};
+const Case kPopcornIce{"popcorn_seventh_rank",
+                       kPopcorn,
+                       "challenge",
+                       false,
+                       true,
+                       {L::七阶, 2, 0, Cloth::衣服03, Hat::帽子01},
+                       {L::七阶, 2, 0, Cloth::衣服03, Hat::帽子01},
+                       false,
+                       true};
+INSTANTIATE_TEST_SUITE_P(SeventhRank, PopcornIce, testing::Values(kPopcornIce),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 INSTANTIATE_TEST_SUITE_P(FirstRank, PopcornRules, testing::Values(kPopcornRules),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);

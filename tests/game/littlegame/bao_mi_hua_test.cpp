@@ -3,9 +3,12 @@
 // press released on it clicks it), and a kernel back from the pool is at rest with its models hidden.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/pointer_event_data.h"
 #include "engine/physics/physics_fixture.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_item.h"
+#include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_types.h"
 
 namespace {
@@ -107,6 +110,75 @@ TEST_F(BaoMiHuaKernel, APooledKernelComesBackAtRest) {
   EXPECT_LT(glm::length(again->Body()->AngularVelocity()), 1e-3f);
   EXPECT_EQ(CollidersOn(*again), (std::vector<bool>{false, false, false}));
   EXPECT_NEAR(again->GetTransform().Position().y, 1, 0.05f) << "it starts at the spout";
+}
+
+// What the bake refuses in a popper: rounds that do not match their count, races that are not whole
+// blocks of ten, an empty arcade, a kernel without its three colliders, a popper missing a piece.
+TEST_F(BaoMiHuaKernel, TheBakeRefusesAPopperThatBreaksItsRules) {
+  auto* gameObject = clay::Object::Create("Game");
+  gameObject->SetActive(false);
+  auto* game = gameObject->AddComponent<BaoMiHuaManager>();
+  auto part = [&](const char* name) {
+    return clay::Ref<clay::Transform>(&clay::Object::Create(name)->GetTransform());
+  };
+  game->ItemPool = clay::Ref<BaoMiHuaItemPool>(pool);
+  game->ArcadeData = {{0, 20, false}};
+  game->PopcornContainer = part("Spout");
+  auto* bottom = clay::Object::Create("Bottom")->AddComponent<clay::BoxCollider>();
+  game->BottomCollider = clay::Ref<clay::Collider>(bottom);
+  game->FrontColliderTransform = part("Front");
+  game->LeftWall = part("Left");
+  game->RightWall = part("Right");
+  auto* ice = clay::Object::Create("Ice");
+  game->Ice = clay::Ref<IceItem>(ice->AddComponent<IceItem>());
+  game->GeneratePointList = {part("Drop")};
+  game->GuidePoint1 = part("From");
+  game->GuidePoint2 = part("To");
+  auto* finger = clay::Object::Create("Finger");
+  game->fingerEffectControl = clay::Ref<FingerEffectControl>(finger->AddComponent<FingerEffectControl>());
+  ASSERT_FALSE(game->CheckContent()) << *game->CheckContent();
+
+  struct Case {
+    const char* fault;
+    std::function<void()> breakIt, mendIt;
+  };
+  auto* item = kernel->GetComponent<BaoMiHuaItem>();
+  auto models = item->_cornStateTransformList;
+  const Case cases[] = {
+      {"RoundCount", [&] { game->RoundCount = 2; }, [&] { game->RoundCount = 3; }},
+      {"multiple of 10",
+       [&] {
+         game->RoundCornCount = {30, 50, 75};
+       },
+       [&] {
+         game->RoundCornCount = {30, 50, 70};
+       }},
+      {"arcade", [&] { game->ArcadeData.clear(); },
+       [&] {
+         game->ArcadeData = {{0, 20, false}};
+       }},
+      {"of no kernels",
+       [&] {
+         game->ArcadeData = {{0, 0, true}};
+       },
+       [&] {
+         game->ArcadeData = {{0, 20, false}};
+       }},
+      {"three models", [&] { item->_cornStateTransformList.pop_back(); },
+       [&] { item->_cornStateTransformList = models; }},
+      {"bottom", [&] { game->BottomCollider = {}; },
+       [&] { game->BottomCollider = clay::Ref<clay::Collider>(bottom); }},
+      {"ice cube", [&] { game->GeneratePointList.clear(); },
+       [&] { game->GeneratePointList = {part("Drop")}; }},
+  };
+  for (const auto& c : cases) {
+    c.breakIt();
+    auto fault = game->CheckContent();
+    ASSERT_TRUE(fault) << "not refused: " << c.fault;
+    EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+    c.mendIt();
+    EXPECT_FALSE(game->CheckContent()) << c.fault;
+  }
 }
 
 }  // namespace
