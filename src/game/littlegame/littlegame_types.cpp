@@ -28,6 +28,7 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/make_sandwich/sandwich_types.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_game_choice.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
@@ -155,6 +156,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   ChuanSongDai::RegisterChuanSongDaiTypes(m);
   BaiPan::RegisterBaiPanTypes(m);
   BaoMiHua::RegisterBaoMiHuaTypes(m);
+  MakeSandwich::RegisterSandwichTypes(m);
 }
 
 }  // namespace Pantrovia::LittleGame
