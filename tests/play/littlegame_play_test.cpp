@@ -33,6 +33,7 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/make_sandwich/sandwich_manager.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
@@ -81,7 +82,7 @@ struct Case {
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
                          kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜,
                          kKnifeRow = LittleGameType::切萝卜, kPlating = LittleGameType::食物摆盘,
-                         kPopcorn = LittleGameType::爆米花;
+                         kPopcorn = LittleGameType::爆米花, kSandwich = LittleGameType::做三明治;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -229,6 +230,26 @@ const Case kCases[] = {
      true},
     {"popcorn_arcade", kPopcorn, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"popcorn_two_players", kPopcorn, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"sandwich_challenge_won",
+     kSandwich,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"sandwich_challenge_lost",
+     kSandwich,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"sandwich_arcade", kSandwich, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"sandwich_two_players", kSandwich, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -249,6 +270,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   else if (game == kPopcorn)
     for (auto* g : clay::Object::FindObjectsOfType<BaoMiHuaManager>())
       copies.emplace_back(g->PlayerCode, g->PopCount());
+  else if (game == kSandwich)
+    for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::MakeSandwich::SandwichManager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
   else if (game == kPlating)
     for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::BaiPan::BaiPanMagager>())
       copies.emplace_back(g->PlayerCode, g->Score());
@@ -410,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
                          testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
                                          kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
                                          kCases[15], kCases[21], kCases[22], kCases[23], kCases[25],
-                                         kCases[26], kCases[27]),
+                                         kCases[26], kCases[27], kCases[29], kCases[30], kCases[31]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

@@ -53,6 +53,8 @@ const Game kPlating{"食物摆盘", "(副本)比赛摆盘",
                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterShiWuBaiPan};
 const Game kPopcorn{"爆米花", "(副本)比赛爆米花",
                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterBaoMiHua};
+const Game kSandwich{"做三明治", "(副本)比赛做三明治",
+                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterSanMingZhi};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -151,6 +153,14 @@ BENCHMARK_CAPTURE(GameFrames, PlatingChallenge, kPlating, "challenge")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
 BENCHMARK_CAPTURE(GameFrames, PlatingTwoPlayer, kPlating, "two")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, SandwichChallenge, kSandwich, "challenge")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, SandwichTwoPlayer, kSandwich, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
@@ -277,6 +287,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, Plating, kPlating)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, Popcorn, kPopcorn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Sandwich, kSandwich)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

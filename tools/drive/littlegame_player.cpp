@@ -24,6 +24,8 @@
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/make_sandwich/sandwich_controls.h"
+#include "game/littlegame/games/make_sandwich/sandwich_manager.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
@@ -269,6 +271,24 @@ std::optional<std::vector<glm::ivec2>> KernelsToSweep(LittleGame::BaoMiHua::BaoM
   return points;
 }
 
+/// The drag a child would make now in this sandwich copy: the wanted layer's offered copy from its cell
+/// onto the plate; nothing while the order is not standing in the bubble.
+std::optional<Drag> LayerToPlate(LittleGame::MakeSandwich::SandwichManager& game, int finger) {
+  auto* maker = game.MakeSandwichControl.Get();
+  auto* grid = game.IngredientOptionsControl.Get();
+  auto* camera = game.PropCamera.Get();
+  if (!maker || !grid || !camera || !maker->IsReady || !maker->Plate || !game.GetObject().ActiveInHierarchy())
+    return std::nullopt;
+  for (const auto& cell : grid->GridList) {
+    if (!cell || cell->Type != maker->CurrentTargetType || !cell->IsUsing || !cell->CanDrag() ||
+        cell->IsHeld() || !cell->CurrentDragIngredient)
+      continue;
+    return Drag{finger, ProtocolPoint(*camera, cell->CurrentDragIngredient->GetTransform().Position()),
+                ProtocolPoint(*camera, maker->Plate->Position())};
+  }
+  return std::nullopt;
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
@@ -336,6 +356,9 @@ class LittleGamePlayer : public PlayerStrategy {
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::BaiPan::BaiPanMagager>())
       if (auto d = FoodToPlate(*game, finger)) drags.push_back(*d), ++finger;
     if (!drags.empty()) return DragAll(c, drags), c.Step(6);
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::MakeSandwich::SandwichManager>())
+      if (auto d = LayerToPlate(*game, finger)) drags.push_back(*d), ++finger;
+    if (!drags.empty()) return DragAll(c, drags), c.Step(4);
     drags.clear();
     std::vector<Swipe> swipes;
     for (auto* game : clay::Object::FindObjectsOfType<BaLuoBoManager>())
