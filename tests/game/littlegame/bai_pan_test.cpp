@@ -2,14 +2,17 @@
 // plate asks and keeps the options left from earlier plates, repeating foods only when there are fewer
 // foods than options; a drop on the plate fills the outline of its food, refuses any other (or a second
 // of a food whose outline is filled) and sends it home, and the last outline finishes the plate; the
-// rank picks its round set; and a plate finished after the race ended counts for nothing.
+// rank picks its round set; a plate finished after the race ended counts for nothing; and the bake
+// refuses data that breaks plating's rules.
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "engine/anim/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
@@ -198,6 +201,61 @@ TEST_F(BaiPanTest, APlateFinishedAfterTheRaceEndsCountsNothing) {
   for (auto& f : table->Options()) EXPECT_FALSE(f->CanDrag()) << "no food moves after the race";
   game->OnDoneOnePlate();
   EXPECT_EQ(game->Score(), 1) << "a late plate is ignored";
+}
+
+}  // namespace
+
+namespace {
+
+// The bake refuses plating data that breaks its rules: each case breaks one rule of a good game.
+TEST_F(BaiPanTest, TheBakeRefusesDataThatBreaksTheRules) {
+  auto* o = clay::Object::Create("Game");
+  o->SetActive(false);
+  auto* game = o->AddComponent<BaiPanMagager>();
+  auto* hand = clay::Object::Create("Hand", o);
+  game->HandAnim = hand->AddComponent<clay::Animator>();
+  game->Plate = &clay::Object::Create("Plate", o)->GetTransform();
+  auto* points = clay::Object::Create("Points", o);
+  for (int i = 0; i < 5; ++i) clay::Object::Create("Slot", points);
+  game->PlatePointParent = &points->GetTransform();
+  game->FoodItemContronInstance = table;
+  const std::vector<DifficaltyData> recipes{{Difficalty::难度1, 1, 3}, {Difficalty::难度2, 3, 5}};
+  const std::vector<LevelDifficaltyRoundData> sets(
+      4, LevelDifficaltyRoundData{{{Difficalty::难度1, 4}, {Difficalty::难度2, 6}}});
+  const LevelDifficaltyRoundData arcade{{{Difficalty::难度1, 2}, {Difficalty::难度2, 3}}};
+  auto reset = [&] {
+    game->IsRound = true;
+    game->DifficaltySetting = recipes;
+    game->DifficaltyRoundSetting = sets;
+    game->ArcadeModeDifficaltyRoundSetting = arcade;
+  };
+  reset();
+  ASSERT_EQ(game->CheckContent(), std::nullopt) << *game->CheckContent();
+  struct Case {
+    const char* fault;
+    std::function<void(BaiPanMagager&)> breakIt;
+  };
+  const Case cases[] = {
+      {"IsRound", [](BaiPanMagager& g) { g.IsRound = false; }},
+      {"round sets", [](BaiPanMagager& g) { g.DifficaltyRoundSetting.pop_back(); }},
+      {"exactly 10",
+       [](BaiPanMagager& g) { g.DifficaltyRoundSetting[2].LevelDifficaltyRoundList[0].RoundCount = 5; }},
+      {"no recipe",
+       [](BaiPanMagager& g) {
+         g.ArcadeModeDifficaltyRoundSetting.LevelDifficaltyRoundList[0].Difficalty = Difficalty::难度5;
+       }},
+      {"outlines", [](BaiPanMagager& g) { g.DifficaltySetting[1].TargetNum = 6; }},
+      {"options", [](BaiPanMagager& g) { g.DifficaltySetting[1].OptionNum = 2; }},
+      {"arcade",
+       [](BaiPanMagager& g) { g.ArcadeModeDifficaltyRoundSetting.LevelDifficaltyRoundList.clear(); }},
+  };
+  for (const Case& c : cases) {
+    reset();
+    c.breakIt(*game);
+    auto fault = game->CheckContent();
+    ASSERT_TRUE(fault) << c.fault;
+    EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+  }
 }
 
 }  // namespace

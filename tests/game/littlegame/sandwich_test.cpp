@@ -1,12 +1,14 @@
 // The sandwich game's rules on a small scene built in code: a wanted sandwich is a bread, fillings that
 // never repeat and a bread, as tall as its difficulty allows; the rank picks its round set and the arcade
 // counts its runs; a stack offers its copies one after another and lies whole again after the last; and
-// the plate takes only the wanted layer once the order stands in the bubble, refusing anything else.
+// the plate takes only the wanted layer once the order stands in the bubble, refusing anything else; and
+// the bake refuses data that breaks the game's rules.
 #include "game/littlegame/games/make_sandwich/sandwich_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/scene/object.h"
@@ -129,6 +131,62 @@ TEST_F(SandwichTest, ThePlateTakesOnlyTheWantedLayerOnceTheOrderStands) {
   EXPECT_EQ(maker->CurrentTargetType, I::黄瓜片);
   EXPECT_NE(bread->CurrentDragIngredient.Get(), first) << "the next copy is offered";
   EXPECT_EQ(first->GetTransform().LocalScale().x, 0) << "the used copy is hidden";
+}
+
+}  // namespace
+
+namespace {
+
+// The bake refuses sandwich data that breaks its rules: each case breaks one rule of a good game.
+TEST_F(SandwichTest, TheBakeRefusesDataThatBreaksTheRules) {
+  auto* o = clay::Object::Create("Game");
+  o->SetActive(false);
+  auto* game = o->AddComponent<SandwichManager>();
+  game->MakeSandwichControl = clay::Object::Create("Maker", o)->AddComponent<MakeSandwichControl>();
+  auto* gridObject = clay::Object::Create("Grid", o);
+  auto* grid = gridObject->AddComponent<IngredientOptionsControl>();
+  game->IngredientOptionsControl = grid;
+  for (int i = 0; i < kIngredientTypes; ++i) {
+    auto* cellObject = clay::Object::Create("Cell", gridObject);
+    auto* cell = cellObject->AddComponent<OptionGridCollider>();
+    cell->Type = I(i);
+    clay::Object::Create("Copy", cellObject)->AddComponent<IngredientItem>()->Type = I(i);
+    grid->GridList.emplace_back(cell);
+  }
+  const std::vector<Difficalty> settings{
+      {DifficaltyLevel::难度1, 1, {I::白面包, I::黄瓜片}, 3, 3},
+      {DifficaltyLevel::难度2, 2, {I::白面包, I::绿面包, I::黄瓜片, I::西红柿}, 3, 4}};
+  const DifficaltyRoundPairCount set{{{DifficaltyLevel::难度1, 5}, {DifficaltyLevel::难度2, 5}}};
+  auto reset = [&] {
+    game->IsRound = true;
+    game->DifficaltySetting = settings;
+    game->ArcadeDifficaltySetting = settings;
+    game->DifficaltyRoundSetting.assign(3, set);
+    game->ArcadeRoundPair = {{DifficaltyLevel::难度1, 2}, {DifficaltyLevel::难度2, 2}};
+  };
+  reset();
+  ASSERT_EQ(game->CheckContent(), std::nullopt) << *game->CheckContent();
+  struct Case {
+    const char* fault;
+    std::function<void()> breakIt;
+  };
+  const Case cases[] = {
+      {"IsRound", [&] { game->IsRound = false; }},
+      {"round sets", [&] { game->DifficaltyRoundSetting.pop_back(); }},
+      {"exactly 10", [&] { game->DifficaltyRoundSetting[1].DifficaltyRoundPairCountList[1].Round = 4; }},
+      {"no entry", [&] { game->ArcadeRoundPair[1].Level = DifficaltyLevel::难度6; }},
+      {"never repeats", [&] { game->DifficaltySetting[1].MaxOptionCount = 5; }},
+      {"least first", [&] { game->DifficaltySetting[0].MinOptionCount = 4; }},
+      {"bread", [&] { game->ArcadeDifficaltySetting[0].BreadCount = 0; }},
+      {"one cell", [&] { grid->GridList.pop_back(); }},
+  };
+  for (const Case& c : cases) {
+    reset();
+    c.breakIt();
+    auto fault = game->CheckContent();
+    ASSERT_TRUE(fault) << c.fault;
+    EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+  }
 }
 
 }  // namespace
