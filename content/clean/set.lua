@@ -12,35 +12,53 @@ function M.origin(i) return { 30 + 4 * i, 0, 0 } end
 --- The back room: each task's corner of floor and wall with its furniture (the sink, the worktop, the
 --- window), which stays when the tasks' own objects go, and the room's own things along the walls
 --- (shelves, crates, the mop basin, a clock and a plant), kept to the corners' sides and the wall above, clear of every task's
---- dirt, and without colliders, so no tool's ray ever meets them.
+--- dirt, and without colliders, so no tool's ray ever meets them. Each restaurant dresses it its own
+--- way, under a child named after its type: the diner in cream and coral tiles, the inn in cypress,
+--- dark timber and plaster with its lantern, its flowers and a lattice window; the room shows the day's.
 function M.backRoom()
   local function piece(name, mesh, at, yaw)
     return T.object { name, at = at, rot = yaw and { 0, yaw, 0 } or nil, C.MeshRenderer { mesh = mesh, staticShadow = true } }
   end
   local kWall, kDado = -.69, -.6 -- the paper's face and the dado rail's front, in metres
-  local furniture = {
-    { piece("Sink", "clean/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
-    { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
-    { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),
-      T.object { "Clock", at = { 1.35, 1.95, kWall + .03 }, scale = .9, C.MeshRenderer { mesh = "room/clock", staticShadow = true } } },
-    { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }),
-      T.object { "Plant", at = { -2.2, 0, kDado + .25 }, rot = { 0, 30, 0 },
-                 C.MeshRenderer { mesh = "room/plant", staticShadow = true } } },
-    { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
-      piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
+  local looks = {
+    { "西式", "clean/corner", {
+      { piece("Sink", "clean/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
+      { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
+      { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),
+        T.object { "Clock", at = { 1.35, 1.95, kWall + .03 }, scale = .9, C.MeshRenderer { mesh = "room/clock", staticShadow = true } } },
+      { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }),
+        T.object { "Plant", at = { -2.2, 0, kDado + .25 }, rot = { 0, 30, 0 },
+                   C.MeshRenderer { mesh = "room/plant", staticShadow = true } } },
+      { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
+        piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
+    } },
+    { "日式", "clean/inn/corner", {
+      { piece("Sink", "clean/inn/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
+      { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
+      { piece("Worktop", "clean/inn/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),
+        piece("Lantern", "餐厅装饰/日式/摆件装饰/日式装饰3", { 1.35, 0, kDado + .2 }) },
+      { piece("Crates", "clean/crates", { -1.6, 0, kDado + .2 }, -6), piece("Shelf", "clean/shelf", { .8, 1.45, kWall }),
+        piece("Flowers", "餐厅装饰/日式/摆件装饰/日式装饰6", { -2.2, 0, kDado + .25 }, 20) },
+      { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "clean/inn/window", staticShadow = true } },
+        piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
+    } },
   }
-  local corners = {}
-  for i = 0, 4 do
-    corners[#corners + 1] = T.object { "Corner" .. i, at = M.origin(i),
-      C.MeshRenderer { mesh = "clean/corner", staticShadow = true }, table.unpack(furniture[i + 1]) }
+  local dressings = {}
+  for _, look in ipairs(looks) do
+    local corners = {}
+    for i = 0, 4 do
+      corners[#corners + 1] = T.object { "Corner" .. i, at = M.origin(i),
+        C.MeshRenderer { mesh = look[2], staticShadow = true }, table.unpack(look[3][i + 1]) }
+    end
+    -- A bare corner beyond each end, so a wide screen looking at the first or the last task sees the room
+    -- go on past its side instead of the world's edge.
+    for _, i in ipairs { -1, 5 } do
+      corners[#corners + 1] = T.object { "End" .. (i < 0 and "First" or "Last"), at = M.origin(i),
+        C.MeshRenderer { mesh = look[2], staticShadow = true } }
+    end
+    dressings[#dressings + 1] = T.object { look[1], table.unpack(corners) }
   end
-  -- A bare corner beyond each end, so a wide screen looking at the first or the last task sees the room
-  -- go on past its side instead of the world's edge.
-  for _, i in ipairs { -1, 5 } do
-    corners[#corners + 1] = T.object { "End" .. (i < 0 and "First" or "Last"), at = M.origin(i),
-      C.MeshRenderer { mesh = "clean/corner", staticShadow = true } }
-  end
-  return T.object { "BackRoom", table.unpack(corners) }
+  return T.object { "BackRoom", C.BackRoomLook {}, table.unpack(dressings) }
 end
 
 --- The camera point: `at` in the task's space, looking down by `pitch` degrees toward -z.

@@ -13,6 +13,7 @@
 
 #include "driven_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fingertip_check.h"
+#include "game/clean/back_room_look.h"
 #include "game/clean/clean_idle_hint.h"
 #include "game/clean/clean_manager.h"
 #include "game/clean/clean_steps.h"
@@ -49,6 +51,46 @@ class CleanPlay : public DrivenScene {
 
   GameHands hands{*this};
 };
+
+// Each restaurant cleans in its own back room: the day-less cleaning is the diner's, with only its
+// dressing shown; the inn's dressing puts cypress, timber and plaster round the same five corners, each
+// with its own floor and furniture.
+TEST_F(CleanPlay, EachRestaurantCleansInItsOwnBackRoom) {
+  Enter();
+  Run("step 30");
+  auto* look = clay::Object::FindObjectOfType<BackRoomLook>();
+  ASSERT_TRUE(look);
+  clay::Object& room = look->GetObject();
+  clay::Object* diner = room.FindChild("西式");
+  clay::Object* inn = room.FindChild("日式");
+  ASSERT_TRUE(diner && inn);
+  EXPECT_TRUE(diner->ActiveSelf());
+  EXPECT_FALSE(inn->ActiveSelf()) << "one dressing at a time";
+  look->Show(Pantrovia::RestaurantType::日式);
+  EXPECT_FALSE(diner->ActiveSelf());
+  ASSERT_TRUE(inn->ActiveSelf());
+  auto* camera = clay::Camera::Main();
+  ASSERT_TRUE(camera);
+  for (int i = 0; i < 5; ++i) {
+    clay::Object* corner = inn->FindChild("Corner" + std::to_string(i));
+    ASSERT_TRUE(corner) << i;
+    auto* floor = corner->GetComponent<clay::MeshRenderer>();
+    ASSERT_TRUE(floor && floor->GetMesh()) << "corner " << i << " has its floor and walls";
+    EXPECT_GE(corner->ChildCount(), 2u) << "and its furniture";
+    EXPECT_NEAR(corner->GetTransform().Position().x,
+                diner->FindChild("Corner" + std::to_string(i))->GetTransform().Position().x, 1e-4)
+        << "where the diner's corner " << i << " stands, so every task finds its place";
+  }
+  Shot("inn_plates");
+  for (int i = 0; i < 5; ++i) {
+    camera->GetTransform().SetPosition(
+        inn->FindChild("Corner" + std::to_string(i))->GetTransform().Position() + glm::vec3(0, 1.7f, 2.9f));
+    camera->GetTransform().SetEulerAngles(glm::vec3(22, 180, 0));
+    Run("step 1");
+    Shot(fmt::format("inn_corner{}", i));
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
 
 TEST_F(CleanPlay, ThePlatesAreWipedCleanOneAfterAnotherAndTheOilNeedsMostOfItsSplashes) {
   Enter();

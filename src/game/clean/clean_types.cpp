@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/clean/back_room_look.h"
 #include "game/clean/back_room_sun.h"
 #include "game/clean/clean_canvas_control.h"
 #include "game/clean/clean_idle_hint.h"
@@ -14,6 +15,7 @@
 namespace Pantrovia::Clean {
 
 void RegisterCleanTypes(clay::ModuleInfo& m) {
+  clay::RegisterComponent<BackRoomLook>(m, "Pantrovia.BackRoomLook");
   clay::RegisterComponent<BackRoomSun>(m, "Pantrovia.BackRoomSun");
   clay::RegisterComponent<CleanItemControl>(m, "Pantrovia.CleanItemControl");
   clay::RegisterComponent<CleanGradeControl>(m, "Pantrovia.CleanGradeControl");
