@@ -74,7 +74,13 @@ function M.scene(name, restaurant, building, glow, town)
   return T.scene { name = name, T.object { "夜景",
     T.object { "Night Camera", at = street.nightShot.at, rot = street.nightShot.rot, tag = "MainCamera",
       C.Camera { fieldOfView = 38, nearClip = .2, farClip = 160, shadowDistance = 18, background = { .07, .09, .24, 1 } },
-      C.PhysicsRaycaster {} },
+      C.PhysicsRaycaster {},
+      -- Every tap on the sleeping street lands here, far behind it and wider than any screen, unless the
+      -- flyer, the invitation's block or the interface takes it first: a second off the board. It is no
+      -- wider than that, so that the box around it, square to the street, still lies wholly in front of
+      -- the camera (what a finder of targets measures it by).
+      T.object { "TapArea", at = { 0, 0, 100 },
+        C.BoxCollider { size = { 180, 100, .1 } }, C.AscendStarTapArea { Board = "Screen" } } },
     T.object { "Night",
       C.AscendStarRestManager { RestaurantType = restaurant, BoardControl = "Screen", Buildings = paths,
         ManCharacterPoint = "Marks/ManPoint", GirlCharacterPoint = "Marks/GirlPoint", BlackMask = "Screen/Black",

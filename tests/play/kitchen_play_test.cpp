@@ -115,7 +115,8 @@ class KitchenPlay : public HandsFixture<> {
   void TapSlip(const std::string& dish) { ASSERT_TRUE(Pantrovia::Drive::TakeSlip(*this, dish)); }
 };
 
-// A new order's slip pops onto the board at a size a child can read at once, never as a speck.
+// A new order's slip pops onto the board at a size a child can read at once, never as a speck, and hangs
+// on a string that ends with the row of slips.
 TEST_F(KitchenPlay, ANewSlipShowsAtAReadableSizeFromItsFirstFrame) {
   EnterKitchen();
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
@@ -132,6 +133,37 @@ TEST_F(KitchenPlay, ANewSlipShowsAtAReadableSizeFromItsFirstFrame) {
   ASSERT_GT(first, 0) << "the new slip never showed";
   Shot("slip_first_frame");
   EXPECT_GE(first, 0.5f) << "the slip first shows as a speck, not at half its size or more";
+  // Once they stand in their row, the string they hang on runs in from the screen's left edge to its
+  // peg just past the last of them: no bare line runs on across the top.
+  Run("step 120");
+  auto* string = dynamic_cast<clay::RectTransform*>(&board->SlipString->GetTransform());
+  ASSERT_TRUE(string);
+  auto* canvas = clay::Canvas::Of(string->GetObject());
+  ASSERT_TRUE(canvas);
+  // The span of a rectangle on the screen along x (0) or y (1, upwards).
+  auto span = [&](const clay::RectTransform& r, int axis) {
+    float lo = 1e9f, hi = -1e9f;
+    for (glm::vec3 c : r.WorldCorners()) {
+      float v = canvas->WorldToScreen(c)[axis];
+      lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    return std::pair{lo, hi};
+  };
+  float lastSlip = -1e9f, slipTop = -1e9f;
+  for (auto& item : board->OrderItemList)
+    if (item)
+      if (auto* rect = dynamic_cast<clay::RectTransform*>(&item->GetTransform())) {
+        lastSlip = std::max(lastSlip, span(*rect, 0).second);
+        slipTop = std::max(slipTop, span(*rect, 1).second);
+      }
+  auto [from, to] = span(*string, 0);
+  auto [low, high] = span(*string, 1);
+  float unit = canvas->ScaleFactor();
+  EXPECT_LT(std::abs((low + high) / 2 - slipTop), 20 * unit) << "the string runs off the slips' pins";
+  EXPECT_LE(from, 0) << "the string starts inside the screen";
+  EXPECT_GT(to, lastSlip) << "the last slip hangs past the string's end";
+  EXPECT_LT(to - lastSlip, 80 * unit)
+      << "the string runs on " << (to - lastSlip) / unit << " units past the last slip";
 }
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {

@@ -1,9 +1,12 @@
 // A restaurant's rest night played through the driver: the street's night after a day without a star
-// leads into it, taps take a second each off the board, the rest goes on counting through a restart,
-// and at zero the morning outside opens the next day.
+// leads into it, taps anywhere on the street (one target the size of the screen) take a second each off
+// the board, the rest goes on counting through a restart, and at zero the morning outside opens the next
+// day.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "driven_scene.h"
 #include "engine/base/clock.h"
@@ -101,8 +104,18 @@ TEST_F(RestNightPlay, TheStreetsNightLeadsIntoTheRestWhoseTapsShortenItAndWhichE
     Run(fmt::format("size {} {}", w, h));
     Run("step 2");
     Shot(fmt::format("night_{}x{}", w, h));
+    // What takes the taps is there to be found: the street, one target as large as the screen.
+    json targets = Run("targets")["targets"];
+    auto area = std::find_if(targets.begin(), targets.end(), [](const json& t) {
+      return t["path"].get<std::string>().ends_with("Night Camera/TapArea");
+    });
+    ASSERT_NE(area, targets.end()) << "nothing on the sleeping street to touch: " << targets.dump();
+    EXPECT_EQ((*area)["w"].get<int>(), w);
+    EXPECT_EQ((*area)["h"].get<int>(), h);
   }
-  for (int i = 0; i < 5; ++i) Tap({640, 500}, 2);
+  auto area = Target("Night Camera/TapArea");
+  ASSERT_TRUE(area);
+  for (int i = 0; i < 5; ++i) Tap(*area, 2);
   Run("step 1");
   Shot("minus");
   int after = night->CurrentTime();

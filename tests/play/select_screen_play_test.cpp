@@ -270,8 +270,11 @@ TEST_F(SelectScreenPlay, AGameStartedFromTheCarouselReturnsToIt) {
   for (int tries = 0; tries < 12 && carousel->CentreGameType() != LittleGameType::拔萝卜大赛; ++tries)
     Drag(10, -5);
   ASSERT_EQ(carousel->CentreGameType(), LittleGameType::拔萝卜大赛);
+  PlayerStorageData::SetIsUnlockLittleGame(false);
   Tap(Card(0), 5);
   ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10));
+  EXPECT_TRUE(PlayerStorageData::IsUnlockLittleGame())
+      << "a game started from the carousel is a game started: the rest's rider may come";
   // The result's way back: the select screen, open on its carousel, the flag spent.
   RestaurantCommonData::ReturnFromLittleGameResult();
   ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect && CarouselOpen(); }, 60 * 15))

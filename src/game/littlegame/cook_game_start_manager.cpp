@@ -37,6 +37,9 @@ void CookGameStartManager::StartLittleGame(LittleGameType gameType, GameMode gam
   clay::LogError("{}", LittleGame::LittleGameMemberName(gameType));
   CurrentGame = gameType;
   CurrentMode = gameMode;
+  // A mini-game has been started: the rest night's rider may bring its invitation from now on, whichever
+  // way the child came to the game (the map panel's start, the select screen's carousel, a result).
+  PlayerStorageData::SetIsUnlockLittleGame(true);
   // The record may have been replaced since this manager woke (a new save, a test's reset).
   littleGameData = PlayerStorageData::LittleGameData();
   RecordStart(*littleGameData, gameType);

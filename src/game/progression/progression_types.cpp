@@ -43,6 +43,7 @@ void RegisterProgressionTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<Ascend::AscendStarCutTimeItem>(m, "Pantrovia.AscendStarCutTimeItem");
   clay::RegisterComponent<Ascend::AscendStarTimeControl>(m, "Pantrovia.AscendStarTimeControl");
   clay::RegisterComponent<Ascend::AscendStarBoardControl>(m, "Pantrovia.AscendStarBoardControl");
+  clay::RegisterComponent<Ascend::AscendStarTapArea>(m, "Pantrovia.AscendStarTapArea");
   clay::RegisterComponent<Ascend::AscendStarSenderControl>(m, "Pantrovia.AscendStarSenderControl");
   clay::RegisterComponent<Ascend::AscendStarLittlegamePanelControl>(
       m, "Pantrovia.AscendStarLittlegamePanelControl");

@@ -77,7 +77,36 @@ AllOrderManager* AllOrderManager::Current() {
 
 void AllOrderManager::Awake() { Singleton<AllOrderManager>::Awake(); }
 
-void AllOrderManager::Update() { UpdateIdleHint(); }
+void AllOrderManager::Update() {
+  UpdateIdleHint();
+  FitSlipString();
+}
+
+void AllOrderManager::FitSlipString() {
+  auto* string = SlipString ? dynamic_cast<clay::RectTransform*>(&SlipString->GetTransform()) : nullptr;
+  auto* row = string ? dynamic_cast<clay::RectTransform*>(string->Parent()) : nullptr;
+  if (!string || !row || !OrderItemParent || !SlipString->ActiveInHierarchy()) return;
+  // The right edge of the last slip shown and the slips' top, in units from the row's upper left corner
+  // (the row drops while the waiter takes the order, and the string goes down with its slips).
+  float last = -1, top = -1e9f;
+  clay::Rect rowRect = row->GetRect();
+  clay::Object& items = OrderItemParent->GetObject();
+  for (size_t i = 0; i < items.ChildCount(); ++i) {
+    auto* slip = dynamic_cast<clay::RectTransform*>(&items.Child(i).GetTransform());
+    if (!slip || !slip->GetObject().ActiveInHierarchy()) continue;
+    for (const glm::vec3& corner : slip->WorldCorners()) {
+      glm::vec3 at = row->InverseTransformPoint(corner);
+      last = std::max(last, at.x - rowRect.x);
+      top = std::max(top, at.y - (rowRect.y + rowRect.height));
+    }
+  }
+  bool shown = last > 0;
+  for (auto* image : SlipString->GetComponentsInChildren<clay::Image>()) image->SetEnabled(shown);
+  if (!shown) return;
+  float right = last + kStringPastLastSlip, width = right - kStringStart;
+  string->SetSizeDelta({width, string->SizeDelta().y});
+  string->SetAnchoredPosition({kStringStart + width * string->Pivot().x, top - kStringBelowSlipTop});
+}
 
 void AllOrderManager::OnDestroy() {
   _slide.Kill();

@@ -40,8 +40,12 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   static constexpr const char* kCookAreaPose = "开始做菜";
   clay::Ref<clay::Object> OrderItemListPanel;
   clay::Ref<clay::Object> OrderStepListPanel;
-  /// The string the slips hang on; it goes with the slips while a step line is open in their place.
+  /// The string the slips hang on; it goes with the slips while a step line is open in their place. It
+  /// runs in from the screen's left edge to its peg just past the last slip, and is not there without one.
   clay::Ref<clay::Object> SlipString;
+  /// Where the string starts (off the row's left edge), how far its end passes the last slip, and how far
+  /// below the slips' top edge it runs (through their pins).
+  static constexpr float kStringStart = -10, kStringPastLastSlip = 40, kStringBelowSlipTop = 8;
   clay::Ref<clay::Image> BlackBg;
   clay::Ref<clay::Transform> OrderItemParent;
   clay::Ref<clay::HorizontalLayoutGroup> OrderItemLayoutGroup;
@@ -155,6 +159,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   /// With the board in view and nothing touched for a while, a hand taps on what to touch next (the
   /// first slip to cook, or the next card of the open line) and it shakes; a touch takes the hand away.
   void UpdateIdleHint();
+  /// Sizes the string to the slips on it.
+  void FitSlipString();
   /// What the idle hand would tap now, and where on the screen; null when the board waits for nothing.
   clay::Object* IdleTarget(glm::vec2& screen) const;
   void EndIdleHint();

@@ -128,9 +128,12 @@ bool AscendStarBoardControl::TapCounts(glm::vec2 screen) const {
   return true;
 }
 
-void AscendStarBoardControl::Update() {
-  if (!clay::Input::GetMouseButtonDown(0)) return;
-  if (TapCounts(clay::Input::MousePosition()) && timeControl) timeControl->OnClickScreenCallback();
+void AscendStarBoardControl::OnTap(glm::vec2 screen) {
+  if (TapCounts(screen) && timeControl) timeControl->OnClickScreenCallback();
+}
+
+void AscendStarTapArea::OnPointerDown(clay::PointerEventData& e) {
+  if (Board) Board->OnTap(e.position);
 }
 
 }  // namespace Pantrovia::Ascend

@@ -8,6 +8,7 @@
 
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -85,14 +86,28 @@ class AscendStarBoardControl : public clay::Component {
   void InitData(int target, int current, std::function<void(int)> count, std::function<void()> timeOut);
   void SetBoardShow();
   void SetBoardHide();
-  void Update() override;
 
   /// Whether a tap at `screen` is one the countdown takes (nothing tappable of its own under it).
   bool TapCounts(glm::vec2 screen) const;
+  /// A tap the night's tap area took: a second off when it counts.
+  void OnTap(glm::vec2 screen);
 
  public:
   BOOST_DESCRIBE_CLASS(AscendStarBoardControl, (clay::Component), (MainCamera, UICamera, Board, timeControl),
                        (), ())
+};
+
+/// The night's tap area: a collider behind the whole street, facing the camera, that takes every tap
+/// nothing nearer takes (the flyer, the invitation's block, the interface) and passes it to the board. It
+/// is what the driver and the built-in player see to touch on the sleeping street.
+class AscendStarTapArea : public clay::Component, public clay::IPointerDownHandler {
+ public:
+  clay::Ref<AscendStarBoardControl> Board;
+
+  void OnPointerDown(clay::PointerEventData& e) override;
+
+ public:
+  BOOST_DESCRIBE_CLASS(AscendStarTapArea, (clay::Component), (Board), (), ())
 };
 
 }  // namespace Pantrovia::Ascend
