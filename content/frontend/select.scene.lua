@@ -24,19 +24,20 @@ local function rank_item(i)
   local path = root .. "Modes/Ranks/Viewport/Content/Rank" .. i
   local stars, starPaths = {}, {}
   for s = 1, 5 do
-    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 26, 0 }, { 28, 28 })
+    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 32, 0 }, { 36, 36 })
     starPaths[s] = path .. "/Stars/Star" .. s
   end
   return W.image("Rank" .. i, front .. "rank", { 0, .5 }, { RANK_EDGE + (i - .5) * RANK_STEP, -6 }, { 76, 76 }, { children = {
-    W.group("Stars", stars, { size = { 130, 30 }, active = false }),
+    W.group("Stars", stars, { size = { 160, 36 }, active = false }),
     W.text("Number", tostring(i), { .5, .5 }, { 0, 3 }, { 70, 60 }, { fontSize = 36 }),
     W.image("Lock", front .. "button_lock", { .5, .5 }, { 22, -20 }, { 42, 42 }, { active = false }),
   }, components = { C.LittleGameStartItem { BgImage = path, GlassObj = path .. "/Lock", StarImages = starPaths,
                                             StarImageRect = path .. "/Stars" } } })
 end
 
--- The strip's view shows six ranks; the content scrolls under it.
-local VIEW = 520
+-- The strip's view shows four ranks; the content scrolls under it. It ends left of the mode boards, so
+-- none of its badges runs under them on a 16:9 screen.
+local VIEW = 400
 local function rank_strip()
   local ranks, items, positions = {}, {}, {}
   local content = RANKS * RANK_STEP + 2 * RANK_EDGE
@@ -46,7 +47,7 @@ local function rank_strip()
     local centre = RANK_EDGE + (i - .5) * RANK_STEP - VIEW / 2
     positions[i] = math.max(0, math.min(1, centre / (content - VIEW)))
   end
-  local strip = W.image("Ranks", theme .. "bar_track", { .5, 0 }, { -390, 110 }, { VIEW + 40, 112 }, { type = "Sliced", touch = true,
+  local strip = W.image("Ranks", theme .. "bar_track", { .5, 0 }, { -443, 110 }, { VIEW + 40, 112 }, { type = "Sliced", touch = true,
     components = { C.LittleGameStarScrollRect { content = root .. "Modes/Ranks/Viewport/Content",
                                                 viewport = root .. "Modes/Ranks/Viewport", vertical = false } },
     children = {
@@ -57,10 +58,13 @@ local function rank_strip()
   return strip, items, positions
 end
 
--- A way to play: a board with the mode's picture, its flight sparkles (second child), and its button.
+-- A way to play: a board with the mode's picture, its flight sparkles (second child), and its button. The
+-- boards stand low enough that the chef challenge's button and its name in the top right corner stay
+-- clear of the third on a 16:9 screen, the shortest one.
+local MODE_Y = -60
 local function mode_panel(name, picture, x, tappable)
   local comps = tappable and { C.CommonUIButtonBase { PressScale = 1.04 } } or {}
-  return W.image(name, theme .. "panel", { .5, .5 }, { x, 60 }, { 270, 400 }, { type = "Sliced", touch = tappable, components = comps,
+  return W.image(name, theme .. "panel", { .5, .5 }, { x, MODE_Y }, { 270, 400 }, { type = "Sliced", touch = tappable, components = comps,
     children = {
       W.image("Picture", sel .. picture, { .5, .5 }, { 0, 50 }, { 230, 230 }),
       fx.sparkles { name = "Fly", active = false, rate = 30, radius = 1.6, size = { .12, .24 } },
@@ -79,9 +83,9 @@ local modes = W.group("Modes", {
   fx.sparkles { name = "ShowEffect", at = { -470, 40, 0 }, rate = 8, radius = 160, size = { 8, 16 }, speed = { 20, 50 } },
   fx.sparkles { name = "IdleShowEffect", at = { -470, 220, 0 }, rate = 4, radius = 120, size = { 6, 12 }, speed = { 10, 30 } },
   strip,
-  mode_panel("ChallengePanel", "mode_challenge", -135, false),
-  mode_panel("TwoPlayerPanel", "mode_two", 160, true),
-  mode_panel("ArcadePanel", "mode_arcade", 455, true),
+  mode_panel("ChallengePanel", "mode_challenge", -68, false),
+  mode_panel("TwoPlayerPanel", "mode_two", 227, true),
+  mode_panel("ArcadePanel", "mode_arcade", 522, true),
   button("Return", theme .. "button_home", { 0, 1 }, { 86, -86 }, { 120, 120 }),
   -- The chef challenge: the player's chef against a computer chef on a stage.
   W.image("ChefChallenge", sel .. "chef_challenge", { 1, 1 }, { -110, -110 }, { 160, 160 }, { touch = true,

@@ -46,10 +46,12 @@ return function(root, dishCount)
         CDGameobject = p("Show/Grid/View/Cards/Reward/Cooling"), FillProgressImage = p("Show/Grid/View/Cards/Reward/Cooling/Fill"),
         FillPregressText = p("Show/Grid/View/Cards/Reward/Cooling/Left"), EffectGameobject = p("Show/Grid/View/Cards/Reward/Glow") } },
       children = {
-        W.image("Glow", "menu/ui/ring", { .5, .5 }, { 0, 10 }, { 170, 170 }),
+        -- The ring rounds the coin inside the card's face (the card's picture keeps 12 units round it for
+        -- its shadow), and the words below stand clear of its foot.
+        W.image("Glow", "menu/ui/ring", { .5, .5 }, { 0, 18 }, { 144, 144 }),
         W.group("Ready", {
           W.image("Coin", "menu/ui/coin_big", { .5, .5 }, { 0, 18 }, { 120, 120 }),
-          W.text("Plus", "+50", { .5, 0 }, { 0, 30 }, { 160, 50 }, { fontSize = 40 }),
+          W.text("Plus", "+50", { .5, 0 }, { 0, 8 }, { 160, 50 }, { fontSize = 40 }),
         }, { fill = true }),
         W.group("Cooling", {
           W.image("Coin", "menu/ui/coin_big", { .5, .5 }, { 0, 18 }, { 120, 120 }, { color = { .7, .7, .7, 1 } }),
@@ -57,7 +59,7 @@ return function(root, dishCount)
           -- the minutes and seconds.
           W.image("Fill", "menu/ui/timer_pie", { .5, .5 }, { 0, 18 }, { 120, 120 }, { type = "Filled",
             fillMethod = "Radial360", fillOrigin = 2, color = { 1, 1, 1, .85 } }),
-          W.text("Left", "10:00", { .5, 0 }, { 0, 30 }, { 160, 50 }, { fontSize = 36 }),
+          W.text("Left", "10:00", { .5, 0 }, { 0, 8 }, { 160, 50 }, { fontSize = 36 }),
         }, { fill = true, active = false }),
       } }),
   }

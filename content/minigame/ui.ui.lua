@@ -14,6 +14,9 @@ return ui.atlas {
   ui.pill { name = "banner_red", color = "coral", height = 150 },
   ui.pill { name = "score", color = 0x6e3f2c, height = 90, gloss = false, light = 0.12, dark = 0.3, lip = 3 },
   ui.pill { name = "time_fill", color = "teal", height = 40, rim = 0, shadow = false, lip = 4 },
+  -- The arcade's clock bar, standing: a rounded track and the white pill that shrinks down it (tinted).
+  ui.pill { name = "time_track", vertical = true, color = 0xe9d9bd, height = 40, light = 0.1, dark = 0.08 },
+  ui.pill { name = "time_bar", vertical = true, color = "white", height = 28, margin = 2, rim = 0, shadow = false, lip = 3 },
   ui.ring { name = "head_ring", color = "white", size = 120, width = 10 },
   art.symbol_button { name = "button_go", color = "green", symbol = "tick", size = 200 },
   art.symbol_button { name = "button_finish", color = "coral", symbol = "flag", size = 200 },

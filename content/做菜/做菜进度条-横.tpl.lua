@@ -50,7 +50,9 @@ return T.template(T.object { "做菜进度条-横",
     T.object { "Lines", rect({ 0, 0 }, { 0, 0 }), line("Line1"), line("Line2"), line("Line3") },
     needle("Pointer", { 1, 1, 1, 1 }), needle("UpPointer", { .3, .6, .9, 1 }, false),
     needle("StirPointer", { 1, .8, .2, 1 }, false), needle("SeasonPointer", { .95, .6, .65, 1 }, false),
-    T.object { "Face", rect({ -17, 2 }, { 7, 7 }), C.Image { sprite = "kitchen/ui/face_soso", raycastTarget = false } },
+    -- The face sits on the card's top at its inner end, so nothing of the bar reaches out sideways over
+    -- the station beside it (an oven's knobs) past the card.
+    T.object { "Face", rect({ -10, 10.5 }, { 7, 7 }), C.Image { sprite = "kitchen/ui/face_soso", raycastTarget = false } },
     T.object { "DoneBody", rect({ 18.5, 1 }, { 9, 9 }),
       -- The button's rectangle is what a finger touches; its disc is drawn over all of it, the picture's
       -- margin for the shadow falling outside (the disc is 96 of the sprite's 120).

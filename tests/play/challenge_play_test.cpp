@@ -25,6 +25,8 @@
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/economy/coin_generator.h"
+#include "game/restaurant/ui/restaurant_common_ui_manager.h"
+#include "game/restaurant/ui/restaurant_pause_control.h"
 #include "hands/hands.h"
 
 namespace {
@@ -350,6 +352,14 @@ TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
   }
   ASSERT_EQ(Stage(), want);
   Shot(want);
+  if (want != "cooking") {
+    // One back arrow at a time: off the kitchen the stage's own, and the corner is away.
+    EXPECT_TRUE(Target("Canvas/Back").has_value());
+    auto* ui = clay::Object::FindObjectOfType<Pantrovia::RestaurantCommonUIManager>();
+    ASSERT_TRUE(ui && ui->PauseControl && ui->PauseControl->BackButton);
+    EXPECT_FALSE(ui->PauseControl->BackButton->GetObject().ActiveInHierarchy())
+        << "a second back arrow in the corner";
+  }
   Run("events");  // forget what came before
   if (want == "cooking") {
     // Once the dish's slip is taken (its dimmed board lies over everything until then) the corner

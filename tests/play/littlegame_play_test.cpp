@@ -40,6 +40,8 @@
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
 #include "game/littlegame/little_game_table.h"
+#include "game/littlegame/result/arcade_result_control.h"
+#include "game/littlegame/result/little_game_result_control.h"
 #include "ui/meshsplit/shatter_tool.h"
 
 namespace {
@@ -359,6 +361,18 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
   }
   Run("step 400");
   Shot("result");
+  if (std::string(c.mode) == "challenge") {
+    auto* result = clay::Object::FindObjectOfType<Pantrovia::LittleGame::LittleGameResultControl>();
+    ASSERT_TRUE(result && result->GameBadge && result->GameBadge->sprite);
+    EXPECT_EQ(result->GameBadge->sprite->path, Pantrovia::LittleGame::LittleGameIconSprite(c.game))
+        << "the result's badge is the game played";
+  }
+  if (std::string(c.mode) == "arcade" && c.bestAboveZero) {
+    // A first best has no former best beside it: no bare "0" under it.
+    auto* result = clay::Object::FindObjectOfType<Pantrovia::LittleGame::ArcadeResultControl>();
+    ASSERT_TRUE(result && result->lowerPanel);
+    EXPECT_FALSE(result->lowerPanel->GetObject().ActiveInHierarchy()) << "a former best of 0 is shown";
+  }
   auto record = PlayerStorageData::LittleGameData();
   EXPECT_EQ(record->GameType, c.game);
   EXPECT_EQ(record->TempCharacterLevel, c.after.rank) << "the rank";

@@ -193,6 +193,23 @@ TEST_F(MenuPlay, PicksPayReleasesRefundAndTheRewardCardGivesFiftyCoins) {
   Run("step 240");
   EXPECT_EQ(PlayerStorageData::CoinCount(), 85) << "a card cooling down gives nothing";
   Shot("5_cooling");
+  // The cooling card's ring rounds its coin inside the card's face (its picture keeps 12 units round
+  // it for the shadow), not out over the card's sides.
+  for (auto* item : clay::Object::FindObjectsOfType<Pantrovia::Menu::NewFoodMenuItem>()) {
+    if (item->ItemType != Pantrovia::Menu::ItemType::奖励) continue;
+    auto* card = dynamic_cast<clay::RectTransform*>(&item->GetTransform());
+    clay::Object* ring = item->GetObject().FindChild("Glow");
+    ASSERT_TRUE(card && ring);
+    auto* rect = dynamic_cast<clay::RectTransform*>(&ring->GetTransform());
+    ASSERT_TRUE(rect);
+    clay::Rect face = card->GetRect();
+    for (glm::vec3 corner : rect->WorldCorners()) {
+      glm::vec3 at = card->InverseTransformPoint(corner);
+      EXPECT_TRUE(at.x >= face.x + 12 - .5f && at.x <= face.x + face.width - 12 + .5f &&
+                  at.y >= face.y + 12 - .5f && at.y <= face.y + face.height - 12 + .5f)
+          << "the reward's ring reaches past its card, to " << at.x << ", " << at.y;
+    }
+  }
 
   Tap("Show/Confirm");
   Run("step 60");

@@ -8,13 +8,19 @@
 
 #include <fmt/format.h>
 
+#include <glm/glm.hpp>
+
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "driven_scene.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/rules/restaurant_common_data.h"
@@ -207,6 +213,45 @@ TEST_F(SelectScreenPlay, TheFirstStartIsFreeAndLaterOnesCostTheRanksPrice) {
 TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
   ASSERT_TRUE(TapTarget("Board/Games"));
   ASSERT_TRUE(StepUntil([&] { return Scene() == kSelect; }, 60 * 10)) << "the games button opens nothing";
+  // At every shape the rank strip, the three mode boards and the chef challenge's button with its name
+  // stand apart: no badge of the strip runs under a board, and the corner button keeps off the boards.
+  ASSERT_TRUE(StepUntil([&] { return Target("ChallengeButton").has_value(); }, 300));
+  Run("step 60");
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("modes_{}x{}", w, h));
+    std::vector<std::pair<std::string, std::pair<glm::vec2, glm::vec2>>> boxes;
+    for (const char* name : {"Modes/Ranks", "Modes/ChallengePanel", "Modes/TwoPlayerPanel",
+                             "Modes/ArcadePanel", "Modes/ChefChallenge", "Modes/ChefChallenge/Name"}) {
+      clay::Object* o = clay::Object::Find(std::string("Canvas/") + name);
+      if (!o) {
+        for (auto* c : clay::Object::FindObjectsOfType<clay::Canvas>())
+          if ((o = c->GetObject().FindChild(name))) break;
+      }
+      ASSERT_TRUE(o) << name;
+      auto* rect = dynamic_cast<clay::RectTransform*>(&o->GetTransform());
+      clay::Canvas* canvas = clay::Canvas::Of(*o);
+      ASSERT_TRUE(rect && canvas) << name;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (glm::vec3 c : rect->WorldCorners()) {
+        glm::vec2 p = canvas->WorldToScreen(c);
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+      }
+      boxes.push_back({name, {lo, hi}});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        if (boxes[j].first.starts_with(boxes[i].first + "/")) continue;  // a part of the same
+        auto [a0, a1] = boxes[i].second;
+        auto [b0, b1] = boxes[j].second;
+        bool meet = a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+        EXPECT_FALSE(meet) << boxes[i].first << " runs over " << boxes[j].first;
+      }
+  }
+  Run("size 1280 720");
+  Run("step 2");
   struct Case {
     const char* button;
     GameMode mode;

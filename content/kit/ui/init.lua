@@ -52,8 +52,20 @@ end
 -- ui.pill { name = "bar_fill", color = "green", height = 26 }. A bar that fills by cutting its picture
 -- (a filled image) is drawn at its own length instead: `width` is the pill's whole width, and `margin`
 -- the room around it, which a pill without a shadow can do without.
+-- `vertical = true` stands it up: `height` is then its thickness, and it stretches up and down (a bar that
+-- empties downwards, a time bar).
 function ui.pill(t)
   local m, h = t.margin or ui.margin, t.height or 30
+  if t.vertical then
+    local long = h + 8
+    local w, full = h + 2 * m, long + 2 * m
+    local defs, body = svg.clay_box(t.name, m, m - 2, h, long, h / 2, t.color,
+      { rim = t.rim or 4, lip = t.lip or math.max(2, h * 0.12), gloss = false, light = t.light, dark = t.dark,
+        rimColour = t.rimColour })
+    if t.shadow ~= false then defs, body = shadowed(t.name, defs, body) end
+    return { name = t.name, size = { w, full }, border = { 0, m + 2 + h / 2, 0, m - 2 + h / 2 },
+             svg = svg.document(w, full, defs, body) }
+  end
   local middle = t.width and math.max(8, t.width - h) or 8
   local w = 2 * m + h + middle
   local full = h + 2 * m

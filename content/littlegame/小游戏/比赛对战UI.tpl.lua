@@ -56,7 +56,7 @@ local function result()
     CharacterEffect = R .. "/CharacterEffect", WinEffect = R .. "/WinEffect", LostEffect = R .. "/LostEffect",
     UpClothEffectMan = R .. "/UpMan", UpClothEffectGirl = R .. "/UpGirl", DownClothEffect = R .. "/Down",
     UpStarEffect = R .. "/UpStar", DownStarEffect = R .. "/DownStar", MaskSow = R .. "/Spotlight",
-    LevelControl = R .. "/Strip" } } })
+    LevelControl = R .. "/Strip", GameBadge = R .. "/Ours/Badge" } } })
 end
 
 local root = T.object { "比赛对战UI",

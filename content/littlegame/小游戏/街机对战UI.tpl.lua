@@ -47,6 +47,7 @@ local function result()
     YellowOtherPointText = R .. "/Panels/Lower/Best", PurpleOtherPointText = R .. "/Panels/Lower/Other",
     NextBtn = R .. "/Buttons/Next", AgainBtn = R .. "/Buttons/Again", PlayerPoint = R .. "/PlayerPoint",
     higherPanel = R .. "/Panels/Higher", lowerPanel = R .. "/Panels/Lower",
+    higherIcon = R .. "/Panels/Higher/Icon", lowerIcon = R .. "/Panels/Lower/Icon",
     panelSprites = { ui .. "banner", ui .. "banner_red" }, stageLightEffect = R .. "/Light", stateEffect = R .. "/Cheer",
     newRecordEffect = R .. "/Record", newRecordLightEffect = R .. "/RecordLight", failStateEffect = R .. "/Sad",
     failEffect = R .. "/Miss" } } })
@@ -61,8 +62,10 @@ local root = T.object { "街机对战UI",
         T.object { "Photo", W.rect({ .5, .5 }, { 0, 0 }, { 90, 90 }), C.Image { raycastTarget = false } },
         W.image("Ring", ui .. "head_ring", { .5, .5 }, { 0, 0 }, { 108, 108 }),
       } }),
-      W.image("TimeTrack", theme .. "bar_track", { 1, .5 }, { -70, -40 }, { 56, 520 }, { type = "Sliced", children = {
-        W.image("Time", nil, { .5, 0 }, { 0, 10 }, { 36, 500 }, { color = { .18, .73, .69, 1 }, pivot = { .5, 0 } }),
+      -- A rounded track standing down the right, the time a rounded pill inside it that shrinks to its foot.
+      W.image("TimeTrack", ui .. "time_track", { 1, .5 }, { -70, -40 }, { 56, 520 }, { type = "Sliced", children = {
+        W.image("Time", ui .. "time_bar", { .5, 0 }, { 0, 14 }, { 34, 496 },
+                { type = "Sliced", color = { .18, .73, .69, 1 }, pivot = { .5, 0 } }),
       } }),
       W.image("Clock", ui .. "clock", { 1, .5 }, { -70, 270 }, { 120, 120 }),
     }, { fill = true, active = false }),

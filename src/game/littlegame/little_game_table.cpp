@@ -70,6 +70,10 @@ std::string SceneOfLittleGame(Pantrovia::LittleGameType type) {
 
 std::string LittleGameMemberName(Pantrovia::LittleGameType type) { return Utility::EnumName(type); }
 
+std::string LittleGameIconSprite(Pantrovia::LittleGameType type) {
+  return "frontend/select/game_" + LittleGameMemberName(type);
+}
+
 bool IsLittleGameScene(std::string_view sceneName) {
   return sceneName.find("副本") != std::string_view::npos;
 }

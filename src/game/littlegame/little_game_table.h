@@ -62,6 +62,8 @@ std::string SceneOfLittleGame(Pantrovia::LittleGameType type);
 /// The enumerator's own name ("拔萝卜大赛"), which names the game's title template, its second copy in a
 /// two-player scene and its entry in the recent-games list.
 std::string LittleGameMemberName(Pantrovia::LittleGameType type);
+/// The game's icon, the sprite its carousel card and its title show ("frontend/select/game_<member>").
+std::string LittleGameIconSprite(Pantrovia::LittleGameType type);
 /// A mini-game scene's name contains "副本".
 bool IsLittleGameScene(std::string_view sceneName);
 

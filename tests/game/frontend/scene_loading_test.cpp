@@ -134,7 +134,10 @@ TEST_F(SceneLoadingTest, TheLookFollowsTheSceneLeftAndTheSceneToCome) {
   };
   for (auto c : {Case{kWelcome, kMap, 0, "Cook"}, Case{kMap, "(副本)接水果", 0, "Match"},
                  Case{kMap, "(副本)接水果", 2, "Cook"}, Case{"(副本)接水果", "(副本)接水果", 1, "Match"},
-                 Case{"Start", kMap, 0, "Mask"}}) {
+                 // The select screen and the rest night's invitation start games too: the match, and
+                 // with it the computer chef's photo for its bar.
+                 Case{"小游戏选择(暂用)", "(副本)接水果", 0, "Match"},
+                 Case{"西式餐厅外景-夜晚", "(副本)接水果", 0, "Match"}, Case{"Start", kMap, 0, "Mask"}}) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.to);
     CookGameStartManager::Instance()->CurrentMode = GameMode(c.mode);
     Switch(c.from, c.to);

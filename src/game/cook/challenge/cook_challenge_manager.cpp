@@ -153,6 +153,9 @@ void CookChallengeManager::Init() {
     pause->SetReturnCallback({this, [this] { GoToNectScene(); }});
     pause->SetNormalState();
     pause->SetButtonReturn();
+    // Off the kitchen the stage's own button is the way back: the corner shows only while cooking, as
+    // the pause, so that one back arrow shows at a time and none lies under the stage's mask.
+    pause->HidePauseButton();
   }
   if (auto* coins = EconomyManager::Instance()) {
     coins->InitEconomyData(PlayerStorageData::CoinCount(), false);
@@ -265,6 +268,7 @@ void CookChallengeManager::StartCook() {
   _cookManager->StartCook();
   if (_cookChallengeUIManager) _cookChallengeUIManager->StartCountTime(*_cookManager);
   if (auto* pause = Pause()) {
+    pause->ShowPauseButton();
     pause->SetPauseState();
     pause->SetButtonPause();
   }
@@ -392,6 +396,7 @@ void CookChallengeManager::EndCooking() {
   if (auto* pause = Pause()) {
     pause->SetNormalState();
     pause->SetButtonReturn();
+    pause->HidePauseButton();
   }
 }
 

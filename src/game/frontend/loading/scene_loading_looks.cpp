@@ -147,7 +147,11 @@ void SceneLoadingManager::OnJudeSceneType() {
       last == ProjectSceneNames::InitializeProject && next == ProjectSceneNames::Pantrovia欢迎场景;
   bool frontEnd = last == map || next == map || last == welcome || next == welcome ||
                   last == ProjectSceneNames::Pantrovia欢迎场景 || returning;
-  if (!frontEnd) {
+  // Into a game outside arcade mode the match is shown whichever screen started it (the map, the select
+  // screen, the rest night's invitation, a result), so both chefs' photos are the ones of this game.
+  bool arcade = CookGameStartManager::Instance()->CurrentMode == GameMode::街机模式;
+  bool match = Contains(next, "副本") && !arcade && UIManager;
+  if (!frontEnd && !match) {
     if (!Contains(last, "副本")) {
       if (Contains(last, ProjectSceneNames::厨师挑战场景)) {
         Show(CookObject);
@@ -158,8 +162,7 @@ void SceneLoadingManager::OnJudeSceneType() {
       return;
     }
   }
-  bool arcade = CookGameStartManager::Instance()->CurrentMode == GameMode::街机模式;
-  if (Contains(next, "副本") && !arcade && UIManager) {
+  if (match) {
     UIManager->GetObject().SetActive(true);
     UIManager->LoadingMatch();
     return;

@@ -23,6 +23,8 @@ void SetText(const clay::Ref<clay::Text>& text, int value) {
   text->text = std::to_string(value);
   text->GetObject().SetActive(true);
 }
+/// The former best's crown: greyed, and a little see-through.
+constexpr glm::vec4 kFormerBestTint{0.62f, 0.62f, 0.66f, 0.85f};
 }  // namespace
 
 void ArcadeResultControl::Init(Pantrovia::LittleGameType gameType, int currentPoint,
@@ -54,6 +56,15 @@ void ArcadeResultControl::Init(Pantrovia::LittleGameType gameType, int currentPo
   if (panelSprites.size() >= 2 && higherPanel && lowerPanel) {
     higherPanel->sprite = panelSprites[creatNewScore ? 0 : 1];
     lowerPanel->sprite = panelSprites[creatNewScore ? 1 : 0];
+  }
+  if (creatNewScore) {
+    // The lower number is the best that was: the crown, dimmed. A first best had none before it, and a
+    // "0" there would say nothing, so that panel stays away.
+    if (higherIcon && lowerIcon) {
+      lowerIcon->sprite = higherIcon->sprite;
+      lowerIcon->color = kFormerBestTint;
+    }
+    if (best <= 0 && lowerPanel) lowerPanel->GetObject().SetActive(false);
   }
   _nextCallback = std::move(nextCallback);
   _againCallback = std::move(againCallback);

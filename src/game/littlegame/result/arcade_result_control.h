@@ -27,6 +27,9 @@ class ArcadeResultControl : public clay::Component {
   clay::Ref<Pantrovia::CommonUIButtonBase> NextBtn, AgainBtn;
   clay::Ref<clay::Transform> PlayerPoint;
   clay::Ref<clay::Image> higherPanel, lowerPanel;
+  /// The panels' pictures of what their number is: the best's crown over this run's star. Under a new best
+  /// the lower panel holds the former best, so it wears the crown too, dimmed.
+  clay::Ref<clay::Image> higherIcon, lowerIcon;
   std::vector<std::shared_ptr<const clay::Sprite>> panelSprites;
   clay::Ref<clay::Object> stageLightEffect, stateEffect, newRecordEffect, newRecordLightEffect;
   clay::Ref<clay::Object> failStateEffect, failEffect;
@@ -47,8 +50,8 @@ class ArcadeResultControl : public clay::Component {
   BOOST_DESCRIBE_CLASS(ArcadeResultControl, (clay::Component),
                        (YellowHighestPointText, PurpleHighestPointText, YellowOtherPointText,
                         PurpleOtherPointText, NextBtn, AgainBtn, PlayerPoint, higherPanel, lowerPanel,
-                        panelSprites, stageLightEffect, stateEffect, newRecordEffect, newRecordLightEffect,
-                        failStateEffect, failEffect, creatNewScore),
+                        higherIcon, lowerIcon, panelSprites, stageLightEffect, stateEffect, newRecordEffect,
+                        newRecordLightEffect, failStateEffect, failEffect, creatNewScore),
                        (), ())
 };
 

@@ -11,6 +11,7 @@
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/cook_draw_manager.h"
 #include "game/littlegame/cook_meal_tools.h"
+#include "game/littlegame/little_game_table.h"
 #include "game/littlegame/result/result_buttons.h"
 
 namespace Pantrovia::LittleGame {
@@ -64,6 +65,9 @@ void LittleGameResultControl::Init(int ourSideScore, int oppositeSideScore,
   }
   _ourSideScore = ourSideScore;
   _opponentSideScore = oppositeSideScore;
+  if (GameBadge)
+    if (auto icon = clay::LoadSprite(LittleGameIconSprite(PlayerStorageData::LittleGameData()->GameType)))
+      GameBadge->sprite = icon;
   if (OurSideScoreText) OurSideScoreText->text = std::to_string(ourSideScore);
   if (OpponentSideScoreText) OpponentSideScoreText->text = std::to_string(oppositeSideScore);
   if (Player) {

@@ -10,6 +10,7 @@
 #include "engine/flow/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/character/character_control.h"
 #include "game/foundation/data/little_game_data.h"
@@ -43,6 +44,8 @@ class LittleGameResultControl : public clay::Component {
 
   clay::Ref<clay::Transform> OurSideBar, OpponentSideBar, PlayerPoint, OpponentPoint, ScoreBar;
   clay::Ref<clay::Text> OurSideScoreText, OpponentSideScoreText;
+  /// The badge over the player's side: the icon of the game just played.
+  clay::Ref<clay::Image> GameBadge;
   clay::Ref<clay::Object> WinMark, LoseMark;
   clay::Ref<Pantrovia::CommonUIButtonBase> RetryBtn, AgainBtn;
   clay::Ref<clay::Object> backBtn, CharacterEffect, WinEffect, LostEffect;
@@ -84,7 +87,7 @@ class LittleGameResultControl : public clay::Component {
                        (OurSideBar, OpponentSideBar, PlayerPoint, OpponentPoint, ScoreBar, OurSideScoreText,
                         OpponentSideScoreText, WinMark, LoseMark, RetryBtn, AgainBtn, backBtn,
                         CharacterEffect, WinEffect, LostEffect, UpClothEffectMan, UpClothEffectGirl,
-                        DownClothEffect, UpStarEffect, DownStarEffect, MaskSow, LevelControl),
+                        DownClothEffect, UpStarEffect, DownStarEffect, MaskSow, LevelControl, GameBadge),
                        (), ())
 };
 
