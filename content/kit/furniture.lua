@@ -4,6 +4,11 @@ local kit = require "kit.base"
 
 local furniture = {}
 
+-- The level a chair or a table draws where it stands under `below` pixels tall, as across the dining room
+-- (some 100 pixels): its clay back simplified as a character's far level is, and its rims, discs and legs
+-- within half a centimetre of a chair's size, under a pixel there.
+furniture.far = { quality = .5, below = 300, made = .002 }
+
 local function placed(t, parts)
   if t.place then return kit.place(t.place, parts) end
   return parts

@@ -89,7 +89,8 @@ TEST(BakeModel, ThinPartsAndEdgesAreTheMostExposed) {
   EXPECT_GT(rod / float(rods), 0.95f) << "the thin rod is as exposed as can be";
 }
 
-// A far level simplifies the clay parts again over their own vertices and keeps parts made directly whole;
+// A far level simplifies the clay parts again over their own vertices and keeps parts made directly whole
+// unless it says within what error to simplify them too;
 // its ranges follow the near ones, material for material, and the casters' level's follow its own.
 TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {
   Model m;
@@ -131,6 +132,17 @@ TEST(BakeModel, AFarLevelIsALighterCopyOverTheSameVertices) {
                             d.indices.begin() + d.subMeshes[0].firstIndex + d.subMeshes[0].indexCount);
   for (uint32_t i = 0; i < d.farSubMeshes[0].indexCount; ++i)
     EXPECT_TRUE(sphere.count(d.indices[d.farSubMeshes[0].firstIndex + i]));
+
+  // With `made`, parts meshed directly are simplified too (a flat plane needs few triangles; its border
+  // stays), and still cast their whole outline; the clay parts' levels are as before.
+  m.far->made = 0.01f;
+  clay::MeshData made = BakeModel(m, "test/made", WorkerPool::Inline());
+  EXPECT_EQ(made.positions, near.positions);
+  ASSERT_EQ(made.farSubMeshes.size(), 2u);
+  EXPECT_LT(made.farSubMeshes[1].indexCount * 3, d.subMeshes[1].indexCount) << "the plane is far lighter";
+  EXPECT_EQ(made.casterSubMeshes[1].indexCount, d.subMeshes[1].indexCount);
+  EXPECT_EQ(made.farSubMeshes[0].indexCount, d.farSubMeshes[0].indexCount);
+  EXPECT_EQ(made.casterSubMeshes[0].indexCount, d.casterSubMeshes[0].indexCount);
 }
 
 TEST(BakeModel, JointsMeltIntoTheParentBone) {

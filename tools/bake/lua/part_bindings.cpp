@@ -370,7 +370,7 @@ void ReadSkeleton(lua_State* L, int t, Model& m) {
 }
 
 // bake.model{parts..., skeleton = {...}, quality = q, ao = false | {radius =, ground =, rays =},
-//            far = {quality = q, below = pixels}}
+//            far = {quality = q, below = pixels, made = error}}
 int MakeModel(lua_State* L) {
   CheckTable(L, "bake.model");
   read::CheckKeys(L, 1, {"skeleton", "quality", "ao", "far"}, "bake.model");
@@ -380,12 +380,16 @@ int MakeModel(lua_State* L) {
   m.quality = OptField(L, 1, "quality", 1);
   if (read::Field(L, 1, "far")) {
     int far = lua_gettop(L);
-    read::CheckKeys(L, far, {"quality", "below"}, "far");
+    read::CheckKeys(L, far, {"quality", "below", "made"}, "far");
     FarLevel level;
     level.quality = OptField(L, far, "quality", level.quality);
     level.below = OptField(L, far, "below", 0);
     if (!(level.quality > 0) || !(level.below > 0))
       throw ContentError("far needs a quality and a height in pixels (below), both above 0");
+    if (float made = OptField(L, far, "made", 0); made != 0) {
+      if (!(made > 0)) throw ContentError("far's made (the error of parts meshed directly) must be above 0");
+      level.made = made;
+    }
     m.far = level;
   }
   lua_pop(L, 1);

@@ -117,6 +117,9 @@ struct OcclusionChoice {
 struct FarLevel {
   float quality = 0.25f;  // how far its clay parts are simplified, as Model::quality
   float below = 0;        // drawn where the model stands under this many pixels tall
+  /// Parts meshed directly (lathes, discs, tubes, boxes) are simplified too, within this error (a share of
+  /// the model's size); unset, they are kept whole. Furniture seen small across a room is mostly such parts.
+  std::optional<float> made;
 };
 
 struct Model {

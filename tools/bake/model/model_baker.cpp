@@ -261,8 +261,10 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
   }
 
   // The far level: every clay part simplified again over its own vertices, so it keeps their colours,
-  // occlusion, skin and blend shapes. Parts made directly are already as light as their quality asks,
-  // and a face's layers and strokes keep every triangle: a face seen small still needs round eyes.
+  // occlusion, skin and blend shapes. Parts made directly are already as light as their quality asks
+  // unless the level says how far to simplify them too (`made`: furniture, whose rounded rims and legs are
+  // many small triangles across a room), and a face's layers and strokes keep every triangle: a face seen
+  // small still needs round eyes.
   // With it comes what the model casts into the shadow map, which shows an outline alone: its clay parts
   // simplified further still, and no face layers or strokes, which lie on the surface they are laid on.
   std::vector<std::vector<uint32_t>> farIndices(model.far ? model.parts.size() : 0);
@@ -274,10 +276,14 @@ clay::MeshData BakeModel(const Model& model, const std::string& name, WorkerPool
       if (const auto* clay = std::get_if<ClayShape>(&shape)) {
         farIndices[i] = SimplifiedIndices(m, clay->error * size / model.far->quality);
         casterIndices[i] = SimplifiedIndices(m, clay->error * size / (model.far->quality * kCasterShare));
-      } else {
+      } else if (std::holds_alternative<DecalShape>(shape) || std::holds_alternative<StrokeShape>(shape)) {
         farIndices[i] = m.indices;
-        if (!std::holds_alternative<DecalShape>(shape) && !std::holds_alternative<StrokeShape>(shape))
-          casterIndices[i] = m.indices;
+      } else if (model.far->made) {
+        // Their outline is what the shadow shows: it keeps all of it.
+        farIndices[i] = SimplifiedIndices(m, *model.far->made * size);
+        casterIndices[i] = m.indices;
+      } else {
+        farIndices[i] = casterIndices[i] = m.indices;
       }
     });
   }

@@ -1,3 +1,3 @@
 -- A chair of the table sets: darkWood wood, a teal cushion.
 local kit = require "kit"
-return kit.model { kit.furniture.chair { wood = "darkWood", color = "teal" } }
+return kit.model { kit.furniture.chair { wood = "darkWood", color = "teal" }, far = kit.furniture.far }

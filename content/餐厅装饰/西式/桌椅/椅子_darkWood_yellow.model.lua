@@ -1,3 +1,3 @@
 -- A chair of the table sets: darkWood wood, a yellow cushion.
 local kit = require "kit"
-return kit.model { kit.furniture.chair { wood = "darkWood", color = "yellow" } }
+return kit.model { kit.furniture.chair { wood = "darkWood", color = "yellow" }, far = kit.furniture.far }
