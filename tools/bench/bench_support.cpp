@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -25,6 +27,12 @@ double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+double FirstDrawingMs() {
+  auto t0 = std::chrono::steady_clock::now();
+  clay::Graphics::Draw(true);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 std::unique_ptr<Drive::Driver> StartPastTheLessons(benchmark::State& state,

@@ -30,6 +30,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "bench_support.h"
 #include "driver.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/assets/resources.h"
@@ -267,9 +268,11 @@ void ReportMs(benchmark::State& state, const std::string& what, const std::vecto
   state.counters[what + "_max_ms"] = Percentile(seconds, 1.0) * 1e3;
 }
 
-/// Times drawing the screen, a game frame between each two drawings, and counts the last one's calls.
-/// With PANTROVIA_SHOTS naming a folder, the scene measured is also saved there as `name`.png.
+/// Times drawing the screen, a game frame between each two drawings, and counts the last one's calls;
+/// the scene's first drawing is timed apart. With PANTROVIA_SHOTS naming a folder, the scene measured is
+/// also saved there as `name`.png.
 void DrawFrames(benchmark::State& state, Game& game, const std::string& name) {
+  state.counters["first_draw_ms"] = Pantrovia::Bench::FirstDrawingMs();
   if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
     game.Run(fmt::format("shot {}/bench_{}.png", shots, name));
   std::vector<double> times, cpu;
@@ -350,14 +353,14 @@ void BM_RestaurantDraw(benchmark::State& state) {
   if (!game) return;
   DrawFrames(state, *game, "restaurant");
 }
-BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_KitchenDraw(benchmark::State& state) {
   auto game = Reach(state, KitchenWithAStep);
   if (!game) return;
   DrawFrames(state, *game, "kitchen");
 }
-BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Two ways of drawing one scene, timed in turns so a change of the machine's load falls on both alike:
 // each iteration steps the game a frame and draws it each way, after `setWay(way)` has set that way up;
@@ -952,6 +955,55 @@ bool RestartResidentPeak() {
 // draws the screen once. Reports the process's resident memory after day 5 and day 20 and its peak, and
 // the peak of each part of a day (to the map, to the restaurant through its loading screen, the service);
 // run this case alone (its own process) for the peak to be the restaurant's.
+/// Lists on the error stream the textures alive, grouped by name (render textures and pictures made in
+/// code have none), the twenty largest with their MiB, after `when`; returns their MiB in all.
+double ListAliveTextures(const char* when) {
+  std::map<std::string, std::pair<double, int>> textures;
+  double textureMiB = 0;
+  for (auto& t : clay::render::AliveTextures()) {
+    double mib = double(t.bytes) / (1024.0 * 1024.0);
+    auto& [sum, count] = textures[t.name.empty() ? fmt::format("unnamed {}x{}", t.width, t.height) : t.name];
+    sum += mib;
+    ++count;
+    textureMiB += mib;
+  }
+  std::vector<std::pair<double, std::string>> largest;
+  for (auto& [name, v] : textures) largest.emplace_back(v.first, fmt::format("{} (x{})", name, v.second));
+  std::sort(largest.rbegin(), largest.rend());
+  std::string top;
+  for (size_t i = 0; i < std::min<size_t>(20, largest.size()); ++i)
+    top += fmt::format(" {} {:.1f};", largest[i].second, largest[i].first);
+  fmt::print(stderr, "textures alive {}: {:.1f} MiB in {}; the largest:{}\n", when, textureMiB,
+             textures.size(), top);
+  return textureMiB;
+}
+
+// The first menu's memory: a new player's game from its launch to the title, a second of it played and
+// drawn. Run it alone, so the peak is the title's.
+void BM_TitleMemory(benchmark::State& state) {
+  Game game;
+  std::string error;
+  if (!game.Start("title-memory", error)) return state.SkipWithError(error.c_str());
+  for (auto _ : state) {
+    auto t0 = Steady::now();
+    if (!game.ToTitle()) return state.SkipWithError("the title never showed");
+    game.driver->Step(60);
+    clay::Graphics::Draw(true);
+    state.SetIterationTime(Seconds(Steady::now() - t0).count());
+  }
+  auto [resident, peak] = ResidentMiB();
+  state.counters["rss_title_mib"] = resident;
+  state.counters["peak_rss_mib"] = peak;
+  struct mallinfo2 m = mallinfo2();
+  state.counters["heap_mib"] = double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+  state.counters["textures_mib"] = ListAliveTextures("at the title");
+  std::string parts;
+  for (auto& [mib, what] : ResidentParts())
+    if (mib >= 1) parts += fmt::format(" {} {:.1f};", what, mib);
+  fmt::print(stderr, "resident MiB by mapping at the title:{}\n", parts);
+}
+BENCHMARK(BM_TitleMemory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   using Pantrovia::Data::StorageData::PlayerStorageData;
   Game game;
@@ -1031,24 +1083,7 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
   for (auto& [mib, what] : ResidentParts())
     if (mib >= 1) parts += fmt::format(" {} {:.1f};", what, mib);
   fmt::print(stderr, "resident MiB by mapping after day 20:{}\n", parts);
-  // The textures alive, grouped by name (render textures and pictures made in code have none).
-  std::map<std::string, std::pair<double, int>> textures;
-  double textureMiB = 0;
-  for (auto& t : clay::render::AliveTextures()) {
-    double mib = double(t.bytes) / (1024.0 * 1024.0);
-    auto& [sum, count] = textures[t.name.empty() ? fmt::format("unnamed {}x{}", t.width, t.height) : t.name];
-    sum += mib;
-    ++count;
-    textureMiB += mib;
-  }
-  std::vector<std::pair<double, std::string>> largest;
-  for (auto& [name, v] : textures) largest.emplace_back(v.first, fmt::format("{} (x{})", name, v.second));
-  std::sort(largest.rbegin(), largest.rend());
-  std::string top;
-  for (size_t i = 0; i < std::min<size_t>(20, largest.size()); ++i)
-    top += fmt::format(" {} {:.1f};", largest[i].second, largest[i].first);
-  fmt::print(stderr, "textures alive after day 20: {:.1f} MiB in {}; the largest:{}\n", textureMiB,
-             textures.size(), top);
+  double textureMiB = ListAliveTextures("after day 20");
   state.counters["textures_day20_mib"] = textureMiB;
   // What the cache holds besides pictures: the meshes' data kept beside their drawn copies (for bounds,
   // colliders and cutting) and the sounds decoded whole.

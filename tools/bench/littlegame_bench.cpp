@@ -31,6 +31,7 @@ using Seconds = std::chrono::duration<double>;
 using json = nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
+using Pantrovia::Bench::FirstDrawingMs;
 using Pantrovia::Bench::Percentile;
 
 /// A game the benchmarks play: its member name, its scene and its saved tutorial flag.
@@ -248,6 +249,7 @@ BENCHMARK_CAPTURE(GameLoad, Hotpot, kHotpot)->UseManualTime()->Unit(benchmark::k
 void TwoPlayerDraw(benchmark::State& state, const Game& game) {
   auto driver = InTheGame(state, game, "two");
   if (!driver) return;
+  state.counters["first_draw_ms"] = FirstDrawingMs();
   std::vector<double> times;
   for (auto _ : state) {
     driver->Step(1);
