@@ -56,15 +56,6 @@ function G.ingredient(name, active, layer, objectName, at)
   end
 end
 
-local function backdrop(name, at, mesh)
-  local local_, size = {}, {}
-  for i = 1, 3 do
-    local_[i] = (at[i] - BACK_AT[i]) / BACK_SCALE[i]
-    size[i] = 1 / BACK_SCALE[i]
-  end
-  return T.object { name, at = local_, scale = size, C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, staticShadow = true } }
-end
-
 --- A copy under `root` (its path from the scene's root); `t` holds its player, its cameras and where its
 --- bubble's space lies.
 function G.copy(root, name, t)
@@ -100,8 +91,7 @@ function G.copy(root, name, t)
         C.Camera { fieldOfView = 34, nearClip = .1, farClip = 20, depth = 1, clear = "Depth", viewport = t.viewport,
                    cullingMask = GRID_MASK },
         C.PhysicsRaycaster {} } },
-    T.object { "Backdrop", at = BACK_AT, scale = BACK_SCALE,
-      backdrop("Counter", { 0, -.05, -.4 }, "table"), backdrop("Wall", { 0, 0, -2.6 }, "wall") },
+    T.object { "Backdrop", at = BACK_AT, scale = BACK_SCALE, require("littlegame.摆盘.table").kitchen(BACK_AT, BACK_SCALE, 0) },
     T.object { "Maker",
       C.MakeSandwichControl { Plate = root .. "/Plate", SandwithItem = root .. "/Plate/Sandwich",
                               FinishedPartsParent = root .. "/Plate/Finished", PressStrength = .15,

@@ -60,13 +60,23 @@ local TABLE_Y = .05
 local FOODS = { { "寿司01", "sushi1" }, { "寿司02", "sushi2" }, { "寿司03", "sushi3" }, { "糖01", "sweet1" }, { "糖02", "sweet2" },
                 { "糖03", "sweet3" }, { "蛋糕", "cake" }, { "饼干01", "biscuit1" }, { "饼干02", "biscuit2" } }
 
-local function backdrop(name, at, mesh)
-  local local_, size = {}, {}
-  for i = 1, 3 do
-    local_[i] = (at[i] - BACK_AT[i]) / BACK_SCALE[i]
-    size[i] = 1 / BACK_SCALE[i]
+-- The kitchen's table, long and deep enough that no turned half of the split screen sees past it, and
+-- the wall beyond it.
+local TABLE_STRETCH, TABLE_Z, WALL_Z = { 1.4, 1, 1.8 }, -.9, -3.4
+
+--- The kitchen behind a food game, its pieces placed in the copy through a backdrop holder standing at
+--- `holderAt`, scaled `holderScale`; the table's top `top` above the copy's origin.
+function G.kitchen(holderAt, holderScale, top)
+  local function piece(name, at, stretch, mesh)
+    local local_, size = {}, {}
+    for i = 1, 3 do
+      local_[i] = (at[i] - holderAt[i]) / holderScale[i]
+      size[i] = stretch[i] / holderScale[i]
+    end
+    return T.object { name, at = local_, scale = size, C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, staticShadow = true } }
   end
-  return T.object { name, at = local_, scale = size, C.MeshRenderer { mesh = "minigame/摆盘/" .. mesh, staticShadow = true } }
+  return { piece("TableTop", { 0, top - P.TABLE_TOP, TABLE_Z }, TABLE_STRETCH, "table"),
+           piece("Wall", { 0, top, WALL_Z }, { 3, 3, 1 }, "wall") }
 end
 
 -- The table's things are drawn flat over the room: they cast no shadow on it and take none.
@@ -105,8 +115,7 @@ function G.copy(root, name, t)
         C.Camera { orthographic = true, orthographicSize = t.foodSize or .5, nearClip = .05, farClip = 8, depth = 1,
                    clear = "Depth", viewport = t.viewport, cullingMask = FOOD_MASK },
         C.PhysicsRaycaster {} } },
-    T.object { "Backdrop", at = BACK_AT, scale = BACK_SCALE,
-      backdrop("TableTop", { 0, TABLE_Y - .05, -.4 }, "table"), backdrop("Wall", { 0, TABLE_Y, -1.9 }, "wall") },
+    T.object { "Backdrop", at = BACK_AT, scale = BACK_SCALE, G.kitchen(BACK_AT, BACK_SCALE, TABLE_Y) },
     D.on_layer(T.object { "Table", at = G.RIG_AT, rot = { G.TILT, 180, 0 },
       C.FoodItemControl { _itemList = templatePaths, FoodGeneratePoint = rig .. "/Generate", FoodCamera = root .. "/Camera/FoodCamera",
                           MinX = MIN_X, MaxX = MAX_X, OptionTurn = { -G.TILT, 0, 0 } },

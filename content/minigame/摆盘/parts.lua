@@ -8,6 +8,8 @@ local S = kit.shape
 local P = {}
 
 P.PLATE_RADIUS = .22
+-- The table's top stands this high over its origin.
+P.TABLE_TOP = .05
 
 local RICE, NORI = 0xfffaf2, 0x24402e
 
