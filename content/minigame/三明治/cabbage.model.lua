@@ -1,3 +1,3 @@
 -- The sandwich game: cabbage.
 local kit = require "kit"
-return kit.model { require("minigame.三明治.parts").cabbage() }
+return kit.model { require("minigame.三明治.parts").cabbage(), quality = .3 }

@@ -1,3 +1,3 @@
 -- The sandwich game: tray.
 local kit = require "kit"
-return kit.model { require("minigame.三明治.parts").tray() }
+return kit.model { require("minigame.三明治.parts").tray(), quality = .3 }
