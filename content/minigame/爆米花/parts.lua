@@ -14,7 +14,7 @@ P.FLOOR_Y, P.BACK_Z = 0, -.6
 function P.kernel()
   local body = S.union(.06, S.ellipsoid(.16, .15, .12):at(0, .02, 0), S.ellipsoid(.09, .12, .08):at(0, -.1, 0))
   return {
-    kit.clay { shape = body, color = 0xffb52a, gloss = .7, cells = 15,
+    kit.clay { shape = body, color = 0xffb52a, gloss = .7, cells = 12,
                paints = { { S.sphere(.09):at(0, -.19, 0), 0xfff0c8, soft = .05 },
                           { S.sphere(.05):at(-.06, .08, .1), 0xffe29a, soft = .04 } } },
   }
@@ -25,7 +25,7 @@ end
 function P.frozen()
   local crust = S.union(.08, S.ellipsoid(.2, .19, .16):at(0, .02, 0), S.ellipsoid(.13, .15, .12):at(0, -.1, 0))
   return {
-    kit.clay { shape = crust:noise(11, .018), color = 0xaee0fa, gloss = .95, cells = 16,
+    kit.clay { shape = crust:noise(11, .018), color = 0xaee0fa, gloss = .95, cells = 13,
                paints = { { S.ellipsoid(.1, .11, .08):at(0, -.01, .14), 0xffc95a, soft = .06 },
                           { S.sphere(.1):at(-.04, .17, .04), 0xffffff, soft = .06 },
                           { S.sphere(.04):at(-.09, .06, .15), 0xffffff, soft = .02 } } },
@@ -39,7 +39,7 @@ function P.popcorn()
     S.sphere(.12):at(.05, .2, -.02), S.sphere(.12):at(-.04, -.1, .08), S.sphere(.11):at(.14, -.08, -.05),
     S.sphere(.1):at(-.16, -.06, .06))
   return {
-    kit.clay { shape = puffs:noise(9, .012), color = 0xfff4d6, gloss = .3, cells = 20,
+    kit.clay { shape = puffs:noise(9, .012), color = 0xfff4d6, gloss = .3, cells = 15,
                paints = { { S.sphere(.07):at(.02, -.02, .16), 0xffc83a, soft = .05 },
                           { S.sphere(.1):at(-.06, -.16, 0), 0xffe6a8, soft = .08 } } },
   }
@@ -54,7 +54,7 @@ function P.ice()
   }
 end
 
--- The back wall, 16 wide: red and cream stripes under a yellow band with white dots, the colours of a
+-- The back wall, 16 wide: red and cream stripes under a yellow band with a white rule, the colours of a
 -- fair's popcorn cart, on a dark red plinth below the floor.
 function P.back()
   local parts = {
@@ -65,9 +65,7 @@ function P.back()
   for i = -16, 16 do
     if i % 2 == 0 then parts[#parts + 1] = kit.box { size = { .5, 3.5, .05 }, color = 0xf0483e, place = { i * .5, 1.6, .06 } } end
   end
-  for i = -15, 15 do
-    parts[#parts + 1] = kit.disc { radius = .07, height = .03, color = "white", segments = 12, place = { i * .55, 3.6, .13, rx = 90 } }
-  end
+  parts[#parts + 1] = kit.box { size = { 16, .08, .04 }, color = "white", place = { 0, 3.42, .14 } }
   return parts
 end
 
