@@ -76,10 +76,15 @@ TEST_F(BaoMiHuaKernel, TouchesMoveItOnAndSwitchItsColliders) {
   EXPECT_NEAR(popcorn.LocalScale().x, item->PopFromScale, 1e-4f);
   Frames(30);
   EXPECT_NEAR(popcorn.LocalScale().x, BaoMiHuaItem::kCornScale, 1e-4f);
+  // A finger meeting popcorn on its left stirs it to the right.
+  Frames(2);
+  e.pointerCurrentRaycast.worldPosition = item->GetTransform().Position() - glm::vec3(0.2f, 0, 0);
   item->OnPointerExit(e);
   item->OnPointerEnter(e);
   item->OnPointerClick(e);
   EXPECT_EQ(pops, 1) << "popcorn stays popcorn";
+  Frames(1);
+  EXPECT_GT(item->Body()->Velocity().x, 0.1f) << "the finger did not stir the popcorn";
 
   // A slide: each entry after a leave moves a kernel on once.
   BaoMiHuaItem* other = pool->GetPopcorn(spout->GetTransform());

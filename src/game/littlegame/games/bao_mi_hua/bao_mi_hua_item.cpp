@@ -36,9 +36,18 @@ clay::Collider* BaoMiHuaItem::ShownCollider() const {
   return i < _cornStateColliderList.size() ? _cornStateColliderList[i] : nullptr;
 }
 
-void BaoMiHuaItem::OnPointerEnter(clay::PointerEventData&) {
-  if (State == CornState::爆米花 || _isResponsed) return;
+void BaoMiHuaItem::OnPointerEnter(clay::PointerEventData& e) {
+  if (State == CornState::爆米花) return Stir(e.pointerCurrentRaycast.worldPosition);
+  if (_isResponsed) return;
   ChangeState();
+}
+
+void BaoMiHuaItem::Stir(glm::vec3 finger) {
+  // A finger that meets popcorn shoves it aside, away from where it touched.
+  if (_rigidbody && !_rigidbody->isKinematic) {
+    _rigidbody->WakeUp();
+    _rigidbody->AddExplosionForce(ExplodeForce, finger, _popRadius);
+  }
 }
 
 void BaoMiHuaItem::OnPointerExit(clay::PointerEventData&) { _isResponsed = false; }

@@ -2,7 +2,8 @@
 // A popcorn kernel: one rigid body whose three models (frozen, kernel, popcorn) each carry a collider
 // of the body's compound shape; only the shown model's collider is on, at the shown scale, so a kernel
 // that pops grows its collider with its model and pushes its neighbours aside. A finger that slides
-// onto a kernel moves it on one state; a press released on it moves it on once more. The pool hands
+// onto a kernel moves it on one state; a press released on it moves it on once more; popcorn a finger
+// meets is stirred aside. The pool hands
 // kernels out and takes them back at rest.
 #include <boost/describe.hpp>
 #include <glm/glm.hpp>
@@ -56,6 +57,8 @@ class BaoMiHuaItem : public clay::Component,
   /// An impulse; the body becomes dynamic.
   void AddFroce(glm::vec3 force);
   void AddExplosionForce(float force, glm::vec3 point, float radius);
+  /// A finger meeting popcorn at `finger` (world) stirs it: a push away from there.
+  void Stir(glm::vec3 finger);
   void HideCorn(clay::Transform& model, clay::Collider* collider);
   void ShowCorn(clay::Transform& model, clay::Collider* collider, bool isRandomRotate);
   /// Back as the template was: constraints and drag, every model hidden, the body at rest.
