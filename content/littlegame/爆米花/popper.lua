@@ -71,7 +71,6 @@ function G.copy(root, name, t)
                  background = { 1, .9, .74, 1 }, cullingMask = D.GAME_MASK },
       C.PhysicsRaycaster {},
       C.ObjectPosition { _list = { pose("推近", { x0, y, G.ZOOM_Z }), pose("43推近", { x0, y, G.ZOOM_43_Z }) } } },
-    T.object { "Sun", rot = { 40, 160, 0 }, C.Light {} },
     -- On screens twice as wide as high the back wall stands a little deeper and wider ("调整").
     T.object { "Back", at = { 0, 0, P.BACK_Z }, C.MeshRenderer { mesh = "minigame/爆米花/back", staticShadow = true },
       C.ObjectPosition { _list = { { _desc = "调整", _position = { x0, 0, P.BACK_Z - .2 }, _localScale = { 1.25, 1, 1 } } } } },
