@@ -33,6 +33,9 @@ G.INGREDIENTS = {
 -- The grid: five cells across and two deep, left of the plate; three copies a stack.
 local COLUMNS, PITCH, GRID_X, GRID_Z, COPIES = 5, .17, -.06, -.04, 3
 local PLATE_AT, PLATE_SCALE = { -.48, 0, -.13 }, .72
+-- The squash comes on fast and settles: a steep start easing into its end.
+local PRESS_CURVE = { path = "", property = "", keys = { { time = 0, value = 0, inTangent = 0, outTangent = 2.4 },
+                                                         { time = 1, value = 1, inTangent = 0, outTangent = 0 } } }
 -- The backdrop's holder stands where the split screen puts it, in both modes.
 local BACK_AT, BACK_SCALE = { .22, -.91, .56 }, { 1.5245, 1.3224, 1.5245 }
 -- The bubble's space is in pixels of a 720-high screen; the bubble stands over the plate.
@@ -95,6 +98,7 @@ function G.copy(root, name, t)
     T.object { "Maker",
       C.MakeSandwichControl { Plate = root .. "/Plate", SandwithItem = root .. "/Plate/Sandwich",
                               FinishedPartsParent = root .. "/Plate/Finished", PressStrength = .15,
+                              PressCurve = PRESS_CURVE,
                               MainCam = root .. "/Camera", ShowSandwichItemControl = tip .. "/Order", PlayerCode = t.player } },
     -- Where the plate stands while an order is made: the bubble stands over it.
     T.object { "PlateSpot", at = PLATE_AT },

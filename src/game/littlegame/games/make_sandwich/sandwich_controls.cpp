@@ -182,16 +182,17 @@ void MakeSandwichControl::DoneOneIngredient() {
   if (FinishedPartsParent) {
     float p = PressStrength;
     clay::Ref<clay::Transform> parent = FinishedPartsParent;
+    auto ease = [curve = PressCurve](float x) { return curve.Evaluate(x); };
     _pressedTween = clay::Tween::Scale(*parent, glm::vec3(1 + p, 1 - 1.5f * p, 1 + p), kSquashSeconds)
                         .SetOwner(this)
                         .SetDelay(kSquashAfter)
-                        .SetEase(clay::Ease::OutQuad)
-                        .OnComplete(clay::Owned(this, [this, parent, layer] {
+                        .SetEase(ease)
+                        .OnComplete(clay::Owned(this, [this, parent, layer, ease] {
                           if (!parent) return;
                           _pressedTween = clay::Tween::Scale(*parent, glm::vec3(1), kSquashSeconds)
                                               .SetOwner(this)
                                               .SetDelay(kSquashHold)
-                                              .SetEase(clay::Ease::OutQuad)
+                                              .SetEase(ease)
                                               .OnComplete(clay::Owned(this, [parent, layer] {
                                                 if (parent && layer)
                                                   layer->GetObject().SetParent(&parent->GetObject(), true);

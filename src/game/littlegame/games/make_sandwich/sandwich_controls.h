@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
@@ -75,6 +76,8 @@ class MakeSandwichControl : public clay::Component {
   clay::Ref<SandwichItem> SandwithItem;
   clay::Ref<clay::Transform> FinishedPartsParent;
   float PressStrength = 0.15f;
+  /// The squash's easing, over 0 to 1.
+  clay::AnimationCurve PressCurve{"", "", {{0, 0, 0, 0}, {1, 1, 0, 0}}};
   clay::Ref<clay::Camera> MainCam;
   clay::Ref<MakeSandwich::ShowSandwichItemControl> ShowSandwichItemControl;
   int PlayerCode = 0;
@@ -107,7 +110,7 @@ class MakeSandwichControl : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(MakeSandwichControl, (clay::Component),
-                       (Plate, SandwithItem, FinishedPartsParent, PressStrength, MainCam,
+                       (Plate, SandwithItem, FinishedPartsParent, PressStrength, PressCurve, MainCam,
                         ShowSandwichItemControl, PlayerCode),
                        (), ())
 };
