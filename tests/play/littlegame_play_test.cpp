@@ -28,11 +28,13 @@
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
+#include "game/littlegame/games/bai_pan/food_item_control.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
+#include "game/littlegame/games/make_sandwich/sandwich_controls.h"
 #include "game/littlegame/games/make_sandwich/sandwich_manager.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
@@ -886,5 +888,122 @@ TEST_F(LittleGameGoalPlay, ANewSaveEarnsTheFirstStarFliesToTheGameAndComesBackTo
   ASSERT_TRUE(playUntil([&] { return DayStage() == "营业"; }, 60 * 90)) << "no day opened; in " << scene();
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
+
+// A finger of the test's own: a drag in screen pixels (y down), and a world point as the protocol's pixel.
+class LittlePlayDrag : public LittleGamePlay {
+ protected:
+  void FingerDrag(glm::ivec2 from, glm::ivec2 to) {
+    Run(fmt::format("down 0 {} {}", from.x, from.y));
+    Run("step 1");
+    for (int i = 1; i <= 8; ++i) {
+      glm::ivec2 at = from + (to - from) * i / 8;
+      Run(fmt::format("move 0 {} {}", at.x, at.y));
+      Run("step 1");
+    }
+    Run(fmt::format("up 0 {} {}", to.x, to.y));
+    Run("step 1");
+  }
+  static glm::ivec2 Pixel(const clay::Camera& camera, glm::vec3 world) {
+    glm::vec3 at = camera.WorldToScreenPoint(world);
+    return {int(at.x), int(float(clay::Screen::Height()) - at.y)};
+  }
+};
+
+// Food dragged by a finger onto the plate, in plating and in the sandwich game: a wrong one is refused,
+// the miss flashes and it goes home; the wanted one stays (plating's outline fills, the sandwich's next
+// layer is wanted). The finger is the test's own; nobody else touches.
+class FoodOnThePlate : public LittlePlayDrag {};
+
+TEST_P(FoodOnThePlate, AWrongFoodIsRefusedAndTheWantedOneStays) {
+  using namespace Pantrovia::LittleGame;
+  const Case& c = GetParam();
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(c.game); }, 60 * 150));
+  auto overlays = [] { return clay::Object::FindObjectsOfType<ExtraUIController>(); };
+  auto flashing = [&] {
+    for (auto* o : overlays())
+      if (o->FailEffect && o->FailEffect->ActiveInHierarchy()) return true;
+    return false;
+  };
+  if (c.game == kPlating) {
+    BaiPan::BaiPanMagager* game = nullptr;
+    BaiPan::FoodItemControl* table = nullptr;
+    BaiPan::FoodItem* stranger = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto all = clay::Object::FindObjectsOfType<BaiPan::BaiPanMagager>();
+          game = all.empty() ? nullptr : all.front();
+          table = game ? game->FoodItemContronInstance.Get() : nullptr;
+          if (!game || !game->IsPlaying() || !table || table->Targets().empty()) return false;
+          stranger = nullptr;
+          for (auto& o : table->Options()) {
+            bool wanted = false;
+            for (auto& t : table->Targets()) wanted |= t->Name == o->Name;
+            if (!o->CanDrag()) return false;
+            if (!wanted) stranger = o.Get();
+          }
+          return stranger != nullptr;
+        },
+        60 * 30))
+        << "no plate with a food it does not want";
+    const clay::Camera& camera = *table->FoodCamera;
+    size_t outlines = table->Targets().size();
+    glm::vec3 home = stranger->RestLocalPosition();
+    FingerDrag(Pixel(camera, stranger->GetTransform().Position()),
+               Pixel(camera, table->Targets().front()->GetTransform().Position()));
+    Run("step 2");
+    EXPECT_TRUE(flashing()) << "the miss flashes";
+    Run("step 40");
+    EXPECT_EQ(table->Targets().size(), outlines) << "a wrong food fills no outline";
+    EXPECT_LT(glm::distance(stranger->GetTransform().LocalPosition(), stranger->RestLocalPosition()), 1e-3f);
+    EXPECT_LT(glm::distance(glm::vec2(home), glm::vec2(stranger->RestLocalPosition())), 1e-3f) << "back home";
+    BaiPan::FoodItem* wanted = nullptr;
+    for (auto& o : table->Options())
+      if (o->Name == table->Targets().front()->Name) wanted = o.Get();
+    ASSERT_TRUE(wanted);
+    FingerDrag(Pixel(camera, wanted->GetTransform().Position()),
+               Pixel(camera, table->Targets().front()->GetTransform().Position()));
+    Run("step 30");
+    EXPECT_TRUE(table->Targets().size() < outlines || game->Score() == 1)
+        << "the wanted food fills its outline";
+  } else {
+    MakeSandwich::SandwichManager* game = nullptr;
+    MakeSandwich::MakeSandwichControl* maker = nullptr;
+    MakeSandwich::OptionGridCollider *wrong = nullptr, *right = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          auto all = clay::Object::FindObjectsOfType<MakeSandwich::SandwichManager>();
+          game = all.empty() ? nullptr : all.front();
+          maker = game ? game->MakeSandwichControl.Get() : nullptr;
+          if (!game || !game->IsPlaying() || !maker || !maker->IsReady) return false;
+          wrong = right = nullptr;
+          for (auto& cell : game->IngredientOptionsControl->GridList)
+            if (cell->IsUsing && cell->CanDrag())
+              (cell->Type == maker->CurrentTargetType ? right : wrong) = cell.Get();
+          return wrong && right;
+        },
+        60 * 30))
+        << "no order with a wrong ingredient on offer";
+    const clay::Camera& camera = *game->PropCamera;
+    auto* copy = wrong->CurrentDragIngredient.Get();
+    FingerDrag(Pixel(camera, copy->GetTransform().Position()), Pixel(camera, maker->Plate->Position()));
+    Run("step 2");
+    EXPECT_TRUE(flashing()) << "the miss flashes";
+    Run("step 40");
+    EXPECT_EQ(maker->CurrentTargetIndex(), 0) << "a wrong layer is not placed";
+    EXPECT_LT(glm::distance(copy->GetTransform().Position(), copy->HomePosition()), 1e-3f)
+        << "back in its cell";
+    copy = right->CurrentDragIngredient.Get();
+    FingerDrag(Pixel(camera, copy->GetTransform().Position()), Pixel(camera, maker->Plate->Position()));
+    Run("step 30");
+    EXPECT_EQ(maker->CurrentTargetIndex(), 1) << "the wanted layer is placed";
+  }
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FoodOnThePlate, testing::Values(kCases[21], kCases[29]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
