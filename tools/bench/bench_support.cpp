@@ -29,10 +29,18 @@ double Percentile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-double FirstDrawingMs() {
+void TimeFirstDrawing(benchmark::State& state) {
   auto t0 = std::chrono::steady_clock::now();
-  clay::Graphics::Draw(true);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  clay::GraphicsStats drawn = clay::Graphics::Draw(true);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  state.counters["first_draw_ms"] = ms;
+  state.counters["first_draw_states"] = drawn.statesMet;
+  fmt::print(
+      stderr,
+      "the scene's first drawing {:.1f} ms: {} states met first ({:.1f} ms; the slowest {:.1f} ms, {}), {} "
+      "programs built, {} buffers made, {:.1f} MiB uploaded\n",
+      ms, drawn.statesMet, drawn.statesMetMs, drawn.slowestStateMs, drawn.slowestState, drawn.programsBuilt,
+      drawn.buffersMade, double(drawn.uploadedBytes) / (1024.0 * 1024.0));
 }
 
 std::unique_ptr<Drive::Driver> StartPastTheLessons(benchmark::State& state,

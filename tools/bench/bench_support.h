@@ -19,11 +19,13 @@ std::filesystem::path BakedContent(const std::filesystem::path& probe);
 /// The value at fraction `q` (0..1) of the sorted times; 0 for none.
 double Percentile(std::vector<double> v, double q);
 
-/// Draws the screen once, as a scene's first drawn frame, and returns its wall time in ms. The drawing
-/// cases time it apart (`first_draw_ms`) before their loop: it draws the cached shadow map of the still
-/// casters afresh and first fills the screen's buffers, which a window does once, in the scene's first
-/// frame; timed among the rest it was their longest, and with 60 drawings all of their 99th percentile.
-double FirstDrawingMs();
+/// Draws the screen once, as a scene's first drawn frame, and sets `first_draw_ms` (its wall time) and
+/// `first_draw_states` (the drawing states it met first, for which the graphics library may build code);
+/// what else it did for the first time goes to the error stream. The drawing cases time it apart before
+/// their loop: it draws the cached shadow map of the still casters afresh and first fills the screen's
+/// buffers, which a window does once, in the scene's first frame; timed among the rest it was their
+/// longest, and with 60 drawings all of their 99th percentile.
+void TimeFirstDrawing(benchmark::State& state);
 
 /// A game driven at 1280 x 720 on a fresh data folder named by `tag`, stepped to its title, with the first
 /// start and the restaurant's lessons marked done; null with the benchmark skipped when the content named

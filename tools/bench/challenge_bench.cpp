@@ -29,8 +29,8 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 
 constexpr const char* kStage = "(厨师挑战)厨师挑战2级";
 
-using Pantrovia::Bench::FirstDrawingMs;
 using Pantrovia::Bench::Percentile;
+using Pantrovia::Bench::TimeFirstDrawing;
 
 std::string Stage() {
   auto* m = Pantrovia::Cook::CookChallengeManager::Current();
@@ -102,7 +102,7 @@ void StageDraw(benchmark::State& state) {
   auto driver = OnTheStage(state);
   if (!driver) return;
   driver->Execute("step 480");
-  state.counters["first_draw_ms"] = FirstDrawingMs();
+  TimeFirstDrawing(state);
   std::vector<double> times;
   for (auto _ : state) {
     driver->Step(1);

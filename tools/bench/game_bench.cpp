@@ -272,7 +272,7 @@ void ReportMs(benchmark::State& state, const std::string& what, const std::vecto
 /// the scene's first drawing is timed apart. With PANTROVIA_SHOTS naming a folder, the scene measured is
 /// also saved there as `name`.png.
 void DrawFrames(benchmark::State& state, Game& game, const std::string& name) {
-  state.counters["first_draw_ms"] = Pantrovia::Bench::FirstDrawingMs();
+  Pantrovia::Bench::TimeFirstDrawing(state);
   if (const char* shots = std::getenv("PANTROVIA_SHOTS"))
     game.Run(fmt::format("shot {}/bench_{}.png", shots, name));
   std::vector<double> times, cpu;

@@ -31,8 +31,8 @@ using Seconds = std::chrono::duration<double>;
 using json = nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
-using Pantrovia::Bench::FirstDrawingMs;
 using Pantrovia::Bench::Percentile;
+using Pantrovia::Bench::TimeFirstDrawing;
 
 /// A game the benchmarks play: its member name, its scene and its saved tutorial flag.
 struct Game {
@@ -249,7 +249,7 @@ BENCHMARK_CAPTURE(GameLoad, Hotpot, kHotpot)->UseManualTime()->Unit(benchmark::k
 void TwoPlayerDraw(benchmark::State& state, const Game& game) {
   auto driver = InTheGame(state, game, "two");
   if (!driver) return;
-  state.counters["first_draw_ms"] = FirstDrawingMs();
+  TimeFirstDrawing(state);
   std::vector<double> times;
   for (auto _ : state) {
     driver->Step(1);
