@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 
 #include "driven_scene.h"
+#include "engine/assets/resources.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
@@ -41,9 +43,12 @@
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
+#include "game/littlegame/games/ri_shi_liao_li/ri_shi_liao_li_manager.h"
 #include "game/littlegame/little_game_table.h"
 #include "game/littlegame/result/arcade_result_control.h"
 #include "game/littlegame/result/little_game_result_control.h"
+#include "ui/closed_mesh_check.h"
+#include "ui/meshsplit/legacy_hull.h"
 #include "ui/meshsplit/shatter_tool.h"
 
 namespace {
@@ -86,7 +91,8 @@ struct Case {
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
                          kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜,
                          kKnifeRow = LittleGameType::切萝卜, kPlating = LittleGameType::食物摆盘,
-                         kPopcorn = LittleGameType::爆米花, kSandwich = LittleGameType::做三明治;
+                         kPopcorn = LittleGameType::爆米花, kSandwich = LittleGameType::做三明治,
+                         kChopping = LittleGameType::日式料理;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -254,6 +260,26 @@ const Case kCases[] = {
      true},
     {"sandwich_arcade", kSandwich, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"sandwich_two_players", kSandwich, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"chopping_challenge_won",
+     kChopping,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"chopping_challenge_lost",
+     kChopping,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"chopping_arcade", kChopping, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"chopping_two_players", kChopping, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -271,6 +297,9 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
   else if (game == kSwipeCut)
     for (auto* g : clay::Object::FindObjectsOfType<QieShuCaiManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kChopping)
+    for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::RiShiLiaoLi::RiShiLiaoLiManager>())
+      copies.emplace_back(g->PlayerCode, g->FinishCount());
   else if (game == kPopcorn)
     for (auto* g : clay::Object::FindObjectsOfType<BaoMiHuaManager>())
       copies.emplace_back(g->PlayerCode, g->PopCount());
@@ -323,6 +352,15 @@ class LittleGamePlay : public DrivenScene, public testing::WithParamInterface<Ca
     return done();
   }
   bool AtResult() { return Target("Result/Buttons/Next").has_value(); }
+  /// Pictures (when kept) at the three screen shapes, back at 16:9 afterwards.
+  void ShotsAtThreeShapes(const std::string& picture) {
+    for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+      Run(fmt::format("size {} {}", w, h));
+      Run("step 2");
+      Shot(fmt::format("{}_{}x{}", picture, w, h));
+    }
+    Run("size 1280 720");
+  }
   void Goal() { Run(fmt::format("goal littlegame {} {}", Member(GetParam().game), GetParam().mode)); }
 };
 
@@ -353,7 +391,7 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     int frame = 0;
     ASSERT_TRUE(PlayUntil(
         [&] {
-          if (++frame == 12) Shot("mid");
+          if (++frame == 12) c.game == kChopping ? ShotsAtThreeShapes("mid") : Shot("mid");
           return AtResult();
         },
         60 * 200))
@@ -450,7 +488,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
                          testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
                                          kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
                                          kCases[15], kCases[21], kCases[22], kCases[23], kCases[25],
-                                         kCases[26], kCases[27], kCases[29], kCases[30], kCases[31]),
+                                         kCases[26], kCases[27], kCases[29], kCases[30], kCases[31],
+                                         kCases[33], kCases[34], kCases[35]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
@@ -861,6 +900,146 @@ INSTANTIATE_TEST_SUITE_P(SeventhRank, PopcornIce, testing::Values(kPopcornIce),
                            return std::string(info.param.name);
                          });
 INSTANTIATE_TEST_SUITE_P(FirstRank, PopcornRules, testing::Values(kPopcornRules),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Japanese chopping's rules on a live game at the tenth rank: a cut with no line shown cuts the finger;
+// a cut within 0.1 s after a food's last cut cuts it too, with its sound, and that food is lost: no dish
+// is counted and the next food comes. The pork cutlet, which only the top ranks serve, splits as the
+// topology hull: its cuts take it apart along shared edges into closed pieces that fill the whole.
+class ChoppingRules : public LittleGamePlay {};
+
+TEST_P(ChoppingRules, TheLateCutCutsTheFingerAndTheCutletComesApartIntoClosedPieces) {
+  using namespace Pantrovia::LittleGame::RiShiLiaoLi;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kChopping); }, 60 * 150));
+  RiShiLiaoLiManager* game = nullptr;
+  auto board = [&]() -> ChopControl* {
+    auto all = clay::Object::FindObjectsOfType<RiShiLiaoLiManager>();
+    game = all.empty() ? nullptr : all.front();
+    return game ? game->ChopControl.Get() : nullptr;
+  };
+  auto ready = [&] { return board() && board()->LineReady(); };
+  ASSERT_TRUE(StepUntil(ready, 60 * 20)) << "no food came";
+  // The bake's rules, on the game as baked: it keeps them, and each fault is named with its remedy.
+  EXPECT_EQ(game->CheckContent(), std::nullopt);
+  {
+    auto* cutletPart = &board()->Generator->ChopPieceItemList[4]->Child(0);
+    auto* tool = cutletPart->GetComponent<ShatterTool>();
+    PlateItem& plate = *game->PlateControl->Plate;
+    auto waypoints = plate.WayPoints;
+    auto arcade = game->ArcadeData;
+    struct Fault {
+      const char* what;
+      std::function<void()> make, mend;
+      const char* named;
+    };
+    const Fault faults[] = {
+        {"a race of nine", [&] { game->TotalDishCount = 9; }, [&] { game->TotalDishCount = 10; },
+         "TotalDishCount 10"},
+        {"a fast cutlet", [&] { tool->internalHullType = HullType::FastHull; },
+         [&] { tool->internalHullType = HullType::LegacyHull; }, "LegacyHull"},
+        {"a short path", [&] { plate.WayPoints.resize(12); }, [&] { plate.WayPoints = waypoints; },
+         "at least 13"},
+        {"no arcade", [&] { game->ArcadeData.clear(); }, [&] { game->ArcadeData = arcade; }, "ArcadeData"},
+    };
+    for (const Fault& f : faults) {
+      f.make();
+      auto fault = game->CheckContent();
+      ASSERT_TRUE(fault) << f.what;
+      EXPECT_NE(fault->find(f.named), std::string::npos) << f.what << ": " << *fault;
+      f.mend();
+    }
+    EXPECT_EQ(game->CheckContent(), std::nullopt);
+  }
+  EXPECT_EQ(board()->TypeCount(), 5) << "the tenth rank serves all five foods";
+  EXPECT_EQ(board()->MinCount(), 5);
+  EXPECT_EQ(board()->MaxCount(), 8);
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  auto tap = [&] {
+    Run(fmt::format("down 0 {} {}", w / 2, h * 3 / 4));
+    Run("step 1");
+    Run(fmt::format("up 0 {} {}", w / 2, h * 3 / 4));
+    Run("step 1");
+  };
+  // Every line of the food cut as it shows; the food is through.
+  auto cutThrough = [&] {
+    while (board()->TotalCutsMade() < board()->TargetCutCount()) {
+      if (!StepUntil(ready, 60 * 3)) return false;
+      tap();
+    }
+    return true;
+  };
+
+  ChopFoodItem* lost = board()->CurrentFood();
+  int dishes = game->FinishCount();
+  ASSERT_TRUE(cutThrough());
+  Run("events");
+  tap();  // at once, inside the 0.1 s before the food counts as done
+  EXPECT_TRUE(board()->FingerHurt()) << "the late cut did not cut the finger";
+  bool ouch = false;
+  auto events = Run("events");  // kept: a range over a temporary's member would dangle
+  for (auto& e : events["events"]) {
+    ouch |= e.value("kind", "") == "sound" && e.value("clip", "").find("ctxs08005") != std::string::npos;
+  }
+  EXPECT_TRUE(ouch) << "the finger cut's sound";
+  Run("step 24");
+  Shot("finger");
+  ASSERT_TRUE(StepUntil([&] { return board()->CurrentFood() && board()->CurrentFood() != lost; }, 60 * 3))
+      << "no next food after the finger cut";
+  Run("step 120");
+  EXPECT_EQ(game->FinishCount(), dishes) << "the lost food was counted as a dish";
+
+  // On until a cutlet, cutting only shown lines.
+  bool cutlet = false;
+  for (int food = 0; food < 8 && !cutlet; ++food) {
+    ASSERT_TRUE(StepUntil(ready, 60 * 8)) << "food " << food << " never came";
+    ChopFoodItem* item = board()->CurrentFood();
+    cutlet = item->Type == FoodType::炸猪排;
+    int cuts = board()->TargetCutCount();
+    ASSERT_TRUE(cutThrough());
+    if (!cutlet) continue;
+    ChopPieceItem* piece = item->Piece();
+    ASSERT_TRUE(piece && piece->CurrentCutPart());
+    std::vector<clay::Transform*> parts{piece->CurrentCutPart()};
+    for (auto& p : piece->CutOff()) parts.push_back(p.Get());
+    ASSERT_EQ(int(parts.size()), cuts + 1) << "a piece for each cut and the rest";
+    EXPECT_GE(cuts, 5);
+    float volume = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      auto* tool = parts[i]->GetObject().GetComponent<ShatterTool>();
+      ASSERT_TRUE(tool && tool->Hull());
+      EXPECT_TRUE(dynamic_cast<LegacyHull*>(tool->Hull().get()))
+          << "part " << i << " is not the topology hull's";
+      auto mesh = parts[i]->GetObject().GetComponent<clay::MeshRenderer>()->GetMeshData();
+      ASSERT_TRUE(mesh);
+      EXPECT_EQ(MeshCheck::OpenSides(*mesh), 0) << "part " << i << " of the cutlet has a hole";
+      float v = MeshCheck::Volume(*mesh);
+      EXPECT_GT(v, 0) << "part " << i << " is wound inwards";
+      volume += v;
+    }
+    auto whole = clay::Resources::Load<clay::MeshData>("minigame/日式料理/cutlet");
+    ASSERT_TRUE(whole);
+    EXPECT_NEAR(volume, MeshCheck::Volume(*whole), 1e-3f * MeshCheck::Volume(*whole))
+        << "the pieces fill the whole";
+  }
+  EXPECT_TRUE(cutlet) << "no cutlet in eight foods at the tenth rank";
+  Run("step 20");
+  ShotsAtThreeShapes("cutlet");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kChoppingRules{"chopping_rules",
+                          kChopping,
+                          "challenge",
+                          true,
+                          true,
+                          {L::十阶, 2, 0, Cloth::衣服05, Hat::帽子02},
+                          {L::十阶, 2, 0, Cloth::衣服05, Hat::帽子02},
+                          false,
+                          true};
+INSTANTIATE_TEST_SUITE_P(TenthRank, ChoppingRules, testing::Values(kChoppingRules),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

@@ -300,8 +300,12 @@ TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
   ASSERT_TRUE(StepUntil([&] { return Scene() != kSelect; }, 120)) << "the middle card starts nothing";
   EXPECT_EQ(int(CookGameStartManager::Instance()->CurrentGame), side);
   EXPECT_EQ(PlayerStorageData::LittleGameData()->GameType, LittleGameType(side));
-  // That game is not in this build: the loading screen brings the child back to the map, free.
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20));
+  // A game in this build opens, free; one not in it yet sends the child back from the loading screen to
+  // the map, free too.
+  std::string game = Pantrovia::LittleGame::SceneOfLittleGame(LittleGameType(side));
+  bool ready = Pantrovia::LittleGame::GameSelectScroll::IsGameReady(LittleGameType(side));
+  ASSERT_TRUE(StepUntil([&] { return Scene() == (ready ? game : std::string(kMap)); }, 60 * 20))
+      << "game " << side << (ready ? " never opened" : " did not lead back to the map");
   EXPECT_EQ(PlayerStorageData::CoinCount(), coins);
   EXPECT_EQ(Run("events")["faults"], 0);
 }

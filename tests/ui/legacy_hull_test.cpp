@@ -3,12 +3,15 @@
 #include <glm/gtc/constants.hpp>
 
 #include <map>
-#include <tuple>
 
+#include "ui/closed_mesh_check.h"
 #include "ui/meshsplit/legacy_hull.h"
 #include "ui/meshsplit/uv_mapper.h"
 
 namespace {
+
+using MeshCheck::OpenSides;
+using MeshCheck::Volume;
 
 void Finish(clay::MeshData& m) {
   m.colors.assign(m.positions.size(), glm::u8vec4(214, 150, 70, 255));
@@ -76,35 +79,6 @@ clay::MeshData Rounded() {
   }
   Finish(m);
   return m;
-}
-
-float Volume(const clay::MeshData& m) {
-  float v = 0;
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
-    v += glm::dot(m.positions[m.indices[i]],
-                  glm::cross(m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]]));
-  return v / 6;
-}
-
-/// The sides of the mesh's triangles, its vertices joined by position, that are not met by exactly one
-/// triangle walking them the other way: none for a closed surface wound one way.
-int OpenSides(const clay::MeshData& m) {
-  std::map<std::tuple<float, float, float>, int> id;
-  auto idOf = [&](uint32_t v) {
-    glm::vec3 p = m.positions[v];
-    return id.emplace(std::tuple{p.x, p.y, p.z}, int(id.size())).first->second;
-  };
-  std::map<std::pair<int, int>, int> walked;
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    int c[3] = {idOf(m.indices[i]), idOf(m.indices[i + 1]), idOf(m.indices[i + 2])};
-    for (int k = 0; k < 3; ++k) ++walked[{c[k], c[(k + 1) % 3]}];
-  }
-  int open = 0;
-  for (auto& [side, count] : walked) {
-    auto back = walked.find({side.second, side.first});
-    if (count != 1 || back == walked.end() || back->second != 1) ++open;
-  }
-  return open;
 }
 
 /// Each of the hull's own edges is a side of exactly two of its triangles.

@@ -56,6 +56,8 @@ const Game kPopcorn{"爆米花", "(副本)比赛爆米花",
                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterBaoMiHua};
 const Game kSandwich{"做三明治", "(副本)比赛做三明治",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterSanMingZhi};
+const Game kChopping{"日式料理", "(副本)日式料理",
+                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterRiShiLiaoLi};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -91,13 +93,18 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, con
   return driver;
 }
 
-void GameFrames(benchmark::State& state, const Game& game, const char* goal) {
+/// With `played`, the built-in player plays each frame (its look at the screen counted too): for a game
+/// whose work is the child's touches, such as the cuts of Japanese chopping.
+void GameFrames(benchmark::State& state, const Game& game, const char* goal, bool played = false) {
   auto driver = InTheGame(state, game, goal);
   if (!driver) return;
   std::vector<double> times;
   for (auto _ : state) {
     auto t0 = Steady::now();
-    driver->Step(1);
+    if (played)
+      driver->Execute("play 1");
+    else
+      driver->Step(1);
     double s = Seconds(Steady::now() - t0).count();
     state.SetIterationTime(s);
     times.push_back(s);
@@ -213,6 +220,17 @@ void PopcornMostKernels(benchmark::State& state) {
   state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
 }
 BENCHMARK(PopcornMostKernels)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+// Japanese chopping's frames while the player cuts: the food split at every cut (the cutlet by the
+// topology hull from the ninth rank on), the slices laid on the plates, the belt moving.
+// Fifteen seconds, inside the race of ten dishes.
+BENCHMARK_CAPTURE(GameFrames, ChoppingChallenge, kChopping, "challenge", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(900);
+BENCHMARK_CAPTURE(GameFrames, ChoppingTwoPlayer, kChopping, "two", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(900);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -293,6 +311,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, Popcorn, kPopcorn)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, Sandwich, kSandwich)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Chopping, kChopping)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

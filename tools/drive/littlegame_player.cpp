@@ -31,6 +31,7 @@
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
+#include "game/littlegame/games/ri_shi_liao_li/ri_shi_liao_li_manager.h"
 #include "select_player.h"
 
 namespace Pantrovia::Drive {
@@ -289,6 +290,16 @@ std::optional<Drag> LayerToPlate(LittleGame::MakeSandwich::SandwichManager& game
   return std::nullopt;
 }
 
+/// Where a child would tap now on this Japanese chopping copy's half (below the race bar): when a line
+/// is shown for the next cut, never before (a cut with no line cuts the finger).
+std::optional<glm::ivec2> TapToSlice(LittleGame::RiShiLiaoLi::RiShiLiaoLiManager& game) {
+  auto* board = game.ChopControl.Get();
+  if (!board || !board->LineReady() || !game.GetObject().ActiveInHierarchy()) return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  int at = game.PlayerCode == 1 ? w / 4 : game.PlayerCode == 2 ? 3 * w / 4 : w / 2;
+  return glm::ivec2(at, h * 3 / 4);
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
@@ -345,6 +356,16 @@ class LittleGamePlayer : public PlayerStrategy {
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::BaoMiHua::BaoMiHuaManager>())
       if (auto path = KernelsToSweep(*game, _sweeps)) sweeps.push_back(*path);
     if (!sweeps.empty()) return ++_sweeps, SweepAll(c, sweeps);
+    // Japanese chopping: a tap on each half whose next line is shown, both fingers at once.
+    std::vector<glm::ivec2> slices;
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::RiShiLiaoLi::RiShiLiaoLiManager>())
+      if (auto p = TapToSlice(*game)) slices.push_back(*p);
+    if (!slices.empty()) {
+      for (size_t i = 0; i < slices.size(); ++i) c.Down(int(i), slices[i].x, slices[i].y);
+      c.Step(1);
+      for (size_t i = 0; i < slices.size(); ++i) c.Up(int(i), slices[i].x, slices[i].y);
+      return c.Step(2);
+    }
     std::vector<Drag> drags;
     int finger = 0;
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::QieShuCai::QieShuCaiManager>())

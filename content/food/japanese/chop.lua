@@ -11,7 +11,7 @@ local chop = {}
 function chop.step(t)
   local L, H, W = t.size[1], t.size[2], t.size[3]
   return T.template(T.object { t[1], scale = F.CUT_SCALE,
-    C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT, IngredientsParent = "Food", CutPointsParet = "CutPoints",
+    C["Pantrovia.Cook.ChopControl"] { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT, IngredientsParent = "Food", CutPointsParet = "CutPoints",
                     OperationAreaObj = "Touch", EffectOriObject = t.juice or "food/japanese/juice_shallot", ExtraForce = { 0, 0, .3 } },
     T.object { "Food", at = { t.at or 0, F.ON_BOARD, 0 },
       F.piece(t.piece, t.mesh, { center = { 0, H / 2, 0 }, size = { L, H, W }, rim = t.rim, ring = t.ring, core = t.core }) },

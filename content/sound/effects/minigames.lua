@@ -78,11 +78,11 @@ return {
   CTXS07004 = e.buzz(2),
   CTXS07005 = e.whoosh(5),                               -- knife line: the next row
 
-  CTXS08001 = e.drum({ 76, 76, 77 }, 0.12),              -- sushi chop: begin
-  CTXS08002 = e.whoosh(6, { from = 800, to = 2000 }),    -- sushi chop: the next batch
-  CTXS08003 = e.drop(2),                                 -- sushi chop: food set down
-  CTXS08004 = e.slide(3),                                -- sushi chop: plates move on
-  CTXS08005 = e.chop(8),                                 -- sushi chop: a cut
+  CTXS08001 = e.chop(8),                                 -- Japanese chopping: a cut through the food
+  CTXS08002 = e.whoosh(6, { from = 800, to = 2000 }),    -- Japanese chopping: the hand slides to the next lines
+  CTXS08003 = e.drop(2),                                 -- Japanese chopping: the slices laid on the plate
+  CTXS08004 = e.slide(3),                                -- Japanese chopping: the plates move on
+  CTXS08005 = e.join(e.clank(5, { freq = 500, decay = 0.15 }), e.boing(2, true)), -- Japanese chopping: ouch, the finger
 
   CTXS09001 = e.join(e.drop(4), e.after(0.05, e.chime_up(5, 2))), -- sandwich: the right ingredient
   CTXS09002 = e.service_bell(2),                         -- sandwich: a new order

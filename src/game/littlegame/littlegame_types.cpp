@@ -35,6 +35,7 @@
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_input_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_item_control.h"
 #include "game/littlegame/games/qie_shu_cai/qie_shu_cai_manager.h"
+#include "game/littlegame/games/ri_shi_liao_li/ri_shi_liao_li_manager.h"
 #include "game/littlegame/google_channel_back.h"
 #include "game/littlegame/little_game_base.h"
 #include "game/littlegame/loading/little_game_choose_ui_manager.h"
@@ -157,6 +158,7 @@ void RegisterLittleGameTypes(clay::ModuleInfo& m) {
   BaiPan::RegisterBaiPanTypes(m);
   BaoMiHua::RegisterBaoMiHuaTypes(m);
   MakeSandwich::RegisterSandwichTypes(m);
+  RiShiLiaoLi::RegisterRiShiLiaoLiTypes(m);
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -4,7 +4,7 @@ local C = T.C
 local F = require "food.steps"
 
 return T.template(T.object { "切土豆", scale = F.CUT_SCALE,
-  C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+  C["Pantrovia.Cook.ChopControl"] { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                   EffectOriObject = "food/juice_potato", ExtraForce = { 0, 0, .3 } },
   T.object { "Food", at = { 0, F.ON_BOARD, 0 },

@@ -5,7 +5,7 @@ local C = T.C
 local F = require "food.steps"
 
 return T.template(T.object { "切萝卜", scale = F.CUT_SCALE,
-  C.ChopControl { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
+  C["Pantrovia.Cook.ChopControl"] { Knife = "Knife", KnifeCutHeight = F.KNIFE_CUT,
     IngredientsParent = "Food", CutPointsParet = "CutPoints", OperationAreaObj = "Touch",
                   EffectOriObject = "food/juice_carrot", ExtraForce = { 0, 0, .3 } },
   -- It lies a little right of the board's middle, so its leaves stay on the board clear of the step bar.

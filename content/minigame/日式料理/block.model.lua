@@ -1,0 +1,3 @@
+-- Japanese chopping: the block.
+local kit = require "kit"
+return kit.model { require("minigame.日式料理.parts").block() }
