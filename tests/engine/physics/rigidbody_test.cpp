@@ -49,6 +49,43 @@ TEST_F(RigidbodyTest, CollidersOnChildrenMakeOneCompoundBody) {
   EXPECT_EQ(hit.rigidbody, tray->GetComponent<Rigidbody>());
 }
 
+// A compound's children switch and scale while it moves: the body rests on whichever child is on, at
+// that child's present size.
+TEST_F(RigidbodyTest, ACompoundRestsOnTheChildSwitchedOnAtItsPresentScale) {
+  Floor();
+  Object* corn = Object::Create("Corn");
+  corn->GetTransform().SetPosition({0, 2, 0});
+  Dynamic(corn, 0.2f)->constraints = kFreezeRotation;
+  auto child = [&](const char* name, float radius) {
+    Object* o = Object::Create(name, corn);
+    o->AddComponent<SphereCollider>()->radius = radius;
+    return o;
+  };
+  Object* small = child("Small", 0.1f);
+  Object* big = child("Big", 0.3f);
+  big->GetComponent<Collider>()->SetEnabled(false);
+  Steps(120);
+  EXPECT_NEAR(corn->GetTransform().Position().y, 0.1f, 0.02f) << "on the small child";
+  small->GetComponent<Collider>()->SetEnabled(false);
+  big->GetComponent<Collider>()->SetEnabled(true);
+  Steps(120);
+  EXPECT_NEAR(corn->GetTransform().Position().y, 0.3f, 0.02f) << "pushed up onto the big child";
+  big->GetTransform().SetLocalScale(glm::vec3(2));
+  Steps(120);
+  EXPECT_NEAR(corn->GetTransform().Position().y, 0.6f, 0.03f) << "the big child at twice its size";
+}
+
+TEST_F(RigidbodyTest, ATurnIsCappedAtTheMostAngularVelocity) {
+  Physics::SetGravity({0, 0, 0});
+  auto* free = Dynamic(Ball("Free", {0, 0, 0}));
+  auto* capped = Dynamic(Ball("Capped", {3, 0, 0}));
+  capped->maxAngularVelocity = 0.4f;
+  for (auto* rb : {free, capped}) rb->SetAngularVelocity({0, 0, 10});
+  Steps(2);
+  EXPECT_GT(glm::length(free->AngularVelocity()), 9.f) << "0 leaves the turn unlimited";
+  EXPECT_NEAR(glm::length(capped->AngularVelocity()), 0.4f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesHoldUntilSwitchedOff) {
   Floor();
   Object* pan = Box("Pan", {0, 2, 0});
