@@ -165,8 +165,11 @@ local canvas = T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = 
     W.image("Badge", art .. "vs", centre, { 0, 0 }, { 300, 220 }, { active = false }),
   }, { fill = true, active = false, components = { C.ShowVSControl { PlayerCam = "Filming/VSChef", AICamera = "Filming/VSAI",
         PlayerImgTrans = UI .. "VS/Player", AIImgTrans = UI .. "VS/AI", VSEffect = UI .. "VS/Badge" } } }),
-  -- The comparison of a finished dish: the dish above, both cooks below with a check for each finished.
+  -- The comparison of a finished dish: the dish above, both cooks below with a check for each finished,
+  -- over the kitchen dimmed (and the clock with its window on the opponent), so the cooks' cards read as
+  -- a screen of their own rather than lying on the pot.
   W.group("Done", {
+    W.full("Dim", nil, { color = { .16, .08, .12, .6 } }),
     W.image("DishBack", theme .. "panel", centre, { 0, 250 }, { 220, 200 }, { type = "Sliced" }),
     W.image("Dish", nil, centre, { 0, 250 }, { 180, 180 }, { preserveAspect = true }),
     live("Player", { -300, -40 }, { 400, 400 }, "frame_player", { .74, .87, 1, 1 }),

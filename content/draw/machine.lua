@@ -62,9 +62,11 @@ local function outEggs()
 end
 
 --- The module's objects: `root` is its name, `components` its root's components, `extra` more widgets
---- on its canvas (the lottery scene's buttons).
-function M.tree(root, components, extra)
+--- on its canvas (the lottery scene's buttons), `stage` where its machine stands ({ y, scale }: canvas
+--- units below the middle and a metre's canvas units; the middle of the screen at 290 by default).
+function M.tree(root, components, extra, stage)
   local p = M.paths
+  local stageY, scale = stage and stage.y or -30, stage and stage.scale or stageScale
   return T.object { root, components,
     T.object { "Canvas", C.RectTransform {}, C.Canvas { sortingOrder = 80 },
       W.full("UIMask", nil, { color = { 0, 0, 0, 0 }, touch = true, active = false }),
@@ -87,7 +89,7 @@ function M.tree(root, components, extra)
           fx.smoke { name = "Empty", scale = 1.2, rate = 0, bursts = { { time = 0, count = 10 } }, loop = false, duration = .6,
                      play = false, active = false },
         }, { pos = { .05, -.32 }, at = { .05, -.32, -2 }, scale = 2.2 }),
-      }, { scale = stageScale, pos = { 0, -30 }, at = { 0, -30, -400 } }),
+      }, { scale = scale, pos = { 0, stageY }, at = { 0, stageY, -400 } }),
       W.group("PrizeShow", {
         W.full("Mask", nil, { color = { .1, .06, .2, .45 }, active = false }),
         W.group("PrizeStage", { W.group("PrizeParent", {}) }, { scale = 120, at = { 0, 0, -2500 } }),

@@ -17,6 +17,9 @@ return ui.atlas {
   -- The arcade's clock bar, standing: a rounded track and the white pill that shrinks down it (tinted).
   ui.pill { name = "time_track", vertical = true, color = 0xe9d9bd, height = 40, light = 0.1, dark = 0.08 },
   ui.pill { name = "time_bar", vertical = true, color = "white", height = 28, margin = 2, rim = 0, shadow = false, lip = 3 },
+  -- The line between the two players' results: a slim standing pill.
+  ui.pill { name = "divider", vertical = true, color = 0xfff1dc, height = 14, margin = 1, rim = 3, shadow = false, lip = 2,
+            rimColour = 0xe3c9a4 },
   ui.ring { name = "head_ring", color = "white", size = 120, width = 10 },
   art.symbol_button { name = "button_go", color = "green", symbol = "tick", size = 200 },
   art.symbol_button { name = "button_finish", color = "coral", symbol = "flag", size = 200 },

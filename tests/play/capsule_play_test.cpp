@@ -6,19 +6,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include <unistd.h>
 
 #include "driven_scene.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/cook_draw_manager.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/result/little_game_result_level_control.h"
 #include "game/progression/collect_draw_piece_control.h"
 #include "game/progression/draw/draw_manager.h"
 #include "game/progression/draw/draw_simulator.h"
@@ -90,6 +95,27 @@ TEST_F(CapsulePlay, AWonChallengeEndsInOneCapsuleWhosePrizeIsCreditedOnce) {
     Run(fmt::format("size {} {}", w, h));
     Run("step 2");
     Shot(fmt::format("machine_{}x{}", w, h));
+    // The machine stands below the rank and its stars, which stay in sight while the capsule is drawn.
+    auto* level = clay::Object::FindObjectOfType<Pantrovia::LittleGame::LittleGameResultLevelControl>();
+    ASSERT_TRUE(level);
+    clay::Object* shown = nullptr;
+    for (auto& panel : {level->NormalLevelPanelObj, level->TopLevelPanelObj})
+      if (panel && panel->ActiveInHierarchy()) shown = panel.Get();
+    ASSERT_TRUE(shown) << "no rank shown over the result";
+    auto* rank = dynamic_cast<clay::RectTransform*>(&shown->GetTransform());
+    clay::Canvas* canvas = clay::Canvas::Of(*shown);
+    ASSERT_TRUE(rank && canvas);
+    float rankBottom = 1e9f;
+    for (glm::vec3 c : rank->WorldCorners()) rankBottom = std::min(rankBottom, canvas->WorldToScreen(c).y);
+    clay::Object* machine = lottery->GetObject().FindChild("Canvas/Stage/Machine");
+    ASSERT_TRUE(machine);
+    clay::Canvas* stage = clay::Canvas::Of(*machine);
+    float machineTop = -1e9f;
+    for (auto* r : machine->GetComponentsInChildren<clay::MeshRenderer>())
+      if (auto mesh = r->GetMeshData())
+        for (const glm::vec3& v : mesh->positions)
+          machineTop = std::max(machineTop, stage->WorldToScreen(r->GetTransform().TransformPoint(v)).y);
+    EXPECT_LT(machineTop, rankBottom) << "the capsule machine stands over the rank's stars";
   }
   ASSERT_TRUE(TapCapsule()) << "no capsule to tap";
   Run("step 110");

@@ -38,7 +38,7 @@ local function result()
     W.image("Board", theme .. "panel", { .5, .5 }, { 0, 250 }, { 300, 140 }, { type = "Sliced", rot = { 0, 0, 25 }, children = {
       W.image("Vs", D.loading .. "vs", { .5, .5 }, { 0, 0 }, { 120, 120 }),
     } }),
-    W.image("Line", ui .. "block", { .5, .5 }, { 0, -60 }, { 16, 520 }, { active = false }),
+    W.image("Line", ui .. "divider", { .5, .5 }, { 0, -60 }, { 16, 520 }, { type = "Sliced", active = false }),
     side("One", -320, { .4, .9, .4, .8 }),
     side("Two", 320, { .4, .6, 1, .8 }),
     D.stand("PlayerPoint", { -320, -200, -200 }),

@@ -6,4 +6,6 @@ local C = T.C
 local common = M.common()
 common[#common + 1] = C.CookDrawManager { EggMachine = "", ShowControl = M.paths.show_control, DrawControllerIns = "",
                                           UIMask = M.paths.uiMask }
-return T.template(M.tree("[抽奖模块]", common))
+-- In a result the machine stands smaller and lower, below the rank strip across the middle's top, so the
+-- star just won stays in sight while the capsule is drawn.
+return T.template(M.tree("[抽奖模块]", common, nil, { y = -141, scale = 240 }))
