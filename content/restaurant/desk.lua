@@ -6,7 +6,7 @@ local T = require "kit.template"
 local C = T.C
 
 local R = .74      -- chair distance from the table's middle
-local TOP = .47    -- the table top, where dishes stand
+local TOP = .47    -- the table top, where dishes stand, unless the set gives its own (`top`)
 local SPREAD = math.rad(52)  -- how far round from straight behind the table the back seats stand
 local s, c = math.sin(SPREAD), math.cos(SPREAD)
 local seats = {
@@ -14,6 +14,7 @@ local seats = {
 }
 
 return function(t)
+  local TOP = t.top or TOP
   local chairs, customer, food, drink, coin = {}, {}, {}, {}, {}
   local anchors = {}
   for i, d in ipairs(seats) do

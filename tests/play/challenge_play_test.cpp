@@ -205,8 +205,8 @@ TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
         CatchEveryCoin();
       }
   }
-  // The rain, its sweep and the count into the coin bar, then the restaurant (the inn's room is not built
-  // yet: its loading screen lands on the map).
+  // The rain, its sweep and the count into the coin bar, then the restaurant (the inn's package is not on
+  // this device: its loading screen lands on the map).
   ASSERT_TRUE(StepUntil([&] { return Scene() == (c.japanese ? kMap : kInterior); }, 60 * 90))
       << "never back in the restaurant";
   auto record = Record();

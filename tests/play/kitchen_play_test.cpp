@@ -847,8 +847,8 @@ INSTANTIATE_TEST_SUITE_P(Western, DishPlay,
                                            "培根土豆浓汤", "土豆饼配鸡腿", "肉酱焗意面", "红酒炖牛肉"),
                          [](const auto& info) { return std::to_string(info.index); });
 
-// The inn's menu, one row a dish: with the inn's package downloaded from the game's own server, the kitchen
-// cooks as the inn's and each dish is cooked by touches alone to a score of 10, its own finished dish on
+// The inn's menu, one row a dish: with the inn's package downloaded from the game's own server, the inn's
+// own kitchen cooks each dish is cooked by touches alone to a score of 10, its own finished dish on
 // the pass.
 class InnDishPlay : public KitchenPlay, public ::testing::WithParamInterface<const char*> {};
 
@@ -861,15 +861,15 @@ TEST_P(InnDishPlay, IsCookedByTouchesAloneToAScoreOfTen) {
   for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
     Run("step 10");
   ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
-  clay::SceneManager::LoadScene("Kitchen");
+  clay::SceneManager::LoadScene("InnKitchen");
   Run("step 1");
   auto* tryOut = TryOut();
   ASSERT_TRUE(tryOut);
   tryOut->OpenOrderAtOnce = false;
-  ASSERT_EQ(Run("step 30")["scene"], "Kitchen");
+  ASSERT_EQ(Run("step 30")["scene"], "InnKitchen");
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
   ASSERT_TRUE(kitchen);
-  kitchen->RestaurantType = Pantrovia::RestaurantType::日式;
+  ASSERT_EQ(kitchen->RestaurantType, Pantrovia::RestaurantType::日式) << "the inn's own kitchen";
   kitchen->InitDrinkerCooker(Pantrovia::RestaurantType::日式, nullptr);
   Run("step 10");
   Order({name});

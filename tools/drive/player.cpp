@@ -179,8 +179,9 @@ struct PlayerState {
 PlayerState& S() {
   static PlayerState s = [] {
     PlayerState state;
-    // The interior before the map's name, which holds "欢迎场景" too.
-    state.strategies.emplace_back("餐厅内景", MakeRestaurantPlayer);
+    // Either restaurant's interior ("西式餐厅内景", "日式场景内景"), before the map's name, which holds
+    // "欢迎场景" too.
+    state.strategies.emplace_back("内景", MakeRestaurantPlayer);
     state.strategies.emplace_back("Pantrovia欢迎场景", [] { return std::make_unique<MapPlayer>(); });
     state.strategies.emplace_back("欢迎场景", [] { return std::make_unique<WelcomePlayer>(); });
     state.strategies.emplace_back("Loading", [] { return std::make_unique<Watch>(); });

@@ -8,10 +8,12 @@ local look = {}
 local SCALE = cast.height / 1.26
 local skin, hair, dark = "skinDark", 0x3d2a2a, 0x39405e
 
+-- A waiter's part on the cast's skeleton, at the room's quality (the inn's waiter is made of it too).
 local function model(parts)
   return kit.model { kit.place({ s = SCALE }, parts), skeleton = cast.skeleton(), ao = { radius = .2 * SCALE },
                      quality = cast.roomQuality, far = cast.far }
 end
+look.model = model
 
 function look.head()
   local head = cast.kidHead()

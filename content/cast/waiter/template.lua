@@ -24,7 +24,10 @@ local layouts = {
 }
 local order = { "One", "Two", "Three", "Four" }
 
-function templates.waiter(name, controller, animator)
+-- `t` may give the restaurant type (`type`, "西式" when absent) and the head's and the first costume's
+-- meshes (`head`, `costume`).
+function templates.waiter(name, controller, animator, t)
+  t = t or {}
   local tray = "Model/root/body/Tray/Slots/"
   local slots, refs = {}, {}
   for _, n in ipairs(order) do
@@ -51,7 +54,7 @@ function templates.waiter(name, controller, animator)
     },
   }
   local control = {
-    resType = "西式", CurrentAnimator = "", PlateAnimator = "Model/root/body/Tray", BookAnimator = "Model/root/body/Book",
+    resType = t.type or "西式", CurrentAnimator = "", PlateAnimator = "Model/root/body/Tray", BookAnimator = "Model/root/body/Book",
     NewBody = "Model", ChangeEffect = "ChangeEffect",
     -- By a table he turns to the dining room's camera (which looks in from the front right) as much as
     -- to the table, so he is seen from the front as he writes and serves.
@@ -63,19 +66,19 @@ function templates.waiter(name, controller, animator)
     C[animator] { CharacterAnimator = "Model" },
     T.object { "Model",
       C.Animator { controller = controller },
-      C.SkinnedMeshRenderer { mesh = "cast/waiter/costume0", bones = bonePaths },
+      C.SkinnedMeshRenderer { mesh = t.costume or "cast/waiter/costume0", bones = bonePaths },
       bones,
-      T.object { "Head", C.SkinnedMeshRenderer { mesh = "cast/waiter/head", bones = bonePaths } },
+      T.object { "Head", C.SkinnedMeshRenderer { mesh = t.head or "cast/waiter/head", bones = bonePaths } },
     },
     fx.sparkles { name = "ChangeEffect", at = { 0, .6, 0 }, active = false, rate = 40, radius = .5 },
   }
 end
 
--- The costume of star level `i` (0 to 5).
-function templates.costume(name, i)
+-- The costume of star level `i` (0 to 5); its meshes are `prefix` .. i ("cast/waiter/costume" when absent).
+function templates.costume(name, i, prefix)
   return T.object { name,
     C.WaiterCloth { ClothRoot = "Root", ClothRenderer = { "Root/Outfit" } },
-    T.object { "Root", T.object { "Outfit", C.SkinnedMeshRenderer { mesh = "cast/waiter/costume" .. i } } },
+    T.object { "Root", T.object { "Outfit", C.SkinnedMeshRenderer { mesh = (prefix or "cast/waiter/costume") .. i } } },
   }
 end
 

@@ -3,7 +3,9 @@
 // roots when the scene describes its floor, so the scene's agents find their mesh as they wake.
 #include <boost/describe.hpp>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -15,6 +17,11 @@ class NavMeshData : public Component {
   std::string navMesh;
 
   void Awake() override;
+
+  /// The baked mesh of the scene of that name, for a scene that does not come from the built-in files (a
+  /// content package's): its mesh is taken from these bytes instead of the built-in file. Empty bytes
+  /// forget it.
+  static void Supply(const std::string& sceneName, std::vector<uint8_t> bytes);
 };
 BOOST_DESCRIBE_STRUCT(NavMeshData, (Component), (navMesh))
 

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
 #include "engine/base/log.h"
+#include "engine/nav/nav_mesh_data.h"
 #include "framework/content/asset_bundle_manager.h"
 #include "framework/content/bundle_file.h"
 #include "framework/content/common.h"
@@ -192,6 +193,11 @@ bool AssetBundleManager::RegisterBundleScene(const std::string& sceneName, const
           scene->ScenePath, bundle->Name(), registered, sceneName);
     return false;
   }
+  // A scene with a floor has its nav mesh beside it in the bundle.
+  std::string nav = scene->ScenePath;
+  if (nav.ends_with(".scene")) nav.replace(nav.size() - 6, 6, ".nav");
+  bool hasNav = nav != scene->ScenePath && bundle->Contains(nav);
+  clay::NavMeshData::Supply(sceneName, hasNav ? bundle->Read(nav) : std::vector<uint8_t>{});
   return true;
 }
 

@@ -1,0 +1,1 @@
+return require("cast.waiter.inn_look").costume(1)

@@ -1,0 +1,3 @@
+-- The inn's counter (see inn/parts.lua).
+local kit, P = require "kit", require "inn.parts"
+return kit.model(P.counter())

@@ -1,0 +1,2 @@
+-- The garden through the inn's window at dusk.
+return { textures = { _MainTex = "inn/window/evening" } }

@@ -1,0 +1,177 @@
+// The inn played as a child plays it, by touches alone: from a save with the inn built and its package not
+// yet on the device, a tap on the inn on the map downloads the package from the game's own server, and
+// once it has come the inn's own room opens with no further tap; the player opens its day, serves and
+// cooks in the inn's kitchen, cleans and settles it, and plays the next day. The room the day runs in is
+// the inn's: its six low tables, its kitchen's six stations with the sake pot at the drink station, its
+// camera poses, its noren that the guests lift. Pictures of its screens (PANTROVIA_SHOTS, at the shape
+// PANTROVIA_PLAY_SIZE gives).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driven_scene.h"
+#include "driver.h"
+#include "engine/graphics/renderers.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/cook/kitchen/cook_area_controller.h"
+#include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
+#include "game/decorate/decorate_pos_control.h"
+#include "game/foundation/data/building_state.h"
+#include "game/foundation/data/guid_data.h"
+#include "game/foundation/position/object_position.h"
+#include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
+#include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/scene/scene_door_control.h"
+
+using nlohmann::json;
+using Pantrovia::Data::StorageData::PlayerStorageData;
+
+namespace {
+
+constexpr const char* kInn = "日式场景内景";
+constexpr const char* kMap = "Pantrovia欢迎场景";
+
+class InnRoomPlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start(kRestaurant, "inn-room");
+    if (HasFatalFailure()) return;
+    WaitForTitle();
+    // A player past the Western lessons with its first star, who has built the inn on the map.
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetMaterialGuidData(
+        std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+    auto inn = PlayerStorageData::JapaneseRestaurantData();
+    inn->BuildingState = Pantrovia::BuildingState::已解锁;
+    PlayerStorageData::SetJapaneseRestaurantData(inn);
+  }
+  static Pantrovia::RestaurantManager* Day() { return Pantrovia::RestaurantManager::Instance(); }
+  static bool PackageHere() {
+    auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+    return downloader && downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅);
+  }
+  /// Lets the player play until `done` holds, at most `frames` frames; keeps the scenes it passed, the taps
+  /// it made (the touches' downs) and the faults and missing things it met.
+  bool PlayUntil(const std::function<bool()>& done, int frames) {
+    int64_t start = Run("step 0")["frame"];
+    while (!done()) {
+      json a = Run("play 120");
+      scenes.insert(a["scene"].get<std::string>());
+      json events = Run("events")["events"];
+      for (auto& e : events) {
+        if (e["kind"] == "fault") faults.push_back(e.dump());
+        if (e["kind"] == "missing") missing.insert(e["path"].get<std::string>());
+        if (e["kind"] == "log" && e["level"] == "warning" &&
+            e["text"].get<std::string>().starts_with("player:"))
+          complaints.push_back(e["text"]);
+        if (e["kind"] == "sound") sounds.insert(e["clip"].get<std::string>());
+        if (e["kind"] == "log" && e["level"] == "error") errors.push_back(e["text"]);
+      }
+      if (Day() && Day()->Stage() == "结算" && !settling) ++settlements;
+      settling = Day() && Day()->Stage() == "结算";
+      if (a["frame"].get<int64_t>() - start > frames) return done();
+    }
+    return true;
+  }
+  std::set<std::string> scenes, missing, sounds;
+  std::vector<std::string> faults, complaints, errors;
+  int settlements = 0;
+  bool settling = false;
+};
+
+// From the map, by touches alone: the package comes whole and the inn's own room opens by itself; the
+// player then plays the inn's first two days there, and the inn's record counts them.
+TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInItsOwnRoom) {
+  ASSERT_FALSE(PackageHere()) << "a new device has no inn package";
+  const int dinerDays = PlayerStorageData::WesternRestaurantData()->DayCount;
+  LoadScene(kMap);
+  Run("goal restaurant 日式");
+  ASSERT_TRUE(PlayUntil([] { return Day() && Day()->Stage() == "菜单"; }, 60 * 60 * 4))
+      << "the inn's day never reached its menu; scenes " << json(scenes).dump() << ", the player said "
+      << json(complaints).dump();
+  EXPECT_TRUE(PackageHere()) << "the package came";
+  EXPECT_EQ(Run("step 0")["scene"], kInn);
+  EXPECT_EQ(Day()->RestaurantType, Pantrovia::RestaurantType::日式);
+  const int firstDay = PlayerStorageData::JapaneseRestaurantData()->DayCount;
+  Shot("menu");
+
+  // The room the day runs in is the inn's own.
+  auto* kitchen = Pantrovia::Cook::CookManager::Current();
+  ASSERT_TRUE(kitchen);
+  EXPECT_EQ(kitchen->RestaurantType, Pantrovia::RestaurantType::日式);
+  auto* area = clay::Object::FindObjectOfType<Pantrovia::Cook::CookAreaController>();
+  ASSERT_TRUE(area);
+  std::vector<std::string> stations;
+  for (auto& place : area->CookPlaceList) stations.push_back(place ? place->GetObject().Name() : "-");
+  EXPECT_EQ(stations, (std::vector<std::string>{"Drink", "Board", "Pot", "IronPlate", "Fryer", "Oven"}));
+  auto* drink = area->CookPlaceList.front().Get();
+  ASSERT_TRUE(drink && drink->CameraPoint);
+  auto* drinkPoses = drink->CameraPoint->GetObject().GetComponent<Pantrovia::ObjectPosition>();
+  ASSERT_TRUE(drinkPoses && drinkPoses->HasDesc("清酒壶")) << "the drink station's point knows the sake pot";
+  auto* rig = Pantrovia::RestaurantCameraControl::Instance();
+  ASSERT_TRUE(rig);
+  auto* poses = rig->GetObject().GetComponent<Pantrovia::ObjectPosition>();
+  ASSERT_TRUE(poses);
+  std::vector<std::string> wanted = {"开场镜头", "送客镜头",     "装饰品相机",   "普通装饰相机",
+                                     "点菜相机", "结算",         "客人展示区域", "点餐完成说话",
+                                     "上菜",     "客人着火镜头", "点餐转身离开", "开始做菜",
+                                     "着火结束", "厨师灭火",     "清洁工进门"};
+  for (int i = 1; i <= 6; ++i) wanted.push_back(fmt::format("座位{}", i));
+  for (int i = 2; i <= 6; ++i) {
+    wanted.push_back(fmt::format("座位{}升星", i));
+    wanted.push_back(fmt::format("座位{}升星近", i));
+  }
+  for (auto& pose : wanted) EXPECT_TRUE(poses->HasDesc(pose)) << "the room's camera has the pose " << pose;
+  auto* slots = Day()->DecoratePosControl.Get();
+  ASSERT_TRUE(slots && slots->SitPosALL && slots->DecorationPosALL);
+  EXPECT_EQ(slots->SitPosALL->GetObject().ChildCount(), 6u) << "six seats";
+  EXPECT_EQ(slots->DecorationPosALL->GetObject().ChildCount(), 40u) << "the inn's 40 ornament slots";
+  ASSERT_TRUE(Day()->Window);
+  EXPECT_GE(Day()->Window->MaterialCount(), 5) << "a window of five materials";
+  EXPECT_TRUE(clay::Object::FindObjectOfType<Pantrovia::SceneDoorCurtainControl>()) << "a noren at the door";
+  EXPECT_FALSE(clay::Object::FindObjectOfType<Pantrovia::SceneDoorControl>()) << "and no swinging door";
+
+  ASSERT_TRUE(PlayUntil([] { return Day() && Day()->Stage() == "营业"; }, 60 * 60)) << Day()->Stage();
+  Run("step 400");
+  Shot("service");
+  auto* sake = drink->Cooker.Get();
+  ASSERT_TRUE(sake) << "the drink station holds the inn's drink";
+  EXPECT_NE(sake->GetObject().Name().find("清酒壶"), std::string::npos);
+  EXPECT_NEAR(drink->CameraPoint->LocalPosition().y, drinkPoses->GetLocalPosition("清酒壶").y, 1e-4)
+      << "its camera point stands where the sake pot is seen from";
+
+  // The first two days, to the third's menu, each settled and seen off on the inn's street.
+  auto dayThree = [&] {
+    auto record = PlayerStorageData::JapaneseRestaurantData();
+    return record && record->DayCount >= firstDay + 2 && Day() && Day()->Stage() == "菜单";
+  };
+  ASSERT_TRUE(PlayUntil(dayThree, 60 * 60 * 40))
+      << "stage " << (Day() ? Day()->Stage() : "no day") << " in " << Run("step 0")["scene"] << ", scenes "
+      << json(scenes).dump() << ", the player said " << json(complaints).dump() << ", errors "
+      << json(errors).dump();
+  Shot("day3");
+  EXPECT_EQ(PlayerStorageData::JapaneseRestaurantData()->DayCount, firstDay + 2) << "two days were played";
+  EXPECT_GE(settlements, 2) << "each day was settled";
+  EXPECT_TRUE(sounds.count("ctxs13023")) << "the guests lifted the noren on their way in";
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_TRUE(complaints.empty()) << "the hands could not do everything: " << json(complaints).dump();
+  EXPECT_TRUE(missing.empty()) << "missing on the way: " << json(missing).dump();
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->DayCount, dinerDays)
+      << "the diner's days stay its own";
+}
+
+}  // namespace
