@@ -24,6 +24,8 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/economy/coin_generator.h"
 #include "game/restaurant/ui/restaurant_common_ui_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
@@ -40,6 +42,7 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 constexpr const char* kChallenge = "(厨师挑战)厨师挑战2级";
 constexpr const char* kMap = "Pantrovia欢迎场景";
 constexpr const char* kInterior = "西式餐厅内景";
+constexpr const char* kInn = "日式场景内景";
 
 enum class Cooking { Well, Badly };
 enum class Coins { None, All };
@@ -105,6 +108,14 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
     _unlockedBefore = int(food.UnlockFoodLists.size());
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 1800)) << "no map";
+    // The inn's room comes with its package, which the game fetches by itself on wifi.
+    if (c.japanese) {
+      auto packageHere = [] {
+        auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+        return downloader && downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅);
+      };
+      ASSERT_TRUE(StepUntil(packageHere, 60 * 60)) << "the inn's package came";
+    }
   }
   std::string Scene() { return Run("step 0")["scene"]; }
   /// The record of the case's restaurant.
@@ -205,10 +216,9 @@ TEST_P(ChallengePlay, PlayedByTouchesItSavesWhatTheRulesSay) {
         CatchEveryCoin();
       }
   }
-  // The rain, its sweep and the count into the coin bar, then the restaurant (the inn's package is not on
-  // this device: its loading screen lands on the map).
-  ASSERT_TRUE(StepUntil([&] { return Scene() == (c.japanese ? kMap : kInterior); }, 60 * 90))
-      << "never back in the restaurant";
+  // The rain, its sweep and the count into the coin bar, then the restaurant the challenge came from.
+  ASSERT_TRUE(StepUntil([&] { return Scene() == (c.japanese ? kInn : kInterior); }, 60 * 90))
+      << "never back in the restaurant: " << Scene();
   auto record = Record();
   EXPECT_EQ(record->IsWinChallenge, c.wins);
   EXPECT_EQ(record->ContinueWinChallengeCount, c.wonInRow);

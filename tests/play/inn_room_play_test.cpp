@@ -154,6 +154,11 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   EXPECT_NEAR(drink->CameraPoint->LocalPosition().y, drinkPoses->GetLocalPosition("清酒壶").y, 1e-4)
       << "its camera point stands where the sake pot is seen from";
 
+  // The first order is cooked at the inn's own stations.
+  ASSERT_TRUE(PlayUntil([&] { return !kitchen->StepInfos().empty(); }, 60 * 60 * 4)) << Day()->Stage();
+  Run("step 90");
+  Shot("kitchen");
+
   // The first two days, to the third's menu, each settled and seen off on the inn's street.
   auto dayThree = [&] {
     auto record = PlayerStorageData::JapaneseRestaurantData();

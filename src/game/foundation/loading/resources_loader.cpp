@@ -341,6 +341,16 @@ ResourcesLoader::TexturePtr ResourcesLoader::LoadHeadPicture(const std::string& 
 
 // ---- scenes ----
 
+bool ResourcesLoader::IsPackageScene(const std::string& sceneName) {
+  auto* bundles = Tovaro::Orn::AssetBundleManager::Ins();
+  if (!bundles || !bundles->ResourcesManifest()) return false;
+  const auto& manifest = *bundles->ResourcesManifest();
+  std::string bundle = manifest.GetAssetBundleNameBySceneLevelName(sceneName);
+  if (bundle.empty()) return false;
+  const auto* record = manifest.Find(bundle);
+  return record && !record->IsNative;
+}
+
 std::shared_ptr<clay::AsyncOperation> ResourcesLoader::LoadAssetbundleScene(const std::string& sceneName) {
   auto* bundles = Tovaro::Orn::AssetBundleManager::Ins();
   if (!bundles) return nullptr;

@@ -182,6 +182,9 @@ class ResourcesLoader {
   // ---- scenes ----
   /// A package scene loading in single mode, or null when its package is not there.
   static std::shared_ptr<clay::AsyncOperation> LoadAssetbundleScene(const std::string& sceneName);
+  /// Whether a downloadable package holds the scene: it comes only with its package, never from a copy
+  /// that lies loose among the built-in files.
+  static bool IsPackageScene(const std::string& sceneName);
 
  private:
   template <typename E>

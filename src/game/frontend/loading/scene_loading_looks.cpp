@@ -111,8 +111,10 @@ std::shared_ptr<clay::AsyncOperation> SceneLoadingManager::StartTargetLoad() {
   const std::string& target = NextScene();
   if (LoadingType() == SceneLoadingType::Assetbundle)
     if (auto load = ResourcesLoader::LoadAssetbundleScene(target)) return load;
-  // A scene that no package holds may still be registered by name (a scene baked loose).
-  if (clay::SceneManager::CanLoad(target)) return clay::SceneManager::LoadSceneAsync(target);
+  // A scene that no package holds may still be registered by name (a scene baked loose); one that a
+  // package holds comes with its package or not at all.
+  if (!ResourcesLoader::IsPackageScene(target) && clay::SceneManager::CanLoad(target))
+    return clay::SceneManager::LoadSceneAsync(target);
   // Waiting for a scene that cannot come would hold the loading screen for ever.
   std::string map = ProjectSceneNames::Pantrovia欢迎场景;
   if (target == map) {
