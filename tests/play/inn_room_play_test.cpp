@@ -1,10 +1,10 @@
 // The inn played as a child plays it, by touches alone: from a save with the inn built and its package not
 // yet on the device, a tap on the inn on the map downloads the package from the game's own server, and
-// once it has come the inn's own room opens with no further tap; the player opens its day, serves and
-// cooks in the inn's kitchen, cleans and settles it, and plays the next day. The room the day runs in is
-// the inn's: its six low tables, its kitchen's six stations with the sake pot at the drink station, its
-// camera poses, its noren that the guests lift. Pictures of its screens (PANTROVIA_SHOTS, at the shape
-// PANTROVIA_PLAY_SIZE gives).
+// once it has come the inn's own room opens with no further tap; the player opens its day, has the
+// waitress take its guests' orders and serves them, cleans and settles it, and plays the next day. The room
+// the day runs in is the inn's: its six low tables, its kitchen's six stations with the sake pot at the drink
+// station, its camera poses, its noren that the guests lift. Pictures of its screens (PANTROVIA_SHOTS, at the
+// shape PANTROVIA_PLAY_SIZE gives).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +35,7 @@
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/scene/scene_door_control.h"
+#include "game/restaurant/waiter/order_waiter_control.h"
 
 using nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -64,12 +65,12 @@ class InnRoomPlay : public DrivenScene {
     auto* downloader = Pantrovia::YumbriaDownloader::Instance();
     return downloader && downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅);
   }
-  /// Lets the player play until `done` holds, at most `frames` frames; keeps the scenes it passed, the taps
-  /// it made (the touches' downs) and the faults and missing things it met.
-  bool PlayUntil(const std::function<bool()>& done, int frames) {
+  /// Lets the player play until `done` holds, at most `frames` frames, looking every `chunk`; keeps the
+  /// scenes it passed, the taps it made (the touches' downs) and the faults and missing things it met.
+  bool PlayUntil(const std::function<bool()>& done, int frames, int chunk = 120) {
     int64_t start = Run("step 0")["frame"];
     while (!done()) {
-      json a = Run("play 120");
+      json a = Run(fmt::format("play {}", chunk));
       scenes.insert(a["scene"].get<std::string>());
       json events = Run("events")["events"];
       for (auto& e : events) {
@@ -154,10 +155,17 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   EXPECT_NEAR(drink->CameraPoint->LocalPosition().y, drinkPoses->GetLocalPosition("清酒壶").y, 1e-4)
       << "its camera point stands where the sake pot is seen from";
 
-  // The first order is cooked at the inn's own stations.
-  ASSERT_TRUE(PlayUntil([&] { return !kitchen->StepInfos().empty(); }, 60 * 60 * 4)) << Day()->Stage();
-  Run("step 90");
-  Shot("kitchen");
+  // The waitress goes to the first table the child taps and takes its order.
+  auto ordering = [] {
+    auto* flow = Day() ? Day()->OrderCustomerManager.Get() : nullptr;
+    auto* group = flow ? flow->DeskOf(Pantrovia::DeskIndex::第一桌) : nullptr;
+    return group && group->IsStartOrder() && !group->GetCurrentDeskState();
+  };
+  EXPECT_TRUE(PlayUntil(ordering, 60 * 60, 10)) << "the first table's order is taken";
+  ASSERT_TRUE(Day() && Day()->OrderCustomerManager && Day()->OrderCustomerManager->Waiter()) << "a waitress";
+  EXPECT_EQ(Day()->OrderCustomerManager->Waiter()->GetObject().Name().find("日式服务员"), 0u);
+  Run("step 60");
+  Shot("order");
 
   // The first two days, to the third's menu, each settled and seen off on the inn's street.
   auto dayThree = [&] {
