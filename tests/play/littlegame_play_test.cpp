@@ -843,6 +843,27 @@ TEST_P(PopcornRules, ARaceEndedBetweenRoundsStaysShut) {
   ASSERT_TRUE(game) << "the first round was never poured";
   auto* display = dynamic_cast<Pantrovia::LittleGame::LittleGameUIManager*>(game->UIManager.Get());
   ASSERT_TRUE(display && display->PlayerProgress);
+  // Once the camera has zoomed in, the finger trail follows a finger down the screen's left edge (where
+  // no kernel lies) and stops when it lifts.
+  auto* trail = game->fingerEffectControl.Get();
+  ASSERT_TRUE(trail);
+  ASSERT_TRUE(StepUntil([&] { return trail->IsShowEffect; }, 60 * 3)) << "the trail was never switched on";
+  ASSERT_TRUE(trail->Trail());
+  int h = clay::Screen::Height();
+  auto worldAt = [&](int x, int y) {
+    return game->MainCamera()->ScreenToWorldPoint(
+        {float(x), float(h - y),
+         std::abs(trail->Trail()->Position().z - game->MainCamera()->GetTransform().Position().z)});
+  };
+  Run(fmt::format("down 0 {} {}", 20, h / 4));
+  Run("step 1");
+  EXPECT_TRUE(trail->IsPlaying()) << "no trail under the finger";
+  Run(fmt::format("move 0 {} {}", 20, h / 2));
+  Run("step 1");
+  EXPECT_NEAR(trail->Trail()->Position().y, worldAt(20, h / 2).y, 0.05f) << "the trail did not follow";
+  Run(fmt::format("up 0 {} {}", 20, h / 2));
+  Run("step 1");
+  EXPECT_FALSE(trail->IsPlaying()) << "the trail stays after the finger lifts";
   PopAll(*game);
   EXPECT_FALSE(game->IsOpen()) << "the popper stays open at the round's end";
   game->CompleteCallback(false);
