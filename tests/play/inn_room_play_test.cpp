@@ -1,10 +1,10 @@
 // The inn played as a child plays it, by touches alone: from a save with the inn built and its package not
-// yet on the device, a tap on the inn on the map downloads the package from the game's own server, and
-// once it has come the inn's own room opens with no further tap; the player opens its day, has the
-// waitress take its guests' orders and serves them, cleans and settles it, and plays the next day. The room
-// the day runs in is the inn's: its six low tables, its kitchen's six stations with the sake pot at the drink
-// station, its camera poses, its noren that the guests lift. Pictures of its screens (PANTROVIA_SHOTS, at the
-// shape PANTROVIA_PLAY_SIZE gives).
+// yet on the device, a tap on the inn on the map downloads the package from the game's own server, and once
+// it has come the inn's own room opens with no further tap; the player opens its day, has the waitress take
+// its guests' orders, cooks and serves them, cleans and settles it, and plays the next day. The room the
+// day runs in is the inn's: its six low tables, its kitchen's six stations with the sake pot at the drink
+// station, its camera poses, its noren that the guests lift. Pictures of its screens (PANTROVIA_SHOTS, at
+// the shape PANTROVIA_PLAY_SIZE gives).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,6 +29,7 @@
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/position/object_position.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/download_types.h"
 #include "game/frontend/download/yumbria_downloader.h"
@@ -179,6 +180,10 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   Shot("day3");
   EXPECT_EQ(PlayerStorageData::JapaneseRestaurantData()->DayCount, firstDay + 2) << "two days were played";
   EXPECT_GE(settlements, 2) << "each day was settled";
+  const auto& inn = Pantrovia::RestaurantProfile::Of(Pantrovia::RestaurantType::日式);
+  EXPECT_TRUE(sounds.count(inn.KitchenMusic.Clip))
+      << "the orders were cooked in the inn's kitchen, to its tune";
+  EXPECT_TRUE(sounds.count(inn.WaiterWriteOrderSound)) << "the waitress wrote the orders down";
   EXPECT_TRUE(sounds.count("ctxs13023")) << "the guests lifted the noren on their way in";
   EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_TRUE(complaints.empty()) << "the hands could not do everything: " << json(complaints).dump();
