@@ -292,7 +292,9 @@ TEST_P(ChallengePictures, EachScreen) {
   ASSERT_TRUE(StepUntil([&] { return Stage() == "won"; }, 60 * 20));
   Run("step 200");
   Shot("9_medal");
-  Run("step 300");
+  Run("step 130");
+  Shot("9_caught");
+  Run("step 170");
   Shot("10_coins");
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }

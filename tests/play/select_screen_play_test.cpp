@@ -32,6 +32,7 @@
 #include "game/littlegame/little_game_table.h"
 #include "game/littlegame/select/game_select_scroll.h"
 #include "game/littlegame/select/little_game_choose.h"
+#include "game/littlegame/select/title_control.h"
 #include "game/restaurant/economy/economy_manager.h"
 
 namespace {
@@ -125,18 +126,30 @@ class SelectScreenPlay : public DrivenScene {
     float step = carousel->Panel()->ItemSize() * canvas->ScaleFactor();
     return {int(middle.x + float(offset) * step), clay::Screen::Height() - int(middle.y)};
   }
-  /// A drag across the carousel: `steps` moves of `dx` pixels, one a frame.
+  /// A drag across the carousel: `steps` moves of `dx` pixels, one a frame. Counts in `edgeOnFrames` the
+  /// frames in which the title above stood more edge-on than not (its plate then shows no name to read).
   void Drag(int steps, int dx) {
     auto [x, y] = Card(0);
+    auto* carousel = clay::Object::FindObjectOfType<GameSelectScroll>();
+    auto look = [&] {
+      if (carousel && carousel->titleControl && carousel->titleControl->Title &&
+          std::abs(carousel->titleControl->Title->LocalEulerAngles().x) > 60)
+        ++edgeOnFrames;
+    };
     Run(fmt::format("down 3 {} {}", x, y));
     Run("step 1");
     for (int i = 1; i <= steps; ++i) {
       Run(fmt::format("move 3 {} {}", x + dx * i, y));
       Run("step 1");
+      look();
     }
     Run(fmt::format("up 3 {} {}", x + dx * steps, y));
-    Run("step 50");
+    for (int i = 0; i < 50; ++i) {
+      Run("step 1");
+      look();
+    }
   }
+  int edgeOnFrames = 0;
 };
 
 TEST_F(SelectScreenPlay, TheFirstStartIsFreeAndLaterOnesCostTheRanksPrice) {
@@ -277,10 +290,16 @@ TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
   for (int target = 0; target < 10; ++target) {
     for (int tries = 0; tries < 12 && int(carousel->CentreGameType()) != target; ++tries) {
       int delta = (target - int(carousel->CentreGameType()) + 15) % 10 - 5;  // -5 .. 4
-      if (std::abs(delta) == 1)
+      if (std::abs(delta) == 1) {
         Drag(10, delta > 0 ? -5 : 5), ++slow;
-      else
+      } else {
+        // A flick passes card after card: the title turns on with each new name and stands edge-on
+        // (its plate empty) only in its first turn's first frames, not again at every card passed.
+        edgeOnFrames = 0;
         Drag(std::abs(delta) * 6, delta > 0 ? -30 : 30), ++fast;
+        EXPECT_LE(edgeOnFrames, 4) << "the title plate stood empty while the carousel turned, "
+                                   << edgeOnFrames << " frames";
+      }
     }
     EXPECT_EQ(int(carousel->CentreGameType()), target) << "the carousel never brought game " << target;
     if (int(carousel->CentreGameType()) == target) reached.insert(target);

@@ -87,7 +87,8 @@ function templates.chef(sex)
       T.object { "Cart", active = false, at = { 0, 0, .6 }, C.Animator {},
         T.object { "Dishes", at = { 0, .55, 0 },
           T.object { "Slot1", at = { 0, 0, 0 } }, T.object { "Slot2", at = { -.3, 0, 0 } }, T.object { "Slot3", at = { .3, 0, 0 } } } },
-      T.object { "Medal", active = false, at = { 0, .7, .3 }, scale = .02, C.Animator {},
+      -- Caught, the medal rests in the arms before the chest, at the height of the hands.
+      T.object { "Medal", active = false, at = { 0, .48, .34 }, scale = .02, C.Animator {},
         T.object { "Ribbon" }, T.object { "Back" }, medalDisc },
     },
     T.object { "Effects",

@@ -245,11 +245,9 @@ float CharacterControl::MedalMoveFrom(glm::vec3 pos) {
   clay::Transform& medal = *Medal;
   const glm::vec3 oriPos = medal.Position(), oriScale = medal.LocalScale(), oriEuler = medal.EulerAngles();
   const glm::vec3 up(0, 1, 0);
-  // It lands in the chef's arms, where a held dish goes, whatever the chef's size on its stage; a fixed
-  // height over the feet put it on the mouth of a chef drawn larger.
-  const glm::vec3 end =
-      (HoldDishPoint ? HoldDishPoint->Position() : GetTransform().Position() + glm::vec3(0, 0.25f, 0)) +
-      glm::vec3(0, 0, -0.1f);
+  // It lands where it rests once caught, in the chef's arms, whatever the chef's size on its stage; a
+  // fixed height over the feet missed the arms of a chef drawn larger.
+  const glm::vec3 end = oriPos;
   const glm::vec3 start = pos + glm::vec3(0, 0.4f, -0.1f);
   const glm::vec3 p0 = start + 0.5f * up;
   const glm::vec3 p1 = p0 + (end - p0) * 0.5f + 0.7f * up;

@@ -41,8 +41,10 @@ void TitleControl::ShowTitle(LittleGameType gameType, float duration) {
     TitleImage->SetNativeSize();
   }
   if (!Title) return;
-  clay::Tweens::Kill(Title.Get());
-  Title->SetLocalEulerAngles({90, 0, 0});
+  // A title at rest flips in afresh; one still turning in (the carousel passing card after card) turns
+  // on from where it stands with the new name, so the plate is never left edge-on and empty.
+  bool turning = clay::Tweens::Kill(Title.Get()) > 0;
+  if (!turning) Title->SetLocalEulerAngles({90, 0, 0});
   clay::Tween::LocalRotate(*Title, glm::vec3(0), duration);
 }
 
