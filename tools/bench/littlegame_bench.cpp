@@ -16,12 +16,14 @@
 #include "bench_support.h"
 #include "driver.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
+#include "game/littlegame/games/ri_shi_liao_li/ri_shi_liao_li_manager.h"
 #include "game/littlegame/little_game_table.h"
 
 namespace {
@@ -61,8 +63,9 @@ const Game kChopping{"日式料理", "(副本)日式料理",
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
-std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(benchmark::State& state, const Game& game,
-                                                   const char* goal) {
+std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(
+    benchmark::State& state, const Game& game, const char* goal,
+    Pantrovia::LittleGame::LittleGameLevel rank = Pantrovia::LittleGame::LittleGameLevel::一阶) {
   auto driver = Pantrovia::Bench::StartPastTheLessons(state, "littlegame/拔萝卜", "radishes");
   if (!driver) return nullptr;
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
@@ -73,6 +76,7 @@ std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(benchmark::State& state, cons
       std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
   auto games = PlayerStorageData::LittleGameData();
   (*games).*(game.tutorialPlayed) = true;
+  games->TempCharacterLevel = rank;
   PlayerStorageData::SetLittleGameData(games);
   clay::SceneManager::LoadScene("Pantrovia欢迎场景");
   run(fmt::format("goal littlegame {} {}", game.member, goal));
@@ -81,9 +85,10 @@ std::unique_ptr<Pantrovia::Drive::Driver> OnTheMap(benchmark::State& state, cons
 
 /// A game of `game` played for `goal`'s mode, its tutorial behind it, the race running; null (the benchmark
 /// skipped) when it cannot get there.
-std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, const Game& game,
-                                                    const char* goal) {
-  auto driver = OnTheMap(state, game, goal);
+std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(
+    benchmark::State& state, const Game& game, const char* goal,
+    Pantrovia::LittleGame::LittleGameLevel rank = Pantrovia::LittleGame::LittleGameLevel::一阶) {
+  auto driver = OnTheMap(state, game, goal, rank);
   if (!driver) return nullptr;
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
   for (int i = 0; i < 200 && run("step 0")["scene"] != game.scene; ++i) run("play 60");
@@ -93,18 +98,13 @@ std::unique_ptr<Pantrovia::Drive::Driver> InTheGame(benchmark::State& state, con
   return driver;
 }
 
-/// With `played`, the built-in player plays each frame (its look at the screen counted too): for a game
-/// whose work is the child's touches, such as the cuts of Japanese chopping.
-void GameFrames(benchmark::State& state, const Game& game, const char* goal, bool played = false) {
+void GameFrames(benchmark::State& state, const Game& game, const char* goal) {
   auto driver = InTheGame(state, game, goal);
   if (!driver) return;
   std::vector<double> times;
   for (auto _ : state) {
     auto t0 = Steady::now();
-    if (played)
-      driver->Execute("play 1");
-    else
-      driver->Step(1);
+    driver->Step(1);
     double s = Seconds(Steady::now() - t0).count();
     state.SetIterationTime(s);
     times.push_back(s);
@@ -220,14 +220,53 @@ void PopcornMostKernels(benchmark::State& state) {
   state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
 }
 BENCHMARK(PopcornMostKernels)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
-// Japanese chopping's frames while the player cuts: the food split at every cut (the cutlet by the
-// topology hull from the ninth rank on), the slices laid on the plates, the belt moving.
+// Japanese chopping's frames at the tenth rank while a finger cuts: each copy's half is tapped (down one
+// frame, up the next, between the timed frames) whenever its next line shows, so the timed frames hold
+// every cut's split of the food (the cutlet's by the topology hull), the slices laid on the plates and
+// the belt's moves, and nothing of a player's look.
+void ChoppingFrames(benchmark::State& state, const char* goal) {
+  using Pantrovia::LittleGame::RiShiLiaoLi::RiShiLiaoLiManager;
+  auto driver = InTheGame(state, kChopping, goal, Pantrovia::LittleGame::LittleGameLevel::十阶);
+  if (!driver) return;
+  std::vector<double> times;
+  std::vector<std::pair<int, int>> down;  // the fingers held down since the last frame, and where (x)
+  int taps = 0, cutlets = 0;
+  for (auto _ : state) {
+    bool lifted = !down.empty();
+    for (auto [finger, x] : down)
+      driver->Execute(fmt::format("up {} {} {}", finger, x, clay::Screen::Height() * 3 / 4));
+    down.clear();
+    int finger = 0;
+    for (auto* game : clay::Object::FindObjectsOfType<RiShiLiaoLiManager>()) {
+      if (lifted) break;  // a finger lifts one frame and taps again the next
+      auto* board = game->ChopControl.Get();
+      if (!board || !board->LineReady() || !game->GetObject().ActiveInHierarchy()) continue;
+      int w = clay::Screen::Width(), h = clay::Screen::Height();
+      int x = game->PlayerCode == 1 ? w / 4 : game->PlayerCode == 2 ? 3 * w / 4 : w / 2;
+      driver->Execute(fmt::format("down {} {} {}", finger, x, h * 3 / 4));
+      down.emplace_back(finger++, x);
+      ++taps;
+      cutlets += board->CurrentFood() &&
+                 board->CurrentFood()->Type == Pantrovia::LittleGame::RiShiLiaoLi::FoodType::炸猪排;
+    }
+    auto t0 = Steady::now();
+    driver->Step(1);
+    double s = Seconds(Steady::now() - t0).count();
+    state.SetIterationTime(s);
+    times.push_back(s);
+  }
+  state.counters["taps"] = taps;
+  state.counters["cutlet_taps"] = cutlets;
+  state.counters["frame_p50_ms"] = Percentile(times, 0.5) * 1e3;
+  state.counters["frame_p99_ms"] = Percentile(times, 0.99) * 1e3;
+  state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
+}
 // Fifteen seconds, inside the race of ten dishes.
-BENCHMARK_CAPTURE(GameFrames, ChoppingChallenge, kChopping, "challenge", true)
+BENCHMARK_CAPTURE(ChoppingFrames, Challenge, "challenge")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(900);
-BENCHMARK_CAPTURE(GameFrames, ChoppingTwoPlayer, kChopping, "two", true)
+BENCHMARK_CAPTURE(ChoppingFrames, TwoPlayer, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(900);
@@ -262,6 +301,10 @@ BENCHMARK_CAPTURE(GameLoad, PullRadishes, kPullRadishes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(GameLoad, Hotpot, kHotpot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(GameLoad, Chopping, kChopping)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The split screen drawn at 1280 x 720: both halves' cameras, both overlays and the display.
 void TwoPlayerDraw(benchmark::State& state, const Game& game) {

@@ -1,3 +1,3 @@
 -- Japanese chopping: the chashu.
 local kit = require "kit"
-return kit.model { require("minigame.日式料理.parts").chashu() }
+return kit.model { require("minigame.日式料理.parts").chashu(), quality = .6 }

@@ -1,3 +1,3 @@
 -- Japanese chopping: the knife.
 local kit = require "kit"
-return kit.model { require("minigame.日式料理.parts").knife() }
+return kit.model { require("minigame.日式料理.parts").knife(), quality = .4 }

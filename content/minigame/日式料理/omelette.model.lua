@@ -1,3 +1,3 @@
 -- Japanese chopping: the omelette.
 local kit = require "kit"
-return kit.model { require("minigame.日式料理.parts").omelette() }
+return kit.model { require("minigame.日式料理.parts").omelette(), quality = .6 }

@@ -157,12 +157,12 @@ function P.line()
   }
 end
 
--- A plate 1.6 across: white with a blue rim (the belt carries it at a third of that).
+-- A plate 1.6 across: white with a blue rim (the belt carries it at a third of that), one lathe.
 function P.plate()
   return {
-    kit.lathe { profile = { { 0, 0 }, { .6, 0, .03 }, { .8, .1, .02 }, { .75, .11 }, { .6, .04 }, { 0, .04 } },
-                color = "white", gloss = .6, segments = 48 },
-    kit.clay { shape = S.torus(.76, .025):at(0, .105, 0), color = 0x3a7ad8, cells = 64 },
+    kit.lathe { profile = { { 0, 0, 0, color = 0xffffff }, { .6, 0, .03, color = 0xffffff }, { .78, .09, .02, color = 0x3a7ad8 }, { .8, .1, .01, color = 0x3a7ad8 },
+                            { .74, .11, .01, color = 0x3a7ad8 }, { .6, .04, 0, color = 0xffffff }, { 0, .04, 0, color = 0xffffff } },
+                color = "white", gloss = .6, segments = 24 },
   }
 end
 

@@ -1,3 +1,3 @@
 -- Japanese chopping: the salmon.
 local kit = require "kit"
-return kit.model { require("minigame.日式料理.parts").salmon() }
+return kit.model { require("minigame.日式料理.parts").salmon(), quality = .6 }
