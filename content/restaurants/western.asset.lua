@@ -47,6 +47,9 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendCrowdSeconds = { 10.09, 10.09, 15.13, 16.28, 12.21, 16.08 },
   AscendApplauseSeconds = { 13.333, 11.333, 17.533, 22, 16.1, 20.5 },
   AscendApplauseExtraSeconds = 0,
+  -- Decorating: the floor's tiles and the wallpaper take the chosen pictures.
+  FloorLooks = { "room/floor" },
+  WallLooks = { { "room/wallpaper" } },
   -- The menu's board shows the building at its star level.
   MenuBuildingIcons = "menu/icons/western",
   -- Analytics: the restaurant's page and its first dish-cooked event.

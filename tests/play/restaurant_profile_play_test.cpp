@@ -139,6 +139,13 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
       EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
     }
 
+    // What the decorations retexture are materials the game has.
+    std::vector<std::string> looks = p->FloorLooks;
+    looks.insert(looks.end(), p->CarpetLooks.begin(), p->CarpetLooks.end());
+    EXPECT_LE(p->WallLooks.size(), 4u) << "the paper, the wainscot, the frieze and the window";
+    for (auto& set : p->WallLooks) looks.insert(looks.end(), set.begin(), set.end());
+    for (auto& look : looks) EXPECT_TRUE(std::filesystem::exists(content / (look + ".mat"))) << look;
+
     // The menu's board has its own restaurant's building at each star level.
     const std::string& icons = p->MenuBuildingIcons;
     size_t slash = icons.rfind('/');

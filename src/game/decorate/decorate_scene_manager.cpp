@@ -76,6 +76,18 @@ bool DecorateSceneManager::SetPatternTexture(clay::MeshRenderer& renderer, const
   return found;
 }
 
+bool DecorateSceneManager::SetLookTexture(const std::vector<std::string>& materials, const std::string& texture) {
+  if (texture.empty()) return false;
+  std::vector<clay::MeshRenderer*> renderers{FloorMeshrender.Get()};
+  for (auto& wall : WallMeshrender)
+    if (wall.Get() != FloorMeshrender.Get()) renderers.push_back(wall.Get());
+  bool found = false;
+  for (auto* r : renderers)
+    for (const std::string& material : materials)
+      if (r && SetPatternTexture(*r, material, texture)) found = true;
+  return found;
+}
+
 void DecorateSceneManager::SetWesternFloor(const std::string& name) {
   size_t i = size_t(OnJudgeWesternFloorIndex(name));
   if (_currentFloorObj) _currentFloorObj->SetActive(false);
@@ -83,8 +95,7 @@ void DecorateSceneManager::SetWesternFloor(const std::string& name) {
     _currentFloorObj = FloorTanObjs[i];
     _currentFloorObj->SetActive(true);
   }
-  if (FloorMeshrender && i < FloorTexture2Ds.size() &&
-      SetPatternTexture(*FloorMeshrender, kFloorMaterial, FloorTexture2Ds[i]))
+  if (i < FloorTexture2Ds.size() && SetLookTexture(RestaurantProfile::Of(RestaurantType).FloorLooks, FloorTexture2Ds[i]))
     return;
   if (FloorMeshrender && i < FloorTexture2Ds.size() && FloorMeshrender->MaterialCount() > 1)
     FloorMeshrender->GetMaterial(1).SetTexture(
@@ -151,6 +162,11 @@ void DecorateSceneManager::SetJapaneseWallLength(float length) {
 
 void DecorateSceneManager::SetJapaneseFloor(const std::string& name) {
   size_t i = size_t(OnJudgeWesternFloorIndex(name));
+  // A room on the clay look takes the floor's and the carpet's pictures at once.
+  const auto& profile = RestaurantProfile::Of(RestaurantType);
+  bool laid = i < FloorTexture2D.size() && SetLookTexture(profile.FloorLooks, FloorTexture2D[i]);
+  if (i < FloorCarpetTexture2D.size() && SetLookTexture(profile.CarpetLooks, FloorCarpetTexture2D[i])) laid = true;
+  if (laid) return;
   auto floor = i < FloorTexture2D.size() ? Picture(FloorTexture2D[i]) : nullptr;
   auto carpet = i < FloorCarpetTexture2D.size() ? Picture(FloorCarpetTexture2D[i]) : nullptr;
   if (FloorMeshrender) {
@@ -166,6 +182,17 @@ void DecorateSceneManager::SetJapaneseFloor(const std::string& name) {
 void DecorateSceneManager::SetJapaneseWall(const std::string& name, bool isReset) {
   wallTween.Kill();
   int i = OnJudgeWesternFloorIndex(name);
+  // A room on the clay look takes each of the wallpaper's pictures at once, where its profile says.
+  const auto& looks = RestaurantProfile::Of(RestaurantType).WallLooks;
+  auto sets = JapaneseWallSets();
+  bool papered = false;
+  for (size_t s = 0; s < sets.size() && s < looks.size(); ++s)
+    if (size_t(i) < sets[s].pictures->size() && SetLookTexture(looks[s], (*sets[s].pictures)[size_t(i)]))
+      papered = true;
+  if (papered) {
+    _isJapanInit = true;
+    return;
+  }
   float target = 0.45f, duration = isReset ? 0.f : 0.5f;
   if (!_isJapanInit) {
     // The first wall of the room shows at once: each set's shown picture is already the chosen one.
@@ -193,10 +220,8 @@ void DecorateSceneManager::SetWesternWall(const std::string& name, bool isReset)
   size_t i = size_t(OnJudgeWesternFloorIndex(name));
   if (i >= WallTexture2Ds.size()) return;
   // A room papered on the clay look takes the new pattern at once.
-  bool papered = false;
-  for (auto& wall : WallMeshrender)
-    if (wall && SetPatternTexture(*wall, kWallMaterial, WallTexture2Ds[i])) papered = true;
-  if (papered) {
+  const auto& looks = RestaurantProfile::Of(RestaurantType).WallLooks;
+  if (!looks.empty() && SetLookTexture(looks[0], WallTexture2Ds[i])) {
     OldTexture2D = WallTexture2Ds[i];
     return;
   }

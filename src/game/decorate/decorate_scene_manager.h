@@ -126,8 +126,9 @@ class DecorateSceneManager : public Singleton<DecorateSceneManager> {
 
  private:
   /// The patterned materials of the clay-look room, by name: their picture is the chosen pattern.
-  static constexpr const char* kFloorMaterial = "room/floor";
-  static constexpr const char* kWallMaterial = "room/wallpaper";
+  /// Gives every material of the floor and the walls that the restaurant's profile names for a look its
+  /// picture; false when the room has none of them.
+  bool SetLookTexture(const std::vector<std::string>& materials, const std::string& texture);
   /// Gives every slot of `renderer` that uses `material` the texture; false when none does.
   static bool SetPatternTexture(clay::MeshRenderer& renderer, const std::string& material,
                                 const std::string& texture);

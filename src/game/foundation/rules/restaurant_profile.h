@@ -113,6 +113,13 @@ struct RestaurantProfile {
   /// The assistant offered at `stars`, or `previous` when the restaurant offers none.
   AssistantType AssistantAt(int stars, AssistantType previous) const;
 
+  // ---- decorations ----
+  /// The room's materials (asset names) that take the chosen floor's picture and the chosen carpet's; and,
+  /// for each of the wallpaper's pictures in turn (the paper or plaster, the wainscot, the frieze and the
+  /// window's paper), the materials that take it.
+  std::vector<std::string> FloorLooks, CarpetLooks;
+  std::vector<std::vector<std::string>> WallLooks;
+
   // ---- the menu ----
   /// The pictures of the building on the menu's board, one a star level: this prefix and the level
   /// ("menu/icons/western" gives "menu/icons/western3" at three stars).
@@ -146,7 +153,7 @@ BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                        SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
                        FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
                        AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
-                       MenuBuildingIcons, AnalyticsPage, FirstOwnCookEvent))
+                       FloorLooks, CarpetLooks, WallLooks, MenuBuildingIcons, AnalyticsPage, FirstOwnCookEvent))
 
 /// Makes the profile a data asset type of `m`.
 void RegisterRestaurantProfileType(clay::ModuleInfo& m);
