@@ -95,7 +95,7 @@ void NewFoodMenuCoinControl::Credit() {
   MenuWallet::Add(_targetCoin);
   // The reward is the menu's own restaurant's, the inn's as much as the diner's.
   auto* menu = GetObject().GetComponentInParent<NewFoodMenuManager>();
-  RestaurantType type = menu ? menu->RestaurantType : MenuDay::Restaurant(RestaurantType::西式);
+  RestaurantType type = MenuDay::Restaurant(menu ? menu->RestaurantType : RestaurantType::西式);
   CollectingManager::SendBonusEvent(BonusType::制定菜单领取, _targetCoin, type,
                                     RestaurantLevel(MenuDay::Level(type)));
 }

@@ -1,5 +1,7 @@
 #include "game/progression/menu/new_food_menu_item.h"
 
+#include "game/progression/menu/menu_day.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -36,8 +38,10 @@ void SetActive(const clay::Ref<clay::Object>& o, bool active) {
 void NewFoodMenuItem::Awake() {}
 
 RestaurantType NewFoodMenuItem::MenuRestaurant() const {
+  // The restaurant whose day the menu plans: the card wakes before the menu has opened and read it, and
+  // the menu's own field is only its template's.
   auto* menu = GetObject().GetComponentInParent<NewFoodMenuManager>();
-  return menu ? menu->RestaurantType : RestaurantType::西式;
+  return MenuDay::Restaurant(menu ? menu->RestaurantType : RestaurantType::西式);
 }
 
 void NewFoodMenuItem::Start() {
