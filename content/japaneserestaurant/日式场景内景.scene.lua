@@ -63,7 +63,12 @@ return require "restaurant.interior" {
   background = { .98, .9, .78, 1 },
   room = room,
   navFloor = { "Floor", "Porch" },
-  dressing = { DoorAnimaCurtain = "Room/Door/Noren", FloorMeshrender = "Room/Shell", WallMeshrender = { "Room/Shell" } },
+  dressing = (function()
+    -- The floors and wallpapers the decoration lays (餐厅装饰/日式/looks.lua).
+    local d = { DoorAnimaCurtain = "Room/Door/Noren", FloorMeshrender = "Room/Shell", WallMeshrender = { "Room/Shell" } }
+    for field, textures in pairs(require "餐厅装饰.日式.looks") do d[field] = textures end
+    return d
+  end)(),
   day = { CharacterPosObj = "inn/角色站位", DecoratePosObj = "inn/桌椅位置", OrderCustomerManagerObj = "inn/客人流程",
           Window = "Room/Window", TempWindowMat = "inn/window/evening" },
   -- No opening plays here: the restaurant shows at once.

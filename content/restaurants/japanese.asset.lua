@@ -56,6 +56,10 @@ return T.data("Pantrovia.RestaurantProfile", {
   AscendCrowdSeconds = { 9.37, 9.37, 14.233, 13.833, 9.5, 8.667 },
   AscendApplauseSeconds = { 13.333, 8.633, 13.833, 14, 10, 8.8 },
   AscendApplauseExtraSeconds = 3,
+  -- Decorating: the room's planks take the chosen floor, its plaster and its dado the wallpaper's plaster
+  -- and wainscot.
+  FloorLooks = { "inn/floor" },
+  WallLooks = { { "inn/plaster", "inn/plaster_left" }, { "inn/dado" } },
   -- The menu's board shows the building at its star level.
   MenuBuildingIcons = "menu/icons/japanese",
   -- Analytics: the restaurant's page and its first dish-cooked event.

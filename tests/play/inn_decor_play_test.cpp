@@ -15,13 +15,16 @@
 #include "driven_scene.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/renderers.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/decorate/decorate_item.h"
+#include "game/decorate/decorate_scene_manager.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/download/yumbria_downloader.h"
+#include "game/restaurant/day/restaurant_manager.h"
 
 using Pantrovia::DecorateType;
 using Pantrovia::ResourcesLoader;
@@ -113,6 +116,51 @@ TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirMo
   }
   json end = Run("events");
   for (auto& e : end["events"]) EXPECT_NE(e["kind"], "missing") << e.dump();
+}
+
+// In the inn's room the floor and wallpaper choices lay their pictures: the planks take the chosen floor,
+// the plaster and the dado the chosen wallpaper's plaster and wainscot, at once, pictured at each shape.
+TEST_F(InnDecorPlay, TheInnsRoomTakesTheChosenFloorAndWallpaper) {
+  Download();
+  clay::SceneManager::LoadScene("日式场景内景");
+  auto* day = Pantrovia::RestaurantManager::Instance();
+  for (int i = 0; i < 60 * 60 && !(day && day->Stage() == "菜单"); ++i) {
+    Run("step 5");
+    day = Pantrovia::RestaurantManager::Instance();
+  }
+  ASSERT_TRUE(day && day->Stage() == "菜单") << Run("step 0")["scene"];
+  auto* dressing = clay::Object::FindObjectOfType<Pantrovia::DecorateSceneManager>();
+  ASSERT_TRUE(dressing && dressing->FloorMeshrender);
+  ASSERT_EQ(dressing->FloorTexture2D.size(), 5u) << "the dressing knows the five floors";
+  ASSERT_EQ(dressing->WallATexture2D.size(), 5u) << "and the five wallpapers";
+  auto pictureOn = [&](const std::string& material) {
+    auto& shell = *dressing->FloorMeshrender;
+    for (int k = 0; k < shell.MaterialCount(); ++k)
+      if (shell.SharedMaterial(k) && shell.SharedMaterial(k)->Name() == material)
+        if (auto t = shell.GetMaterial(k).GetTexture("_MainTex")) return t->Name();
+    return std::string("(none)");
+  };
+  struct Choice {
+    const char* floor;
+    const char* wall;
+  };
+  for (Choice c : {Choice{"地板3", "墙纸4"}, Choice{"地板5", "墙纸2"}}) {
+    dressing->OnSetFloorSuccess(c.floor);
+    dressing->OnSetWallPutSuccess(c.wall, true);
+    Run("step 2");
+    std::string n = std::string(c.floor).substr(std::string(c.floor).size() - 1);
+    std::string w = std::string(c.wall).substr(std::string(c.wall).size() - 1);
+    EXPECT_EQ(pictureOn("inn/floor"), "餐厅装饰/日式/地板/地板" + n) << c.floor;
+    EXPECT_EQ(pictureOn("inn/plaster"), "餐厅装饰/日式/墙纸/墙纸" + w + "_A") << c.wall;
+    EXPECT_EQ(pictureOn("inn/plaster_left"), "餐厅装饰/日式/墙纸/墙纸" + w + "_A") << c.wall;
+    EXPECT_EQ(pictureOn("inn/dado"), "餐厅装饰/日式/墙纸/墙纸" + w + "_B") << c.wall;
+  }
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1680, 720}, std::pair{1280, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("inn_room_floor5_wall2_{}x{}", w, h));
+  }
+  EXPECT_EQ(Run("events")["faults"], 0);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ bool DecorateSceneManager::SetPatternTexture(clay::MeshRenderer& renderer, const
   return found;
 }
 
-bool DecorateSceneManager::SetLookTexture(const std::vector<std::string>& materials, const std::string& texture) {
+bool DecorateSceneManager::SetLookTexture(const std::vector<std::string>& materials,
+                                          const std::string& texture) {
   if (texture.empty()) return false;
   std::vector<clay::MeshRenderer*> renderers{FloorMeshrender.Get()};
   for (auto& wall : WallMeshrender)
@@ -95,7 +96,8 @@ void DecorateSceneManager::SetWesternFloor(const std::string& name) {
     _currentFloorObj = FloorTanObjs[i];
     _currentFloorObj->SetActive(true);
   }
-  if (i < FloorTexture2Ds.size() && SetLookTexture(RestaurantProfile::Of(RestaurantType).FloorLooks, FloorTexture2Ds[i]))
+  if (i < FloorTexture2Ds.size() &&
+      SetLookTexture(RestaurantProfile::Of(RestaurantType).FloorLooks, FloorTexture2Ds[i]))
     return;
   if (FloorMeshrender && i < FloorTexture2Ds.size() && FloorMeshrender->MaterialCount() > 1)
     FloorMeshrender->GetMaterial(1).SetTexture(
@@ -165,7 +167,8 @@ void DecorateSceneManager::SetJapaneseFloor(const std::string& name) {
   // A room on the clay look takes the floor's and the carpet's pictures at once.
   const auto& profile = RestaurantProfile::Of(RestaurantType);
   bool laid = i < FloorTexture2D.size() && SetLookTexture(profile.FloorLooks, FloorTexture2D[i]);
-  if (i < FloorCarpetTexture2D.size() && SetLookTexture(profile.CarpetLooks, FloorCarpetTexture2D[i])) laid = true;
+  if (i < FloorCarpetTexture2D.size() && SetLookTexture(profile.CarpetLooks, FloorCarpetTexture2D[i]))
+    laid = true;
   if (laid) return;
   auto floor = i < FloorTexture2D.size() ? Picture(FloorTexture2D[i]) : nullptr;
   auto carpet = i < FloorCarpetTexture2D.size() ? Picture(FloorCarpetTexture2D[i]) : nullptr;

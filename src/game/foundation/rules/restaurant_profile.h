@@ -153,7 +153,8 @@ BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                        SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
                        FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
                        AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
-                       FloorLooks, CarpetLooks, WallLooks, MenuBuildingIcons, AnalyticsPage, FirstOwnCookEvent))
+                       FloorLooks, CarpetLooks, WallLooks, MenuBuildingIcons, AnalyticsPage,
+                       FirstOwnCookEvent))
 
 /// Makes the profile a data asset type of `m`.
 void RegisterRestaurantProfileType(clay::ModuleInfo& m);
