@@ -1,7 +1,8 @@
 // The inn's decorations and medals as its downloaded package and the built-in content give them: every
-// floor, wallpaper and ornament of its catalogues has its card picture and, for an ornament, its model in
-// a template of its own; the floors carry their carpets and each wallpaper its four textures; its ten
-// ornaments are "日式装饰1" to "日式装饰10", one to three slots wide; its five medals are its own.
+// floor, wallpaper, table set and ornament of its catalogues has its card picture and, for a set or an
+// ornament, its models in a template of its own; the floors carry their carpets and each wallpaper its
+// four textures; its ten ornaments are "日式装饰1" to "日式装饰10", one to three slots wide; its five
+// medals are its own.
 #include <gtest/gtest.h>
 
 #include <boost/describe/enum_from_string.hpp>
@@ -57,8 +58,8 @@ TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirMo
     DecorateType type;
     size_t rows;
   };
-  for (Kind k :
-       {Kind{DecorateType::地板, 5}, Kind{DecorateType::墙纸, 5}, Kind{DecorateType::摆件装饰, 10}}) {
+  for (Kind k : {Kind{DecorateType::地板, 5}, Kind{DecorateType::墙纸, 5}, Kind{DecorateType::桌椅, 6},
+                 Kind{DecorateType::摆件装饰, 10}}) {
     SCOPED_TRACE(Pantrovia::Utility::EnumName(k.type));
     auto catalogue = ResourcesLoader::LoadDecorateScriptsObject<Pantrovia::DecorateItemScriptsObject>(
         RestaurantType::日式, k.type);
@@ -76,6 +77,13 @@ TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirMo
       ASSERT_TRUE(card) << "its card's picture";
       EXPECT_GT(card->rect.width, 64);
       EXPECT_LE(std::abs(card->rect.width - card->rect.height), 8) << "square, filling its card";
+      if (k.type == DecorateType::桌椅) {
+        auto tpl = ResourcesLoader::LoadDecorateTemplate(RestaurantType::日式, k.type, item.ItemName);
+        ASSERT_TRUE(tpl) << "its template in the package";
+        EXPECT_TRUE(HasMesh(*tpl)) << "its table and chairs";
+        EXPECT_TRUE(tpl->FindChild("Seat4") && tpl->FindChild("Food4"))
+            << "four seats, each with its place for a dish";
+      }
       if (k.type == DecorateType::摆件装饰) {
         EXPECT_GE(item.ItemSpace, 1);
         EXPECT_LE(item.ItemSpace, 3);

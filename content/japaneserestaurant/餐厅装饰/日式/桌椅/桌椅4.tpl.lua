@@ -1,0 +1,4 @@
+-- The inn's table set 4: a low table with its runner and four floor chairs (see 餐厅装饰/日式/桌椅/sets.lua).
+local folder = "餐厅装饰/日式/桌椅/"
+return require "restaurant.desk" { name = "桌椅4", table = folder .. "桌子4", top = .36,
+                                   chairs = { folder .. "椅子4_1", folder .. "椅子4_2" } }

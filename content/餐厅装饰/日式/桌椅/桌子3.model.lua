@@ -1,0 +1,4 @@
+-- The low table of the inn's table set 3 (see sets.lua).
+local kit, P = require "kit", require "inn.parts"
+local set = require("餐厅装饰.日式.桌椅.sets").find("桌椅3")
+return kit.model(P.lowTable { top = set.top, runner = set.runner, frame = set.wood })
