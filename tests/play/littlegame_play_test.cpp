@@ -32,6 +32,10 @@
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
 #include "game/littlegame/games/bai_pan/food_item_control.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_character_control.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_item_control.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_machine.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
@@ -92,7 +96,7 @@ constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = 
                          kCatchFruit = LittleGameType::接水果, kSwipeCut = LittleGameType::切蔬菜,
                          kKnifeRow = LittleGameType::切萝卜, kPlating = LittleGameType::食物摆盘,
                          kPopcorn = LittleGameType::爆米花, kSandwich = LittleGameType::做三明治,
-                         kChopping = LittleGameType::日式料理;
+                         kChopping = LittleGameType::日式料理, kConveyor = LittleGameType::传送带切东西;
 constexpr Standing kFirstRank{L::一阶, 2, 0, Cloth::衣服01, Hat::帽子01};
 
 const Case kCases[] = {
@@ -280,6 +284,26 @@ const Case kCases[] = {
      true},
     {"chopping_arcade", kChopping, "arcade", true, false, kFirstRank, kFirstRank, true, true},
     {"chopping_two_players", kChopping, "two", true, false, kFirstRank, kFirstRank, false, false},
+    {"conveyor_challenge_won",
+     kConveyor,
+     "challenge",
+     true,
+     false,
+     kFirstRank,
+     {L::一阶, 3, 1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"conveyor_challenge_lost",
+     kConveyor,
+     "challenge",
+     false,
+     true,
+     kFirstRank,
+     {L::一阶, 1, -1, Cloth::衣服01, Hat::帽子01},
+     false,
+     true},
+    {"conveyor_arcade", kConveyor, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    {"conveyor_two_players", kConveyor, "two", true, false, kFirstRank, kFirstRank, false, false},
 };
 
 std::string Member(LittleGameType game) { return Pantrovia::LittleGame::LittleGameMemberName(game); }
@@ -308,6 +332,10 @@ std::vector<std::pair<int, int>> Copies(LittleGameType game) {
       copies.emplace_back(g->PlayerCode, g->Score());
   else if (game == kPlating)
     for (auto* g : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::BaiPan::BaiPanMagager>())
+      copies.emplace_back(g->PlayerCode, g->Score());
+  else if (game == kConveyor)
+    for (auto* g :
+         clay::Object::FindObjectsOfType<Pantrovia::LittleGame::ChuanSongDai::ChuanSongDaiManager>())
       copies.emplace_back(g->PlayerCode, g->Score());
   else if (game == kCatchFruit)
     for (auto* g : clay::Object::FindObjectsOfType<JieShuiGuoManager>())
@@ -489,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
                                          kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
                                          kCases[15], kCases[21], kCases[22], kCases[23], kCases[25],
                                          kCases[26], kCases[27], kCases[29], kCases[30], kCases[31],
-                                         kCases[33], kCases[34], kCases[35]),
+                                         kCases[33], kCases[34], kCases[35], kCases[37], kCases[38], kCases[39]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
@@ -1061,6 +1089,91 @@ const Case kChoppingRules{"chopping_rules",
                           false,
                           true};
 INSTANTIATE_TEST_SUITE_P(TenthRank, ChoppingRules, testing::Values(kChoppingRules),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Conveyor cut's rules on a live game: the tutorial's item stops in the zone and waits, the belt still;
+// one chop cuts it into two pieces by the mesh cut, the first falling apart towards the belt's start and
+// the other towards its end, and it scores nothing; then the belt scrolls, a chop at an empty zone locks
+// the knife for the bounce, and a bomb chopped stuns the chef and costs up to three points.
+class ConveyorRules : public LittleGamePlay {};
+
+TEST_P(ConveyorRules, TheTutorialsCutTheBounceAndTheBomb) {
+  using namespace Pantrovia::LittleGame::ChuanSongDai;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kConveyor); }, 60 * 150));
+  ChuanSongDaiManager* game = nullptr;
+  auto ready = [&] {
+    auto all = clay::Object::FindObjectsOfType<ChuanSongDaiManager>();
+    game = all.empty() ? nullptr : all.front();
+    return game && game->CharacterCtrl && game->CharacterCtrl->IsCanClick();
+  };
+  ASSERT_TRUE(StepUntil(ready, 60 * 30)) << "the tutorial's item never waited in the zone";
+  ChuanSongDaiCharacterControl& chef = *game->CharacterCtrl;
+  ChuanSongDaiTrigger& zone = *chef.ChuanSongDaiTrigger;
+  ChuanSongDaiItemControl* item = zone.CurrentItem();
+  ASSERT_TRUE(item) << "the chef may chop with nothing in the zone";
+  float waitedAt = item->GetTransform().Position().z;
+  Run("step 30");
+  EXPECT_EQ(item->GetTransform().Position().z, waitedAt) << "the tutorial's item rode on";
+  EXPECT_TRUE(zone.IsCanSuccess) << "the zone is not green";
+  EXPECT_EQ(game->Machine->Offset(), 0) << "the belt scrolls during the tutorial";
+  Shot("tutorial_waits");
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  auto tap = [&] {
+    Run(fmt::format("down 0 {} {}", w / 2, h * 3 / 4));
+    Run("step 1");
+    Run(fmt::format("up 0 {} {}", w / 2, h * 3 / 4));
+  };
+  tap();
+  Run("step 12");
+  // Two halves, and a stalk or a leaf of its own where the cut leaves one apart.
+  ASSERT_GE(item->ChuanSongDaiParts.size(), 2u) << "the chop did not cut the item in two";
+  Run("step 20");
+  Shot("cut");
+  auto& first = item->ChuanSongDaiParts[0]->GetTransform();
+  auto& second = item->ChuanSongDaiParts[1]->GetTransform();
+  EXPECT_LT(first.Position().z, second.Position().z) << "the first piece falls towards the belt's start";
+  EXPECT_TRUE(game->IsEnter) << "the tutorial's cut did not end it";
+  EXPECT_EQ(game->Score(), 0) << "the tutorial's cut scored";
+  ASSERT_TRUE(StepUntil([&] { return game->IsPlaying() && chef.IsCanClick(); }, 60 * 10))
+      << "play never began";
+  float offset = game->Machine->Offset();
+  Run("step 30");
+  EXPECT_NE(game->Machine->Offset(), offset) << "the belt stands still in play";
+  // A chop at an empty zone bounces, and the knife stays locked for the bounce's length (over half a second).
+  ASSERT_TRUE(StepUntil([&] { return !zone.CurrentItem() && chef.IsCanClick(); }, 60 * 10));
+  int score = game->Score();
+  tap();
+  EXPECT_FALSE(chef.IsCanClick()) << "the bounce did not lock the knife";
+  Run("step 30");
+  EXPECT_FALSE(chef.IsCanClick()) << "the knife unlocked before the bounce ended";
+  EXPECT_TRUE(StepUntil([&] { return chef.IsCanClick(); }, 30)) << "the knife stays locked after the bounce";
+  EXPECT_EQ(game->Score(), score) << "a bounce scored";
+  // The built-in player cuts until a bomb rides into the zone, which the child then chops.
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        for (int i = 0; i < 60; ++i) {
+          if (zone.CurrentItem() && zone.CurrentItem()->IsBomb() && chef.IsCanClick()) return true;
+          Run("play 1");
+        }
+        return false;
+      },
+      60 * 90))
+      << "no bomb came";
+  score = game->Score();
+  tap();
+  Run("step 20");
+  Shot("bomb");
+  EXPECT_EQ(game->Score(), std::max(0, score - ChuanSongDaiManager::kBombPenalty)) << "the bomb's penalty";
+  EXPECT_FALSE(chef.IsCanClick()) << "the bomb did not stun the chef";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kConveyorRules{"conveyor_rules", kConveyor,  "challenge", true, false,
+                          kFirstRank,       kFirstRank, false,       true};
+INSTANTIATE_TEST_SUITE_P(FirstRank, ConveyorRules, testing::Values(kConveyorRules),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

@@ -60,6 +60,8 @@ const Game kSandwich{"做三明治", "(副本)比赛做三明治",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterSanMingZhi};
 const Game kChopping{"日式料理", "(副本)日式料理",
                      &Pantrovia::Data::LittleGame::LittleGameData::IsEnterRiShiLiaoLi};
+const Game kConveyor{"传送带切东西", "(副本)传送带切东西",
+                     &Pantrovia::Data::LittleGame::LittleGameData::IsEnterChuanSongDai};
 
 /// A player past the restaurant's first day, who has played `game`'s tutorial, on the map with `game` in
 /// `goal`'s mode for the built-in player's goal; null (the benchmark skipped) when it cannot get there.
@@ -270,6 +272,16 @@ BENCHMARK_CAPTURE(ChoppingFrames, TwoPlayer, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(900);
+// Conveyor cut's frames while the player chops: each cut item split by the mesh cut into pieces that fall
+// apart on the belt and ride on.
+BENCHMARK_CAPTURE(GameFrames, ConveyorChallenge, kConveyor, "challenge", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(GameFrames, ConveyorTwoPlayer, kConveyor, "two", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 // Loading a challenge: the wall time from the loading screen's first frame to the game's first, its
 // scene read and woken while the loading screen shows, against the least time that screen stays.
@@ -330,6 +342,10 @@ BENCHMARK_CAPTURE(TwoPlayerDraw, PullRadishes, kPullRadishes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(TwoPlayerDraw, Hotpot, kHotpot)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(TwoPlayerDraw, Conveyor, kConveyor)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

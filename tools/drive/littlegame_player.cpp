@@ -19,6 +19,9 @@
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
 #include "game/littlegame/games/bai_pan/food_item_control.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_character_control.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_machine.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_item_control.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
@@ -300,6 +303,18 @@ std::optional<glm::ivec2> TapToSlice(LittleGame::RiShiLiaoLi::RiShiLiaoLiManager
   return glm::ivec2(at, h * 3 / 4);
 }
 
+/// Where a child would tap now in this conveyor copy (anywhere on its half, below the race bar): when its
+/// cutting zone shows green, something to cut lies under the knife, and the knife is ready.
+std::optional<glm::ivec2> TapToCut(LittleGame::ChuanSongDai::ChuanSongDaiManager& game) {
+  auto* chef = game.CharacterCtrl.Get();
+  auto* zone = chef ? chef->ChuanSongDaiTrigger.Get() : nullptr;
+  if (!chef || !zone || !chef->IsCanClick() || !zone->IsCanSuccess || !game.GetObject().ActiveInHierarchy())
+    return std::nullopt;
+  int w = clay::Screen::Width(), h = clay::Screen::Height();
+  int at = game.PlayerCode == 1 ? w / 4 : game.PlayerCode == 2 ? 3 * w / 4 : w / 2;
+  return glm::ivec2(at, h * 3 / 4);
+}
+
 class LittleGamePlayer : public PlayerStrategy {
  public:
   /// The way out of a game: the result's return (to the map, or to the select screen the game was chosen
@@ -345,6 +360,9 @@ class LittleGamePlayer : public PlayerStrategy {
     std::vector<glm::ivec2> chops;
     for (auto* game : clay::Object::FindObjectsOfType<LittleGame::QieLuoBo::QieLuoBoGameManager>())
       if (auto p = TapToChop(*game)) chops.push_back(*p);
+    // Conveyor cut likewise: a tap on each half whose zone holds something to cut.
+    for (auto* game : clay::Object::FindObjectsOfType<LittleGame::ChuanSongDai::ChuanSongDaiManager>())
+      if (auto p = TapToCut(*game)) chops.push_back(*p);
     if (!chops.empty()) {
       for (size_t i = 0; i < chops.size(); ++i) c.Down(int(i), chops[i].x, chops[i].y);
       c.Step(1);

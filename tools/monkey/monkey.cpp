@@ -353,7 +353,8 @@ bool Episode::IntoTheGame() {
   const LittleGameType games[] = {
       LittleGameType::拔萝卜大赛, LittleGameType::火锅,     LittleGameType::接水果,
       LittleGameType::切蔬菜,     LittleGameType::切萝卜,   LittleGameType::食物摆盘,
-      LittleGameType::爆米花,     LittleGameType::做三明治, LittleGameType::日式料理};
+      LittleGameType::爆米花,     LittleGameType::做三明治, LittleGameType::日式料理,
+      LittleGameType::传送带切东西};
   const char* modes[] = {"challenge", "two", "arcade"};
   LittleGameType game = games[Roll(0, int(std::size(games)) - 1)];
   const char* mode = modes[Roll(0, 2)];

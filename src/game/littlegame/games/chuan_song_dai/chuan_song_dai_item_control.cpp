@@ -153,8 +153,9 @@ void ChuanSongDaiItemControl::FallApart() {
       // The plane's normal points back along the belt, so the first piece is the one towards -z.
       tool->Split({ShatterTool::PlaneThrough(GetTransform().Position(), glm::vec3(0, 0, -1))});
       for (size_t i = 0; i < holder->ChildCount(); ++i) {
+        // The whole copy stays among them until the frame's end, when the cut destroys it.
         clay::Object& piece = holder->Child(i);
-        if (piece.DestroyPending()) continue;
+        if (&piece == whole || piece.DestroyPending()) continue;
         if (auto* part = piece.GetComponent<ChuanSongDaiPart>()) ChuanSongDaiParts.emplace_back(part);
       }
     }

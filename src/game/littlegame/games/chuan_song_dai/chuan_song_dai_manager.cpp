@@ -38,11 +38,13 @@ constexpr glm::vec3 kGuideHandOffset{-1, 0, 0};
 constexpr glm::vec3 kLeftCameraTurn{20, 156.5f, 90};
 constexpr float kHalfFieldOfView = 20;
 // What a camera must show: the belt from end to end and the chef up to its hat, this high above its feet.
-constexpr float kChefHeight = 1.25f;
+constexpr float kChefHeight = 1.45f;
+// The share of the way from the zone to the belt's end that a camera keeps in view.
+constexpr float kSeenPastZone = 0.4f;
 // The race bar's band along the top of a whole screen stays clear, and a little at the other edges.
-constexpr FitMargins kWholeMargins{0.03f, 0.03f, 0.04f, 0.16f};
-// A half's picture is turned: its left is the screen's top, where the half's bar runs.
-constexpr FitMargins kHalfMarginsOne{0.12f, 0.03f, 0.03f, 0.03f}, kHalfMarginsTwo{0.03f, 0.12f, 0.03f, 0.03f};
+constexpr FitMargins kWholeMargins{0.03f, 0.03f, 0.04f, 0.22f};
+// On the split screen each half's bar runs beside the middle line: the inner side of its picture.
+constexpr FitMargins kHalfMarginsOne{0.04f, 0.3f, 0.04f, 0.04f}, kHalfMarginsTwo{0.3f, 0.04f, 0.04f, 0.04f};
 
 template <typename E>
 std::vector<std::string> Names() {
@@ -131,15 +133,20 @@ float ChuanSongDaiManager::PrepareGame() {
 }
 
 namespace {
-/// What the camera must show of a copy: the belt's ends and the chef, feet to hat.
-std::vector<glm::vec3> SeenPoints(const clay::Transform* start, const clay::Transform* end,
-                                  const clay::Transform* chef) {
+/// What the camera must show of a copy: the belt from its start to a little past the cutting zone (what
+/// has passed the knife matters less) and the chef, feet to hat.
+std::vector<glm::vec3> SeenPoints(const ChuanSongDaiManager& game) {
   std::vector<glm::vec3> points;
-  for (const clay::Transform* t : {start, end})
-    if (t) points.push_back(t->Position());
+  auto* chef = game.CharacterCtrl.Get();
+  auto* zone = chef ? chef->ChuanSongDaiTrigger.Get() : nullptr;
+  if (game.StartPoint) points.push_back(game.StartPoint->Position());
+  if (game.EndPoint)
+    points.push_back(zone
+                         ? glm::mix(zone->GetTransform().Position(), game.EndPoint->Position(), kSeenPastZone)
+                         : game.EndPoint->Position());
   if (chef) {
-    points.push_back(chef->Position());
-    points.push_back(chef->Position() + glm::vec3(0, kChefHeight, 0));
+    points.push_back(chef->GetTransform().Position());
+    points.push_back(chef->GetTransform().Position() + glm::vec3(0, kChefHeight, 0));
   }
   return points;
 }
@@ -147,10 +154,7 @@ std::vector<glm::vec3> SeenPoints(const clay::Transform* start, const clay::Tran
 
 void ChuanSongDaiManager::PlaceWholeScreenCamera() {
   if (!MainCamera) return;
-  FitCameraToPoints(
-      *MainCamera,
-      SeenPoints(StartPoint.Get(), EndPoint.Get(), CharacterCtrl ? &CharacterCtrl->GetTransform() : nullptr),
-      kWholeMargins);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), kWholeMargins);
 }
 
 void ChuanSongDaiManager::InitPlayerOneCamera() {
@@ -158,18 +162,12 @@ void ChuanSongDaiManager::InitPlayerOneCamera() {
   MainCamera->GetTransform().SetEulerAngles(kLeftCameraTurn);
   MainCamera->fieldOfView = kHalfFieldOfView;
   MainCamera->viewport = {-0.5f, 0, 1, 1};
-  FitCameraToPoints(
-      *MainCamera,
-      SeenPoints(StartPoint.Get(), EndPoint.Get(), CharacterCtrl ? &CharacterCtrl->GetTransform() : nullptr),
-      kHalfMarginsOne);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), kHalfMarginsOne);
 }
 
 void ChuanSongDaiManager::InitPlayerTwoCamera() {
   if (!MainCamera) return;
-  FitCameraToPoints(
-      *MainCamera,
-      SeenPoints(StartPoint.Get(), EndPoint.Get(), CharacterCtrl ? &CharacterCtrl->GetTransform() : nullptr),
-      kHalfMarginsTwo);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), kHalfMarginsTwo);
 }
 
 int ChuanSongDaiManager::GetArcadeRound() { return std::min(round, kMaxArcadeRound); }
