@@ -212,8 +212,12 @@ TEST_F(SelectScreenPlay, TheFirstStartIsFreeAndLaterOnesCostTheRanksPrice) {
   RestaurantCommonData::OnClickReturnButton();
   ASSERT_TRUE(StepUntil([&] { return Scene() == kMap && PanelGrown(); }, 60 * 15));
   Run("step 30");
+  // Every built game counts as played lately, so the map's draw takes one still to be built.
   auto record = PlayerStorageData::LittleGameData();
-  record->UsedLittleGameTypeName = {"拔萝卜大赛"};
+  record->UsedLittleGameTypeName.clear();
+  for (const auto& g : Pantrovia::LittleGame::LittleGames())
+    if (Pantrovia::LittleGame::GameSelectScroll::IsGameReady(g.Type))
+      record->UsedLittleGameTypeName.push_back(Pantrovia::LittleGame::LittleGameMemberName(g.Type));
   PlayerStorageData::SetLittleGameData(record);
   int coins = PlayerStorageData::CoinCount();
   ASSERT_TRUE(TapTarget("Board/StartCoin", 5));

@@ -151,6 +151,8 @@ std::optional<Drag> ChefToCatch(JieShuiGuo::JieShuiGuoManager& game, int finger)
 // A cut strokes this many pixels each way across the item, in this many frames (fast: each frame's move
 // is longer than the item is wide on screen, so the blade crosses it between two frames).
 constexpr int kStrokeReach = 90, kStrokeFrames = 2;
+// The share of its player's part of the screen a thrown vegetable has risen into before it is stroked.
+constexpr float kRisenInto = 0.4f;
 
 /// A stroke a child would make now in this swipe-cut copy: across the lowest vegetable in the air (or the
 /// hanging pumpkin), along a line that keeps clear of every bomb; nothing while the game takes no stroke.
@@ -167,12 +169,19 @@ std::optional<Drag> StrokeToCut(LittleGame::QieShuCai::QieShuCaiManager& game, i
   for (auto* item : game.GetObject().GetComponentsInChildren<QieShuCaiItemControl>()) {
     if (!item->IsCuttable()) continue;
     glm::ivec2 p = ProtocolPoint(*game.MainCamera, item->GetTransform().Position());
-    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
-    if (!onHalf || p.x < 10 || p.x > w - 10 || p.y < 10 || p.y > h - 10) continue;
+    // A bomb still coming in past the edge is kept clear of too.
     if (item->QieShuCaiToolType == QieShuCaiToolType::炸弹) {
       bombs.push_back(glm::vec2(p));
       continue;
     }
+    bool onHalf = game.PlayerCode == 1 ? p.x < w / 2 : game.PlayerCode == 2 ? p.x > w / 2 : true;
+    if (!onHalf || p.x < 10 || p.x > w - 10 || p.y < 10 || p.y > h - 10) continue;
+    // A child strokes a vegetable once it has risen into view, not as it peeps over the edge it comes from
+    // (a turned half's outer edge).
+    float risen = game.PlayerCode == 1   ? float(p.x) / (w / 2.f)
+                  : game.PlayerCode == 2 ? float(w - p.x) / (w / 2.f)
+                                         : float(h - p.y) / float(h);
+    if (risen < kRisenInto && item->QieShuCaiToolType != QieShuCaiToolType::南瓜) continue;
     // The lowest on screen for one player, nearest the player's edge on a turned half.
     float low = game.PlayerCode == 1 ? -float(p.x) : game.PlayerCode == 2 ? float(p.x) : float(p.y);
     float bestLow = game.PlayerCode == 1 ? -bestAt.x : game.PlayerCode == 2 ? bestAt.x : bestAt.y;

@@ -90,7 +90,8 @@ function G.copy(root, name, t)
       PosData = p,
     },
     T.object { "Rig", at = { x, 0, 0 }, camera("Camera", true, t.mainTag), camera("ToolsCamera", false), camera("UICamera", false) },
-    T.object { "Wall", at = { x, 0, -24 }, C.MeshRenderer { mesh = "minigame/切蔬菜/wall" } },
+    -- The wall takes the items' shadows but casts none: the shadow map spans only the items, and stays fine.
+    T.object { "Wall", at = { x, 0, -24 }, C.MeshRenderer { mesh = "minigame/切蔬菜/wall", castShadows = false } },
     T.object { "Input",
       C.QieShuCaiInputControl { MainCamera = root .. "/Rig/Camera", MoveEffect = root .. "/Input/Blade",
                                 EffectLight = root .. "/Input/Blade/Light", PlayerCode = t.player,

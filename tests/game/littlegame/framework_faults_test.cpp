@@ -20,6 +20,7 @@
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_manager.h"
@@ -217,6 +218,21 @@ TEST_F(FrameworkFaults, ASkippedSpawnLeavesNoHoleOrLaneTaken) {
          return [game] { return int(game->RowItems().size()); };
        },
        {"胡萝卜"}},
+      {"conveyor cut",
+       // Its items take no lane: a skipped spawn leaves nothing riding the belt.
+       [](clay::Object& root, clay::Object& points, LittleGamePoolManager* pools) -> std::function<int()> {
+         auto* game = root.AddComponent<Opened<ChuanSongDai::ChuanSongDaiManager>>();
+         game->StartPoint = &points.Child(0).GetTransform();
+         game->EndPoint = &points.Child(1).GetTransform();
+         game->PoolManager = pools;
+         game->ArcadeModeData = {
+             {.TargetNumber = 10, .MaxIntervalTime = .3f, .MinIntervalTime = .2f, .MoveTime = 2}};
+         game->GameMode = GameMode::街机模式;
+         game->PrepareGame();
+         game->LittleGameNormal();
+         return [game] { return int(game->Items().size()); };
+       },
+       {"紫甘菜", "南瓜", "西瓜"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);

@@ -32,8 +32,8 @@ const std::string kBomb = "炸弹";
 // The penalty's text floats this far above the cutting zone.
 constexpr glm::vec3 kTextAbove{0, 0.3f, 0};
 constexpr float kTextTime = 1, kTextScale = 1.8f;
-// The tutorial's hand taps beside the chef, over the belt.
-constexpr glm::vec3 kGuideHandOffset{-1, 0, 0};
+// The tutorial's hand taps on the waiting item, just above the cutting zone.
+constexpr glm::vec3 kGuideHandOffset{0, 0.1f, 0};
 // The split screen's left half: turned a quarter, a narrow lens.
 constexpr glm::vec3 kLeftCameraTurn{20, 156.5f, 90};
 constexpr float kHalfFieldOfView = 20;
@@ -41,11 +41,6 @@ constexpr float kHalfFieldOfView = 20;
 constexpr float kChefHeight = 1.45f;
 // The share of the way from the zone to the belt's end that a camera keeps in view.
 constexpr float kSeenPastZone = 0.4f;
-// The race bar's band along the top of a whole screen stays clear, and a little at the other edges.
-constexpr FitMargins kWholeMargins{0.03f, 0.03f, 0.04f, 0.22f};
-// On the split screen each half's bar runs beside the middle line: the inner side of its picture.
-constexpr FitMargins kHalfMarginsOne{0.04f, 0.3f, 0.04f, 0.04f}, kHalfMarginsTwo{0.3f, 0.04f, 0.04f, 0.04f};
-
 template <typename E>
 std::vector<std::string> Names() {
   std::vector<std::string> names;
@@ -154,7 +149,7 @@ std::vector<glm::vec3> SeenPoints(const ChuanSongDaiManager& game) {
 
 void ChuanSongDaiManager::PlaceWholeScreenCamera() {
   if (!MainCamera) return;
-  FitCameraToPoints(*MainCamera, SeenPoints(*this), kWholeMargins);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), BarMargins(0));
 }
 
 void ChuanSongDaiManager::InitPlayerOneCamera() {
@@ -162,12 +157,12 @@ void ChuanSongDaiManager::InitPlayerOneCamera() {
   MainCamera->GetTransform().SetEulerAngles(kLeftCameraTurn);
   MainCamera->fieldOfView = kHalfFieldOfView;
   MainCamera->viewport = {-0.5f, 0, 1, 1};
-  FitCameraToPoints(*MainCamera, SeenPoints(*this), kHalfMarginsOne);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), BarMargins(1));
 }
 
 void ChuanSongDaiManager::InitPlayerTwoCamera() {
   if (!MainCamera) return;
-  FitCameraToPoints(*MainCamera, SeenPoints(*this), kHalfMarginsTwo);
+  FitCameraToPoints(*MainCamera, SeenPoints(*this), BarMargins(2));
 }
 
 int ChuanSongDaiManager::GetArcadeRound() { return std::min(round, kMaxArcadeRound); }
@@ -220,9 +215,10 @@ void ChuanSongDaiManager::LittleGameGuide() {
 
 void ChuanSongDaiManager::StarGuid() {
   if (IsEnter) return;
-  if (MainCamera && CharacterCtrl)
+  if (MainCamera && CharacterCtrl && CharacterCtrl->ChuanSongDaiTrigger)
     LittleGameGuid::SetClickGuidShow(
-        MainCamera->WorldToScreenPoint(CharacterCtrl->GetTransform().Position() + kGuideHandOffset),
+        MainCamera->WorldToScreenPoint(CharacterCtrl->ChuanSongDaiTrigger->GetTransform().Position() +
+                                       kGuideHandOffset),
         PlayerCode);
   if (CharacterCtrl) CharacterCtrl->SetIsCanClick(true);
   if (Machine) Machine->Pause();

@@ -13,6 +13,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
+#include "game/littlegame/effects/camera_fit.h"
 #include "game/littlegame/effects/little_game_character_control.h"
 #include "game/littlegame/effects/little_game_guid.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
@@ -41,9 +42,8 @@ constexpr float kWideAspect = 1.5555556f;
 constexpr glm::vec3 kHalfCameraNarrow{0, 1.59f, 6.93f}, kHalfCameraWide{0, 1.59f, 5.645f};
 constexpr glm::vec3 kHalfBackdropAt{0, -0.8f, -1.21f}, kHalfBackdropScale{2.108f, 2.2554f, -2.108f};
 constexpr float kHalfPoolLift = 0.65f;
-// A whole screen sees at least this wide and this tall, centred this far above the chef's feet: from
-// just under them to the spawn row.
-constexpr float kSeenHalfWidth = 2.7f, kSeenHalfHeight = 1.9f, kSeenAboveFeet = 1.35f;
+// A camera sees the spawn row and a fruit's height above it, and down to a little under the chef's feet.
+constexpr float kSeenAboveRow = 0.25f, kSeenBelowFeet = 0.15f;
 
 const std::string kApple = "苹果", kBomb = "炸弹", kCaught = "接到水果", kBombHit = "碰到炸弹";
 
@@ -119,21 +119,30 @@ float JieShuiGuoManager::OnGetTargetNum() {
   return _targetNum;
 }
 
+std::vector<glm::vec3> JieShuiGuoManager::SeenPoints() const {
+  // The whole fall: the row the items start from, the fruit on it included, down to the chef's feet under
+  // either end of it.
+  std::vector<glm::vec3> points;
+  float feet = CharacterControl ? CharacterControl->GetTransform().Position().y : 0;
+  for (const auto& end : {InitPoints.empty() ? nullptr : InitPoints.front().Get(),
+                          InitPoints.empty() ? nullptr : InitPoints.back().Get()}) {
+    if (!end) continue;
+    glm::vec3 at = end->Position();
+    points.push_back(at + glm::vec3(0, kSeenAboveRow, 0));
+    points.push_back({at.x, feet - kSeenBelowFeet, at.z});
+  }
+  return points;
+}
+
 void JieShuiGuoManager::PlaceWholeScreenCamera() {
-  if (!MainCamera || MainCamera->orthographic) return;
-  float aspect = float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height()));
-  float t = std::tan(glm::radians(MainCamera->fieldOfView) / 2);
-  float distance = std::max(kSeenHalfHeight / t, kSeenHalfWidth / (t * aspect));
-  clay::Transform& cam = MainCamera->GetTransform();
-  glm::vec3 at = cam.LocalPosition();
-  // Looking down a little: the camera stands as much higher as its tilt needs to keep the fall centred.
-  float tilt = glm::radians(cam.LocalEulerAngles().x);
-  float feet = CharacterControl ? CharacterControl->GetTransform().LocalPosition().y : 0;
-  cam.SetLocalPosition({at.x, feet + kSeenAboveFeet + distance * std::tan(tilt), distance});
+  if (!MainCamera) return;
+  // The items start below the race bar, where the child sees them come.
+  FitCameraToPoints(*MainCamera, SeenPoints(), BarMargins(0));
 }
 
 void JieShuiGuoManager::PlaceHalfCamera() {
   if (!MainCamera) return;
+  // The halves keep their fixed poses, which the backdrop is placed for.
   float aspect = float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height()));
   MainCamera->GetTransform().SetLocalPosition(aspect < kWideAspect ? kHalfCameraNarrow : kHalfCameraWide);
   if (backGround) {

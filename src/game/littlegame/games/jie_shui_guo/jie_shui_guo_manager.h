@@ -79,7 +79,9 @@ class JieShuiGuoManager : public LittleGameBase {
   void SetCurrentLevel();
   void CompleteGuid();
   void SpawnAt(const std::string& pool, int index);
-  /// The view of a whole screen: far enough back to see the spawn row's width and the whole fall.
+  /// What a camera must show: the spawn row down to the chef's feet, across the row's width.
+  std::vector<glm::vec3> SeenPoints() const;
+  /// The view of a whole screen: the spawn row's width and the whole fall, under the race bar.
   void PlaceWholeScreenCamera();
   void PlaceHalfCamera();
   clay::Routine InitToolsInTime(float delayTime);

@@ -12,6 +12,7 @@
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/util/utility.h"
+#include "game/littlegame/effects/camera_fit.h"
 #include "game/littlegame/effects/little_game_guid.h"
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 #include "game/littlegame/little_game_check.h"
@@ -24,9 +25,9 @@ constexpr int kGuideSlot = 2;
 constexpr glm::vec3 kGuideHandOffset{0.25f, 0, 0.3f};
 // The split screen's left half: turned a quarter and near.
 constexpr glm::vec3 kLeftCameraTurn{0, 180, 90};
-constexpr float kHalfCameraSize = 0.6f;
-// A whole screen sees at least the table's width beside this much margin.
-constexpr float kSeenHalfWidth = 0.62f, kSeenHalfHeight = 0.3f;
+// What a camera must show about the knife's two turning points: the table below them, the knife's handle
+// above, a little beyond either end.
+constexpr glm::vec3 kSeenBelow{0.08f, -0.28f, 0}, kSeenAbove{0.08f, 0.34f, 0};
 }  // namespace
 
 std::optional<std::string> QieLuoBoGameManager::CheckContent() const {
@@ -76,11 +77,7 @@ float QieLuoBoGameManager::PrepareGame() {
     if (rank != QieLuoBoDatas.end()) _currentLevelDataLists = rank->QieLuoBoLevelDatas;
   }
   if (KnifeControl) KnifeControl->SetPlayerCode(PlayerCode);
-  if (PlayerCode == 0 && MainCamera && MainCamera->orthographic) {
-    // The table's width fits across any screen.
-    float aspect = float(clay::Screen::Width()) / float(std::max(1, clay::Screen::Height()));
-    MainCamera->orthographicSize = std::max(kSeenHalfHeight, kSeenHalfWidth / aspect);
-  }
+  if (PlayerCode == 0) FitCamera();
   return GetTargetNumAll();
 }
 
@@ -90,12 +87,27 @@ float QieLuoBoGameManager::GetTargetNumAll() const {
   return target;
 }
 
+void QieLuoBoGameManager::FitCamera() {
+  auto* knife = KnifeControl.Get();
+  if (!MainCamera || !knife || !knife->LeftPoint || !knife->RightPoint) return;
+  glm::vec3 left = knife->LeftPoint->Position(), right = knife->RightPoint->Position();
+  glm::vec3 out(kSeenBelow.x, 0, 0);
+  // The whole table fills the screen, or the half, clear of the race bar at any shape.
+  FitCameraToPoints(
+      *MainCamera,
+      {left - out + glm::vec3(0, kSeenBelow.y, 0), left - out + glm::vec3(0, kSeenAbove.y, 0),
+       right + out + glm::vec3(0, kSeenBelow.y, 0), right + out + glm::vec3(0, kSeenAbove.y, 0)},
+      BarMargins(PlayerCode));
+}
+
 void QieLuoBoGameManager::InitPlayerOneCamera() {
   if (!MainCamera) return;
   MainCamera->GetTransform().SetLocalEulerAngles(kLeftCameraTurn);
   MainCamera->viewport = {-0.5f, 0, 1, 1};
-  MainCamera->orthographicSize = kHalfCameraSize;
+  FitCamera();
 }
+
+void QieLuoBoGameManager::InitPlayerTwoCamera() { FitCamera(); }
 
 int QieLuoBoGameManager::GetArcadeRound() { return std::min(round, kMaxArcadeRound); }
 

@@ -34,6 +34,7 @@ class QieLuoBoGameManager : public LittleGameBase {
 
   std::optional<std::string> CheckContent() const override;
   void InitPlayerOneCamera() override;
+  void InitPlayerTwoCamera() override;
   int GetArcadeRound() override;
   void LittleGameGuide() override;
   void LittleGameNormal() override;
@@ -52,6 +53,8 @@ class QieLuoBoGameManager : public LittleGameBase {
 
  private:
   void SetCurrentLevel();
+  /// The table and the knife fill this player's screen or half, clear of the race bar.
+  void FitCamera();
   clay::Transform* GetCurrentInitObjectParent(int index) const;
   void ClearRow();
   std::vector<QieLuoBoLevelData> _currentLevelDataLists;

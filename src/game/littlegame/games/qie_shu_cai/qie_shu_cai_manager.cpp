@@ -78,6 +78,7 @@ float QieShuCaiManager::PrepareGame() {
     clay::LogError("{}: no rounds for rank {}; the bake checks every rank has its list", GetObject().Name(),
                    Utility::EnumName(LittleGameLevel));
   _arcadeLeft = ArcadeDataLists;
+  FitThrowsToView();
   // The crazy burst's two sides, just outside this player's part of the screen (a turned half's sides
   // are the screen's top and bottom edges).
   if (ToolsCamera) {
@@ -94,6 +95,43 @@ float QieShuCaiManager::PrepareGame() {
   clay::LogInfo("目标！！");
   clay::LogInfo("目标 {}", _targetNumAll);
   return _targetNumAll;
+}
+
+namespace {
+// The throws in what a player's camera shows of the items' plane (its screen or half, less the race bar's
+// band): launched from below it, across the middle of its width, up to between half and three quarters
+// of its height. Gravity grows with that height, so a throw lasts as long on any screen.
+constexpr float kBarShare = 0.2f;
+constexpr float kLaunchSpread = 0.3f, kTargetSpread = 0.25f;
+constexpr float kLaunchLow = 0.27f, kLaunchHigh = 0.18f, kTargetLow = 0.5f, kTargetHigh = 0.75f,
+                kCrazyAt = 0.55f;
+// The whole screen's picture of the kitchen at 16:9, less its bar, for which the scene's gravity is set.
+constexpr float kGravityHeight = 8.8f;
+}  // namespace
+
+void QieShuCaiManager::FitThrowsToView() {
+  if (!MainCamera) return;
+  float w = float(clay::Screen::Width()), h = float(clay::Screen::Height());
+  // The player's part of the screen without the bar: the top band of a whole screen, the middle band of
+  // a half (the halves' bars run beside the middle line).
+  glm::vec2 lo{0, 0}, hi{w, h * (1 - kBarShare)};
+  if (PlayerCode == 1) lo = {0, 0}, hi = {w / 2 * (1 - kBarShare), h};
+  if (PlayerCode == 2) lo = {w / 2 * (1 + kBarShare), 0}, hi = {w, h};
+  float depth = std::abs(MainCamera->GetTransform().Position().z - PosData.minZPos);
+  glm::vec2 min(1e9f), max(-1e9f);
+  for (glm::vec2 corner : {lo, hi, glm::vec2(lo.x, hi.y), glm::vec2(hi.x, lo.y)}) {
+    glm::vec3 at = MainCamera->ScreenToWorldPoint({corner.x, corner.y, depth});
+    min = glm::min(min, glm::vec2(at)), max = glm::max(max, glm::vec2(at));
+  }
+  float mid = (min.x + max.x) / 2, width = max.x - min.x, height = max.y - min.y;
+  if (width <= 0 || height <= 0) return;
+  Pos& p = PosData;
+  p.minXPos = mid - kLaunchSpread * width, p.maxXPos = mid + kLaunchSpread * width;
+  p.minXPos_Target = mid - kTargetSpread * width, p.maxXPos_Target = mid + kTargetSpread * width;
+  p.minYPos = min.y - kLaunchLow * height, p.MaxYPos = min.y - kLaunchHigh * height;
+  p.minYPos_Target = min.y + kTargetLow * height, p.MaxYPos_Target = min.y + kTargetHigh * height;
+  p.CrazyLeftYPos = p.CrazyRightYPos = min.y + kCrazyAt * height;
+  p.gravity *= height / kGravityHeight;
 }
 
 void QieShuCaiManager::InitPlayerOneCamera() {

@@ -76,6 +76,8 @@ class QieShuCaiManager : public LittleGameBase {
   float PrepareGame() override;
 
  private:
+  /// Lays the throws out in what this player's camera shows (PosData's ranges and gravity).
+  void FitThrowsToView();
   /// The round in play, whichever list it came from.
   struct Round {
     QieShuCaiLevelData data;
