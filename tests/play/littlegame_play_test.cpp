@@ -512,15 +512,13 @@ TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LittleGamePause,
-                         testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7],
-                                         kCases[9], kCases[10], kCases[11], kCases[13], kCases[14],
-                                         kCases[15], kCases[21], kCases[22], kCases[23], kCases[25],
-                                         kCases[26], kCases[27], kCases[29], kCases[30], kCases[31],
-                                         kCases[33], kCases[34], kCases[35], kCases[37], kCases[38], kCases[39]),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LittleGamePause,
+    testing::Values(kCases[1], kCases[2], kCases[3], kCases[5], kCases[6], kCases[7], kCases[9], kCases[10],
+                    kCases[11], kCases[13], kCases[14], kCases[15], kCases[21], kCases[22], kCases[23],
+                    kCases[25], kCases[26], kCases[27], kCases[29], kCases[30], kCases[31], kCases[33],
+                    kCases[34], kCases[35], kCases[37], kCases[38], kCases[39]),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Catch fruit's rules on a live game at the tenth rank, whose rounds start with bombs and stones: a dazed
 // chef sees only fruit fall, the basket holds four fruits and the fifth takes the first one's place, and a
@@ -583,8 +581,10 @@ TEST_P(CatchFruitRules, DazedBasketAndBomb) {
   };
   Run("step 3");
   EXPECT_EQ(flashing(), 1) << "a bomb shows no miss flash";
+  Shot("miss_flash");
   Run("step 40");
   EXPECT_EQ(flashing(), 0) << "the miss flash stays over the screen";
+  Shot("after_the_flash");
   Run("step 23");
   EXPECT_TRUE(game->CharacterControl->CanDrag()) << "the daze lasts a second";
   EXPECT_FALSE(game->IsHit());

@@ -350,11 +350,11 @@ bool Episode::IntoTheGame() {
   PlayerStorageData::SetMaterialGuidData(
       std::make_shared<Data::Guid::MaterialGuidData>(Data::Guid::GuideEnded{}));
   // The games the built-in player can play, and their ways to play.
-  const LittleGameType games[] = {
-      LittleGameType::拔萝卜大赛, LittleGameType::火锅,     LittleGameType::接水果,
-      LittleGameType::切蔬菜,     LittleGameType::切萝卜,   LittleGameType::食物摆盘,
-      LittleGameType::爆米花,     LittleGameType::做三明治, LittleGameType::日式料理,
-      LittleGameType::传送带切东西};
+  const LittleGameType games[] = {LittleGameType::拔萝卜大赛, LittleGameType::火锅,
+                                  LittleGameType::接水果,     LittleGameType::切蔬菜,
+                                  LittleGameType::切萝卜,     LittleGameType::食物摆盘,
+                                  LittleGameType::爆米花,     LittleGameType::做三明治,
+                                  LittleGameType::日式料理,   LittleGameType::传送带切东西};
   const char* modes[] = {"challenge", "two", "arcade"};
   LittleGameType game = games[Roll(0, int(std::size(games)) - 1)];
   const char* mode = modes[Roll(0, 2)];

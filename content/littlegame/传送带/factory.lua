@@ -64,10 +64,12 @@ local function bomb(root)
   local path = root .. "/Pools/炸弹"
   return T.object { "炸弹", active = false, tag = "Target",
     C.BoxCollider { isTrigger = true, center = { 0, .2, 0 }, size = { .34, .34, .34 } },
-    C.ChuanSongDaiItemControl { Collirder = path, Body = path .. "/Body", Effect = path .. "/Body/Fuse" },
+    -- A bomb is never cut: its effect, a puff, stays off; the chop's bang is the chef's.
+    C.ChuanSongDaiItemControl { Collirder = path, Body = path .. "/Body", Effect = path .. "/Puff" },
     T.object { "Body", at = { 0, .2, 0 },
       T.object { "Model", at = { 0, -.22, 0 }, scale = .7, C.MeshRenderer { mesh = "minigame/拔萝卜/bomb" } },
-      fx.sparkles { name = "Fuse", at = { .01, .4, .03 }, rate = 24, scale = .5 } } }
+      fx.sparkles { name = "Fuse", at = { .01, .4, .03 }, rate = 24, scale = .5 } },
+    fx.smoke { name = "Puff", active = false, at = { 0, .2, 0 }, rate = 20, scale = .8 } }
 end
 
 local function model(name, mesh, at, rot, scale)

@@ -1,18 +1,22 @@
 // Conveyor cut's rules without its scene: the bomb spacing (none in the first three spawns, then at most
 // one in three), no item twice running even across a bomb or a round change, the belt's pace for each
 // difficulty, the penalty's floor and the won-back points, and a round change that speeds up the rest of
-// an item's ride at once.
+// an item's ride at once; and what the bake refuses of a copy's data.
 #include "game/littlegame/games/chuan_song_dai/chuan_song_dai_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/base/random.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/transform.h"
+#include "game/littlegame/effects/little_game_pool_manager.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_character_control.h"
 #include "game/littlegame/games/chuan_song_dai/chuan_song_dai_item_control.h"
 #include "game/littlegame/games/chuan_song_dai/chuan_song_dai_machine.h"
 #include "game/littlegame/games/chuan_song_dai/chuan_song_dai_types.h"
@@ -112,6 +116,61 @@ TEST_F(ChuanSongDaiTest, ANewRoundsSpeedAppliesAtOnceToTheRestOfARide) {
   EXPECT_NEAR(item->GetTransform().Position().z, 7.5f, 0.1f);
   Frames(125);
   EXPECT_NEAR(item->GetTransform().Position().z, 10, 0.01f) << "at the belt's end";
+}
+
+TEST_F(ChuanSongDaiTest, TheBakeRefusesACopyThatBreaksItsRules) {
+  // A copy that keeps them: ten ranks of thirty, an arcade, the belt with its five paces, every pool.
+  for (int r = 0; r < ChuanSongDaiManager::kRanks; ++r)
+    manager->ChuanSongDaiDatas.push_back(
+        {Pantrovia::LittleGame::LittleGameLevel(r), {Round(L::难度一, 0, 10), Round(L::难度二, .2f, 20)}});
+  manager->ArcadeModeData = {Round(L::难度一, 0, 10)};
+  auto part = [&](const char* name) { return clay::Object::Create(name, game); };
+  manager->MainCamera = part("Camera")->AddComponent<clay::Camera>();
+  manager->StartPoint = &part("Start")->GetTransform();
+  manager->EndPoint = &part("End")->GetTransform();
+  auto* belt = part("Belt")->AddComponent<ChuanSongDaiMachine>();
+  belt->BeltMoveTime = {1, .9f, .8f, .7f, .6f};
+  manager->Machine = belt;
+  manager->CharacterCtrl = part("Chef")->AddComponent<ChuanSongDaiCharacterControl>();
+  auto* pools = part("Pools")->AddComponent<Pantrovia::LittleGame::LittleGamePoolManager>();
+  manager->PoolManager = pools;
+  std::vector<std::string> names{"炸弹", "传送带切空", "传送带炸弹"};
+  for (int l = 0; l < 5; ++l)
+    for (auto& n : ChuanSongDaiManager::ItemsOf(L(l)))
+      if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  for (auto& n : names) clay::Object::Create(n, &pools->GetObject())->SetActive(false);
+  ASSERT_EQ(names.size(), 18u) << "fifteen foods, the bomb and the two chop effects";
+  ASSERT_FALSE(manager->CheckContent()) << *manager->CheckContent();
+
+  struct Case {
+    const char* fault;
+    std::function<void()> breakIt, mendIt;
+  };
+  auto& first = manager->ChuanSongDaiDatas[3].ChuanSongDaiLevelDatas[0];
+  const Case cases[] = {
+      {"multiple of 10", [&] { first.TargetNumber = 5; }, [&] { first.TargetNumber = 10; }},
+      {"at least 30", [&] { manager->ChuanSongDaiDatas[3].ChuanSongDaiLevelDatas.pop_back(); },
+       [&] { manager->ChuanSongDaiDatas[3].ChuanSongDaiLevelDatas.push_back(Round(L::难度二, .2f, 20)); }},
+      {"ten ranks", [&] { manager->ChuanSongDaiDatas.pop_back(); },
+       [&] {
+         manager->ChuanSongDaiDatas.push_back({Pantrovia::LittleGame::LittleGameLevel(9),
+                                               {Round(L::难度一, 0, 10), Round(L::难度二, .2f, 20)}});
+       }},
+      {"arcade", [&] { manager->ArcadeModeData.clear(); },
+       [&] { manager->ArcadeModeData = {Round(L::难度一, 0, 10)}; }},
+      {"pauses run backwards", [&] { first.MinIntervalTime = 3; }, [&] { first.MinIntervalTime = 1; }},
+      {"BeltMoveTime", [&] { belt->BeltMoveTime[4] = 0; }, [&] { belt->BeltMoveTime[4] = .6f; }},
+      {"'西瓜'", [&] { pools->TemplateOf("西瓜")->SetName("瓜"); },
+       [&] { pools->TemplateOf("瓜")->SetName("西瓜"); }},
+  };
+  for (const auto& c : cases) {
+    c.breakIt();
+    auto fault = manager->CheckContent();
+    ASSERT_TRUE(fault) << "not refused: " << c.fault;
+    EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+    c.mendIt();
+    EXPECT_FALSE(manager->CheckContent()) << c.fault;
+  }
 }
 
 }  // namespace
