@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/data/little_game_data.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/map/map_choice_guid_control.h"
 #include "game/frontend/map/map_choice_manager.h"
@@ -172,19 +173,29 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   Run("events");
 
   // Start leaves for a mini-game; with a game not built yet the loading screen brings the map back. The
-  // draw takes a game not played lately: every built game has been.
+  // draw takes a game not played lately: every built game has been. Once all ten are built the start
+  // plays one, and the game's way back leads to the map.
+  bool allBuilt = false;
   {
     auto games = PlayerStorageData::LittleGameData();
     games->UsedLittleGameTypeName.clear();
     for (const auto& game : Pantrovia::LittleGame::LittleGames())
       if (Pantrovia::LittleGame::GameSelectScroll::IsGameReady(game.Type))
         games->UsedLittleGameTypeName.push_back(Pantrovia::LittleGame::LittleGameMemberName(game.Type));
+    allBuilt = games->UsedLittleGameTypeName.size() == Pantrovia::LittleGame::LittleGames().size();
     PlayerStorageData::SetLittleGameData(games);
   }
   ASSERT_TRUE(TapTarget("Panel/Entry/Board/Start", 5));
   ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] != kMap; }, 120)) << "start went nowhere";
   Run("step 60");
   Shot("loading");
+  if (allBuilt) {
+    ASSERT_TRUE(StepUntil(
+        [&] { return Pantrovia::LittleGame::IsLittleGameScene(Run("step 0")["scene"].get<std::string>()); },
+        60 * 20))
+        << "the start played no game";
+    Pantrovia::RestaurantCommonData::OnClickReturnButton();
+  }
   ASSERT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == kMap; }, 60 * 20)) << "no way back to the map";
   EXPECT_EQ(PlayerStorageData::CoinCount(), coins) << "a game that never started costs nothing";
   Run("step 120");

@@ -212,18 +212,21 @@ TEST_F(SelectScreenPlay, TheFirstStartIsFreeAndLaterOnesCostTheRanksPrice) {
   RestaurantCommonData::OnClickReturnButton();
   ASSERT_TRUE(StepUntil([&] { return Scene() == kMap && PanelGrown(); }, 60 * 15));
   Run("step 30");
-  // Every built game counts as played lately, so the map's draw takes one still to be built.
+  // Every built game counts as played lately, so the map's draw takes one still to be built; once all ten
+  // are built there is none left to draw.
   auto record = PlayerStorageData::LittleGameData();
   record->UsedLittleGameTypeName.clear();
   for (const auto& g : Pantrovia::LittleGame::LittleGames())
     if (Pantrovia::LittleGame::GameSelectScroll::IsGameReady(g.Type))
       record->UsedLittleGameTypeName.push_back(Pantrovia::LittleGame::LittleGameMemberName(g.Type));
   PlayerStorageData::SetLittleGameData(record);
-  int coins = PlayerStorageData::CoinCount();
-  ASSERT_TRUE(TapTarget("Board/StartCoin", 5));
-  ASSERT_TRUE(StepUntil([&] { return Scene() != kMap; }, 120));
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20)) << "no way back to the map";
-  EXPECT_EQ(PlayerStorageData::CoinCount(), coins);
+  if (record->UsedLittleGameTypeName.size() < Pantrovia::LittleGame::LittleGames().size()) {
+    int coins = PlayerStorageData::CoinCount();
+    ASSERT_TRUE(TapTarget("Board/StartCoin", 5));
+    ASSERT_TRUE(StepUntil([&] { return Scene() != kMap; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == kMap; }, 60 * 20)) << "no way back to the map";
+    EXPECT_EQ(PlayerStorageData::CoinCount(), coins);
+  }
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
