@@ -23,6 +23,9 @@
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/games/bao_mi_hua/bao_mi_hua_manager.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_character_control.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_machine.h"
+#include "game/littlegame/games/chuan_song_dai/chuan_song_dai_manager.h"
 #include "game/littlegame/games/ri_shi_liao_li/ri_shi_liao_li_manager.h"
 #include "game/littlegame/little_game_table.h"
 
@@ -272,13 +275,50 @@ BENCHMARK_CAPTURE(ChoppingFrames, TwoPlayer, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(900);
-// Conveyor cut's frames while the player chops: each cut item split by the mesh cut into pieces that fall
-// apart on the belt and ride on.
-BENCHMARK_CAPTURE(GameFrames, ConveyorChallenge, kConveyor, "challenge", true)
+// Conveyor cut's frames while a finger chops each item as its zone turns green (the taps between the
+// timed frames): every cut splits the item's copy by the mesh cut into pieces that fall apart on the belt
+// and ride on. Twenty seconds, inside the race.
+void ConveyorFrames(benchmark::State& state, const char* goal) {
+  using Pantrovia::LittleGame::ChuanSongDai::ChuanSongDaiManager;
+  auto driver = InTheGame(state, kConveyor, goal);
+  if (!driver) return;
+  std::vector<double> times;
+  std::vector<std::pair<int, int>> down;  // the fingers held down since the last frame, and where (x)
+  int taps = 0;
+  for (auto _ : state) {
+    bool lifted = !down.empty();
+    for (auto [finger, x] : down)
+      driver->Execute(fmt::format("up {} {} {}", finger, x, clay::Screen::Height() * 3 / 4));
+    down.clear();
+    int finger = 0;
+    for (auto* game : clay::Object::FindObjectsOfType<ChuanSongDaiManager>()) {
+      if (lifted) break;  // a finger lifts one frame and taps again the next
+      auto* chef = game->CharacterCtrl.Get();
+      auto* zone = chef ? chef->ChuanSongDaiTrigger.Get() : nullptr;
+      if (!zone || !chef->IsCanClick() || !zone->IsCanSuccess || !game->GetObject().ActiveInHierarchy())
+        continue;
+      int w = clay::Screen::Width(), h = clay::Screen::Height();
+      int x = game->PlayerCode == 1 ? w / 4 : game->PlayerCode == 2 ? 3 * w / 4 : w / 2;
+      driver->Execute(fmt::format("down {} {} {}", finger, x, h * 3 / 4));
+      down.emplace_back(finger++, x);
+      ++taps;
+    }
+    auto t0 = Steady::now();
+    driver->Step(1);
+    double s = Seconds(Steady::now() - t0).count();
+    state.SetIterationTime(s);
+    times.push_back(s);
+  }
+  state.counters["taps"] = taps;
+  state.counters["frame_p50_ms"] = Percentile(times, 0.5) * 1e3;
+  state.counters["frame_p99_ms"] = Percentile(times, 0.99) * 1e3;
+  state.counters["frame_max_ms"] = Percentile(times, 1) * 1e3;
+}
+BENCHMARK_CAPTURE(ConveyorFrames, Challenge, "challenge")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
-BENCHMARK_CAPTURE(GameFrames, ConveyorTwoPlayer, kConveyor, "two", true)
+BENCHMARK_CAPTURE(ConveyorFrames, TwoPlayer, "two")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
