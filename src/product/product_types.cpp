@@ -49,6 +49,8 @@ void RegisterProductTypes() {
       .Interface<Orn::IAppInitializer>();
   clay::Register<Hubora::SelfADInitializer>(app, "Tovaro.Product.Hubora.SelfADInitializer")
       .Interface<Orn::IAppInitializer>();
+  // The global mute, as the facade reaches it by name (it declares the two-parameter form only).
+  clay::Register<KQAudio>(app, "Tovaro.Product.KQAudio").Method("SetMuteAll", &KQAudio::SetMuteAll);
 }
 
 void ResetProductState() {

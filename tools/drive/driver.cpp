@@ -32,6 +32,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "framework/kal/kal_call.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "host/phone/phone_stand_in.h"
@@ -82,6 +83,33 @@ void CollectActive(clay::Object& o, std::vector<clay::Object*>& out) {
   if (!o.ActiveSelf()) return;
   out.push_back(&o);
   for (size_t i = 0; i < o.ChildCount(); ++i) CollectActive(o.Child(i), out);
+}
+
+/// A JSON value as the facade passes it: numbers with a fraction as floats, others as whole numbers.
+clay::Box ToBox(const nlohmann::json& j) {
+  switch (j.type()) {
+    case nlohmann::json::value_t::boolean:
+      return clay::Box(j.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+      return clay::Box(j.get<int64_t>());
+    case nlohmann::json::value_t::number_float:
+      return clay::Box(j.get<double>());
+    case nlohmann::json::value_t::string:
+      return clay::Box(j.get<std::string>());
+    case nlohmann::json::value_t::array: {
+      clay::BoxList list;
+      for (auto& e : j) list.push_back(ToBox(e));
+      return clay::Box(std::move(list));
+    }
+    case nlohmann::json::value_t::object: {
+      clay::BoxDict dict;
+      for (auto& [k, v] : j.items()) dict.emplace_back(k, ToBox(v));
+      return clay::Box(std::move(dict));
+    }
+    default:
+      return clay::Box();
+  }
 }
 
 double ResidentMiB() {
@@ -400,6 +428,22 @@ void Driver::RegisterCommands() {
     Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
     if (!clay::SceneManager::LoadScene(Rest(_line, 1)))
       throw CommandError(fmt::format("no scene '{}' is built in", Rest(_line, 1)));
+  };
+  _commands["kal"] = [this](const Args& a, json& answer) {
+    if (a.size() < 2)
+      throw CommandError("kal needs an entry point, such as Global.GetLanguage, and a JSON array");
+    std::string text = Rest(_line, 2);
+    json args = text.empty() ? json::array() : json::parse(text, nullptr, false);
+    if (!args.is_array()) throw CommandError(fmt::format("kal {}: the arguments are one JSON array", a[1]));
+    std::vector<clay::Box> boxes;
+    for (auto& v : args) boxes.push_back(ToBox(v));
+    clay::Box result;
+    try {
+      result = Tovaro::KAL::CallByName(a[1], boxes);
+    } catch (const std::invalid_argument& e) {
+      throw CommandError(e.what());
+    }
+    answer["result"] = json::parse(result.ToJson(), nullptr, false);
   };
   _commands["quit"] = [this](const Args&, json&) {
     if (_runtime) _runtime->Quit();

@@ -2,6 +2,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "framework/audio/audio_dataset.h"
+#include "framework/audio/audio_environment.h"
 #include "framework/audio/audio_manifest_loader.h"
 #include "framework/audio/audio_master.h"
 #include "framework/audio/audio_master_initializer.h"
@@ -36,6 +37,15 @@ void RegisterAudioTypes() {
   clay::RegisterInterface<IAudioManifestLoader>(m, "Tovaro.Orn.IAudioManifestLoader");
   clay::Register<DefaultAudioManifestLoader>(m, "Tovaro.Orn.DefaultAudioManifestLoader")
       .Interface<IAudioManifestLoader>();
+  // The [app] switches, as the facade reads them by name.
+  clay::Register<OrnCfgAudioMasterExt>(m, "Tovaro.Orn.OrnCfgAudioMasterExt")
+      .Method(
+          "AudioMasterResourcesModeEnabled",
+          +[] { return OrnCfgAudioMasterExt::AudioMasterResourcesModeEnabled(); })
+      .Method(
+          "DisableAudioMasterV2", +[] { return OrnCfgAudioMasterExt::DisableAudioMasterV2(); })
+      .Method(
+          "DisplayAudioSubtitles", +[] { return OrnCfgAudioMasterExt::DisplayAudioSubtitles(); });
 
   auto& internal = clay::TypeRegistry::Module("kq-orn-internal");
   clay::Register<Internal::AudioManifestLoaderInternal>(internal,

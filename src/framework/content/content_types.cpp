@@ -8,6 +8,7 @@
 #include "framework/content/asset_bundle_manager_kalapi.h"
 #include "framework/content/download_types.h"
 #include "framework/content/error_code.h"
+#include "framework/content/google_bundle_extension.h"
 #include "framework/content/resources_manager.h"
 #include "framework/content/resources_manifest_data.h"
 #include "framework/framework_types.h"
@@ -38,6 +39,10 @@ void RegisterContentTypes() {
       .Interface<IAppAsyncInitializer>();
   clay::RegisterEnum<emLoadPattern>(m, "Tovaro.Orn.AssetBundleManager.emLoadPattern");
   clay::RegisterComponent<RoutineExecutor>(m, "Tovaro.Orn.AssetBundleManager.RoutineExecutor");
+  // The [app] flag of the language packs, as the facade reads it by name.
+  clay::Register<GoogleBundleExtension>(m, "Tovaro.Orn.AssetBundleManager.GoogleBundleExtension")
+      .Method(
+          "GoogleBundleEnabled", +[] { return GoogleBundleExtension::GBundleEnabled(OrnCfg::App()); });
   AssetBundleManagerKalapi::Register(m);
   RegisterDownloadTypes(m);
 }

@@ -73,6 +73,7 @@ void RegisterCoreTypes() {
   clay::Register<Internal::OrnCfgLoaderInternal>(internal, "Tovaro.Orn.Internal.OrnCfgLoaderInternal")
       .Interface<IOrnCfgLoader>();
   clay::RegisterEnum<Internal::NiloChannel>(internal, "Tovaro.Orn.Internal.NiloChannel");
+  RegisterKalapiInternalTargets(internal);
 }
 
 }  // namespace Tovaro::Orn

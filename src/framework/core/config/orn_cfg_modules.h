@@ -2,6 +2,8 @@
 // The configuration as the facade reaches it: "Cfg" reads any section view, "Cfg.App" the [app] section,
 // and "Cfg.Editor" and "Cfg.Build" answer that they hold nothing (the application carries no editor or
 // build sections).
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "framework/core/config/orn_cfg.h"
@@ -22,7 +24,20 @@ struct OrnCfgModuleClass {
   static std::string GetString(const OrnCfg::ConfClass& section, const std::string& key) {
     return section.GetString(key).value_or("");
   }
-  static std::string RawContent() { return OrnCfg::RawContent(); }
+  /// Every key of the file, the global part's first and then each section's in file order, with its
+  /// value. A key that two sections share raises std::invalid_argument naming it.
+  static std::map<std::string, std::string> RawContent() {
+    std::map<std::string, std::string> all;
+    const clay::IniFile& file = OrnCfg::RawFile();
+    auto add = [&all](const clay::IniSection& section) {
+      for (auto& [key, value] : section.keys)
+        if (!all.emplace(key, value).second)
+          throw std::invalid_argument("orn.cfg: the key '" + key + "' occurs more than once");
+    };
+    add(file.global);
+    for (auto& section : file.sections) add(section);
+    return all;
+  }
   static void Reload() { OrnCfg::Reload(); }
 };
 

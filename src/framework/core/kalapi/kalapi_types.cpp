@@ -1,30 +1,17 @@
 #include "framework/core/kalapi/kalapi_types.h"
 
 #include "engine/graphics/camera.h"
+#include "framework/core/config/orn_cfg_ext.h"
 #include "framework/core/config/orn_cfg_modules.h"
 #include "framework/core/kalapi/global_module.h"
 #include "framework/core/kalapi/kalapi_attributes.h"
 #include "framework/core/kalapi/kalapi_box.h"
+#include "framework/core/kalapi/kalapi_box_types.h"
 #include "framework/core/kalapi/orn_loading_kalapi.h"
 #include "framework/core/kalapi/tools_kalapi.h"
 #include "framework/core/kalapi/util_kalapi.h"
-
-namespace clay {
-template <>
-struct BoxTraits<std::shared_ptr<Tovaro::Orn::SimpleTimer>>
-    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::SimpleTimer> {};
-template <>
-struct BoxTraits<std::shared_ptr<Tovaro::Orn::ChineseLunisolarCalendar>>
-    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::ChineseLunisolarCalendar> {};
-template <>
-struct BoxTraits<Tovaro::Orn::KQJsonPtr> : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::KQJsonObject> {};
-template <>
-struct BoxTraits<RaycastHit> : Tovaro::Orn::Kalapi::BoxedByValue<RaycastHit> {};
-template <>
-struct BoxTraits<PointerHit> : Tovaro::Orn::Kalapi::BoxedByValue<PointerHit> {};
-template <typename A, typename B>
-struct BoxTraits<Tuple<A, B>> : Tovaro::Orn::Kalapi::BoxedByValue<Tuple<A, B>> {};
-}  // namespace clay
+#include "framework/core/log/custom_log.h"
+#include "framework/core/platform/basic_entry.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -225,6 +212,24 @@ void RegisterCfg(clay::ModuleInfo& m) {
     b.Method("GetString", &B::GetString);
     AddKalapiModule({{"Cfg.Build", ""}, &clay::TypeOf<B>(), "kq-orn"});
   }
+  // The [app] section's typed switches; each also takes the section, which the facade does not pass.
+  clay::Register<OrnCfgAppIntiailzierExt>(m, "Tovaro.Orn.OrnCfgAppIntiailzierExt")
+      .Method(
+          "ManualInitialize", +[] { return OrnCfgAppIntiailzierExt::ManualInitialize(); });
+  clay::Register<OrnCfgExtOrnSceneLoaderEntry>(m, "Tovaro.Orn.OrnCfgExtOrnSceneLoaderEntry")
+      .Method(
+          "LoadingSceneName", +[] { return OrnCfgExtOrnSceneLoaderEntry::LoadingSceneName(); });
+}
+
+void RegisterLog(clay::ModuleInfo& m) {
+  using L = ULogKalapi;
+  clay::Register<L>(m, "Tovaro.Orn.ULogKalapi")
+      .Method("Info", &L::Info)
+      .Method("Debug", &L::Debug)
+      .Method("Warning", &L::Warning)
+      .Method("Error", &L::Error)
+      .Method("Excepiton", &L::Excepiton);
+  AddKalapiModule({{"Log", ""}, &clay::TypeOf<L>(), "kq-orn"});
 }
 
 }  // namespace
@@ -240,6 +245,39 @@ void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
   RegisterUtil(m);
   RegisterLoading(m);
   RegisterCfg(m);
+  RegisterLog(m);
+}
+
+void RegisterKalapiInternalTargets(clay::ModuleInfo& internal) {
+  using C = OrnConfExtTovaroEntry;
+  clay::Register<C>(internal, "Tovaro.Orn.OrnConfExtTovaroEntry")
+      .Method(
+          "CodeName", +[] { return C::CodeName(); })
+      .Method(
+          "IsCodeNameValid", +[] { return C::IsCodeNameValid(); })
+      .Method(
+          "NoTovaroAtAll", +[] { return C::NoTovaroAtAll(); })
+      .Method(
+          "IsHubora", +[] { return C::IsHubora(); });
+  using B = BasicEntryInternalExt;
+  clay::Register<B>(internal, "Tovaro.Orn.BasicEntryInternalExt")
+      .Method(
+          "CodeName", +[] { return B::CodeName(); })
+      .Method(
+          "Channel", +[] { return B::Channel(); })
+      .Method("ChannelString", &B::ChannelString)
+      .Method(
+          "IsChannelInternational", +[] { return B::IsChannelInternational(); })
+      .Method(
+          "IsKindofInternational", +[] { return B::IsKindofInternational(); })
+      .Method(
+          "IsChineseInternational", +[] { return B::IsChineseInternational(); })
+      .Method(
+          "IsSimplifiedChineseOnly", +[] { return B::IsSimplifiedChineseOnly(); })
+      .Method(
+          "IsLanguageKindofChinese", +[] { return B::IsLanguageKindofChinese(); })
+      .Method(
+          "GetLanguage", +[] { return B::GetLanguage(); });
 }
 
 }  // namespace Tovaro::Orn

@@ -6,5 +6,8 @@
 namespace Tovaro::Orn {
 
 void RegisterKalapiEntryPoints(clay::ModuleInfo& module);
+/// The facade's targets in the framework's internal module: the code name and the channel and language
+/// predicates.
+void RegisterKalapiInternalTargets(clay::ModuleInfo& internal);
 
 }  // namespace Tovaro::Orn

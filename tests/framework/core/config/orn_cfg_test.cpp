@@ -64,13 +64,23 @@ TEST_F(OrnCfgTest, FacadeModulesReadTheAppSectionAndTheEditorAndBuildOnesHoldNot
   EXPECT_EQ(OrnCfgAppModuleClass::GetString("name"), "chef");
   EXPECT_EQ(OrnCfgAppModuleClass::GetString("absent"), "");
   EXPECT_EQ(OrnCfgModuleClass::GetInt(OrnCfg::App(), "count"), 3);
-  EXPECT_NE(OrnCfgModuleClass::RawContent().find("name = chef"), std::string::npos);
+  EXPECT_EQ(OrnCfgModuleClass::RawContent(),
+            (std::map<std::string, std::string>{
+                {"has_ad", "true"}, {"count", "3"}, {"ratio", "0.25"}, {"name", "chef"}}));
   EXPECT_FALSE(OrnCfgEditorModuleClass::Has("has_ad"));
   EXPECT_EQ(OrnCfgBuildModuleClass::GetString("name"), "");
 
   ScratchFolder::Write(folder / "orn.cfg", "[app]\ncount = 4\n");
   OrnCfgModuleClass::Reload();
   EXPECT_EQ(OrnCfgAppModuleClass::GetInt("count"), 4);
+  // Every key of the file in one map: a key two sections share cannot be told apart.
+  ScratchFolder::Write(folder / "orn.cfg", "top = 1\n[app]\ncount = 4\n[build]\nname = x\n");
+  OrnCfgModuleClass::Reload();
+  EXPECT_EQ(OrnCfgModuleClass::RawContent(),
+            (std::map<std::string, std::string>{{"top", "1"}, {"count", "4"}, {"name", "x"}}));
+  ScratchFolder::Write(folder / "orn.cfg", "[app]\ncount = 4\n[build]\ncount = 5\n");
+  OrnCfgModuleClass::Reload();
+  EXPECT_THROW(OrnCfgModuleClass::RawContent(), std::invalid_argument);
 
   std::vector<std::string> names;
   for (auto& m : Kalapi::KalapiModules()) names.push_back(m.attribute.ModuleName);
