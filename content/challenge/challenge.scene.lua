@@ -110,7 +110,8 @@ local stage = T.object { "Stage",
 -- ---- the screens ----
 -- A cook filmed live, over a backdrop of its side's colour, in its frame.
 local function live(name, at, size, frame, backdrop)
-  return W.image(name, nil, centre, at, size, { color = backdrop or { 1, .94, .82, 1 }, children = {
+  -- The card has the frame's rounded shape; the camera films on a clear background over it.
+  return W.image(name, art .. "frame_fill", centre, at, { size[1] + 20, size[2] + 20 }, { color = backdrop or { 1, .94, .82, 1 }, children = {
     T.object { "Picture", W.rect(centre, { 0, 0 }, size), C.RawImage { raycastTarget = false } },
     W.image("Frame", art .. frame, centre, { 0, 0 }, { size[1] + 20, size[2] + 20 }) } })
 end

@@ -34,10 +34,17 @@ local function frame(name, color)
   return { name = name, size = { s, s }, svg = svg.document(s, s, "", body) }
 end
 
+-- The card behind a live picture: the frame's own rounded shape, filled (tinted by the card), so no square
+-- corner shows past the frame's round ones.
+local function frame_fill(name)
+  local s = 236
+  return { name = name, size = { s, s }, svg = svg.document(s, s, "", '<rect x="8" y="8" width="220" height="220" rx="44" fill="#FFFFFF"/>') }
+end
+
 return ui.atlas {
   density = 2,
   vs(), mask(), shine(),
-  frame("frame_player", "blue"), frame("frame_ai", "red"),
+  frame("frame_player", "blue"), frame("frame_ai", "red"), frame_fill("frame_fill"),
   ui.round_button { name = "check", color = "green", icon = "check", size = 120 },
   ui.round_button { name = "win", color = "yellow", icon = "star", size = 150 },
   ui.round_button { name = "back", color = "yellow", icon = "home", size = 100 },
