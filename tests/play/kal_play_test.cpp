@@ -127,6 +127,16 @@ TEST_F(KalThroughTheDriver, GoodArgumentsGiveTheTargetsAnswer) {
       {"Tools.IsInHoliday", {{2026, 10, 20}}, false},
       // The game module has no key chain: the default, none.
       {"Global.KeyChainGet", {"k"}, nullptr},
+      // The settings store: a typed value written and read back, by the typed and the plain getters.
+      {"AppSettings.Set<int>", {"kal.n", 7}, nullptr},
+      {"AppSettings.Get<int>", {"kal.n"}, 7},
+      {"AppSettings.GetInt", {"kal.n"}, 7},
+      {"AppSettings.HasKey", {"kal.n"}, true},
+      {"AppSettings.GetString", {"kal.absent", "fallback"}, "fallback"},
+      {"AppSettings.Get", {"kal.absent", "fallback"}, "fallback"},
+      {"AppSettings.DeleteKey", {"kal.n"}, nullptr},
+      {"AppSettings.HasKey", {"kal.n"}, false},
+      {"AppSettings.Get<int>", {"kal.n", 3}, 3},
   };
   for (const Case& c : cases) {
     json answer = Kal(c.entry, c.args);

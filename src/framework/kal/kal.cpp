@@ -111,7 +111,7 @@ const std::vector<Entry>& Entries() {
         return Detail::Reboxed<RESULT>([]() -> clay::Box { return DEFAULT; }());                     \
       });                                                                                            \
     };                                                                                               \
-    using T = Detail::TypeArgument;                                                                  \
+    using T [[maybe_unused]] = Detail::TypeArgument;                                                 \
     TypeList declared;                                                                               \
     KAL_EACH_(KAL_DECLARED_, P)                                                                      \
     list.push_back(Entry{FAMILY_TEXT,                                                                \

@@ -32,6 +32,8 @@ using CallbackInt = std::function<void(int)>;
 using CallbackText = std::function<void(std::string)>;
 using CallbackBytes = std::function<void(Bytes)>;
 using WorkerJob = std::function<void(clay::Box)>;
+/// A type handle; the driver names it by its full name.
+using TypeHandle = const clay::TypeInfo*;
 using EngineObject = clay::SlotOwner*;
 using SceneObject = clay::Object*;
 using Collider = clay::Collider*;

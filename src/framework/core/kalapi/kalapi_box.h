@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/reflect/box_convert.h"
+#include "engine/reflect/registry.h"
 #include "engine/scene/ref.h"
 #include "framework/core/ref_object.h"
 #include "framework/core/time/date_time.h"
@@ -68,6 +69,20 @@ template <>
 struct BoxTraits<Tovaro::Orn::RefObject> : Tovaro::Orn::Kalapi::BoxedByValue<Tovaro::Orn::RefObject> {};
 template <typename R, typename... A>
 struct BoxTraits<std::function<R(A...)>> : Tovaro::Orn::Kalapi::BoxedByValue<std::function<R(A...)>> {};
+
+/// A type handle travels as the type's full name and reads back from it; none is no type.
+template <>
+struct BoxTraits<const TypeInfo*> {
+  static Box To(const TypeInfo* t) { return t ? Box(t->fullName) : Box(); }
+  static void From(const Box& b, const TypeInfo*& out) {
+    if (b.IsNull()) {
+      out = nullptr;
+      return;
+    }
+    out = TypeRegistry::FindByFullName(b.AsString());
+    if (!out) throw std::invalid_argument(fmt::format("no type is registered as '{}'", b.AsString()));
+  }
+};
 
 /// An engine object or component travels as a Ref, so a destroyed one reads back as null.
 /// Every kind of object shares one boxed form, so an object passed where a component or any owner is

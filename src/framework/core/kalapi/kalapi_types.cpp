@@ -12,6 +12,7 @@
 #include "framework/core/kalapi/util_kalapi.h"
 #include "framework/core/log/custom_log.h"
 #include "framework/core/platform/basic_entry.h"
+#include "framework/core/settings/app_settings_kalapi.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -246,6 +247,8 @@ void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
   RegisterLoading(m);
   RegisterCfg(m);
   RegisterLog(m);
+  AppSettingsKalapi::Register(m);
+  AddKalapiModule({{"AppSettings", ""}, &clay::TypeOf<AppSettingsKalapi>(), "kq-orn"});
 }
 
 void RegisterKalapiInternalTargets(clay::ModuleInfo& internal) {

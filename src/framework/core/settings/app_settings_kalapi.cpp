@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/reflect/registry.h"
+#include "framework/core/kalapi/kalapi_box.h"
 #include "framework/core/reflect/reflection_util.h"
 #include "framework/core/settings/app_settings.h"
 
@@ -67,6 +69,78 @@ void AppSettingsKalapi::ChangePersistantProvider(const clay::TypeInfo& providerT
     clay::Log(clay::LogLevel::Exception,
               fmt::format("AppSettings: creating {} failed: {}", providerType.fullName, e.what()));
   }
+}
+
+namespace {
+
+/// Get<T>(key[, defaultValue]) and Set<T>(key, val): the type argument names the value's type.
+clay::MethodInfo Typed(std::string name, size_t params, bool set) {
+  clay::MethodInfo m;
+  m.name = std::move(name);
+  m.genericArity = 1;
+  m.params.push_back(&clay::TypeOf<std::string>());
+  m.paramIsGeneric.push_back(false);
+  if (params == 2) {
+    m.params.push_back(nullptr);
+    m.paramIsGeneric.push_back(true);
+  }
+  m.invoke = [params, set, endpoint = m.name](std::span<const clay::TypeInfo* const> typeArgs,
+                                              std::span<const clay::Box> args) -> clay::Box {
+    if (typeArgs.size() != 1 || !typeArgs[0] || args.size() != params)
+      throw std::invalid_argument(fmt::format("{}<T> takes one type and {} arguments", endpoint, params));
+    const std::string& key = args[0].AsString();
+    if (set) {
+      AppSettingsKalapi::Set(key, *typeArgs[0], args[1]);
+      return clay::Box();
+    }
+    return AppSettingsKalapi::Get(key, *typeArgs[0], params == 2 ? args[1] : clay::Box());
+  };
+  return m;
+}
+
+}  // namespace
+
+void AppSettingsKalapi::Register(clay::ModuleInfo& module) {
+  using A = AppSettingsKalapi;
+  using Type = const clay::TypeInfo*;
+  auto b = clay::Register<A>(module, "Tovaro.Orn.AppSettingsKalapi");
+  b.Method("HasKey", &A::HasKey);
+  b.Method(
+      "GetString", +[](std::string key) { return A::GetString(key); });
+  b.Method(
+      "GetString", +[](std::string key, std::string def) { return A::GetString(key, def); });
+  b.Method(
+      "GetBool", +[](std::string key) { return A::GetBool(key); });
+  b.Method(
+      "GetBool", +[](std::string key, bool def) { return A::GetBool(key, def); });
+  b.Method(
+      "GetInt", +[](std::string key) { return A::GetInt(key); });
+  b.Method(
+      "GetInt", +[](std::string key, int def) { return A::GetInt(key, def); });
+  b.Method(
+      "GetFloat", +[](std::string key) { return A::GetFloat(key); });
+  b.Method(
+      "GetFloat", +[](std::string key, float def) { return A::GetFloat(key, def); });
+  b.Method(
+      "Get", +[](std::string key) { return A::Get(key); });
+  b.Method(
+      "Get", +[](std::string key, clay::Box def) { return A::Get(key, def); });
+  b.GenericMethod(Typed("Get", 1, false));
+  b.GenericMethod(Typed("Get", 2, false));
+  b.Method(
+      "Set", +[](std::string key, clay::Box val) { A::Set(key, val); });
+  b.GenericMethod(Typed("Set", 2, true));
+  b.Method("DeleteKey", &A::DeleteKey);
+  b.Method(
+      "ChangeProvider", +[](Type t) {
+        if (!t) throw std::invalid_argument("ChangeProvider takes a type");
+        A::ChangeProvider(*t);
+      });
+  b.Method(
+      "ChangePersistantProvider", +[](Type t) {
+        if (!t) throw std::invalid_argument("ChangePersistantProvider takes a type");
+        A::ChangePersistantProvider(*t);
+      });
 }
 
 }  // namespace Tovaro::Orn

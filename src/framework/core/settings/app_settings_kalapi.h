@@ -6,6 +6,10 @@
 #include "engine/reflect/box.h"
 #include "engine/reflect/type_info.h"
 
+namespace clay {
+struct ModuleInfo;
+}
+
 namespace Tovaro::Orn {
 
 struct AppSettingsKalapi {
@@ -27,6 +31,10 @@ struct AppSettingsKalapi {
   /// Makes a new back end of that type the one every later save uses. A type that is no back end logs
   /// "providerType不是有效的AppSettingsPersistantProvider" and keeps the current one.
   static void ChangePersistantProvider(const clay::TypeInfo& providerType);
+
+  /// Registers the endpoints under "Tovaro.Orn.AppSettingsKalapi"; Get<T> and Set<T> take the value's
+  /// type as their type argument, the providers a type handle.
+  static void Register(clay::ModuleInfo& module);
 };
 
 }  // namespace Tovaro::Orn
