@@ -20,6 +20,8 @@
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/character/character_look_types.h"
 #include "game/foundation/data/guid_data.h"
@@ -904,6 +906,42 @@ TEST_P(PopcornRules, ARaceEndedBetweenRoundsStaysShut) {
     if (corn->State != Pantrovia::LittleGame::BaoMiHua::CornState::爆米花) corn->ChangeState();
   Run("step 2");
   EXPECT_EQ(display->PlayerProgress->CurrentNum, shown) << "a count arrived after the race";
+  LeaveAndCheckGravity();
+}
+
+// Once the camera has zoomed in, the whole kettle the child pours from stands below the race bar across
+// the top, at each screen shape, and the popper's floor is still in the picture.
+TEST_P(PopcornRules, TheZoomedKettleStandsBelowTheRaceBarAtEachShape) {
+  BaoMiHuaManager* game = Playing();
+  ASSERT_TRUE(game) << "the first round was never poured";
+  auto* display = dynamic_cast<Pantrovia::LittleGame::LittleGameUIManager*>(game->UIManager.Get());
+  ASSERT_TRUE(display && display->ProgressObj && display->ProgressObj->ActiveInHierarchy());
+  ASSERT_TRUE(StepUntil([&] { return game->fingerEffectControl->IsShowEffect; }, 60 * 3)) << "no zoom";
+  clay::Object* kettle = game->GetObject().FindChild("Kettle");
+  ASSERT_TRUE(kettle);
+  clay::Camera& camera = *game->MainCamera();
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    float kettleTop = -1e9f;
+    for (auto* r : kettle->GetComponentsInChildren<clay::MeshRenderer>())
+      if (auto mesh = r->GetMeshData())
+        for (const glm::vec3& v : mesh->positions)
+          kettleTop = std::max(kettleTop, camera.WorldToScreenPoint(r->GetTransform().TransformPoint(v)).y);
+    // The race bar's panel, behind both chefs' rows.
+    clay::Object* track = display->ProgressObj->FindChild("Track");
+    ASSERT_TRUE(track);
+    auto* bar = dynamic_cast<clay::RectTransform*>(&track->GetTransform());
+    clay::Canvas* canvas = clay::Canvas::Of(*track);
+    ASSERT_TRUE(bar && canvas);
+    float barBottom = 1e9f;
+    for (glm::vec3 c : bar->WorldCorners()) barBottom = std::min(barBottom, canvas->WorldToScreen(c).y);
+    EXPECT_LT(kettleTop, barBottom) << "the kettle reaches under the race bar at " << w << "x" << h;
+    float floor = camera.WorldToScreenPoint(game->BottomCollider->GetTransform().Position()).y;
+    EXPECT_GT(floor, 0.f) << "the popper's floor is out of the picture at " << w << "x" << h;
+  }
+  Run("size 1280 720");
+  Run("step 2");
   LeaveAndCheckGravity();
 }
 

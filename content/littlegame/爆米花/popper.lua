@@ -12,8 +12,10 @@ local C = T.C
 local G = {}
 
 -- The camera stands back and zooms in to its pose "推近" once the game's name has shown; two players'
--- narrow halves on a 4:3 screen stand a little further back ("43推近").
-G.CAMERA_Y, G.CAMERA_START_Z, G.ZOOM_Z, G.ZOOM_43_Z, G.FOV = 1.55, 11.5, 8.6, 9.6, 24
+-- narrow halves on a 4:3 screen stand a little further back ("43推近"). "推近" looks a little higher
+-- than the camera starts, so that on one player's wide screen the kettle's handle stays below the race
+-- bar across the top and the floor's edge stays in the picture.
+G.CAMERA_Y, G.ZOOM_Y, G.CAMERA_START_Z, G.ZOOM_Z, G.ZOOM_43_Z, G.FOV = 1.55, 1.86, 11.5, 9.4, 9.6, 24
 -- Kernels are bodies in the plane z = 0 (their constraints hold them there): the walls need no depth
 -- beyond theirs, but are a metre thick so that no kernel crosses one in a step.
 local WALL, WALL_H = 1, 8
@@ -70,7 +72,7 @@ function G.copy(root, name, t)
       C.Camera { fieldOfView = G.FOV, nearClip = .3, farClip = 40, viewport = t.viewport,
                  background = { 1, .9, .74, 1 }, cullingMask = D.GAME_MASK },
       C.PhysicsRaycaster {},
-      C.ObjectPosition { _list = { pose("推近", { x0, y, G.ZOOM_Z }), pose("43推近", { x0, y, G.ZOOM_43_Z }) } } },
+      C.ObjectPosition { _list = { pose("推近", { x0, G.ZOOM_Y, G.ZOOM_Z }), pose("43推近", { x0, y, G.ZOOM_43_Z }) } } },
     -- On screens twice as wide as high the back wall stands a little deeper and wider ("调整").
     T.object { "Back", at = { 0, 0, P.BACK_Z }, C.MeshRenderer { mesh = "minigame/爆米花/back", staticShadow = true },
       C.ObjectPosition { _list = { { _desc = "调整", _position = { x0, 0, P.BACK_Z - .2 }, _localScale = { 1.25, 1, 1 } } } } },
@@ -81,7 +83,7 @@ function G.copy(root, name, t)
     T.object { "Lid", at = { 0, 3.6, 0 }, C.BoxCollider { size = { 40, WALL, 3 }, center = { 0, WALL / 2, 0 } } },
     wall("LeftWall", -1.2, -1),
     wall("RightWall", 1.2, 1),
-    T.object { "Kettle", at = { .2, 2.4, -.1 }, rot = { 0, 0, -14 }, scale = .8,
+    T.object { "Kettle", at = { .2, 2.12, -.1 }, rot = { 0, 0, -14 }, scale = .8,
       T.object { "Pot", C.MeshRenderer { mesh = "minigame/爆米花/kettle" } },
       T.object { "Spout", at = { -.3, -.55, .12 } } },
     -- Scale one closes it: a finger's ray meets it before any kernel. It stands clear of the kernels' plane.
