@@ -364,7 +364,8 @@ void CookerManager::SlideDrawer(float x, std::function<void()> onArrive) {
     return;
   }
   _drawerTween = clay::Tween::AnchorPosAxis(*MoveTrans, 0, x, kSlideSeconds);
-  if (onArrive) _drawerTween.OnComplete(std::move(onArrive));
+  // The drawer's tween belongs to the drawer; its end runs only while this manager lives.
+  if (onArrive) _drawerTween.OnComplete(clay::Owned(this, std::move(onArrive)));
 }
 
 void CookerManager::OnClickOpenButtonCallback() {

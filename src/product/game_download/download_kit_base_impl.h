@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "framework/content/download/http_asy_download.h"
 #include "framework/content/package/bundle_catalog.h"
@@ -73,10 +74,7 @@ void BasicPackageDownload<Set>::Awake() {
 
 template <class Set>
 void BasicPackageDownload<Set>::FailAtEndOfFrame(Tovaro::Orn::emErrorCode code) {
-  clay::Ref<Package> self = &Self();
-  Tovaro::InvokeWaitForEndOfFrame(*this, [self, code] {
-    if (self) self->FailedDownload(code);
-  });
+  Tovaro::InvokeWaitForEndOfFrame(*this, [this, code] { Self().FailedDownload(code); });
 }
 
 template <class Set>
@@ -101,21 +99,19 @@ void BasicPackageDownload<Set>::Download(Priority priority) {
   if constexpr (Set::kParentalGate) {
     clay::LogInfo("网络是 {}", clay::Network::Name(clay::Network::Reachability()));
     if (clay::Network::Reachability() == clay::Reachability::Carrier) {
-      clay::Ref<Package> self = &Self();
-      auto refuse = [self] {
-        if (!self) return;
-        self->IsShowedVerification = false;
-        self->AbortDownload();
+      auto refuse = clay::Owned(this, [this] {
+        Self().IsShowedVerification = false;
+        Self().AbortDownload();
         Tovaro::Orn::DownloadSoundManager::Ins()->StopPlay();
-      };
-      Self().VerificationDown(
-          [self, priority, refuse] {
-            auto* m = Set::Manager::Ins();
-            if (!self || !m) return;
-            if (!m->CheckSpaceCanDownload()) return refuse();
-            self->Enqueue(priority);
-          },
-          refuse);
+      });
+      Self().VerificationDown(clay::Owned(this,
+                                          [this, priority, refuse] {
+                                            auto* m = Set::Manager::Ins();
+                                            if (!m) return;
+                                            if (!m->CheckSpaceCanDownload()) return refuse();
+                                            Self().Enqueue(priority);
+                                          }),
+                              refuse);
       return;
     }
   }
@@ -139,16 +135,11 @@ void BasicPackageDownload<Set>::QueueDown() {
   }
   if constexpr (Set::kParentalGate) {
     if (StartReachability == clay::Reachability::Carrier) {
-      clay::Ref<Package> self = &Self();
-      Self().VerificationDown(
-          [self] {
-            if (self) self->StartOnServer();
-          },
-          [self] {
-            if (!self) return;
-            self->AbortDownload();
-            Tovaro::Orn::DownloadSoundManager::Ins()->StopPlay();
-          });
+      Self().VerificationDown(clay::Owned(this, [this] { Self().StartOnServer(); }),
+                              clay::Owned(this, [this] {
+                                Self().AbortDownload();
+                                Tovaro::Orn::DownloadSoundManager::Ins()->StopPlay();
+                              }));
       return;
     }
   }
@@ -248,16 +239,14 @@ void BasicPackageDownload<Set>::SetAction(std::function<void(PackageDownloader&)
   if (isNeedRemoveAction) RemoveAction();
   if (onStartDown) OnStart.Add(onStartDown);
   if (onUpdate) OnUpdate.Add([onUpdate](PackageDownloader& d) { onUpdate(d); });
-  clay::Ref<Package> self = &Self();
-  OnDone.Add([self, onSuccessDone, onFailDone](PackageDownloader& d) {
-    if (!self) return;
-    std::string first = self->FirstName();
+  OnDone.Add(clay::Owned(this, [this, onSuccessDone, onFailDone](PackageDownloader& d) {
+    std::string first = Self().FirstName();
     if (d.IsFailed() && onFailDone) {
-      if (self->ShowsFailureToasts() && d.ErrorCode() != Tovaro::Orn::emErrorCode::Abort) {
+      if (Self().ShowsFailureToasts() && d.ErrorCode() != Tovaro::Orn::emErrorCode::Abort) {
         if (clay::Clock::TimeScale() > 0.01f)
           ShowFailureToast();
         else
-          self->_isFaildInPause = true;
+          Self()._isFaildInPause = true;
       }
       clay::LogInfo("{}下载失败回调---玩家主动的操作", first);
       onFailDone();
@@ -265,7 +254,7 @@ void BasicPackageDownload<Set>::SetAction(std::function<void(PackageDownloader&)
       clay::LogInfo("{}下载成功回调---玩家主动的操作", first);
       onSuccessDone();
     }
-  });
+  }));
 }
 
 template <class Set>
@@ -366,19 +355,15 @@ void BasicPackageQueue<Set>::QueueDown() {
   clay::LogInfo("开始序列下载{}", detail::NameOf(*d));
   d->QueueDown();
   d->RemoveDownAction();
-  clay::Ref<typename Set::Manager> self = &static_cast<typename Set::Manager&>(*this);
-  d->OnSuccessDone.Add([self](Tovaro::Orn::PackageDownloader&) {
-    if (self)
-      Tovaro::InvokeWaitForEndOfFrame(*self.Get(), [self] {
-        if (self) self->SelfQueueDown();
-      });
-  });
-  d->OnFailDone.Add([self](Tovaro::Orn::PackageDownloader& p) {
+  auto* manager = &static_cast<typename Set::Manager&>(*this);
+  auto queueNext = [manager] { manager->SelfQueueDown(); };
+  d->OnSuccessDone.Add(clay::Owned(manager, [manager, queueNext](Tovaro::Orn::PackageDownloader&) {
+    Tovaro::InvokeWaitForEndOfFrame(*manager, queueNext);
+  }));
+  d->OnFailDone.Add([manager, queueNext](Tovaro::Orn::PackageDownloader& p) {
     clay::LogError("_curGamePackageDownload.ErrorCode  {}", Tovaro::Orn::ContentErrorName(p.ErrorCode()));
-    if (self && p.ErrorCode() != emErrorCode::Abort)
-      Tovaro::InvokeWaitForEndOfFrame(*self.Get(), [self] {
-        if (self) self->SelfQueueDown();
-      });
+    if (clay::FlowOwner(manager).Alive() && p.ErrorCode() != emErrorCode::Abort)
+      Tovaro::InvokeWaitForEndOfFrame(*manager, queueNext);
   });
 }
 

@@ -1,8 +1,11 @@
 #include "engine/flow/awaiters.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/signal.h"
+#include "engine/flow/owned_answer.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/flow/tween_core.h"
 #include "flow_fixture.h"
@@ -63,6 +66,24 @@ TEST_F(FlowTest, OwnedListenerOnASignalRunsOnlyWhileItsOwnerLives) {
   Frames(1);
   changed.Emit(5);
   EXPECT_EQ(sum, 2);
+}
+
+TEST_F(FlowTest, OwnedAnswerFallsBackOnceItsOwnerDiesAndNeverRunsTheOwnersFunction) {
+  auto* owner = MakeProbe("owner");
+  int asked = 0;
+  std::function<std::optional<int>(int)> link = OwnedOr(
+      owner, [&](int n) -> std::optional<int> { return ++asked + n; }, [](int) { return std::nullopt; });
+  EXPECT_EQ(link(10), 11);
+  Object::Destroy(owner);
+  Frames(1);
+  EXPECT_EQ(link(10), std::nullopt);
+  EXPECT_EQ(asked, 1);
+  // A fallback that acts: a link's owner gone, the one asking still gets its work done.
+  std::string done;
+  std::function<void(std::string)> show = OwnedOr(
+      FlowOwner(), [&](std::string s) { done = "owner " + s; }, [&](std::string s) { done = "hidden " + s; });
+  show("a");
+  EXPECT_EQ(done, "hidden a");
 }
 
 // ---- awaiting a tween, a delay and a signal ----

@@ -209,14 +209,14 @@ void SceneLoadingManager::OnJudgeLastScene() {
 void SceneLoadingManager::StarWave(int level) {
   for (size_t i = 0; i < StarImage.size(); ++i)
     if (int(i) > level && StarImage[i]) StarImage[i]->material = GrayMat;
-  clay::Ref<SceneLoadingManager> self(this);
+  // The wave is this manager's routine, so it ends with it.
   StartCoroutine(
-      [](clay::Ref<SceneLoadingManager> self) -> clay::Routine {
-        while (self) {
-          self->WaveControl();
+      [](SceneLoadingManager* loading) -> clay::Routine {
+        for (;;) {
+          loading->WaveControl();
           co_await clay::Seconds(kWavePeriod);
         }
-      }(self),
+      }(this),
       kWaveRoutine);
 }
 
@@ -226,10 +226,11 @@ void SceneLoadingManager::WaveControl() {
 }
 
 void SceneLoadingManager::StarWave(clay::Transform& star, int index) {
-  clay::Ref<clay::Transform> hop(&star);
-  clay::Tween::LocalMoveY(star, kStarHop, 0.2f).SetRelative().SetDelay(float(index) * 0.1f).OnComplete([hop] {
-    if (hop) clay::Tween::LocalMoveY(*hop, -kStarHop, 0.15f).SetRelative();
-  });
+  // The hop's tween is the star's own, so its end never runs on a gone star.
+  clay::Tween::LocalMoveY(star, kStarHop, 0.2f)
+      .SetRelative()
+      .SetDelay(float(index) * 0.1f)
+      .OnComplete([&star] { clay::Tween::LocalMoveY(star, -kStarHop, 0.15f).SetRelative(); });
 }
 
 void SceneLoadingManager::SetStarMove(int i) {

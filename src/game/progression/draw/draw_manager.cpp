@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -21,12 +22,12 @@ constexpr float kEffectDelay = .15f;
 void DrawManager::Start() {
   if (OnceMoreImg && FreeOnceMoreTex) OnceMoreImg->sprite = FreeOnceMoreTex;
   if (OnceMoreBtn) {
-    OnceMoreBtn->SetDownCallback([this] { OnDownOnceMoreBtn(); });
-    OnceMoreBtn->onClick.Add([this] { OnClickOnceMoreBtn(); });
+    OnceMoreBtn->SetDownCallback(clay::Owned(this, &DrawManager::OnDownOnceMoreBtn));
+    OnceMoreBtn->onClick.Add(clay::Owned(this, &DrawManager::OnClickOnceMoreBtn));
   }
   clay::LogError("添加回调");
   if (ReturnBtn) {
-    ReturnBtn->onClick.Add([this] { OnClickReturn(); });
+    ReturnBtn->onClick.Add(clay::Owned(this, &DrawManager::OnClickReturn));
     _returnBtnObj = &ReturnBtn->GetObject();
   }
   _isReturnBtnShow = false;
@@ -42,10 +43,11 @@ void DrawManager::Start() {
   // The capsule's tap and opening come to this lottery through the capsule's own gesture.
   if (EggMachine && EggMachine->EggTrasform)
     if (auto* gesture = EggMachine->EggTrasform->GetObject().GetComponent<GestureEvent>())
-      gesture->AddCallback({}, {}, {}, [this](clay::PointerEventData&) {
-        OnClickEgg();
-        clay::DelayedCall(this, EggMachineController::kOpenAfterTap, [this] { OnEggOpen(); });
-      });
+      gesture->AddCallback({}, {}, {}, clay::Owned(this, [this](clay::PointerEventData&) {
+                             OnClickEgg();
+                             clay::DelayedCall(this, EggMachineController::kOpenAfterTap,
+                                               [this] { OnEggOpen(); });
+                           }));
 }
 
 void DrawManager::Update() {
@@ -73,9 +75,9 @@ void DrawManager::Update() {
 void DrawManager::StartDraw(std::function<void()> doneCallback) {
   _doneDrawCallback = std::move(doneCallback);
   if (!EggMachine) return;
-  EggMachine->Show([this] {
+  EggMachine->Show(clay::Owned(this, [this] {
     if (EggMachine) EggMachine->StartDraw();
-  });
+  }));
 }
 
 void DrawManager::OnClickEgg() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -38,7 +39,9 @@ void EggMachineController::Awake() {
     _shakeEggHint = EggTrasform->GetObject().GetComponent<ShakeHint>();
   }
   if (EggMachineTransform) Lift(*EggMachineTransform, kLift);
-  if (_gesture) _gesture->AddCallback({}, {}, {}, [this](clay::PointerEventData& e) { OnClickEgg(e); });
+  if (_gesture)
+    _gesture->AddCallback({}, {}, {},
+                          clay::Owned(this, [this](clay::PointerEventData& e) { OnClickEgg(e); }));
   if (_gesture) _gesture->SetEnabled(false);
   if (_shakeEggHint) _shakeEggHint->SetEnabled(false);
   RandomEgg();

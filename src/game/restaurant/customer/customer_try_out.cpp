@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_answer.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/camera.h"
@@ -46,17 +47,22 @@ void CustomerTryOut::Start() {
 
 void CustomerTryOut::LinkFloor() {
   CustomerFloor& floor = CustomerFloor::Current();
-  clay::Ref<CustomerTryOut> self(this);
-  floor.EndPoint = [self]() -> std::optional<glm::vec3> {
-    if (!self || !self->Exit) return std::nullopt;
-    return self->Exit->Position();
-  };
-  floor.UICamera = [self]() -> clay::Camera* { return self ? self->UICamera.Get() : nullptr; };
-  floor.UIRoot = [self]() -> clay::Transform* { return self ? self->UIRoot.Get() : nullptr; };
-  floor.PayMoneyManager = [self]() -> OrderPayMoneyManager* {
-    return self ? self->PayMoneyManager.Get() : nullptr;
-  };
-  floor.ThinkManager = [self]() -> OrderThinkManager* { return self ? self->ThinkManager.Get() : nullptr; };
+  auto none = [] { return nullptr; };
+  floor.EndPoint = clay::OwnedOr(
+      this,
+      [this]() -> std::optional<glm::vec3> {
+        if (!Exit) return std::nullopt;
+        return Exit->Position();
+      },
+      [] { return std::nullopt; });
+  floor.UICamera = clay::OwnedOr(
+      this, [this] { return UICamera.Get(); }, none);
+  floor.UIRoot = clay::OwnedOr(
+      this, [this] { return UIRoot.Get(); }, none);
+  floor.PayMoneyManager = clay::OwnedOr(
+      this, [this] { return PayMoneyManager.Get(); }, none);
+  floor.ThinkManager = clay::OwnedOr(
+      this, [this] { return ThinkManager.Get(); }, none);
 }
 
 void CustomerTryOut::OnPointerClick(clay::PointerEventData&) {

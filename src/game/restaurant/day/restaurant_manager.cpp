@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
+#include "engine/flow/owned_answer.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
@@ -75,11 +76,11 @@ void DebugLine(const std::string& line) {
 void RestaurantManager::Awake() {
   Singleton::Awake();
   // The game-wide rules (a new medal, the dish and cooker checks) act on this day's record.
-  clay::Ref<RestaurantManager> self(this);
-  RestaurantCommonData::SetRunningRestaurant({[self] { return self ? self->RestaurantData : nullptr; },
-                                              [self](bool isAddStar) {
-                                                if (self) self->SaveData(isAddStar);
-                                              }});
+  RestaurantCommonData::SetRunningRestaurant(
+      {clay::OwnedOr(
+           this, [this] { return RestaurantData; },
+           [] { return std::shared_ptr<Data::Restaurant::RestaurantData>(); }),
+       clay::Owned(this, [this](bool isAddStar) { SaveData(isAddStar); })});
 }
 
 void RestaurantManager::OnDestroy() {
@@ -286,7 +287,8 @@ void RestaurantManager::StarOpenResraurantAfterAscendStar() {
                 });
               };
               if (OrderCustomerManager)
-                OrderCustomerManager->PlayWaiterAscendStar(RestaurantType, RestaurantLevel, finish);
+                OrderCustomerManager->PlayWaiterAscendStar(RestaurantType, RestaurantLevel,
+                                                           clay::Owned(this, finish));
               else
                 finish();
             },
@@ -594,7 +596,7 @@ void RestaurantManager::SetStartServeFood(bool isOverTime,
     desk->OnCompleteCookAndServeFood(isOverTime, live);
   };
   if (auto* dressing = Dressing())
-    dressing->SetRingRing(serve);
+    dressing->SetRingRing(clay::Owned(this, serve));
   else
     serve();
 }

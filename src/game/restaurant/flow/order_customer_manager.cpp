@@ -5,6 +5,7 @@
 #include "engine/assets/read_ahead.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_answer.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -65,19 +66,20 @@ void OrderCustomerManager::Awake() {
         CustomerStandUpSeconds(CustomerName(i));
   // What the customers ask of their dining room, answered from this day.
   CustomerFloor& floor = CustomerFloor::Current();
-  clay::Ref<OrderCustomerManager> self = this;
-  floor.EndPoint = [self]() -> std::optional<glm::vec3> {
-    if (!self || !self->CustomerEndDesPoint) return std::nullopt;
-    return self->CustomerEndDesPoint->Position();
-  };
-  floor.ShowServedCustomer = [self](clay::Transform& customer) {
-    if (self)
-      self->SetCustomerShow(&customer);
-    else
-      customer.GetObject().SetActive(false);
-  };
-  floor.DayRestaurantType = [self] { return self ? self->_currentRestaurantType : RestaurantType::西式; };
-  floor.DayRestaurantLevel = [self] { return self ? self->_currentRestaurantLevel : RestaurantLevel::零星; };
+  floor.EndPoint = clay::OwnedOr(
+      this,
+      [this]() -> std::optional<glm::vec3> {
+        if (!CustomerEndDesPoint) return std::nullopt;
+        return CustomerEndDesPoint->Position();
+      },
+      [] { return std::nullopt; });
+  floor.ShowServedCustomer = clay::OwnedOr(
+      this, [this](clay::Transform& customer) { SetCustomerShow(&customer); },
+      [](clay::Transform& customer) { customer.GetObject().SetActive(false); });
+  floor.DayRestaurantType = clay::OwnedOr(
+      this, [this] { return _currentRestaurantType; }, [] { return RestaurantType::西式; });
+  floor.DayRestaurantLevel = clay::OwnedOr(
+      this, [this] { return _currentRestaurantLevel; }, [] { return RestaurantLevel::零星; });
   floor.MainCamera = [] {
     auto* rig = RestaurantCameraControl::Instance();
     return rig && rig->MainCamera ? rig->MainCamera.Get() : clay::Camera::Main();
@@ -96,7 +98,8 @@ void OrderCustomerManager::Awake() {
     auto* shell = Shell();
     return shell && shell->PayMoneyObj ? shell->PayMoneyObj->GetComponent<OrderPayMoneyManager>() : nullptr;
   };
-  floor.ThinkManager = [self]() -> OrderThinkManager* { return self ? self->ThinkManager() : nullptr; };
+  floor.ThinkManager = clay::OwnedOr(
+      this, [this] { return ThinkManager(); }, [] { return nullptr; });
   ReadPackageCustomersAhead();
 }
 
