@@ -3,9 +3,12 @@
 // each dish put in front of a guest and each guest served, every caught fault, missing asset or missing
 // sound the run reports, and every time one of the game's safety nets had to catch the day. It stops at
 // five stars with every dish and every guest served, at the day limit, or when the game stands still; it
-// succeeds only at the first of these with nothing caught.
+// succeeds only at the first of these with nothing caught. With `--restaurant 日式` it plays the inn instead:
+// from a save past the diner's lessons with its first star and the inn built on the map, its package not
+// yet on the device, the player goes to the inn from the map and the run follows the inn's own record.
 //
-//   pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [--events FILE] [driver options]
+//   pantrovia-long-run [--restaurant 日式] [--days N] [--stall-minutes M] [--touches FILE] [--events FILE]
+//                      [driver options]
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -28,7 +31,9 @@
 #include "driver.h"
 #include "engine/scene/object.h"
 #include "game/cook/finished_dish_base.h"
+#include "game/foundation/data/building_state.h"
 #include "game/foundation/data/customer_name.h"
+#include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "game/progression/rest/ascend_star_rest_manager.h"
@@ -44,8 +49,9 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 // come (a meal's last bite, a guest reaching its chair) never did.
 constexpr const char* kFindingLines[] = {"never played out to its last bite", "short of its chair"};
 
-constexpr int kWesternDishes = 14;
-constexpr int kCustomers = 10;
+// Each restaurant's menu has fourteen dishes; the diner's guests are ten.
+constexpr int kDishes = 14;
+constexpr int kWesternCustomers = 10;
 
 struct Tally {
   std::set<std::string> dishes, customers;
@@ -135,6 +141,23 @@ std::string TextFlag(std::vector<char*>& args, const char* name) {
   return {};
 }
 
+/// The save the inn's run starts from: the diner's lessons done with its first star, the map's own lesson
+/// done, the inn built; its package is not on the device (the data folder is new). Written once the title
+/// has come, as a player who had played so far would have it saved.
+void InnBuilt() {
+  namespace Guid = Pantrovia::Data::Guid;
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  PlayerStorageData::SetRestaurantProgressGuidData(
+      std::make_shared<Guid::RestaurantProgressGuidData>(Guid::GuideEnded{}));
+  auto diner = PlayerStorageData::WesternRestaurantData();
+  diner->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(diner);
+  PlayerStorageData::SetMaterialGuidData(std::make_shared<Guid::MaterialGuidData>(Guid::GuideEnded{}));
+  auto inn = PlayerStorageData::JapaneseRestaurantData();
+  inn->BuildingState = Pantrovia::BuildingState::已解锁;
+  PlayerStorageData::SetJapaneseRestaurantData(inn);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +167,15 @@ int main(int argc, char** argv) {
   int untilFrame = IntFlag(args, "--until-frame", -1);
   std::string touchesPath = TextFlag(args, "--touches");
   std::string eventsPath = TextFlag(args, "--events");
+  const std::string restaurant = TextFlag(args, "--restaurant");
+  if (!restaurant.empty() && restaurant != "日式") {
+    std::fprintf(stderr, "pantrovia-long-run: --restaurant takes 日式 (the inn) or nothing (the diner)\n");
+    return 2;
+  }
+  const bool inn = !restaurant.empty();
+  // The diner's run waits for all ten guests (four of them come with the mini-games' package); the inn's
+  // guests are counted but not waited for, as the run never sends the player to fetch that package.
+  const int customers = inn ? 0 : kWesternCustomers;
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -151,7 +183,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(
-        "usage: pantrovia-long-run [--days N] [--stall-minutes M] [--touches FILE] [driver options]\n"
+        "usage: pantrovia-long-run [--restaurant 日式] [--days N] [--stall-minutes M] [--touches FILE] "
+        "[driver options]\n"
+        "  --restaurant 日式   play the inn from a save with it built on the map and its package not yet\n"
+        "                      fetched (touches written then replay only over that save)\n"
         "  --days N            the most restaurant days to play (default 60)\n"
         "  --touches FILE      write the player's touches as driver lines (pantrovia-drive with the same\n"
         "                      --seed over a new data folder plays them again)\n"
@@ -189,6 +224,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pantrovia-long-run: cannot write the events to %s\n", eventsPath.c_str());
     return 1;
   }
+  if (inn) {
+    // The save is written once the title stands, as the game has read its own by then; the player is
+    // then sent to the inn.
+    for (int i = 0; i < 1800 && json::parse(driver.Execute("step 1"))["scene"] != "欢迎场景";) ++i;
+    InnBuilt();
+    driver.Execute("goal restaurant 日式");
+  }
   auto began = std::chrono::steady_clock::now();
   Tally tally;
   int lastDay = -1, level = 0, lastCoins = -1, lastServed = -1, lastRestLeft = -1;
@@ -204,7 +246,8 @@ int main(int argc, char** argv) {
     // dining room) and keeps what it found: the watcher must leave the run's events as they are.
     auto* day = clay::Object::FindObjectOfType<Pantrovia::RestaurantManager>();
     std::string stage = day ? day->Stage() : a["scene"].get<std::string>();
-    auto record = PlayerStorageData::WesternRestaurantData();
+    auto record =
+        inn ? PlayerStorageData::JapaneseRestaurantData() : PlayerStorageData::WesternRestaurantData();
     int dayCount = record ? record->DayCount : 0;
     level = record ? int(record->RestaurantLevel) : 0;
     // The day moves while its stage changes, the guests pay or more guests are counted served; a long
@@ -225,16 +268,14 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (dayCount != lastDay) {
-      std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu of %d guests served, %.0f s\n",
-                  dayCount, level, Coins(), tally.dishes.size(), kWesternDishes, tally.customers.size(),
-                  kCustomers,
+      std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu guests served, %.0f s\n", dayCount,
+                  level, Coins(), tally.dishes.size(), kDishes, tally.customers.size(),
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
       std::fflush(stdout);
     }
     lastDay = dayCount;
     lastStage = stage;
-    if (level >= 5 && int(tally.dishes.size()) >= kWesternDishes &&
-        int(tally.customers.size()) >= kCustomers) {
+    if (level >= 5 && int(tally.dishes.size()) >= kDishes && int(tally.customers.size()) >= customers) {
       finished = true;
       why = "five stars, every dish and every guest";
       break;
