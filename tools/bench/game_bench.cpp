@@ -1,6 +1,7 @@
 // The whole game as the driver runs it, drawn by the headless context at 1280 x 720: launch to the first
 // drawn frame; a five-star restaurant in service, its game work per frame and its drawing; the kitchen with
-// a step running; and how fast the driver plays without drawing. The baked content comes from
+// a step running; the inn's dining room and kitchen drawn the same way; and how fast the driver plays
+// without drawing. The baked content comes from
 // PANTROVIA_CONTENT or the first build/baked found from the working folder upwards.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,7 @@
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/decorate/decorate_desk_control.h"
+#include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -191,6 +193,12 @@ bool OpenTheDay(Game& game, std::string& error) {
   return true;
 }
 
+/// Waits up to a minute of guests walking in for every table of the day's room to be taken.
+void EveryTableTaken(Game& game) {
+  auto* flow = Pantrovia::RestaurantManager::Instance()->OrderCustomerManager.Get();
+  game.StepUntil([&] { return SeatedGroups(*flow) >= flow->Desks().size(); }, 60 * 60);
+}
+
 /// A five-star restaurant past its tutorials, its menu confirmed, with every table taken (or after a
 /// minute of guests walking in); empty with `error` set when it does not get there.
 std::unique_ptr<Game> FullRestaurant(std::string& error) {
@@ -200,9 +208,57 @@ std::unique_ptr<Game> FullRestaurant(std::string& error) {
   FiveStarSave();
   if (!game->Load("西式餐厅内景")) return error = "the restaurant never opened", nullptr;
   if (!OpenTheDay(*game, error)) return nullptr;
-  auto* flow = Pantrovia::RestaurantManager::Instance()->OrderCustomerManager.Get();
-  game->StepUntil([&] { return SeatedGroups(*flow) >= flow->Desks().size(); }, 60 * 60);
+  EveryTableTaken(*game);
   return game;
+}
+
+/// The inn in its day until `reached` holds: from a save whose inn, built on the map, has five stars as the
+/// diner has, the built-in player taps the inn, its package comes from the game's own server, and the
+/// player plays on in the inn's room (at most six minutes of game time); empty with `error` set when it
+/// does not get there.
+std::unique_ptr<Game> InnPlayedUntil(const std::function<bool()>& reached, const char* what,
+                                     std::string& error) {
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  auto game = std::make_unique<Game>();
+  if (!game->Start("inn", error)) return nullptr;
+  if (!game->ToTitle()) return error = "the title never showed", nullptr;
+  FiveStarSave();
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  auto inn = PlayerStorageData::JapaneseRestaurantData();
+  inn->BuildingState = Pantrovia::BuildingState::已解锁;
+  inn->RestaurantLevel = Pantrovia::RestaurantLevel::五星;
+  PlayerStorageData::SetJapaneseRestaurantData(inn);
+  if (!game->Load(Pantrovia::ProjectSceneNames::Pantrovia欢迎场景))
+    return error = "the map never opened", nullptr;
+  game->Run("goal restaurant 日式");
+  for (int played = 0; played < 6 * 60 * 60 && !reached(); played += 60) game->Run("play 60");
+  if (!reached()) return error = fmt::format("the inn's day never reached {}", what), nullptr;
+  return game;
+}
+
+/// The five-star inn in service, with every table taken (or after a minute of guests walking in).
+std::unique_ptr<Game> FullInn(std::string& error) {
+  using Pantrovia::RestaurantManager;
+  auto game = InnPlayedUntil(
+      [] {
+        auto* day = RestaurantManager::Instance();
+        return day && day->RestaurantType == Pantrovia::RestaurantType::日式 && day->Stage() == "营业";
+      },
+      "its service", error);
+  if (game) EveryTableTaken(*game);
+  return game;
+}
+
+/// The inn's kitchen with the first step the player began running in it.
+std::unique_ptr<Game> InnKitchenWithAStep(std::string& error) {
+  return InnPlayedUntil(
+      [] {
+        auto* kitchen = Pantrovia::Cook::CookManager::Current();
+        return kitchen && kitchen->RestaurantType == Pantrovia::RestaurantType::日式 &&
+               !kitchen->StepInfos().empty();
+      },
+      "a step in its kitchen", error);
 }
 
 /// The kitchen on its own with the order's first step running, reached by taps on the slip and the card.
@@ -348,19 +404,20 @@ void BM_RestaurantGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RestaurantGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-void BM_RestaurantDraw(benchmark::State& state) {
-  auto game = Reach(state, FullRestaurant);
+/// A room's drawing, reached by `route`; its picture is named `name`.
+void RoomDraw(benchmark::State& state, std::unique_ptr<Game> (*route)(std::string&), const char* name) {
+  auto game = Reach(state, route);
   if (!game) return;
-  DrawFrames(state, *game, "restaurant");
+  DrawFrames(state, *game, name);
 }
+void BM_RestaurantDraw(benchmark::State& state) { RoomDraw(state, FullRestaurant, "restaurant"); }
+void BM_KitchenDraw(benchmark::State& state) { RoomDraw(state, KitchenWithAStep, "kitchen"); }
+void BM_InnDraw(benchmark::State& state) { RoomDraw(state, FullInn, "inn"); }
+void BM_InnKitchenDraw(benchmark::State& state) { RoomDraw(state, InnKitchenWithAStep, "inn_kitchen"); }
 BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-
-void BM_KitchenDraw(benchmark::State& state) {
-  auto game = Reach(state, KitchenWithAStep);
-  if (!game) return;
-  DrawFrames(state, *game, "kitchen");
-}
 BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_InnDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_InnKitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Two ways of drawing one scene, timed in turns so a change of the machine's load falls on both alike:
 // each iteration steps the game a frame and draws it each way, after `setWay(way)` has set that way up;

@@ -49,9 +49,9 @@ using Pantrovia::Data::StorageData::PlayerStorageData;
 // come (a meal's last bite, a guest reaching its chair) never did.
 constexpr const char* kFindingLines[] = {"never played out to its last bite", "short of its chair"};
 
-// Each restaurant's menu has fourteen dishes; the diner's guests are ten.
+// Each restaurant's menu has fourteen dishes, and ten guests come to either.
 constexpr int kDishes = 14;
-constexpr int kWesternCustomers = 10;
+constexpr int kCustomers = 10;
 
 struct Tally {
   std::set<std::string> dishes, customers;
@@ -173,9 +173,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool inn = !restaurant.empty();
-  // The diner's run waits for all ten guests (four of them come with the mini-games' package); the inn's
-  // guests are counted but not waited for, as the run never sends the player to fetch that package.
-  const int customers = inn ? 0 : kWesternCustomers;
   Pantrovia::Host::Options options;
   if (auto error = Pantrovia::Host::ParseOptions(int(args.size()), args.data(), true, options)) {
     std::fprintf(stderr, "pantrovia-long-run: %s\n", error->c_str());
@@ -268,14 +265,14 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (dayCount != lastDay) {
-      std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu guests served, %.0f s\n", dayCount,
-                  level, Coins(), tally.dishes.size(), kDishes, tally.customers.size(),
+      std::printf("day %d: %d stars, %d coins, %zu of %d dishes and %zu of %d guests served, %.0f s\n",
+                  dayCount, level, Coins(), tally.dishes.size(), kDishes, tally.customers.size(), kCustomers,
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
       std::fflush(stdout);
     }
     lastDay = dayCount;
     lastStage = stage;
-    if (level >= 5 && int(tally.dishes.size()) >= kDishes && int(tally.customers.size()) >= customers) {
+    if (level >= 5 && int(tally.dishes.size()) >= kDishes && int(tally.customers.size()) >= kCustomers) {
       finished = true;
       why = "five stars, every dish and every guest";
       break;
