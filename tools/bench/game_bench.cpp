@@ -212,12 +212,12 @@ std::unique_ptr<Game> FullRestaurant(std::string& error) {
   return game;
 }
 
-/// The inn in its day until `reached` holds: from a save whose inn, built on the map, has five stars as the
-/// diner has, the built-in player taps the inn, its package comes from the game's own server, and the
-/// player plays on in the inn's room (at most six minutes of game time); empty with `error` set when it
-/// does not get there.
-std::unique_ptr<Game> InnPlayedUntil(const std::function<bool()>& reached, const char* what,
-                                     std::string& error) {
+/// The five-star inn in service with every table taken (or after a minute of guests walking in): from a
+/// save whose inn, built on the map, has five stars as the diner has, the built-in player taps the inn, its
+/// package comes from the game's own server, and the player opens the inn's day in its room (within six
+/// minutes of game time); empty with `error` set when it does not get there.
+std::unique_ptr<Game> FullInn(std::string& error) {
+  using Pantrovia::RestaurantManager;
   using Pantrovia::Data::StorageData::PlayerStorageData;
   auto game = std::make_unique<Game>();
   if (!game->Start("inn", error)) return nullptr;
@@ -232,41 +232,23 @@ std::unique_ptr<Game> InnPlayedUntil(const std::function<bool()>& reached, const
   if (!game->Load(Pantrovia::ProjectSceneNames::Pantrovia欢迎场景))
     return error = "the map never opened", nullptr;
   game->Run("goal restaurant 日式");
-  for (int played = 0; played < 6 * 60 * 60 && !reached(); played += 60) game->Run("play 60");
-  if (!reached()) return error = fmt::format("the inn's day never reached {}", what), nullptr;
+  auto serving = [] {
+    auto* day = RestaurantManager::Instance();
+    return day && day->RestaurantType == Pantrovia::RestaurantType::日式 && day->Stage() == "营业";
+  };
+  for (int played = 0; played < 6 * 60 * 60 && !serving(); played += 60) game->Run("play 60");
+  if (!serving()) return error = "the inn's service never opened", nullptr;
+  EveryTableTaken(*game);
   return game;
 }
 
-/// The five-star inn in service, with every table taken (or after a minute of guests walking in).
-std::unique_ptr<Game> FullInn(std::string& error) {
-  using Pantrovia::RestaurantManager;
-  auto game = InnPlayedUntil(
-      [] {
-        auto* day = RestaurantManager::Instance();
-        return day && day->RestaurantType == Pantrovia::RestaurantType::日式 && day->Stage() == "营业";
-      },
-      "its service", error);
-  if (game) EveryTableTaken(*game);
-  return game;
-}
-
-/// The inn's kitchen with the first step the player began running in it.
-std::unique_ptr<Game> InnKitchenWithAStep(std::string& error) {
-  return InnPlayedUntil(
-      [] {
-        auto* kitchen = Pantrovia::Cook::CookManager::Current();
-        return kitchen && kitchen->RestaurantType == Pantrovia::RestaurantType::日式 &&
-               !kitchen->StepInfos().empty();
-      },
-      "a step in its kitchen", error);
-}
-
-/// The kitchen on its own with the order's first step running, reached by taps on the slip and the card.
-std::unique_ptr<Game> KitchenWithAStep(std::string& error) {
+/// A restaurant's kitchen on its own (the stand-alone `scene`) with the order's first step running,
+/// reached by taps on the slip and the card.
+std::unique_ptr<Game> KitchenWithAStep(const char* scene, std::string& error) {
   auto game = std::make_unique<Game>();
   if (!game->Start("kitchen", error)) return nullptr;
   if (!game->ToTitle()) return error = "the title never showed", nullptr;
-  clay::SceneManager::LoadScene("Kitchen");
+  clay::SceneManager::LoadScene(scene);
   game->StepUntil([&] { return clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>() != nullptr; },
                   240);
   auto* tryOut = clay::Object::FindObjectOfType<Pantrovia::Cook::KitchenTryOut>();
@@ -276,7 +258,7 @@ std::unique_ptr<Game> KitchenWithAStep(std::string& error) {
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
   auto lineOpen = [&] { return board && board->CurentOrder && board->CurentOrder->Order; };
   if (!lineOpen()) {
-    if (!game->Tap("Items/汉堡薯条")) return error = "no order slip", nullptr;
+    if (!game->Tap("Items/" + tryOut->DishName)) return error = "no order slip", nullptr;
     game->driver->Step(90);
   }
   if (!lineOpen()) return error = "the slip opened no line", nullptr;
@@ -287,6 +269,12 @@ std::unique_ptr<Game> KitchenWithAStep(std::string& error) {
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
   if (!kitchen || kitchen->StepInfos().empty()) return error = "the step never started", nullptr;
   return game;
+}
+std::unique_ptr<Game> WesternKitchenWithAStep(std::string& error) {
+  return KitchenWithAStep("Kitchen", error);
+}
+std::unique_ptr<Game> InnKitchenWithAStep(std::string& error) {
+  return KitchenWithAStep("InnKitchen", error);
 }
 
 /// The game `route` sets up, or null once the benchmark is skipped with the reason it could not.
@@ -411,7 +399,7 @@ void RoomDraw(benchmark::State& state, std::unique_ptr<Game> (*route)(std::strin
   DrawFrames(state, *game, name);
 }
 void BM_RestaurantDraw(benchmark::State& state) { RoomDraw(state, FullRestaurant, "restaurant"); }
-void BM_KitchenDraw(benchmark::State& state) { RoomDraw(state, KitchenWithAStep, "kitchen"); }
+void BM_KitchenDraw(benchmark::State& state) { RoomDraw(state, WesternKitchenWithAStep, "kitchen"); }
 void BM_InnDraw(benchmark::State& state) { RoomDraw(state, FullInn, "inn"); }
 void BM_InnKitchenDraw(benchmark::State& state) { RoomDraw(state, InnKitchenWithAStep, "inn_kitchen"); }
 BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
