@@ -68,7 +68,7 @@ class KalThroughTheDriver : public ::testing::Test {
 };
 
 TEST_F(KalThroughTheDriver, EveryEntryPointAnswersWithGoodArgumentsAndItsDefaultWithWrongOnes) {
-  ASSERT_GT(KAL::Entries().size(), 80u);
+  ASSERT_EQ(KAL::Entries().size(), 269u);
   for (const KAL::Entry& e : KAL::Entries()) {
     std::string name = Name(e);
     SCOPED_TRACE(name);

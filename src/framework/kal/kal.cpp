@@ -15,9 +15,17 @@ struct TypeArgument {};
   }                                                                                                   \
   }
 #define KAL_GENERIC_ROW(...)
+#define KAL_ANDROID_GENERIC_ROW(...)
+/// An entry point that makes no call: it does nothing with its arguments.
+#define KAL_NOOP_ROW(FAMILY, FAMILY_TEXT, MODULE, TYPE, RESULT, NAME, DEFAULT, P) \
+  namespace Tovaro::KAL::FAMILY {                                                 \
+  RESULT NAME(KAL_PARAMS_UNUSED(P)) {}                                            \
+  }
 #include "framework/kal/kal_table.inc"
 #undef KAL_ROW
 #undef KAL_GENERIC_ROW
+#undef KAL_ANDROID_GENERIC_ROW
+#undef KAL_NOOP_ROW
 
 namespace Tovaro::KAL {
 
@@ -96,7 +104,7 @@ const std::vector<Entry>& Entries() {
                        [](const clay::TypeInfo*) -> clay::Box {                                   \
                          return Detail::Reboxed<RESULT>([]() -> clay::Box { return DEFAULT; }()); \
                        }});
-#define KAL_GENERIC_ROW(FAMILY, FAMILY_TEXT, MODULE, TYPE, RESULT, NAME, DEFAULT, P)                 \
+#define KAL_GENERIC_ENTRY_(GUARD, FAMILY, FAMILY_TEXT, MODULE, TYPE, RESULT, NAME, DEFAULT, P)       \
   {                                                                                                  \
     auto call = [](std::span<const clay::Box> args, const clay::TypeInfo* typeArg) -> clay::Box {    \
       return Detail::WithType(typeArg, [&]<typename T>() -> clay::Box {                              \
@@ -126,10 +134,28 @@ const std::vector<Entry>& Entries() {
                          call,                                                                       \
                          missed});                                                                   \
   }
+#define KAL_GENERIC_ROW(...) KAL_GENERIC_ENTRY_(, __VA_ARGS__)
+#define KAL_ANDROID_GENERIC_ROW(...) \
+  KAL_GENERIC_ENTRY_(if (!Kalapi::IsPlatform(2)) return clay::Box();, __VA_ARGS__)
+#define KAL_NOOP_ROW(FAMILY, FAMILY_TEXT, MODULE, TYPE, RESULT, NAME, DEFAULT, P)                     \
+  list.push_back(Entry{FAMILY_TEXT,                                                                   \
+                       #NAME,                                                                         \
+                       MODULE,                                                                        \
+                       TYPE,                                                                          \
+                       {KAL_NAMES(P)},                                                                \
+                       TypeList{KAL_TYPES(P)},                                                        \
+                       false,                                                                         \
+                       false,                                                                         \
+                       clay::Box(),                                                                   \
+                       [](std::span<const clay::Box>, const clay::TypeInfo*) { return clay::Box(); }, \
+                       [](const clay::TypeInfo*) { return clay::Box(); }});
 #define KAL_DECLARED_(i, e) declared.push_back(Declared<BOOST_PP_TUPLE_ELEM(2, 0, e)>());
 #include "framework/kal/kal_table.inc"
 #undef KAL_ROW
 #undef KAL_GENERIC_ROW
+#undef KAL_ANDROID_GENERIC_ROW
+#undef KAL_NOOP_ROW
+#undef KAL_GENERIC_ENTRY_
 #undef KAL_DECLARED_
     return list;
   }();

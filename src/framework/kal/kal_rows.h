@@ -19,6 +19,11 @@
 #define KAL_TYPE_(i, e) &::clay::TypeOf<BOOST_PP_TUPLE_ELEM(2, 0, e)>(),
 #define KAL_NAME_(i, e) BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(2, 1, e)),
 
+#define KAL_DECL_UNUSED_(i, e)              \
+  BOOST_PP_COMMA_IF(BOOST_PP_GREATER(i, 1)) \
+  [[maybe_unused]] BOOST_PP_TUPLE_ELEM(2, 0, e) BOOST_PP_TUPLE_ELEM(2, 1, e)
+/// The same, for a body that does not read them.
+#define KAL_PARAMS_UNUSED(P) KAL_EACH_(KAL_DECL_UNUSED_, P)
 /// `type name, ...` as a function's parameter list.
 #define KAL_PARAMS(P) KAL_EACH_(KAL_DECL_, P)
 /// The parameters boxed, each followed by a comma.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/flow/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/box.h"
@@ -17,6 +18,7 @@
 #include "framework/core/platform/nilo_channel.h"
 #include "framework/core/ref_object.h"
 #include "framework/core/time/date_time.h"
+#include "framework/kal/kal_records.h"
 
 namespace Tovaro::KAL {
 
@@ -46,9 +48,30 @@ using RayHits = std::shared_ptr<::Tuple<bool, std::vector<clay::RaycastHit>>>;
 using UiHits = std::vector<clay::PointerHit>;
 using Holiday = Orn::ChineseHoliday;
 
+using VerifyKind = Orn::Kalapi::DataConvert::ParentCenterVerifyType;
+using SocialPlatform = Orn::Kalapi::DataConvert::KalapiSocialPlatform;
+using ShareCallback = std::function<void(SocialPlatform, int, std::string)>;
+using Event0 = std::shared_ptr<clay::Signal<>>;
+using EventText = std::shared_ptr<clay::Signal<std::string>>;
+using EventIntText = std::shared_ptr<clay::Signal<int, std::string>>;
+using LaunchData = std::shared_ptr<Orn::Kalapi::DataConvert::SelfADLaunchKalapiData>;
+using OutputData = std::shared_ptr<Orn::Kalapi::DataConvert::SelfADOutputKalapiData>;
+
 constexpr const char* kOrn = "kq-orn";
 constexpr const char* kOrnInternal = "kq-orn-internal";
 /// The game module: the game and its product layer.
 constexpr const char* kGame = "app-main";
 
 }  // namespace Tovaro::KAL
+
+namespace clay {
+// Events and exchange records travel as references to them.
+template <typename... A>
+struct BoxTraits<std::shared_ptr<Signal<A...>>> : Tovaro::Orn::Kalapi::BoxedShared<Signal<A...>> {};
+template <>
+struct BoxTraits<Tovaro::KAL::LaunchData>
+    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::Kalapi::DataConvert::SelfADLaunchKalapiData> {};
+template <>
+struct BoxTraits<Tovaro::KAL::OutputData>
+    : Tovaro::Orn::Kalapi::BoxedShared<Tovaro::Orn::Kalapi::DataConvert::SelfADOutputKalapiData> {};
+}  // namespace clay

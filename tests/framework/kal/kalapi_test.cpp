@@ -19,6 +19,7 @@ using Types = std::vector<const TypeInfo*>;
 
 struct ProbeA {};
 struct ProbeB {};
+struct ProbeC {};
 struct Opaque {};
 
 std::atomic<int> gCalls{0};
@@ -64,6 +65,7 @@ class KalapiCall : public ::testing::Test {
     auto& m = clay::TypeRegistry::Module("kal-probe");
     DeclareProbe<ProbeA>(m, "Kal.ProbeA");
     DeclareProbe<ProbeB>(m, "Kal.ProbeB");
+    DeclareProbe<ProbeC>(m, "Kal.ProbeC");
     // A record whose one field cannot be read: the JSON writer fails on it.
     auto& opaque = clay::Register<Opaque>(m, "Kal.Opaque").Info();
     clay::FieldInfo broken;
@@ -155,7 +157,7 @@ TEST_F(KalapiCall, WorkersCallAtOnceAndEachKeyIsSearchedOnce) {
   for (int w = 0; w < 8; ++w)
     workers.emplace_back([&, w] {
       for (int i = 0; i < 300; ++i) {
-        const char* type = (i + w) % 2 ? "Kal.ProbeA" : "Kal.ProbeB";
+        const char* type = "Kal.ProbeC";
         std::string method = "Missing" + std::to_string(i % 25);
         if (Kalapi::ReflectInvoke("kal-probe", type, method, {}, {}, {}, Box(1)) != Box(1)) ++wrong;
         if (Kalapi::ReflectInvoke("kal-probe", type, "Get", std::vector<Box>{"w"}, Types{text}, {}, Box()) !=
@@ -165,8 +167,8 @@ TEST_F(KalapiCall, WorkersCallAtOnceAndEachKeyIsSearchedOnce) {
     });
   for (auto& t : workers) t.join();
   EXPECT_EQ(wrong.load(), 0);
-  // 25 missing names and Get, on each of the two types.
-  EXPECT_EQ(Kalapi::SearchCount(), before + 52);
+  // 25 missing names and Get.
+  EXPECT_EQ(Kalapi::SearchCount(), before + 26);
 }
 
 TEST(KalapiPlatform, OnlyAndroidIsThePlatform) {

@@ -13,6 +13,7 @@
 #include "framework/core/log/custom_log.h"
 #include "framework/core/platform/basic_entry.h"
 #include "framework/core/settings/app_settings_kalapi.h"
+#include "framework/kal/kal_records.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -248,6 +249,7 @@ void RegisterKalapiEntryPoints(clay::ModuleInfo& m) {
   RegisterCfg(m);
   RegisterLog(m);
   AppSettingsKalapi::Register(m);
+  Kalapi::DataConvert::RegisterDataConvertTypes(m);
   AddKalapiModule({{"AppSettings", ""}, &clay::TypeOf<AppSettingsKalapi>(), "kq-orn"});
 }
 
