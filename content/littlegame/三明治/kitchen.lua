@@ -18,9 +18,13 @@ local MAIN_MASK = D.GAME_MASK & ~GRID_MASK & ~(1 << G.TIP_LAYER)
 
 G.TILT = 60
 -- The split screen's fixed pose of the cameras on wide screens; a whole screen's camera looks at the
--- same middle of the counter, from nearer. The plate and the grid stand about that middle.
+-- same middle of the counter, from nearer, raised along its own up so that the counter stands lower on
+-- the screen and the bubble over the plate comes up below the race bar. The plate and the grid stand
+-- about that middle.
 G.HALF_AT = { 0, 1.68, .83 }
-G.WHOLE_AT = { 0, 1.25, .62 }
+local WHOLE_NEAR, WHOLE_LIFT = { 0, 1.25, .62 }, .18
+local tilt = math.rad(G.TILT)
+G.WHOLE_AT = { 0, WHOLE_NEAR[2] + WHOLE_LIFT * math.cos(tilt), WHOLE_NEAR[3] - WHOLE_LIFT * math.sin(tilt) }
 
 -- The ingredients, in their types' order, each with its model and its half thickness.
 G.INGREDIENTS = {

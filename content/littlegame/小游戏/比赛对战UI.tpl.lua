@@ -12,7 +12,8 @@ local R = "Canvas/Result"
 local function side(name, anchor, x, sprite, scoreName)
   return W.image(name, theme .. "panel", anchor, { x, -50 }, { 380, 540 }, { type = "Sliced", children = {
     W.image("Spot", D.loading .. "glow", { .5, .5 }, { 0, 20 }, { 380, 380 }, { color = { 1, .9, .6, .8 } }),
-    W.image("Badge", sprite, { .5, 1 }, { 0, -10 }, { 110, 110 }),
+    -- The badge stands on the card's top edge, above the chef's hat (the chef is drawn over the card).
+    W.image("Badge", sprite, { .5, 1 }, { 0, 40 }, { 110, 110 }),
     W.image("ScoreBox", ui .. "score", { .5, 0 }, { 0, 40 }, { 220, 100 }, { type = "Sliced", children = {
       W.text(scoreName, "0", { .5, .5 }, { 0, 2 }, { 200, 80 }, { fontSize = 64 }),
     } }),

@@ -167,17 +167,20 @@ function P.table()
     local plank = S.box(.135, .05, 1.8, .012):at(i * .28 + .14, 0, 0)
     if i % 2 == 0 then light[#light + 1] = plank else dark[#dark + 1] = plank end
   end
+  -- The seams between the planks show a dark board beneath them, never the room behind the table.
   return {
     kit.clay { shape = S.union(0, table.unpack(light)), color = 0xe9a85c, gloss = .25, cells = 160 },
     kit.clay { shape = S.union(0, table.unpack(dark)), color = 0xd99550, gloss = .25, cells = 160 },
+    kit.clay { shape = S.box(1.69, .03, 1.81):at(0, -.02, 0), color = 0xb86f3c, gloss = .1, cells = 64 },
   }
 end
 
--- A round woven mat under the plate: straw with two darker rings.
+-- A round woven mat under the plate: straw with two darker rings. Its cells are finer than its thickness
+-- and its rings, so its outline and rings come out round.
 function P.mat()
   local r = P.PLATE_RADIUS + .05
   return {
-    kit.clay { shape = S.cylinder(r, .003, .002), color = 0xffd27a, gloss = .1, cells = 64,
+    kit.clay { shape = S.cylinder(r, .004, .002), color = 0xffd27a, gloss = .1, cells = 160,
                paints = { { S.torus(r * .82, .006), 0xe9a85c }, { S.torus(r * .55, .005), 0xe9a85c } } },
   }
 end
