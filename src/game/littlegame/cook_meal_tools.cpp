@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -61,6 +62,13 @@ CookUITool::ScreenResolution CookUITool::ResolutionOf(float aspect, float offset
 CookUITool::ScreenResolution CookUITool::GetScreenResolution(float offset) {
   return ResolutionOf(ScreenAspect(), offset);
 }
+
+float CookUITool::HalfScreenWidening(float aspect) {
+  float half = aspect * 0.5f, keep = clay::Camera::KeepWidthAspect();
+  return keep > 0 && half > 0 && half < keep ? keep / half : 1.f;
+}
+
+float CookUITool::HalfScreenWidening() { return HalfScreenWidening(ScreenAspect()); }
 
 bool CookUITool::IsInScreenX(const clay::Transform& target, const clay::Transform& canvas,
                              float customRadius) {

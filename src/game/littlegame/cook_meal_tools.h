@@ -36,6 +36,11 @@ struct CookUITool {
   /// 16:9 when the aspect is at least 4/3 + offset x (16/9 - 4/3), else 4:3.
   static ScreenResolution GetScreenResolution(float offset);
   static ScreenResolution ResolutionOf(float aspect, float offset);
+  /// How much taller a camera's view grows on one half of a split screen of `aspect` (width over
+  /// height): a half narrower than the shape the scenes are made for widens its view
+  /// (clay::Camera::KeepWidthAspect), at least 1.
+  static float HalfScreenWidening(float aspect);
+  static float HalfScreenWidening();
   /// Whether a UI element lies across the canvas's width, give or take its own half width (or
   /// `customRadius`).
   static bool IsInScreenX(const clay::Transform& target, const clay::Transform& canvas, float customRadius);

@@ -27,7 +27,9 @@ constexpr int kFoods = 9;
 // The split screen's halves: the table's camera turned a quarter, its lens narrower, nearer on the wider
 // screens; the backdrop, the plate and the option area placed for the half's view.
 constexpr glm::vec3 kLeftCameraTurn{50, 180, 90};
-constexpr float kHalfFieldOfView = 30, kHalfFoodCameraSize = 0.6f;
+// The length of table a half's flat camera shows along the middle line (the options' row and the plate
+// with its mat, and a margin), whatever the half's shape widens its view by.
+constexpr float kHalfFieldOfView = 30, kHalfFoodSeen = 1.65f;
 constexpr glm::vec3 kHalfCameraWide{-0.039f, 1.72f, 1.33f}, kHalfCameraNarrow{-0.039f, 1.92f, 1.56f};
 constexpr glm::vec3 kHalfBackdropAt{0, -2, 0.08f}, kHalfBackdropScale{2.85f, 1.988f, 2.1014f};
 constexpr glm::vec3 kHalfPlateTurn{17.972f, 0, 0};
@@ -214,11 +216,15 @@ void BaiPanMagager::CompleteCallback(bool isSuccess) {
 }
 
 void BaiPanMagager::PlaceHalf() {
-  if (MainCamera)
+  if (MainCamera) {
     MainCamera->GetTransform().SetLocalPosition(CookUITool::GetScreenResolution(0.5f) ==
                                                         CookUITool::ScreenResolution::Screen16TO9
                                                     ? kHalfCameraWide
                                                     : kHalfCameraNarrow);
+    if (MainCamera->GetObject().ChildCount() > 0)
+      if (auto* food = MainCamera->GetObject().Child(0).GetComponent<clay::Camera>())
+        food->orthographicSize = kHalfFoodSeen * 0.5f / CookUITool::HalfScreenWidening();
+  }
   if (background) {
     background->SetLocalPosition(kHalfBackdropAt);
     background->SetLocalScale(kHalfBackdropScale);
@@ -236,10 +242,8 @@ void BaiPanMagager::InitPlayerOneCamera() {
     MainCamera->fieldOfView = kHalfFieldOfView;
     MainCamera->viewport = {-0.5f, 0, 1, 1};
     if (MainCamera->GetObject().ChildCount() > 0)
-      if (auto* food = MainCamera->GetObject().Child(0).GetComponent<clay::Camera>()) {
+      if (auto* food = MainCamera->GetObject().Child(0).GetComponent<clay::Camera>())
         food->viewport = {-0.5f, 0, 1, 1};
-        food->orthographicSize = kHalfFoodCameraSize;
-      }
   }
   PlaceHalf();
 }

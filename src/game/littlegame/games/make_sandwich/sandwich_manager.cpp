@@ -1,6 +1,7 @@
 #include "game/littlegame/games/make_sandwich/sandwich_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -26,7 +27,10 @@ namespace {
 // backdrop placed for the half's view.
 constexpr glm::vec3 kLeftMainTurn{60, 180, 90}, kLeftTipTurn{0, 0, 90};
 constexpr glm::vec3 kHalfBackdropAt{0.22f, -0.91f, 0.56f}, kHalfBackdropScale{1.5245f, 1.3224f, 1.5245f};
-constexpr glm::vec3 kHalfCameraWide{0, 1.68f, 0.83f}, kHalfCameraNarrow{0, 1.98f, 1.05f};
+// A half's camera looks at the counter's middle from as far as shows this length of counter along the
+// middle line (the grid and the plate, and a margin), whatever the half's shape widens its view by.
+constexpr glm::vec3 kHalfLookAt{0, 0, -0.12f};
+constexpr float kHalfSeen = 1.65f;
 constexpr glm::vec3 kNarrowTipAt{0, -86, 0};
 constexpr glm::vec4 kLeftHalf{-0.5f, 0, 1, 1};
 }  // namespace
@@ -227,7 +231,12 @@ void SandwichManager::PlaceHalf() {
     backGround->SetLocalScale(kHalfBackdropScale);
   }
   bool wide = CookUITool::GetScreenResolution(0.5f) == CookUITool::ScreenResolution::Screen16TO9;
-  if (MainCamera) MainCamera->GetTransform().SetLocalPosition(wide ? kHalfCameraWide : kHalfCameraNarrow);
+  if (MainCamera) {
+    float across =
+        2 * std::tan(glm::radians(MainCamera->fieldOfView) * 0.5f) * CookUITool::HalfScreenWidening();
+    clay::Transform& t = MainCamera->GetTransform();
+    t.SetLocalPosition(kHalfLookAt - t.Forward() * (kHalfSeen / across));
+  }
   if (TipCamera && !wide) TipCamera->GetTransform().SetLocalPosition(kNarrowTipAt);
 }
 
