@@ -436,6 +436,28 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     ASSERT_TRUE(result && result->GameBadge && result->GameBadge->sprite);
     EXPECT_EQ(result->GameBadge->sprite->path, Pantrovia::LittleGame::LittleGameIconSprite(c.game))
         << "the result's badge is the game played";
+    // The badge stands above its card, clear of the chef's hat (a tall hat may touch its foot), at each
+    // shape.
+    ASSERT_TRUE(result->PlayerPoint);
+    clay::Object& badge = result->GameBadge->GetObject();
+    auto* box = dynamic_cast<clay::RectTransform*>(&badge.GetTransform());
+    clay::Canvas* canvas = clay::Canvas::Of(badge);
+    ASSERT_TRUE(box && canvas);
+    for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+      Run(fmt::format("size {} {}", w, h));
+      Run("step 2");
+      float badgeBottom = 1e9f, chefTop = -1e9f;
+      for (glm::vec3 corner : box->WorldCorners())
+        badgeBottom = std::min(badgeBottom, canvas->WorldToScreen(corner).y);
+      for (auto* r : result->PlayerPoint->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
+        if (auto mesh = r->GetMeshData())
+          for (const glm::vec3& v : mesh->positions)
+            chefTop = std::max(chefTop, canvas->WorldToScreen(r->GetTransform().TransformPoint(v)).y);
+      EXPECT_GT(chefTop, -1e9f) << "no chef on the result";
+      EXPECT_LT(chefTop, badgeBottom + 12) << "the chef's hat hides the game's badge at " << w << "x" << h;
+    }
+    Run("size 1280 720");
+    Run("step 2");
   }
   if (std::string(c.mode) == "arcade" && c.bestAboveZero) {
     // A first best has no former best beside it: no bare "0" under it.

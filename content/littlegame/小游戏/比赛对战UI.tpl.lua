@@ -12,8 +12,9 @@ local R = "Canvas/Result"
 local function side(name, anchor, x, sprite, scoreName)
   return W.image(name, theme .. "panel", anchor, { x, -50 }, { 380, 540 }, { type = "Sliced", children = {
     W.image("Spot", D.loading .. "glow", { .5, .5 }, { 0, 20 }, { 380, 380 }, { color = { 1, .9, .6, .8 } }),
-    -- The badge stands on the card's top edge, above the chef's hat (the chef is drawn over the card).
-    W.image("Badge", sprite, { .5, 1 }, { 0, 40 }, { 110, 110 }),
+    -- The badge stands just above the card's top edge, clear of the hat of the chef below it (the chef is
+    -- drawn over the card).
+    W.image("Badge", sprite, { .5, 1 }, { 0, 48 }, { 110, 110 }),
     W.image("ScoreBox", ui .. "score", { .5, 0 }, { 0, 40 }, { 220, 100 }, { type = "Sliced", children = {
       W.text(scoreName, "0", { .5, .5 }, { 0, 2 }, { 200, 80 }, { fontSize = 64 }),
     } }),
@@ -26,8 +27,8 @@ local function result()
     D.glow("Burst", { 0, 0 }, 900, { 1, 1, 1, .35 }),
     side("Ours", { .5, .5 }, -380, ui .. "radish", "Score"),
     side("Theirs", { .5, .5 }, 380, ui .. "ask", "Score"),
-    D.stand("PlayerPoint", { -380, -150, -200 }),
-    D.stand("OpponentPoint", { 380, -150, -200 }),
+    D.stand("PlayerPoint", { -380, -170, -200 }),
+    D.stand("OpponentPoint", { 380, -170, -200 }),
     W.image("ScoreBar", ui .. "banner", { .5, .5 }, { 0, 300 }, { 300, 110 }, { type = "Sliced", rot = { 0, 0, 30 } }),
     W.image("Win", ui .. "stamp_win", { .5, .5 }, { 0, 290 }, { 170, 170 }, { active = false,
       components = { C.IdleMotion { pulse = .06, period = .8 } } }),
