@@ -21,8 +21,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/orders/all_order_manager.h"
+#include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
 #include "monkey.h"
@@ -157,6 +160,43 @@ TEST(Monkey, WhereverItStopsThePlayerTakesOverAndFinishesTheDay) {
     EXPECT_TRUE(report.findings.empty()) << Findings(report);
     EXPECT_GE(report.takeOverDays, 1);
   }
+}
+
+// A monkey that leaves the game in the inn's room: the player finishes the inn's day there, and the day
+// counts as a finished day, though the diner's record stays on its day.
+TEST(Monkey, ADayFinishedInTheInnCountsForTheTakeOver) {
+  ASSERT_FALSE(RobustTest::BakedContent().empty()) << "bake first: scripts/build release";
+  using Pantrovia::Data::StorageData::PlayerStorageData;
+  RobustTest::Scratch scratch("inn-day");
+  auto game = StartADayPastTheLessons(scratch, 93);
+  ASSERT_TRUE(game);
+  Pantrovia::Drive::Driver& driver = *game;
+  auto western = PlayerStorageData::WesternRestaurantData();
+  western->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+  PlayerStorageData::SetWesternRestaurantData(western);
+  PlayerStorageData::SetMaterialGuidData(
+      std::make_shared<Pantrovia::Data::Guid::MaterialGuidData>(Pantrovia::Data::Guid::GuideEnded{}));
+  auto inn = PlayerStorageData::JapaneseRestaurantData();
+  inn->BuildingState = Pantrovia::BuildingState::已解锁;
+  PlayerStorageData::SetJapaneseRestaurantData(inn);
+  auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+  ASSERT_TRUE(downloader);
+  downloader->StartDownload(Pantrovia::DownloadItemType::日式餐厅, nullptr, nullptr, nullptr, nullptr);
+  for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
+    driver.Execute("step 10");
+  ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
+  clay::SceneManager::LoadScene("日式场景内景");
+  driver.Execute("step 60");
+  const int western_day = PlayerStorageData::WesternRestaurantData()->DayCount;
+  const int inn_day = PlayerStorageData::JapaneseRestaurantData()->DayCount;
+  const int days = Pantrovia::Robust::DaysPlayed();
+  for (int played = 0; played < 60 * 60 * 30 && Pantrovia::Robust::DaysPlayed() == days;)
+    played += std::max(1, Pantrovia::Drive::Player::Play(driver, 600));
+  EXPECT_EQ(PlayerStorageData::JapaneseRestaurantData()->DayCount, inn_day + 1) << "the inn's day was played";
+  EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->DayCount, western_day);
+  EXPECT_EQ(Pantrovia::Robust::DaysPlayed(), days + 1);
+  EXPECT_EQ(nlohmann::json::parse(driver.Execute("events"))["faults"], 0);
+  clay::SceneManager::ResetRegistry();
 }
 
 // A monkey that pauses the day and leaves it so: in the dining room's service, and in the kitchen while a

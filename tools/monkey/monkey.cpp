@@ -426,13 +426,12 @@ int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
 }
 
 void Episode::TakeOver() {
-  // The built-in player finishes the day from wherever the monkey left it.
-  auto day = [] { return PlayerStorageData::WesternRestaurantData()->DayCount; };
-  int startDay = day();
+  // The built-in player finishes the day from wherever the monkey left it, in whichever restaurant.
+  int startDay = DaysPlayed();
   std::string from = SceneName();
-  PlayFor(_options.takeOverFrames, [&] { return day() > startDay; });
-  _report.takeOverDays += day() - startDay;
-  if (day() == startDay && !_driver->QuitRequested() && !_stop)
+  PlayFor(_options.takeOverFrames, [&] { return DaysPlayed() > startDay; });
+  _report.takeOverDays += DaysPlayed() - startDay;
+  if (DaysPlayed() == startDay && !_driver->QuitRequested() && !_stop)
     Find("takeover", fmt::format("the player did not finish the day within {} frames, from '{}' to '{}'",
                                  _options.takeOverFrames, from, SceneName()));
 }
@@ -480,6 +479,11 @@ bool Episode::Run(int64_t touches) {
 }
 
 }  // namespace
+
+int DaysPlayed() {
+  return PlayerStorageData::WesternRestaurantData()->DayCount +
+         PlayerStorageData::JapaneseRestaurantData()->DayCount;
+}
 
 const char* MonkeyStartName(MonkeyStart start) {
   switch (start) {

@@ -26,6 +26,10 @@ enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame, 
 
 const char* MonkeyStartName(MonkeyStart start);
 
+/// The days the stored save has played, in both restaurants together: a day finished in the inn counts as
+/// one finished in the diner.
+int DaysPlayed();
+
 struct MonkeyFinding;
 
 struct MonkeyOptions {
