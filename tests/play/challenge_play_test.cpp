@@ -14,6 +14,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "game/cook/challenge/challenge_ai.h"
+#include "game/cook/challenge/challenge_screens.h"
 #include "game/cook/challenge/cook_challenge_manager.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/kitchen/cook_manager.h"
@@ -124,6 +125,9 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
                                : PlayerStorageData::WesternRestaurantData();
   }
   static CookChallengeManager* Manager() { return CookChallengeManager::Current(); }
+  static Pantrovia::Cook::CookChallengeUIManager* Screens() {
+    return clay::Object::FindObjectOfType<Pantrovia::Cook::CookChallengeUIManager>();
+  }
   static std::string Stage() { return Manager() ? Manager()->Stage() : std::string(); }
   template <typename F>
   bool PlayUntil(F done, int frames) {
@@ -275,14 +279,20 @@ TEST_P(ChallengePictures, EachScreen) {
     if (first) {
       Run("step 40");
       Shot("5_cooking");
+      EXPECT_TRUE(Screens() && Screens()->IsShowingOpponent()) << "the opponent's window while cooking";
       first = false;
     }
     ASSERT_TRUE(Pantrovia::Drive::FinishStep(hands, *step)) << name;
+    if (Stage() != "cooking") break;
     Run("step 40");
   }
+  // The comparison lasts 3.2 s; its boards come up at 1.6 s.
   ASSERT_TRUE(StepUntil([&] { return Stage() == "comparing"; }, 60 * 20));
-  Run("step 140");
+  Run("step 120");
   Shot("6_comparison");
+  // The comparison's own card films the opponent; the window beside the timer is gone meanwhile.
+  ASSERT_TRUE(Screens());
+  EXPECT_FALSE(Screens()->IsShowingOpponent()) << "the opponent's window behind the comparison";
   ASSERT_TRUE(StepUntil([&] { return Stage() == "showing"; }, 60 * 20));
   Run("step 300");
   Shot("7_dish_show");

@@ -361,18 +361,30 @@ void CookChallengeUIManager::HideVSPanel() {
 }
 
 void CookChallengeUIManager::StartCountTime(CookManager& manager) {
-  auto* challenge = CookChallengeManager::Current();
-  ChallengeAI* ai = challenge ? challenge->AI() : nullptr;
-  _opponent.Start(nullptr, nullptr, nullptr, OpponentCamera.Get(), OpponentImage.Get(),
-                  ai ? &ai->GetObject() : nullptr);
+  _counting = true;
+  ShowOpponent(true);
   if (!_timeCounter) return;
   _timeCounter->Init(manager);
   _timeCounter->Show();
 }
 
 void CookChallengeUIManager::StopCountTime() {
-  _opponent.Stop();
+  _counting = false;
+  ShowOpponent(false);
   if (_timeCounter) _timeCounter->Hide();
+}
+
+void CookChallengeUIManager::ShowOpponent(bool show) {
+  clay::Transform* window = OpponentImage ? OpponentImage->GetTransform().Parent() : nullptr;
+  if (window) window->GetObject().SetActive(show);
+  if (!show) {
+    _opponent.Stop();
+    return;
+  }
+  auto* challenge = CookChallengeManager::Current();
+  ChallengeAI* ai = challenge ? challenge->AI() : nullptr;
+  _opponent.Start(nullptr, nullptr, nullptr, OpponentCamera.Get(), OpponentImage.Get(),
+                  ai ? &ai->GetObject() : nullptr);
 }
 
 void CookChallengeUIManager::ShowDoneOneDishResult(SpritePtr dishPic, Character::CharacterControl* player,
@@ -382,6 +394,9 @@ void CookChallengeUIManager::ShowDoneOneDishResult(SpritePtr dishPic, Character:
     if (callback) callback();
     return;
   }
+  // The comparison films the opponent itself, holding its dish or still at work: the window beside the
+  // timer goes while it shows, and comes back if the player cooks on.
+  ShowOpponent(false);
   _showDoneOneDishResult->GetObject().SetActive(true);
   _showDoneOneDishResult->Init(std::move(dishPic), player, ai, isAIDone, std::move(callback));
   _showDoneOneDishResult->StartShowResult();
@@ -389,6 +404,7 @@ void CookChallengeUIManager::ShowDoneOneDishResult(SpritePtr dishPic, Character:
 
 void CookChallengeUIManager::HideDoneOneDishResultPanel() {
   if (_showDoneOneDishResult) _showDoneOneDishResult->Hide();
+  if (_counting) ShowOpponent(true);
 }
 
 void CookChallengeUIManager::ShowResultPanel(const std::vector<SpritePtr>& dishPicList, int aiIndex,

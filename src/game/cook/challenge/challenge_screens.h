@@ -19,6 +19,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"
@@ -209,6 +210,11 @@ class CookChallengeUIManager : public Singleton<CookChallengeUIManager> {
   void Start() override;
   void OnDestroy() override { _opponent.Stop(); }
   bool IsFilmingOpponent() const { return _opponent.IsFilming(); }
+  /// The window is shown, filming, while the player cooks, and not during a dish's comparison.
+  bool IsShowingOpponent() const {
+    clay::Transform* window = OpponentImage ? OpponentImage->GetTransform().Parent() : nullptr;
+    return window && window->GetObject().ActiveInHierarchy() && IsFilmingOpponent();
+  }
   void ShowBlackPass(std::function<void()> callback);
   void ShowVSPanel(Character::CharacterControl* player, ChallengeAI* ai, std::function<void()> callback);
   void HideVSPanel();
@@ -231,7 +237,9 @@ class CookChallengeUIManager : public Singleton<CookChallengeUIManager> {
                        (), ())
 
  private:
+  void ShowOpponent(bool show);
   LiveCookPictures _opponent;
+  bool _counting = false;
 };
 
 }  // namespace Pantrovia::Cook
