@@ -222,6 +222,12 @@ local filmingRig = T.object { "Filming",
   T.object { "DonePoint", at = L.donePoint },
 }
 
+-- The stage's own worn cookers, put on the stations by code once the stage is in: their templates are
+-- read and drawn ahead behind the loading screen, so the first frame of cooking builds no drawing state.
+local stageCookers = { "C级锅", "B级铁板锅", "C级油炸沙漏", "B级烤箱" }
+local stageCookerTemplates = {}
+for i, name in ipairs(stageCookers) do stageCookerTemplates[i] = "厨具/" .. name end
+
 return T.scene {
   name = ROOT,
   T.object { ROOT,
@@ -229,7 +235,7 @@ return T.scene {
       DefaultRestaurantType = "西式", OpenCamera1 = "OpenCamera1", OpenCamera2 = "OpenCamera2",
       ShowDishCamera2 = "ShowDishCamera2", OpeningSpotLightControl = "Stage/SpotLights",
       AIIndex = -1, AISideDrinkCookerParent = "Stage/AIDrink",
-      ChallengeCookers = { "C级锅", "B级铁板锅", "C级油炸沙漏", "B级烤箱" }, ChallengeCookerWear = 2,
+      ChallengeCookers = stageCookers, ChallengeCookerWear = 2,
       AIWinEffect = "challenge/ai_win", CoinEffect = "challenge/coin_burst", CoinGederator = "Stage/CoinRain",
       ObjectHideOnCookList = { "Stage/SpotLights" },
       GoodDishEffectTemplate = "challenge/good_dish", GoodDishEffectTemplate2 = "challenge/good_dish",
@@ -263,6 +269,7 @@ return T.scene {
       C.RestaurantCommonUIManager { UICamera = "UICamera", PauseControl = "CommonUI/Pause" },
       require("restaurant.pause").corner("CommonUI/Pause", "Pause") },
     require("restaurant.pause").panel("Pause"),
+    T.object { "ReadAhead", C.ReadAhead { assets = stageCookerTemplates } },
   },
   kitchen,
 }

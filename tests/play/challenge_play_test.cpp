@@ -11,6 +11,7 @@
 
 #include "driven_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "game/cook/challenge/challenge_ai.h"
@@ -27,6 +28,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/download_types.h"
 #include "game/frontend/download/yumbria_downloader.h"
+#include "game/frontend/loading/scene_loading_manager.h"
 #include "game/restaurant/economy/coin_generator.h"
 #include "game/restaurant/ui/restaurant_common_ui_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
@@ -357,6 +359,19 @@ class ChallengeLeave : public DrivenScene, public testing::WithParamInterface<Le
   }
 };
 
+class ChallengeDrawnAhead : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("challenge/challenge.scene", "challenge_ahead",
+          [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    WaitForTitle();
+    PlayerStorageData::SetIsFirstEnterGame(false);
+    PastTheTutorials(Pantrovia::RestaurantLevel::一星);
+    PlayerStorageData::SetLastProjectSceneName(kInterior);
+  }
+  std::string Scene() { return Run("step 0")["scene"]; }
+};
+
 TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
   const Leave& l = GetParam();
   clay::SceneManager::LoadScene(kChallenge);
@@ -412,6 +427,28 @@ TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
   for (const char* key : {"v08006", "v08007", "bgm19", "bgm20", "ctxs15006", "厨师挑战: result",
                           "厨师挑战: won", "厨师挑战: lost", "厨师挑战: showing"})
     EXPECT_EQ(events.find(key), std::string::npos) << key << " after leaving";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+// Come in as the select screen brings it, behind the loading screen, each frame drawn as a window draws
+// it: the loading screen draws the stage's states ahead, the worn cookers the stage puts on its stations
+// by code too, so the stage's first drawing builds none of its own.
+TEST_F(ChallengeDrawnAhead, TheStagesFirstDrawingMeetsNoNewDrawingState) {
+  ASSERT_TRUE(clay::Graphics::Attached());
+  Pantrovia::SceneLoadingManager::LoadScene(kChallenge);
+  int loadingFrames = 0;
+  for (int i = 0; i < 60 * 30 && Scene() != kChallenge; ++i) {
+    Run("step 1");
+    if (Scene() != kChallenge) {
+      clay::Graphics::Draw(true);
+      ++loadingFrames;
+    }
+  }
+  ASSERT_EQ(Scene(), kChallenge);
+  EXPECT_GT(loadingFrames, 30) << "no loading screen to draw ahead behind";
+  Run("step 420");
+  clay::GraphicsStats first = clay::Graphics::Draw(true);
+  EXPECT_EQ(first.statesMet, 0) << "the slowest met first: " << first.slowestState;
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 

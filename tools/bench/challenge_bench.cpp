@@ -19,6 +19,7 @@
 #include "game/cook/challenge/cook_challenge_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/loading/scene_loading_manager.h"
 
 namespace {
 
@@ -38,15 +39,19 @@ std::string Stage() {
 }
 
 /// A player past the first day on the challenge's stage, come from the restaurant, with the challenge as
-/// the built-in player's goal; null (the benchmark skipped) when it cannot get there.
+/// the built-in player's goal; null (the benchmark skipped) when it cannot get there. The stage is
+/// loaded as the select screen loads it, behind the loading screen, and each frame of the loading screen
+/// is drawn as a window draws it.
 std::unique_ptr<Pantrovia::Drive::Driver> OnTheStage(benchmark::State& state) {
   auto driver = Pantrovia::Bench::StartPastTheLessons(state, "challenge/challenge.scene", "challenge");
   if (!driver) return nullptr;
   auto run = [&](const std::string& line) { return json::parse(driver->Execute(line)); };
   PlayerStorageData::SetLastProjectSceneName("西式餐厅内景");
-  clay::SceneManager::LoadScene(kStage);
+  Pantrovia::SceneLoadingManager::LoadScene(kStage);
   run("goal challenge");
-  for (int i = 0; i < 120 && run("step 1")["scene"] != kStage; ++i) {
+  for (int i = 0; i < 60 * 30 && run("step 0")["scene"] != kStage; ++i) {
+    driver->Step(1);
+    if (clay::Graphics::Attached() && run("step 0")["scene"] != kStage) clay::Graphics::Draw(true);
   }
   if (run("step 0")["scene"] != kStage) return state.SkipWithError("the stage never opened"), nullptr;
   return driver;
