@@ -145,7 +145,7 @@ local restaurant = T.object { "Restaurant", active = false,
       C.Canvas { renderMode = "ScreenSpaceCamera", planeDistance = 1, sortingOrder = 20 },
       C.RestaurantCommonUIManager { UICamera = "UICamera", PauseControl = "CommonUI/Pause" },
       require("restaurant.pause").corner("CommonUI/Pause", "Pause") },
-    require("restaurant.pause").panel("Pause"),
+    require("restaurant.pause").panel("Pause", true),
 }
 
 local ROOT = R.name

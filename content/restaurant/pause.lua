@@ -27,8 +27,9 @@ end
 -- The panel, on a canvas of its own drawn over the screen after every camera and over every other layer
 -- of the scene (the guests' bubbles, the coin bar, a lesson's mask, the kitchen's order board and the
 -- panels that hold its touches while a slip lands), so while the game stands still nothing else shows
--- through it or takes a touch. Not inside another canvas: `name` is its object's name.
-function M.panel(name)
+-- through it or takes a touch. Not inside another canvas: `name` is its object's name. With `developer`
+-- the panel also carries the developers' level panel, which only a debug build shows.
+function M.panel(name, developer)
   return T.object { name, C.RectTransform {}, C.Canvas { sortingOrder = 70 },
     W.full("Panel", nil, { active = false, color = { .1, .05, .08, .55 }, touch = true, children = {
       W.image("Board", theme("panel"), { .5, .5 }, { 0, 0 }, { 520, 300 }, { type = "Sliced", children = {
@@ -37,6 +38,7 @@ function M.panel(name)
         W.image("Resume", theme("button_play"), { .5, .5 }, { 110, 0 }, { 150, 150 },
                 { touch = true, components = { C.CommonUIButtonBase {} } }),
       } }),
+      developer and require("devtools.level_panel")(name .. "/Panel/Developer") or {},
     } }),
   }
 end

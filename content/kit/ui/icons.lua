@@ -35,6 +35,10 @@ function icons.plus(fill)
   return lines({{-0.36, 0, 0.36, 0}, {0, -0.36, 0, 0.36}}, fill, 0.26)
 end
 
+function icons.minus(fill)
+  return lines({{-0.36, 0, 0.36, 0}}, fill, 0.26)
+end
+
 function icons.check(fill)
   return string.format('<polyline points="-0.34,0.02 -0.1,0.28 0.36,-0.26" fill="none" stroke="%s" stroke-width="0.26" stroke-linecap="round" stroke-linejoin="round"/>', fill)
 end

@@ -16,7 +16,7 @@ local function shadowed(id, defs, body)
 end
 
 local function icon_on(name, cx, cy, scale, shade)
-  local draw = icons[name] or error("no icon '" .. name .. "' (play, pause, close, plus, check, home, star, hat, extinguisher, flame)", 3)
+  local draw = icons[name] or error("no icon '" .. name .. "' (play, pause, close, plus, minus, check, home, star, hat, extinguisher, flame)", 3)
   -- A soft darker copy under the white icon lifts it off the face.
   return string.format('<g transform="translate(%g %g) scale(%g)" fill-opacity="0.35">%s</g>', cx, cy + 3, scale, draw(svg.hex(shade)))
     .. string.format('<g transform="translate(%g %g) scale(%g)">%s</g>', cx, cy, scale, draw(svg.hex("white")))

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
+#include "game/foundation/devtools/up_level_test.h"
 #include "game/foundation/ui/common_ui_button_base.h"
 #include "game/foundation/ui/fading_effects.h"
 #include "game/foundation/ui/object_button.h"
@@ -18,6 +19,7 @@ void RegisterFoundationUITypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<GoDisappear>(m, "Pantrovia.GoDisappear");
   clay::RegisterComponent<GoFade>(m, "Pantrovia.GoFade");
   clay::RegisterComponent<TimeLeftRing>(m, "Pantrovia.TimeLeftRing");
+  clay::RegisterComponent<UpLevelTest>(m, "Pantrovia.UpLevelTest");
 }
 
 }  // namespace Pantrovia

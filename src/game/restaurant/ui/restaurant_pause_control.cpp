@@ -102,6 +102,7 @@ void RestaurantPauseControl::SetReturnFromOutSide(std::function<void()> action) 
 void RestaurantPauseControl::OnClickPauseButtonCallback() {
   if (!_isCanClick) return;
   clay::LogInfo("点击暂停!!!");
+  if (clay::Clock::TimeScale() > 0) _resumeTimeScale = clay::Clock::TimeScale();
   clay::Clock::SetTimeScale(0);
   if (ShowAnima) ShowAnima->unscaledTime = true;
   AudioPlayManager::PauseVoiceAndEffectSound();
@@ -145,7 +146,7 @@ void RestaurantPauseControl::OnClickPlayButtonCallback() {
   clay::LogInfo("点击继续!!!");
   if (PanelObj) PanelObj->SetActive(false);
   AudioPlayManager::UnPauseVoiceAndEffectSound();
-  clay::Clock::SetTimeScale(1);
+  clay::Clock::SetTimeScale(_resumeTimeScale);
   if (ShowAnima) ShowAnima->unscaledTime = false;
   _isCanClick = true;
 }

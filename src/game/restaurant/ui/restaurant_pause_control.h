@@ -59,6 +59,10 @@ class RestaurantPauseControl : public clay::Component {
 
   bool IsFirstEnter() const { return _isFirstEnter; }
   bool IsPaused() const { return PanelObj && PanelObj->ActiveSelf(); }
+  /// The game speed the resume button returns to: the one the pause stopped (a developer may have sped
+  /// the game up), changed while paused by the developers' level panel.
+  float ResumeTimeScale() const { return _resumeTimeScale; }
+  void SetResumeTimeScale(float scale) { _resumeTimeScale = scale; }
   bool CanClick() const { return _isCanClick; }
 
  private:
@@ -71,6 +75,7 @@ class RestaurantPauseControl : public clay::Component {
   bool _isFirstEnter = false;
   bool _isCanClick = true;
   int _restSortingOrder = 0;
+  float _resumeTimeScale = 1;
   clay::OwnedCallback<> _returnCallback;
 
  public:
