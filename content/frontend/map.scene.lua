@@ -113,30 +113,17 @@ local function anchor(name, target)
   return W.group(name, {}, { components = { C.WorldAnchor { Target = target, copyScale = false } } })
 end
 
--- One rank of the chef's rank strip: a medal with its number, a padlock over it while the rank is out of
--- reach, and the row of stars won there, which slides out above the medal at the chef's own rank.
-local RANKS = 10
+local RANKS, RANK_STEP, SHELF = 10, 82, 850
 local function rank_item(i, at)
-  local path = "Canvas/Panel/Entry/Board/Ranks/Rank" .. i
-  local stars, starPaths = {}, {}
-  for s = 1, 5 do
-    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 26, 0 }, { 28, 28 })
-    starPaths[s] = path .. "/Stars/Star" .. s
-  end
-  return W.image("Rank" .. i, ui .. "rank", { .5, .5 }, at, { 76, 76 }, { children = {
-    -- Hidden behind the medal; at the chef's own rank it rises above it.
-    W.group("Stars", stars, { pos = { 0, 0 }, size = { 130, 30 }, active = false }),
-    W.text("Number", tostring(i), { .5, .5 }, { 0, 3 }, { 70, 60 }, { fontSize = 36 }),
-    W.image("Lock", ui .. "button_lock", { .5, .5 }, { 22, -20 }, { 42, 42 }, { active = false }),
-  }, components = { C.LittleGameStartItem { BgImage = path, GlassObj = path .. "/Lock", StarImages = starPaths,
-                                            StarImageRect = path .. "/Stars" } } })
+  return W.rank_item(i, "Canvas/Panel/Entry/Board/Ranks/Rank" .. i, { .5, .5 }, at,
+                     { rowShift = W.rank_row_shift(at[1], -SHELF / 2, SHELF / 2) })
 end
 
 -- The screen panel: home and chef buttons, the material counter, and the mini-game entry panel.
 local function screen_panel()
   local ranks, items = {}, {}
   for i = 1, RANKS do
-    ranks[i] = rank_item(i, { (i - (RANKS + 1) / 2) * 82, 0 })
+    ranks[i] = rank_item(i, { (i - (RANKS + 1) / 2) * RANK_STEP, 0 })
     items[i] = "Canvas/Panel/Entry/Board/Ranks/Rank" .. i
   end
   return W.group("Panel", {
@@ -171,7 +158,7 @@ local function screen_panel()
         W.button("Games", "frontend/select/button_games", { .5, .5 }, { 330, 90 }, { 130, 130 }),
         -- Development builds only: straight into any game at any rank.
         W.button("Dev", theme .. "button_plus", { .5, .5 }, { 330, 190 }, { 80, 80 }, { active = false }),
-        W.image("Shelf", theme .. "bar_track", { .5, 0 }, { 0, 84 }, { 850, 104 }, { type = "Sliced" }),
+        W.image("Shelf", theme .. "bar_track", { .5, 0 }, { 0, 84 }, { SHELF, 104 }, { type = "Sliced" }),
         W.group("Ranks", ranks, { anchor = { .5, 0 }, pos = { 0, 84 } }),
         W.button("Return", theme .. "button_close", { 1, 1 }, { -20, -20 }, { 96, 96 }),
       } }),

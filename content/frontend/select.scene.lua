@@ -18,40 +18,32 @@ local function button(name, sprite, anchor, at, size, t)
   return W.image(name, sprite, anchor, at, size, t)
 end
 
--- One rank of the strip, as on the map panel.
-local RANKS, RANK_STEP, RANK_EDGE = 10, 100, 50
+-- One rank of the strip, as on the map panel. The view holds five whole medals: with the chef's rank in its
+-- middle, or the first or last five at the strip's ends, no medal is cut at the view's edge.
+local RANKS, RANK_STEP, VIEW = 10, 80, 400
+local CONTENT = RANKS * RANK_STEP
 local function rank_item(i)
-  local path = root .. "Modes/Ranks/Viewport/Content/Rank" .. i
-  local stars, starPaths = {}, {}
-  for s = 1, 5 do
-    stars[s] = W.image("Star" .. s, theme .. "star", { .5, .5 }, { (s - 3) * 32, 0 }, { 36, 36 })
-    starPaths[s] = path .. "/Stars/Star" .. s
-  end
-  return W.image("Rank" .. i, front .. "rank", { 0, .5 }, { RANK_EDGE + (i - .5) * RANK_STEP, -6 }, { 76, 76 }, { children = {
-    W.group("Stars", stars, { size = { 160, 36 }, active = false }),
-    W.text("Number", tostring(i), { .5, .5 }, { 0, 3 }, { 70, 60 }, { fontSize = 36 }),
-    W.image("Lock", front .. "button_lock", { .5, .5 }, { 22, -20 }, { 42, 42 }, { active = false }),
-  }, components = { C.LittleGameStartItem { BgImage = path, GlassObj = path .. "/Lock", StarImages = starPaths,
-                                            StarImageRect = path .. "/Stars" } } })
+  local x = (i - .5) * RANK_STEP
+  return W.rank_item(i, root .. "Modes/Ranks/Viewport/Content/Rank" .. i, { 0, .5 }, { x, -6 },
+                     { rowShift = W.rank_row_shift(x, 0, CONTENT) })
 end
 
--- The strip's view shows four ranks; the content scrolls under it. It ends left of the mode boards, so
--- none of its badges runs under them on a 16:9 screen.
-local VIEW = 400
+-- The content scrolls under the view, which ends left of the mode boards, so none of its badges runs under
+-- them on a 16:9 screen. The view's mask reaches high enough for the star row over the chef's rank.
 local function rank_strip()
   local ranks, items, positions = {}, {}, {}
-  local content = RANKS * RANK_STEP + 2 * RANK_EDGE
+  local content = CONTENT
   for i = 1, RANKS do
     ranks[i] = rank_item(i)
     items[i] = root .. "Modes/Ranks/Viewport/Content/Rank" .. i
-    local centre = RANK_EDGE + (i - .5) * RANK_STEP - VIEW / 2
+    local centre = (i - .5) * RANK_STEP - VIEW / 2
     positions[i] = math.max(0, math.min(1, centre / (content - VIEW)))
   end
   local strip = W.image("Ranks", theme .. "bar_track", { .5, 0 }, { -443, 110 }, { VIEW + 40, 112 }, { type = "Sliced", touch = true,
     components = { C.LittleGameStarScrollRect { content = root .. "Modes/Ranks/Viewport/Content",
                                                 viewport = root .. "Modes/Ranks/Viewport", vertical = false } },
     children = {
-      T.object { "Viewport", W.rect({ .5, .5 }, { 0, 0 }, { VIEW, 150 }), C.Mask {}, C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true },
+      T.object { "Viewport", W.rect({ .5, .5 }, { 0, 0 }, { VIEW, 230 }), C.Mask {}, C.Image { color = { 1, 1, 1, 0 }, raycastTarget = true },
         W.group("Content", ranks, { anchor = { 0, .5 }, size = { content, 110 }, components = {} }),
       },
     } })
@@ -76,12 +68,13 @@ local strip, items, positions = rank_strip()
 local m = root .. "Modes/"
 
 local modes = W.group("Modes", {
-  -- The chef on a sunny spot, filmed on its stage.
-  W.image("Spot", "frontend/loading_art/glow", { .5, .5 }, { -480, 110 }, { 440, 440 }, { color = { 1, .86, .5, .9 } }),
-  T.object { "Chef", W.rect({ .5, .5 }, { -480, 120 }, { 380, 380 }), C.RawImage { raycastTarget = false },
+  -- The chef on a sunny spot, filmed on its stage; its hat stays below the home button on a 16:9 screen,
+  -- the shortest one.
+  W.image("Spot", "frontend/loading_art/glow", { .5, .5 }, { -470, 50 }, { 420, 420 }, { color = { 1, .86, .5, .9 } }),
+  T.object { "Chef", W.rect({ .5, .5 }, { -470, 55 }, { 350, 350 }), C.RawImage { raycastTarget = false },
              C.ModelView { Camera = "SelectStage/Camera", width = 384, height = 384 } },
-  fx.sparkles { name = "ShowEffect", at = { -470, 40, 0 }, rate = 8, radius = 160, size = { 8, 16 }, speed = { 20, 50 } },
-  fx.sparkles { name = "IdleShowEffect", at = { -470, 220, 0 }, rate = 4, radius = 120, size = { 6, 12 }, speed = { 10, 30 } },
+  fx.sparkles { name = "ShowEffect", at = { -470, -20, 0 }, rate = 8, radius = 160, size = { 8, 16 }, speed = { 20, 50 } },
+  fx.sparkles { name = "IdleShowEffect", at = { -470, 150, 0 }, rate = 4, radius = 120, size = { 6, 12 }, speed = { 10, 30 } },
   strip,
   mode_panel("ChallengePanel", "mode_challenge", -68, false),
   mode_panel("TwoPlayerPanel", "mode_two", 227, true),

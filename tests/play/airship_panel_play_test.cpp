@@ -14,7 +14,10 @@
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "fingertip_check.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/rules/restaurant_common_data.h"
@@ -158,6 +161,28 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
       EXPECT_LE(hi.x, float(w)) << o->Path();
       EXPECT_LE(hi.y, float(h)) << o->Path();
       EXPECT_GE(std::min(hi.x - lo.x, hi.y - lo.y) / unit, 72.f) << o->Path() << " is too small to touch";
+    }
+    // The rank strip reads from across the room: every rank's star row stands over the shelf, the first
+    // and last ones' too, with stars two-thirds of a medal; each medal's number stays inside its disc ("10").
+    auto [shelfLo, shelfHi] = ScreenBox(*clay::Object::Find("Map/Canvas/Panel/Entry/Board/Shelf"));
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(fmt::format("rank {}", i + 1));
+      auto& item = *panel.Items.at(i);
+      for (auto& star : item.StarImages) {
+        auto [lo, hi] = ScreenBox(star->GetObject());
+        EXPECT_GE(lo.x, shelfLo.x) << "a star hangs past the strip's left end";
+        EXPECT_LE(hi.x, shelfHi.x) << "a star hangs past the strip's right end";
+        if (i == 2) {
+          EXPECT_GE((hi.x - lo.x) / unit, 48.f) << "a star too small to read";
+        }
+      }
+      clay::Object* number = item.GetObject().FindChild("Number");
+      ASSERT_TRUE(number && item.BgImage && item.BgImage->sprite);
+      auto* text = number->GetComponent<clay::Text>();
+      float disc = item.BgImage->GetRectTransform().Size().x *
+                   FingertipCheck::OpaqueHeightShare(*item.BgImage->sprite);
+      // The glyphs' advance, their outline and bearings aside, keeps to the medal's face inside its rim.
+      EXPECT_LE(text->Measure().x, .55f * disc) << "the number is wider than its medal";
     }
     Shot(fmt::format("open_{}x{}", w, h));
   }

@@ -243,8 +243,9 @@ TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
     Run("step 2");
     Shot(fmt::format("modes_{}x{}", w, h));
     std::vector<std::pair<std::string, std::pair<glm::vec2, glm::vec2>>> boxes;
-    for (const char* name : {"Modes/Ranks", "Modes/ChallengePanel", "Modes/TwoPlayerPanel",
-                             "Modes/ArcadePanel", "Modes/ChefChallenge", "Modes/ChefChallenge/Name"}) {
+    for (const char* name :
+         {"Modes/Ranks", "Modes/ChallengePanel", "Modes/TwoPlayerPanel", "Modes/ArcadePanel",
+          "Modes/ChefChallenge", "Modes/ChefChallenge/Name", "Modes/Return", "Modes/Chef"}) {
       clay::Object* o = clay::Object::Find(std::string("Canvas/") + name);
       if (!o) {
         for (auto* c : clay::Object::FindObjectsOfType<clay::Canvas>())
@@ -269,6 +270,29 @@ TEST_F(SelectScreenPlay, EveryWayToPlayOpensTheCarouselAndItReachesEveryGame) {
         bool meet = a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
         EXPECT_FALSE(meet) << boxes[i].first << " runs over " << boxes[j].first;
       }
+    // The strip, resting on the chef's rank, shows whole medals only: none is cut by its view's edge.
+    auto box = [](const char* path) {
+      clay::Object* o = clay::Object::Find(path);
+      auto* rect = o ? dynamic_cast<clay::RectTransform*>(&o->GetTransform()) : nullptr;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      if (!rect) return std::pair{lo, hi};
+      for (glm::vec3 c : rect->WorldCorners()) {
+        glm::vec2 p = clay::Canvas::Of(*o)->WorldToScreen(c);
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+      }
+      return std::pair{lo, hi};
+    };
+    auto [viewLo, viewHi] = box("Select/Canvas/Modes/Ranks/Viewport");
+    ASSERT_LT(viewLo.x, viewHi.x) << "no view on the rank strip";
+    int whole = 0;
+    for (int i = 1; i <= 10; ++i) {
+      auto [lo, hi] = box(fmt::format("Select/Canvas/Modes/Ranks/Viewport/Content/Rank{}", i).c_str());
+      bool outside = hi.x <= viewLo.x + 1 || lo.x >= viewHi.x - 1;
+      bool inside = lo.x >= viewLo.x - 1 && hi.x <= viewHi.x + 1;
+      EXPECT_TRUE(outside || inside) << "rank " << i << " is cut by the strip's end";
+      whole += inside;
+    }
+    EXPECT_GE(whole, 4) << "the strip shows too few ranks";
   }
   Run("size 1280 720");
   Run("step 2");

@@ -44,6 +44,7 @@ void SetMaterialDefaults(Program& program) {
   program.Set("_FillAmount", 1.f);
   program.Set("_WaveSpeed", 0.f);
   program.Set("_Aspect", 1.f);
+  program.Set("_Grey", 0.f);
 }
 
 const char* FilterName(TextureFilter filter) {

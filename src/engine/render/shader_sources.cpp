@@ -382,8 +382,15 @@ in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform float _Grey;
 out vec4 oColor;
-void main() { oColor = texture(_MainTex, vUv) * vColor * _Color; }
+void main() {
+  vec4 c = texture(_MainTex, vUv) * vColor;
+  // _Grey takes the picture toward its own brightness: a thing out of reach (a star not won, a locked
+  // rank) reads grey whatever its colours, which a tint alone cannot do to a yellow star.
+  c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), clamp(_Grey, 0.0, 1.0));
+  oColor = c * _Color;
+}
 )";
 
 // The field is 0.5 at the glyph's edge and falls to 0 at the field's reach outside it. Edges are
