@@ -51,8 +51,10 @@ function D.bar(name, fill, at, width, t)
   local gap = width / D.BLOCKS
   for i = 1, D.BLOCKS do
     local x = (i - (D.BLOCKS + 1) / 2) * gap
-    blocks[i] = W.image("Block" .. i, ui .. "block", { .5, .5 }, { x, 0 }, { gap - 4, 44 }, { type = "Sliced", children = {
-      W.image("Fill", ui .. fill, { .5, .5 }, { 0, 0 }, { gap - 12, 30 },
+    -- The track's rectangle holds its shadow's margin round the pill it draws (ui.margin, 12 a side); the
+    -- fill lies inside that pill with a rim to spare, so a filling block never spills onto the next one.
+    blocks[i] = W.image("Block" .. i, ui .. "block", { .5, .5 }, { x, 0 }, { gap + 14, 60 }, { type = "Sliced", children = {
+      W.image("Fill", ui .. fill, { .5, .5 }, { 0, 1 }, { gap - 16, 28 },
               { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 }),
     }, components = { C.LittleGameUIItem { FillImage = t.path .. "/Blocks/Block" .. i .. "/Fill" } } })
     items[i] = t.path .. "/Blocks/Block" .. i

@@ -27,12 +27,12 @@ constexpr float kFingertip = 72;
 /// The same for a widget standing in the world, as a share of the screen's height.
 constexpr float kWorldShare = 0.09f;
 
-/// The share of a baked sprite's height its opaque rows span (alpha of at least a half), read from its
-/// atlas's page; 1 for a sprite not read from an atlas.
-inline float OpaqueHeightShare(const clay::Sprite& sprite) {
-  static std::map<std::string, float> known;
+/// The shares of a baked sprite's width and height its opaque columns and rows span (alpha of at least a
+/// half), read from its atlas's page; 1 for a sprite not read from an atlas.
+inline glm::vec2 OpaqueShare(const clay::Sprite& sprite) {
+  static std::map<std::string, glm::vec2> known;
   if (auto it = known.find(sprite.path); it != known.end()) return it->second;
-  float share = 1;
+  glm::vec2 share(1);
   std::string atlas = sprite.path.substr(0, sprite.path.rfind('/'));
   auto bytes = clay::Resources::ReadBuiltinFile(atlas + ".atlas");
   auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
@@ -42,17 +42,23 @@ inline float OpaqueHeightShare(const clay::Sprite& sprite) {
         clay::render::DecodePng(clay::Resources::ReadBuiltinFile(folder + json["image"].get<std::string>()));
     int x0 = int(sprite.rect.x), y0 = int(sprite.rect.y), w = int(sprite.rect.width),
         h = int(sprite.rect.height);
+    std::vector<bool> columns(size_t(std::max(w, 0)), false);
     int rows = 0;
-    for (int y = y0; y < y0 + h && y < page.height; ++y)
+    for (int y = y0; y < y0 + h && y < page.height; ++y) {
+      bool any = false;
       for (int x = x0; x < x0 + w && x < page.width; ++x)
-        if (page.rgba[(size_t(y) * size_t(page.width) + size_t(x)) * 4 + 3] >= 128) {
-          ++rows;
-          break;
-        }
-    if (h > 0) share = float(rows) / float(h);
+        if (page.rgba[(size_t(y) * size_t(page.width) + size_t(x)) * 4 + 3] >= 128)
+          any = columns[size_t(x - x0)] = true;
+      rows += any;
+    }
+    if (w > 0 && h > 0)
+      share = {float(std::count(columns.begin(), columns.end(), true)) / float(w), float(rows) / float(h)};
   }
   return known[sprite.path] = share;
 }
+
+/// The share of a baked sprite's height its opaque rows span.
+inline float OpaqueHeightShare(const clay::Sprite& sprite) { return OpaqueShare(sprite).y; }
 
 /// The height in pixels of the tallest picture drawn for `target` (its own image or one below it) on a
 /// world canvas seen by `camera`, counting only the sprite's opaque rows; negative when it draws none.

@@ -18,15 +18,18 @@
 #include "engine/graphics/renderers.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "fingertip_check.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/character/character_look_types.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
@@ -962,6 +965,25 @@ TEST_P(PopcornRules, TheZoomedKettleStandsBelowTheRaceBarAtEachShape) {
     float floor = camera.WorldToScreenPoint(game->BottomCollider->GetTransform().Position()).y;
     EXPECT_GT(floor, 0.f) << "the popper's floor is out of the picture at " << w << "x" << h;
   }
+  // Each race block's fill lies inside its track's drawn pill, so a filling block never spills onto the
+  // next empty one.
+  for (Pantrovia::LittleGame::LittleGameBar* bar :
+       {static_cast<Pantrovia::LittleGame::LittleGameBar*>(display->AIProgress.Get()),
+        static_cast<Pantrovia::LittleGame::LittleGameBar*>(display->PlayerProgress.Get())}) {
+    ASSERT_TRUE(bar);
+    for (auto& block : bar->Items) {
+      auto* track = block->GetObject().GetComponent<clay::Image>();
+      ASSERT_TRUE(track && track->sprite && block->FillImage);
+      const clay::Sprite& sprite = *track->sprite;
+      glm::vec2 share = FingertipCheck::OpaqueShare(sprite);
+      glm::vec2 size = track->GetRectTransform().Size(), fill = block->FillImage->GetRectTransform().Size();
+      // Sliced across (its ends keep their size), stretched up and down.
+      float drawnWidth = size.x - sprite.rect.width / sprite.pixelsPerUnit * (1 - share.x);
+      float drawnHeight = size.y * share.y;
+      EXPECT_LE(fill.x, drawnWidth) << block->GetObject().Path() << ": the fill is wider than its pill";
+      EXPECT_LE(fill.y, drawnHeight) << block->GetObject().Path() << ": the fill is taller than its pill";
+    }
+  }
   Run("size 1280 720");
   Run("step 2");
   LeaveAndCheckGravity();
@@ -993,8 +1015,67 @@ TEST_P(PopcornIce, AtTheSeventhRankTheIceCubeFreezesTheThawedKernels) {
   LeaveAndCheckGravity();
 }
 
+// Two players on a 4:3 screen, whose halves are the narrowest: each half shows its popper from below the
+// floor to above the kettle across its width, so that a kernel is at least a twelfth of the half across,
+// and the floor where the kernels come to rest stands clear of that player's pause button in the corner.
+class PopcornHalves : public PopcornRules {};
+
+TEST_P(PopcornHalves, EachHalfShowsItsKernelsLargeAndItsFloorClearOfThePauseButton) {
+  Run("size 1024 768");
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kPopcorn); }, 60 * 150)) << "the game never opened";
+  std::vector<BaoMiHuaManager*> games;
+  // Both children tap their start; then each popper pours and its camera zooms in.
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        games = clay::Object::FindObjectsOfType<BaoMiHuaManager>();
+        return games.size() == 2 && std::ranges::all_of(games, [](BaoMiHuaManager* g) {
+                 return g->IsPlaying() && g->IsOpen() && !g->Corns().empty() &&
+                        g->fingerEffectControl->IsShowEffect;
+               });
+      },
+      60 * 40))
+      << "the two poppers never poured";
+  auto* pause = clay::Object::FindObjectOfType<Pantrovia::LittleGame::CookMealPauseControl>();
+  ASSERT_TRUE(pause && pause->PlayerOneBackButton && pause->PlayerTwoBackButton);
+  for (BaoMiHuaManager* game : games) {
+    SCOPED_TRACE(fmt::format("player {}", game->PlayerCode));
+    auto& kernel = *game->Corns().front();
+    ASSERT_EQ(kernel._cornStateTransformList.size(), 3u);
+    auto* body = kernel._cornStateTransformList[1]->GetObject().GetComponent<clay::SphereCollider>();
+    ASSERT_TRUE(body);
+    clay::Camera& camera = *game->MainCamera();
+    glm::vec3 floor = game->BottomCollider->GetTransform().Position();
+    glm::vec2 a(camera.WorldToScreenPoint(floor));
+    glm::vec2 b(camera.WorldToScreenPoint(floor + glm::vec3(0, 2 * body->radius, 0)));
+    EXPECT_GE(glm::length(b - a) / (float(clay::Screen::Width()) / 2), 1.f / 12) << "a kernel is too small";
+    auto& button =
+        (game->PlayerCode == 1 ? pause->PlayerOneBackButton : pause->PlayerTwoBackButton)->GetObject();
+    auto* rect = dynamic_cast<clay::RectTransform*>(&button.GetTransform());
+    ASSERT_TRUE(rect);
+    float lo = 1e9f, hi = -1e9f;
+    for (glm::vec3 c : rect->WorldCorners()) {
+      float x = clay::Canvas::Of(button)->WorldToScreen(c).x;
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+    if (game->PlayerCode == 1) {
+      EXPECT_GT(a.x, hi) << "the floor lies under the pause button";
+    } else {
+      EXPECT_LT(a.x, lo) << "the floor lies under the pause button";
+    }
+  }
+  Run("size 1280 720");
+  Run("step 2");
+}
+
 const Case kPopcornRules{"popcorn_rules", kPopcorn,   "challenge", false, true,
                          kFirstRank,      kFirstRank, false,       true};
+const Case kPopcornHalves{
+    "popcorn_two_players_4_3", kPopcorn, "two", true, true, kFirstRank, kFirstRank, false, true};
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, PopcornHalves, testing::Values(kPopcornHalves),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 const Case kPopcornIce{"popcorn_seventh_rank",
                        kPopcorn,
                        "challenge",

@@ -70,6 +70,13 @@ float CookUITool::HalfScreenWidening(float aspect) {
 
 float CookUITool::HalfScreenWidening() { return HalfScreenWidening(ScreenAspect()); }
 
+float CookUITool::HalfViewDistance(float fieldOfView, float seen, bool across) {
+  // What one metre of distance shows along the half's height; its width is that times the half's aspect.
+  float perMetre = 2 * std::tan(glm::radians(fieldOfView) * 0.5f) * HalfScreenWidening();
+  if (across) perMetre *= ScreenAspect() * 0.5f;
+  return perMetre > 0 ? seen / perMetre : 0.f;
+}
+
 bool CookUITool::IsInScreenX(const clay::Transform& target, const clay::Transform& canvas,
                              float customRadius) {
   auto* t = dynamic_cast<const clay::RectTransform*>(&target);

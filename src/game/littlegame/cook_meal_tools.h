@@ -41,6 +41,10 @@ struct CookUITool {
   /// (clay::Camera::KeepWidthAspect), at least 1.
   static float HalfScreenWidening(float aspect);
   static float HalfScreenWidening();
+  /// How far a camera of `fieldOfView` (degrees) on one half of a split screen stands from what it looks
+  /// at so that it shows `seen` metres along the middle line (`across` false: the half's height) or across
+  /// the half (`across` true: its width), whatever the half's shape and its widening.
+  static float HalfViewDistance(float fieldOfView, float seen, bool across);
   /// Whether a UI element lies across the canvas's width, give or take its own half width (or
   /// `customRadius`).
   static bool IsInScreenX(const clay::Transform& target, const clay::Transform& canvas, float customRadius);

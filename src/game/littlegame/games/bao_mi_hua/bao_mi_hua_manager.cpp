@@ -27,6 +27,10 @@ constexpr int kMostSounds = 5;
 // The round sizes of two players on one screen.
 const std::vector<int> kTwoPlayerRounds{20, 30, 50};
 constexpr glm::vec3 kLeftCameraTurn{0, 180, 90};
+// A half of a split screen shows this much of the popper's height across its width, whatever its shape
+// widens its view by, so the kernels stay as large as a child can follow: from below the floor (the
+// corner's pause button stands there, clear of the kernels at rest) to above the kettle.
+constexpr float kHalfSeenHeight = 4.4f, kHalfSeenMiddle = 1.3f;
 constexpr float kZoomSeconds = 0.3f, kOpenAfterZoom = 0.3f;
 constexpr float kGuideSwipeAfter = 1.5f, kGuideSwipeSeconds = 1;
 // A round's end: the bottom opens this soon, and the popcorn has fallen out this much later.
@@ -60,6 +64,15 @@ void BaoMiHuaManager::Awake() {
   if (MainCameraTransform)
     if (auto* poses = MainCameraTransform->GetObject().GetComponent<ObjectPosition>())
       _cameraEndPos = poses->HasDesc(zoom) ? poses->GetPosition(zoom) : MainCameraTransform->Position();
+  if (GameMode == Pantrovia::GameMode::双人模式 && MainCameraTransform && _mainCamera) {
+    // The zoomed pose keeps its place across the popper and comes to the height and the distance that
+    // fit a half.
+    glm::vec3 forward = MainCameraTransform->Forward();
+    _cameraEndPos.y = GetTransform().Position().y + kHalfSeenMiddle;
+    float along = glm::dot(GetTransform().Position() - _cameraEndPos, forward);
+    float fitted = CookUITool::HalfViewDistance(_mainCamera->fieldOfView, kHalfSeenHeight, true);
+    _cameraEndPos += forward * (along - fitted);
+  }
   PlaceWalls();
 }
 

@@ -232,10 +232,9 @@ void SandwichManager::PlaceHalf() {
   }
   bool wide = CookUITool::GetScreenResolution(0.5f) == CookUITool::ScreenResolution::Screen16TO9;
   if (MainCamera) {
-    float across =
-        2 * std::tan(glm::radians(MainCamera->fieldOfView) * 0.5f) * CookUITool::HalfScreenWidening();
     clay::Transform& t = MainCamera->GetTransform();
-    t.SetLocalPosition(kHalfLookAt - t.Forward() * (kHalfSeen / across));
+    t.SetLocalPosition(kHalfLookAt -
+                       t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView, kHalfSeen, false));
   }
   if (TipCamera && !wide) TipCamera->GetTransform().SetLocalPosition(kNarrowTipAt);
 }
