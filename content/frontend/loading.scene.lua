@@ -81,9 +81,9 @@ local function matching()
   end
   local board = W.image("Board", "ui/theme/panel", { .5, .5 }, { 0, 0 }, { 640, 380 }, { type = "Sliced", children = {
     head("Player", -160), head("Opponent", 160),
-    W.image("Ask", "minigame/ui/ask", { .5, .5 }, { 160, 40 }, { 150, 150 }),
-    W.image("Spinner", "minigame/ui/head_ring", { .5, .5 }, { 160, 40 }, { 176, 176 }),
-    W.image("Bar", "minigame/ui/block", { .5, .5 }, { 0, -80 }, { 220, 50 }, { type = "Sliced" }),
+    W.image("Ask", "minigame/match/ask", { .5, .5 }, { 160, 40 }, { 150, 150 }),
+    W.image("Spinner", "minigame/match/head_ring", { .5, .5 }, { 160, 40 }, { 176, 176 }),
+    W.image("Bar", "minigame/match/block", { .5, .5 }, { 0, -80 }, { 220, 50 }, { type = "Sliced" }),
     dotList,
   } })
   return W.group("Matching", { W.full("Dim", nil, { color = { .1, .05, .08, .5 } }), board }, { fill = true, active = false,
@@ -104,8 +104,8 @@ local function match_look()
     W.image("VS", ui .. "vs", { .5, .5 }, { 0, 40 }, { 220, 220 }, { components = { C.IdleMotion { pulse = .08, period = .8 } } }),
     sparkles("Sparkles", { 0, 40, -200 }, { radius = 200 }),
     -- Both sides show the player's rank title, in the player's words, on a ribbon that slides in.
-    W.image("LeftBar", "minigame/ui/banner", { .5, .5 }, { -330, -300 }, { 440, 96 }, { type = "Sliced" }),
-    W.image("RightBar", "minigame/ui/banner", { .5, .5 }, { 330, -300 }, { 440, 96 }, { type = "Sliced" }),
+    W.image("LeftBar", "minigame/match/banner", { .5, .5 }, { -330, -300 }, { 440, 96 }, { type = "Sliced" }),
+    W.image("RightBar", "minigame/match/banner", { .5, .5 }, { 330, -300 }, { 440, 96 }, { type = "Sliced" }),
     D.rank_titles("PlayerTitles", { -330, -300 }),
     D.rank_titles("OpponentTitles", { 330, -300 }),
     W.group("Versus", {}, { components = { C.LittleGameVSControl {

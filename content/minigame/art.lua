@@ -43,6 +43,17 @@ function art.symbols.radish(fill)
       svg.hex("green"))
 end
 
+--- The parts the loading screen's opponent search and match look share with the games: the race bar's
+-- block, the rank ribbon, the head's ring and the question mark, drawn alike on both pages.
+function mg.match_parts()
+  return {
+    ui.pill { name = "block", color = 0xe9d9bd, height = 40, gloss = false, light = 0.1, dark = 0.08 },
+    ui.pill { name = "banner", color = "yellow", height = 150 },
+    ui.ring { name = "head_ring", color = "white", size = 120, width = 10 },
+    art.symbol_button { name = "ask", color = "blue", symbol = "ask", size = 120 },
+  }
+end
+
 --- A crown with three points and jewels: mg.crown { name =, size = }.
 function mg.crown(t)
   local s = t.size or 120

@@ -6,11 +6,10 @@ local mg = require "minigame.art"
 
 return ui.atlas {
   density = 2,
-  ui.pill { name = "block", color = 0xe9d9bd, height = 40, gloss = false, light = 0.1, dark = 0.08 },
+  mg.match_parts(),
   ui.pill { name = "block_player", color = "green", height = 30, width = 60, margin = 0, rim = 0, shadow = false, lip = 3 },
   ui.pill { name = "block_ai", color = "coral", height = 30, width = 60, margin = 0, rim = 0, shadow = false, lip = 3 },
   ui.pill { name = "block_two", color = "blue", height = 30, width = 60, margin = 0, rim = 0, shadow = false, lip = 3 },
-  ui.pill { name = "banner", color = "yellow", height = 150 },
   ui.pill { name = "banner_red", color = "coral", height = 150 },
   ui.pill { name = "score", color = 0x6e3f2c, height = 90, gloss = false, light = 0.12, dark = 0.3, lip = 3 },
   ui.pill { name = "time_fill", color = "teal", height = 40, rim = 0, shadow = false, lip = 4 },
@@ -20,14 +19,12 @@ return ui.atlas {
   -- The line between the two players' results: a slim standing pill.
   ui.pill { name = "divider", vertical = true, color = 0xfff1dc, height = 14, margin = 1, rim = 3, shadow = false, lip = 2,
             rimColour = 0xe3c9a4 },
-  ui.ring { name = "head_ring", color = "white", size = 120, width = 10 },
   art.symbol_button { name = "button_go", color = "green", symbol = "tick", size = 200 },
   art.symbol_button { name = "button_finish", color = "coral", symbol = "flag", size = 200 },
   art.symbol_button { name = "button_next", color = "green", symbol = "next", size = 130 },
   art.symbol_button { name = "button_again", color = "yellow", symbol = "again", size = 130 },
   art.symbol_button { name = "button_back", color = "blue", symbol = "back", size = 96 },
   art.symbol_button { name = "clock", color = "yellow", symbol = "wait", size = 110 },
-  art.symbol_button { name = "ask", color = "blue", symbol = "ask", size = 120 },
   art.symbol_button { name = "radish", color = "pink", symbol = "radish", size = 200 },
   ui.star { name = "stamp_win", size = 200 },
   ui.star { name = "stamp_lose", color = 0xb7a58c, size = 200 },

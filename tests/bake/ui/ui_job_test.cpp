@@ -1,5 +1,6 @@
 // UI art: vector drawings baked to an atlas page and read back by the engine's sprite atlas.
 #include "ui/ui_job.h"
+#include "ui/atlas_pack.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,38 @@ TEST(UiAtlas, DrawsPacksAndReadsBack) {
         << "beside the red sprite at " << x << ", " << y;
   EXPECT_EQ(PixelAt(baked.page, 0, 0).at(3), 0);
   EXPECT_EQ(PixelAt(baked.page, baked.page.width - 1, baked.page.height - 1).at(3), 0);
+}
+
+// A page's mix of one tall picture, middling buttons and many short pills: every rectangle lies on the
+// page with clear pixels on all sides, none overlaps another, and the short ones fill the room beside the
+// tall one, so the page is little more than their area (packed in rows by their tallest, this mix took a
+// page of 1.8 times its area).
+TEST(UiAtlas, PacksEveryRectangleApartIntoLittleMoreThanTheirArea) {
+  std::vector<glm::ivec2> sizes{{300, 600}};
+  for (int i = 0; i < 6; ++i) sizes.push_back({150 + i * 7, 150 + i * 9});
+  for (int i = 0; i < 40; ++i) sizes.push_back({60 + (i * 37) % 140, 24 + (i * 13) % 40});
+  const int padding = 2;
+  AtlasLayout layout = PackAtlas(sizes, padding);
+  ASSERT_EQ(layout.positions.size(), sizes.size());
+  long long area = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    glm::ivec2 a = layout.positions[i], sa = sizes[i];
+    area += (long long)sa.x * sa.y;
+    EXPECT_TRUE(a.x >= padding && a.y >= padding && a.x + sa.x + padding <= layout.pageSize.x &&
+                a.y + sa.y + padding <= layout.pageSize.y)
+        << "rectangle " << i << " leaves the page";
+    for (size_t j = 0; j < i; ++j) {
+      glm::ivec2 b = layout.positions[j], sb = sizes[j];
+      EXPECT_FALSE(a.x < b.x + sb.x + padding && b.x < a.x + sa.x + padding && a.y < b.y + sb.y + padding &&
+                   b.y < a.y + sa.y + padding)
+          << "rectangles " << j << " and " << i << " are closer than the padding";
+    }
+  }
+  EXPECT_EQ(layout.pageSize.y % 4, 0);
+  EXPECT_LT(double(layout.pageSize.x) * layout.pageSize.y, 1.35 * double(area))
+      << layout.pageSize.x << " x " << layout.pageSize.y << " for " << area << " pixels of sprites";
+  EXPECT_EQ(PackAtlas(sizes, padding).positions, layout.positions) << "same sizes, same places";
+  EXPECT_THROW(PackAtlas({{5000, 10}}, padding), ContentError);
 }
 
 TEST(UiAtlas, BadDescriptionsNameTheSpriteAndTheFault) {

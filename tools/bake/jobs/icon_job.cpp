@@ -148,6 +148,7 @@ JobKind IconJobKind() {
   k.name = "icons";
   k.suffix = ".icons.lua";
   k.phase = phase::kPictures;
+  k.version = 2;  // 2: pages packed along a skyline
   k.run = [](JobContext& job) {
     const std::string what = job.Source().string();
     json spec = json::parse(RunDataScript(job.ContentRoot(), job.Source(), &job));

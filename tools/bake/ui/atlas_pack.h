@@ -1,6 +1,7 @@
 #pragma once
-// Places rectangles on one page: tallest first along shelves, with clear pixels between them, on the
-// narrowest power-of-two width (up to a limit) that keeps the page about square. Same sizes, same places.
+// Places rectangles on one page: tallest first, each where it comes highest up the page along the packed
+// outline, with clear pixels between them, on the power-of-two width (no wider than the page kept about
+// square, up to a limit) that gives the smallest page. Same sizes, same places.
 #include <glm/glm.hpp>
 
 #include <vector>

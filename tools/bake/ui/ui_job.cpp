@@ -156,7 +156,7 @@ JobKind UiJobKind() {
   JobKind kind;
   kind.name = "ui";
   kind.suffix = ".ui.lua";
-  kind.version = 2;
+  kind.version = 3;  // 3: pages packed along a skyline
   kind.run = [](JobContext& job) {
     ScriptHost host(job.ContentRoot());
     std::string description;
