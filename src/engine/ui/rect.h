@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned rectangle in a RectTransform's own plane: x and y are its lower left corner.
+// Axis-aligned rectangles in a RectTransform's own plane: x and y are the lower left corner.
 #include <glm/glm.hpp>
 
 namespace clay {
@@ -17,6 +17,16 @@ struct Rect {
   /// Edges count as inside, so touches on a shared border reach the later sibling.
   bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
   bool operator==(const Rect&) const = default;
+};
+
+/// A rectangle of whole units (cells, pixels), x and y its lower left corner.
+struct RectInt {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  glm::ivec2 Min() const { return {x, y}; }
+  glm::ivec2 Max() const { return {x + width, y + height}; }
+  glm::ivec2 Size() const { return {width, height}; }
+  bool operator==(const RectInt&) const = default;
 };
 
 }  // namespace clay

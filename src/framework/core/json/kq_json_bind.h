@@ -1,13 +1,14 @@
 #pragma once
 // Typed binding between KQJsonObject trees and C++ values, both ways. KQJsonTraits<T> says how a type is
 // read from a tree (Bind, which raises on a value that does not fit) and made into one (Tree). Plain
-// values, described enumerations and records, vectors, maps, optionals, shared records and glm vectors
-// work out of the box; another header can add a type by specialising KQJsonTraits.
+// values, described enumerations and records, vectors, maps, optionals, shared records and the engine's
+// vectors, quaternions, rectangles and boxes (kq_json_custom_serializers.h) work out of the box; another
+// header can add a type by specialising KQJsonTraits.
 //
 // Records bind member by member: a described public member takes the value under its exact name, or else
 // under its name with the first letter lower-cased ("Level" also reads "level"). Keys that match no member
 // are ignored and members without a key keep their defaults. A member marked
-//   template <> inline constexpr bool Tovaro::Orn::KQJsonIgnore<&Record::cache> = true;
+//   template <> inline constexpr bool Tovaro::Orn::KQJsonIgnoreAttribute<&Record::cache> = true;
 // is neither bound nor written.
 #include <fmt/format.h>
 #include <boost/describe.hpp>
@@ -32,7 +33,7 @@ namespace Tovaro::Orn {
 
 /// Marks a record member that JSON neither binds nor writes.
 template <auto Member>
-inline constexpr bool KQJsonIgnore = false;
+inline constexpr bool KQJsonIgnoreAttribute = false;
 
 template <typename T, typename = void>
 struct KQJsonTraits;
@@ -290,7 +291,9 @@ template <typename V>
 struct KQJsonTraits<std::vector<std::pair<std::string, V>>>
     : json_detail::MapTraits<std::vector<std::pair<std::string, V>>, std::string, V> {};
 
-// ---- engine values: a fixed object form {x, y, z, w} ----
+// ---- engine values ----
+// The quaternion, the float 2- to 4-vectors, the integer 2- and 3-vectors, the rectangles and the boxes
+// have their own serializers (kq_json_custom_serializers.h); other glm vectors take the same {x, y, z, w}.
 
 template <int N, typename S>
 struct KQJsonTraits<glm::vec<N, S, glm::defaultp>> {
@@ -307,34 +310,6 @@ struct KQJsonTraits<glm::vec<N, S, glm::defaultp>> {
     KQJsonDict members;
     for (int i = 0; i < N; ++i) members.emplace_back(kNames[i], KQJsonTraits<S>::Tree(v[i]));
     return json_detail::MakeDict(std::move(members));
-  }
-};
-template <>
-struct KQJsonTraits<glm::quat> {
-  static glm::quat Bind(const KQJsonObject& v) {
-    auto q = KQJsonTraits<glm::vec4>::Bind(v);
-    return glm::quat(q.w, q.x, q.y, q.z);
-  }
-  static KQJsonPtr Tree(const glm::quat& q) { return KQJsonTraits<glm::vec4>::Tree({q.x, q.y, q.z, q.w}); }
-};
-
-/// A rectangle as {x, y, width, height}, x and y its lower left corner.
-template <>
-struct KQJsonTraits<clay::Rect> {
-  static clay::Rect Bind(const KQJsonObject& v) {
-    clay::Rect r;
-    if (!v.IsDictionary()) return r;
-    if (auto* e = v.Find("x")) r.x = e->AsFloat();
-    if (auto* e = v.Find("y")) r.y = e->AsFloat();
-    if (auto* e = v.Find("width")) r.width = e->AsFloat();
-    if (auto* e = v.Find("height")) r.height = e->AsFloat();
-    return r;
-  }
-  static KQJsonPtr Tree(const clay::Rect& r) {
-    return json_detail::MakeDict({{"x", KQJsonTraits<float>::Tree(r.x)},
-                                  {"y", KQJsonTraits<float>::Tree(r.y)},
-                                  {"width", KQJsonTraits<float>::Tree(r.width)},
-                                  {"height", KQJsonTraits<float>::Tree(r.height)}});
   }
 };
 
@@ -367,7 +342,7 @@ struct KQJsonTraits<T,
     T out{};
     if (!v.IsDictionary()) return out;
     boost::mp11::mp_for_each<Members>([&](auto m) {
-      if constexpr (!KQJsonIgnore<decltype(m)::pointer>) {
+      if constexpr (!KQJsonIgnoreAttribute<decltype(m)::pointer>) {
         bool found = false;
         auto* e = json_detail::FindMember(v, m.name, &found);
         if (found) {
@@ -381,7 +356,7 @@ struct KQJsonTraits<T,
   static KQJsonPtr Tree(const T& v) {
     json_detail::DictBuilder members;
     boost::mp11::mp_for_each<Members>([&](auto m) {
-      if constexpr (!KQJsonIgnore<decltype(m)::pointer>) {
+      if constexpr (!KQJsonIgnoreAttribute<decltype(m)::pointer>) {
         using M = std::remove_cvref_t<decltype(v.*m.pointer)>;
         members.Set(m.name, KQJsonTraits<M>::Tree(v.*m.pointer));
       }
@@ -403,3 +378,5 @@ struct KQJsonTraits<std::shared_ptr<T>, std::enable_if_t<boost::describe::has_de
 };
 
 }  // namespace Tovaro::Orn
+
+#include "framework/core/json/kq_json_custom_serializers.h"

@@ -3,7 +3,10 @@
 // (1.0, -2.0) so that the reader takes them back as doubles while integers stay integers; exponent forms
 // are written with a "." too ("1.0E-05"), so they read back as the same number. Text is written in ASCII:
 // every other character as "\u" escapes of its UTF-16 code units.
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "framework/core/json/kq_json_object.h"
 
@@ -14,6 +17,12 @@ class KQJsonSerializer {
   /// Writes the tree; an empty pointer and a wrapper of null give "null".
   static std::string Serialize(const KQJsonObject* value);
   static std::string Serialize(const KQJsonObject& value) { return Serialize(&value); }
+
+  /// The serializers of the engine's value types in the order they are consulted: quaternion, 4-, 3- and
+  /// 2-vectors (each float before integer), rectangles, boxes. Made once; nothing adds to it.
+  static const std::vector<std::unique_ptr<IKQJsonCustomSerializer>>& CustomSerializers();
+  /// The first serializer whose target is exactly `type`, or null.
+  static const IKQJsonCustomSerializer* GetCustomSerializer(std::type_index type);
 
   /// The number texts the writer uses.
   static std::string FormatFloat(float v);

@@ -22,7 +22,7 @@ BOOST_DESCRIBE_STRUCT(Dish, (), (Name, Level, Price, Steps, cache))
 }  // namespace
 
 template <>
-inline constexpr bool KQJsonIgnore<&Dish::cache> = true;
+inline constexpr bool KQJsonIgnoreAttribute<&Dish::cache> = true;
 
 namespace {
 
