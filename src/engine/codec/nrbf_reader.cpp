@@ -1,6 +1,6 @@
 // Reading runs in two passes. The first parses records into a table of objects by id, with references
 // left as ids (a stream may refer forward). The second turns the table into NrbfValue from the root,
-// allowing only the classes this codec models.
+// allowing only the classes this codec models (and, when asked, record classes of other libraries).
 #include <fmt/format.h>
 
 #include <bit>
@@ -30,10 +30,12 @@ struct MemberType {
   BinaryType binary = BinaryType::Object;
   uint8_t primitive = 0;
   std::string className;
+  std::string library;  // for a member of a record class
 };
 
 struct ClassMeta {
   std::string name;
+  std::string library;  // empty for the core library's classes
   std::vector<std::string> members;
   std::vector<MemberType> types;  // empty for the records that carry no member types
 };
@@ -214,12 +216,15 @@ class Parser {
 
   void ReadLibrary() {
     int32_t id = Id("a library id");
-    Text();
-    if (!_libraries.insert(id).second) Fail(fmt::format("library {} is declared twice", id));
+    std::string name = Text();
+    if (!_libraries.emplace(id, std::move(name)).second)
+      Fail(fmt::format("library {} is declared twice", id));
   }
 
-  void CheckLibrary(int32_t id) {
-    if (!_libraries.contains(id)) Fail(fmt::format("a class names library {}, which was never declared", id));
+  const std::string& CheckLibrary(int32_t id) {
+    auto it = _libraries.find(id);
+    if (it == _libraries.end()) Fail(fmt::format("a class names library {}, which was never declared", id));
+    return it->second;
   }
 
   void AddObject(int32_t id, Object object) {
@@ -239,7 +244,7 @@ class Parser {
         break;
       case BinaryType::Class:
         t.className = Text();
-        CheckLibrary(I32());
+        t.library = CheckLibrary(I32());
         break;
       default:
         break;
@@ -357,7 +362,7 @@ class Parser {
         if (typed) ReadMemberTypes(*meta);
         if (record == uint8_t(Record::ClassWithMembers) ||
             record == uint8_t(Record::ClassWithMembersAndTypes))
-          CheckLibrary(I32());
+          meta->library = CheckLibrary(I32());
         _metas[id] = meta;
         ReadClassValues(id, meta, depth);
         return id;
@@ -425,14 +430,14 @@ class Parser {
   ByteSpan _bytes;
   size_t _at = 0;
   size_t _nullRunSlots = 0;
-  std::unordered_set<int32_t> _libraries;
+  std::unordered_map<int32_t, std::string> _libraries;
   std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> _metas;
 };
 
 /// Turns the parsed objects into values, admitting only the modelled classes.
 class Converter {
  public:
-  explicit Converter(const Parser& parser) : _objects(parser.objects) {}
+  Converter(const Parser& parser, bool records) : _objects(parser.objects), _records(records) {}
 
   NrbfValue Convert(int32_t id, int depth) {
     if (depth > kNrbfMaxDepth) Fail(fmt::format("the graph nests deeper than {}", kNrbfMaxDepth));
@@ -490,6 +495,8 @@ class Converter {
 
   NrbfValue ConvertObject(const ClassObject& object, int depth) {
     const std::string& name = object.meta->name;
+    if (_records && !object.meta->library.empty() && object.meta->library != kCoreLibrary)
+      return ConvertRecord(object, depth);
     if (auto generic = ParseGenericName(name)) {
       if (generic->base == kDictionary && generic->arguments.size() == 2)
         return ConvertDictionary(object, Types(*generic, name), depth);
@@ -504,6 +511,43 @@ class Converter {
       if (value.Fits(*type)) return value;
     }
     Fail(fmt::format("class {} is not supported; only plain values, arrays, List and Dictionary are", name));
+  }
+
+  NrbfValue ConvertRecord(const ClassObject& object, int depth) {
+    const ClassMeta& meta = *object.meta;
+    if (meta.types.empty())
+      Fail(fmt::format("class {} is written without its member types, which records need", meta.name));
+    auto out = std::make_shared<NrbfObject>();
+    out->className = meta.name;
+    out->library = meta.library;
+    for (size_t i = 0; i < meta.members.size(); ++i) {
+      NrbfObject::Field field{meta.members[i]};
+      const MemberType& type = meta.types[i];
+      field.value = Resolve(object.values[i], depth);
+      switch (type.binary) {
+        case BinaryType::Primitive:
+          field.type = *TypeOfPrimitive(type.primitive);
+          break;
+        case BinaryType::String:
+          field.type = NrbfType::String;
+          break;
+        case BinaryType::Class: {
+          field.className = type.className;
+          auto* held = field.value.If<NrbfObjectPtr>();
+          if (!field.value.IsNull() && (!held || (*held)->className != type.className))
+            Fail(fmt::format("field {} of {} is declared {} but holds {}", field.name, meta.name,
+                             type.className, NrbfDescribe(field.value)));
+          break;
+        }
+        default:
+          field.type = NrbfType::Object;
+      }
+      if (!field.value.Fits(field.type))
+        Fail(fmt::format("field {} of {} is declared {} but holds {}", field.name, meta.name,
+                         NrbfTypeName(field.type), NrbfDescribe(field.value)));
+      out->fields.push_back(std::move(field));
+    }
+    return out;
   }
 
   std::vector<NrbfType> Types(const GenericName& generic, const std::string& name) {
@@ -599,6 +643,7 @@ class Converter {
   }
 
   const std::unordered_map<int32_t, Object>& _objects;
+  bool _records;
   std::unordered_map<int32_t, NrbfValue> _done;
   std::unordered_set<int32_t> _active;
   mutable std::unordered_set<int32_t> _reached;
@@ -610,10 +655,10 @@ class Converter {
 
 }  // namespace
 
-NrbfValue NrbfRead(ByteSpan bytes) {
+NrbfValue NrbfRead(ByteSpan bytes, NrbfReadOptions options) {
   Parser parser(bytes);
   parser.Run();
-  Converter converter(parser);
+  Converter converter(parser, options.records);
   NrbfValue root = converter.Convert(parser.rootId, 0);
   // A writer puts only what the root reaches into the stream. Records left over mean a count that is
   // smaller than what follows it (a dictionary's entries, an array's items): the data is damaged, and

@@ -77,6 +77,13 @@ void Describe(const NrbfValue& value, std::string& out, int depth) {
             Describe(v->entries[i].second, out, depth + 1);
           }
           out += '}';
+        } else if constexpr (std::is_same_v<T, NrbfObjectPtr>) {
+          out += v->className + '{';
+          for (size_t i = 0; i < v->fields.size(); ++i) {
+            out += fmt::format("{}{}: ", i ? ", " : "", v->fields[i].name);
+            Describe(v->fields[i].value, out, depth + 1);
+          }
+          out += '}';
         } else if constexpr (std::is_integral_v<T> && sizeof(T) == 1) {
           out += fmt::format("{}({})", NrbfTypeName(value.Type()), int(v));
         } else if constexpr (std::is_same_v<T, int32_t>) {
@@ -105,7 +112,8 @@ NrbfType NrbfValue::Type() const {
       NrbfType::Object,   NrbfType::Boolean, NrbfType::Byte,   NrbfType::SByte,   NrbfType::Char,
       NrbfType::Int16,    NrbfType::UInt16,  NrbfType::Int32,  NrbfType::UInt32,  NrbfType::Int64,
       NrbfType::UInt64,   NrbfType::Single,  NrbfType::Double, NrbfType::Decimal, NrbfType::DateTime,
-      NrbfType::TimeSpan, NrbfType::String,  NrbfType::Object, NrbfType::Object,  NrbfType::Object};
+      NrbfType::TimeSpan, NrbfType::String,  NrbfType::Object, NrbfType::Object,  NrbfType::Object,
+      NrbfType::Object};
   static_assert(std::size(kByIndex) == std::variant_size_v<Variant>);
   return kByIndex[_value.index()];
 }
@@ -130,6 +138,19 @@ bool NrbfValue::operator==(const NrbfValue& other) const {
     auto& b = *other.If<NrbfDictionaryPtr>();
     return *a == b ||
            (a->get() && b && (*a)->key == b->key && (*a)->value == b->value && (*a)->entries == b->entries);
+  }
+  if (auto* a = If<NrbfObjectPtr>()) {
+    auto& b = *other.If<NrbfObjectPtr>();
+    if (*a == b) return true;
+    if (!a->get() || !b || (*a)->className != b->className || (*a)->library != b->library ||
+        (*a)->fields.size() != b->fields.size())
+      return false;
+    for (size_t i = 0; i < b->fields.size(); ++i) {
+      auto &x = (*a)->fields[i], &y = b->fields[i];
+      if (x.name != y.name || x.type != y.type || x.className != y.className || !(x.value == y.value))
+        return false;
+    }
+    return true;
   }
   // Floats compare by their bits, so NaN equals itself and -0 differs from 0, as a round trip needs.
   if (auto* a = If<float>())
@@ -170,6 +191,12 @@ int32_t NrbfHashSizeFor(size_t count) {
   int64_t size = 3;
   while (size_t(size) < count) size = PrimeAtLeast(size * 2);
   return int32_t(std::min<int64_t>(size, INT32_MAX));
+}
+
+const NrbfValue* NrbfObject::Find(std::string_view name) const {
+  for (auto& f : fields)
+    if (f.name == name) return &f.value;
+  return nullptr;
 }
 
 std::string NrbfDescribe(const NrbfValue& value) {

@@ -1,6 +1,7 @@
 #pragma once
-// The values an MS-NRBF object graph may hold here: the plain .NET values, typed arrays, List<T> and
-// Dictionary<K, V>. Nothing else is modelled, so a stream naming any other class can only be refused.
+// The values an MS-NRBF object graph may hold here: the plain .NET values, typed arrays, List<T>,
+// Dictionary<K, V> and instances of the program's own record classes (NrbfObject), whose fields are
+// such values. Nothing else is modelled, so a stream naming any other system class can only be refused.
 // Containers are shared: a graph that refers to one list from two places reads back as one list.
 #include <cstdint>
 #include <iosfwd>
@@ -56,6 +57,8 @@ struct NrbfTimeSpan {
 struct NrbfArray;
 struct NrbfList;
 struct NrbfDictionary;
+struct NrbfObject;
+using NrbfObjectPtr = std::shared_ptr<NrbfObject>;
 using NrbfArrayPtr = std::shared_ptr<NrbfArray>;
 using NrbfListPtr = std::shared_ptr<NrbfList>;
 using NrbfDictionaryPtr = std::shared_ptr<NrbfDictionary>;
@@ -63,9 +66,10 @@ using NrbfDictionaryPtr = std::shared_ptr<NrbfDictionary>;
 class NrbfValue {
  public:
   // Each plain .NET type has its own C++ type, so an Int32 stays an Int32 through a round trip.
-  using Variant = std::variant<std::monostate, bool, uint8_t, int8_t, char16_t, int16_t, uint16_t, int32_t,
-                               uint32_t, int64_t, uint64_t, float, double, NrbfDecimal, NrbfDateTime,
-                               NrbfTimeSpan, std::string, NrbfArrayPtr, NrbfListPtr, NrbfDictionaryPtr>;
+  using Variant =
+      std::variant<std::monostate, bool, uint8_t, int8_t, char16_t, int16_t, uint16_t, int32_t, uint32_t,
+                   int64_t, uint64_t, float, double, NrbfDecimal, NrbfDateTime, NrbfTimeSpan, std::string,
+                   NrbfArrayPtr, NrbfListPtr, NrbfDictionaryPtr, NrbfObjectPtr>;
 
   NrbfValue() = default;
   template <typename T>
@@ -124,6 +128,23 @@ struct NrbfDictionary {
   const NrbfValue* Find(const NrbfValue& k) const;
   void Set(NrbfValue k, NrbfValue v);
   bool Erase(const NrbfValue& k);
+};
+
+/// An instance of a record class outside the core library: its class, its library (assembly) and its
+/// fields in declaration order. A field is declared as a plain type, as String, as Object (any value), or
+/// as a record class (`className` set, `type` Object): then it holds an NrbfObject of that class, or null.
+struct NrbfObject {
+  struct Field {
+    std::string name;
+    NrbfType type = NrbfType::Object;
+    std::string className;
+    NrbfValue value;
+  };
+  std::string className, library;
+  std::vector<Field> fields;
+
+  /// The value of the first field of that name, or null when there is none.
+  const NrbfValue* Find(std::string_view name) const;
 };
 
 /// The bucket count .NET gives a dictionary that grew to hold `count` entries.

@@ -1,5 +1,6 @@
 // Lays a graph out as the platform's serializer does: the root first, then every object it refers to in
-// the order first met; text and boxed values inline; a class layout declared once and reused by id;
+// the order first met; text and boxed values inline; a class layout declared once and reused by id, a
+// record class's library declared before its first class;
 // dictionary entries as inline KeyValuePair structs with negative ids; list items in an array padded to
 // the list's capacity.
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ struct MemberDecl {
   BinaryType binary;
   uint8_t primitive = 0;
   std::string className;
+  int32_t library = 0;  // for a field of a record class
 };
 
 MemberDecl DeclOf(std::string name, NrbfType type) {
@@ -229,11 +231,14 @@ class Writer {
     }
   }
 
-  /// A class record: the full layout the first time a layout is seen, later only a reference to it.
-  void ClassHeader(int32_t id, const std::string& name, const std::vector<MemberDecl>& members) {
-    std::string signature = name;
+  /// A class record: the full layout the first time a layout is seen, later only a reference to it. A
+  /// class of a library other than the core one names that library's id (`library` above 0).
+  void ClassHeader(int32_t id, const std::string& name, const std::vector<MemberDecl>& members,
+                   int32_t library = 0) {
+    std::string signature = fmt::format("{}@{}", name, library);
     for (auto& m : members)
-      signature += fmt::format("\n{}:{}:{}:{}", m.name, int(m.binary), m.primitive, m.className);
+      signature +=
+          fmt::format("\n{}:{}:{}:{}@{}", m.name, int(m.binary), m.primitive, m.className, m.library);
     if (auto it = _layouts.find(signature); it != _layouts.end()) {
       U8(uint8_t(Record::ClassWithId));
       I32(id);
@@ -241,7 +246,7 @@ class Writer {
       return;
     }
     _layouts.emplace(signature, id);
-    U8(uint8_t(Record::SystemClassWithMembersAndTypes));
+    U8(uint8_t(library > 0 ? Record::ClassWithMembersAndTypes : Record::SystemClassWithMembersAndTypes));
     I32(id);
     Text(name);
     I32(int32_t(members.size()));
@@ -250,7 +255,50 @@ class Writer {
     for (auto& m : members) {
       if (m.binary == BinaryType::Primitive || m.binary == BinaryType::PrimitiveArray) U8(m.primitive);
       if (m.binary == BinaryType::SystemClass) Text(m.className);
+      if (m.binary == BinaryType::Class) {
+        Text(m.className);
+        I32(m.library);
+      }
     }
+    if (library > 0) I32(library);
+  }
+
+  /// The id of a library, declared by a record the first time it is named.
+  int32_t Library(const std::string& name) {
+    if (name.empty() || name == kCoreLibrary) Fail("a record class needs a library of its own");
+    auto [it, added] = _libraries.emplace(name, 0);
+    if (added) {
+      it->second = NewId();
+      U8(uint8_t(Record::BinaryLibrary));
+      I32(it->second);
+      Text(name);
+    }
+    return it->second;
+  }
+
+  void WriteRecord(int32_t id, const NrbfObjectPtr& o) {
+    std::vector<MemberDecl> members;
+    for (auto& f : o->fields) {
+      std::string where = fmt::format("field {} of {}", f.name, o->className);
+      if (f.className.empty()) {
+        if (!f.value.Fits(f.type))
+          Fail(fmt::format("{} is declared {} but holds {}", where, NrbfTypeName(f.type),
+                           NrbfDescribe(f.value)));
+        members.push_back(DeclOf(f.name, f.type));
+        continue;
+      }
+      auto* held = f.value.If<NrbfObjectPtr>();
+      if (!f.value.IsNull() && (!held || !*held || (*held)->className != f.className))
+        Fail(fmt::format("{} is declared {} but holds {}", where, f.className, NrbfDescribe(f.value)));
+      // A field's class is declared in the library of the record that holds it, unless the value says.
+      MemberDecl decl{f.name, BinaryType::Class, 0, f.className};
+      decl.library = Library(held && *held ? (*held)->library : o->library);
+      members.push_back(std::move(decl));
+    }
+    int32_t library = Library(o->library);
+    ClassHeader(id, o->className, members, library);
+    for (size_t i = 0; i < members.size(); ++i)
+      Member(o->fields[i].value, members[i], fmt::format("field {} of {}", o->fields[i].name, o->className));
   }
 
   void WriteBoxedRoot(const NrbfValue& root) {
@@ -263,6 +311,7 @@ class Writer {
     if (auto* d = value.If<NrbfDictionaryPtr>()) return WriteDictionary(id, *d);
     if (auto* l = value.If<NrbfListPtr>()) return WriteList(id, *l);
     if (auto* a = value.If<NrbfArrayPtr>()) return WriteArray(id, (*a)->element, (*a)->items);
+    if (auto* o = value.If<NrbfObjectPtr>()) return WriteRecord(id, *o);
   }
 
   void WritePending(int32_t id, const NrbfValue& value) { WriteObject(id, value); }
@@ -387,6 +436,7 @@ class Writer {
   std::unordered_map<const void*, int32_t> _ids;
   std::map<std::string, int32_t> _layouts;
   std::map<std::string, int32_t> _comparers;
+  std::map<std::string, int32_t> _libraries;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "framework/core/json/json_text.h"
 
 namespace Tovaro::Orn {
 namespace {
@@ -21,7 +22,13 @@ void Write(pugi::xml_node parent, const std::string& name, const KQJsonObject& v
     for (auto& entry : *list) Write(node, XmlUtility::kEntry, entry ? *entry : KQJsonObject());
     return;
   }
-  if (!value.IsNull()) node.text().set(value.ToString().c_str());
+  // Numbers in their round-trip text, so a float or double reads back to the same bits.
+  if (auto* f = std::get_if<float>(&value.GetRaw()))
+    node.text().set(json_detail::FormatRoundTrip(*f).c_str());
+  else if (auto* d = std::get_if<double>(&value.GetRaw()))
+    node.text().set(json_detail::FormatRoundTrip(*d).c_str());
+  else if (!value.IsNull())
+    node.text().set(value.ToString().c_str());
 }
 
 KQJsonPtr Read(const pugi::xml_node& node) {

@@ -111,6 +111,10 @@ clay::Box NrbfToBox(const clay::NrbfValue& v) {
           clay::BoxList out;
           for (auto& e : x->items) out.push_back(NrbfToBox(e));
           return out;
+        } else if constexpr (std::is_same_v<V, clay::NrbfObjectPtr>) {
+          clay::BoxDict out;
+          for (auto& f : x->fields) out.emplace_back(f.name, NrbfToBox(f.value));
+          return out;
         } else {
           clay::BoxDict out;
           for (auto& [k, e] : x->entries) out.emplace_back(NrbfToBox(k).ToString(), NrbfToBox(e));

@@ -33,7 +33,9 @@ struct Pantry {
 BOOST_DESCRIBE_STRUCT(Pantry, (), (Count, IsOpen, Name, Where, Days, Jars, Spare))
 
 TEST(XmlUtility, RecordsReadBackEqualFromTextBytesNodesAndFiles) {
-  Pantry pantry{3, true, "Tom & <Ann>", Shelf::Bottom, {5}, {{"jam", 0.5f}, {"honey", 1e-5f}}, {"", 0}};
+  Pantry pantry{
+      3,      true, "Tom & <Ann>", Shelf::Bottom, {5}, {{"jam", 0.5f}, {"honey", 1e-5f}, {"oil", 1.0f / 3}},
+      {"", 0}};
   auto text = XmlUtility::SerializeXml(pantry);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
