@@ -24,6 +24,8 @@
 #include "ui/components/bezier_curve.h"
 #include "ui/components/mask_blur_effect.h"
 #include "ui/components/visual_components.h"
+#include "ui/ktr/international_layout.h"
+#include "ui/ktr/transform_snapshots.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
 #include "ui/scroll/scroll_panel.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
   Cook::RegisterFireTypes(m);
   RegisterVisualComponentTypes(m);
   RegisterBezierCurveTypes(m);
+  Tovaro::KTRTools::RegisterTransformSnapshotTypes(m);
+  PantroviaTools::KTR::RegisterInternationalLayoutTypes(m);
   RegisterMaskBlurTypes(m);
   Tovaro::Orn::Lib::RegisterScrollTypes(m);
   Tovaro::Orn::RegisterSimpleAnimationTypes(m);

@@ -25,6 +25,16 @@ local function panel(name, y, best)
   } })
 end
 
+local record = "minigame/new_record/"
+local names = require "littlegame.names"
+
+-- The lettering's picture for each language the game speaks.
+local function lettering()
+  local t = {}
+  for _, lang in ipairs(names.languages) do t[lang .. "Sprite"] = record .. lang end
+  return C.InternationalSprites(t)
+end
+
 local function result()
   return W.group("Result", {
     W.full("Dim", D.loading .. "backdrop_warm", { touch = true }),
@@ -38,6 +48,8 @@ local function result()
     T.object { "Record", active = false, at = { 260, 260, -100 },
       fx.confetti { name = "Confetti", at = { 0, 0, 0 }, size = { 14, 24 }, speed = { 300, 600 }, gravity = { 0, -600, 0 }, radius = 60 } },
     D.glow("RecordLight", { 260, 40 }, 640, { 1, 1, .7, .5 }, { active = false }),
+    -- "New record!" in the player's language over the panels, shown only under a new record.
+    W.image("RecordWords", record .. "en", { .5, .5 }, { 260, 250 }, { 300, 100 }, { active = false }),
     W.image("Cheer", ui .. "stamp_win", { .5, .5 }, { -300, 230 }, { 150, 150 }, { active = false }),
     W.image("Sad", ui .. "stamp_lose", { .5, .5 }, { -300, 230 }, { 150, 150 }, { active = false }),
     T.object { "Miss", active = false, at = { -300, 200, -100 }, fx.smoke { name = "Puff", at = { 0, 0, 0 } } },
@@ -50,7 +62,7 @@ local function result()
     higherIcon = R .. "/Panels/Higher/Icon", lowerIcon = R .. "/Panels/Lower/Icon",
     panelSprites = { ui .. "banner", ui .. "banner_red" }, stageLightEffect = R .. "/Light", stateEffect = R .. "/Cheer",
     newRecordEffect = R .. "/Record", newRecordLightEffect = R .. "/RecordLight", failStateEffect = R .. "/Sad",
-    failEffect = R .. "/Miss" } } })
+    failEffect = R .. "/Miss", newRecordImages = { R .. "/RecordWords" } }, lettering() } })
 end
 
 local root = T.object { "街机对战UI",

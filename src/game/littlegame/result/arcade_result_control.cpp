@@ -8,6 +8,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/result/result_buttons.h"
+#include "ui/ktr/international_layout.h"
 
 namespace Pantrovia::LittleGame {
 
@@ -66,6 +67,16 @@ void ArcadeResultControl::Init(Pantrovia::LittleGameType gameType, int currentPo
     }
     if (best <= 0 && lowerPanel) lowerPanel->GetObject().SetActive(false);
   }
+  // The lettering says "new record" in the player's language, and only under a new record.
+  auto* lettering = GetComponent<PantroviaTools::KTR::InternationalSprites>();
+  for (auto& image : newRecordImages)
+    if (image) {
+      if (lettering) {
+        image->sprite = lettering->GetSprite();
+        image->SetNativeSize();
+      }
+      image->GetObject().SetActive(creatNewScore);
+    }
   _nextCallback = std::move(nextCallback);
   _againCallback = std::move(againCallback);
   if (NextBtn) NextBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_nextCallback); }));

@@ -33,6 +33,9 @@ class ArcadeResultControl : public clay::Component {
   std::vector<std::shared_ptr<const clay::Sprite>> panelSprites;
   clay::Ref<clay::Object> stageLightEffect, stateEffect, newRecordEffect, newRecordLightEffect;
   clay::Ref<clay::Object> failStateEffect, failEffect;
+  /// The lettering of a new record: each takes the current language's picture of the panel's
+  /// InternationalSprites, at its native size, and shows only under a new record.
+  std::vector<clay::Ref<clay::Image>> newRecordImages;
   bool creatNewScore = false;
 
   void Init(Pantrovia::LittleGameType gameType, int currentPoint, Character::CharacterControl* Player,
@@ -51,7 +54,7 @@ class ArcadeResultControl : public clay::Component {
                        (YellowHighestPointText, PurpleHighestPointText, YellowOtherPointText,
                         PurpleOtherPointText, NextBtn, AgainBtn, PlayerPoint, higherPanel, lowerPanel,
                         higherIcon, lowerIcon, panelSprites, stageLightEffect, stateEffect, newRecordEffect,
-                        newRecordLightEffect, failStateEffect, failEffect, creatNewScore),
+                        newRecordLightEffect, failStateEffect, failEffect, newRecordImages, creatNewScore),
                        (), ())
 };
 
