@@ -180,7 +180,7 @@ return T.scene {
     C.MapChoiceManager { StartUIManamer = "Canvas/Panel", SceneManager = "Scene", LittleGameClickItem = "Airship/Ship/Tap",
                          littlegameDownLoadControl = "Canvas/ShipBadge" },
     T.object { "Scene", C.MapChoiceSceneManager {
-      ShipTrans = "Airship/Ship", ShipMoveEffect = "Airship/Ship/Trail", BackEffect = { "Airship/Ship/Trail" },
+      ShipTrans = "Airship/Ship", ArrivalPath = "Airship", ShipMoveEffect = "Airship/Ship/Trail", BackEffect = { "Airship/Ship/Trail" },
       LittlegameSowEffect = "Airship/Ship/Glow", BuildingControls = { "Western", "Japanese" }, GuidControl = "Canvas/Guide",
       GuidEffect = "Canvas/Pointer" } },
     T.object { "Main Camera", at = CAMERA, rot = { 32, 180, 0 }, tag = "MainCamera",
@@ -198,6 +198,11 @@ return T.scene {
       building_control("Japanese", "japanese", "日式"),
       building("Model", "japanese", 0, -10) },
     T.object { "Airship", at = { 0, 1.7, -1.8 },
+      -- Its way in: from high over the sea on the left it swoops down towards the camera and comes round
+      -- to its place over the island.
+      C.BezierCurve { nodes = {
+        { type = "Linked", origin = { -9, 2, 2 }, handle0 = { 0, 0, 0 }, handle1 = { 3.5, -2.4, 2.2 } },
+        { type = "Linked", origin = { 0, 0, 0 }, handle0 = { -3, .8, 1.4 }, handle1 = { 0, 0, 0 } } } },
       T.object { "Ship", active = false, rot = { 0, 70, 0 },
         C.MeshRenderer { mesh = "map/airship" },
         T.object { "Tap", at = { 0, .8, 0 }, C.BoxCollider { size = { 1.4, 1.6, 2.6 } }, C.MapChoiceClickItem {} },

@@ -224,6 +224,18 @@ float BezierCurve::GetLengthBetweenNodes(const BezierCurveNode& a, const BezierC
   return length;
 }
 
+clay::Tween FollowPath(clay::FlowOwner owner, clay::Ref<BezierCurve> path, clay::Ref<clay::Transform> target,
+                       float duration) {
+  auto share = std::make_shared<float>(0.f);
+  return clay::Tween::To<float>(
+      owner, [share] { return *share; },
+      [share, path, target](float v) {
+        *share = v;
+        if (path && target) target->SetPosition(path->GetVectorLinearMode(v));
+      },
+      1.f, duration);
+}
+
 void RegisterBezierCurveTypes(clay::ModuleInfo& m) {
   clay::RegisterEnum<BezierCurve::ConnectionType>(m, "BezierCurve+ConnectionType");
   clay::RegisterEnum<BezierCurve::ResFactor>(m, "BezierCurve+ResFactor");

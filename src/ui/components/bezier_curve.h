@@ -13,7 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/flow/tween.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace clay {
 class ModuleInfo;
@@ -129,5 +131,11 @@ class BezierCurve : public clay::Component {
                         alwaysDrawCurve, debugColor),
                        (), ())
 };
+
+/// Moves `target` (in the world) along `path` from its start to its end over `duration`, evenly spaced,
+/// so the tween's ease alone sets the pace. The tween belongs to `owner`; it leaves the target where it
+/// stands once either the path or the target is gone.
+clay::Tween FollowPath(clay::FlowOwner owner, clay::Ref<BezierCurve> path, clay::Ref<clay::Transform> target,
+                       float duration);
 
 void RegisterBezierCurveTypes(clay::ModuleInfo& m);

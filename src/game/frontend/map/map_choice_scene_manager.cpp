@@ -219,8 +219,12 @@ float MapChoiceSceneManager::SetFlyingShipShowWithFly() {
   if (ShipTrans) ShipTrans->GetObject().SetActive(true);
   if (FlyingShipAnima) {
     FlyingShipAnima->SetTrigger("出现");
+  } else if (ShipTrans && ArrivalPath && ArrivalPath->NodeCount() >= 2) {
+    // Without its own animation the airship sails in along its path, slowing as it comes to its place.
+    ShipTrans->SetPosition(ArrivalPath->GetVectorLinearMode(0));
+    FollowPath(this, ArrivalPath, ShipTrans, kShipArrival).SetEase(clay::Ease::OutCubic).SetOwner(this);
   } else if (ShipTrans) {
-    // Without its own animation the airship glides in from over the sea on the right.
+    // Or, without a path, it glides in from over the sea on the right.
     glm::vec3 home = ShipTrans->LocalPosition();
     ShipTrans->SetLocalPosition(home + kArrivalFrom);
     clay::Tween::LocalMove(*ShipTrans, home, kShipArrival).SetEase(clay::Ease::OutCubic);

@@ -13,6 +13,7 @@
 #include "game/frontend/map/map_choice_building_control.h"
 #include "game/frontend/map/map_choice_guid_control.h"
 #include "game/frontend/material_guid_step.h"
+#include "ui/components/bezier_curve.h"
 
 namespace Pantrovia::MapChoice {
 
@@ -20,10 +21,12 @@ class MapChoiceSceneManager : public clay::Component {
  public:
   /// How long the airship takes to arrive.
   static constexpr float kShipArrival = 2.833f;
-  /// Where an airship without its own animation starts its arrival, from its place.
+  /// Where an airship without its own animation or path starts its arrival, from its place.
   static constexpr glm::vec3 kArrivalFrom{-9, 2, 2};
 
   clay::Ref<clay::Transform> ShipTrans;
+  /// The way an airship without its own animation sails in, ending at its place.
+  clay::Ref<BezierCurve> ArrivalPath;
   clay::Ref<clay::Animator> FlyingShipAnima;
   clay::Ref<clay::Object> ShipMoveEffect;
   std::vector<clay::Ref<clay::Object>> BackEffect;
@@ -80,8 +83,8 @@ class MapChoiceSceneManager : public clay::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(MapChoiceSceneManager, (clay::Component),
-                       (ShipTrans, FlyingShipAnima, ShipMoveEffect, BackEffect, LittlegameSowEffect,
-                        BuildingControls, GuidControl, GuidEffect),
+                       (ShipTrans, ArrivalPath, FlyingShipAnima, ShipMoveEffect, BackEffect,
+                        LittlegameSowEffect, BuildingControls, GuidControl, GuidEffect),
                        (), ())
 };
 

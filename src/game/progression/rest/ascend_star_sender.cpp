@@ -64,16 +64,10 @@ void AscendStarSenderControl::PlaySend() {
   clay::Ref<BezierCurve> path = FlightPath(from);
   flyer.SetParent(&FlyerFallPoint->GetObject(), true);
   clay::AnimationCurve ease = Cureve;
-  auto share = std::make_shared<float>(0.f);
-  clay::Tween::To<float>(
-      this, [share] { return *share; }, [share](float v) { *share = v; }, 1.f, kFlightSeconds)
+  // Evenly along the arc: the ease alone sets how fast the flyer goes.
+  FollowPath(this, path, clay::Ref<clay::Transform>(&flyer.GetTransform()), kFlightSeconds)
       .SetEase([ease](float x) { return ease.Evaluate(x); })
       .SetOwner(this)
-      .OnUpdate([this, path, share] {
-        // Evenly along the arc: the ease alone sets how fast the flyer goes.
-        if (FlyerAnima && path)
-          FlyerAnima->GetObject().GetTransform().SetPosition(path->GetVectorLinearMode(*share));
-      })
       .OnComplete([this] {
         _landed = true;
         if (FlyerAnima) FlyerAnima->SetTrigger("落地");
