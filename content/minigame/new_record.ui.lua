@@ -5,7 +5,7 @@ local art = require "frontend.select_art"
 local names = require "littlegame.names"
 
 local words = {
-  ar = "رقم قياسي جديد!", zh = "新纪录！", zht = "新紀錄！", ja = "しんきろく！", en = "New record!",
+  ar = "رقم قياسي جديد", zh = "新纪录！", zht = "新紀錄！", ja = "しんきろく！", en = "New record!",
   fr = "Nouveau record !", ru = "Новый рекорд!", ko = "신기록!", pt = "Novo recorde!", es = "¡Nuevo récord!",
   vi = "Kỷ lục mới!", ["in"] = "Rekor baru!", th = "สถิติใหม่!",
 }

@@ -95,6 +95,7 @@ struct Case {
   bool tutorialDone;  // the tutorial was played in an earlier game
   Standing before, after;
   bool bestAboveZero, tutorialStored;
+  const char* language = "en";  // the game's language
 };
 
 constexpr LittleGameType kRadishes = LittleGameType::拔萝卜大赛, kHotpot = LittleGameType::火锅,
@@ -147,7 +148,8 @@ const Case kCases[] = {
      {L::二阶, 5, -1, Cloth::衣服01, Hat::帽子02},
      false,
      true},
-    {"hotpot_arcade", kHotpot, "arcade", true, false, kFirstRank, kFirstRank, true, true},
+    // The arcade's new record is lettered in the player's language.
+    {"hotpot_arcade", kHotpot, "arcade", true, false, kFirstRank, kFirstRank, true, true, "zh"},
     {"hotpot_two_players", kHotpot, "two", true, false, kFirstRank, kFirstRank, false, false},
     {"catch_fruit_challenge_won",
      kCatchFruit,
@@ -355,7 +357,7 @@ class LittleGamePlay : public DrivenScene, public testing::WithParamInterface<Ca
  protected:
   void SetUp() override {
     const Case& c = GetParam();
-    Start("frontend/map.scene", c.name, [](Pantrovia::Host::Options& o) { o.language = "en"; });
+    Start("frontend/map.scene", c.name, [&c](Pantrovia::Host::Options& o) { o.language = c.language; });
     WaitForTitle();
     PlayerStorageData::SetIsFirstEnterGame(false);
     PastTheTutorials(Pantrovia::RestaurantLevel::一星);
@@ -467,6 +469,12 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     auto* result = clay::Object::FindObjectOfType<Pantrovia::LittleGame::ArcadeResultControl>();
     ASSERT_TRUE(result && result->lowerPanel);
     EXPECT_FALSE(result->lowerPanel->GetObject().ActiveInHierarchy()) << "a former best of 0 is shown";
+    // The new record's lettering, in the player's language.
+    ASSERT_EQ(result->newRecordImages.size(), 1u);
+    auto& lettering = result->newRecordImages[0];
+    ASSERT_TRUE(lettering && lettering->sprite);
+    EXPECT_TRUE(lettering->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(lettering->sprite->path, std::string("minigame/new_record/") + c.language);
   }
   auto record = PlayerStorageData::LittleGameData();
   EXPECT_EQ(record->GameType, c.game);
