@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "driven_scene.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -86,8 +88,23 @@ class AirshipPanelPlay : public DrivenScene {
 TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   auto* map = clay::Object::FindObjectOfType<MapChoiceSceneManager>();
   ASSERT_TRUE(map && map->GuidControl);
-  // The airship flies in and the spotlight rests on it; the buildings wait.
+  // The airship sails in along its path, swinging out of the straight line from its start to its place.
+  ASSERT_TRUE(map->ShipTrans && map->ArrivalPath);
+  ASSERT_TRUE(StepUntil([&] { return map->ShipTrans->GetObject().ActiveInHierarchy(); }, 600))
+      << "no airship";
+  glm::vec3 from = map->ArrivalPath->GetVector(0), home = map->ArrivalPath->GetVector(1);
+  glm::vec3 along = glm::normalize(home - from);
+  float farthest = 0;
+  for (int i = 0; i < 40; ++i) {
+    Run("step 4");
+    glm::vec3 off = map->ShipTrans->Position() - from;
+    farthest = std::max(farthest, glm::length(off - glm::dot(off, along) * along));
+  }
+  EXPECT_GT(farthest, 0.5f) << "the airship came in on a straight line";
+  // The spotlight rests on it at its place; the buildings wait.
   ASSERT_TRUE(StepUntil([&] { return map->GuidControl->IsShown(); }, 600)) << "no spotlight on the airship";
+  EXPECT_LT(glm::distance(map->ShipTrans->Position(), home), 0.1f)
+      << "the airship stopped short of its place";
   Run("step 30");
   Shot("lesson");
   ASSERT_TRUE(map->Building(0) && map->Building(1));
