@@ -198,7 +198,7 @@ return T.scene {
       building_control("Japanese", "japanese", "日式"),
       building("Model", "japanese", 0, -10) },
     T.object { "Airship", at = { 0, 1.7, -1.8 },
-      -- Its way in: from high over the sea on the left it swoops down towards the camera and comes round
+      -- Its way in: from high over the sea it swoops down towards the camera and comes round
       -- to its place over the island.
       C.BezierCurve { nodes = {
         { type = "Linked", origin = { -9, 2, 2 }, handle0 = { 0, 0, 0 }, handle1 = { 3.5, -2.4, 2.2 } },

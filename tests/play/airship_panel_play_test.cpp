@@ -97,6 +97,7 @@ TEST_F(AirshipPanelPlay, TheAirshipsPanelOpensWorksAndGivesTheMapBack) {
   float farthest = 0;
   for (int i = 0; i < 40; ++i) {
     Run("step 4");
+    if (i == 16) Shot("arrival");
     glm::vec3 off = map->ShipTrans->Position() - from;
     farthest = std::max(farthest, glm::length(off - glm::dot(off, along) * along));
   }
