@@ -1,6 +1,6 @@
 -- The developers' level panel, laid over the restaurant's pause panel in debug builds: the pill that
 -- opens and closes it under the pause board, and the board of rows it opens above, each row a value and
--- its down and up buttons with one more action at its end. `root` is the panel's path from the scene's
+-- its down and up buttons with one more action at its end (the last opens the older food menu screen). `root` is the panel's path from the scene's
 -- root; the panel takes itself out of any other build.
 local T = require "kit.template"
 local W = require "frontend.widgets"
@@ -40,7 +40,8 @@ return function(root)
   row(84, "JapText", "JapButtonDown", "JapButtonUp", { "JapAllUnlock", "日式全解锁" })
   row(0, "MatCount", "DesMat", "AddMat", { "TestDownload", "西式一星" })
   row(-84, "CoinCount", "DesCoin", "AddCoin", { "LittlegameTest", "小游戏测试", "pill_green" })
-  row(-168, "TimeScale", "DesTimeScale", "AddTimeScale")
+  row(-168, "TimeScale", "DesTimeScale", "AddTimeScale", { "OlderMenuButton", "旧菜单", "pill_green" })
+  refs.OlderMenu = "menu/older_menu"
 
   return W.group(root:match("[^/]+$"), {
     W.group("Container", {

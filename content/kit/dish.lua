@@ -57,8 +57,9 @@ function D.dish(d)
   })
 end
 
--- A grade: what putting the dish on the day's menu costs, and how many hands its card shows.
-local grades = { FREE = { 0, 1 }, C = { 5, 1 }, B = { 10, 2 }, A = { 15, 3 } }
+-- A grade: what putting the dish on the day's menu costs, how many hands its card shows, and what buying
+-- it on the older food menu screen costs.
+local grades = { FREE = { 0, 1, 0 }, C = { 5, 1, 50 }, B = { 10, 2, 100 }, A = { 15, 3, 150 } }
 
 function D.catalogue(folder, rows)
   local items = {}
@@ -71,7 +72,7 @@ function D.catalogue(folder, rows)
     assert(recipe and recipe.DishName == name, "the recipe " .. folder .. "." .. name .. " is not the dish " .. name)
     items[#items + 1] = { ItemName = name, ItemID = recipe.ID, MainCookType = recipe.MainCookType,
                           ContainerType = recipe.DishContainerType, ItemLevel = grade, ItemOriPrice = g[1],
-                          ItemHnadNum = g[2], ItemSailPrice = recipe.Price }
+                          ItemHnadNum = g[2], ItemLockPrice = g[3], ItemSailPrice = recipe.Price }
   end
   return T.data("Pantrovia.FoodItemScriptsObject", { Items = items })
 end

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
+#include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/oldmenu/food_menu_manager.h"
 #include "game/foundation/rules/project_scene_names.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "game/frontend/loading/scene_loading_manager.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/economy/economy_manager.h"
+#include "game/restaurant/ui/restaurant_common_ui_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
 
 namespace Pantrovia {
@@ -58,6 +62,7 @@ void UpLevelTest::Start() {
   bind(DesCoin, &UpLevelTest::OnClickDesCoin);
   bind(AddTimeScale, &UpLevelTest::OnClickAddTimescale);
   bind(DesTimeScale, &UpLevelTest::OnClickDesTimescale);
+  bind(OlderMenuButton, &UpLevelTest::OnClickOlderMenu);
 
   wesData = PlayerStorageData::WesternRestaurantData();
   japData = PlayerStorageData::JapaneseRestaurantData();
@@ -189,13 +194,20 @@ void UpLevelTest::OnClickTestLittlegameDownLoad() {
   PlayerStorageData::SetWesternRestaurantData(wesData);
 }
 
+// A restaurant's coin bar keeps the balance it shows and saves: the coins go through it when it runs.
 void UpLevelTest::OnClickAddCoin() {
-  PlayerStorageData::SetCoinCount(PlayerStorageData::CoinCount() + kCoinStep);
+  if (auto* bar = clay::Object::FindObjectOfType<EconomyManager>())
+    bar->SetAddCoin(kCoinStep);
+  else
+    PlayerStorageData::SetCoinCount(PlayerStorageData::CoinCount() + kCoinStep);
   SetText(CoinCount.Get(), fmt::format("金币：{}", PlayerStorageData::CoinCount()));
 }
 
 void UpLevelTest::OnClickDesCoin() {
-  PlayerStorageData::SetCoinCount(std::max(0, PlayerStorageData::CoinCount() - kCoinStep));
+  const int take = std::min(kCoinStep, PlayerStorageData::CoinCount());
+  auto* bar = clay::Object::FindObjectOfType<EconomyManager>();
+  if (!bar || !bar->SetReduceCoin(take, false))
+    PlayerStorageData::SetCoinCount(std::max(0, PlayerStorageData::CoinCount() - kCoinStep));
   SetText(CoinCount.Get(), fmt::format("金币：{}", PlayerStorageData::CoinCount()));
 }
 
@@ -207,6 +219,22 @@ void UpLevelTest::OnClickAddTimescale() {
 void UpLevelTest::OnClickDesTimescale() {
   SetGameSpeed(std::max(kMinSpeed, GameSpeed() - 1));
   ShowSpeed();
+}
+
+void UpLevelTest::OnClickOlderMenu() {
+  if (Menu::FoodMenuManager::Current()) return;
+  auto tpl = OlderMenu.empty() ? nullptr : clay::Resources::Load<clay::Object>(OlderMenu);
+  auto* shell = clay::Object::FindObjectOfType<RestaurantCommonUIManager>();
+  if (!tpl || !shell || !clay::Object::FindObjectOfType<RestaurantManager>()) {
+    clay::LogError("旧菜单: the older menu '{}' opens in a restaurant day with its template baked",
+                   OlderMenu);
+    return;
+  }
+  // The screen's tweens and the draw run on the game's clock: it opens on a game that runs again.
+  if (auto* pause = HoldingPause()) pause->OnClickPlayButtonCallback();
+  OnClickControl();
+  clay::Object* screen = Utility::InstantiateGO(tpl.get(), &shell->GetTransform(), glm::vec3(0), true, true);
+  if (auto* menu = screen ? screen->GetComponent<Menu::FoodMenuManager>() : nullptr) menu->OnInitData();
 }
 
 }  // namespace Pantrovia

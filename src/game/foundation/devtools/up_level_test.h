@@ -1,7 +1,8 @@
 #pragma once
 // The developers' level panel: a row of buttons that changes the saved progress directly, so a tester
 // reaches any star level of either restaurant, skips the tutorials, unlocks every dish, gives materials
-// and coins, opens the mini-game chooser in test mode and speeds the game up. Every change goes through the
+// and coins, opens the mini-game chooser in test mode, speeds the game up and opens the older food menu
+// screen. Every change goes through the
 // progress accessors and is saved at once. It exists only in debug builds: elsewhere it takes its object
 // out of the scene on its first frame.
 #include <boost/describe.hpp>
@@ -40,6 +41,9 @@ class UpLevelTest : public clay::Component {
   clay::Ref<CommonUIButtonBase> AddCoin, DesCoin;
   clay::Ref<clay::Text> TimeScale;
   clay::Ref<CommonUIButtonBase> AddTimeScale, DesTimeScale;
+  /// Opens the older food menu screen, the template `OlderMenu`, over the running restaurant.
+  clay::Ref<CommonUIButtonBase> OlderMenuButton;
+  std::string OlderMenu;
 
   void Start() override;
 
@@ -58,6 +62,7 @@ class UpLevelTest : public clay::Component {
   void OnClickDesCoin();
   void OnClickAddTimescale();
   void OnClickDesTimescale();
+  void OnClickOlderMenu();
   /// Marks the restaurant and material tutorials as done and the game as entered before.
   void EndGuid();
 
@@ -75,7 +80,7 @@ class UpLevelTest : public clay::Component {
                        (ControlButton, ControlText, isOpen, Container, WesButtonUp, WesButtonDown,
                         WesAllUnlock, WesText, JapButtonUp, JapButtonDown, JapAllUnlock, JapText,
                         LittlegameTest, MatCount, AddMat, DesMat, TestDownload, CoinCount, AddCoin, DesCoin,
-                        TimeScale, AddTimeScale, DesTimeScale),
+                        TimeScale, AddTimeScale, DesTimeScale, OlderMenuButton, OlderMenu),
                        (), ())
 };
 

@@ -132,7 +132,8 @@ class RestaurantCommonData {
   /// The run's flags as at start (tests and the driver between runs).
   static void Reset();
 
- private:
+  /// The running restaurant's record (an empty one, with an error, when none runs) and its save, for the
+  /// screens that change its dishes.
   static std::shared_ptr<Data::Restaurant::RestaurantData> Running();
   static void SaveRunning(bool isAddStar);
 };
