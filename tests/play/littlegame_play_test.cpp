@@ -475,6 +475,31 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     ASSERT_TRUE(lettering && lettering->sprite);
     EXPECT_TRUE(lettering->GetObject().ActiveInHierarchy());
     EXPECT_EQ(lettering->sprite->path, std::string("minigame/new_record/") + c.language);
+    // At every shape it stands whole on the screen, over the best's panel and clear of it.
+    auto* words = dynamic_cast<clay::RectTransform*>(&lettering->GetObject().GetTransform());
+    auto* panel = dynamic_cast<clay::RectTransform*>(&result->higherPanel->GetObject().GetTransform());
+    clay::Canvas* canvas = clay::Canvas::Of(lettering->GetObject());
+    ASSERT_TRUE(words && panel && canvas);
+    for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+      Run(fmt::format("size {} {}", w, h));
+      Run("step 2");
+      SCOPED_TRACE(fmt::format("{}x{}", w, h));
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (glm::vec3 corner : words->WorldCorners()) {
+        glm::vec2 p = canvas->WorldToScreen(corner);
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+      }
+      float panelTop = -1e9f;
+      for (glm::vec3 corner : panel->WorldCorners())
+        panelTop = std::max(panelTop, canvas->WorldToScreen(corner).y);
+      EXPECT_GE(lo.x, 0);
+      EXPECT_LE(hi.x, float(w));
+      EXPECT_LE(hi.y, float(h)) << "the lettering runs off the top";
+      EXPECT_GE(lo.y, panelTop - 4) << "the lettering covers the best's panel";
+      Shot(fmt::format("record_{}x{}", w, h));
+    }
+    Run("size 1280 720");
+    Run("step 2");
   }
   auto record = PlayerStorageData::LittleGameData();
   EXPECT_EQ(record->GameType, c.game);
