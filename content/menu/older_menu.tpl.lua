@@ -34,7 +34,9 @@ local function item(list, i)
       LockObj = at .. "Lock", LockPriceText = at .. "Lock/Tag/Price", Image_HandObj = at .. "Hands/Hand",
       UsedMaskObj = at .. "Used", UnLockEffect = at .. "Glow" } },
     children = {
-      W.image("Glow", "menu/ui/ring", { .5, .5 }, { 0, 14 }, { 140, 140 }, { active = false }),
+      -- A dish just opened rings for a moment.
+      W.image("Glow", "menu/ui/ring", { .5, .5 }, { 0, 14 }, { 140, 140 }, { active = false,
+        components = { C.GoDisappear { Delay = 1.2 } } }),
       W.group("Hands", { W.image("Hand", "menu/ui/hand", { .5, .5 }, { 0, 0 }, { 26, 26 }) },
         { pos = { 0, -64 }, size = { 130, 26 }, components = { C.HorizontalLayoutGroup { spacing = 2, childAlignment = "MiddleCenter",
           childControlWidth = false, childControlHeight = false, childForceExpandWidth = false, childForceExpandHeight = false } } }),
