@@ -155,9 +155,12 @@ return T.template(T.object { "OlderMenu", W.rect({ .5, .5 }, { 0, 0 }, { 0, 0 },
       W.image("Coin", "menu/ui/coin", { 0, .5 }, { 34, 0 }, { 56, 56 }),
       W.text("Cost", "0", { .5, .5 }, { 24, 0 }, { 120, 56 }, { fontSize = 40, color = INK, outline = 0 }),
     }, { pos = { -400, -110 }, size = { 200, 70 }, components = { C.FoodMenuPriceControl { CostPrice = "Centre/Price/Cost" } } }),
-    W.button("Medal", "menu/ui/medal", { .5, .5 }, { -530, -240 }, { 110, 110 }, { components = { C.FoodMenuCoinControl {} } }),
+    -- The medal and decoration buttons come once the draw has handed on, each when the day has a use for it.
+    W.button("Medal", "menu/ui/medal", { .5, .5 }, { -530, -240 }, { 110, 110 }, { active = false,
+      components = { C.FoodMenuCoinControl {} } }),
     W.button("Complete", "menu/ui/confirm", { .5, .5 }, { -400, -240 }, { 144, 144 }, { components = { C.FoodMenuCompleteButton {} } }),
-    W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { -270, -240 }, { 110, 110 }, { components = { C.CommonUIButtonBase {} } }),
+    W.button("Decorate", "menu/ui/decorate", { .5, .5 }, { -270, -240 }, { 110, 110 }, { active = false,
+      components = { C.CommonUIButtonBase {} } }),
     list("List0", true, {
       W.image("Book", older("title"), { .5, 1 }, { -60, 46 }, { 260, 76 }, { type = "Sliced", active = false, children = {
         W.text("Text", "菜谱", { .5, .5 }, { 0, 2 }, { 220, 56 }, { fontSize = 36, font = "wqy-microhei", alignment = "MiddleCenter" }) } }),

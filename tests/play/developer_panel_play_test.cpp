@@ -55,6 +55,19 @@ class DeveloperPanelPlay : public DrivenFixture<::testing::TestWithParam<bool>> 
     glm::vec2 p = canvas->WorldToScreen(o.GetTransform().Position());
     return Point{int(p.x), clay::Screen::Height() - int(p.y)};
   }
+  /// A finger's drag from one point to another in twelve steps, with a picture just before it lifts.
+  void DragTo(Point from, Point to, const std::string& picture = {}) {
+    Run(fmt::format("down 1 {} {}", from.first, from.second));
+    Run("step 2");
+    for (int k = 1; k <= 12; ++k) {
+      Run(fmt::format("move 1 {} {}", from.first + (to.first - from.first) * k / 12,
+                      from.second + (to.second - from.second) * k / 12));
+      Run("step 1");
+    }
+    if (!picture.empty()) Shot(picture);
+    Run(fmt::format("up 1 {} {}", to.first, to.second));
+    Run("step 40");
+  }
   bool AnyTargetHolds(const std::string& part) {
     for (auto& t : Run("targets")["targets"])
       if (t["path"].get<std::string>().find(part) != std::string::npos) return true;
@@ -112,8 +125,8 @@ TEST_P(DeveloperPanelPlay, OpensOnlyInADebugRunAndChangesTheSavedProgress) {
 // and the first free dish, taken again, is this draw's dish, whose picture the first reel ends on. Then a
 // tap on the locked dish with too few coins leaves it locked, and a quick tap once the coins are there
 // buys it however long ago the first press was, and with it the last locked dish the screen turns to its
-// list of open dishes; a dish dragged sideways out of the list lands on an
-// open slot, and the complete button closes the screen.
+// list of open dishes. A dish dragged sideways out of the list lands on an open slot, a second one there
+// frees the first, a locked slot takes none, and the complete button closes the screen.
 TEST_P(DeveloperPanelPlay, TheOlderMenuDrawsAFreeDishBuysADishAndTakesOneOnASlot) {
   if (!GetParam()) GTEST_SKIP() << "the older menu is a developer's screen";
   using Pantrovia::Menu::FoodMenuScrollItem;
@@ -191,20 +204,25 @@ TEST_P(DeveloperPanelPlay, TheOlderMenuDrawsAFreeDishBuysADishAndTakesOneOnASlot
   ASSERT_TRUE(from);
   auto* slot = menu->FoodChoiceMgr->controls.at(0).Get();
   auto to = ScreenPoint(slot->GetObject());
-  Run(fmt::format("down 1 {} {}", from->first, from->second));
-  Run("step 2");
-  for (int k = 1; k <= 12; ++k) {
-    Run(fmt::format("move 1 {} {}", from->first + (to->first - from->first) * k / 12,
-                    from->second + (to->second - from->second) * k / 12));
-    Run("step 1");
-  }
-  Shot("dragging");
-  Run(fmt::format("up 1 {} {}", to->first, to->second));
-  Run("step 40");
+  DragTo(*from, *to, "dragging");
   ASSERT_EQ(menu->MenuDishes().size(), 1u) << "the dish lands on the slot";
   ASSERT_TRUE(slot->OnGetCurrentItem());
   EXPECT_EQ(slot->OnGetCurrentItem()->ItemName, menu->MenuDishes()[0].ItemName);
   Shot("placed");
+  // A second dish on the same slot takes its place and frees the first dish's card.
+  auto cards = menu->FoodMenuUI.at(1)->items;
+  EXPECT_TRUE(cards.at(0)->IsUsed);
+  DragTo(*Target("List1/View/Items/Item2"), *to);
+  ASSERT_EQ(menu->MenuDishes().size(), 1u);
+  EXPECT_EQ(menu->MenuDishes()[0].ItemName, cards.at(1)->CurrentFoodItem.ItemName);
+  EXPECT_FALSE(cards.at(0)->IsUsed) << "the dish taken off the slot is offered again";
+  EXPECT_TRUE(cards.at(1)->IsUsed);
+  // One star opens three slots; a locked one refuses the dish.
+  auto& slots = menu->FoodChoiceMgr->controls;
+  EXPECT_EQ(std::count_if(slots.begin(), slots.end(), [](auto& c) { return !c->IsLock; }), 3);
+  DragTo(*Target("List1/View/Items/Item3"), *ScreenPoint(slots.at(3)->GetObject()));
+  EXPECT_EQ(menu->MenuDishes().size(), 1u) << "a locked slot took a dish";
+  EXPECT_FALSE(cards.at(2)->IsUsed);
   ASSERT_TRUE(TapWhenStill("Centre/Complete"));
   Run("step 40");
   EXPECT_FALSE(Pantrovia::Menu::FoodMenuManager::Current()) << "the complete button closes the screen";
