@@ -47,7 +47,8 @@ return function(sex)
         T.object { "Slot3", at = { -.08, .28, -.08 } }, T.object { "Slot4", at = { .09, .3, -.07 } } },
       T.object { "Catch", at = { 0, .35, 0 } }, T.object { "Boom", at = { 0, .35, 0 } } },
     T.object { "Knife", active = false, at = { .25, .55, .3 }, C.Animator { controller = "minigame/chef/knife_" .. sex },
-      T.object { "Model", C.MeshRenderer { mesh = "kitchen/knife" } } },
+      -- Larger than the kitchen's, so that it reads in the chef's hand from across the belt.
+      T.object { "Model", scale = 2.2, C.MeshRenderer { mesh = "kitchen/knife" } } },
     fx.sparkles { name = "Dizzy", at = { 0, 1.2, 0 }, active = false, rate = 10 },
   }
   return T.template(chef)

@@ -32,6 +32,7 @@
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
+#include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
@@ -1471,6 +1472,10 @@ TEST_P(FoodOnThePlate, AWrongFoodIsRefusedAndTheWantedOneStays) {
         },
         60 * 30))
         << "no order with a wrong ingredient on offer";
+    // From the first rank most of the counter's ten trays hold food, not a row of empty ones.
+    int stocked = 0;
+    for (auto& cell : game->IngredientOptionsControl->GridList) stocked += cell->IsUsing;
+    EXPECT_GE(stocked, 6) << "the trays stand mostly empty";
     const clay::Camera& camera = *game->PropCamera;
     auto* copy = wrong->CurrentDragIngredient.Get();
     FingerDrag(Pixel(camera, copy->GetTransform().Position()), Pixel(camera, maker->Plate->Position()));
@@ -1487,6 +1492,121 @@ TEST_P(FoodOnThePlate, AWrongFoodIsRefusedAndTheWantedOneStays) {
   }
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
+
+// Two players on a 4:3 screen: each half's order bubble, once it has grown, is a quarter of the half
+// across at the least, and the sandwich it shows lies within its camera's reach (none is cut away by the
+// near plane, which leaves an empty white disc).
+class SandwichHalves : public LittleGamePlay {};
+
+TEST_P(SandwichHalves, EachHalfsBubbleIsLargeAndShowsItsOrder) {
+  namespace MakeSandwich = Pantrovia::LittleGame::MakeSandwich;
+  Run("size 1024 768");
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kSandwich); }, 60 * 150)) << "the game never opened";
+  std::vector<MakeSandwich::SandwichManager*> games;
+  auto shown = [](MakeSandwich::SandwichManager* g) {
+    auto* order = g->MakeSandwichControl ? g->MakeSandwichControl->ShowSandwichItemControl.Get() : nullptr;
+    return order && order->Bubble && order->Bubble->LocalScale().x > .99f;
+  };
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        games = clay::Object::FindObjectsOfType<MakeSandwich::SandwichManager>();
+        return games.size() == 2 && std::ranges::all_of(games, shown);
+      },
+      60 * 40))
+      << "no order in both bubbles at once";
+  for (auto* game : games) {
+    SCOPED_TRACE(fmt::format("player {}", game->PlayerCode));
+    auto& order = *game->MakeSandwichControl->ShowSandwichItemControl;
+    clay::Camera& camera = *order.TipCamera;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (auto* r : order.Bubble->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
+      if (r->GetObject().Name() == "Model")
+        if (auto mesh = r->GetMeshData())
+          for (const glm::vec3& v : mesh->positions) {
+            glm::vec2 p(camera.WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
+            lo = glm::min(lo, p), hi = glm::max(hi, p);
+          }
+    float across = std::min(hi.x - lo.x, hi.y - lo.y);
+    EXPECT_GE(across / (float(clay::Screen::Width()) / 2), .25f) << "the bubble is too small";
+    float depth = glm::dot(order.SandwichItem->GetTransform().Position() - camera.GetTransform().Position(),
+                           camera.GetTransform().Forward());
+    EXPECT_GT(depth, camera.nearClip) << "the order's sandwich lies before its camera's near plane";
+    EXPECT_LT(depth, camera.farClip) << "the order's sandwich lies past its camera's far plane";
+  }
+  Run("size 1280 720");
+  Run("step 2");
+}
+
+const Case kSandwichHalves{
+    "sandwich_two_players_4_3", kSandwich, "two", true, true, kFirstRank, kFirstRank, false, true};
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, SandwichHalves, testing::Values(kSandwichHalves),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Two players at Japanese chopping: every plate on the belt that a half shows stands clear of the race
+// bars along the middle line, the belt running beside them, not under them.
+class ChoppingHalves : public LittleGamePlay {};
+
+TEST_P(ChoppingHalves, TheBeltsPlatesRunClearOfTheRaceBars) {
+  using namespace Pantrovia::LittleGame::RiShiLiaoLi;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kChopping); }, 60 * 150)) << "the game never opened";
+  std::vector<RiShiLiaoLiManager*> games;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        games = clay::Object::FindObjectsOfType<RiShiLiaoLiManager>();
+        return games.size() == 2 && std::ranges::all_of(games, [](RiShiLiaoLiManager* g) {
+                 return g->IsPlaying() && g->PlateControl && g->PlateControl->Plates().size() >= 3;
+               });
+      },
+      60 * 40))
+      << "the two belts never filled";
+  auto* display = clay::Object::FindObjectOfType<Pantrovia::LittleGame::TwoPlayerModeUIManager>();
+  ASSERT_TRUE(display && display->PlayerOneProgress);
+  clay::Object* track =
+      display->PlayerOneProgress->GetObject().GetTransform().Parent()->GetObject().FindChild("Track");
+  ASSERT_TRUE(track);
+  float barLo = 1e9f, barHi = -1e9f;
+  for (auto* o :
+       {track,
+        display->PlayerTwoProgress->GetObject().GetTransform().Parent()->GetObject().FindChild("Track")}) {
+    auto* rect = dynamic_cast<clay::RectTransform*>(&o->GetTransform());
+    ASSERT_TRUE(rect);
+    for (glm::vec3 c : rect->WorldCorners()) {
+      float x = clay::Canvas::Of(*o)->WorldToScreen(c).x;
+      barLo = std::min(barLo, x), barHi = std::max(barHi, x);
+    }
+  }
+  const float h = float(clay::Screen::Height());
+  for (RiShiLiaoLiManager* game : games) {
+    SCOPED_TRACE(fmt::format("player {}", game->PlayerCode));
+    int seen = 0;
+    for (auto& plate : game->PlateControl->Plates()) {
+      if (!plate || !plate->GetObject().ActiveInHierarchy()) continue;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (auto* r : plate->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
+        if (auto mesh = r->GetMeshData())
+          for (const glm::vec3& v : mesh->positions) {
+            glm::vec2 p(game->MainCamera->WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
+            lo = glm::min(lo, p), hi = glm::max(hi, p);
+          }
+      if (hi.y < 0 || lo.y > h) continue;  // off the half's picture
+      ++seen;
+      EXPECT_TRUE(hi.x <= barLo || lo.x >= barHi)
+          << "a plate runs under the race bars at x " << lo.x << " to " << hi.x;
+    }
+    EXPECT_GE(seen, 2) << "the half shows too few plates";
+  }
+}
+
+const Case kChoppingHalves{
+    "chopping_two_players", kChopping, "two", true, true, kFirstRank, kFirstRank, false, true};
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, ChoppingHalves, testing::Values(kChoppingHalves),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Games, FoodOnThePlate, testing::Values(kCases[21], kCases[29]),
                          [](const testing::TestParamInfo<Case>& info) {

@@ -6,8 +6,10 @@ local R = {}
 local BREADS = { "白面包", "绿面包", "三角面包" }
 local FILLINGS = { "黄瓜片", "西红柿", "包菜丝", "黄奶酪", "粉奶酪", "香肠片", "培根" }
 
--- Difficulty i: how many breads and fillings are on offer, and the least and most layers wanted.
-local steps = { { 1, 2, 3, 3 }, { 2, 3, 3, 4 }, { 2, 4, 4, 4 }, { 3, 5, 4, 5 }, { 3, 6, 5, 6 }, { 3, 7, 5, 6 } }
+-- Difficulty i: how many breads and fillings are on offer, and the least and most layers wanted. From the
+-- first one most of the counter's ten trays hold food; the harder ones fill the rest and ask taller
+-- sandwiches.
+local steps = { { 2, 4, 3, 3 }, { 2, 5, 3, 4 }, { 3, 5, 4, 4 }, { 3, 6, 4, 5 }, { 3, 7, 5, 6 }, { 3, 7, 6, 6 } }
 
 local function difficulty(i)
   local s = steps[i]

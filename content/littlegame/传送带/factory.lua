@@ -12,9 +12,10 @@ local C = T.C
 local G = {}
 
 local TOP, HALF = P.BELT_TOP, R.RIDE / 2
--- The chef stands on its step beside the belt, facing it; its knife comes down onto the belt's middle
--- (the knife is held out to the right, half a metre in front of the chef).
-G.CHEF_AT = { .5, .15, -.25 }
+-- The chef stands on its step beside the belt, turned towards the food coming in from the hood (its back
+-- half to the camera, its eyes on the work); its knife comes down onto the belt's middle (the knife is
+-- held out to the right, a little in front of the chef).
+G.CHEF_AT, G.CHEF_TURN = { .5, .15, -.13 }, -110
 G.ZONE_AT = { 0, TOP + .15, 0 }
 
 -- Each food: its pool's name, its model and size, how it lies, how high its centre rides, and the colours
@@ -122,7 +123,7 @@ function G.copy(root, name, t)
         T.object { "Effects", at = { 0, .05, 0 } } },
     },
     model("Step", "step", { G.CHEF_AT[1], 0, G.CHEF_AT[3] }),
-    T.object { "Chef", at = G.CHEF_AT, rot = { 0, -90, 0 },
+    T.object { "Chef", at = G.CHEF_AT, rot = { 0, G.CHEF_TURN, 0 },
       C.ChuanSongDaiCharacterControl { CharacterPoint = root .. "/Chef", ChuanSongDaiTrigger = belt .. "/Zone",
                                        PoolManager = root .. "/Pools", EffctPoint = belt .. "/Zone/Effects", PlayerCode = t.player } },
     T.object { "Room",

@@ -3,6 +3,11 @@
 // the pull's direction on each half, the touch filter's halves and the bake's rules for paces and targets.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/scene/transform.h"
 #include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/display/little_game_progress.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
@@ -162,6 +167,41 @@ TEST(ScreenFit, ShiftsAndClassesFollowTheScreensShape) {
   EXPECT_NEAR(first.y, .75f, 1e-3);
   EXPECT_NEAR(third.x, .25f, 1e-3);
   EXPECT_NEAR(third.y, .25f, 1e-3);
+}
+
+// A camera on a half of a split screen, turned a quarter as the games' halves are, stands where it shows
+// the length asked along the middle line (the half's height) or across the half (its width) at every
+// shape: the widening of a half narrower than the scenes' shape is taken back, not left to shrink it.
+class HalfView : public SceneTest {};
+
+TEST_F(HalfView, ACameraShowsTheLengthAskedAlongOrAcrossItsHalfAtEveryShape) {
+  using Pantrovia::LittleGame::CookUITool;
+  const int width = clay::Screen::Width(), height = clay::Screen::Height();
+  const float keep = clay::Camera::KeepWidthAspect();
+  clay::Camera::SetKeepWidthAspect(16.f / 9.f);
+  auto* o = clay::Object::Create("HalfCamera");
+  auto* camera = o->AddComponent<clay::Camera>();
+  camera->fieldOfView = 21;
+  camera->viewport = {-0.5f, 0, 1, 1};
+  o->GetTransform().SetEulerAngles({50, 180, 90});
+  const glm::vec3 at{0, 0, 1.3f};
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}, {960, 720}}) {
+    clay::Screen::SetSize(w, h);
+    for (bool across : {false, true}) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << (across ? " across" : " along"));
+      const float seen = 4;
+      clay::Transform& t = o->GetTransform();
+      t.SetPosition(at - t.Forward() * CookUITool::HalfViewDistance(camera->fieldOfView, seen, across));
+      // Half the length either way of the point looked at, along the screen's axis asked.
+      glm::vec3 axis = across ? t.Right() : t.Up();
+      glm::vec2 a(camera->WorldToScreenPoint(at - axis * (seen / 2))),
+          b(camera->WorldToScreenPoint(at + axis * (seen / 2)));
+      float shown = across ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
+      EXPECT_NEAR(shown, across ? w / 2.f : float(h), 1.f) << "pixels the length spans";
+    }
+  }
+  clay::Screen::SetSize(width, height);
+  clay::Camera::SetKeepWidthAspect(keep);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/littlegame/cook_meal_tools.h"
 #include "game/littlegame/effects/little_game_guid.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/huo_guo/huo_guo_click_control.h"
@@ -30,8 +31,10 @@ constexpr float kSmallest = 0.95f, kLargest = 1.15f;
 // The split screen's fixed pose for the left player, and the backdrop both halves share.
 constexpr glm::vec3 kLeftCameraTurn{50, 180, 90};
 constexpr float kLeftCameraFieldOfView = 21;
-// That narrow view, turned, sees the pot and the row of plates whole from this far back.
-constexpr glm::vec3 kSplitCameraAt{0, 10.8f, 10.4f};
+// That narrow view, turned, looks at this point of the table from as far as shows this length of table
+// along the middle line (the pot and the row of plates whole), whatever the half's shape widens it by.
+constexpr glm::vec3 kSplitLookAt{0, 0, 1.337f};
+constexpr float kSplitSeen = 10.45f;
 constexpr glm::vec3 kSplitBackdropAt{0, -2.54f, 0.37f}, kSplitBackdropScale{1.2968f, 1.2968f, 1.2166f};
 
 std::string PoolOf(HuoGuoToolType kind) { return boost::describe::enum_to_string(kind, "培根"); }
@@ -90,7 +93,6 @@ float HuoGuoManager::PrepareGame() {
 
 void HuoGuoManager::InitPlayerOneCamera() {
   if (MainCamera) {
-    MainCamera->GetTransform().SetLocalPosition(kSplitCameraAt);
     MainCamera->GetTransform().SetEulerAngles(kLeftCameraTurn);
     MainCamera->fieldOfView = kLeftCameraFieldOfView;
     MainCamera->viewport = {-0.5f, 0, 1, 1};
@@ -99,6 +101,12 @@ void HuoGuoManager::InitPlayerOneCamera() {
 }
 
 void HuoGuoManager::InitPlayerTwoCamera() {
+  // The second player's camera comes turned; both stand where a half shows the table whole.
+  if (MainCamera) {
+    clay::Transform& t = MainCamera->GetTransform();
+    t.SetLocalPosition(kSplitLookAt - t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView,
+                                                                                 kSplitSeen, false));
+  }
   if (!backGround) return;
   backGround->SetLocalPosition(kSplitBackdropAt);
   backGround->SetLocalScale(kSplitBackdropScale);

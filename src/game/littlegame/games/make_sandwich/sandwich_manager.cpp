@@ -31,7 +31,9 @@ constexpr glm::vec3 kHalfBackdropAt{0.22f, -0.91f, 0.56f}, kHalfBackdropScale{1.
 // middle line (the grid and the plate, and a margin), whatever the half's shape widens its view by.
 constexpr glm::vec3 kHalfLookAt{0, 0, -0.12f};
 constexpr float kHalfSeen = 1.65f;
-constexpr glm::vec3 kNarrowTipAt{0, -86, 0};
+// The order's bubble on a half is this share of a whole screen's, at every shape: its camera's picture
+// would shrink by as much as the half's shape widens it.
+constexpr float kHalfBubbleShare = 0.62f;
 constexpr glm::vec4 kLeftHalf{-0.5f, 0, 1, 1};
 }  // namespace
 
@@ -230,13 +232,12 @@ void SandwichManager::PlaceHalf() {
     backGround->SetLocalPosition(kHalfBackdropAt);
     backGround->SetLocalScale(kHalfBackdropScale);
   }
-  bool wide = CookUITool::GetScreenResolution(0.5f) == CookUITool::ScreenResolution::Screen16TO9;
   if (MainCamera) {
     clay::Transform& t = MainCamera->GetTransform();
     t.SetLocalPosition(kHalfLookAt -
                        t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView, kHalfSeen, false));
   }
-  if (TipCamera && !wide) TipCamera->GetTransform().SetLocalPosition(kNarrowTipAt);
+  if (TipCamera) TipCamera->orthographicSize /= CookUITool::HalfScreenWidening() * kHalfBubbleShare;
 }
 
 void SandwichManager::InitPlayerOneCamera() {

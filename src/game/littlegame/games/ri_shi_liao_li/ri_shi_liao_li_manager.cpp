@@ -27,6 +27,9 @@ constexpr float kGuideHandDelay = 0.5f;
 constexpr glm::vec3 kSplitRoll{0, 0, 90};
 constexpr float kSplitFieldOfView = 21, kSplitOrthographicSize = 1.2f;
 constexpr glm::vec3 kSplitBackdropAt{0, -1.5f, 5.2f}, kSplitBackdropScale{1.26f, 1.26f, 1.26f};
+// A half's race bar covers the inner edge of its picture, the far side of the table: the half's camera
+// stands this much further towards the belt, so that the belt and its plates run clear of the bar.
+constexpr glm::vec3 kSplitTowardBelt{0, 0, 0.5f};
 constexpr int kFoods = 5, kSlots = 8, kLeastWayPoints = 13;
 }  // namespace
 
@@ -125,6 +128,8 @@ void RiShiLiaoLiManager::InitPlayerOneCamera() {
 }
 
 void RiShiLiaoLiManager::InitPlayerTwoCamera() {
+  if (MainCamera)
+    MainCamera->GetTransform().SetPosition(MainCamera->GetTransform().Position() + kSplitTowardBelt);
   if (!backGround) return;
   backGround->SetLocalPosition(kSplitBackdropAt);
   backGround->SetLocalScale(kSplitBackdropScale);
