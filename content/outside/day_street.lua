@@ -27,8 +27,9 @@ function M.scene(t)
   local centre = G.centre
   local poses = {
     P.look("升星环绕", centre, G.endShot[1], G.endShot[2], 40),
-    P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42),
-    P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36),
+    -- The two near shots reach their shadows only as far as the building's front behind the chef.
+    P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42, 20),
+    P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36, 12),
   }
   for level = 2, 5 do
     local rot, dist = G.startShot(level)
@@ -67,7 +68,9 @@ function M.scene(t)
   }
   local outside = { "Outside", manager,
     street.day(nil, t.town),
-    T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", staticShadow = true } },
+    -- The stage lies flat on the ground and casts nothing worth a shadow; as a caster its broad top would
+    -- only shadow itself.
+    T.object { "Stage", active = false, C.MeshRenderer { mesh = "outside/stage", castShadows = false } },
     fx.confetti { name = "Confetti", at = { 0, 7, 3 }, active = false },
     T.object { "Lights", table.unpack(effects) },
     t.grows,

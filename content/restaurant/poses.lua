@@ -26,20 +26,22 @@ local function forward(pitch, yaw)
   return math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p)
 end
 
--- A pose at `at` looking with `rot` = { pitch, yaw }.
-function P.pose(name, at, rot, fov)
+-- A pose at `at` looking with `rot` = { pitch, yaw }; `shadows`, when given, is how far from the camera
+-- its shadows reach there (a close view's short reach keeps their edges smooth).
+function P.pose(name, at, rot, fov, shadows)
   local q = quat(rot[1], rot[2], 0)
   return {
     _desc = name, _position = at, _localPosition = at, _rotation = q, _localRotation = q,
     _angle = { rot[1], rot[2], 0 }, _localAngle = { rot[1], rot[2], 0 },
-    _fieldofView = fov or 22, _nearClipPlane = .3, _farClipPlane = 60,
+    _fieldofView = fov or 22, _nearClipPlane = .3, _farClipPlane = 60, _shadowDistance = shadows or 0,
   }
 end
 
 -- A pose `dist` metres back from `target` along the view of { pitch, yaw }.
-function P.look(name, target, rot, dist, fov)
+function P.look(name, target, rot, dist, fov, shadows)
   local fx, fy, fz = forward(rot[1], rot[2])
-  return P.pose(name, { target[1] - fx * dist, target[2] - fy * dist, target[3] - fz * dist }, rot, fov)
+  return P.pose(name, { target[1] - fx * dist, target[2] - fy * dist, target[3] - fz * dist }, rot, fov,
+    shadows)
 end
 
 return P

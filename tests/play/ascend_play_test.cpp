@@ -9,6 +9,7 @@
 
 #include "driven_scene.h"
 #include "engine/anim/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -84,6 +85,17 @@ TEST_F(AscendPlay, TheFirstStarGrowsTheBuildingBringsTheMaterialAndOpensTheNextD
   Shot("1_crowd");
   Run("step 280");
   Shot("2_reward");
+  {
+    // The close view reaches its shadows only a little past the door behind the chef: the map's texels
+    // go to the awning and the step, whose shadows would otherwise come out stepped.
+    ASSERT_TRUE(manager->CameraControl && manager->CameraControl->MainCamera);
+    clay::Camera& camera = *manager->CameraControl->MainCamera;
+    ASSERT_TRUE(manager->CharacterEnterRestaurantPoint);
+    float toDoor =
+        glm::distance(camera.GetTransform().Position(), manager->CharacterEnterRestaurantPoint->Position());
+    EXPECT_GE(camera.shadowDistance, toDoor) << "the door's shadows are drawn";
+    EXPECT_LE(camera.shadowDistance, 15.f) << "the close view keeps the wide street's shadow reach";
+  }
   ASSERT_TRUE(Until(manager, "夜晚", 60 * 40)) << "night comes after the material";
   Run("step 60");
   Shot("3_night");

@@ -71,6 +71,7 @@ void ObjectPosition::SetCamera(const TransformInformation& information, clay::Ca
   c.fieldOfView = information._fieldofView;
   c.nearClip = information._nearClipPlane;
   c.farClip = information._farClipPlane;
+  if (information._shadowDistance > 0) c.shadowDistance = information._shadowDistance;
   c.viewport = information._rect;
   c.depth = information._depth;
   c.postAntiAlias = information._allowMSAA;

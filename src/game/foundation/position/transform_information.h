@@ -36,6 +36,9 @@ struct TransformInformation {
   float _fieldofView = 60;
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000;
+  /// How far from the camera shadows are drawn at this pose; 0 keeps the camera's own. A close view
+  /// wants a short one, so its shadow map's texels go to what stands near.
+  float _shadowDistance = 0;
   glm::vec4 _rect{0, 0, 1, 1};  // x, y, width, height of the viewport, in fractions
   float _depth = 0;
   // Kept as authored; the engine has one way to render, no occlusion culling, no high dynamic range,
@@ -51,8 +54,8 @@ BOOST_DESCRIBE_STRUCT(TransformInformation, (),
                       (_desc, _localPosition, _position, _rotation, _localRotation, _localScale, _angle,
                        _localAngle, _gameObject, _parent, _camera, _clearFlags, _backgroundColor,
                        _cullingMask, _orthographic, _orthographicSize, _fieldofView, _nearClipPlane,
-                       _farClipPlane, _rect, _depth, _renderingPath, _useOcclusionCulling, _allowHDR,
-                       _allowMSAA, _allowDynamicResolution, _targetDisplay))
+                       _farClipPlane, _shadowDistance, _rect, _depth, _renderingPath, _useOcclusionCulling,
+                       _allowHDR, _allowMSAA, _allowDynamicResolution, _targetDisplay))
 
 /// Snapshots outside a scene.
 struct PositionDataAsset {

@@ -123,13 +123,18 @@ void AscendSatrCameraControl::MoveToPoint(const std::string& desc, float duratio
           if (callback) callback();
           return;
         }
-        MoveToPoint(info->_position, info->_rotation, info->_fieldofView, duration, callback);
+        MoveToPoint(info->_position, info->_rotation, info->_fieldofView, duration, callback,
+                    info->_shadowDistance);
       },
       true);
 }
 
+void AscendSatrCameraControl::Awake() {
+  if (MainCamera) _ownShadowDistance = MainCamera->shadowDistance;
+}
+
 void AscendSatrCameraControl::MoveToPoint(glm::vec3 pos, glm::quat rot, float fieldOfView, float duration,
-                                          std::function<void()> callback) {
+                                          std::function<void()> callback, float shadowDistance) {
   if (!MainCamera) return;
   clay::Camera* cam = MainCamera.Get();
   auto& t = cam->GetObject().GetTransform();
@@ -137,6 +142,12 @@ void AscendSatrCameraControl::MoveToPoint(glm::vec3 pos, glm::quat rot, float fi
   clay::Tween::To<float>(
       cam, [cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, fieldOfView,
       duration);
+  // The shadows follow the view in: the map's texels go to what the pose has near.
+  float shadows = shadowDistance > 0 ? shadowDistance : _ownShadowDistance;
+  if (shadows > 0)
+    clay::Tween::To<float>(
+        cam, [cam] { return cam->shadowDistance; }, [cam](float v) { cam->shadowDistance = v; }, shadows,
+        duration);
   clay::Tween::Move(t, pos, duration);
   clay::Tween::Rotate(t, clay::QuatToEuler(rot), duration).OnComplete([callback] {
     if (callback) callback();

@@ -72,13 +72,21 @@ class AscendSatrCameraControl : public clay::Component {
 
   /// Turns the show camera on with the main camera's lens, or off.
   void SetShowCamera(bool on);
-  /// After `delayTime` of real time, moves to the pose named `desc` in `duration`.
+  /// After `delayTime` of real time, moves to the pose named `desc` in `duration`, taking its shadow
+  /// distance (the camera's own for a pose that gives none).
   void MoveToPoint(const std::string& desc, float duration, std::function<void()> callback, float delayTime);
+  /// A shadow distance of 0 is the camera's own, as its scene made it.
   void MoveToPoint(glm::vec3 pos, glm::quat rot, float fieldOfView, float duration,
-                   std::function<void()> callback);
+                   std::function<void()> callback, float shadowDistance = 0);
   /// Levels 2 to 5 start from the pose "升N星初始".
   void SetNormalCameraState(RestaurantLevel level);
 
+  void Awake() override;
+
+ private:
+  float _ownShadowDistance = 0;
+
+ public:
   BOOST_DESCRIBE_CLASS(AscendSatrCameraControl, (clay::Component),
                        (MainCamera, CameraAnimator, Gop, OpenCameraAanima, ShowCamera), (), ())
 };
