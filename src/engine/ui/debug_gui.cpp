@@ -14,6 +14,7 @@ struct LabelRequest {
   std::string text;
   glm::vec4 color;
   float size;
+  bool box = false;  // a filled rectangle, no text
 };
 
 struct State {
@@ -45,6 +46,8 @@ void DebugGui::Label(Rect rect, std::string text, glm::vec4 color, float size) {
   S().asked.push_back({rect, std::move(text), color, size});
 }
 
+void DebugGui::Box(Rect rect, glm::vec4 color) { S().asked.push_back({rect, {}, color, 0, true}); }
+
 void DebugGui::EndFrame() {
   auto& s = S();
   s.shown = std::move(s.asked);
@@ -58,6 +61,10 @@ const UIMesh& DebugGui::ShownMesh() {
   s.mesh.Clear();
   glm::vec2 solid = SolidTexel();
   for (const LabelRequest& label : s.shown) {
+    if (label.box) {
+      s.mesh.AddQuad(label.rect.Min(), label.rect.Max(), solid, solid, label.color);
+      continue;
+    }
     TextRequest request;
     request.text = label.text;
     request.fontSize = label.size;

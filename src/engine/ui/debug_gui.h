@@ -1,6 +1,7 @@
 #pragma once
-// Immediate-mode labels for debug tools: call Label each frame from anywhere (an Update, a system) and
-// the text is drawn over everything, in the built-in pixel font on a dark backing, for that frame only.
+// Immediate-mode labels and boxes for debug tools: call Label or Box each frame from anywhere (an Update,
+// a system) and it is drawn over everything for that frame only, text in the built-in pixel font on a
+// dark backing.
 //
 //   DebugGui::Label({8, 8, 300, 24}, fmt::format("{} draws", stats.drawCalls));
 #include <glm/glm.hpp>
@@ -22,6 +23,8 @@ class DebugGui {
   /// A label in screen pixels from the bottom left, its text at the top left of the rectangle.
   static void Label(Rect screenRect, std::string text, glm::vec4 color = glm::vec4(1),
                     float size = kDefaultSize);
+  /// A filled rectangle in screen pixels from the bottom left, drawn in the order asked with the labels.
+  static void Box(Rect screenRect, glm::vec4 color);
 
   /// Frame loop side: labels asked for during a frame become the shown ones at its end.
   static void EndFrame();

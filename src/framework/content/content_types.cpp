@@ -6,6 +6,7 @@
 #include "framework/content/asset_bundle_manager.h"
 #include "framework/content/asset_bundle_manager_initializer.h"
 #include "framework/content/asset_bundle_manager_kalapi.h"
+#include "framework/content/download/sectioned_file_stream_debug_drawer.h"
 #include "framework/content/download_types.h"
 #include "framework/content/error_code.h"
 #include "framework/content/google_bundle_extension.h"
@@ -34,6 +35,10 @@ void RegisterContentTypes() {
   clay::Register<AssetPackagesDataAsset>(m, "Tovaro.Orn.AssetBundleManager.AssetPackagesDataAsset");
   clay::RegisterDataAssetType<AssetPackagesDataAsset>();
   clay::RegisterComponent<AssetBundleManager>(m, "Tovaro.Orn.AssetBundleManager.AssetBundleManager");
+  clay::RegisterEnum<SectionedFileStreamDebugDrawer::TextMode>(
+      m, "Tovaro.Orn.Downloading.SectionedFileStreamDebugDrawer+TextMode");
+  clay::RegisterComponent<SectionedFileStreamDebugDrawer>(
+      m, "Tovaro.Orn.Downloading.SectionedFileStreamDebugDrawer");
   clay::Register<AssetBundleManagerInitializer>(m,
                                                 "Tovaro.Orn.AssetBundleManager.AssetBundleManagerInitializer")
       .Interface<IAppAsyncInitializer>();

@@ -70,7 +70,11 @@ SectionedFileStream::SectionedFileStream(std::string fileName, int64_t fileLengt
   SortLocked();
 }
 
-SectionedFileStream::~SectionedFileStream() { Close(); }
+SectionedFileStream::~SectionedFileStream() {
+  Close();
+  // A debugger that outlives the stream must not draw it.
+  if (_debugger) _debugger->SetTarget(nullptr);
+}
 
 void SectionedFileStream::Delete(const std::string& fileName) {
   std::error_code ec;
