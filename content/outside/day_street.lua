@@ -64,7 +64,7 @@ function M.scene(t)
     BuildingAnimator = growPaths, AscendFloor = "Outside/Stage", Buildings = paths, AscendEffect = lights,
     EndEffect = "Outside/Confetti", CustomersAll = "Crowd", CustomerAnima = crowdPaths,
     CharacterBornPoint = "Marks/ClapPoint", CharacterEnterRestaurantPoint = "Marks/DoorPoint",
-    CharacterLiePoint = "Marks/LiePoint",
+    CharacterLiePoint = "Marks/LiePoint", CharacterWakePoint = "Marks/WakePoint",
   }
   local outside = { "Outside", manager,
     street.day(nil, t.town),
@@ -101,7 +101,10 @@ function M.scene(t)
     T.object { "Marks",
       T.object { "ClapPoint", at = { 0, 0, 6 } },
       T.object { "DoorPoint", at = { 0, 0, 5 } },
-      T.object { "LiePoint", at = { .3, .02, 7.4 }, rot = { 0, 20, 0 } },
+      -- The chef sleeps on the path before the door lying across the night's view, so the far pavement
+      -- sees all of her and not only her hat; she turns to the street as she gets up.
+      T.object { "LiePoint", at = { .3, .02, 8.5 }, rot = { 0, 106, 0 } },
+      T.object { "WakePoint", at = { .3, .02, 8.5 }, rot = { 0, 20, 0 } },
     },
     T.object { "Screen", C.RectTransform {}, C.Canvas { sortingOrder = 40 },
       C.AscendSatrUIControl { ReturnButton = "Screen/Return", MaterialCountText = "Screen/Material/Count",

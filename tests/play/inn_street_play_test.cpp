@@ -7,11 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "driven_scene.h"
 #include "engine/anim/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -51,6 +54,23 @@ class InnStreetPlay : public DrivenScene {
     auto* manager = Manager();
     EXPECT_TRUE(manager && manager->Level() == level) << "the scene reads the inn's own record";
     return manager;
+  }
+  /// The sleeping chef lies across the night camera's view, on the screen, in front of the inn: seen along
+  /// her length she showed only her hat above the path.
+  static void ExpectChefAsleepInView(AscendSatrManager& manager) {
+    auto* chef = manager.Chef();
+    auto* camera = clay::Camera::Main();
+    ASSERT_TRUE(chef && camera);
+    const clay::Transform& body = chef->GetObject().GetTransform();
+    glm::vec3 along = body.Forward(), view = camera->GetTransform().Forward();
+    along.y = view.y = 0;
+    float cosine = glm::dot(glm::normalize(along), glm::normalize(view));
+    EXPECT_LT(std::abs(cosine), .5f) << "she lies across the view, not along it";
+    glm::vec3 at = camera->WorldToScreenPoint(body.Position());
+    at.x /= float(clay::Screen::Width());
+    at.y /= float(clay::Screen::Height());
+    EXPECT_TRUE(at.z > 0 && at.x > .2f && at.x < .8f && at.y > .1f && at.y < .5f)
+        << "she lies in the lower middle of the screen: " << at.x << ", " << at.y;
   }
   static AscendBuildingManagerJap* Manager() {
     return clay::Object::FindObjectOfType<AscendBuildingManagerJap>();
@@ -106,6 +126,7 @@ TEST_F(InnStreetPlay, EachStarGrowsTheInnAndTheCrowdComesOutWhereTheBoardsStood)
     if (n == 5) {
       Seconds(2);
       Shots("inn_night");
+      ExpectChefAsleepInView(*manager);
     }
   }
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->RestaurantLevel, RestaurantLevel::零星)
@@ -171,6 +192,10 @@ TEST_F(InnStreetPlay, AnOrdinaryDayIsAPlainMorningBeforeTheInnAtItsLevel) {
     EXPECT_EQ(manager->Buildings[i]->ActiveSelf(), i == 4) << "the inn stands at its own level, " << i;
   Seconds(4);
   Shots("inn_morning");
+  ASSERT_TRUE(manager->Chef() && manager->CharacterWakePoint);
+  float yaw = manager->Chef()->GetObject().GetTransform().EulerAngles().y;
+  float wake = manager->CharacterWakePoint->EulerAngles().y;
+  EXPECT_NEAR(std::remainder(yaw - wake, 360.f), 0.f, 2.f) << "up, she has turned to face the street";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

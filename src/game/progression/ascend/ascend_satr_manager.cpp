@@ -157,6 +157,15 @@ void AscendSatrManager::PlaceChef(clay::Transform* point) {
   t.SetRotation(point->Rotation());
 }
 
+void AscendSatrManager::WakeChef() {
+  if (!CharacterControl) return;
+  CharacterControl->PlayWakeUp();
+  if (CharacterWakePoint)
+    clay::Tween::Rotate(CharacterControl->GetObject().GetTransform(), CharacterWakePoint->EulerAngles(), 1.f)
+        .SetDelay(.4f)
+        .SetEase(clay::Ease::InOutSine);
+}
+
 void AscendSatrManager::OnJudegeIsAscendStar() {
   auto step3 = [this] {
     if (!_isAscendStar) {
@@ -489,7 +498,7 @@ void AscendSatrManager::ChangeToAnotherDay() {
                                                SetActive(DayPass, false);
                                                if (CameraControl && CameraControl->OpenCameraAanima)
                                                  CameraControl->OpenCameraAanima->SetEnabled(true);
-                                               if (CharacterControl) CharacterControl->PlayWakeUp();
+                                               WakeChef();
                                                StartCoroutine(
                                                    WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }),
                                                    "Interior");
@@ -521,7 +530,7 @@ void AscendSatrManager::NormalOpenRestaurant() {
       CameraControl->OpenCameraAanima->SetEnabled(true);
     }
     AudioPlayManager::PlayBackGroundOnce(AudioKeys::BGM::BGM23);
-    if (CharacterControl) CharacterControl->PlayWakeUp();
+    WakeChef();
     StartCoroutine(WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }), "Interior");
   };
   if (UIControl)

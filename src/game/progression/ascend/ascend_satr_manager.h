@@ -65,7 +65,10 @@ class AscendSatrManager : public clay::Component {
   std::vector<clay::Ref<clay::Animator>> CustomerAnima;
   clay::Ref<clay::Transform> CharacterBornPoint;
   clay::Ref<clay::Transform> CharacterEnterRestaurantPoint;
+  /// The chef sleeps at `CharacterLiePoint`, lying across the night's view so the whole chef reads from the
+  /// far pavement, and on waking turns to face the way `CharacterWakePoint` faces (when it is set).
   clay::Ref<clay::Transform> CharacterLiePoint;
+  clay::Ref<clay::Transform> CharacterWakePoint;
   /// The pieces the three-star growth builds through their material's "_Degree": the new roof (its second
   /// material), the roof it takes away, the flowers (their second material), the hedges and the trees.
   clay::Ref<clay::MeshRenderer> Roof, RoofTake;
@@ -137,6 +140,8 @@ class AscendSatrManager : public clay::Component {
  private:
   void CreateChef();
   void PlaceChef(clay::Transform* point);
+  /// The chef gets up from where she slept and turns, as she rises, to face the morning's way.
+  void WakeChef();
   /// After a day closed for the night: night falls over the street and the rest's night scene opens.
   void FallIntoRest();
 
@@ -154,8 +159,8 @@ class AscendSatrManager : public clay::Component {
   BOOST_DESCRIBE_CLASS(AscendSatrManager, (clay::Component),
                        (RestaurantType, CameraControl, UIControl, DayPassAnimator, DayPass, BuildingAnimator,
                         AscendFloor, Buildings, AscendEffect, EndEffect, CustomersAll, CustomerAnima,
-                        CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint, Roof, RoofTake,
-                        plants_1, plants_2, BackTree),
+                        CharacterBornPoint, CharacterEnterRestaurantPoint, CharacterLiePoint,
+                        CharacterWakePoint, Roof, RoofTake, plants_1, plants_2, BackTree),
                        (), (_isAscendStar, _stage))
 };
 
