@@ -21,6 +21,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -29,6 +30,7 @@
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/position/object_position.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/download_types.h"
@@ -36,6 +38,8 @@
 #include "game/restaurant/camera/restaurant_camera_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/scene/scene_door_control.h"
+#include "game/restaurant/settlement/settlement_manager.h"
+#include "game/restaurant/settlement/settlement_progress_control.h"
 #include "game/restaurant/waiter/order_waiter_control.h"
 
 using nlohmann::json;
@@ -167,6 +171,51 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   EXPECT_EQ(Day()->OrderCustomerManager->Waiter()->GetObject().Name().find("日式服务员"), 0u);
   Run("step 60");
   Shot("order");
+
+  // The first day's settlement counts the inn's day: while the chef speaks its bars stand at the inn's
+  // counts before today, against its targets at its level; counted, they read today's too.
+  auto presenting = [] {
+    auto* s = clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+    return s && s->Stage() == "展示";
+  };
+  ASSERT_TRUE(PlayUntil(presenting, 60 * 60 * 20, 10)) << "the first day comes to its settlement";
+  {
+    auto* settlement = clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+    ASSERT_TRUE(settlement && settlement->CustomerProgressCtrl && settlement->ClearningProgressCtrl);
+    auto record = PlayerStorageData::JapaneseRestaurantData();
+    auto level = record->RestaurantLevel;
+    ASSERT_GT(record->TempCustomerCount, 0) << "the day served guests, not counted yet";
+    EXPECT_EQ(settlement->CustomerProgressCtrl->ProgressText->text,
+              fmt::format("{}/{}", record->CustomerCount,
+                          Pantrovia::RestaurantCommonData::OnGetMaxCustomerNum(level)));
+    EXPECT_EQ(settlement->ClearningProgressCtrl->ProgressText->text,
+              fmt::format("{}/{}", record->ClearningDataCount,
+                          Pantrovia::RestaurantCommonData::OnGetMaxClearningNum(level)));
+    Shot("settlement_start");
+  }
+  auto settled = [] {
+    auto* s = clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+    return s && s->Stage() == "星星";
+  };
+  ASSERT_TRUE(PlayUntil(settled, 60 * 60 * 20, 10)) << "the first day's settlement shows its stars";
+  {
+    auto* settlement = clay::Object::FindObjectOfType<Pantrovia::SettlementManager>();
+    ASSERT_TRUE(settlement && settlement->CustomerProgressCtrl && settlement->ClearningProgressCtrl);
+    auto record = PlayerStorageData::JapaneseRestaurantData();
+    auto level = record->RestaurantLevel;
+    using Pantrovia::SettlementProgressType;
+    auto reads = [](Pantrovia::SettlementProgressControl& bar) {
+      return bar.ProgressText ? bar.ProgressText->text : std::string("-");
+    };
+    EXPECT_GT(record->CustomerCount, 0) << "the day's guests were counted in the inn's record";
+    EXPECT_EQ(reads(*settlement->CustomerProgressCtrl),
+              fmt::format("{}/{}", record->CustomerCount,
+                          Pantrovia::RestaurantCommonData::OnGetMaxCustomerNum(level)));
+    EXPECT_EQ(reads(*settlement->ClearningProgressCtrl),
+              fmt::format("{}/{}", record->ClearningDataCount,
+                          Pantrovia::RestaurantCommonData::OnGetMaxClearningNum(level)));
+    Shot("settlement");
+  }
 
   // The first two days, to the third's menu, each settled and seen off on the inn's street.
   auto dayThree = [&] {

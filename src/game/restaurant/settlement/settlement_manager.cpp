@@ -111,6 +111,9 @@ void SettlementManager::StartSettlement(bool isForceEnd) {
                                CollectingManager::GetRestaurantLabel1(_restaurantType) +
                                    CollectingManager::GetRestaurantLevelLabel1(_currentRestaurantLevel),
                                std::to_string(dayCount));
+  if (day && day->RestaurantData)
+    for (auto* bar : {CustomerProgressCtrl.Get(), ClearningProgressCtrl.Get()})
+      if (bar) bar->ShowStanding(*day->RestaurantData, _currentRestaurantLevel);
   if (_currentRestaurantLevel == RestaurantLevel::零星) {
     _currentTarget = 2;
     ShowUI();

@@ -62,6 +62,17 @@ float SettlementProgressControl::Show(clay::Transform* showPoint, Data::Restaura
   return _currentCount > _oldCount ? kRaisedWait : kPlainWait;
 }
 
+void SettlementProgressControl::ShowStanding(const Data::Restaurant::RestaurantData& record,
+                                             RestaurantLevel level) {
+  _maxCount = std::max(1, RestaurantCommonData::OnGetMaxCount(level, Type));
+  _oldCount = _currentCount =
+      Type == SettlementProgressType::清洁 ? record.ClearningDataCount : record.CustomerCount;
+  float fill = std::min(float(_oldCount) / _maxCount, 1.f);
+  if (OldProgressImage) OldProgressImage->fillAmount = fill;
+  if (ProgressImage) ProgressImage->fillAmount = fill;
+  if (ProgressText) ProgressText->text = std::to_string(_oldCount) + "/" + std::to_string(_maxCount);
+}
+
 float SettlementProgressControl::SetProgress(float time) {
   float from = float(_oldCount) / _maxCount;
   if (ProgressImage) ProgressImage->fillAmount = from;

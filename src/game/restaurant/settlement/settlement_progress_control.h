@@ -35,6 +35,9 @@ class SettlementProgressControl : public clay::Component {
   /// The same for a given record and level; `save` stores the record.
   float Show(clay::Transform* showPoint, Data::Restaurant::RestaurantData& record, RestaurantLevel level,
              const std::function<void()>& save, bool& isADD, bool& isAddSpeak);
+  /// Before its turn the bar stands in the panel with what the record held before today, against its
+  /// target at `level`: the panel never shows a count nobody made while the presenter speaks.
+  void ShowStanding(const Data::Restaurant::RestaurantData& record, RestaurantLevel level);
   /// Fills today's part over `time`; gives `time`, or 0 when nothing fills.
   float SetProgress(float time);
   void SetNormanHide();
