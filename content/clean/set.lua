@@ -13,15 +13,16 @@ function M.origin(i) return { 30 + 4 * i, 0, 0 } end
 --- window), which stays when the tasks' own objects go, and the room's own things along the walls
 --- (shelves, crates, the mop basin, a clock and a plant), kept to the corners' sides and the wall above, clear of every task's
 --- dirt, and without colliders, so no tool's ray ever meets them. Each restaurant dresses it its own
---- way, under a child named after its type: the diner in cream and coral tiles, the inn in cypress,
---- dark timber and plaster with its lantern, its flowers and a lattice window; the room shows the day's.
+--- way, under a child its profile names (`BackRoom`): the diner in cream and coral tiles, the inn on long
+--- cypress boards, dark timber and its plaster with its lantern, its flowers, a lattice window and a stone
+--- basin of soapy water; the room shows the day's.
 function M.backRoom()
   local function piece(name, mesh, at, yaw)
     return T.object { name, at = at, rot = yaw and { 0, yaw, 0 } or nil, C.MeshRenderer { mesh = mesh, staticShadow = true } }
   end
   local kWall, kDado = -.69, -.6 -- the paper's face and the dado rail's front, in metres
   local looks = {
-    { "西式", "clean/corner", {
+    { "DinerBackRoom", "clean/corner", {
       { piece("Sink", "clean/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
       { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
       { piece("Worktop", "clean/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),
@@ -32,7 +33,7 @@ function M.backRoom()
       { T.object { "Window", at = { 0, .8, -.3 }, scale = .873, C.MeshRenderer { mesh = "room/window", staticShadow = true } },
         piece("Crates", "clean/crates", { 1.3, 0, kDado + .2 }, 10) },
     } },
-    { "日式", "clean/inn/corner", {
+    { "InnBackRoom", "clean/inn/corner", {
       { piece("Sink", "clean/inn/sink", { 0, 0, 0 }), piece("Crates", "clean/crates", { -1.55, 0, kDado + .2 }, 4) },
       { piece("Shelf", "clean/shelf", { -.2, 1.5, kWall }), piece("Basin", "clean/utility_sink", { 1.3, 0, kDado }) },
       { piece("Worktop", "clean/inn/worktop", { 0, 0, 0 }), piece("Shelf", "clean/shelf", { 0, 1.5, kWall }),

@@ -60,6 +60,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   -- and wainscot.
   FloorLooks = { "inn/floor" },
   WallLooks = { { "inn/plaster", "inn/plaster_left" }, { "inn/dado" } },
+  -- The cleaning: the back room's dressing it cleans among.
+  BackRoom = "InnBackRoom",
   -- The menu's board shows the building at its star level.
   MenuBuildingIcons = "menu/icons/japanese",
   -- Analytics: the restaurant's page and its first dish-cooked event.

@@ -50,6 +50,8 @@ return T.data("Pantrovia.RestaurantProfile", {
   -- Decorating: the floor's tiles and the wallpaper take the chosen pictures.
   FloorLooks = { "room/floor" },
   WallLooks = { { "room/wallpaper" } },
+  -- The cleaning: the back room's dressing it cleans among.
+  BackRoom = "DinerBackRoom",
   -- The menu's board shows the building at its star level.
   MenuBuildingIcons = "menu/icons/western",
   -- Analytics: the restaurant's page and its first dish-cooked event.

@@ -29,6 +29,7 @@
 #include "game/clean/cleaner_anim_control.h"
 #include "game/clean/cleaner_split_screen_control.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "hands/clean_hands.h"
 
@@ -61,8 +62,9 @@ TEST_F(CleanPlay, EachRestaurantCleansInItsOwnBackRoom) {
   auto* look = clay::Object::FindObjectOfType<BackRoomLook>();
   ASSERT_TRUE(look);
   clay::Object& room = look->GetObject();
-  clay::Object* diner = room.FindChild("西式");
-  clay::Object* inn = room.FindChild("日式");
+  using Pantrovia::RestaurantProfile;
+  clay::Object* diner = room.FindChild(RestaurantProfile::Of(Pantrovia::RestaurantType::西式).BackRoom);
+  clay::Object* inn = room.FindChild(RestaurantProfile::Of(Pantrovia::RestaurantType::日式).BackRoom);
   ASSERT_TRUE(diner && inn);
   EXPECT_TRUE(diner->ActiveSelf());
   EXPECT_FALSE(inn->ActiveSelf()) << "one dressing at a time";

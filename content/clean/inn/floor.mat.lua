@@ -1,2 +1,2 @@
--- The inn's back room floor: its cypress boards.
-return { textures = { _MainTex = "餐厅装饰/日式/地板/地板2" } }
+-- The inn's back room floor: its long cypress boards.
+return { textures = { _MainTex = "clean/inn/boards" } }

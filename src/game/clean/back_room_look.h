@@ -1,8 +1,8 @@
 #pragma once
 // The back room as each restaurant dresses it. The cleaning tasks stand in the same corners in every
 // restaurant; what they stand among, the floor, the walls and the furniture, is the restaurant's own:
-// the back room holds one dressing for each restaurant, named after its type ("西式", "日式"), and shows
-// the one of the day's restaurant when it wakes.
+// the back room holds one dressing for each restaurant, and shows the one the day's restaurant's profile
+// names (`RestaurantProfile::BackRoom`) when it wakes.
 #include <boost/describe.hpp>
 
 #include "engine/scene/component.h"

@@ -120,6 +120,11 @@ struct RestaurantProfile {
   std::vector<std::string> FloorLooks, CarpetLooks;
   std::vector<std::vector<std::string>> WallLooks;
 
+  // ---- the cleaning ----
+  /// The back room's dressing the restaurant cleans among: the child of the cleaning's back room of that
+  /// name, with its floor, walls and furniture.
+  std::string BackRoom;
+
   // ---- the menu ----
   /// The pictures of the building on the menu's board, one a star level: this prefix and the level
   /// ("menu/icons/western" gives "menu/icons/western3" at three stars).
@@ -153,7 +158,7 @@ BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                        SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,
                        FireShowsCutFloor, FireHidesBookList, AscendMusic, AscendStarSounds, AscendCrowdIn,
                        AscendCrowdOut, AscendCrowdSeconds, AscendApplauseSeconds, AscendApplauseExtraSeconds,
-                       FloorLooks, CarpetLooks, WallLooks, MenuBuildingIcons, AnalyticsPage,
+                       FloorLooks, CarpetLooks, WallLooks, BackRoom, MenuBuildingIcons, AnalyticsPage,
                        FirstOwnCookEvent))
 
 /// Makes the profile a data asset type of `m`.
