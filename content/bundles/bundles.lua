@@ -28,7 +28,8 @@ return {
     -- The Japanese restaurant (the Western one is built in) and its customers.
     { name = "japaneserestaurant/restaurant", folders = { "japaneserestaurant" }, prefix = project,
       package = "japaneserestaurant" },
-    { name = "japaneserestaurant/customers", folders = { "cast/customers/japaneserestaurant" }, prefix = project,
+    -- Its guests are read from the inn's folder: "Assets/Yumbria/japaneserestaurant/客人/...".
+    { name = "japaneserestaurant/customers", from = "cast/customers", folders = { "japaneserestaurant" }, prefix = project,
       package = "japaneserestaurant" },
   },
   -- Every package, listed even while it holds nothing.

@@ -130,6 +130,44 @@ function cast.face(onto, t)
   }
 end
 
+-- A member of the cast in a yukata: the look `t` (as cast.character takes it, with its torso's `wide`)
+-- with its clothes swapped for a cotton robe over the torso, crossed at the front under a collar, an obi
+-- round the waist, the robe's colour down the sleeves and legs and dark sandals; what else the body wears
+-- (a tail, a scarf) stays. `dress` gives `robe`, `obi`, `collar` and `sandal` colours and, optionally, a
+-- `pattern` colour for a scatter of flowers on the robe. `t` is left as it is.
+function cast.yukata(t, dress)
+  local out = {}
+  for k, v in pairs(t) do out[k] = v end
+  -- A little fuller and longer than the torso, so the clothes under it stay inside.
+  local w = (t.wide or 1.1) * 1.05
+  local robe = S.union(.1, {
+    S.ellipsoid(.235 * w, .215, .205 * w):at(0, .345, 0),
+    S.ellipsoid(.175 * w, .168, .155 * w):at(0, .535, 0),
+  })
+  local front = S.half({ 0, 0, -1 }, 0)
+  local paints = {
+    { S.union(0, { S.box(.02, .2, 1):place { -.05, .56, 0, rz = 32 }, S.box(.02, .2, 1):place { .05, .56, 0, rz = -32 } })
+        :clip(front), dress.collar },
+    { S.box(1, .05, 1):at(0, .405, 0), dress.obi },
+  }
+  if dress.pattern then
+    -- Flowers on the robe's surface, round and up it.
+    table.insert(paints, 1, { kit.many(0, 11, function(i)
+      local a, y = i * 2.4, .25 + (i % 6) * .075
+      local rx, rz = y < .45 and .27 or .2, y < .45 and .235 or .18
+      return S.sphere(.034):at(math.sin(a) * rx, y, math.cos(a) * rz)
+    end), dress.pattern })
+  end
+  local body = { kit.clay { shape = robe, color = dress.robe, paints = paints } }
+  for i = 2, #t.body do body[#body + 1] = t.body[i] end
+  out.body = body
+  local limbs = {}
+  for k, v in pairs(t.limbs) do limbs[k] = v end
+  limbs.sleeve, limbs.trousers, limbs.shoe = dress.robe, dress.robe, dress.sandal
+  out.limbs = limbs
+  return out
+end
+
 -- character{body = parts, head = parts, headShape = shape, face = {...}, limbs = {...}}
 -- body parts are in drawn units on the body bone; head parts are around the head's centre.
 function cast.character(t)

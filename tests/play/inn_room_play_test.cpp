@@ -29,6 +29,7 @@
 #include "game/decorate/decorate_pos_control.h"
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/position/object_position.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/rules/restaurant_profile.h"
@@ -110,6 +111,15 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
       << "the inn's day never reached its menu; scenes " << json(scenes).dump() << ", the player said "
       << json(complaints).dump();
   EXPECT_TRUE(PackageHere()) << "the package came";
+  for (int v = 1; v <= 10; ++v) {
+    auto guest = Pantrovia::CustomerName(v);
+    auto tpl = Pantrovia::ResourcesLoader::LoadCustomerTemplate(guest, Pantrovia::RestaurantType::日式);
+    ASSERT_TRUE(tpl) << "the package brought the inn's own guest " << v;
+    auto* body = tpl->FindChild("Model") ? tpl->FindChild("Model")->GetComponent<clay::SkinnedMeshRenderer>()
+                                         : nullptr;
+    EXPECT_TRUE(body && body->mesh.starts_with("cast/customers/japaneserestaurant/") && body->GetMesh())
+        << "dressed for the inn: guest " << v;
+  }
   EXPECT_EQ(Run("step 0")["scene"], kInn);
   EXPECT_EQ(Day()->RestaurantType, Pantrovia::RestaurantType::日式);
   const int firstDay = PlayerStorageData::JapaneseRestaurantData()->DayCount;

@@ -178,7 +178,9 @@ ResourcesLoader::Template ResourcesLoader::LoadChallengeAI(int level) {
 
 // ---- the restaurant floor ----
 
-ResourcesLoader::Template ResourcesLoader::LoadCustomerTemplate(CustomerName customer) {
+ResourcesLoader::Template ResourcesLoader::LoadCustomerTemplate(CustomerName customer,
+                                                                RestaurantType restaurant) {
+  if (IsJapanese(restaurant)) return Package<clay::Object>(Japanese("客人/" + Name(customer) + kTpl));
   // Four customers came with the mini-games and live in their package.
   switch (customer) {
     case CustomerName::客人1男:

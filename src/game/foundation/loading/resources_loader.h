@@ -135,7 +135,10 @@ class ResourcesLoader {
   static Template LoadChallengeAI(int level);
 
   // ---- the restaurant floor, staff, cleaning and progression ----
-  static Template LoadCustomerTemplate(CustomerName customer);
+  /// A guest of `restaurant`: the inn's ten guests are its own, dressed for it, and come with its package;
+  /// elsewhere four guests come with the mini-games' package and the others are built in.
+  static Template LoadCustomerTemplate(CustomerName customer,
+                                       RestaurantType restaurant = RestaurantType::西式);
   static Template LoadWaiterTemplate(RestaurantType type);
   static Template LoadWaiterCloth(RestaurantType type, RestaurantLevel level);
   static Template LoadSenderTemplate();

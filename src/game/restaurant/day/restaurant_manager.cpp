@@ -733,7 +733,7 @@ void RegisterRestaurantReadAhead() {
       return read;
     });
     clay::SceneManager::ReadAheadByCode(scene, "the package's guests",
-                                        [] { return OrderCustomerManager::ReadPackageCustomers(); });
+                                        [type] { return OrderCustomerManager::ReadPackageCustomers(type); });
     clay::SceneManager::ReadAheadByCode(scene, "the room", [type] {
       auto record = PlayerStorageData::RestaurantRecord(type);
       if (!record) return std::vector<std::shared_ptr<void>>{};

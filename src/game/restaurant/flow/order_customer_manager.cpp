@@ -100,16 +100,20 @@ void OrderCustomerManager::Awake() {
   };
   floor.ThinkManager = clay::OwnedOr(
       this, [this] { return ThinkManager(); }, [] { return nullptr; });
-  ReadPackageCustomersAhead();
 }
 
-std::vector<std::shared_ptr<void>> OrderCustomerManager::ReadPackageCustomers() {
+std::vector<std::shared_ptr<void>> OrderCustomerManager::ReadPackageCustomers(RestaurantType restaurant) {
   std::vector<std::shared_ptr<void>> read;
   auto* downloader = YumbriaDownloader::Instance();
-  if (!downloader || !downloader->IsDownSuccess(DownloadItemType::小游戏)) return read;
-  for (CustomerName name :
-       {CustomerName::客人1男, CustomerName::客人3男, CustomerName::客人8女, CustomerName::客人10女})
-    if (auto tpl = ResourcesLoader::LoadCustomerTemplate(name)) {
+  const bool games = downloader && downloader->IsDownSuccess(DownloadItemType::小游戏);
+  // The guests a package brings: the mini-games' four, and all of the inn's own, which came with it.
+  std::vector<CustomerName> names;
+  for (int v = 1; v <= 10; ++v) {
+    bool gamesGuest = v == 1 || v == 5 || v == 9 || v == 10;
+    if (gamesGuest ? games : restaurant == RestaurantType::日式) names.push_back(CustomerName(v));
+  }
+  for (CustomerName name : names)
+    if (auto tpl = ResourcesLoader::LoadCustomerTemplate(name, restaurant)) {
       for (auto& asset : clay::ReadAheadNamedBy(*tpl)) read.push_back(std::move(asset));
       read.push_back(std::move(tpl));
     }
@@ -119,7 +123,8 @@ std::vector<std::shared_ptr<void>> OrderCustomerManager::ReadPackageCustomers() 
 void OrderCustomerManager::ReadPackageCustomersAhead() {
   // Kept all day, so a guest who walks in long after the scene came in is not read from its files in the
   // frame he arrives (the loading screen read them; they are in memory by now).
-  for (auto& asset : ReadPackageCustomers()) _readAhead.push_back(std::move(asset));
+  _readAhead.clear();
+  for (auto& asset : ReadPackageCustomers(_currentRestaurantType)) _readAhead.push_back(std::move(asset));
 }
 
 void OrderCustomerManager::OnDestroy() {
@@ -152,6 +157,7 @@ int OrderCustomerManager::QuotaMax(RestaurantLevel level) { return kQuota[Level(
 void OrderCustomerManager::OnInitCustomerData(RestaurantType type, RestaurantLevel level) {
   _currentRestaurantLevel = level;
   _currentRestaurantType = type;
+  ReadPackageCustomersAhead();
   _isInGuid = PlayerStorageData::RestaurantProgressGuidData()->IsInProgressGuid;
   int l = Level(level);
   MaxCustomerNum = clay::Random::Range(kQuota[l][0], kQuota[l][1] + 1);
@@ -362,7 +368,7 @@ void OrderCustomerManager::SeatGroup(DecorateDeskControl& desk, int size, bool i
   for (int i = 0; i < size; ++i) {
     CustomerName name = ChooseName(names);
     names.push_back(name);
-    auto tpl = ResourcesLoader::LoadCustomerTemplate(name);
+    auto tpl = ResourcesLoader::LoadCustomerTemplate(name, _currentRestaurantType);
     if (!tpl) {
       clay::LogError("客人模板不存在: no template for customer {}", int(name));
       continue;

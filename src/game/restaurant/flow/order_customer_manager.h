@@ -111,10 +111,10 @@ class OrderCustomerManager : public Singleton<OrderCustomerManager> {
   FoodPtr ChooseFood(bool isFirst);
   std::vector<FoodPtr> ChooseGroupFoods(int size, bool firstIsFirst);
   void SetMenu(const std::vector<FoodItem>& lists);
-  /// The templates of the four guests from the mini-games' package, with their controllers, clips and
-  /// meshes, once the package is on the device (none before): the scene's reading ahead names none of
-  /// them.
-  static std::vector<std::shared_ptr<void>> ReadPackageCustomers();
+  /// The templates of the guests `restaurant` takes from packages, with their controllers, clips and
+  /// meshes: the four from the mini-games' package once it is on the device (none before), and in the inn
+  /// its own, which came with it. The scene's reading ahead names none of them.
+  static std::vector<std::shared_ptr<void>> ReadPackageCustomers(RestaurantType restaurant);
 
  private:
   void OnNormalInitCustomer();

@@ -76,6 +76,8 @@ TEST_F(ResourcesLoaderTest, EachLoadLooksInItsStoreAtItsPath) {
       {[] { L::LoadCustomerTemplate(CustomerName::客人8女); },
        "package:Assets/Yumbria/littlegame/客人/客人8女.tpl"},
       {[] { L::LoadCustomerTemplate(CustomerName::客人9男); }, "builtin:客人/客人9男"},
+      {[] { L::LoadCustomerTemplate(CustomerName::客人9男, RestaurantType::日式); }, jp + "客人/客人9男.tpl"},
+      {[] { L::LoadCustomerTemplate(CustomerName::客人8女, RestaurantType::日式); }, jp + "客人/客人8女.tpl"},
       {[] { L::LoadAssistant(AssistantType::全能助手); }, "builtin:做菜/订单UI/助手/全能助手"},
       {[] { L::LoadAssistant(AssistantType::煮助手); }, jp + "订单UI/助手/煮助手.tpl"},
       {[] { L::LoadCharacterFireEffect(2); }, "builtin:做菜/着火/女生灭火"},
