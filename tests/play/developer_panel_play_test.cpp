@@ -18,6 +18,8 @@
 #include "game/foundation/devtools/up_level_test.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/oldmenu/food_menu_manager.h"
+#include "game/foundation/rules/project_scene_names.h"
+#include "game/foundation/rules/restaurant_common_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
@@ -117,6 +119,20 @@ TEST_P(DeveloperPanelPlay, OpensOnlyInADebugRunAndChangesTheSavedProgress) {
   ASSERT_TRUE(TapWhenStill("Board/Resume"));
   EXPECT_FALSE(pause->IsPaused());
   EXPECT_EQ(clay::Clock::TimeScale(), 2);
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The mini-game test button leaves the paused restaurant for the chooser in test mode, which runs.
+TEST_P(DeveloperPanelPlay, TheMiniGameTestLeavesThePauseForTheChooserInTestMode) {
+  if (!GetParam()) GTEST_SKIP() << "the panel is a developer's";
+  ASSERT_TRUE(Pause());
+  ASSERT_TRUE(TapWhenStill("Developer/Control"));
+  ASSERT_TRUE(TapWhenStill("Board/LittlegameTest"));
+  EXPECT_TRUE(Pantrovia::RestaurantCommonData::IsLittlegameTest);
+  ASSERT_TRUE(
+      StepUntil([&] { return Run("step 1")["scene"] == Pantrovia::ProjectSceneNames::副本选择场景; }, 900))
+      << "the chooser never opened";
+  EXPECT_GT(clay::Clock::TimeScale(), 0) << "the chooser stands still";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
