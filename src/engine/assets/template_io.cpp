@@ -515,7 +515,8 @@ class SceneReadAhead : public ScenePreparation {
 
 }  // namespace
 
-std::string RegisterSceneJson(std::string_view json, const std::string& source) {
+std::string RegisterSceneJson(std::string_view json, const std::string& source,
+                              std::function<std::string()> readAgain) {
   ordered_json j;
   try {
     j = Parse(json, source);
@@ -530,20 +531,36 @@ std::string RegisterSceneJson(std::string_view json, const std::string& source) 
   std::string fallback = std::filesystem::path(source).stem().string();
   std::string name = j.value("name", fallback);
   int buildIndex = j.value("buildIndex", -1);
-  auto roots = std::make_shared<ordered_json>(j.value("roots", ordered_json::array()));
+  // Every scene of the content is registered at the start; one that can be read again when it comes in
+  // holds no tree of its own until then (the content's trees took 8 MiB from the launch on).
+  std::shared_ptr<const ordered_json> kept;
+  if (!readAgain) kept = std::make_shared<const ordered_json>(j.value("roots", ordered_json::array()));
+  j = {};
+  auto roots = [kept, readAgain = std::move(readAgain), source]() -> std::shared_ptr<const ordered_json> {
+    if (kept) return kept;
+    try {
+      ordered_json again = Parse(readAgain(), source);
+      if (again.is_object())
+        return std::make_shared<const ordered_json>(again.value("roots", ordered_json::array()));
+      LogError("{}: a scene file holds one object with \"name\" and \"roots\"", source);
+    } catch (const std::exception& e) {
+      LogError("{}", e.what());
+    }
+    return std::make_shared<const ordered_json>(ordered_json::array());
+  };
   // A scene registered anew starts a new run of the content: it reads ahead only what it names until it
   // has come in once, so two runs of the same touches play the same frames.
   Learned().erase(source);
   SceneSource scene;
   scene.prepare = [roots, source]() -> std::unique_ptr<ScenePreparation> {
-    return std::make_unique<SceneReadAhead>(roots, source);
+    return std::make_unique<SceneReadAhead>(roots(), source);
   };
   scene.build = [roots, source](Scene&, ScenePreparation* prep) {
     auto* read = dynamic_cast<SceneReadAhead*>(prep);
     if (read) read->Record();
     std::unique_ptr<SceneReadAhead> own;
     if (!read) {
-      own = std::make_unique<SceneReadAhead>(roots, source, false);
+      own = std::make_unique<SceneReadAhead>(roots(), source, false);
       while (!own->Step()) {
       }
       read = own.get();
@@ -564,9 +581,11 @@ int RegisterSceneFiles(const std::filesystem::path& folder) {
   if (!fs::is_directory(folder, ec)) return 0;
   for (auto& entry : fs::recursive_directory_iterator(folder, ec)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".scene") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!RegisterSceneJson(text, entry.path().string()).empty()) ++count;
+    auto read = [path = entry.path()] {
+      std::ifstream in(path, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    if (!RegisterSceneJson(read(), entry.path().string(), read).empty()) ++count;
   }
   return count;
 }

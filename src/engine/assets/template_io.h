@@ -72,8 +72,11 @@ std::vector<NamedAsset> AssetsNamedBy(std::type_index type, const void* asset);
 /// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.
 int RegisterSceneFiles(const std::filesystem::path& folder);
 /// Registers one scene file's text (from a bundle, say) under its "name", or the stem of `source` when it
-/// has none; returns that name, or empty with the error logged when the text is no scene file.
-std::string RegisterSceneJson(std::string_view json, const std::string& source);
+/// has none; returns that name, or empty with the error logged when the text is no scene file. With
+/// `readAgain` the scene keeps no tree while it is not coming in: each load reads its text again by it (a
+/// text that is no scene file then gives an empty scene, the error logged).
+std::string RegisterSceneJson(std::string_view json, const std::string& source,
+                              std::function<std::string()> readAgain = {});
 
 /// Objects and arrays nest at most this deep in ParseJsonToBox: stored text is read with recursion, so a
 /// deeper one is refused before it can exhaust the stack.

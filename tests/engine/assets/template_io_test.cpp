@@ -12,6 +12,7 @@
 
 #include "../scene/scene_fixture.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -195,6 +196,34 @@ TEST_F(TemplateIo, SceneTextRegistersUnderItsName) {
   ASSERT_TRUE(SceneManager::LoadScene("TeaRoom"));
   Frames(1);
   EXPECT_NE(Object::Find("Kettle"), nullptr);
+}
+
+// A scene file on disk holds no tree while the scene is not coming in: each load reads the file again,
+// so it builds what the file holds then, and a file gone bad since gives an empty scene and says why.
+TEST_F(TemplateIo, AFileSceneIsReadAgainEachTimeItComesIn) {
+  auto root =
+      std::filesystem::temp_directory_path() / ("pantrovia-scene-again-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "docks");
+  auto write = [&](const std::string& text) { std::ofstream(root / "docks" / "quay.scene") << text; };
+  write(R"({"name": "Quay", "roots": [{"name": "Crane"}]})");
+  ASSERT_EQ(RegisterSceneFiles(root), 1);
+  write(R"({"name": "Quay", "roots": [{"name": "Net"}, {"name": "Buoy"}]})");
+  ASSERT_TRUE(SceneManager::LoadScene("Quay"));
+  Frames(1);
+  EXPECT_EQ(Object::Find("Crane"), nullptr) << "the tree read at the start was not kept";
+  EXPECT_NE(Object::Find("Net"), nullptr);
+  EXPECT_NE(Object::Find("Buoy"), nullptr);
+  int errors = 0;
+  int id = AddLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error && line.find("quay.scene") != std::string_view::npos) ++errors;
+  });
+  write("{\"name\": ");
+  ASSERT_TRUE(SceneManager::LoadScene("Quay"));
+  Frames(1);
+  RemoveLogSink(id);
+  EXPECT_EQ(Object::Find("Net"), nullptr);
+  EXPECT_GE(errors, 1) << "the damaged file is named";
+  std::filesystem::remove_all(root);
 }
 
 // A load held behind a loading screen reads its scene ahead: the roots, then the templates its components

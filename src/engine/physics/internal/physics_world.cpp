@@ -71,7 +71,13 @@ PhysicsWorld::PhysicsWorld() { Create(); }
 PhysicsWorld::~PhysicsWorld() { Destroy(); }
 
 void PhysicsWorld::Create() {
-  _config = std::make_unique<btDefaultCollisionConfiguration>();
+  // The contact pools start small: a scene here keeps a few hundred touching pairs at most (a hundred popcorn
+  // kernels in a pot), and a pool that runs out takes its next blocks from the heap. The library's 4096
+  // of each held 4.2 MiB in every world from its creation.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  _config = std::make_unique<btDefaultCollisionConfiguration>(pools);
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
