@@ -30,7 +30,11 @@ constexpr glm::vec3 kLeftCameraTurn{50, 180, 90};
 // The length of table a half's flat camera shows along the middle line (the options' row and the plate
 // with its mat, and a margin), whatever the half's shape widens its view by.
 constexpr float kHalfFieldOfView = 30, kHalfFoodSeen = 1.65f;
-constexpr glm::vec3 kHalfCameraWide{-0.039f, 1.72f, 1.33f}, kHalfCameraNarrow{-0.039f, 1.92f, 1.56f};
+// The half's table camera looks at the table's middle from as far as shows this length of table and
+// backdrop along the middle line, whatever the half's shape widens it by (nearer, the boards would end
+// inside a 4:3 half's picture and show the wall).
+constexpr glm::vec3 kHalfLookAt{-0.039f, 0, -0.1133f};
+constexpr float kHalfTableSeen = 2.41f;
 constexpr glm::vec3 kHalfBackdropAt{0, -2, 0.08f}, kHalfBackdropScale{2.85f, 1.988f, 2.1014f};
 constexpr glm::vec3 kHalfPlateTurn{17.972f, 0, 0};
 constexpr glm::vec3 kHalfStayAt{-0.351f, -0.7591f, -0.7029f}, kHalfStayScale{0.499f, 0.9135f, 0.1847f};
@@ -217,10 +221,9 @@ void BaiPanMagager::CompleteCallback(bool isSuccess) {
 
 void BaiPanMagager::PlaceHalf() {
   if (MainCamera) {
-    MainCamera->GetTransform().SetLocalPosition(CookUITool::GetScreenResolution(0.5f) ==
-                                                        CookUITool::ScreenResolution::Screen16TO9
-                                                    ? kHalfCameraWide
-                                                    : kHalfCameraNarrow);
+    clay::Transform& t = MainCamera->GetTransform();
+    t.SetLocalPosition(kHalfLookAt - t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView,
+                                                                                kHalfTableSeen, false));
     if (MainCamera->GetObject().ChildCount() > 0)
       if (auto* food = MainCamera->GetObject().Child(0).GetComponent<clay::Camera>())
         food->orthographicSize = kHalfFoodSeen * 0.5f / CookUITool::HalfScreenWidening();
