@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -80,21 +81,11 @@ void LittleGameUIManager::InitUIData(Pantrovia::LittleGameType littleGameType, L
   if (isForceWin) CurrentTimeData = AIDictionary[_isExchange ? AILevel::A : AILevel::C];
   if (isForceLose) CurrentTimeData = AIDictionary[_isExchange ? AILevel::C : AILevel::A];
   clay::LogError("当前AI级别{}", Utility::EnumName(CurrentLevel));
-  clay::Ref<LittleGameUIManager> self(this);
   if (AIProgress)
-    AIProgress->InitAIData(
-        targetNum,
-        [self] {
-          if (self) self->AICompleteCallback();
-        },
-        _isByRound);
+    AIProgress->InitAIData(targetNum, clay::Owned(this, [this] { AICompleteCallback(); }), _isByRound);
   if (PlayerProgress)
-    PlayerProgress->InitPlayerData(
-        targetNum,
-        [self] {
-          if (self) self->PlayerCompleteCallback();
-        },
-        _isByRound);
+    PlayerProgress->InitPlayerData(targetNum, clay::Owned(this, [this] { PlayerCompleteCallback(); }),
+                                   _isByRound);
 }
 
 void LittleGameUIManager::StartUI() {
@@ -159,14 +150,14 @@ void LittleGameUIManager::StartResult() {
   PlayerStorageData::SetLittleGameData(record);
   if (CookMealPauseControl && CookMealPauseControl->BackButton)
     CookMealPauseControl->BackButton->GetObject().SetActive(false);
-  clay::Ref<LittleGameUIManager> self(this);
   ShowLittleGameEnd(
-      [self, won] {
-        if (!self) return;
-        self->EndAction();
-        AudioPlayManager::PlayEffectSound(won ? AudioKeys::Effect::sfxZF016 : AudioKeys::Effect::sfxZF017);
-        AudioPlayManager::PlayBackGroundOnce(won ? AudioKeys::BGM::BGM19 : AudioKeys::BGM::BGM20);
-      },
+      clay::Owned(this,
+                  [this, won] {
+                    EndAction();
+                    AudioPlayManager::PlayEffectSound(won ? AudioKeys::Effect::sfxZF016
+                                                          : AudioKeys::Effect::sfxZF017);
+                    AudioPlayManager::PlayBackGroundOnce(won ? AudioKeys::BGM::BGM19 : AudioKeys::BGM::BGM20);
+                  }),
       DelayShowResultTime, 0);
 }
 
@@ -175,22 +166,15 @@ void LittleGameUIManager::EndAction() {
   _opponentControl = MakeResultChef(*PlayerStorageData::LittleGameCharacterData(), false);
   if (!ResultControl) return;
   ResultControl->GetObject().SetActive(true);
-  clay::Ref<LittleGameUIManager> self(this);
-  ResultControl->Init(
-      _playerScore, _aiScore, _playerControl.Get(), _opponentControl.Get(),
-      [self] {
-        if (self) self->PlayNext();
-      },
-      [self] {
-        if (self) self->PlayAgain();
-      });
+  ResultControl->Init(_playerScore, _aiScore, _playerControl.Get(), _opponentControl.Get(),
+                      clay::Owned(this, [this] { PlayNext(); }), clay::Owned(this, [this] { PlayAgain(); }));
   // The result's own return button, shown with the two buttons, leaves as the corner's did during play.
   if (ResultControl->backBtn)
     if (auto* back = ResultControl->backBtn->GetComponentInChildren<CommonUIButtonBase>(true)) {
       back->onClick.Clear();
-      back->onClick.Add([self] {
-        if (self && self->CookMealPauseControl) self->CookMealPauseControl->OnClickReturnButtonWithEvent();
-      });
+      back->onClick.Add(clay::Owned(this, [this] {
+        if (CookMealPauseControl) CookMealPauseControl->OnClickReturnButtonWithEvent();
+      }));
     }
   ResultControl->StartShowResult();
 }
@@ -239,14 +223,13 @@ void LittleGameUIManager::LoadingMatch() {
   PlayerStorageData::SetLittleGameCharacterData(opponent);
   if (PlayerCharacter) _playerControl = ReplaceWithChef(*PlayerCharacter, *player);
   if (OpponentCharacter) _opponentControl = ReplaceWithChef(*OpponentCharacter, *opponent);
-  clay::Ref<LittleGameUIManager> self(this);
-  StartCoroutine(WaitSomeTimeToDoSomething([self, twoPlayers] {
-                   if (!self) return;
-                   if (twoPlayers)
-                     self->StartTwoPlayerMatch();
-                   else
-                     self->StartMatch();
-                 }),
+  StartCoroutine(WaitSomeTimeToDoSomething(clay::Owned(this,
+                                                       [this, twoPlayers] {
+                                                         if (twoPlayers)
+                                                           StartTwoPlayerMatch();
+                                                         else
+                                                           StartMatch();
+                                                       })),
                  "WaitSomeTimeToDoSomething");
 }
 
@@ -262,20 +245,14 @@ clay::Routine LittleGameUIManager::WaitSomeTimeToDoSomething(std::function<void(
 void LittleGameUIManager::StartMatch() {
   if (!MatchControl) return StartVS();
   MatchControl->GetObject().SetActive(true);
-  clay::Ref<LittleGameUIManager> self(this);
-  MatchControl->Init([self] {
-    if (self) self->StartVS();
-  });
+  MatchControl->Init(clay::Owned(this, [this] { StartVS(); }));
   MatchControl->StartMatch();
 }
 
 void LittleGameUIManager::StartTwoPlayerMatch() {
   if (!MatchControl) return StartVS();
   MatchControl->GetObject().SetActive(true);
-  clay::Ref<LittleGameUIManager> self(this);
-  MatchControl->Init([self] {
-    if (self) self->StartVS();
-  });
+  MatchControl->Init(clay::Owned(this, [this] { StartVS(); }));
   MatchControl->StartTwoPlayerMatch();
 }
 

@@ -20,7 +20,6 @@ void LittleGameFlowEffectController::StartFlow() {
   _home = t.LocalPosition();
   _homeEuler = t.LocalEulerAngles();
   float start = IsRandomFlow ? clay::Random::Range(0.f, 1.f) : 0.f;
-  clay::Ref<clay::Object> self(&GetObject());
   glm::vec3 home = _home, euler = _homeEuler;
   glm::vec3 sway(RotationAmountX, RotationAmountY, RotationAmountZ);
   float depth = MoveAmount;

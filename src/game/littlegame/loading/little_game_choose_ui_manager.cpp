@@ -1,5 +1,6 @@
 #include "game/littlegame/loading/little_game_choose_ui_manager.h"
 
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "game/littlegame/loading/little_game_match_control.h"
 #include "game/littlegame/loading/little_game_vs_control.h"
@@ -16,20 +17,15 @@ void LittleGameChooseUIManager::StartMatch(std::function<void()> action) {
   _completeCallback = std::move(action);
   if (!MatchControl) return StartVS();
   MatchControl->GetObject().SetActive(true);
-  clay::Ref<LittleGameChooseUIManager> self(this);
-  MatchControl->Init([self] {
-    if (self) self->StartVS();
-  });
+  MatchControl->Init(clay::Owned(this, [this] { StartVS(); }));
   MatchControl->StartMatch();
 }
 
 void LittleGameChooseUIManager::StartVS() {
   if (!VSControl) return OnCompleteVSCallback();
   VSControl->GetObject().SetActive(true);
-  clay::Ref<LittleGameChooseUIManager> self(this);
-  VSControl->Init(_playerControl.Get(), _opponentControl.Get(), [self] {
-    if (self) self->OnCompleteVSCallback();
-  });
+  VSControl->Init(_playerControl.Get(), _opponentControl.Get(),
+                  clay::Owned(this, [this] { OnCompleteVSCallback(); }));
   VSControl->StartShowVS();
 }
 

@@ -78,15 +78,8 @@ void LittleGameResultControl::Init(int ourSideScore, int oppositeSideScore,
   }
   _retryCallback = std::move(retryCallback);
   _againCallback = std::move(againCallback);
-  clay::Ref<LittleGameResultControl> self(this);
-  if (RetryBtn)
-    RetryBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_retryCallback);
-    });
-  if (AgainBtn)
-    AgainBtn->onClick.Add([self] {
-      if (self) self->OnClick(self->_againCallback);
-    });
+  if (RetryBtn) RetryBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_retryCallback); }));
+  if (AgainBtn) AgainBtn->onClick.Add(clay::Owned(this, [this] { OnClick(_againCallback); }));
 }
 
 void LittleGameResultControl::StartShowResult() { StartCoroutine(ShowResult(), "ShowResult"); }
@@ -127,18 +120,15 @@ clay::Routine LittleGameResultControl::ShowResult() {
 void LittleGameResultControl::OnJudgeIsLevelChange() {
   auto record = PlayerStorageData::LittleGameData();
   int r = int(record->TempCharacterLevel), s = record->CharacterStar;
-  clay::Ref<LittleGameResultControl> self(this);
   if (LevelControl) {
-    LevelControl->SetCurrentData(record->TempCharacterLevel, s, [self] {
-      if (self) self->ShowEndCallback();
-    });
-    LevelControl->SetCallback([self, won = _isWin](clay::Transform& star) {
-      if (!self) return;
+    LevelControl->SetCurrentData(record->TempCharacterLevel, s,
+                                 clay::Owned(this, [this] { ShowEndCallback(); }));
+    LevelControl->SetCallback(clay::Owned(this, [this, won = _isWin](clay::Transform& star) {
       if (won)
-        self->UpStarCallback(star);
+        UpStarCallback(star);
       else
-        self->DownStarCallback(star);
-    });
+        DownStarCallback(star);
+    }));
   }
   RankChange change = Judge(_isWin, r, s, CookMealTools::quickLevelUp);
   _isUpLevel = change.rankUp();
@@ -203,26 +193,22 @@ void LittleGameResultControl::DownStarCallback(clay::Transform& trans) {
 }
 
 void LittleGameResultControl::ShowEndCallback() {
-  clay::Ref<LittleGameResultControl> self(this);
-  auto hidePanel = [self] {
-    if (self && self->LevelControl && self->LevelControl->LevelChangePanelObj)
-      self->LevelControl->LevelChangePanelObj->SetActive(false);
+  // The delayed calls are this result's own: they are dropped with it.
+  auto hidePanel = [this] {
+    if (LevelControl && LevelControl->LevelChangePanelObj)
+      LevelControl->LevelChangePanelObj->SetActive(false);
   };
   if (!_isUpLevel && !_isDownLevel) {
-    clay::DelayedCall(this, 1, [self, hidePanel] {
-      if (!self) return;
+    clay::DelayedCall(this, 1, [this, hidePanel] {
       hidePanel();
-      self->StartButtons();
+      StartButtons();
     });
     return;
   }
-  clay::DelayedCall(this, _isUpLevel ? 0.35f : 1, [self, hidePanel] {
-    if (!self) return;
+  clay::DelayedCall(this, _isUpLevel ? 0.35f : 1, [this, hidePanel] {
     hidePanel();
-    if (self->_isUpLevel && self->_player) self->_player->PlayIdle();
-    clay::DelayedCall(self.Get(), 0.5f, [self] {
-      if (self) self->ChangeOutfit(self->_isUpLevel);
-    });
+    if (_isUpLevel && _player) _player->PlayIdle();
+    clay::DelayedCall(this, 0.5f, [this] { ChangeOutfit(_isUpLevel); });
   });
 }
 
@@ -233,40 +219,37 @@ void LittleGameResultControl::ChangeOutfit(bool up) {
     MaskSow->GetObject().SetActive(true);
     clay::Tween::Scale(*MaskSow, kMaskClosed, kMaskSeconds);
   }
-  clay::Ref<LittleGameResultControl> self(this);
   // The spotlight has closed on the chef: the outfit changes under it, on real time.
   clay::DelayedCall(
       this, 1,
-      [self, up] {
-        if (!self) return;
+      [this, up] {
         float extra = 0;
-        if (self->_player) {
-          LittleGameLevel rank = LittleGameLevel(self->_newRank);
-          std::string result = up ? self->_player->OnChangeCharacterHatAndClothUpLevel(rank)
-                                  : self->_player->OnChangeCharacterHatAndClothDownLevel(rank);
-          if (self->PlayerPoint) Utility::ChangeLayer(&self->PlayerPoint->GetObject(), kUILayer, false);
+        if (_player) {
+          LittleGameLevel rank = LittleGameLevel(_newRank);
+          std::string result = up ? _player->OnChangeCharacterHatAndClothUpLevel(rank)
+                                  : _player->OnChangeCharacterHatAndClothDownLevel(rank);
+          if (PlayerPoint) Utility::ChangeLayer(&PlayerPoint->GetObject(), kUILayer, false);
           if (up && result == "换帽") {
-            self->_player->PlayChangeChangeHatHappy();
+            _player->PlayChangeChangeHatHappy();
           } else if (up) {
             extra = 1.5f;
             AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS02031);
-            self->_player->PlayChangeChangeClothHappy();
-            bool girl = self->_player->Data()->Sex == Configs::Character::CharacterSex::女;
-            Show(girl ? self->UpClothEffectGirl : self->UpClothEffectMan);
+            _player->PlayChangeChangeClothHappy();
+            bool girl = _player->Data()->Sex == Configs::Character::CharacterSex::女;
+            Show(girl ? UpClothEffectGirl : UpClothEffectMan);
           } else {
-            self->_player->PlayChangeSad(result);
+            _player->PlayChangeSad(result);
             if (result == "换装") {
               AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS02033);
-              Show(self->DownClothEffect);
+              Show(DownClothEffect);
             }
           }
         }
-        if (self->MaskSow && self->MaskSow->GetObject().ActiveSelf())
-          clay::Tween::Scale(*self->MaskSow, kMaskOpen, kMaskSeconds).SetDelay(extra + 2.5f);
-        clay::DelayedCall(self.Get(), extra + 3, [self] {
-          if (!self) return;
-          if (self->MaskSow) self->MaskSow->GetObject().SetActive(false);
-          self->StartButtons();
+        if (MaskSow && MaskSow->GetObject().ActiveSelf())
+          clay::Tween::Scale(*MaskSow, kMaskOpen, kMaskSeconds).SetDelay(extra + 2.5f);
+        clay::DelayedCall(this, extra + 3, [this] {
+          if (MaskSow) MaskSow->GetObject().SetActive(false);
+          StartButtons();
         });
       },
       true);

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -79,16 +80,11 @@ void GameSelectScroll::Awake() {
   if (!_source) clay::LogError("游戏选择：没有卡片数据 {}，请在场景中设置 dataSource", dataSource);
   if (_panel) {
     _panel->SetDataSource(_source);
-    clay::Ref<GameSelectScroll> self(this);
-    _select = _panel->OnItemSelect.Add([self](ScrollPanelItem* item) {
-      if (self) self->OnClickItem(item);
-    });
+    _select =
+        _panel->OnItemSelect.Add(clay::Owned(this, [this](ScrollPanelItem* item) { OnClickItem(item); }));
   }
   if (returnButton) {
-    clay::Ref<GameSelectScroll> self(this);
-    returnButton->onClick.Add([self] {
-      if (self) self->OnClickReturnBtn();
-    });
+    returnButton->onClick.Add(clay::Owned(this, [this] { OnClickReturnBtn(); }));
   }
 }
 
@@ -99,18 +95,15 @@ void GameSelectScroll::OnDestroy() {
 
 void GameSelectScroll::Start() {
   if (_pageFlip) _pageFlip->turnDuration = 0.1f;
-  clay::Ref<GameSelectScroll> self(this);
-  MoveToTarget(CookDrawDataManager::Instance()->GetRandomOwnedGame(), 0.01f, [self] {
-    if (!self) return;
-    self->GetObject().SetActive(false);
-    if (self->returnButton) self->returnButton->GetObject().SetActive(false);
-    if (!RestaurantCommonData::isClickBackToSelectScene) return;
-    // Back from a game: the carousel opens at once on the mode chosen before; the flag is spent.
-    RestaurantCommonData::isClickBackToSelectScene = false;
-    clay::DelayedCall(clay::FlowOwner::OfScene(*self->GetObject().GetScene()), 0.01f, [self] {
-      if (self) self->OpenCarousel();
-    });
-  });
+  MoveToTarget(CookDrawDataManager::Instance()->GetRandomOwnedGame(), 0.01f, clay::Owned(this, [this] {
+                 GetObject().SetActive(false);
+                 if (returnButton) returnButton->GetObject().SetActive(false);
+                 if (!RestaurantCommonData::isClickBackToSelectScene) return;
+                 // Back from a game: the carousel opens at once on the mode chosen before; the flag is spent.
+                 RestaurantCommonData::isClickBackToSelectScene = false;
+                 clay::DelayedCall(clay::FlowOwner::OfScene(*GetObject().GetScene()), 0.01f,
+                                   clay::Owned(this, [this] { OpenCarousel(); }));
+               }));
 }
 
 void GameSelectScroll::OpenCarousel() {
@@ -153,12 +146,11 @@ void GameSelectScroll::MoveToTarget(int targetIndex, float duration, std::functi
   }
   if (mouseMask) mouseMask->SetActive(true);
   _pageFlip->Move(direction);
-  clay::Ref<GameSelectScroll> self(this);
-  clay::DelayedCall(clay::FlowOwner::OfScene(*GetObject().GetScene()), duration, [self, callback] {
-    if (!self) return;
-    if (self->mouseMask) self->mouseMask->SetActive(false);
-    if (callback) callback();
-  });
+  clay::DelayedCall(clay::FlowOwner::OfScene(*GetObject().GetScene()), duration,
+                    clay::Owned(this, [this, callback] {
+                      if (mouseMask) mouseMask->SetActive(false);
+                      if (callback) callback();
+                    }));
 }
 
 void GameSelectScroll::MoveToTarget(LittleGameType gameType, float duration, std::function<void()> callback) {
@@ -211,19 +203,18 @@ void GameSelectScroll::ShowGameIconEffect() {
   currentShowTitleType = LittleGameType::无;
   if (titleControl) titleControl->Reset();
   _showScrollAudio = AudioPlayManager::PlayEffectSoundReturnData(AudioKeys::Effect::sfxZF001);
-  clay::Ref<GameSelectScroll> self(this);
-  StartCoroutine(ShowIconsEffect(0.05f,
-                                 [self] {
-                                   if (!self) return;
-                                   if (self->titleControl) self->titleControl->ShowTitlePanel(true);
-                                   clay::DelayedCall(self.Get(), 0.5f, [self] {
-                                     if (!self) return;
-                                     if (self->returnButton) self->returnButton->GetObject().SetActive(true);
-                                     if (self->titleControl)
-                                       self->titleControl->ShowTitle(self->CentreGameType(), 0.3f);
-                                     self->currentShowTitleType = self->CentreGameType();
-                                   });
-                                 }),
+  StartCoroutine(ShowIconsEffect(0.05f, clay::Owned(this,
+                                                    [this] {
+                                                      if (titleControl) titleControl->ShowTitlePanel(true);
+                                                      clay::DelayedCall(
+                                                          this, 0.5f, clay::Owned(this, [this] {
+                                                            if (returnButton)
+                                                              returnButton->GetObject().SetActive(true);
+                                                            if (titleControl)
+                                                              titleControl->ShowTitle(CentreGameType(), 0.3f);
+                                                            currentShowTitleType = CentreGameType();
+                                                          }));
+                                                    })),
                  "ShowIconsEffect");
 }
 
@@ -275,27 +266,25 @@ void GameSelectScroll::OnClickItem(ScrollPanelItem* item) {
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS13001);
   isShowingClickEffect = true;
   if (_mouse) _mouse->SetEnabled(false);
-  clay::Ref<GameSelectScroll> self(this);
   if (item->DataIndex() != GetCentreIndex()) {
-    MoveToTarget(item->DataIndex(), 0.5f, [self] {
-      if (!self) return;
-      self->isShowingClickEffect = false;
-      if (self->_mouse) self->_mouse->SetEnabled(true);
-    });
+    MoveToTarget(item->DataIndex(), 0.5f, clay::Owned(this, [this] {
+                   isShowingClickEffect = false;
+                   if (_mouse) _mouse->SetEnabled(true);
+                 }));
     return;
   }
   clay::Transform* holder = card->Holder();
   clay::Ref<GameSelectItem> chosen(card);
-  auto start = [self, chosen] {
-    if (!self || !chosen) return;
-    self->isShowingClickEffect = false;
+  auto start = clay::Owned(this, [this, chosen] {
+    if (!chosen) return;
+    isShowingClickEffect = false;
     chosen->hideSelectEffect = true;
-    if (self->_mouse) self->_mouse->SetEnabled(true);
+    if (_mouse) _mouse->SetEnabled(true);
     auto* starter = CookGameStartManager::Instance();
     starter->CurrentGame = chosen->gameType;
     RestaurantCommonData::IsLittleGameFromSelectScene = true;
     starter->StartLittleGame(starter->CurrentGame, starter->CurrentMode);
-  };
+  });
   if (!holder) return start();
   clay::Tween::Scale(*holder, holder->LocalScale() * 1.1f, 0.1f)
       .SetLoops(2, clay::LoopType::Yoyo)

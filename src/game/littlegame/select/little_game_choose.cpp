@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -52,20 +53,16 @@ void LittleGameChoose::Start() {
   opponent->Hat = player->Hat;
   Photograph(GetObject(), *opponent, kOpponentAt, false);
   PlayerStorageData::SetLittleGameCharacterData(opponent);
-  clay::Ref<LittleGameChoose> self(this);
-  clay::DelayedCall(this, 0.1f, [self] {
-    if (!self) return;
-    CharacterData look(Utility::RandomEnum<Configs::Character::CharacterSex>());
-    Photograph(self->GetObject(), look, kPlayerAt, true);
-  });
+  clay::DelayedCall(this, 0.1f, clay::Owned(this, [this] {
+                      CharacterData look(Utility::RandomEnum<Configs::Character::CharacterSex>());
+                      Photograph(GetObject(), look, kPlayerAt, true);
+                    }));
   LittleGameData = PlayerStorageData::LittleGameData();
   if (Buttons) Buttons->SetActive(true);
   if (SliderText) SliderText->text = boost::describe::enum_to_string(LittleGameData->GameLevel, "一阶");
   OnChangeValue(LittleGameData->GameLevel);
   if (Slider)
-    _slider = Slider->onValueChanged.Add([self](float value) {
-      if (self) self->OnChangeLevel(value);
-    });
+    _slider = Slider->onValueChanged.Add(clay::Owned(this, [this](float value) { OnChangeLevel(value); }));
 }
 
 void LittleGameChoose::OnChangeValue(LittleGame::LittleGameLevel level) {

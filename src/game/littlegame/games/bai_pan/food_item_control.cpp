@@ -265,20 +265,10 @@ void FoodItemControl::GenerateExtraOptions(int total) {
         me.TransformPoint({clay::Random::Range(_generateXRange.x, _generateXRange.y), local.y, local.z});
     land += FoodGeneratePoint->Up() * d;
     food->SetOption();
-    clay::Ref<FoodItemControl> self(this);
-    food->SetCallbacks(
-        [self](FoodItem* f) {
-          if (self) self->OnDownItem(f);
-        },
-        [self](FoodItem* f) {
-          if (self) self->OnDropItemHitPlate(f);
-        },
-        [self](FoodItem* f) {
-          if (self) self->OnDropItemHitOptionArea(f);
-        },
-        [self](FoodItem* f) {
-          if (self) self->OnDropItemHitNothing(f);
-        });
+    food->SetCallbacks(clay::Owned(this, [this](FoodItem* f) { OnDownItem(f); }),
+                       clay::Owned(this, [this](FoodItem* f) { OnDropItemHitPlate(f); }),
+                       clay::Owned(this, [this](FoodItem* f) { OnDropItemHitOptionArea(f); }),
+                       clay::Owned(this, [this](FoodItem* f) { OnDropItemHitNothing(f); }));
     food->Enter(start, land, float(k) * kEnterStagger);
     _optionList.emplace_back(food);
   }
@@ -304,15 +294,14 @@ void FoodItemControl::GenerateTarget(int targetCount, const std::vector<clay::Re
     outline->SetTarget(*slots[size_t(k)]);
     _targetList.emplace_back(outline);
   }
-  clay::Ref<FoodItemControl> self(this);
-  clay::DelayedCall(this, kHintFirst, [self] {
-    if (!self || !self->_isNeedHint || self->_targetList.empty()) return;
-    self->_guidePos2 = self->ScreenOf(self->_targetList.front()->GetTransform());
-    FoodItem* from = self->OptionShowing(self->_targetList.front()->Name);
-    self->_guidePos1 = from ? self->ScreenOf(from->GetTransform()) : glm::vec3(0);
-    if (!self->_isGetItem)
-      LittleGameGuid::SetDragGuidShow(self->_guidePos1, self->_guidePos2, kHintPass, true, self->_playerCode);
-  });
+  clay::DelayedCall(this, kHintFirst, clay::Owned(this, [this] {
+                      if (!_isNeedHint || _targetList.empty()) return;
+                      _guidePos2 = ScreenOf(_targetList.front()->GetTransform());
+                      FoodItem* from = OptionShowing(_targetList.front()->Name);
+                      _guidePos1 = from ? ScreenOf(from->GetTransform()) : glm::vec3(0);
+                      if (!_isGetItem)
+                        LittleGameGuid::SetDragGuidShow(_guidePos1, _guidePos2, kHintPass, true, _playerCode);
+                    }));
 }
 
 FoodItem* FoodItemControl::GetItem(PlatingFoodName name) {
@@ -398,22 +387,20 @@ void FoodItemControl::OnDropItemHitPlate(FoodItem* item) {
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS03001);
   _isNeedHint = false;
   if (!slot) return;
-  clay::Ref<FoodItemControl> self(this);
   clay::Ref<FoodItem> food(item);
-  item->MoveToTarget(*slot, angles, [self, outline, food] {
-    if (!self) return;
-    auto& targets = self->_targetList;
+  item->MoveToTarget(*slot, angles, clay::Owned(this, [this, outline, food] {
+    auto& targets = _targetList;
     targets.erase(
         std::remove_if(targets.begin(), targets.end(), [&](auto& t) { return t.Get() == outline.Get(); }),
         targets.end());
-    self->ReturnItem(outline.Get());
-    auto& options = self->_optionList;
+    ReturnItem(outline.Get());
+    auto& options = _optionList;
     options.erase(
         std::remove_if(options.begin(), options.end(), [&](auto& o) { return o.Get() == food.Get(); }),
         options.end());
-    self->_currentRightList.push_back(food);
-    if (self->_targetList.empty() && self->_doneOneCallback) self->_doneOneCallback();
-  });
+    _currentRightList.push_back(food);
+    if (_targetList.empty() && _doneOneCallback) _doneOneCallback();
+  }));
 }
 
 void FoodItemControl::ShowHint() {

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/flow/ease.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -66,11 +67,8 @@ void ChuanSongDaiItemControl::SetMove(glm::vec3 targetPos, float moveTime,
   clay::Transform& t = GetTransform();
   _oriPos = t.Position();
   _targetPos = {targetPos.x, _oriPos.y, targetPos.z};
-  clay::Ref<ChuanSongDaiItemControl> self(this);
   _currentMoveT = clay::Tween::MoveZ(t, _targetPos.z, moveTime).SetEase(clay::Ease::Linear).SetOwner(this);
-  _currentMoveT.OnComplete([self] {
-    if (self) self->ReachEnd();
-  });
+  _currentMoveT.OnComplete(clay::Owned(this, [this] { ReachEnd(); }));
 }
 
 float ChuanSongDaiItemControl::Progress() const {
@@ -86,12 +84,9 @@ void ChuanSongDaiItemControl::OnChangeItemMoveSpeed(float moveTime) {
   float whole = glm::distance(_oriPos, _targetPos);
   float left = glm::distance(t.Position(), glm::vec3(t.Position().x, _targetPos.y, _targetPos.z));
   float share = whole > 1e-5f ? left / whole : 0;
-  clay::Ref<ChuanSongDaiItemControl> self(this);
   _currentMoveT =
       clay::Tween::MoveZ(t, _targetPos.z, share * moveTime).SetEase(clay::Ease::Linear).SetOwner(this);
-  _currentMoveT.OnComplete([self] {
-    if (self) self->ReachEnd();
-  });
+  _currentMoveT.OnComplete(clay::Owned(this, [this] { ReachEnd(); }));
 }
 
 void ChuanSongDaiItemControl::Pause() { _currentMoveT.Pause(); }
@@ -99,15 +94,14 @@ void ChuanSongDaiItemControl::Pause() { _currentMoveT.Pause(); }
 CutType ChuanSongDaiItemControl::Cut() {
   _currentMoveT.Play();
   if (Collirder) Collirder->SetEnabled(false);
-  clay::Ref<ChuanSongDaiItemControl> self(this);
   if (IsBomb()) {
-    clay::DelayedCall(this, kBangAfter, [self] {
-      if (!self) return;
-      AudioPlayManager::PlayEffectSound(Fx::CTXS05007);
-      if (self->_cutCallback) self->_cutCallback(false);
-      if (self->_playerCamera) ShakeCameraControl::ShakeCamera(&self->_playerCamera->GetTransform(), kShake);
-      self->GetObject().SetActive(false);
-    });
+    clay::DelayedCall(this, kBangAfter, clay::Owned(this, [this] {
+                        AudioPlayManager::PlayEffectSound(Fx::CTXS05007);
+                        if (_cutCallback) _cutCallback(false);
+                        if (_playerCamera)
+                          ShakeCameraControl::ShakeCamera(&_playerCamera->GetTransform(), kShake);
+                        GetObject().SetActive(false);
+                      }));
     return CutType::眩晕;
   }
   _isCut = true;
@@ -118,19 +112,20 @@ CutType ChuanSongDaiItemControl::Cut() {
     clay::LogError("{}特效缺失", GetObject().Name());
   }
   // An item gone back to its pool before its cut plays out stays whole.
-  clay::DelayedCall(this, kHopAfter, [self] {
-    if (!self || !self->GetObject().ActiveInHierarchy()) return;
-    clay::Transform& t = self->GetTransform();
-    clay::Tween::LocalMoveY(t, t.LocalPosition().y + kHop, kHopSeconds).SetOwner(self.Get());
-    clay::Tween::Scale(t, kSwell, kHopSeconds).SetOwner(self.Get()).OnComplete([self] {
-      if (!self || !self->GetObject().ActiveInHierarchy()) return;
-      if (self->_cutCallback) self->_cutCallback(true);
-      clay::Transform& back = self->GetTransform();
-      clay::Tween::LocalMoveY(back, 0, kBack).SetOwner(self.Get());
-      clay::Tween::Scale(back, 1, kBack).SetOwner(self.Get());
-      self->FallApart();
-    });
-  });
+  clay::DelayedCall(
+      this, kHopAfter, clay::Owned(this, [this] {
+        if (!GetObject().ActiveInHierarchy()) return;
+        clay::Transform& t = GetTransform();
+        clay::Tween::LocalMoveY(t, t.LocalPosition().y + kHop, kHopSeconds).SetOwner(this);
+        clay::Tween::Scale(t, kSwell, kHopSeconds).SetOwner(this).OnComplete(clay::Owned(this, [this] {
+          if (!GetObject().ActiveInHierarchy()) return;
+          if (_cutCallback) _cutCallback(true);
+          clay::Transform& back = GetTransform();
+          clay::Tween::LocalMoveY(back, 0, kBack).SetOwner(this);
+          clay::Tween::Scale(back, 1, kBack).SetOwner(this);
+          FallApart();
+        }));
+      }));
   return CutType::切;
 }
 
@@ -169,11 +164,10 @@ void ChuanSongDaiItemControl::ReachEnd() {
   if (!IsBomb())
     for (auto& part : ChuanSongDaiParts)
       if (part) part->SetFall();
-  clay::Ref<ChuanSongDaiItemControl> self(this);
   clay::Transform& t = GetTransform();
-  clay::Tween::MoveY(t, t.Position().y - kSink, kSinkSeconds).SetOwner(this).OnComplete([self] {
-    if (self) self->GetObject().SetActive(false);
-  });
+  clay::Tween::MoveY(t, t.Position().y - kSink, kSinkSeconds)
+      .SetOwner(this)
+      .OnComplete(clay::Owned(this, [this] { GetObject().SetActive(false); }));
 }
 
 void ChuanSongDaiItemControl::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/flow/ease.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -41,17 +42,11 @@ void ChuanSongDaiMachine::SetBeltMove(ChuanSongDaiLevel level) {
   _t.Kill();
   float start = Offset();
   if (start > 1) start -= 1;
-  clay::Ref<ChuanSongDaiMachine> self(this);
   _t = clay::Tween::To<float>(
-           this, [start] { return start; },
-           [self](float x) {
-             if (self) self->SetOffset(x);
-           },
+           this, [start] { return start; }, clay::Owned(this, [this](float x) { SetOffset(x); }),
            start + _maxOffset, GetBeltMoveTime(level))
            .SetEase(clay::Ease::Linear)
-           .OnComplete([self, level] {
-             if (self) self->SetBeltMove(level);
-           });
+           .OnComplete(clay::Owned(this, [this, level] { SetBeltMove(level); }));
 }
 
 void ChuanSongDaiMachine::Pause() { _t.Pause(); }
@@ -88,14 +83,13 @@ void ChuanSongDaiTrigger::OnTriggerEnter(clay::Collider& other) {
   if (item->IsBomb()) return ShowRedEffect();
   if (!ChuanSongDaiManager || ChuanSongDaiManager->IsEnter) return ShowGreenEffect();
   // The tutorial's item waits in the zone for the child's chop.
-  clay::Ref<ChuanSongDaiTrigger> self(this);
   clay::Ref<ChuanSongDaiItemControl> waiting(item);
-  clay::DelayedCall(this, kGuideStop, [self, waiting] {
-    if (!self || !waiting || self->_currentItemControl.Get() != waiting.Get()) return;
-    if (self->ChuanSongDaiManager) self->ChuanSongDaiManager->StarGuid();
-    waiting->Pause();
-    self->ShowGreenEffect();
-  });
+  clay::DelayedCall(this, kGuideStop, clay::Owned(this, [this, waiting] {
+                      if (!waiting || _currentItemControl.Get() != waiting.Get()) return;
+                      if (ChuanSongDaiManager) ChuanSongDaiManager->StarGuid();
+                      waiting->Pause();
+                      ShowGreenEffect();
+                    }));
 }
 
 void ChuanSongDaiTrigger::OnTriggerExit(clay::Collider& other) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -184,16 +185,10 @@ clay::Object* ChuanSongDaiManager::Spawn(const std::string& pool) {
     return nullptr;
   }
   _itemLists.emplace_back(control);
-  clay::Ref<ChuanSongDaiManager> self(this);
-  control->SetMove(
-      EndPoint ? EndPoint->Position() : t.Position(), _currentLevelData.MoveTime,
-      [self](bool isSuccess) {
-        if (self) self->CutSuccess(isSuccess);
-      },
-      [self](ChuanSongDaiItemControl* done) {
-        if (self) self->RemoveItemCallback(done);
-      },
-      MainCamera.Get());
+  control->SetMove(EndPoint ? EndPoint->Position() : t.Position(), _currentLevelData.MoveTime,
+                   clay::Owned(this, [this](bool isSuccess) { CutSuccess(isSuccess); }),
+                   clay::Owned(this, [this](ChuanSongDaiItemControl* done) { RemoveItemCallback(done); }),
+                   MainCamera.Get());
   AudioPlayManager::PlayEffectSound(Fx::CTXS07005);
   return item;
 }

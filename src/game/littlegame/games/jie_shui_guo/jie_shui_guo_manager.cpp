@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -244,12 +245,9 @@ void JieShuiGuoManager::LittleGameGuide() {
   }
   _inGuide = true;
   _currentJieShuiGuoLevelData = _currentJieShuiGuoLevelDataLists.front();
-  clay::Ref<JieShuiGuoManager> self(this);
   auto* chef = CharacterControl->CharacterControl.Get();
   TriggerControl->SetPutSuccessCallback(
-      [self](int kind) {
-        if (self) self->PutSuccess(kind);
-      },
+      clay::Owned(this, [this](int kind) { PutSuccess(kind); }),
       chef ? chef->BasketPoints : std::vector<clay::Ref<clay::Transform>>{});
   if (MainCamera) {
     glm::vec3 at = CharacterControl->GetTransform().Position();
@@ -258,11 +256,10 @@ void JieShuiGuoManager::LittleGameGuide() {
                                     PlayerCode);
   }
   CharacterControl->SetCanDrag(true);
-  CharacterControl->SetDragEndCallback([self] {
-    if (!self) return;
-    LittleGameGuid::HideGuid(self->PlayerCode);
-    self->_guideRoutine = self->StartCoroutine(self->GuideRain(), "InitToolInGuid");
-  });
+  CharacterControl->SetDragEndCallback(clay::Owned(this, [this] {
+    LittleGameGuid::HideGuid(PlayerCode);
+    _guideRoutine = StartCoroutine(GuideRain(), "InitToolInGuid");
+  }));
 }
 
 void JieShuiGuoManager::CompleteGuid() {

@@ -1,6 +1,7 @@
 #include "game/littlegame/games/qie_luo_bo/qie_luo_bo_knife.h"
 
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -34,14 +35,12 @@ void QieLuoBoItem::SetCut(float delayTime) {
     Effect->SetActive(true);
     clay::Object::Destroy(Effect.Get(), kEffectLife);
   }
-  clay::Ref<QieLuoBoItem> self(this);
-  clay::DelayedCall(this, delayTime, [self] {
-    if (!self || !self->Trans) return;
-    clay::Transform& body = *self->Trans;
-    clay::Tween::Scale(body, body.LocalScale() * kSwell, kSwellSeconds).OnComplete([self] {
-      if (self) self->GetObject().SetActive(false);
-    });
-  });
+  clay::DelayedCall(this, delayTime, clay::Owned(this, [this] {
+                      if (!Trans) return;
+                      clay::Transform& body = *Trans;
+                      clay::Tween::Scale(body, body.LocalScale() * kSwell, kSwellSeconds)
+                          .OnComplete(clay::Owned(this, [this] { GetObject().SetActive(false); }));
+                    }));
 }
 
 // ---- the blade's trigger ----
@@ -94,15 +93,13 @@ void QieLuoBoCutTrace::SetCutTraceShow(float delayTime, glm::vec3 pos, int playe
     glm::vec3 at = mark->Position();
     mark->SetPosition({pos.x, at.y, at.z});
   }
-  clay::Ref<QieLuoBoCutTrace> self(this);
-  clay::DelayedCall(this, delayTime, [self, mark] {
-    if (!self) return;
-    if (self->DeskEffects) {
-      self->DeskEffects->SetActive(false);
-      self->DeskEffects->SetActive(true);
-    }
-    if (mark) mark->GetObject().SetActive(true);
-  });
+  clay::DelayedCall(this, delayTime, clay::Owned(this, [this, mark] {
+                      if (DeskEffects) {
+                        DeskEffects->SetActive(false);
+                        DeskEffects->SetActive(true);
+                      }
+                      if (mark) mark->GetObject().SetActive(true);
+                    }));
   ++_currentIndex;
   int count = int(_cutTraceLists.size());
   if (_isHide) {
@@ -165,14 +162,12 @@ void QieLuoBoKnifeControl::SetKnifeMove() {
   if (clay::Transform* turner = Turner())
     _rotateT =
         clay::Tween::LocalRotate(*turner, toLeft ? kLeanLeft : kLeanRight, leg).SetEase(clay::Ease::Linear);
-  clay::Ref<QieLuoBoKnifeControl> self(this);
   _moveT = clay::Tween::Move(*Knife, (toLeft ? LeftPoint : RightPoint)->Position(), leg)
                .SetEase(clay::Ease::Linear)
-               .OnComplete([self, toLeft] {
-                 if (!self) return;
-                 self->direc = toLeft ? KnifeDirec::左 : KnifeDirec::右;
-                 self->SetKnifeMove();
-               });
+               .OnComplete(clay::Owned(this, [this, toLeft] {
+                 direc = toLeft ? KnifeDirec::左 : KnifeDirec::右;
+                 SetKnifeMove();
+               }));
 }
 
 void QieLuoBoKnifeControl::SetKnifeCut() {

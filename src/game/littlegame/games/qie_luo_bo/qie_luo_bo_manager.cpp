@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -141,31 +142,23 @@ void QieLuoBoGameManager::LittleGameGuide() {
     item->SetActive(true);
     _currentInitObjLists.emplace_back(item);
   }
-  clay::Ref<QieLuoBoGameManager> self(this);
-  clay::Tween::Move(*MoveTrans, InitPoint->Position(), kSlideIn).OnComplete([self] {
-    if (!self) return;
-    self->_isCanCut = true;
-    self->_isCut = false;
-    if (self->KnifeControl) {
-      self->KnifeControl->SetCallback([self](bool hit) {
-        if (self) self->CutEndCallback(hit);
-      });
-      if (self->MainCamera && self->KnifeControl->Knife)
+  clay::Tween::Move(*MoveTrans, InitPoint->Position(), kSlideIn).OnComplete(clay::Owned(this, [this] {
+    _isCanCut = true;
+    _isCut = false;
+    if (KnifeControl) {
+      KnifeControl->SetCallback(clay::Owned(this, [this](bool hit) { CutEndCallback(hit); }));
+      if (MainCamera && KnifeControl->Knife)
         LittleGameGuid::SetClickGuidShow(
-            self->MainCamera->WorldToScreenPoint(self->KnifeControl->Knife->Position() + kGuideHandOffset),
-            self->PlayerCode);
+            MainCamera->WorldToScreenPoint(KnifeControl->Knife->Position() + kGuideHandOffset), PlayerCode);
     }
-  });
+  }));
 }
 
 void QieLuoBoGameManager::LittleGameNormal() {
   BeginPlay();
   SetCurrentLevel();
-  clay::Ref<QieLuoBoGameManager> self(this);
   if (KnifeControl) {
-    KnifeControl->SetCallback([self](bool hit) {
-      if (self) self->CutEndCallback(hit);
-    });
+    KnifeControl->SetCallback(clay::Owned(this, [this](bool hit) { CutEndCallback(hit); }));
     KnifeControl->StarKnifeMove(_currentLevelData.KnifeMoveTime);
   }
   _isCanCut = true;
@@ -228,18 +221,15 @@ void QieLuoBoGameManager::CutEndCallback(bool isCutSuccess) {
   // The race's last row ends it: the knife stays where it is.
   if (_currentLevelData.Level == QieLuoBoLevel::难度三 && GameMode != Pantrovia::GameMode::街机模式) return;
   if (!MoveTrans || !OutPoint || !InitPoint) return;
-  clay::Ref<QieLuoBoGameManager> self(this);
-  clay::Tween::Move(*MoveTrans, OutPoint->Position(), kSlideOut).OnComplete([self] {
-    if (!self) return;
-    self->ClearRow();
+  clay::Tween::Move(*MoveTrans, OutPoint->Position(), kSlideOut).OnComplete(clay::Owned(this, [this] {
+    ClearRow();
     AudioPlayManager::PlayEffectSound(AudioKeys::Effect::CTXS07005);
-    self->SetCurrentLevel();
-    clay::Tween::Move(*self->MoveTrans, self->InitPoint->Position(), kSlideIn).OnComplete([self] {
-      if (!self) return;
-      self->_isCut = false;
-      if (self->KnifeControl) self->KnifeControl->StarKnifeMove(self->_currentLevelData.KnifeMoveTime);
-    });
-  });
+    SetCurrentLevel();
+    clay::Tween::Move(*MoveTrans, InitPoint->Position(), kSlideIn).OnComplete(clay::Owned(this, [this] {
+      _isCut = false;
+      if (KnifeControl) KnifeControl->StarKnifeMove(_currentLevelData.KnifeMoveTime);
+    }));
+  }));
 }
 
 void QieLuoBoGameManager::CompleteCallback(bool isSuccess) {

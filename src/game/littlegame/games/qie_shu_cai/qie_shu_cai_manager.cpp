@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -205,26 +206,24 @@ void QieShuCaiManager::LittleGameGuide() {
 void QieShuCaiManager::InitToolInGuid() {
   QieShuCaiItemControl* cabbage = Take(QieShuCaiToolType::白菜);
   if (!cabbage) return FinishGuide();
-  clay::Ref<QieShuCaiManager> self(this);
   clay::Ref<QieShuCaiItemControl> item(cabbage);
   glm::vec3 from = GetRandomOriPos();
   cabbage->LauncherInGuid(
       from, GetRandomTargetPos(from.z), -PosData.gravity,
-      [self](bool ok) {
-        if (self) self->SuccessCallback(ok);
-      },
-      [self, item] {
-        if (!self || !item) return;
-        if (self->InPutControl) self->InPutControl->IsStar = true;
-        if (!self->ToolsCamera) return;
-        glm::vec3 at = item->GetTransform().Position();
-        glm::vec3 right = self->ToolsCamera->GetTransform().Right(),
-                  up = self->ToolsCamera->GetTransform().Up();
-        LittleGameGuid::SetDragGuidShow(
-            self->ToolsCamera->WorldToScreenPoint(at + right * kGuideReach - up * kGuideBelow),
-            self->ToolsCamera->WorldToScreenPoint(at - right * kGuideReach - up * kGuideBelow), kGuideMove,
-            true, self->PlayerCode);
-      },
+      clay::Owned(this, [this](bool ok) { SuccessCallback(ok); }),
+      clay::Owned(this,
+                  [this, item] {
+                    if (!item) return;
+                    if (InPutControl) InPutControl->IsStar = true;
+                    if (!ToolsCamera) return;
+                    glm::vec3 at = item->GetTransform().Position();
+                    glm::vec3 right = ToolsCamera->GetTransform().Right(),
+                              up = ToolsCamera->GetTransform().Up();
+                    LittleGameGuid::SetDragGuidShow(
+                        ToolsCamera->WorldToScreenPoint(at + right * kGuideReach - up * kGuideBelow),
+                        ToolsCamera->WorldToScreenPoint(at - right * kGuideReach - up * kGuideBelow),
+                        kGuideMove, true, PlayerCode);
+                  }),
       true, nullptr, InPutControl.Get());
 }
 
@@ -286,14 +285,10 @@ void QieShuCaiManager::InitTools() {
 clay::Routine QieShuCaiManager::InitToolsLater(float delayTime, QieShuCaiToolType kind) {
   co_await clay::Seconds(delayTime);
   if (QieShuCaiItemControl* item = Take(kind)) {
-    clay::Ref<QieShuCaiManager> self(this);
     glm::vec3 from = GetRandomOriPos();
-    item->Launcher(
-        from, GetRandomTargetPos(from.z), -PosData.gravity,
-        [self](bool ok) {
-          if (self) self->SuccessCallback(ok);
-        },
-        false, nullptr, InPutControl.Get());
+    item->Launcher(from, GetRandomTargetPos(from.z), -PosData.gravity,
+                   clay::Owned(this, [this](bool ok) { SuccessCallback(ok); }), false, nullptr,
+                   InPutControl.Get());
   }
 }
 
@@ -308,23 +303,16 @@ void QieShuCaiManager::InitCrazyTools() {
 clay::Routine QieShuCaiManager::InitCrazyToolsLater(float delayTime, QieShuCaiToolType kind, bool isLeft) {
   co_await clay::Seconds(delayTime);
   if (QieShuCaiItemControl* item = Take(kind)) {
-    clay::Ref<QieShuCaiManager> self(this);
     glm::vec3 from = GetCrazyOirPos(isLeft);
-    item->Launcher(
-        from, GetRandomTargetPos(from.z), -PosData.gravity,
-        [self](bool ok) {
-          if (self) self->SuccessCallback(ok);
-        },
-        true, nullptr, InPutControl.Get());
+    item->Launcher(from, GetRandomTargetPos(from.z), -PosData.gravity,
+                   clay::Owned(this, [this](bool ok) { SuccessCallback(ok); }), true, nullptr,
+                   InPutControl.Get());
   }
 }
 
 void QieShuCaiManager::CrazyFor(float seconds) {
   _isCrazyMode = true;
-  clay::Ref<QieShuCaiManager> self(this);
-  _crazyOff = Later(seconds, [self] {
-    if (self) self->_isCrazyMode = false;
-  });
+  _crazyOff = Later(seconds, clay::Owned(this, [this] { _isCrazyMode = false; }));
 }
 
 void QieShuCaiManager::SuccessCallback(bool isSuccess) {
@@ -391,21 +379,13 @@ clay::Routine QieShuCaiManager::InitEndTool(float delayTime) {
   QieShuCaiItemControl* pumpkin = Take(QieShuCaiToolType::南瓜);
   if (!pumpkin) co_return;
   _pumpkinOut = true;
-  clay::Ref<QieShuCaiManager> self(this);
   float x = PlayerCode == 2 ? -30.f : 0.f;
   glm::vec3 from{x, clay::Random::Range(PosData.minYPos, PosData.MaxYPos), kPumpkinZ};
   glm::vec3 to{clay::Random::Range(PosData.minXPos_Target, PosData.maxXPos_Target), kPumpkinTargetY,
                kPumpkinZ};
-  pumpkin->Launcher(
-      from, to, -PosData.gravity,
-      [self](bool ok) {
-        if (self) self->EndToolSuccessCallback(ok);
-      },
-      false,
-      [self] {
-        if (self) self->ArcadeModeFinishPumpkin();
-      },
-      InPutControl.Get());
+  pumpkin->Launcher(from, to, -PosData.gravity,
+                    clay::Owned(this, [this](bool ok) { EndToolSuccessCallback(ok); }), false,
+                    clay::Owned(this, [this] { ArcadeModeFinishPumpkin(); }), InPutControl.Get());
 }
 
 void QieShuCaiManager::EndToolSuccessCallback(bool) {
