@@ -39,7 +39,8 @@ end
 function P.hole()
   return {
     kit.clay { shape = S.torus(.4, .11):at(0, .02, 0):noise(7, .015), color = 0xb8743e, gloss = .15, cells = 56 },
-    kit.disc { radius = .36, height = .02, color = 0x5a3420, round = .01 },
+    -- The dark floor stands above the bed's bumps under it, so none of the bed shows through as a wedge.
+    kit.disc { radius = .36, height = .02, color = 0x5a3420, round = .01, place = { 0, .035, 0 } },
   }
 end
 
