@@ -32,7 +32,7 @@ end
 local poses = {
   P.look("舞台全景", { .6, 1.1, -.6 }, { 12, 180 }, 11, 24),
   P.look("开场", { 0, .75, 0 }, { 10, 180 }, 6.2, 22),
-  P.look("展示菜品", { .1, .7, .2 }, { 12, 180 }, 5.4, 22),
+  P.look("展示菜品", { -.1, .7, .2 }, { 12, 180 }, 5.4, 22),
   P.look("结束表现", { .2, .8, 2.8 }, { 10, 180 }, 6, 22),
   P.look("角色特写", { 1.01, .8, 2.91 }, { 8, 180 }, 5.2, 22),
   P.look("对手做菜", { L.aiCook[1], .8, L.aiCook[3] + .3 }, { 16, 180 }, 3, 22),
@@ -66,9 +66,10 @@ local CHEF_LAYER, AI_LAYER = 1 << 17, 1 << 15
 -- cart or holding its dish up ("做菜N", "捧菜N").
 local aiShots = {}
 for i = 1, 5 do
-  aiShots[#aiShots + 1] = P.look(tostring(i), { -1.004 + L.bodyOffset, .6, 0 }, { 4, 180 }, 4.4, 22)
-  aiShots[#aiShots + 1] = P.look("做菜" .. i, { L.aiCook[1], .75, L.aiCook[3] + .2 }, { 10, 180 }, 3.6, 22)
-  aiShots[#aiShots + 1] = P.look("捧菜" .. i, { L.aiHold[1], .7, L.aiHold[3] }, { 6, 180 }, 3.2, 22)
+  -- Far enough back for the tallest (the bunny's ears) to show whole, hat and all.
+  aiShots[#aiShots + 1] = P.look(tostring(i), { -1.004 + L.bodyOffset, .68, 0 }, { 4, 180 }, 4.9, 22)
+  aiShots[#aiShots + 1] = P.look("做菜" .. i, { L.aiCook[1], .8, L.aiCook[3] + .2 }, { 10, 180 }, 4.4, 22)
+  aiShots[#aiShots + 1] = P.look("捧菜" .. i, { L.aiHold[1], .8, L.aiHold[3] }, { 6, 180 }, 4.6, 22)
 end
 for _, p in ipairs(aiShots) do p._camera = nil end
 
@@ -213,9 +214,10 @@ local canvas = T.object { "Canvas", C.RectTransform {}, C.Canvas { renderMode = 
 }
 
 local filmingRig = T.object { "Filming",
-  filming("VSChef", P.look("", { 1.05, .6, 0 }, { 4, 180 }, 4.4)._position, { 4, 180, 0 }, CHEF_LAYER),
+  -- The chef stands taller than the opponents: its cameras stand further back, so its hat shows whole.
+  filming("VSChef", P.look("", { 1.05, .72, 0 }, { 4, 180 }, 5.0)._position, { 4, 180, 0 }, CHEF_LAYER),
   filming("VSAI", { -1.5, .85, 4.4 }, { 4, 180, 0 }, AI_LAYER, C.ObjectPosition { _list = aiShots }),
-  filming("DoneChef", { L.donePoint[1], .75, L.donePoint[3] + 3.6 }, { 4, 180, 0 }, CHEF_LAYER),
+  filming("DoneChef", P.look("", { L.donePoint[1], .72, L.donePoint[3] }, { 4, 180 }, 4.2)._position, { 4, 180, 0 }, CHEF_LAYER),
   filming("DoneAI", { L.aiHold[1], .85, 3.4 }, { 4, 180, 0 }, AI_LAYER, C.ObjectPosition { _list = aiShots }),
   filming("OpponentCam", pose("对手做菜")._position, euler(pose("对手做菜")), AI_LAYER),
   -- Where the chef stands while the comparison films it.

@@ -9,7 +9,8 @@
 --     icons.thing { "steam", "fx/pot", template = true },  -- every model a template draws
 --   }
 --
--- Options: azimuth and elevation (degrees) turn the view, which looks at the thing's front. The atlas's
+-- Options: azimuth and elevation (degrees) turn the view, which looks at the thing's front; top (below 1)
+-- frames only that share of the thing's height from its top, a portrait of a head. The atlas's
 -- `units` gives an icon's native width on the canvas when it is drawn at more pixels than that (default:
 -- one unit a pixel).
 local icons = {}
@@ -17,7 +18,7 @@ local icons = {}
 local function icon(t, dish)
   assert(type(t[1]) == "string" and type(t[2]) == "string", "an icon is { name, model asset path, ... }")
   return { name = t[1], model = t[2], dish = dish or nil, template = t.template, blend = t.blend, azimuth = t.azimuth,
-           elevation = t.elevation }
+           elevation = t.elevation, top = t.top }
 end
 
 function icons.thing(t) return icon(t, false) end

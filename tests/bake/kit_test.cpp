@@ -241,6 +241,21 @@ TEST_F(Kit, IconsAreRenderedFromModelsOnAClearGroundWithDishesAtDoubleSize) {
     EXPECT_GT(page.rgba[p], page.rgba[p + 2] + 60) << name << ": and it is red";
   }
 
+  // A portrait frames the top of the thing: the lower half of the ball runs out of the picture's bottom.
+  Write("things/icons.icons.lua",
+        "local icons = require 'kit.icons'\n"
+        "return icons.atlas { size = 48, icons.thing { 'ball', 'things/ball' }, icons.thing { 'top', "
+        "'things/ball', top = .5 } }\n");
+  r = Run("things");
+  ASSERT_EQ(r.Failed(), 0) << Failures(r);
+  atlas = nlohmann::json::parse(Read(Out() / "things/icons.atlas"));
+  for (auto& s : atlas["sprites"]) rects[s["name"]] = s["rect"];
+  png = Read(Out() / "things/icons.png");
+  page = clay::render::DecodePng(std::vector<uint8_t>(png.begin(), png.end()), "icons");
+  EXPECT_EQ(alpha(rects["ball"], .5f, .98f), 0) << "the whole ball stands clear of the bottom";
+  EXPECT_EQ(alpha(rects["top"], .5f, .98f), 255) << "the portrait's ball runs out at the bottom";
+  EXPECT_EQ(alpha(rects["top"], .5f, .02f), 0) << "and its top is in the picture";
+
   Write("things/icons.icons.lua",
         "local icons = require 'kit.icons'\nreturn icons.atlas { icons.thing { 'cake', 'things/cake' } }\n");
   r = Run("things");

@@ -118,7 +118,8 @@ function rival.template(level)
         bones,
       },
       T.object { "Shadow", at = { 0, .005, 0 }, C.MeshRenderer { mesh = "副本/厨师挑战/shadow", castShadows = false } },
-      T.object { "Cart", active = false, at = { 0, 0, .6 }, C.Animator { controller = "副本/厨师挑战/cart" },
+      -- The cart stands out to the side away from the chef, so in the dish show it covers no part of it.
+      T.object { "Cart", active = false, at = { -.3, 0, .6 }, C.Animator { controller = "副本/厨师挑战/cart" },
         C.MeshRenderer { mesh = "副本/厨师挑战/cart" },
         T.object { "Dishes", at = { 0, .62, 0 },
           T.object { "Slot1" }, T.object { "Slot2", at = { -.3, 0, 0 } }, T.object { "Slot3", at = { .3, 0, 0 } } } },

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -81,8 +82,13 @@ clay::render::Image RenderIcon(const std::vector<IconPart>& parts, int size, con
       glm::vec3 w = glm::vec3(p.place * glm::vec4(c, 1));
       lo = glm::min(lo, w), hi = glm::max(hi, w);
     }
+  // A portrait frames the top of the thing alone, by its front's width and the height kept: the rest of
+  // the thing runs out of the picture's bottom.
+  const bool portrait = view.top < 1;
+  lo.y = hi.y - (hi.y - lo.y) * std::clamp(view.top, 0.05f, 1.f);
   const glm::vec3 centre = (lo + hi) * 0.5f;
-  const float radius = std::max(glm::length(hi - lo) * 0.5f, 1e-3f);
+  const float radius =
+      std::max(portrait ? std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f : glm::length(hi - lo) * 0.5f, 1e-3f);
   const float az = glm::radians(view.azimuth), el = glm::radians(view.elevation);
   const glm::vec3 dir(std::sin(az) * std::cos(el), std::sin(el), std::cos(az) * std::cos(el));
   const float distance = radius / std::sin(glm::radians(kFieldOfView * 0.5f)) / kFill;
@@ -207,6 +213,7 @@ JobKind IconJobKind() {
       IconView view;
       view.azimuth = icon.value("azimuth", view.azimuth);
       view.elevation = icon.value("elevation", view.elevation);
+      view.top = icon.value("top", view.top);
       const int pixels = icon.value("dish", false) ? size * 2 : size;
       pictures.push_back(RenderIcon(parts, pixels, view));
       sizes.push_back({pixels, pixels});

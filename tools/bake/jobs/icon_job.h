@@ -33,6 +33,9 @@ struct IconPart {
 
 struct IconView {
   float azimuth = 20, elevation = 26;  // degrees: from the front, a little right and above
+  /// The share of the thing's height framed, from its top: below 1 a portrait (a chef's head and
+  /// shoulders), the rest of it running out of the picture's bottom.
+  float top = 1;
 };
 
 /// Draws the parts framed to fill a `size` x `size` picture: straight RGBA, clear around the things.
