@@ -148,6 +148,29 @@ TEST_F(PhysicsQueryTest, BoxCentreAndScaleMoveItsFaces) {
   EXPECT_GT(b.min.x, b.max.x) << "a disabled collider has no bounds";
 }
 
+// A mesh collider on something that squashes and stretches (a dish held on an animated bone) changes its
+// scale every frame: its hits follow each scale, and the mesh's triangles stay the ones it was built with.
+TEST_F(PhysicsQueryTest, AMeshColliderFollowsItsScaleFromFrameToFrame) {
+  Object* o = Object::Create("Dish");
+  o->GetTransform().SetPosition({0, 0, 2});
+  o->AddComponent<MeshCollider>()->sharedMesh = Quad();
+  struct Case {
+    float scale;
+    bool hit;
+    float u;
+  };
+  // The quad spans [-0.5, 0.5] at scale 1; the ray passes at x = 0.8.
+  for (auto [scale, hits, u] : {Case{1, false, 0}, Case{2, true, 0.9f}, Case{1.7f, true, 0.97f},
+                                Case{1, false, 0}, Case{2, true, 0.9f}}) {
+    o->GetTransform().SetLocalScale({scale, scale, 1});
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast({{0.8f, 0, -5}, {0, 0, 1}}, hit), hits) << "scale " << scale;
+    if (!hits) continue;
+    EXPECT_NEAR(hit.textureCoord.x, u, 1e-3f) << "scale " << scale;
+    EXPECT_NEAR(hit.distance, 7, 1e-3f) << "scale " << scale;
+  }
+}
+
 TEST_F(PhysicsQueryTest, MeshWithoutTrianglesIsReportedAndHitsNothing) {
   Object* o = Object::Create("Broken");
   auto mesh = Quad();

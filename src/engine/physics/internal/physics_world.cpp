@@ -252,10 +252,14 @@ void PhysicsWorld::BuildLeaf(ColliderState& s) {
   s.shape = s.collider->Shape();
   s.scale = s.collider->GetTransform().LossyScale();
   glm::vec3 k = glm::abs(s.scale);
-  s.leaf.reset();
-  s.triangles.reset();
-  s.mesh.reset();
   const ColliderShape& d = s.shape;
+  // The leaf first: a mesh's scales the tree below it.
+  s.leaf.reset();
+  if (d.kind != ColliderShape::Kind::Mesh || !s.tree || !s.mesh || s.mesh.get() != d.mesh) {
+    s.tree.reset();
+    s.triangles.reset();
+    s.mesh.reset();
+  }
   switch (d.kind) {
     case ColliderShape::Kind::Box: {
       glm::vec3 half = glm::max(glm::abs(d.size) * k * 0.5f, glm::vec3(kMinExtent));
@@ -283,6 +287,11 @@ void PhysicsWorld::BuildLeaf(ColliderState& s) {
       break;
     }
     case ColliderShape::Kind::Mesh: {
+      if (s.tree) {
+        s.leaf = std::make_unique<btScaledBvhTriangleMeshShape>(s.tree.get(),
+                                                                ToBt(glm::max(k, glm::vec3(kMinExtent))));
+        break;
+      }
       auto* mc = s.collider;
       const MeshData* m = d.mesh;
       bool usable = m && m->indices.size() >= 3 && !m->positions.empty();
@@ -307,8 +316,16 @@ void PhysicsWorld::BuildLeaf(ColliderState& s) {
           int(3 * sizeof(uint32_t)), int(m->positions.size()),
           reinterpret_cast<btScalar*>(const_cast<glm::vec3*>(m->positions.data())), int(sizeof(glm::vec3)));
       auto mesh = std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true);
-      if (k != glm::vec3(1)) mesh->setLocalScaling(ToBt(glm::max(k, glm::vec3(kMinExtent))));
-      s.leaf = std::move(mesh);
+      if (!s.mesh || s.mesh.get() != m) {
+        // A mesh not held by the collider (none to keep it by): built as it stands, at its scale.
+        if (k != glm::vec3(1)) mesh->setLocalScaling(ToBt(glm::max(k, glm::vec3(kMinExtent))));
+        s.leaf = std::move(mesh);
+        break;
+      }
+      s.tree = std::move(mesh);
+      s.tree->setUserPointer(&s);
+      s.leaf = std::make_unique<btScaledBvhTriangleMeshShape>(s.tree.get(),
+                                                              ToBt(glm::max(k, glm::vec3(kMinExtent))));
       break;
     }
   }

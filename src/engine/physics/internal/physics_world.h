@@ -29,6 +29,9 @@ struct ColliderState {
   std::unique_ptr<btCollisionShape> leaf;
   std::unique_ptr<btTriangleIndexVertexArray> triangles;  // mesh colliders
   std::shared_ptr<const MeshData> mesh;                   // kept alive while Bullet reads it
+  // A mesh collider's triangle tree at the mesh's own size, built once for its mesh; the leaf scales it,
+  // so a collider whose scale changes every frame (on a squashing bone) never builds its tree again.
+  std::unique_ptr<btBvhTriangleMeshShape> tree;
   PhysicsActor* actor = nullptr;
   int childIndex = -1;                                 // in the body's compound
   uint64_t version = 0;                                // transform version last read
