@@ -22,9 +22,11 @@ constexpr const char* kHelp = R"(pantrovia-monkey [options]
   --start NAME          the first episode's start: new, map, restaurant, outside, played (where the
                         built-in player got to in a new save), challenge (the cook challenge, opened
                         as the restaurant opens it) or littlegame (every episode in pull radishes,
-                        hotpot, popcorn, catch fruit, swipe cut, knife row, plating, the sandwich or
-                        Japanese chopping, in a drawn mode, reached from the map by the player);
-                        default: drawn
+                        hotpot, popcorn, catch fruit, swipe cut, knife row, plating, the sandwich,
+                        Japanese chopping or conveyor cut, in a drawn mode, reached from the map by
+                        the player); with these two, each time the monkey leaves the game the scene
+                        it comes to must keep still, and the player takes it back into a game (drawn
+                        anew); default: drawn
   --takeover FRAMES     after each episode the built-in player plays on for up to FRAMES frames
   --played-frames N     how long the player may play a new save before a played start (default 144000)
   --keep-going          go on after a finding (default: stop at the first)

@@ -24,6 +24,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/little_game_table.h"
@@ -78,6 +79,10 @@ class Episode {
   /// The mini-game start: the built-in player takes a save past the first day into a drawn game.
   bool IntoTheGame();
   bool OntoTheStage();
+  /// After the monkey has left the game: the scene it came to keeps still while nothing is touched, with
+  /// time running and no channel paused; then the player takes it back into a game.
+  bool BackIntoTheGame();
+  bool InAGameStart() const { return _start == MonkeyStart::LittleGame || _start == MonkeyStart::Challenge; }
 
   int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
@@ -94,6 +99,8 @@ class Episode {
   std::string _lastScene;
   std::vector<std::pair<std::string, std::string>> _seen;  // kind and text, since the last check
   bool _stop = false;
+  std::string _gameScene;  // the scene of the game the monkey was brought into
+  bool _patient = false;   // this visit to the game keeps off the back key and the pause corner
 };
 
 std::string Episode::SceneName() const {
@@ -133,12 +140,17 @@ Point Episode::Somewhere() {
 }
 
 Point Episode::OnTarget(const std::string& part) {
+  // A patient visit to a game leaves its pause corner alone (though not a pause panel it came upon).
+  bool shunPause = _patient && part.empty() && SceneName() == _gameScene;
+  if (shunPause)
+    for (auto& t : _targets)
+      if (clay::Object* o = t.object.Get(); o && o->Path().find("Pause/Panel") != std::string::npos)
+        shunPause = false;
   std::vector<const clay::TouchTarget*> picks;
   for (auto& t : _targets) {
-    if (!part.empty()) {
-      clay::Object* o = t.object.Get();
-      if (!o || o->Path().find(part) == std::string::npos) continue;
-    }
+    clay::Object* o = t.object.Get();
+    if (!part.empty() && (!o || o->Path().find(part) == std::string::npos)) continue;
+    if (shunPause && o && o->Path().find("Pause") != std::string::npos) continue;
     picks.push_back(&t);
   }
   if (picks.empty()) return Somewhere();
@@ -224,6 +236,10 @@ void Episode::Act() {
       Tap(0, p, Roll(1, 2));
       Step(Roll(1, 3));
     }
+  } else if (roll < 95 && _patient && SceneName() == _gameScene) {
+    // A patient visit to a game does not reach for its ways out: it plays on towards the game's end.
+    count("tap");
+    Tap(Roll(0, 2), OnTarget(), Roll(1, 8));
   } else if (roll < 92) {
     count("escape");
     Key("Escape");
@@ -370,6 +386,9 @@ bool Episode::IntoTheGame() {
     Find("start", fmt::format("the built-in player never reached '{}' in {} mode", scene, mode));
     return false;
   }
+  _gameScene = scene;
+  _patient = Chance(0.5);
+  ++_report.gamesEntered[fmt::format("{} {}", LittleGame::LittleGameMemberName(game), mode)];
   // The player's goal goes back to the restaurant for its takeover after the episode.
   Line("goal restaurant");
   _driver->Execute("goal restaurant");
@@ -395,9 +414,50 @@ bool Episode::OntoTheStage() {
     Find("start", "the cook challenge's stage never opened");
     return false;
   }
+  _gameScene = scene;
+  _patient = Chance(0.5);
+  ++_report.gamesEntered["challenge"];
   Line("goal restaurant");
   _driver->Execute("goal restaurant");
   return true;
+}
+
+bool Episode::BackIntoTheGame() {
+  // Wait for the scene the way out leads to, then a quiet while in it.
+  for (int i = 0; i < 60 * 30 && SceneName() == "Loading" && !_driver->QuitRequested(); i += 10) Step(10);
+  std::string landed = SceneName();
+  // A game played again comes back to its own scene: the monkey plays on.
+  if (landed == _gameScene || _driver->QuitRequested()) return true;
+  ++_report.gamesLeft;
+  // The scenes a game's ways out lead to stand still until touched; another may lead on by itself.
+  const bool still = landed == "Pantrovia欢迎场景" || landed == "小游戏选择(暂用)" ||
+                     landed == "西式餐厅内景" || landed == "日式场景内景";
+  for (int i = 0; i < 240 && !_driver->QuitRequested(); i += 10) {
+    Step(10);
+    if (still && SceneName() != landed) {
+      Find("left behind", fmt::format("left '{}' for '{}', which went on to '{}' untouched", _gameScene,
+                                      landed, SceneName()));
+      break;
+    }
+  }
+  Check();
+  if (_stop || _driver->QuitRequested()) return false;
+  if (clay::Clock::TimeScale() != 1.f)
+    Find("left behind", fmt::format("time runs at {} in '{}' after leaving '{}'", clay::Clock::TimeScale(),
+                                    SceneName(), _gameScene));
+  if (auto* audio = AudioPlayManager::Instance()) {
+    auto& player = audio->Player();
+    for (auto* channel :
+         {player.EffectSound().get(), player.LoopEffectSound().get(), player.HumanVoiceSound().get()})
+      if (channel && channel->IsPaused())
+        Find("left behind",
+             fmt::format("a sound channel stays paused in '{}' after leaving '{}'", SceneName(), _gameScene));
+  }
+  if (_stop) return false;
+  bool back = _start == MonkeyStart::Challenge ? OntoTheStage() : IntoTheGame();
+  _lastReachable = clay::Clock::FrameCount();
+  _lastScene = SceneName();
+  return back;
 }
 
 int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
@@ -458,6 +518,10 @@ bool Episode::Run(int64_t touches) {
       MonkeyWatch::At(_options.seed, _index, _report.touches);
       Act();
       Check();
+      // Out of the game (its scene gone, not only behind a loading screen): checked, and brought back.
+      if (InAGameStart() && !_gameScene.empty() && !_stop && !_driver->QuitRequested() &&
+          SceneName() != _gameScene && !BackIntoTheGame())
+        break;
       // The driver's own event list is not read here; drained now and then, it does not grow.
       if (_report.touches / 64 != before / 64) _driver->Execute("events");
       if (_options.progress && _report.touches / _options.progressEvery != before / _options.progressEvery)
@@ -514,6 +578,8 @@ std::string MonkeyReport::ToJson() const {
   j["touches_by_scene"] = touchesByScene;
   j["actions"] = actions;
   j["takeover_days"] = takeOverDays;
+  j["games_entered"] = gamesEntered;
+  j["games_left"] = gamesLeft;
   j["errors"] = errors;
   j["known_missing"] = knownMissing;
   j["saves"] = saves;

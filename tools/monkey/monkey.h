@@ -22,6 +22,12 @@ namespace Pantrovia::Robust {
 /// chooses it, and then for every episode; after another first start, later episodes draw from the others.
 /// Challenge: the cook challenge, opened as the restaurant opens it over a save past the first day; the
 /// monkey comes in once it reaches its stage. Only `--start` chooses it, and then for every episode.
+/// In both, the monkey stays with the games as it stays in a restaurant: whenever it has left the game
+/// (its pause panel's way home, the back key, a result's buttons), it waits in the scene it came to while
+/// nothing is touched, which must keep still with time running and no channel paused, and the built-in
+/// player takes it back into a game (a mini-game drawn anew, or the stage again). Half the visits, drawn,
+/// are patient: the monkey keeps off the back key and the pause corner there and plays on towards the
+/// game's end and its result.
 enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame, Challenge };
 
 const char* MonkeyStartName(MonkeyStart start);
@@ -81,6 +87,10 @@ struct MonkeyReport {
   std::vector<std::string> saves;               // each episode's stored progress at its end, as JSON
   /// What the player reached when it took over: scenes entered, days finished.
   int64_t takeOverDays = 0;
+  /// The mini-games' and the challenge's starts: each game entered, as "<game> <mode>" (or "challenge"),
+  /// and how often the monkey left a game and was brought back.
+  std::map<std::string, int64_t> gamesEntered;
+  int64_t gamesLeft = 0;
   std::string ToJson() const;
 };
 
