@@ -32,6 +32,7 @@
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
+#include "game/littlegame/display/little_game_ui_name_control.h"
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
@@ -572,6 +573,38 @@ TEST_P(LittleGamePause, LeavingAPausedGameLeavesNothingBehind) {
   EXPECT_LE(after["tweens"].get<int>(), before["tweens"].get<int>() + 20) << "the game's tweens run on";
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
+
+// Two players: each half's start banner waits, over its dim, for the other to finish the tutorial's item,
+// and one of them pauses. The pause panel lies under the halves' overlays; paused, their dims let its
+// buttons take the touch, and play goes on.
+class LittleGameBannerPause : public LittleGamePlay {};
+
+TEST_P(LittleGameBannerPause, ThePausePanelUnderAWaitingBannerStillTakesItsTouches) {
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(GetParam().game); }, 60 * 150));
+  Run("step 600");
+  auto tap = [&](const std::string& suffix) {
+    auto at = Target(suffix);
+    if (at) Tap(*at, 90);
+    return at.has_value();
+  };
+  // One player pauses as the other's last tutorial item comes out: both halves' banners come up.
+  ASSERT_TRUE(tap("Pause/PlayerTwo")) << "no pause corner";
+  ASSERT_EQ(clay::Clock::TimeScale(), 0);
+  auto banners = clay::Object::FindObjectsOfType<Pantrovia::LittleGame::LittleGameUINameControl>();
+  ASSERT_EQ(banners.size(), 2u) << "one overlay a half";
+  for (auto* banner : banners) banner->SetGuidEnd(nullptr, false);
+  Run("step 30");
+  Shot("banner_pause");
+  ASSERT_TRUE(tap("Pause/Panel/Board/Play")) << "the panel's play button lies under the banners' dims";
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Two, LittleGameBannerPause, testing::Values(kCases[3]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, LittleGamePause,

@@ -1,6 +1,8 @@
 #include "game/littlegame/display/little_game_ui_name_control.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/ui/graphic.h"
 #include "framework/core/platform/basic_entry.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -51,6 +53,11 @@ void LittleGameUINameControl::SetGuidEnd(std::function<void()> endCallback, bool
   if (GuidEndObj) GuidEndObj->SetActive(true);
   float length = AudioPlayManager::PlayHumanVoiceSound(AudioKeys::Voice::v09011_1);
   if (autoHide) StartClosing(length, false, true);
+}
+
+void LittleGameUINameControl::Update() {
+  if (!Mask || !Mask->ActiveSelf()) return;
+  if (auto* dim = Mask->GetComponent<clay::Graphic>()) dim->raycastTarget = clay::Clock::TimeScale() > 0;
 }
 
 void LittleGameUINameControl::TwoPlayerFinishGuide() {

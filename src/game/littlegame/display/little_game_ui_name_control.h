@@ -37,6 +37,9 @@ class LittleGameUINameControl : public clay::Component {
   float VoiceTime();
   clay::Routine WaitSomeTime(float delayTime, bool isEnd, bool isGuid);
   float AnimaTime() const { return _animaTime; }
+  /// The dim holds every touch while its banner shows, but not while the game is paused: the banner's
+  /// wait stops with the game's clock, and the pause panel, under the overlay, must still take a touch.
+  void Update() override;
 
  private:
   void StartClosing(float delayTime, bool isEnd, bool isGuid);
