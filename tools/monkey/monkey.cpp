@@ -140,7 +140,8 @@ Point Episode::Somewhere() {
 }
 
 Point Episode::OnTarget(const std::string& part) {
-  // A patient visit to a game leaves its pause corner alone (though not a pause panel it came upon).
+  // A patient visit to a game leaves its ways out alone, the pause corner and the back button (though
+  // not a pause panel it came upon).
   bool shunPause = _patient && part.empty() && SceneName() == _gameScene;
   if (shunPause)
     for (auto& t : _targets)
@@ -150,7 +151,8 @@ Point Episode::OnTarget(const std::string& part) {
   for (auto& t : _targets) {
     clay::Object* o = t.object.Get();
     if (!part.empty() && (!o || o->Path().find(part) == std::string::npos)) continue;
-    if (shunPause && o && o->Path().find("Pause") != std::string::npos) continue;
+    if (shunPause && o && (o->Path().find("Pause") != std::string::npos || o->Path().ends_with("/Back")))
+      continue;
     picks.push_back(&t);
   }
   if (picks.empty()) return Somewhere();

@@ -26,8 +26,8 @@ namespace Pantrovia::Robust {
 /// (its pause panel's way home, the back key, a result's buttons), it waits in the scene it came to while
 /// nothing is touched, which must keep still with time running and no channel paused, and the built-in
 /// player takes it back into a game (a mini-game drawn anew, or the stage again). Half the visits, drawn,
-/// are patient: the monkey keeps off the back key and the pause corner there and plays on towards the
-/// game's end and its result.
+/// are patient: the monkey keeps off the back key, the pause corner and the back button there and plays
+/// on towards the game's end and its result.
 enum class MonkeyStart { NewSave, Map, Restaurant, Outside, Played, LittleGame, Challenge };
 
 const char* MonkeyStartName(MonkeyStart start);
