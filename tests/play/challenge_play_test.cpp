@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "driven_scene.h"
+#include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/screen.h"
@@ -23,6 +24,7 @@
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
+#include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -422,6 +424,14 @@ TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
   EXPECT_EQ(Scene(), kInterior);
   EXPECT_EQ(loadings, 1) << "the scene changed more than once";
   EXPECT_FALSE(CookChallengeManager::Current());
+  // Left from the pause panel too: time runs and no channel stays paused.
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  auto& player = Pantrovia::AudioPlayManager::Instance()->Player();
+  for (auto* channel :
+       {player.EffectSound().get(), player.LoopEffectSound().get(), player.HumanVoiceSound().get()})
+    if (channel) {
+      EXPECT_FALSE(channel->IsPaused()) << "a channel stays paused in the restaurant";
+    }
   // Nothing of the challenge spoke, played or returned in the restaurant.
   std::string events = Run("events").dump();
   for (const char* key : {"v08006", "v08007", "bgm19", "bgm20", "ctxs15006", "厨师挑战: result",

@@ -37,6 +37,7 @@ namespace {
 using Pantrovia::Data::StorageData::PlayerStorageData;
 
 constexpr const char* kTitleScene = "欢迎场景";
+constexpr const char* kStage = "(厨师挑战)厨师挑战2级";
 
 struct Point {
   int x = 0, y = 0;
@@ -406,7 +407,7 @@ bool Episode::OntoTheStage() {
   western->RestaurantLevel = RestaurantLevel::一星;
   PlayerStorageData::SetWesternRestaurantData(western);
   PlayerStorageData::SetLastProjectSceneName("西式餐厅内景");
-  const char* scene = "(厨师挑战)厨师挑战2级";
+  const char* scene = kStage;
   for (std::string line : {fmt::format("open {}", scene), std::string("goal challenge")}) {
     Line(line);
     _driver->Execute(line);
@@ -488,9 +489,17 @@ int64_t Episode::PlayFor(int64_t frames, const std::function<bool()>& until) {
 }
 
 void Episode::TakeOver() {
-  // The built-in player finishes the day from wherever the monkey left it, in whichever restaurant.
+  // The built-in player finishes the day from wherever the monkey left it, in whichever restaurant; left
+  // on the challenge's stage, it plays the challenge out first, which ends in the restaurant.
   int startDay = DaysPlayed();
   std::string from = SceneName();
+  if (from == kStage) {
+    Line("goal challenge");
+    _driver->Execute("goal challenge");
+    PlayFor(std::min(_options.takeOverFrames, 60 * 60 * 5), [&] { return SceneName() != kStage; });
+    Line("goal restaurant");
+    _driver->Execute("goal restaurant");
+  }
   PlayFor(_options.takeOverFrames, [&] { return DaysPlayed() > startDay; });
   _report.takeOverDays += DaysPlayed() - startDay;
   if (DaysPlayed() == startDay && !_driver->QuitRequested() && !_stop)

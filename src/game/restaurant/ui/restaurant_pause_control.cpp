@@ -138,6 +138,12 @@ void RestaurantPauseControl::OnClickPauseButtonCallback() {
       true);
 }
 
+void RestaurantPauseControl::OnDestroy() {
+  if (!IsPaused()) return;
+  clay::Clock::SetTimeScale(1);
+  AudioPlayManager::UnPauseVoiceAndEffectSound();
+}
+
 void RestaurantPauseControl::OnClickPlayButtonCallback() {
   if (!_isCanClick) return;
   _isCanClick = false;

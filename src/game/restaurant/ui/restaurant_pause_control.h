@@ -39,6 +39,9 @@ class RestaurantPauseControl : public clay::Component {
   clay::Ref<clay::Animator> ShowAnima;
 
   void Start() override;
+  /// The scene left from the open panel (its leave button, the cook challenge's return): time runs
+  /// again and no channel stays paused in the next scene.
+  void OnDestroy() override;
 
   void SetNormalState();
   void SetPauseState();
