@@ -54,8 +54,10 @@ void DragToolBase::Awake() {
                      o.Name());
   }
   gesture->DragLayer = kDragLayer;
-  gesture->SetCallbacks([this] { OnDown(); }, [this](clay::PointerEventData& e) { OnDrag(e); },
-                        [this] { OnUp(); });
+  // The gesture is a component of its own: its touches reach the tool only while the tool lives.
+  gesture->SetCallbacks(clay::Owned(this, [this] { OnDown(); }),
+                        clay::Owned(this, [this](clay::PointerEventData& e) { OnDrag(e); }),
+                        clay::Owned(this, [this] { OnUp(); }));
   gesture->SetEnabled(false);
   OnAwake();
 }

@@ -4,8 +4,8 @@
 // held, swells and plays its press animation, tells its owner of press, drag and release, and flies out
 // of view when its work is done. Subclasses add their effect (spraying, wiping) on top.
 //
-//   sponge->SetCallbacks(nullptr, [this](clay::PointerEventData&) { Wipe(); }, nullptr);
-//   sponge->In([this] { ShowHint(); });
+//   sponge->SetCallbacks(nullptr, clay::Owned(this, [this](clay::PointerEventData&) { Wipe(); }), nullptr);
+//   sponge->In(clay::Owned(this, [this] { ShowHint(); }));
 #include <boost/describe.hpp>
 
 #include <functional>

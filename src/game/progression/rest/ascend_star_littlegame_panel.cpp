@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/sequence.h"
 #include "engine/flow/tween.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -65,12 +66,12 @@ void AscendStarLittlegamePanelControl::ShowPanel(std::function<void()> startLitt
   }
   if (ConfrimButton) {
     ConfrimButton->onClick.Clear();
-    ConfrimButton->onClick.Add([this] { OnClickConfirmButtonCallback(); });
+    ConfrimButton->onClick.Add(clay::Owned(this, [this] { OnClickConfirmButtonCallback(); }));
     SetBreath(ConfrimButton->GetTransform());
   }
   if (CancelButton) {
     CancelButton->onClick.Clear();
-    CancelButton->onClick.Add([this] { HidePanel(); });
+    CancelButton->onClick.Add(clay::Owned(this, [this] { HidePanel(); }));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -92,9 +93,9 @@ void AscendStarRestManager::Start() {
   if (SenderComes(_currentTime)) StartSender();
   CharacterSoundControl::PlayRestVoice(sex, false);
   if (BoardControl)
-    BoardControl->InitData(
-        _currentTargetTime, _currentTime, [this](int t) { CountTimeCallback(t); },
-        [this] { CompleteRest(); });
+    BoardControl->InitData(_currentTargetTime, _currentTime,
+                           clay::Owned(this, [this](int t) { CountTimeCallback(t); }),
+                           clay::Owned(this, [this] { CompleteRest(); }));
 }
 
 void AscendStarRestManager::CreateChef() {
@@ -182,7 +183,7 @@ void AscendStarRestManager::StartSender() {
   rider->SetActive(true);
   SenderControl = rider->GetComponent<AscendStarSenderControl>();
   if (!SenderControl) return;
-  SenderControl->SetFlyerClickCallback([this] { OnClickFlyerCallback(); });
+  SenderControl->SetFlyerClickCallback(clay::Owned(this, [this] { OnClickFlyerCallback(); }));
   SenderControl->SendFlyerPoint = SendFlyerPoint;
   SenderControl->MoveEndPoint = MoveEndPoint;
   SenderControl->FlyerFallPoint = FlyerFallPoint;
@@ -192,7 +193,7 @@ void AscendStarRestManager::StartSender() {
 void AscendStarRestManager::OnClickFlyerCallback() {
   CollectingManager::SendEvent(EventCollectType::休业传单_点击);
   clay::LogInfo("点击传单");
-  if (PanelControl) PanelControl->ShowPanel([this] { OutRestSceneCallback(); });
+  if (PanelControl) PanelControl->ShowPanel(clay::Owned(this, [this] { OutRestSceneCallback(); }));
 }
 
 void AscendStarRestManager::OnApplicationFocus(bool focused) {
