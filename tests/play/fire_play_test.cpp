@@ -238,7 +238,8 @@ TEST_F(FirePlay, TheFirstFireIsALessonThatEndsWhenTheFoodIsSaved) {
     SetUp();
     OpenOnAWornCooker(false, c.dish, c.step, c.kind, {c.cookFirst});
     if (HasFatalFailure()) return;
-    kitchen->IsNeedGuideFire = true;  // as a restaurant day sets it for a save that never met a fire
+    kitchen->ArrangeLessons().IsNeedGuideFire =
+        true;  // as a restaurant day sets it for a save that never met a fire
     if (*c.cookFirst) {
       ASSERT_TRUE(kitchen->StepInfos().front()->IsStepDone && !kitchen->StepInfos().front()->CookStepControl)
           << "the finished step's record comes first, its object gone";
@@ -262,7 +263,8 @@ TEST_F(FirePlay, TheFirstFireIsALessonThatEndsWhenTheFoodIsSaved) {
       Run(fmt::format("up 1 {} {}", food->first + 40, food->second));
     }
     Run("events");
-    ASSERT_TRUE(StepUntil([&] { return kitchen->IsWaitForFlipOrDone; }, 6000)) << "the lesson never came";
+    ASSERT_TRUE(StepUntil([&] { return kitchen->Lessons().IsWaitForFlipOrDone; }, 6000))
+        << "the lesson never came";
     Run("step 40");
     EXPECT_FALSE(pot->IsOnFire) << "nothing burns in the lesson";
     EXPECT_FALSE(fire->IsCaughtFire());
@@ -301,9 +303,10 @@ TEST_F(FirePlay, TheFirstFireIsALessonThatEndsWhenTheFoodIsSaved) {
       ASSERT_TRUE(done);
       Tap(*done);
     }
-    ASSERT_TRUE(StepUntil([&] { return !kitchen->IsWaitForFlipOrDone; }, 120)) << "the lesson never ended";
+    ASSERT_TRUE(StepUntil([&] { return !kitchen->Lessons().IsWaitForFlipOrDone; }, 120))
+        << "the lesson never ended";
     Run("step 60");
-    EXPECT_FALSE(kitchen->IsNeedGuideFire);
+    EXPECT_FALSE(kitchen->Lessons().IsNeedGuideFire);
     EXPECT_TRUE(PlayerStorageData::RestaurantProgressGuidData()->IsGetFireGuided) << "saved as met";
     EXPECT_FALSE(pot->IsOnFire);
     EXPECT_FALSE(fire->IsCaughtFire());

@@ -587,7 +587,7 @@ TEST_P(HeatFirePlay, ANeglectedPotOnAWornCookerCatchesFireAndTheStepIsRemovedWit
   const Row& row = GetParam();
   clay::Ref<Pantrovia::Cook::HeatStepControl> step(OpenStep(row));
   ASSERT_TRUE(step);
-  kitchen->IsNeedGuideFire = false;  // as in a save whose fire lesson is done
+  kitchen->ArrangeLessons().IsNeedGuideFire = false;  // as in a save whose fire lesson is done
   ASSERT_EQ(station->Cooker->CookerLevel, Pantrovia::CookerLevel::C) << "the row's pot is on the station";
   auto* pot = dynamic_cast<Pantrovia::Cook::PotCooker*>(station->Cooker.Get());
   ASSERT_TRUE(pot);

@@ -164,6 +164,20 @@ TEST_F(KitchenPlay, ANewSlipShowsAtAReadableSizeFromItsFirstFrame) {
   EXPECT_GT(to, lastSlip) << "the last slip hangs past the string's end";
   EXPECT_LT(to - lastSlip, 80 * unit)
       << "the string runs on " << (to - lastSlip) / unit << " units past the last slip";
+
+  // A second order's slip waits at no size before it pops in: the string does not run on to its pin.
+  TryOut()->Order({"汉堡薯条"});
+  bool waited = false;
+  for (int i = 0; i < 60 && !waited; ++i) {
+    Run("step 1");
+    for (auto& item : board->OrderItemList)
+      waited |= item && item->DishName() == "汉堡薯条" && item->GetObject().ActiveInHierarchy() &&
+                item->GetTransform().LocalScale().x == 0;
+  }
+  ASSERT_TRUE(waited) << "the second slip never waited to pop in";
+  Run("step 1");
+  EXPECT_LT(span(*string, 0).second - lastSlip, 80 * unit)
+      << "a bare string runs on past the slip that is seen, to one that is not";
 }
 
 TEST_F(KitchenPlay, TheTomatoIsCutByHandIntoPiecesAndScoredGreenAtTheEnd) {
@@ -306,8 +320,8 @@ TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
     if (firstDay) {
       kitchen->SetNeedGuide(true);
     } else {
-      kitchen->IsSelfLearnMultiLineOperation = true;
-      kitchen->IsNeedLearnToMultiLineOperation = true;
+      kitchen->ArrangeLessons().IsSelfLearnMultiLineOperation = true;
+      kitchen->ArrangeLessons().IsNeedLearnToMultiLineOperation = true;
     }
     Order({dish});
     TapSlip(dish);
@@ -321,9 +335,9 @@ TEST_F(KitchenPlay, TheHandsFollowTheKitchensLessonsToAScoreOfTen) {
     ASSERT_GE(worked.size(), 2u);
     if (firstDay) {
       EXPECT_EQ(worked.front(), "切番茄") << "the lesson starts with the tomato";
-      EXPECT_TRUE(kitchen->IsFirstDishGuided);
+      EXPECT_TRUE(kitchen->Lessons().IsFirstDishGuided);
     } else {
-      EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+      EXPECT_FALSE(kitchen->Lessons().IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
       EXPECT_NE(worked.front(), first) << "the card the lesson points at is cooked before the held step";
     }
     json end = Run("events");
@@ -344,12 +358,12 @@ TEST_F(KitchenPlay, TheTwoStepsLessonPassesOverAStepFinishedBeforeIt) {
   const std::string dish = "炸香蕉配土豆泥";
   EnterKitchen();
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
-  kitchen->IsSelfLearnMultiLineOperation = true;
-  kitchen->IsNeedLearnToMultiLineOperation = true;
+  kitchen->ArrangeLessons().IsSelfLearnMultiLineOperation = true;
+  kitchen->ArrangeLessons().IsNeedLearnToMultiLineOperation = true;
   Order({dish});
   TapSlip(dish);
   ASSERT_TRUE(Pantrovia::Drive::CookStep(*this, "香蕉裹粉"));
-  EXPECT_FALSE(kitchen->IsWaitToClickStepItem) << "a step alone at its station is no lesson";
+  EXPECT_FALSE(kitchen->Lessons().IsWaitToClickStepItem) << "a step alone at its station is no lesson";
   Run("step 30");
   bool finishedRecord = false;
   for (auto& info : kitchen->StepInfos()) finishedRecord |= info->IsStepDone && !info->CookStepControl;
@@ -357,7 +371,7 @@ TEST_F(KitchenPlay, TheTwoStepsLessonPassesOverAStepFinishedBeforeIt) {
   float score = -1;
   ASSERT_TRUE(Pantrovia::Drive::CookOpenSlip(*this, [&](auto& d) { score = d.Score; }));
   EXPECT_EQ(score, 10);
-  EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+  EXPECT_FALSE(kitchen->Lessons().IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
   json end = Run("events");
   bool taught = false;
   for (auto& e : end["events"]) taught |= e["kind"] == "log" && e["text"] == "引导学会多步骤啦!!!";
@@ -379,15 +393,16 @@ TEST_F(KitchenPlay, TheTwoStepsLessonFramesTheCardItAsksFor) {
     });
     EnterKitchen();
     auto* kitchen = Pantrovia::Cook::CookManager::Current();
-    kitchen->IsSelfLearnMultiLineOperation = true;
-    kitchen->IsNeedLearnToMultiLineOperation = true;
+    kitchen->ArrangeLessons().IsSelfLearnMultiLineOperation = true;
+    kitchen->ArrangeLessons().IsNeedLearnToMultiLineOperation = true;
     Order({"汉堡薯条"});
     TapSlip("汉堡薯条");
     clay::Ref<Pantrovia::Cook::OrderManager> line(
         Pantrovia::Cook::AllOrderManager::Current()->CurentOrder->Order.Get());
     const std::string first = line->GetCookableSteps().front()->Step()->StepName;
     ASSERT_TRUE(Pantrovia::Drive::StartStep(*this, first));
-    ASSERT_TRUE(kitchen->IsWaitToClickStepItem) << "the burger's first step leaves cards of other stations";
+    ASSERT_TRUE(kitchen->Lessons().IsWaitToClickStepItem)
+        << "the burger's first step leaves cards of other stations";
     Run("step 60");  // the lesson holds the kitchen, then opens its hole
     Shot(fmt::format("two_steps_lesson_{}x{}", w, h));
     auto* mask = Pantrovia::GuideManager::Current();
@@ -421,12 +436,12 @@ TEST_F(KitchenPlay, TheTwoStepsLessonFramesTheCardItAsksFor) {
       EXPECT_FALSE(at.x > low.x && at.x < high.x) << item->Step()->StepName << " is framed too";
       Tap({int(at.x), clay::Screen::Height() - int(at.y)});
       Run("step 30");
-      EXPECT_TRUE(kitchen->IsWaitToClickStepItem) << item->Step()->StepName << " ended the lesson";
+      EXPECT_TRUE(kitchen->Lessons().IsWaitToClickStepItem) << item->Step()->StepName << " ended the lesson";
     }
     ASSERT_TRUE(Pantrovia::Drive::StartStep(*this, asked));
-    EXPECT_FALSE(kitchen->IsWaitToClickStepItem);
+    EXPECT_FALSE(kitchen->Lessons().IsWaitToClickStepItem);
     EXPECT_FALSE(mask->MaskObj->ActiveInHierarchy()) << "the hole stays after its card was tapped";
-    EXPECT_FALSE(kitchen->IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
+    EXPECT_FALSE(kitchen->Lessons().IsNeedLearnToMultiLineOperation) << "the lesson is learnt";
     EXPECT_EQ(Run("events")["faults"], 0);
   }
 }

@@ -303,7 +303,7 @@ TEST_F(ShopPlay, TheCookerLessonPointsAtTheGradeDPotUntilItStandsOnTheStation) {
   guide->IsGetCookerGuide = false;
   PlayerStorageData::SetRestaurantProgressGuidData(guide);
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
-  kitchen->IsNeedChooseCookerGuide = true;
+  kitchen->ArrangeLessons().IsNeedChooseCookerGuide = true;
   ASSERT_TRUE(kitchen->TryOpenCookerChooser(Pantrovia::CookType::煮, false));
   CookerShopItem* gradeD = drawer->Card("D级锅");
   CookerShopItem* gradeB = drawer->Card("B级锅");
@@ -360,13 +360,13 @@ TEST_F(ShopPlay, TheKeyMShowsTheDrawersTabsAndEndsTheCookerLesson) {
   if (HasFatalFailure()) return;
   auto* kitchen = Pantrovia::Cook::CookManager::Current();
   drawer->ButtonManager->GetObject().SetActive(false);
-  kitchen->IsNeedChooseCookerGuide = true;
+  kitchen->ArrangeLessons().IsNeedChooseCookerGuide = true;
   Run("step 5");
   EXPECT_FALSE(drawer->ButtonManager->GetObject().ActiveSelf()) << "nothing but the key brings the tabs";
   Run("key m");
   Run("step 2");
   EXPECT_TRUE(drawer->ButtonManager->GetObject().ActiveSelf()) << "the tabs are back";
-  EXPECT_FALSE(kitchen->IsNeedChooseCookerGuide) << "and the lesson is over";
+  EXPECT_FALSE(kitchen->Lessons().IsNeedChooseCookerGuide) << "and the lesson is over";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 
@@ -547,7 +547,7 @@ TEST_F(ShopPlay, TheDaysKitchenHoldsTheFireLessonForASaveThatNeverMetAFire) {
     if (HasFatalFailure()) return;
     auto* kitchen = Pantrovia::Cook::CookManager::Current();
     ASSERT_TRUE(kitchen);
-    EXPECT_EQ(kitchen->IsNeedGuideFire, !met);
+    EXPECT_EQ(kitchen->Lessons().IsNeedGuideFire, !met);
   }
 }
 

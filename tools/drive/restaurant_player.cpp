@@ -357,17 +357,20 @@ class RestaurantPlayer : public PlayerStrategy {
         if (running.empty() || !Finish(c, StartStep(hands, running))) return;
         continue;
       }
-      if (kitchen->IsWaitToClickStepItem) {
+      if (kitchen->Lessons().IsWaitToClickStepItem) {
         // The lesson of two steps at once: the shaking card first, then back to the one that waits. The
         // lesson leaves only its own card open once its hole is over it; until then, the player waits.
         Cook::CookStepControlBase* other = nullptr;
         hands.StepUntil(
-            [&] { return !line || !kitchen->IsWaitToClickStepItem || LessonCards(*line, name).size() == 1; },
+            [&] {
+              return !line || !kitchen->Lessons().IsWaitToClickStepItem ||
+                     LessonCards(*line, name).size() == 1;
+            },
             120);
         if (!line) return;
         for (const std::string& card : LessonCards(*line, name)) {
           other = StartFromCard(c, *line, card);
-          if (other || !kitchen->IsWaitToClickStepItem || !line) break;
+          if (other || !kitchen->Lessons().IsWaitToClickStepItem || !line) break;
         }
         if (!other || !Finish(c, other)) return;
         step = StartStep(hands, name);
@@ -407,7 +410,8 @@ class RestaurantPlayer : public PlayerStrategy {
   static Cook::CookStepControlBase* OpenStep(PlayerContext& c, Cook::OrderManager& line) {
     auto* kitchen = Cook::CookManager::Current();
     std::string running = RunningCard(line);
-    if (!kitchen || kitchen->IsWaitToClickStepItem || running.empty() || c.TargetEnding("Steps/" + running))
+    if (!kitchen || kitchen->Lessons().IsWaitToClickStepItem || running.empty() ||
+        c.TargetEnding("Steps/" + running))
       return nullptr;
     for (auto& info : kitchen->StepInfos())
       if (auto* s = info->CookStepControl.Get(); s && !info->IsStepDone && s->StepName() == running)

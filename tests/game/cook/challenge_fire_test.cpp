@@ -89,15 +89,15 @@ TEST_F(ChallengeFireTest, ASecondFireWhileOneBurnsBurnsAfterItAndBothEnd) {
 TEST_F(ChallengeFireTest, TheDrawerKeyDoesNothingInAChallenge) {
   clay::Input::Install();
   clay::Input::Reset();
-  cook->IsNeedChooseCookerGuide = true;
+  cook->ArrangeLessons().IsNeedChooseCookerGuide = true;
   clay::Input::QueueKey("m");
   Frames(2);
-  EXPECT_TRUE(cook->IsNeedChooseCookerGuide)
+  EXPECT_TRUE(cook->Lessons().IsNeedChooseCookerGuide)
       << "the cooker lesson was ended by a key for a drawer the challenge lacks";
   cook->SetMode(Pantrovia::Cook::KitchenMode::RestaurantDay);
   clay::Input::QueueKey("m");
   Frames(2);
-  EXPECT_FALSE(cook->IsNeedChooseCookerGuide);
+  EXPECT_FALSE(cook->Lessons().IsNeedChooseCookerGuide);
   clay::Input::Reset();
 }
 

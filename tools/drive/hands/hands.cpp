@@ -914,7 +914,7 @@ bool CookOpenSlip(Hands& hands, const std::function<void(FinishedDishBase&)>& wh
     if (next.empty()) break;
     clay::Ref<CookStepControlBase> step(StartStep(hands, next));
     if (!step) return false;
-    if (kitchen->IsWaitToClickStepItem) {
+    if (kitchen->Lessons().IsWaitToClickStepItem) {
       // The lesson of two steps at once: the card it points at first, then back to the one that waits.
       std::string other;
       hands.StepUntil([&] { return !line || !(other = LessonCard(*line, next)).empty(); }, 120);

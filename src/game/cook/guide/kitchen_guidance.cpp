@@ -59,37 +59,37 @@ void OpenLessonHole(CookStepItem& card, AllOrderManager* board) {
 // ---- lessons the steps count ----
 
 void CookManager::AddLearnIronPlateTimes() {
-  int n = ++LearnIronPlateCountTimes;
+  int n = ++_lessons.LearnIronPlateCountTimes;
   StoreGuide([n](auto& g) { g.LearnIronPlateCountTimes = n; });
 }
 
 void CookManager::AddShakeBasketTimes() {
-  int n = ++LearnShakeBasketTimes;
+  int n = ++_lessons.LearnShakeBasketTimes;
   StoreGuide([n](auto& g) { g.LearnShakeBasketTimes = n; });
 }
 
 void CookManager::LearnPressOvenBtn() {
-  IsLearnPressOvenBtn = true;
+  _lessons.IsLearnPressOvenBtn = true;
   StoreGuide([](auto& g) { g.IsLearnPressOvenBtn = true; });
 }
 
 void CookManager::StopGuideChooseCooker() {
-  IsNeedChooseCookerGuide = false;
+  _lessons.IsNeedChooseCookerGuide = false;
   clay::LogInfo("选择厨具引导结束");
 }
 
 // ---- the second day's guided dish ----
 
 void CookManager::EndGuidedDish() {
-  if (!IsGuideSecondDayFirstDish) return;
-  IsGuideSecondDayFirstDish = false;
+  if (!_lessons.IsGuideSecondDayFirstDish) return;
+  _lessons.IsGuideSecondDayFirstDish = false;
   StoreGuide([](auto& g) { g.IsNeedGuideAnotherDish = false; });
 }
 
 // ---- cooking two steps at once ----
 
 void CookManager::CountStartedStep() {
-  if (!IsSelfLearnMultiLineOperation) return;
+  if (!_lessons.IsSelfLearnMultiLineOperation) return;
   ++_currentStepCount;
   clay::LogInfo("当前步骤数量 {}", _currentStepCount);
   if (_currentStepCount > 1) {
@@ -97,7 +97,7 @@ void CookManager::CountStartedStep() {
     return;
   }
   const auto& current = _steps.Current();
-  if (_currentStepCount != 1 || !IsNeedLearnToMultiLineOperation || !current || !current->StepItem ||
+  if (_currentStepCount != 1 || !_lessons.IsNeedLearnToMultiLineOperation || !current || !current->StepItem ||
       !current->StepItem->Step())
     return;
   auto type = current->StepItem->Step()->StepCookType;
@@ -112,23 +112,23 @@ void CookManager::CountStartedStep() {
 }
 
 void CookManager::CountDoneStep() {
-  if (IsSelfLearnMultiLineOperation) --_currentStepCount;
+  if (_lessons.IsSelfLearnMultiLineOperation) --_currentStepCount;
 }
 
 void CookManager::ResetStepCount() {
-  if (IsSelfLearnMultiLineOperation) _currentStepCount = 0;
+  if (_lessons.IsSelfLearnMultiLineOperation) _currentStepCount = 0;
 }
 
 void CookManager::FinishSelfLearnToMultiLineOperation() {
   StoreGuide([](auto& g) { g.IsLearnToMultiLineOperationGuided = true; });
   PlayerStorageData::SetIsNeedToGuidInLevel2(false);
-  IsNeedLearnToMultiLineOperation = false;
-  IsSelfLearnMultiLineOperation = false;
+  _lessons.IsNeedLearnToMultiLineOperation = false;
+  _lessons.IsSelfLearnMultiLineOperation = false;
   clay::LogInfo("自己学会多步骤啦!!!");
 }
 
 void CookManager::GuideMultiOperation() {
-  IsWaitToClickStepItem = true;
+  _lessons.IsWaitToClickStepItem = true;
   StopCoroutine(kClickStepGuide);
   StartCoroutine(WaitToShowClickStepGuide(), kClickStepGuide);
 }
@@ -169,7 +169,7 @@ void CookManager::FinishMultiOperatio() {
     if (info->IsRunning()) info->CookStepControl->GoOn();
     if (info->Order && info->Order->Order) info->Order->Order->StopBlockUsedStepItem();
   }
-  IsWaitToClickStepItem = false;
+  _lessons.IsWaitToClickStepItem = false;
   CharacterSoundControl::StopHumanVoiceLoop();
   _clock.SetPause(false);
   if (_areaControl) _areaControl->StartWork(false);
@@ -249,22 +249,22 @@ void CookManager::FocusToCookPlaceWaitToOperate(CookStepControlBase* step) {
   if (!_areaControl || !step || !step->Place()) return;
   _areaControl->StopWork(false);
   _areaControl->FocusOnCookPlace(step->Place(), false, nullptr, true);
-  IsWaitToGuideOprate = true;
+  _lessons.IsWaitToGuideOprate = true;
 }
 
 void CookManager::StopWaitToOperate() {
   if (!IsOnFire && _areaControl) _areaControl->StartWork(true);
-  IsWaitToGuideOprate = false;
+  _lessons.IsWaitToGuideOprate = false;
   clay::LogInfo("允许滑动了");
 }
 
 void CookManager::FinishGuideFireHint() {
-  if (!IsWaitForFlipOrDone) return;
+  if (!_lessons.IsWaitForFlipOrDone) return;
   if (auto* board = AllOrderManager::Current()) board->Show(true);
   if (auto* drawer = CookerDrawer()) drawer->ShowCooker();
   GoOnCook(false);
   StopWaitToOperate();
-  IsWaitForFlipOrDone = false;
+  _lessons.IsWaitForFlipOrDone = false;
   if (auto guide = Data::StorageData::PlayerStorageData::RestaurantProgressGuidData()) {
     guide->IsGetFireGuided = true;
     Data::StorageData::PlayerStorageData::SetRestaurantProgressGuidData(guide);
@@ -277,7 +277,7 @@ void CookManager::FinishGuideFireHint() {
   if (_fireHint && _fireHint->CookStepControl) _fireHint->CookStepControl->StopShowGestureHint = false;
   _fireHint = nullptr;
   _clock.SetPause(false);
-  IsNeedGuideFire = false;
+  _lessons.IsNeedGuideFire = false;
 }
 
 void CookManager::GuideFireHint(CookPlaceBase* cp) {
@@ -309,7 +309,7 @@ void CookManager::GuideFireHint(CookPlaceBase* cp) {
   } else {
     CharacterSoundControl::PlayGetFireGuide(ChefSex);
   }
-  IsWaitForFlipOrDone = true;
+  _lessons.IsWaitForFlipOrDone = true;
 }
 
 clay::Routine CookManager::ShowGestureHintForFire(clay::Ref<CookPlaceBase> cp) {

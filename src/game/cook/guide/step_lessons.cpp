@@ -20,7 +20,7 @@ bool FirstDay() {
 }
 bool GuidedDish() {
   auto* k = Kitchen();
-  return k && k->IsGuideSecondDayFirstDish;
+  return k && k->Lessons().IsGuideSecondDayFirstDish;
 }
 CharacterSex ChefSex() {
   auto* k = Kitchen();
@@ -48,7 +48,7 @@ void StepLessons::OnHalfGreen(CookStepControlBase& step) {
 
 void StepLessons::OnDone() {
   auto* kitchen = Kitchen();
-  if (kitchen && kitchen->IsWaitForFlipOrDone) kitchen->FinishGuideFireHint();
+  if (kitchen && kitchen->Lessons().IsWaitForFlipOrDone) kitchen->FinishGuideFireHint();
 }
 
 bool StepLessons::GuideStirring(CookStepControlBase& step, Stirring kind) {
@@ -63,7 +63,8 @@ bool StepLessons::GuideStirring(CookStepControlBase& step, Stirring kind) {
 
 void StepLessons::OnActedWhileHeld(const CookStepControlBase& step) {
   auto* kitchen = Kitchen();
-  if (kitchen && kitchen->IsWaitToGuideOprate && !step._isPointHalfGreen) kitchen->StopWaitToOperate();
+  if (kitchen && kitchen->Lessons().IsWaitToGuideOprate && !step._isPointHalfGreen)
+    kitchen->StopWaitToOperate();
 }
 
 void StepLessons::OnShookInLesson(const CookStepControlBase& step) {
@@ -86,12 +87,12 @@ void StepLessons::OnFlipLessonDone(bool learnt) {
 
 void StepLessons::OnOvenButtonPressed() {
   auto* kitchen = Kitchen();
-  if (kitchen && !kitchen->IsLearnPressOvenBtn) kitchen->LearnPressOvenBtn();
+  if (kitchen && !kitchen->Lessons().IsLearnPressOvenBtn) kitchen->LearnPressOvenBtn();
 }
 
 void StepLessons::ReleaseHeldCamera() {
   auto* kitchen = Kitchen();
-  if (kitchen && kitchen->IsWaitToGuideOprate) kitchen->StopWaitToOperate();
+  if (kitchen && kitchen->Lessons().IsWaitToGuideOprate) kitchen->StopWaitToOperate();
 }
 
 void StepLessons::ReleaseCamera() {
@@ -106,7 +107,7 @@ void StepLessons::HoldCamera(CookStepControlBase& step) {
 
 bool StepLessons::WalksThroughTheBar() {
   auto* k = Kitchen();
-  return k && k->IsNeedGuide() && !k->IsFirstDishGuided;
+  return k && k->IsNeedGuide() && !k->Lessons().IsFirstDishGuided;
 }
 
 bool StepLessons::IsTutorialLesson() { return FirstDay(); }
@@ -119,17 +120,17 @@ bool StepLessons::HurriesPastHalfGreen() { return GuidedDish(); }
 
 bool StepLessons::TeachesShaking() {
   auto* k = Kitchen();
-  return (k ? k->LearnShakeBasketTimes : kShakeLessons + 1) <= kShakeLessons;
+  return (k ? k->Lessons().LearnShakeBasketTimes : kShakeLessons + 1) <= kShakeLessons;
 }
 
 bool StepLessons::TeachesTurning() {
   auto* k = Kitchen();
-  return (k ? k->LearnIronPlateCountTimes : kTurnLessons + 1) <= kTurnLessons;
+  return (k ? k->Lessons().LearnIronPlateCountTimes : kTurnLessons + 1) <= kTurnLessons;
 }
 
 bool StepLessons::TeachesOvenButton() {
   auto* k = Kitchen();
-  return !k || !k->IsLearnPressOvenBtn;
+  return !k || !k->Lessons().IsLearnPressOvenBtn;
 }
 
 }  // namespace Pantrovia::Cook

@@ -63,23 +63,23 @@ void CookManager::Init() {
   if (auto chef = PlayerStorageData::PlayerCharacterData()) ChefSex = chef->Sex;
   if (guide && IsRestaurantDay()) {
     if (guide->GuidStep != RestaurantGuidStep::第一天引导) {
-      IsNeedChooseCookerGuide = !guide->IsGetCookerGuide;
+      _lessons.IsNeedChooseCookerGuide = !guide->IsGetCookerGuide;
       if (!guide->IsLearnToMultiLineOperationGuided) {
-        IsSelfLearnMultiLineOperation = true;
-        if (PlayerStorageData::IsNeedToGuidInLevel2()) IsNeedLearnToMultiLineOperation = true;
+        _lessons.IsSelfLearnMultiLineOperation = true;
+        if (PlayerStorageData::IsNeedToGuidInLevel2()) _lessons.IsNeedLearnToMultiLineOperation = true;
       }
-      IsNeedGuideFire = !guide->IsGetFireGuided;
-      LearnIronPlateCountTimes = guide->LearnIronPlateCountTimes;
-      LearnShakeBasketTimes = guide->LearnShakeBasketTimes;
+      _lessons.IsNeedGuideFire = !guide->IsGetFireGuided;
+      _lessons.LearnIronPlateCountTimes = guide->LearnIronPlateCountTimes;
+      _lessons.LearnShakeBasketTimes = guide->LearnShakeBasketTimes;
     } else {
       _isNeedGuide = true;
-      IsFirstDishGuided = false;
+      _lessons.IsFirstDishGuided = false;
     }
   }
   if (guide) {
     if (guide->GuidStep != RestaurantGuidStep::第一天引导 && guide->IsNeedGuideAnotherDish)
-      IsGuideSecondDayFirstDish = true;
-    IsLearnPressOvenBtn = guide->IsLearnPressOvenBtn;
+      _lessons.IsGuideSecondDayFirstDish = true;
+    _lessons.IsLearnPressOvenBtn = guide->IsLearnPressOvenBtn;
   }
   if (!_areaControl) _areaControl = clay::Object::FindObjectOfType<CookAreaController>();
 }

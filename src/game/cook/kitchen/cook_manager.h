@@ -32,6 +32,7 @@
 #include "game/cook/kitchen/kitchen_challenge.h"
 #include "game/cook/kitchen/kitchen_fact.h"
 #include "game/cook/kitchen/kitchen_fire.h"
+#include "game/cook/kitchen/kitchen_lessons.h"
 #include "game/cook/kitchen/kitchen_mode.h"
 #include "game/cook/kitchen/order_clock.h"
 #include "game/cook/kitchen/step_dispatch.h"
@@ -69,20 +70,6 @@ class CookManager : public Singleton<CookManager> {
   bool IsThisOrderLastStepDone = false;
   /// A fire burns in the kitchen: set when it breaks out, cleared when all of it is out.
   KitchenFact<bool, KitchenFire> IsOnFire;
-  // Tutorial flags.
-  bool IsGuideSecondDayFirstDish = false;
-  bool IsWaitToGuideOprate = false;
-  bool IsFirstDishGuided = false;
-  bool IsNeedGuideFire = false;
-  bool IsWaitForFlipOrDone = false;
-  bool IsNeedChooseCookerGuide = false;
-  bool IsNeedLearnToMultiLineOperation = false;
-  bool IsSelfLearnMultiLineOperation = false;
-  int32_t LearnIronPlateCountTimes = 1;
-  int32_t LearnShakeBasketTimes = 1;
-  bool IsLearnPressOvenBtn = false;
-  /// The multi-line lesson waits for the guided step card's tap.
-  bool IsWaitToClickStepItem = false;
 
   /// The scene's kitchen, or null without complaint (a step or a bar played on its own).
   static CookManager* Current();
@@ -100,6 +87,15 @@ class CookManager : public Singleton<CookManager> {
   DishPass& Pass() { return _pass; }
   CookerChooser& Chooser() { return _chooser; }
   KitchenFire& Fire() { return _fire; }
+
+  /// Where the day's lessons stand; the kitchen alone moves them on.
+  const KitchenLessons& Lessons() const { return _lessons; }
+  /// The lessons a try-out or a test starts from, in place of the tutorial record's.
+  KitchenLessons& ArrangeLessons() { return _lessons; }
+  /// The pass served the first day's guided dish.
+  void MarkFirstDishGuided() {
+    if (_isNeedGuide) _lessons.IsFirstDishGuided = true;
+  }
 
   bool IsNeedGuide() const { return _isNeedGuide; }
   void SetNeedGuide(bool on) { _isNeedGuide = on; }
@@ -284,6 +280,7 @@ class CookManager : public Singleton<CookManager> {
   CookerChooser _chooser;
   KitchenFire _fire;
 
+  KitchenLessons _lessons;
   KitchenMode _mode = KitchenMode::TryOut;
   IKitchenChallenge* _challenge = nullptr;
   bool _isNeedGuide = false;

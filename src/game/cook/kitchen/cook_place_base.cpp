@@ -417,7 +417,7 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
     if (cooker) clay::Object::Destroy(&cooker->GetObject());
     clay::DelayedCall(this, kUsedUpEmpty, [this] {
       auto* kitchen = CookManager::Current();
-      bool guided = kitchen && kitchen->IsNeedChooseCookerGuide;
+      bool guided = kitchen && kitchen->Lessons().IsNeedChooseCookerGuide;
       if (_currentItemBase && !guided && CookPlaceCookType != Pantrovia::CookType::饮料机)
         _currentItemBase->OnSetUesdOut();
       if (!guided) _currentItemBase = nullptr;
@@ -429,7 +429,7 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
         auto* kitchen = CookManager::Current();
         // The drawer's tabs come up so that the empty station can be given another cooker; a card kept
         // through the cooker lesson learns now that its cooker is used out.
-        if (kitchen && kitchen->IsNeedChooseCookerGuide) clay::LogError("显示选择厨具按钮");
+        if (kitchen && kitchen->Lessons().IsNeedChooseCookerGuide) clay::LogError("显示选择厨具按钮");
         if (auto* drawer = kitchen ? kitchen->CookerDrawer() : nullptr) drawer->ShowContainerInGuid();
         if (clay::Ref<CookerScrollItemBase> card = _currentItemBase) {
           _currentItemBase = nullptr;
@@ -438,7 +438,7 @@ void CookPlaceBase::ShowCookerUseOnce(bool isDrinkMachine) {
         if (!IsOnFire) {
           ShowPutMark();
           if (lastStep && PutMark) PutMark->SetIsCanClick(false);
-          if (kitchen && kitchen->IsWaitForFlipOrDone) HidePutMark();
+          if (kitchen && kitchen->Lessons().IsWaitForFlipOrDone) HidePutMark();
         }
         SetCollider(true, false);
       });
@@ -472,7 +472,7 @@ void CookPlaceBase::AllClear() {
 }
 
 void CookPlaceBase::GetOnFire() {
-  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->IsNeedGuideFire) {
+  if (auto* kitchen = CookManager::Current(); kitchen && kitchen->Lessons().IsNeedGuideFire) {
     kitchen->GuideFireHint(this);
     return;
   }

@@ -18,14 +18,15 @@ void CookerChooser::SetCookerDrawer(ICookerDrawer* drawer) {
 }
 
 bool CookerChooser::TryOpenCookerChooser(Pantrovia::CookType type, bool isStepWait) {
-  if (!_kitchen.IsNeedChooseCookerGuide && !(CookerDrawer() && CookerDrawer()->IsWork())) return false;
+  if (!_kitchen.Lessons().IsNeedChooseCookerGuide && !(CookerDrawer() && CookerDrawer()->IsWork()))
+    return false;
   if (!CookerDrawer()) return false;
   clay::LogInfo("尝试展开厨具选择!!!");
   SetInChooseCookerMode();
   Pantrovia::CookerType kind = CookerKindFor(type);
   if (isStepWait && type != Pantrovia::CookType::切 && type != Pantrovia::CookType::饮料机)
     _waitingForCookerType = kind;
-  if (_kitchen.IsNeedChooseCookerGuide)
+  if (_kitchen.Lessons().IsNeedChooseCookerGuide)
     CookerDrawer()->OpenCookerContainerInGuid(kind);
   else
     CookerDrawer()->OpenButtonContainer(kind, true, false, true);

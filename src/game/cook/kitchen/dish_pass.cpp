@@ -194,7 +194,7 @@ void DishPass::PutDoneDish(FinishedDishBase* dish, bool DoneByAssistant) {
     if (board) board->FinishAllOrder();
     HandBack();
   }
-  if (_kitchen.IsNeedGuide()) _kitchen.IsFirstDishGuided = true;
+  _kitchen.MarkFirstDishGuided();
 }
 
 void DishPass::HandBack() {

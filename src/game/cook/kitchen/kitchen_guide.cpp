@@ -16,15 +16,15 @@ bool KitchenGuide::IsNeedGuide() {
 }
 bool KitchenGuide::IsFirstDishGuided() {
   auto* k = CookManager::Current();
-  return k && k->IsFirstDishGuided;
+  return k && k->Lessons().IsFirstDishGuided;
 }
 bool KitchenGuide::IsGuideSecondDayFirstDish() {
   auto* k = CookManager::Current();
-  return k && k->IsGuideSecondDayFirstDish;
+  return k && k->Lessons().IsGuideSecondDayFirstDish;
 }
 bool KitchenGuide::IsWaitForFlipOrDone() {
   auto* k = CookManager::Current();
-  return k && k->IsWaitForFlipOrDone;
+  return k && k->Lessons().IsWaitForFlipOrDone;
 }
 void KitchenGuide::StopWaitToOperate() {
   if (auto* k = CookManager::Current()) k->StopWaitToOperate();

@@ -62,11 +62,11 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
       return;
     }
 
-  if (_kitchen.IsWaitToClickStepItem) _kitchen.FinishMultiOperatio();
+  if (_kitchen.Lessons().IsWaitToClickStepItem) _kitchen.FinishMultiOperatio();
   const CookStep& step = *cookStepItem->Step();
   CookPlaceBase* place = area ? area->FindAvailableCookPlace(step.StepCookType) : nullptr;
   if (place) {
-    if (_kitchen.IsNeedGuide() || _kitchen.IsGuideSecondDayFirstDish)
+    if (_kitchen.IsNeedGuide() || _kitchen.Lessons().IsGuideSecondDayFirstDish)
       if (auto* board = AllOrderManager::Current()) board->Hide(false);
     info->CookPlace = place;
     _cookStepInfoList.push_back(info);
@@ -89,7 +89,7 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
     cookStepItem->SetCooking();
     place->SetCookStepControl(control);
     // The tutorial's first steps hold the camera until they have started.
-    bool guided = _kitchen.IsNeedGuide() && !_kitchen.IsFirstDishGuided &&
+    bool guided = _kitchen.IsNeedGuide() && !_kitchen.Lessons().IsFirstDishGuided &&
                   (stepObject->Name().find("切番茄") != std::string::npos ||
                    stepObject->Name().find("煎汉堡肉") != std::string::npos);
     clay::Ref<CookStepControlBase> stepRef(control);

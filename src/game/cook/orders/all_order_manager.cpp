@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -38,6 +40,8 @@ constexpr float kSlipHintHeight = 0.6f;
 /// The board's height when shown and when slid away: hidden, even a dropped row's slips leave the screen
 /// whole, their torn bottoms and shadows too.
 constexpr float kShownY = -50, kHiddenY = 400, kSlideSeconds = 0.3f;
+// Below this scale a slip is not seen (it waits to pop in).
+constexpr float kUnseenScale = 1e-3f;
 constexpr float kSmallSpacing = 75, kReadySpacing = 120, kRowDrop = 100;
 constexpr float kDrinkCut = 5;
 // Half the width of a slip shrunk onto its line: it lands clear of the finished dish.
@@ -94,6 +98,9 @@ void AllOrderManager::FitSlipString() {
   for (size_t i = 0; i < items.ChildCount(); ++i) {
     auto* slip = dynamic_cast<clay::RectTransform*>(&items.Child(i).GetTransform());
     if (!slip || !slip->GetObject().ActiveInHierarchy()) continue;
+    // A slip waiting to pop in stands at no size: its corners meet at its pin, where nothing hangs yet.
+    glm::vec3 size = slip->LocalScale();
+    if (std::abs(size.x) < kUnseenScale || std::abs(size.y) < kUnseenScale) continue;
     for (const glm::vec3& corner : slip->WorldCorners()) {
       glm::vec3 at = row->InverseTransformPoint(corner);
       last = std::max(last, at.x - rowRect.x);
@@ -480,7 +487,7 @@ clay::Routine AllOrderManager::Land() {
   if (line->StepMask) line->StepMask->SetLocalScale(glm::vec3(0));
   clay::LogInfo("设置父物体");
   auto* kitchen = CookManager::Current();
-  if (IsNeedGuide && kitchen && !kitchen->IsFirstDishGuided) {
+  if (IsNeedGuide && kitchen && !kitchen->Lessons().IsFirstDishGuided) {
     StartCoroutine(GuideClickFirstStep(), kGuide);
   } else if (IsStepCanClickAtFirst) {
     co_await clay::Seconds(0.3f);
@@ -585,7 +592,7 @@ clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
   bool masked = mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy();
   if (!kitchen || masked || IsChallengeKitchen() || !_isShown || _isLanding || _isGuidingSlip ||
       KitchenCamera::IsMoving() || kitchen->IsOnFire || kitchen->IsChoosingCooker() ||
-      kitchen->IsWaitingForCooker() || kitchen->IsWaitToClickStepItem || IsShowingRemind())
+      kitchen->IsWaitingForCooker() || kitchen->Lessons().IsWaitToClickStepItem || IsShowingRemind())
     return nullptr;
   // A station on the screen has its own hints.
   for (auto& info : kitchen->StepInfos())
@@ -720,7 +727,7 @@ void AllOrderManager::ForceChooseSelfCook() {
 
 void AllOrderManager::Hide(bool isForceStopCountDown) {
   auto* kitchen = CookManager::Current();
-  bool guided = IsNeedGuide || (kitchen && kitchen->IsGuideSecondDayFirstDish);
+  bool guided = IsNeedGuide || (kitchen && kitchen->Lessons().IsGuideSecondDayFirstDish);
   if (isForceStopCountDown || !guided)
     if (CurentOrder) CurentOrder->StopCountDown();
   HideRemind(true);
@@ -740,7 +747,7 @@ void AllOrderManager::Show(bool isForceStartCountDown) {
     _slide = clay::Tween::AnchorPosAxis(*ContainerRectTransform, 1, kShownY, kSlideSeconds).SetOwner(this);
   _isShown = true;
   auto* kitchen = CookManager::Current();
-  bool guided = IsNeedGuide || (kitchen && kitchen->IsGuideSecondDayFirstDish);
+  bool guided = IsNeedGuide || (kitchen && kitchen->Lessons().IsGuideSecondDayFirstDish);
   if (!isForceStartCountDown && guided) return;
   if (!CurentOrder) return;
   if (CurentOrder->ItemState != OrderItemState::制作完成) CurentOrder->StartCountDown();
