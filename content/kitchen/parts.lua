@@ -164,9 +164,13 @@ function parts.oven(g)
   -- The body is hollow: the baking chamber opens at the front, behind the door, its warm enamel lit
   -- from a lamp in its corner, so the food inside shows through the glass in its own colours.
   local chamber = S.box(.15, .09, .15, .012):at(-.025, .13, .02)
+  -- The top is a shallow cream tray sunk into the body, with a grill of the grade's trim across it, as
+  -- a toy oven's warming top: shaped, yet no higher than the body (the step line stands just above it).
+  local tray = S.box(.165, .008, .125, .012):at(-.015, .28, -.005)
   local p = {
-    kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004), color = c.body, gloss = c.gloss,
-               paints = { { chamber:grow(.006), 0xf4c690 } }, emit = 0, cells = 96 },
+    kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004):cut(tray, .004), color = c.body,
+               gloss = c.gloss, paints = { { chamber:grow(.006), 0xf4c690 }, { tray:grow(.004), 0xfff6e8 } }, emit = 0,
+               cells = 112 },
     -- A cream rim round the top's edge, no higher than the body (the step line stands just above it),
     -- and a band round the foot, as the cola machine has.
     kit.clay { shape = S.box(.205, .009, .165, .008):cut(S.box(.188, .02, .148, .02), .004):at(0, .262, 0), color = 0xfff6e8,
@@ -180,6 +184,10 @@ function parts.oven(g)
     -- Inside: the lamp in the chamber's top corner and the ledges the tray runs on.
     kit.ball { radius = .012, color = 0xfff2c8, emit = 1, place = { -.16, .205, -.11 } },
   }
+  for i = -2, 2 do
+    p[#p + 1] = kit.tube { path = { { -.165, .2765, i * .045 - .005 }, { .135, .2765, i * .045 - .005 } }, radius = .0035,
+                           color = c.trim, gloss = .8 }
+  end
   for _, x in ipairs { -.168, .118 } do
     p[#p + 1] = kit.tube { path = { { x, .09, -.12 }, { x, .09, .15 } }, radius = .004, color = 0xd8dde6, gloss = .8 }
   end

@@ -84,6 +84,8 @@ TEST_F(CleanPlay, EachRestaurantCleansInItsOwnBackRoom) {
         << "where the diner's corner " << i << " stands, so every task finds its place";
   }
   Shot("inn_plates");
+  // The task list flips in row by row as the plates task begins; the corners are taken once it stands.
+  Run("step 60");
   for (int i = 0; i < 5; ++i) {
     camera->GetTransform().SetPosition(
         inn->FindChild("Corner" + std::to_string(i))->GetTransform().Position() + glm::vec3(0, 1.7f, 2.9f));
