@@ -84,8 +84,13 @@ TEST_F(CleanPlay, EachRestaurantCleansInItsOwnBackRoom) {
         << "where the diner's corner " << i << " stands, so every task finds its place";
   }
   Shot("inn_plates");
-  // The task list flips in row by row as the plates task begins; the corners are taken once it stands.
-  Run("step 60");
+  // The task list flips in row by row as the plates task begins, the lesson frames it and it slides away:
+  // the corners are taken once it has gone, so they show the rooms.
+  auto* firstRow = dynamic_cast<clay::RectTransform*>(
+      &clay::Object::Find("清洁管理/Canvas/SelfClean/Tasks/Task0")->GetTransform());
+  ASSERT_TRUE(firstRow);
+  for (int i = 0; i < 900 && firstRow->AnchoredPosition().x > CleanItemControl::kRowHiddenX + 1; ++i)
+    Run("step 1");
   for (int i = 0; i < 5; ++i) {
     camera->GetTransform().SetPosition(
         inn->FindChild("Corner" + std::to_string(i))->GetTransform().Position() + glm::vec3(0, 1.7f, 2.9f));

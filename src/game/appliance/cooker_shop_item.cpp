@@ -395,22 +395,21 @@ void CookerShopItem::ShowLessonDragHint() {
   // The kitchen's camera may still be on its way to the station: the hand is aimed again while the lesson
   // waits, so it swipes towards where the station stands now.
   StopCoroutine(kLessonHint);
-  StartCoroutine(
-      [](clay::Ref<CookerShopItem> card) -> clay::Routine {
-        while (card && card->isInGuid && !card->isTempGuidEnd) {
-          auto* hints = Cook::GestureHintControl::Current();
-          auto station = card->LessonStationPoint();
-          if (hints && station) {
-            glm::vec2 at(card->GetTransform().Position());
-            if (auto* canvas = clay::Canvas::Of(card->GetObject()))
-              at = canvas->WorldToScreen(card->GetTransform().Position());
-            hints->ShowPanel();
-            hints->ShowDirectionGestureHint(glm::vec3(*station - at, 0), at);
-          }
-          co_await clay::Seconds(kLessonHintEvery);
-        }
-      }(clay::Ref<CookerShopItem>(this)),
-      kLessonHint);
+  StartCoroutine(AimLessonHint(), kLessonHint);
+}
+
+clay::Routine CookerShopItem::AimLessonHint() {
+  while (isInGuid && !isTempGuidEnd) {
+    auto* hints = Cook::GestureHintControl::Current();
+    auto station = LessonStationPoint();
+    if (hints && station) {
+      glm::vec2 at(GetTransform().Position());
+      if (auto* canvas = clay::Canvas::Of(GetObject())) at = canvas->WorldToScreen(GetTransform().Position());
+      hints->ShowPanel();
+      hints->ShowDirectionGestureHint(glm::vec3(*station - at, 0), at);
+    }
+    co_await clay::Seconds(kLessonHintEvery);
+  }
 }
 
 void CookerShopItem::HideLessonDragHint() {

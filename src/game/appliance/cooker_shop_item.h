@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/flow/routine.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/ref.h"
@@ -139,6 +140,8 @@ class CookerShopItem : public Cook::CookerScrollItemBase,
   /// The lesson's hand over the card, swiping towards its station, so a child sees the card is dragged.
   void ShowLessonDragHint();
   void HideLessonDragHint();
+  /// Aims the hand again every few seconds while the lesson waits (it dies with the card).
+  clay::Routine AimLessonHint();
 
   std::function<void()> _usedOutCallback;
   bool _isCdEnd = true;

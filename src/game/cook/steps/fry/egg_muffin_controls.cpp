@@ -386,12 +386,8 @@ void TamagoyakiControl::Roll() {
         if (EggSpread) EggSpread->GetObject().SetActive(false);
         if (_layersRolled < RollCount) {
           // The roll goes back to the near edge and the next layer is poured round it.
-          clay::Ref<TamagoyakiControl> again(this);
           clay::Tween::To<float>(
-              this, [] { return 1.f; },
-              [again, to](float k) {
-                if (again) again->PoseRoll(k, to, 540 * k);
-              },
+              this, [] { return 1.f; }, clay::Owned(this, [this, to](float k) { PoseRoll(k, to, 540 * k); }),
               0.f, kSlideBackSeconds)
               .OnComplete(Gate([this] { StartCoroutine(Pour(), "Pour"); }));
           return;
