@@ -219,7 +219,8 @@ local filmingRig = T.object { "Filming",
   filming("VSAI", { -1.5, .85, 4.4 }, { 4, 180, 0 }, AI_LAYER, C.ObjectPosition { _list = aiShots }),
   filming("DoneChef", P.look("", { L.donePoint[1], .72, L.donePoint[3] }, { 4, 180 }, 4.2)._position, { 4, 180, 0 }, CHEF_LAYER),
   filming("DoneAI", { L.aiHold[1], .85, 3.4 }, { 4, 180, 0 }, AI_LAYER, C.ObjectPosition { _list = aiShots }),
-  filming("OpponentCam", pose("对手做菜")._position, euler(pose("对手做菜")), AI_LAYER),
+  -- The opponent's window: at its cart while it cooks, then where it holds its dish up.
+  filming("OpponentCam", pose("对手做菜")._position, euler(pose("对手做菜")), AI_LAYER, C.ObjectPosition { _list = aiShots }),
   -- Where the chef stands while the comparison films it.
   T.object { "DonePoint", at = L.donePoint },
 }

@@ -462,6 +462,37 @@ TEST_F(ChallengeDrawnAhead, TheStagesFirstDrawingMeetsNoNewDrawingState) {
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
+// A child slower than the opponent: once its time has come the opponent holds its dish up, and its window
+// beside the timer turns to it there instead of filming its empty cart.
+TEST_F(ChallengeDrawnAhead, TheOpponentsWindowKeepsTheOpponentInSightAtItsCartAndWithItsDish) {
+  clay::SceneManager::LoadScene(kChallenge);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  auto* manager = CookChallengeManager::Current();
+  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  Run("step 60");
+  GameHands hands(*this);
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board && !board->OrderItemList.empty());
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, board->OrderItemList.front()->DishName()));
+  auto* screens = clay::Object::FindObjectOfType<Pantrovia::Cook::CookChallengeUIManager>();
+  ChallengeAI* ai = manager->AI();
+  ASSERT_TRUE(screens && screens->OpponentCamera && ai && ai->HoldDishPoint);
+  auto inSight = [&] {
+    glm::vec3 at = screens->OpponentCamera->WorldToScreenPoint(ai->HoldDishPoint->Position());
+    glm::ivec2 size = screens->OpponentCamera->TargetSize();
+    return at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= float(size.x) && at.y <= float(size.y);
+  };
+  Run("step 120");
+  EXPECT_TRUE(screens->IsShowingOpponent());
+  EXPECT_TRUE(inSight()) << "at its cart";
+  ASSERT_TRUE(StepUntil([&] { return ai->IsHoldingDish(); }, 60 * 240)) << "the opponent never got done";
+  Run("step 30");
+  EXPECT_TRUE(screens->IsShowingOpponent());
+  EXPECT_TRUE(inSight()) << "holding its dish up";
+  Shot("opponent_done");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, ChallengeLeave, testing::ValuesIn(kLeaves),
                          [](const testing::TestParamInfo<Leave>& info) {
                            return std::string(info.param.name);

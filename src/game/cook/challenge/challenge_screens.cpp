@@ -368,6 +368,12 @@ void CookChallengeUIManager::StartCountTime(CookManager& manager) {
   _timeCounter->Show();
 }
 
+void CookChallengeUIManager::FilmOpponentHoldingItsDish(const ChallengeAI& ai) {
+  if (!OpponentCamera) return;
+  if (auto* gop = OpponentCamera->GetObject().GetComponent<ObjectPosition>())
+    gop->SetInformation("捧菜" + std::to_string(ai.Index), false, &OpponentCamera->GetTransform());
+}
+
 void CookChallengeUIManager::StopCountTime() {
   _counting = false;
   ShowOpponent(false);

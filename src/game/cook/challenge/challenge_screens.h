@@ -218,6 +218,8 @@ class CookChallengeUIManager : public Singleton<CookChallengeUIManager> {
   void ShowBlackPass(std::function<void()> callback);
   void ShowVSPanel(Character::CharacterControl* player, ChallengeAI* ai, std::function<void()> callback);
   void HideVSPanel();
+  /// The opponent has held its dish up while the player cooks on: its window turns to where it stands.
+  void FilmOpponentHoldingItsDish(const ChallengeAI& ai);
   void StartCountTime(CookManager& manager);
   void StopCountTime();
   void ShowDoneOneDishResult(SpritePtr dishPic, Character::CharacterControl* player, ChallengeAI* ai,

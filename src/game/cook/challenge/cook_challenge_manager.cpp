@@ -626,8 +626,11 @@ void CookChallengeManager::OnTimeOut(bool decide) {
 void CookChallengeManager::Update() {
   // The opponent holds its dish up once its own time has come, while the player still cooks.
   if (_isCooking && _currentChallengeAI && _cookManager && _aiTime > 0 &&
-      !_currentChallengeAI->IsHoldingDish() && _cookManager->CookTime >= _aiTime && !TestDishNameList.empty())
-    _currentChallengeAI->CheckIfFinisheDish(TestDishNameList.front(), float(_cookManager->CookTime));
+      !_currentChallengeAI->IsHoldingDish() && _cookManager->CookTime >= _aiTime &&
+      !TestDishNameList.empty() &&
+      _currentChallengeAI->CheckIfFinisheDish(TestDishNameList.front(), float(_cookManager->CookTime)) &&
+      _cookChallengeUIManager)
+    _cookChallengeUIManager->FilmOpponentHoldingItsDish(*_currentChallengeAI);
   if (!clay::Platform::IsDebugBuild()) return;
   if (clay::Input::GetKeyDown("c")) OnTimeOut(true);
   if (clay::Input::GetKeyDown("d")) OnTimeOut(false);
