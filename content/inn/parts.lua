@@ -35,6 +35,30 @@ function P.wall(t)
   return p
 end
 
+-- Above the beam, `length` long: a transom of dark rails with a lattice of slats over warm paper, round
+-- lattice windows along it and a second beam over it; it keeps the wall from going up bare.
+function P.ranma(t)
+  local len = t.length
+  local p = {
+    kit.plane { size = { len, .42 }, step = .6, color = 0xf1dcb4, emit = .12, place = { 0, 2.66, .01 } },
+    box({ 0, 2.47, .04 }, len, .05, .06, .012, P.beam),
+    box({ 0, 2.86, .05 }, len, .06, .08, .015, P.beam),
+    box({ 0, 2.96, .07 }, len, .14, .12, .02, P.beam, { step = .6 }),
+  }
+  for x = -len / 2 + .06, len / 2 - .06, .14 do p[#p + 1] = box({ x, 2.665, .03 }, .018, .37, .02, 0, P.cedar) end
+  for x = -len / 2 + .7, len / 2 - .3, 1.4 do
+    -- A round window of lattice every few slats, the transom's one ornament.
+    local ring = {}
+    for i = 0, 20 do
+      local a = math.rad(i * 18)
+      ring[#ring + 1] = { x + .13 * math.cos(a), 2.665 + .13 * math.sin(a), .035 }
+    end
+    p[#p + 1] = kit.tube { path = ring, radius = .014, color = P.beam }
+  end
+  if t.place then return kit.place(t.place, p) end
+  return p
+end
+
 -- The dado, `length` long: cedar boards (taking `material`) with a dark rail on top and a skirting.
 function P.dado(t)
   local len = t.length

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@
 #include "game/decorate/decorate_pos_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/foundation/util/utility.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 #include "host/runtime.h"
@@ -117,6 +121,29 @@ class DecoratePlay : public DrivenScene {
     record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
     PlayerStorageData::SetWesternRestaurantData(record);
     return EnterDay();
+  }
+  /// The inn's one-star day at its menu, its package downloaded; the diner's record is left as it is.
+  Pantrovia::RestaurantManager* EnterOneStarInnDay() {
+    PlayerStorageData::SetRestaurantProgressGuidData(
+        std::make_shared<Pantrovia::Data::Guid::RestaurantProgressGuidData>(
+            Pantrovia::Data::Guid::GuideEnded{}));
+    auto record = PlayerStorageData::JapaneseRestaurantData();
+    record->RestaurantLevel = Pantrovia::RestaurantLevel::一星;
+    record->BuildingState = Pantrovia::BuildingState::已解锁;
+    PlayerStorageData::SetJapaneseRestaurantData(record);
+    auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+    EXPECT_TRUE(downloader);
+    if (!downloader) return nullptr;
+    const auto inn = Pantrovia::DownloadItemType::日式餐厅;
+    if (!downloader->IsDownSuccess(inn)) downloader->StartDownload(inn, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return downloader->IsDownSuccess(inn); }, 60 * 60)) << "the inn's package";
+    clay::SceneManager::LoadScene("日式场景内景");
+    for (int i = 0; i < 120 && Run("step 1")["scene"] != "日式场景内景";) ++i;
+    EXPECT_TRUE(StepToStage("菜单", 60 * 40));
+    Run("step 90");
+    auto* day = Pantrovia::RestaurantManager::Instance();
+    EXPECT_TRUE(day && day->RestaurantType == Pantrovia::RestaurantType::日式);
+    return day;
   }
   /// Opens the editor on the ornament tab of a one-star restaurant whose tutorial is over.
   Pantrovia::RestaurantManager* OpenOrnamentTab() {
@@ -282,6 +309,64 @@ TEST_F(DecoratePlay, OrnamentsDraggedIntoSlotsWaitForYesDisplaceWhatTheyCoverAnd
   EXPECT_EQ(vaseSlot->PutType, DecorationPutType::中_1);
   ASSERT_TRUE(vaseSlot->CurrentObject()) << "the vase stands in its slot again";
   EXPECT_TRUE(vaseSlot->CurrentObject()->Name().starts_with("花瓶"));
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
+// The inn is decorated by touches as the diner is: from its menu the child opens the editor, pulls one of
+// the inn's ornaments up to a free ring and says Yes; the ornament is the inn's, kept in the inn's record
+// and not the diner's, and a restart finds it in the inn's room while the diner's slot stays empty.
+TEST_F(DecoratePlay, TheInnIsDecoratedByTouchesAndKeepsItsOrnamentInItsOwnRecord) {
+  using Pantrovia::DecorationPutType;
+  StartRun();
+  auto* day = EnterOneStarInnDay();
+  ASSERT_TRUE(day);
+  Tap("Show/Decorate", 120);
+  Tap("Container/Tabs/Decoration", 60);
+  Shot("inn_ornament_tab");
+  // A free ring on the back wall, nearest the top middle of the screen, clear of the cards.
+  Pantrovia::DecoratePosItemControl* slot = nullptr;
+  float best = 1e9f;
+  for (auto* s : clay::Object::FindObjectsOfType<Pantrovia::DecoratePosItemControl>()) {
+    const std::string& n = s->GetObject().Name();
+    if (n.find("空") != std::string::npos || n.find("右") != std::string::npos) continue;
+    if (s->PutType != DecorationPutType::没有东西 || !s->GetObject().ActiveInHierarchy()) continue;
+    auto [x, y] = ScreenOf(s->GetTransform().Position());
+    float d = std::hypot(float(x) - clay::Screen::Width() * .5f, float(y) - clay::Screen::Height() * .3f);
+    if (d < best) best = d, slot = s;
+  }
+  ASSERT_TRUE(slot) << "the inn has a free ring";
+  const std::string ring = slot->GetObject().Name();
+  DragCardTo("Lists/Decoration/View/Cards/Card1", AimAt(ring));
+  ASSERT_TRUE(slot->WaitingObject()) << "the inn's ornament waits in its slot for the answer";
+  Tap("Popup/Yes", 40);
+  Shot("inn_ornament_placed");
+  auto innItems = PlayerStorageData::JapaneseRestaurantData()->DecorateData.decorationItemInfos;
+  ASSERT_EQ(innItems.size(), 1u) << "Yes saves the inn's room";
+  const auto placed = innItems[0];
+  EXPECT_TRUE(Pantrovia::Utility::EnumName(placed.DecorationType).starts_with("日式装饰"))
+      << "one of the inn's own ornaments: " << Pantrovia::Utility::EnumName(placed.DecorationType);
+  EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->DecorateData.decorationItemInfos.empty())
+      << "the diner's room is not the inn's";
+  Run("step 80");
+  Tap("Decorate/Complete", 20);
+  ASSERT_TRUE(StepToStage("菜单", 60 * 6));
+  EXPECT_EQ(Run("events")["faults"], 0);
+
+  StartRun();
+  auto saved = PlayerStorageData::JapaneseRestaurantData()->DecorateData.decorationItemInfos;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].ItemName, placed.ItemName);
+  EXPECT_EQ(saved[0].DecorationType, placed.DecorationType);
+  EXPECT_TRUE(PlayerStorageData::WesternRestaurantData()->DecorateData.decorationItemInfos.empty());
+  day = EnterDay();
+  ASSERT_TRUE(day && day->RestaurantType == Pantrovia::RestaurantType::西式);
+  ASSERT_TRUE(Slot(placed.ItemName));
+  EXPECT_FALSE(Slot(placed.ItemName)->CurrentObject()) << "the diner's slot stays empty";
+  day = EnterOneStarInnDay();
+  ASSERT_TRUE(day);
+  auto* again = Slot(placed.ItemName);
+  ASSERT_TRUE(again && again->CurrentObject()) << "the ornament stands in the inn's room again";
+  Shot("inn_ornament_after_restart");
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -22,7 +22,8 @@ function inn.head()
     kit.bind("head", kit.place(cast.head, {
       kit.clay { shape = head, color = "skin", cells = 72, error = .0011 },
       kit.clay { shape = S.union(.03, { cast.scalp(), S.ellipsoid(.15, .14, .15):at(bun[1], bun[2] + .02, bun[3]), fringe }),
-                 color = hair, cells = 80, gloss = .35, error = .0022 },
+                 -- Finely meshed: the light runs along the dark hair and shows every facet of a coarse one.
+                 color = hair, cells = 104, gloss = .3, error = .0011 },
       -- The hairpin through the bun: a stick with a red bead and a little white flower.
       kit.tube { path = { { -.2, bun[2] + .04, bun[3] }, { .2, bun[2] + .1, bun[3] } }, radius = .012, color = 0xd8b070 },
       kit.ball { radius = .035, color = 0xe0403a, gloss = .6, place = { .21, bun[2] + .1, bun[3] } },

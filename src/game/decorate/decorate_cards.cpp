@@ -1,5 +1,7 @@
 #include "game/decorate/decorate_cards.h"
 
+#include <boost/describe/enum_from_string.hpp>
+
 #include <cmath>
 
 #include "engine/base/clock.h"
@@ -265,6 +267,15 @@ void DecorateWallScrollItem::AfterApply() {
 }
 void DecorateChairScrollItem::AfterApply() {
   if (auto* editor = DecorateManager::Instance()) editor->ShowDeskMaterial();
+}
+
+void DecorateDecorationScrollItem::OnInitItemScriptsObject(const Pantrovia::DecorateItem& row) {
+  if (Pantrovia::DecorationType kind; boost::describe::enum_from_string(row.ItemName.c_str(), kind))
+    decorationType = kind;
+  else
+    clay::LogError("摆件不存在: the catalogue's ornament \"{}\" is no ornament kind; name it by one",
+                   row.ItemName);
+  DecorateScrollItemBase::OnInitItemScriptsObject(row);
 }
 
 void DecorateDecorationScrollItem::OnSetUsed() {

@@ -190,6 +190,9 @@ class DecorateDecorationScrollItem : public DecorateScrollItemBase {
   Pantrovia::DecorationType decorationType = Pantrovia::DecorationType::收藏柜;
   bool IsResetPos = false;
   int Value() const override { return int(decorationType); }
+  /// The card's ornament is its catalogue row's: the panel is one for every restaurant, and the inn's row
+  /// of this card is one of its own ornaments, not the diner's.
+  void OnInitItemScriptsObject(const Pantrovia::DecorateItem& row) override;
   void OnSetUsed();
   void OnSetUnUsed();
 
