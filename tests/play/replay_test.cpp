@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -182,6 +183,17 @@ std::vector<std::string> Story(const json& events, const std::string& data) {
       text = std::regex_replace(text, kLongNumber, "N");
     }
     out.push_back(text);
+  }
+  // A package's files download side by side in real time, so those that finish within one frame are
+  // reported in any order: a frame's run of them is told in name order.
+  auto finished = [&](size_t i) {
+    return events[i]["kind"] == "log" && events[i]["text"].get<std::string>().ends_with("下载完成");
+  };
+  for (size_t i = 0; i < out.size();) {
+    size_t j = i;
+    while (j < out.size() && finished(j) && events[j]["frame"] == events[i]["frame"]) ++j;
+    if (j > i + 1) std::sort(out.begin() + long(i), out.begin() + long(j));
+    i = j > i ? j : i + 1;
   }
   return out;
 }
