@@ -1163,12 +1163,13 @@ void BM_RestaurantMemoryOverDays(benchmark::State& state) {
 }
 BENCHMARK(BM_RestaurantMemoryOverDays)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(20);
 
-/// The bytes of the regular files below `dir`, leaving out the folders named in `skip` at its top.
+/// The bytes of the regular files below `dir`, leaving out the folders in `skip` (paths below `dir`).
 double FolderMiB(const std::filesystem::path& dir, const std::vector<std::string>& skip = {}) {
   uintmax_t bytes = 0;
   for (auto it = std::filesystem::recursive_directory_iterator(dir); it != std::filesystem::end(it); ++it) {
-    if (it.depth() == 0 && it->is_directory() &&
-        std::find(skip.begin(), skip.end(), it->path().filename().string()) != skip.end()) {
+    if (it->is_directory() &&
+        std::find(skip.begin(), skip.end(), std::filesystem::relative(it->path(), dir).generic_string()) !=
+            skip.end()) {
       it.disable_recursion_pending();
       continue;
     }
@@ -1177,16 +1178,22 @@ double FolderMiB(const std::filesystem::path& dir, const std::vector<std::string
   return double(bytes) / (1024.0 * 1024.0);
 }
 
-// The built-in content as it ships: the baked folder without the bake's own cache and without the
-// packages the content server hands out. Counted once; the time is the walk's.
+// The built-in content as it ships: the baked folder without the bake's own cache, the packages the
+// content server hands out, and the baked folders that only feed those packages (the bake lists them).
+// Counted once; the time is the walk's.
 void BM_BuiltInContentSize(benchmark::State& state) {
   std::filesystem::path content = BakedContent();
   if (content.empty()) {
     state.SkipWithError("no baked content: build and bake, or set PANTROVIA_CONTENT");
     return;
   }
+  std::vector<std::string> skip{"cache", "server"};
+  std::ifstream packageSources(content / "cache/bundles/package_sources.txt");
+  for (std::string folder; std::getline(packageSources, folder);)
+    if (!folder.empty()) skip.push_back(folder);
   double builtIn = 0;
-  for (auto _ : state) builtIn = FolderMiB(content, {"cache", "server"});
+  for (auto _ : state) builtIn = FolderMiB(content, skip);
+  state.counters["package_sources_mib"] = FolderMiB(content, {"cache", "server"}) - builtIn;
   state.counters["built_in_mib"] = builtIn;
   state.counters["packages_mib"] =
       std::filesystem::exists(content / "server") ? FolderMiB(content / "server") : 0;

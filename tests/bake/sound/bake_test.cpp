@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "content_plan.h"
+#include "music.h"
+#include "score.h"
 #include "sound_bake.h"
+#include "sound_font.h"
 #include "sound_test_util.h"
 #include "vorbis_io.h"
 
@@ -171,6 +174,34 @@ TEST_F(SoundBakeFixture, MusicLoopsWithoutAClick) {
     float wrap = std::fabs(w.samples[c] - w.samples[w.samples.size() - 2 + c]);
     EXPECT_LE(wrap, LargestStep(w.samples, 2) * 0.5f) << "channel " << c;
   }
+}
+
+// Music is encoded at the lowest quality whose loss stays far under the piece itself: the decoded waveform,
+// scaled onto the rendered one, differs from it by an error at least 20 dB below the music, and the
+// quality saves at least a quarter of the bytes of the next one up.
+TEST_F(SoundBakeFixture, MusicQualityLosesLittleOfTheWaveformAndSavesBytes) {
+  Wave rendered = RenderMusic(ParseScore(LoadLuaFile(content / "sound/music/bgm01.lua", content / "sound")),
+                              DefaultSoundFont());
+  auto errorBelowMusicDb = [&](const Wave& decoded) {
+    EXPECT_EQ(decoded.samples.size(), rendered.samples.size());
+    size_t n = std::min(decoded.samples.size(), rendered.samples.size());
+    double cross = 0, power = 0;
+    for (size_t i = 0; i < n; ++i) {
+      cross += double(decoded.samples[i]) * rendered.samples[i];
+      power += double(rendered.samples[i]) * rendered.samples[i];
+    }
+    double gain = cross / power, error = 0;
+    for (size_t i = 0; i < n; ++i) error += std::pow(decoded.samples[i] - gain * rendered.samples[i], 2);
+    return 10 * std::log10(gain * gain * power / error);
+  };
+  float quality = CategoryOf("BGM").quality;
+  std::string bytes = EncodeVorbis(rendered, quality, 1);
+  std::string higher = EncodeVorbis(rendered, quality + 0.3f, 1);
+  double kept = errorBelowMusicDb(DecodeVorbis(bytes)), keptHigher = errorBelowMusicDb(DecodeVorbis(higher));
+  EXPECT_GE(kept, 20.0) << "quality " << quality << " loses too much (" << keptHigher << " dB at "
+                        << quality + 0.3f << ")";
+  EXPECT_LE(double(bytes.size()), 0.75 * double(higher.size()))
+      << bytes.size() << " bytes against " << higher.size() << " at " << quality + 0.3f;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "base/hash.h"
@@ -256,6 +257,16 @@ BundleBakeResult BakeBundles(const BundleTable& table, const fs::path& out) {
   nlohmann::json state = nlohmann::json::object();
   for (auto& [name, w] : now) state[name] = ToJson(w);
   WriteIfChanged(out / kStateFile, state.dump(1));
+  // A folder that a built-in bundle also takes ships, whatever a package takes of it.
+  std::set<std::string> packageOnly, builtIn;
+  for (auto& spec : table.bundles)
+    for (auto& folder : spec.folders)
+      (spec.package.empty() ? builtIn : packageOnly)
+          .insert((spec.from.empty() ? fs::path(folder) : fs::path(spec.from) / folder).generic_string());
+  std::string sources;
+  for (auto& folder : packageOnly)
+    if (!builtIn.contains(folder)) sources += folder + "\n";
+  WriteIfChanged(out / kPackageSourcesFile, sources);
   return result;
 }
 

@@ -55,7 +55,7 @@ std::string ClipPlan::RelativeFile() const {
 }
 
 ClipCategory CategoryOf(const std::string& bundle) {
-  if (bundle == "BGM") return {-20.f, 0.4f};
+  if (bundle == "BGM") return {-20.f, 0.1f};
   if (bundle == "Voice") return {-16.f, 0.3f};
   return {-17.f, 0.3f};
 }
