@@ -1,5 +1,6 @@
 #include "engine/ui/debug_gui.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/ui/sprite.h"
@@ -14,6 +15,8 @@ struct LabelRequest {
   std::string text;
   glm::vec4 color;
   float size;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool backing = true;
   bool box = false;  // a filled rectangle, no text
 };
 
@@ -42,11 +45,14 @@ glm::vec2 SolidTexel() {
 
 }  // namespace
 
-void DebugGui::Label(Rect rect, std::string text, glm::vec4 color, float size) {
-  S().asked.push_back({rect, std::move(text), color, size});
+void DebugGui::Label(Rect rect, std::string text, glm::vec4 color, float size, TextAnchor alignment,
+                     bool backing) {
+  S().asked.push_back({rect, std::move(text), color, size, alignment, backing});
 }
 
-void DebugGui::Box(Rect rect, glm::vec4 color) { S().asked.push_back({rect, {}, color, 0, true}); }
+void DebugGui::Box(Rect rect, glm::vec4 color) {
+  S().asked.push_back({rect, {}, color, 0, TextAnchor::UpperLeft, true, true});
+}
 
 void DebugGui::EndFrame() {
   auto& s = S();
@@ -68,16 +74,33 @@ const UIMesh& DebugGui::ShownMesh() {
     TextRequest request;
     request.text = label.text;
     request.fontSize = label.size;
-    request.alignment = TextAnchor::UpperLeft;
+    request.alignment = label.alignment;
     request.size = label.rect.Size();
     auto layout = PixelFontLayout().Layout(request);
-    // A dark backing just larger than the text keeps it readable over any scene.
-    glm::vec2 top(label.rect.x, label.rect.y + label.rect.height);
+    // Lines that would stand above the rectangle are left out: text laid from its foot upwards (a
+    // lower alignment) would otherwise climb over whatever lies above it, its oldest lines first.
+    std::vector<const GlyphQuad*> kept;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const GlyphQuad& g : layout.glyphs) {
+      if (g.rect.y + g.rect.height > label.rect.height + 0.5f) continue;
+      kept.push_back(&g);
+      lo = glm::min(lo, g.rect.Min());
+      hi = glm::max(hi, g.rect.Max());
+    }
+    if (kept.empty()) continue;
     float pad = label.size / 8;
-    glm::vec2 lo(top.x - pad, top.y - layout.size.y - pad), hi(top.x + layout.size.x + pad, top.y + pad);
-    s.mesh.AddQuad(lo, hi, solid, solid, {0.227f, 0.133f, 0.149f, 0.7f});
-    for (const GlyphQuad& g : layout.glyphs)
-      s.mesh.AddQuad(label.rect.Min() + g.rect.Min(), label.rect.Min() + g.rect.Max(), g.uvMin, g.uvMax,
+    glm::vec4 dark{0.227f, 0.133f, 0.149f, 0.7f};
+    if (label.backing) {
+      // A dark backing just larger than the text keeps it readable over any scene.
+      s.mesh.AddQuad(label.rect.Min() + lo - pad, label.rect.Min() + hi + pad, solid, solid, dark);
+    } else {
+      glm::vec2 shadow(pad / 2, -pad / 2);
+      for (const GlyphQuad* g : kept)
+        s.mesh.AddQuad(label.rect.Min() + g->rect.Min() + shadow, label.rect.Min() + g->rect.Max() + shadow,
+                       g->uvMin, g->uvMax, glm::vec4(glm::vec3(dark), 1));
+    }
+    for (const GlyphQuad* g : kept)
+      s.mesh.AddQuad(label.rect.Min() + g->rect.Min(), label.rect.Min() + g->rect.Max(), g->uvMin, g->uvMax,
                      label.color);
   }
   s.meshStale = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Immediate-mode labels and boxes for debug tools: call Label or Box each frame from anywhere (an Update,
 // a system) and it is drawn over everything for that frame only, text in the built-in pixel font on a
-// dark backing.
+// dark backing, or with a dark shadow under each letter where the scene must show through.
 //
 //   DebugGui::Label({8, 8, 300, 24}, fmt::format("{} draws", stats.drawCalls));
 #include <glm/glm.hpp>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -20,9 +21,12 @@ class DebugGui {
  public:
   static constexpr float kDefaultSize = 16;  // pixels high
 
-  /// A label in screen pixels from the bottom left, its text at the top left of the rectangle.
+  /// A label in screen pixels from the bottom left, its text placed in the rectangle by `alignment`;
+  /// lines that would stand above its top are not drawn. Without `backing` the text has no box behind
+  /// it, only a shadow, so what lies under it stays in sight.
   static void Label(Rect screenRect, std::string text, glm::vec4 color = glm::vec4(1),
-                    float size = kDefaultSize);
+                    float size = kDefaultSize, TextAnchor alignment = TextAnchor::UpperLeft,
+                    bool backing = true);
   /// A filled rectangle in screen pixels from the bottom left, drawn in the order asked with the labels.
   static void Box(Rect screenRect, glm::vec4 color);
 

@@ -15,7 +15,7 @@ clay::Ref<ScreenDebug>& Instance() {
   return instance;
 }
 
-// The label covers the lower half of the screen and a little more.
+// The label's rectangle covers the lower half of the screen and a little more.
 constexpr float kOverlap = 15;
 
 }  // namespace
@@ -48,7 +48,10 @@ void ScreenDebug::PrintInfo(std::string_view s) {
 void ScreenDebug::Update() {
   if (_debugString.empty()) return;
   float w = float(clay::Screen::Width()), h = float(clay::Screen::Height());
-  clay::DebugGui::Label({0, 0, w, h * 0.5f + kOverlap}, _debugString, _gs.color, _gs.fontSize);
+  // Its text stands at the foot of the rectangle, centred, the newest line lowest; with no box behind
+  // it, the screen under it stays in sight.
+  clay::DebugGui::Label({0, 0, w, h * 0.5f + kOverlap}, _debugString, _gs.color, _gs.fontSize, _gs.alignment,
+                        false);
 }
 
 }  // namespace Tovaro::Orn

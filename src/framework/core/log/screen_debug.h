@@ -1,6 +1,6 @@
 #pragma once
-// The last few debug messages as red text over the lower half of the screen, in debug builds and in the
-// editor; in every build each message also goes to the engine console.
+// The last few debug messages as red text at the foot of the screen, within its lower half, in debug builds
+// and in the editor; in every build each message also goes to the engine console.
 //
 //   ScreenDebug::Log(fmt::format("bundle {} loaded", name));
 #include <deque>
@@ -11,6 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/layout_group.h"
 
 namespace Tovaro::Orn {
 
@@ -19,10 +20,11 @@ class ScreenDebug : public clay::Component {
   static constexpr const char* kObjectName = "&Orn_ScreenDebug";
   static constexpr int kDefaultCount = 5;
 
-  /// The label's look: colour and size in pixels.
+  /// The label's look: colour, size in pixels and where the text stands in the lower half.
   struct GuiStyle {
     glm::vec4 color{1, 0, 0, 1};
     float fontSize = 30;
+    clay::TextAnchor alignment = clay::TextAnchor::LowerCenter;
   };
 
   /// The instance, created on "&Orn_ScreenDebug" (kept across scene loads) on first use.
