@@ -133,6 +133,16 @@ class ChallengePlay : public DrivenScene, public testing::WithParamInterface<Cas
     return clay::Object::FindObjectOfType<Pantrovia::Cook::CookChallengeUIManager>();
   }
   static std::string Stage() { return Manager() ? Manager()->Stage() : std::string(); }
+  /// Whether the opponent's middle stands inside the picture its window beside the timer films.
+  static bool OpponentInItsWindow() {
+    auto* screens = Screens();
+    auto* ai = Manager() ? Manager()->AI() : nullptr;
+    if (!screens || !screens->OpponentCamera || !ai) return false;
+    const clay::Camera& camera = *screens->OpponentCamera;
+    glm::vec3 at = camera.WorldToScreenPoint(ai->GetTransform().Position() + glm::vec3(0, .5f, 0));
+    glm::vec2 size = camera.TargetSize();
+    return at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
+  }
   template <typename F>
   bool PlayUntil(F done, int frames) {
     for (int played = 0; played < frames; played += 60) {
@@ -267,6 +277,9 @@ TEST_P(ChallengePictures, EachScreen) {
   ASSERT_TRUE(StepUntil([&] { return Stage() == "cooking"; }, 60 * 10));
   Run("step 60");
   Shot("4_slip");
+  // Before the dish is chosen the window already films the opponent waiting at its cart.
+  EXPECT_TRUE(Screens() && Screens()->IsShowingOpponent()) << "the opponent's window as cooking opens";
+  EXPECT_TRUE(OpponentInItsWindow()) << "the opponent in its window before the dish is chosen";
   GameHands hands(*this);
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
   ASSERT_TRUE(board && !board->OrderItemList.empty());
@@ -284,6 +297,7 @@ TEST_P(ChallengePictures, EachScreen) {
       Run("step 40");
       Shot("5_cooking");
       EXPECT_TRUE(Screens() && Screens()->IsShowingOpponent()) << "the opponent's window while cooking";
+      EXPECT_TRUE(OpponentInItsWindow()) << "the opponent in its window while cooking";
       first = false;
     }
     ASSERT_TRUE(Pantrovia::Drive::FinishStep(hands, *step)) << name;

@@ -124,6 +124,13 @@ void ChallengeAI::ShowCook() {
   Pose("Cook", false);
 }
 
+void ChallengeAI::StandAtCart() {
+  if (Shadow) Shadow->IsFollow = false;
+  if (_gop) _gop->SetInformation("做菜", false, &GetTransform());
+  _isHolding = false;
+  Pose("Idle", false);
+}
+
 void ChallengeAI::EmptyHand() {
   if (_effect) clay::Object::Destroy(_effect.Get());
   _effect = nullptr;

@@ -57,6 +57,8 @@ class ChallengeAI : public clay::Component {
   bool CheckIfFinisheDish(const std::string& dishName, float playerDuration);
   void SetHoldDish(FinishedDishBase* dish);
   void ShowCook();
+  /// Waits at its cart, where the window beside the timer films it, until the player's dish is chosen.
+  void StandAtCart();
   void EmptyHand();
   void SetDishOnCart();
   std::string GetMockingVoiceString() const;

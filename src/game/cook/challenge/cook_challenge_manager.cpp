@@ -266,6 +266,8 @@ void CookChallengeManager::StartCook() {
   if (!_cookManager) return;
   _cookManager->AddOrder(TestDishNameList);
   _cookManager->StartCook();
+  // The window beside the timer films the opponent from the first frame of cooking, not an empty cart.
+  if (_currentChallengeAI) _currentChallengeAI->StandAtCart();
   if (_cookChallengeUIManager) _cookChallengeUIManager->StartCountTime(*_cookManager);
   if (auto* pause = Pause()) {
     pause->ShowPauseButton();
