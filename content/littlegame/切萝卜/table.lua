@@ -12,6 +12,8 @@ local G = {}
 -- The vegetables, a tenth of swipe cut's, lying along the table.
 local KINDS = { { "白菜", "cabbage", 0, 0xc8ec90 }, { "茄子", "eggplant", 90, 0x7b3fa0 }, { "胡萝卜", "carrot", 90, 0xff7a1c } }
 local SIZE, MARKS = .1, 5
+-- The wall's height: its counter top (5.25 below its middle, scaled) just under the table's underside.
+local WALL_Y = -.13 + 5.25 * .05
 
 local function vegetable(root, i, v)
   local path = root .. "/Templates/" .. v[1]
@@ -53,6 +55,9 @@ function G.copy(root, name, t)
     T.object { "Camera", at = t.cameraAt, rot = t.cameraRot, tag = t.mainTag,
       C.Camera { orthographic = true, orthographicSize = t.size or .4, nearClip = .05, farClip = 10, viewport = t.viewport,
                  background = { .99, .93, .82, 1 }, cullingMask = D.GAME_MASK } },
+    -- Swipe cut's kitchen wall, at a twentieth of its size, stands behind the table: cream tiles over
+    -- the counter the table rests on, so the row is chopped in a kitchen and not against an empty colour.
+    T.object { "Wall", at = { 0, WALL_Y, -.5 }, scale = .05, C.MeshRenderer { mesh = "minigame/切蔬菜/wall", castShadows = false } },
     T.object { "Desk", C.MeshRenderer { mesh = "minigame/切萝卜/table" },
       C.QieLuoBoCutTrace { CutTraceAll = root .. "/Desk/Marks", DeskEffects = root .. "/Desk/Dust", CutEffects = root .. "/Desk/Dust" },
       T.object { "Marks", marks }, fx.smoke { name = "Dust", active = false, at = { 0, .01, 0 }, rate = 20, scale = .4 } },

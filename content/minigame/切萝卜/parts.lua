@@ -14,12 +14,17 @@ function P.table()
   }
 end
 
--- The big knife: a broad steel blade with its edge down, a wooden handle to the right.
+-- The big knife: a broad steel blade with its edge down, a darker spine along its back and the hole it
+-- hangs by, a wooden handle to the right held by two brass rivets.
 function P.knife()
   return {
-    kit.box { size = { .2, .12, .05 }, round = .012, color = 0xdbe6f0, place = { 0, 0, 0 } },
-    kit.box { size = { .2, .014, .03 }, round = .006, color = 0xfafcff, place = { 0, -.058, 0 } },
+    kit.box { size = { .2, .12, .05 }, round = .012, color = 0xc4d2df, gloss = .6, place = { 0, 0, 0 } },
+    kit.box { size = { .2, .02, .054 }, round = .008, color = 0x8e9fb2, gloss = .6, place = { 0, .052, 0 } },
+    kit.box { size = { .2, .014, .03 }, round = .006, color = 0xfafcff, gloss = .8, place = { 0, -.058, 0 } },
+    kit.box { size = { .028, .028, .056 }, round = .013, color = 0x5d6b7c, place = { -.066, .024, 0 } },
     kit.clay { shape = S.capsule({ .1, .03, 0 }, { .2, .03, 0 }, .018, .016), color = 0x9a5a2c, cells = 32 },
+    kit.box { size = { .012, .012, .04 }, round = .006, color = 0xffc83a, place = { .13, .03, 0 } },
+    kit.box { size = { .012, .012, .04 }, round = .006, color = 0xffc83a, place = { .17, .03, 0 } },
   }
 end
 
