@@ -342,11 +342,18 @@ class RestaurantPlayer : public PlayerStrategy {
     clay::Ref<Cook::OrderManager> line(board->CurentOrder->Order.Get());
     // Offered the assistant, the player cooks it by itself.
     if (auto self = c.TargetEnding("Background/Self")) c.Tap(self->Center(), 60);
-    for (int guard = 0; guard < 20 && line && !line->GetCookableSteps().empty(); ++guard) {
+    for (int guard = 0;
+         guard < 20 && line && (!line->GetCookableSteps().empty() || !RunningCard(*line).empty()); ++guard) {
       // A step left under way at its open station (a child tapped its card and went away): the cards are
       // hidden while the station has the camera, so it is worked where it stands.
       if (auto* open = OpenStep(c, *line)) {
         if (!Finish(c, open)) return;
+        continue;
+      }
+      if (line->GetCookableSteps().empty()) {
+        // Only steps under way are left, at stations away from the camera (a child started one and moved
+        // to another card): its card takes the camera back to it, and it is finished there.
+        if (!Finish(c, StartStep(hands, RunningCard(*line)))) return;
         continue;
       }
       std::string name = line->GetCookableSteps().front()->Step()->StepName;
