@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "driven_scene.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/renderers.h"
@@ -34,6 +35,7 @@
 #include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/display/little_game_ui_name_control.h"
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
+#include "game/littlegame/effects/little_game_character_control.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
@@ -46,6 +48,7 @@
 #include "game/littlegame/games/huo_guo/huo_guo_manager.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_basket.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_character_control.h"
+#include "game/littlegame/games/jie_shui_guo/jie_shui_guo_item_control.h"
 #include "game/littlegame/games/jie_shui_guo/jie_shui_guo_manager.h"
 #include "game/littlegame/games/make_sandwich/sandwich_controls.h"
 #include "game/littlegame/games/make_sandwich/sandwich_manager.h"
@@ -695,6 +698,159 @@ const Case kTenthRank{"catch_fruit_rules",
                       false,
                       true};
 INSTANTIATE_TEST_SUITE_P(TenthRank, CatchFruitRules, testing::Values(kTenthRank),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Two players drag their chefs at once as far as they go, one way and then the other, at each shape:
+// each chef runs, turned the way it goes, and stops whole inside its own half, clear of the pause
+// corners (player one's sits where that half's chef would stand at the bottom of the screen).
+class CatchFruitHalves : public LittleGamePlay {};
+
+TEST_P(CatchFruitHalves, EachChefRunsAndStopsWholeInItsHalf) {
+  using namespace Pantrovia::LittleGame::JieShuiGuo;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kCatchFruit); }, 60 * 150));
+  std::vector<JieShuiGuoManager*> games;
+  // The player plays past the start banners, then lets go.
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        games = clay::Object::FindObjectsOfType<JieShuiGuoManager>();
+        return games.size() == 2 && std::all_of(games.begin(), games.end(), [](JieShuiGuoManager* g) {
+                 return g->IsPlaying() && g->CharacterControl && g->CharacterControl->CanDrag() &&
+                        g->CharacterControl->CharacterControl && g->MainCamera;
+               });
+      },
+      60 * 30))
+      << "both halves never came to play";
+  Run("step 30");
+  auto* pause = clay::Object::FindObjectOfType<Pantrovia::LittleGame::CookMealPauseControl>();
+  ASSERT_TRUE(pause);
+  using Box = std::pair<glm::vec2, glm::vec2>;
+  auto boxOf = [](clay::Object& o) {
+    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    auto* rect = dynamic_cast<clay::RectTransform*>(&o.GetTransform());
+    clay::Canvas* canvas = clay::Canvas::Of(o);
+    if (rect && canvas)
+      for (glm::vec3 corner : rect->WorldCorners()) {
+        glm::vec2 p = canvas->WorldToScreen(corner);
+        box = {glm::min(box.first, p), glm::max(box.second, p)};
+      }
+    return box;
+  };
+  // The chef as its camera draws it: every vertex of its meshes.
+  auto drawn = [](JieShuiGuoManager& g) {
+    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    auto* chef = g.CharacterControl->CharacterControl.Get();
+    for (auto* r : chef->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
+      if (auto mesh = r->GetMeshData())
+        for (const glm::vec3& v : mesh->positions) {
+          glm::vec2 p(g.MainCamera->WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
+          box = {glm::min(box.first, p), glm::max(box.second, p)};
+        }
+    return box;
+  };
+  // Where each chef stood at the ends of its room at 16:9.
+  std::vector<std::pair<float, float>> reached(games.size(), {1e9f, -1e9f});
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    for (int way : {-1, 1}) {
+      // Each finger starts on its chef and runs a whole screen along the way the chef moves.
+      std::vector<glm::vec2> from, step;
+      for (auto* g : games) {
+        glm::vec3 feet = g->CharacterControl->GetTransform().Position();
+        glm::vec2 at(g->MainCamera->WorldToScreenPoint(feet + glm::vec3(0, 0.6f, 0)));
+        glm::vec2 along = glm::vec2(g->MainCamera->WorldToScreenPoint(feet + glm::vec3(1, 0.6f, 0))) - at;
+        from.push_back(at);
+        step.push_back(glm::normalize(along) * float(way * h) / 20.f);
+      }
+      // The finger `c`'s touch `phase` at `i` steps along, kept on the screen.
+      auto touch = [&](const char* phase, size_t c, int i) {
+        glm::vec2 p = glm::clamp(from[c] + step[c] * float(i), glm::vec2(1), glm::vec2(w - 2, h - 2));
+        Run(fmt::format("{} {} {} {}", phase, c + 1, int(p.x), h - int(p.y)));
+      };
+      std::vector<float> start;
+      for (size_t c = 0; c < games.size(); ++c) {
+        start.push_back(games[c]->CharacterControl->GetTransform().Position().x);
+        touch("down", c, 0);
+      }
+      Run("step 2");
+      for (int i = 1; i <= 20; ++i) {
+        for (size_t c = 0; c < games.size(); ++c) touch("move", c, i);
+        Run("step 1");
+        if (i == 6 && w == 1280) Shot(fmt::format("drag_{}", way < 0 ? "down" : "up"));
+      }
+      Run("step 40");
+      Shot(fmt::format("held_{}_{}x{}", way < 0 ? "down" : "up", w, h));
+      for (size_t c = 0; c < games.size(); ++c) {
+        auto& g = *games[c];
+        int player = g.PlayerCode;
+        SCOPED_TRACE(fmt::format("player {} dragged {}", player, way < 0 ? "down" : "up"));
+        auto* chef = g.CharacterControl->CharacterControl.Get();
+        ASSERT_TRUE(chef->CharacterAnima);
+        float now = g.CharacterControl->GetTransform().Position().x, moved = now - start[c];
+        if (w == 1280) reached[c] = {std::min(reached[c].first, now), std::max(reached[c].second, now)};
+        // The first drag may find the chef where the player left it, at that end already; the second
+        // crosses the whole room.
+        if (way > 0) {
+          EXPECT_GT(std::abs(moved), 0.3f) << "the chef did not follow the finger";
+        }
+        EXPECT_TRUE(chef->CharacterAnima->GetBool("Run")) << "a dragged chef does not run";
+        EXPECT_TRUE(chef->CharacterAnima->GetCurrentStateInfo().fullPath.ends_with("_小游戏_跑"))
+            << "a dragged chef stands in " << chef->CharacterAnima->GetCurrentStateInfo().fullPath;
+        // Going to -x the chef runs turned to the right of its own picture (Direction 1), else to the left.
+        if (std::abs(moved) > 0.3f) {
+          EXPECT_NEAR(chef->CharacterAnima->GetFloat("Direction"), moved < 0 ? 1.f : 0.f, 0.01f)
+              << "the chef does not face the way it goes";
+        }
+        Box box = drawn(g);
+        float left = player == 2 ? w / 2.f : 0, right = player == 1 ? w / 2.f : float(w);
+        EXPECT_GE(box.first.x, left);
+        EXPECT_LE(box.second.x, right);
+        EXPECT_GE(box.first.y, 0) << "the chef runs off the bottom of the screen";
+        EXPECT_LE(box.second.y, float(h)) << "the chef runs off the top of the screen";
+        for (auto* button : {pause->PlayerOneBackButton.Get(), pause->PlayerTwoBackButton.Get()}) {
+          ASSERT_TRUE(button && button->GetObject().ActiveInHierarchy());
+          Box corner = boxOf(button->GetObject());
+          bool apart = box.second.x <= corner.first.x || corner.second.x <= box.first.x ||
+                       box.second.y <= corner.first.y || corner.second.y <= box.first.y;
+          EXPECT_TRUE(apart) << "the chef stands under " << button->GetObject().Name();
+        }
+      }
+      for (size_t c = 0; c < games.size(); ++c) touch("up", c, 20);
+      Run("step 5");
+      for (auto* g : games)
+        EXPECT_FALSE(g->CharacterControl->CharacterControl->CharacterAnima->GetBool("Run"))
+            << "the chef runs on after the finger lifts";
+    }
+  }
+  // Back at 16:9 and once the items of the other shapes have fallen, every item falls where the basket,
+  // carried from one end of the room to the other, can catch it (the basket reaches a quarter metre).
+  Run("size 1280 720");
+  Run("step 240");
+  int seen = 0;
+  for (int i = 0; i < 30; ++i) {
+    Run("step 10");
+    for (size_t c = 0; c < games.size(); ++c)
+      for (auto& point : games[c]->InitPoints)
+        for (auto* item : point->GetObject().GetComponentsInChildren<JieShuIGuoItemControl>()) {
+          float x = item->GetTransform().Position().x;
+          ++seen;
+          EXPECT_GE(x, reached[c].first - 0.3f)
+              << "player " << games[c]->PlayerCode << " cannot reach a fall";
+          EXPECT_LE(x, reached[c].second + 0.3f)
+              << "player " << games[c]->PlayerCode << " cannot reach a fall";
+        }
+  }
+  EXPECT_GT(seen, 30) << "too few items fell to tell";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Two, CatchFruitHalves,
+                         testing::Values(Case{"catch_fruit_halves", kCatchFruit, "two", true, true,
+                                              kFirstRank, kFirstRank, false, true}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

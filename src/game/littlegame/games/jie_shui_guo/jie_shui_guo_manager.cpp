@@ -45,6 +45,8 @@ constexpr glm::vec3 kHalfBackdropAt{0, -0.8f, -1.21f}, kHalfBackdropScale{2.108f
 constexpr float kHalfPoolLift = 0.65f;
 // A camera sees the spawn row and a fruit's height above it, and down to a little under the chef's feet.
 constexpr float kSeenAboveRow = 0.25f, kSeenBelowFeet = 0.15f;
+// The basket catches what falls this far to either side of the chef's middle.
+constexpr float kBasketReach = 0.25f;
 
 const std::string kApple = "苹果", kBomb = "炸弹", kCaught = "接到水果", kBombHit = "碰到炸弹";
 
@@ -168,11 +170,29 @@ void JieShuiGuoManager::InitPlayerTwoCamera() { PlaceHalfCamera(); }
 
 int JieShuiGuoManager::GetArcadeRound() { return std::min(round, kMaxArcadeRound); }
 
+std::vector<int> JieShuiGuoManager::OutOfReach() {
+  std::vector<int> out;
+  if (!CharacterControl) return out;
+  CharacterControl->TakeOutline();
+  auto [least, most] = CharacterControl->XRange();
+  for (int i = 0; i < int(InitPoints.size()); ++i) {
+    float x = InitPoints[size_t(i)] ? InitPoints[size_t(i)]->Position().x : 0;
+    if (x < least - kBasketReach || x > most + kBasketReach) out.push_back(i);
+  }
+  return out;
+}
+
 int JieShuiGuoManager::OnGetInitParent() {
   int n = int(InitPoints.size());
-  int index = PickOutside(n, _oldTempIndex);
-  // A point this wave already took is drawn again, from all the points this wave has not taken.
-  if (index >= 0 && Has(_tempInitIndex, index)) index = PickOutside(n, _tempInitIndex);
+  auto beyond = OutOfReach();
+  auto excluding = [&](std::vector<int> list) {
+    list.insert(list.end(), beyond.begin(), beyond.end());
+    return list;
+  };
+  int index = PickOutside(n, excluding(_oldTempIndex));
+  // A point this wave already took is drawn again, from all the points in reach this wave has not taken,
+  // and so is one when the last wave took every point in reach.
+  if (index < 0 || Has(_tempInitIndex, index)) index = PickOutside(n, excluding(_tempInitIndex));
   return index;
 }
 

@@ -56,8 +56,10 @@ class JieShuiGuoManager : public LittleGameBase {
   void SetIsHit(bool isHit) { _isHit = isHit; }
   bool IsHit() const { return _isHit; }
   float OnGetTargetNum();
-  /// A spawn point not used by the last wave nor yet by this one, marked used by this one.
+  /// A spawn point the basket can reach, not used by the last wave nor yet by this one; -1 when none is free.
   int OnGetInitParent();
+  /// The spawn points whose items fall beyond the basket's reach, the chef kept whole on its screen.
+  std::vector<int> OutOfReach();
   /// Whether the next item is an obstacle, and which pool it comes from.
   std::string OnJudgeIsIncludeObstacle();
   /// One wave of the round's size.
