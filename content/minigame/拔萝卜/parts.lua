@@ -64,17 +64,30 @@ function P.bed()
 end
 
 -- The meadow round the bed, wide enough to fill a 21:9 screen, with a fence and a few bushes.
+-- The fence is a piece a post and a piece a span of rails: the mesher's grid is laid across a piece's
+-- longest side, and one over the whole fence was coarser than a post, so only slivers of it came out.
+local function fence()
+  local pieces = {}
+  for i = 0, 12 do
+    local x = -9 + i * 1.5
+    pieces[#pieces + 1] = kit.clay { shape = S.box(.08, .45, .08, .05):at(x, .35, -10), color = "wood", cells = 24 }
+    if i < 12 then
+      local rails = S.box(.75, .05, .04, .03):at(x + .75, .55, -10) + S.box(.75, .05, .04, .03):at(x + .75, .3, -10)
+      pieces[#pieces + 1] = kit.clay { shape = rails, color = "wood", cells = 48 }
+    end
+  end
+  return pieces
+end
+
 function P.meadow()
-  local posts = kit.many(0, 13, function(i) return S.box(.08, .45, .08, .05):at(-9 + i * 1.5, .35, -10) end)
-  local rails = S.box(9.4, .05, .04, .03):at(0, .55, -10) + S.box(9.4, .05, .04, .03):at(0, .3, -10)
   local bushes = S.union(.2,
     S.sphere(.8):at(-7.5, .3, -4.5), S.sphere(.6):at(-6.6, .2, -4.8), S.sphere(.7):at(7.4, .3, -4.2),
     S.sphere(.55):at(6.6, .2, -4.9), S.sphere(.65):at(-8, .2, 2.5), S.sphere(.7):at(8.2, .2, 2),
     S.sphere(.9):at(-3, .3, -13), S.sphere(.7):at(-1.8, .2, -13.4), S.sphere(.8):at(2.5, .3, -12.8), S.sphere(.6):at(3.6, .2, -13.5))
   return {
     kit.clay { shape = S.box(16, .2, 19, .2):at(0, -.5, -3), color = 0x8fd45a, gloss = .05, cells = 72 },
-    kit.clay { shape = posts + rails, color = "wood", cells = 88 },
     kit.clay { shape = bushes, color = 0x4fae3c, gloss = .2, cells = 72 },
+    fence(),
   }
 end
 
