@@ -855,6 +855,27 @@ INSTANTIATE_TEST_SUITE_P(Two, CatchFruitHalves,
                            return std::string(info.param.name);
                          });
 
+// Pull radishes' meadow keeps its fence whole behind the bed: each of its thirteen posts, a metre and a
+// half apart along the back, stands to its full height (a grid coarser than a post once left only
+// slivers of them showing above the field).
+class RadishMeadow : public LittleGamePlay {};
+
+TEST_P(RadishMeadow, EveryFencePostStandsWhole) {
+  auto meadow = clay::Resources::Load<clay::MeshData>("minigame/拔萝卜/meadow");
+  ASSERT_TRUE(meadow);
+  for (int i = 0; i <= 12; ++i) {
+    float x = -9 + 1.5f * float(i), top = -1e9f;
+    for (const glm::vec3& v : meadow->positions)
+      if (std::abs(v.x - x) < 0.1f && std::abs(v.z + 10) < 0.1f) top = std::max(top, v.y);
+    EXPECT_NEAR(top, 0.8f, 0.05f) << "the fence post at x " << x << " is not whole";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fence, RadishMeadow, testing::Values(kCases[0]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // Swipe cut's rules on a live game: a stroke so fast that the finger is on either side of a vegetable in
 // two frames running still cuts it in two halves; a finger resting on one cuts nothing; a wave holds its
 // drawn bombs on distinct throws; a bomb costs five, never below nothing; and once the closing pumpkin is
