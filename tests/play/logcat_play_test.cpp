@@ -1,0 +1,146 @@
+// The testers' log console in the running game, by touches: opened from its corner button, a line found
+// with the error filter, a long log served by nine rows and scrolled back by a drag, closed again; and no
+// console at all in a build for players.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driven_scene.h"
+#include "engine/base/log.h"
+#include "ui/logcat/log_console.h"
+
+using Tovaro::Orn::LogCat::AutoAddLogMessage;
+using Tovaro::Orn::LogCat::AutoScrollController;
+using Tovaro::Orn::LogCat::LogStyle;
+using Tovaro::Orn::LogCat::ManualScrollController;
+
+namespace {
+
+class LogConsolePlay : public DrivenScene {
+ protected:
+  void SetUp() override {
+    Start("startup/startup.scene", "logcat", [](Pantrovia::Host::Options& o) { o.debug = true; });
+    WaitForTitle();
+    console = AutoAddLogMessage::Instance();
+    ASSERT_TRUE(console) << "no console in a debug build";
+    list = console->AutoScrollController.Get();
+    ASSERT_TRUE(list);
+  }
+  bool ViewShown() const { return console->GetObject().ActiveInHierarchy(); }
+  void Press(const std::string& button) {
+    auto at = Target("LogCat/" + button);
+    ASSERT_TRUE(at) << "the console's " << button << " button cannot be touched";
+    Tap(*at, 4);
+  }
+  /// The texts of the rows in use, top to bottom.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> texts;
+    for (auto& row : list->item)
+      if (row->GetObject().ActiveSelf())
+        texts.push_back(row->GetObject().FindChild("Text")->GetComponent<clay::Text>()->text);
+    return texts;
+  }
+  static bool AnyHolds(const std::vector<std::string>& rows, const std::string& part) {
+    for (auto& r : rows)
+      if (r.find(part) != std::string::npos) return true;
+    return false;
+  }
+  AutoAddLogMessage* console = nullptr;
+  AutoScrollController* list = nullptr;
+};
+
+TEST_F(LogConsolePlay, OpensFindsAnErrorByTheFilterAndCloses) {
+  EXPECT_FALSE(ViewShown()) << "the console opens hidden";
+  Press("Show");
+  ASSERT_TRUE(ViewShown());
+  clay::LogWarning("a warning of the tester");
+  clay::LogError("the tester's error 7");
+  Run("step 2");
+  // Under the filter for all lines the error is stored, and shown only once the list is rebuilt.
+  EXPECT_FALSE(AnyHolds(Rows(), "the tester's error 7"));
+  EXPECT_TRUE(AnyHolds(Rows(), "a warning of the tester"));
+  Shot("open");
+
+  Press("Filter");  // to the analytics lines
+  EXPECT_EQ(console->LogStyle, LogStyle::Umeng);
+  EXPECT_FALSE(AnyHolds(Rows(), "the tester's error 7"));
+  Press("Filter");  // to the errors
+  ASSERT_EQ(console->LogStyle, LogStyle::Error);
+  auto rows = Rows();
+  EXPECT_TRUE(AnyHolds(rows, "the tester's error 7"));
+  EXPECT_FALSE(AnyHolds(rows, "a warning of the tester"));
+  for (auto& r : rows) EXPECT_EQ(r.rfind("No.", 0), 0u) << r;
+  // With the error filter a new error shows at once; an exception is not an error here.
+  clay::Log(clay::LogLevel::Exception, "the tester's exception");
+  clay::LogError("the tester's error 8");
+  Run("step 2");
+  EXPECT_TRUE(AnyHolds(Rows(), "the tester's error 8"));
+  EXPECT_FALSE(AnyHolds(Rows(), "the tester's exception"));
+  Shot("errors");
+
+  Press("Filter");  // back to every line
+  EXPECT_EQ(console->LogStyle, LogStyle::None);
+  Press("Show");
+  EXPECT_FALSE(ViewShown());
+  EXPECT_FALSE(Target("LogCat/Filter")) << "the buttons hide with the view";
+}
+
+TEST_F(LogConsolePlay, NineRowsServeALongLogAndADragScrollsBack) {
+  Press("Show");
+  for (int i = 1; i <= 40; ++i) clay::LogInfo("tester's line {}", i);
+  Run("step 2");
+  ASSERT_EQ(list->item.size(), 9u) << "the template has nine rows";
+  auto rows = Rows();
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_NE(rows.back().find("tester's line 40\n"), std::string::npos) << rows.back();
+  EXPECT_NE(rows[7].find("tester's line 39\n"), std::string::npos) << "rows in order, newest at the bottom";
+  EXPECT_TRUE(list->BottomInside(*list->item.back()) ||
+              AutoScrollController::Bottom(*list->item.back()) >= -list->Height() - 1)
+      << "the newest row's bottom is inside the window";
+  Shot("long");
+
+  // A finger drags the list down: older lines come in at the top.
+  auto at = Target("Container/Row5");
+  ASSERT_TRUE(at);
+  Run(fmt::format("down 1 {} {}", at->first, at->second));
+  Run("step 1");
+  for (int y = 6; y <= 300; y += 6) {
+    Run(fmt::format("move 1 {} {}", at->first, at->second + y));
+    Run("step 1");
+  }
+  Run(fmt::format("up 1 {} {}", at->first, at->second + 300));
+  Run("step 2");
+  EXPECT_TRUE(ManualScrollController::IsManualMove);
+  rows = Rows();
+  EXPECT_FALSE(AnyHolds(rows, "tester's line 40\n")) << "the drag brought older lines into view";
+  Shot("dragged");
+  // While scrolled by hand a new line is only stored.
+  clay::LogInfo("tester's line 41");
+  Run("step 2");
+  EXPECT_FALSE(AnyHolds(Rows(), "tester's line 41"));
+  // Hiding and showing again rebuilds the list, which follows the newest line again.
+  Press("Show");
+  Press("Show");
+  EXPECT_FALSE(ManualScrollController::IsManualMove);
+  rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(rows.back().find("tester's line 41"), std::string::npos) << rows.back();
+  // Clearing empties the store and the rows.
+  Press("Clear");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(console->allLogs.empty());
+}
+
+TEST(LogConsoleAbsent, APlayersBuildHasNoConsole) {
+  struct Game : DrivenGame {
+  } game;
+  game.Start("startup/startup.scene", "logcat-none");
+  game.WaitForTitle();
+  EXPECT_FALSE(AutoAddLogMessage::Instance());
+  EXPECT_TRUE(game.Run("find LogCat/Show")["objects"].empty());
+  EXPECT_FALSE(game.Target("LogCat/Show"));
+  game.Stop();
+}
+
+}  // namespace
