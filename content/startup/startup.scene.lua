@@ -8,6 +8,8 @@ return T.scene {
   -- While the splash shows, the first loading screen and the scenes it leads to on a first start and on
   -- a later one are read, and their drawing states drawn ahead.
   T.object { "KQInitScene", C.KQInitScene { readAhead = { "Loading", "欢迎场景", "Pantrovia欢迎场景" } } },
-  -- The testers' log console (debug builds only; it removes itself elsewhere), kept from here on.
+  -- The testers' tools, kept from here on (debug builds only; they remove themselves elsewhere): the
+  -- log console, and the forwarder of every log line to the phone's own log viewer.
   require "logcat.console",
+  T.object { "NativeLogCat", C["Tovaro.Orn.LogCat.LogCat"] {} },
 }

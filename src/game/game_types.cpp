@@ -26,6 +26,7 @@
 #include "ui/components/visual_components.h"
 #include "ui/ktr/international_layout.h"
 #include "ui/ktr/transform_snapshots.h"
+#include "ui/logcat/log_cat.h"
 #include "ui/logcat/log_console.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
   RegisterFoundationUITypes(m);
   Tovaro::Orn::RegisterMathValidationTypes(m);
   Tovaro::Orn::LogCat::RegisterLogConsoleTypes(m);
+  Tovaro::Orn::RegisterLogCatTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);

@@ -1,6 +1,6 @@
 // The testers' log console in the running game, by touches: opened from its corner button, a line found
-// with the error filter, a long log served by nine rows and scrolled back by a drag, closed again; and no
-// console at all in a build for players.
+// with the error filter, a long log served by nine rows and scrolled back by a drag, closed again; every
+// line forwarded to the phone's own log viewer; and none of it in a build for players.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 
 #include "driven_scene.h"
 #include "engine/base/log.h"
+#include "host/phone/phone_stand_in.h"
+#include "ui/logcat/log_cat.h"
 #include "ui/logcat/log_console.h"
 
 using Tovaro::Orn::LogCat::AutoAddLogMessage;
@@ -132,7 +134,34 @@ TEST_F(LogConsolePlay, NineRowsServeALongLogAndADragScrollsBack) {
   EXPECT_TRUE(console->allLogs.empty());
 }
 
-TEST(LogConsoleAbsent, APlayersBuildHasNoConsole) {
+TEST_F(LogConsolePlay, EveryLineReachesThePhonesLogViewerAtItsLevel) {
+  auto& phone = driver->GetRuntime().Phone();
+  EXPECT_FALSE(phone.LogViewer().empty()) << "the start-up's lines were forwarded";
+  clay::LogError("viewer: an error");
+  clay::Log(clay::LogLevel::Exception, "viewer: an exception");
+  clay::LogWarning("viewer: a warning");
+  clay::LogInfo("viewer: a line");
+  Run("step 1");
+  const std::pair<std::string, int> expected[] = {
+      {"viewer: an error", 4}, {"viewer: an exception", 4}, {"viewer: a warning", 3}, {"viewer: a line", 0}};
+  for (auto& [text, level] : expected) {
+    bool found = false;
+    for (auto& line : phone.LogViewer())
+      if (line.message == text + "\n") {
+        found = true;
+        EXPECT_EQ(line.level, level) << text;
+        EXPECT_EQ(line.tag, "clay");
+      }
+    EXPECT_TRUE(found) << text << " never reached the viewer";
+  }
+  EXPECT_EQ(phone.LogFunctionCount(), 0u) << "no method of the game is a debug command";
+  // The front end's analytics write the on-screen trail.
+  auto* trail = HelperSingleton<Tovaro::Orn::WindowDebug>::Instance();
+  EXPECT_FALSE(trail->Lines().empty());
+  Shot("trail");
+}
+
+TEST(LogConsoleAbsent, APlayersBuildHasNoConsoleForwarderOrTrail) {
   struct Game : DrivenGame {
   } game;
   game.Start("startup/startup.scene", "logcat-none");
@@ -140,6 +169,9 @@ TEST(LogConsoleAbsent, APlayersBuildHasNoConsole) {
   EXPECT_FALSE(AutoAddLogMessage::Instance());
   EXPECT_TRUE(game.Run("find LogCat/Show")["objects"].empty());
   EXPECT_FALSE(game.Target("LogCat/Show"));
+  EXPECT_TRUE(game.Run("find NativeLogCat")["objects"].empty());
+  EXPECT_TRUE(game.driver->GetRuntime().Phone().LogViewer().empty());
+  EXPECT_TRUE(HelperSingleton<Tovaro::Orn::WindowDebug>::Instance()->Lines().empty());
   game.Stop();
 }
 

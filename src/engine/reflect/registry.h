@@ -11,6 +11,7 @@
 #include <boost/mp11.hpp>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -175,6 +176,13 @@ class ClassBuilder {
       }
     };
     _t.staticMethods.push_back(std::move(m));
+    return *this;
+  }
+
+  /// Declares a named mark on the static method registered last.
+  ClassBuilder& MethodAttribute(std::string name, Box value = {}) {
+    if (_t.staticMethods.empty()) throw std::logic_error("MethodAttribute follows a Method");
+    _t.staticMethods.back().attributes.emplace_back(std::move(name), std::move(value));
     return *this;
   }
 

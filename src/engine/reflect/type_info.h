@@ -53,6 +53,8 @@ struct MethodInfo {
   const TypeInfo* result = nullptr;  // null for a method without a result
   /// Calls the method. `typeArgs` has genericArity entries. Throws when an argument does not fit.
   std::function<Box(std::span<const TypeInfo* const> typeArgs, std::span<const Box> args)> invoke;
+  /// Named marks declared on this method, each with an optional value (a debug command's name).
+  std::vector<std::pair<std::string, Box>> attributes;
 };
 
 struct MessageInfo {

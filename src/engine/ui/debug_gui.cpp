@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_layout.h"
 
@@ -52,6 +53,14 @@ void DebugGui::Label(Rect rect, std::string text, glm::vec4 color, float size, T
 
 void DebugGui::Box(Rect rect, glm::vec4 color) {
   S().asked.push_back({rect, {}, color, 0, TextAnchor::UpperLeft, true, true});
+}
+
+bool DebugGui::Button(Rect rect, std::string text, float size) {
+  Box(rect, {0.227f, 0.133f, 0.149f, 0.85f});
+  Label(rect, std::move(text), glm::vec4(1), size);
+  for (const Touch& t : Input::Touches())
+    if (t.phase == TouchPhase::Ended && rect.Contains(t.position)) return true;
+  return false;
 }
 
 void DebugGui::EndFrame() {

@@ -29,6 +29,8 @@ class DebugGui {
                     bool backing = true);
   /// A filled rectangle in screen pixels from the bottom left, drawn in the order asked with the labels.
   static void Box(Rect screenRect, glm::vec4 color);
+  /// A labelled button on a dark box: drawn this frame, true when a touch ended inside it this frame.
+  static bool Button(Rect screenRect, std::string text, float size = kDefaultSize);
 
   /// Frame loop side: labels asked for during a frame become the shown ones at its end.
   static void EndFrame();

@@ -153,6 +153,13 @@ Tovaro::Product::NativeValue PhoneStandIn::CallStatic(const std::string& classNa
   return Answer(className, method, args);
 }
 
+bool PhoneStandIn::PressLogFunction(const std::string& name) {
+  auto it = _logFunctions.find(name);
+  if (it == _logFunctions.end() || !it->second) return false;
+  it->second->Invoke("onClick", {});
+  return true;
+}
+
 void PhoneStandIn::Script(const std::string& method, Handler handler) {
   _scripts[method] = std::move(handler);
 }
@@ -175,6 +182,18 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
   if (method == "removeSplashView") {
     _splashShowing = false;
     Post([this] { _views.HideSplash(); });
+    return {};
+  }
+  if (method == "addGameLog") {
+    // The phone's own log viewer keeps the last lines it was handed.
+    int32_t level = args.size() > 2 && std::holds_alternative<int32_t>(args[2]) ? std::get<int32_t>(args[2]) : 0;
+    _logViewer.push_back({Text(args, 0), Text(args, 1), level});
+    if (_logViewer.size() > kLogViewerLines) _logViewer.pop_front();
+    return {};
+  }
+  if (method == "addLogFunction") {
+    if (args.size() > 1 && std::holds_alternative<std::shared_ptr<Tovaro::Product::NativeListener>>(args[1]))
+      _logFunctions[Text(args, 0)] = std::get<std::shared_ptr<Tovaro::Product::NativeListener>>(args[1]);
     return {};
   }
   if (method == "getLanguage") return _settings.language;

@@ -88,6 +88,17 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   /// own to hold on screen, so nobody waits on it.
   std::function<bool()> startupFinished;
 
+  /// One line of the phone's own log viewer ("addGameLog"): the text, its tag and its level.
+  struct LogViewerLine {
+    std::string message, tag;
+    int level = 0;
+  };
+  static constexpr size_t kLogViewerLines = 2000;
+  const std::deque<LogViewerLine>& LogViewer() const { return _logViewer; }
+  /// Presses a command button of the log viewer ("addLogFunction"); false when there is none.
+  bool PressLogFunction(const std::string& name);
+  size_t LogFunctionCount() const { return _logFunctions.size(); }
+
   bool SplashShowing() const { return _splashShowing; }
   PhoneViews& Views() { return _views; }
   bool SplashEnded() const { return _splashEnded; }
@@ -114,6 +125,8 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   std::map<std::string, std::function<std::string(const nlohmann::json&)>> _protocolScripts;
   std::map<std::string, std::string> _switches;
   std::optional<std::string> _gateAnswer;
+  std::deque<LogViewerLine> _logViewer;
+  std::map<std::string, std::shared_ptr<Tovaro::Product::NativeListener>> _logFunctions;
   PhoneViews _views;
   clay::Preferences _sharedPreferences;
   clay::Preferences _keyChain;

@@ -8,11 +8,11 @@
 #include "engine/base/platform.h"
 #include "engine/reflect/box.h"
 #include "framework/core/json/kq_json.h"
-#include "framework/core/log/screen_debug.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
 #include "product/analytics/analytics.h"
 #include "product/native/open_protocol.h"
+#include "ui/logcat/log_cat.h"
 
 namespace Pantrovia {
 namespace {
@@ -62,7 +62,7 @@ AnalyticsCalls AnalyticsCalls::Product() {
   };
   // The debug list shows on screen only in debug builds; release builds drop the line.
   c.WinDebug = [](const std::string& line) {
-    if (Debug()) Tovaro::Orn::ScreenDebug::Log(line);
+    if (Debug()) HelperSingleton<Tovaro::Orn::WindowDebug>::Instance()->WinDebug(line);
   };
   return c;
 }
