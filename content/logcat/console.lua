@@ -1,5 +1,5 @@
 -- The testers' log console: a dark window of nine recycled log rows over the lower left of the screen,
--- and a row of small buttons under it. It opens hidden, only its show button in the corner; builds for
+-- and a row of small buttons under it (the last opens the privacy screens' stage). It opens hidden, only its show button in the corner; builds for
 -- players remove it as it wakes. Kept across scene loads, so it is placed once, in the start-up scene.
 local T = require "kit.template"
 local W = require "frontend.widgets"
@@ -14,10 +14,10 @@ local function rect(anchorMin, anchorMax, pivot, at, size)
                            sizeDelta = size }
 end
 
-local function button(name, label, column, active)
-  return T.object { name, active = active,
+local function button(name, label, column, extra)
+  return T.object { name,
     rect({ 0, 0 }, { 0, 0 }, { 0, 0 }, { 8 + column * (BUTTON[1] + 8), 8 }, BUTTON),
-    C.Image { color = { .13, .14, .18, .88 }, raycastTarget = true }, C.Button {},
+    C.Image { color = { .13, .14, .18, .88 }, raycastTarget = true }, C.Button {}, extra or {},
     T.object { "Text", rect({ 0, 0 }, { 1, 1 }, { .5, .5 }, { 0, 0 }, { 0, 0 }),
       C.Text { text = label, fontSize = 20, color = { 1, 1, 1, 1 }, raycastTarget = false } } }
 end
@@ -31,7 +31,7 @@ for i = 1, ROWS do
       C.Text { text = "", fontSize = 16, alignment = "UpperLeft", wrap = false, raycastTarget = false } } }
 end
 
-local group = { "FullScreen", "Pause", "Filter", "Clear", "Command" }
+local group = { "FullScreen", "Pause", "Filter", "Clear", "Command", "Privacy" }
 local groupPaths = {}
 for i, name in ipairs(group) do groupPaths[i] = name end
 
@@ -57,4 +57,6 @@ return T.object { "LogCat", rect({ 0, 0 }, { 1, 1 }, { .5, .5 }, { 0, 0 }, { 0, 
   button("Filter", "友盟", 3),
   button("Clear", "清空", 4),
   button("Command", "命令", 5),
+  -- The privacy screens' stage (the web view's two screens and the phone's own pages).
+  button("Privacy", "隐私", 6, { C["Pantrovia.PrivacyBenchOpener"] {} }),
 }

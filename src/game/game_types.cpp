@@ -15,6 +15,7 @@
 #include "game/foundation/ui/foundation_ui_types.h"
 #include "game/frontend/download/download_list.h"
 #include "game/frontend/frontend_types.h"
+#include "game/frontend/privacy/private_demo.h"
 #include "game/littlegame/littlegame_types.h"
 #include "game/progression/progression_types.h"
 #include "game/restaurant/folk_types.h"
@@ -56,6 +57,8 @@ void RegisterGameTypes() {
   Tovaro::Orn::RegisterMathValidationTypes(m);
   Tovaro::Orn::LogCat::RegisterLogConsoleTypes(m);
   Tovaro::Orn::RegisterLogCatTypes(m);
+  Tovaro::Orn::RegisterPrivacyTypes(m);
+  RegisterPrivacyBenchTypes(m);
   RegisterFrontendTypes(m);
   Showcase::RegisterShowcaseTypes(m);
   LittleGame::RegisterLittleGameTypes(m);

@@ -9,6 +9,7 @@
 #include "product/game_download/game_download_list.h"
 #include "product/hubora/self_ad.h"
 #include "product/native/native_entry.h"
+#include "product/native/native_web_view.h"
 #include "product/parent/parent_verification.h"
 #include "product/parent/plugin_game_center.h"
 #include "product/parent/plugin_game_center_ext.h"
@@ -27,6 +28,7 @@ void RegisterProductTypes() {
   clay::RegisterComponent<KQInitScene>(m, "Tovaro.Product.KQInitScene");
   NativePluginEventHandler::Register(m);
   clay::RegisterComponent<KQNativeEvent>(m, "Tovaro.Product.KQNativeEvent");
+  RegisterNativeWebViewTypes(m);
   clay::RegisterEnum<VerifyType>(m, "Tovaro.Product.VerifyType");
   clay::RegisterComponent<ParentVerification>(m, "Tovaro.Product.ParentVerification");
   clay::RegisterComponent<KQWelcomeScene>(m, "Tovaro.Product.KQWelcomeScene").ExecutionOrder(-1000);

@@ -54,6 +54,7 @@ Baker MakeBaker() {
   baker.Register(MaterialJobKind());
   baker.Register(ConfigJobKind());
   baker.Register(PlistJobKind());
+  baker.Register(PageJobKind());
   baker.Register(UiJobKind());
   baker.Register(TextureJobKind());
   baker.Register(IconJobKind());

@@ -153,6 +153,60 @@ Tovaro::Product::NativeValue PhoneStandIn::CallStatic(const std::string& classNa
   return Answer(className, method, args);
 }
 
+Tovaro::Product::NativeValue PhoneStandIn::WebViewCall(const std::string& method, const NativeArgs& args) {
+  auto integer = [&](size_t i) {
+    return i < args.size() && std::holds_alternative<int32_t>(args[i]) ? std::get<int32_t>(args[i]) : 0;
+  };
+  if (method == "webViewPrepare") {
+    _webView.url = Text(args, 0);
+    _webView.listener =
+        args.size() > 1 && std::holds_alternative<std::shared_ptr<Tovaro::Product::NativeListener>>(args[1])
+            ? std::get<std::shared_ptr<Tovaro::Product::NativeListener>>(args[1])
+            : nullptr;
+  } else if (method == "webViewSetVisibility") {
+    _webView.visible = !args.empty() && std::holds_alternative<bool>(args[0]) && std::get<bool>(args[0]);
+    RedrawWebView(false);
+  } else if (method == "webViewSetMargins") {
+    for (size_t i = 0; i < 4; ++i) _webView.margins[i] = integer(i);
+    RedrawWebView(false);
+  } else if (method == "webViewShow") {
+    _webView.shown = true;
+    RedrawWebView(true);
+  } else if (method == "webViewHide") {
+    _webView.shown = false;
+    RedrawWebView(false);
+  } else if (method == "webViewDestroy") {
+    _webView = {};
+    RedrawWebView(false);
+  }
+  return {};
+}
+
+void PhoneStandIn::RedrawWebView(bool tellListener) {
+  Post([this, tellListener] {
+    if (!_webView.shown || !_webView.visible) {
+      _views.HideWebView();
+      return;
+    }
+    // The app's own pages: "file:///android_asset/<path>" is <path> in the package's assets.
+    constexpr std::string_view kAssets = "file:///android_asset/";
+    WebPage page;
+    std::optional<std::filesystem::path> file;
+    if (_webView.url.starts_with(kAssets)) file = AssetFile(_webView.url.substr(kAssets.size()));
+    if (file && std::filesystem::is_regular_file(*file)) {
+      std::ifstream in(*file, std::ios::binary);
+      page =
+          ParseWebPage(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    } else {
+      page.blocks.push_back({1, "Webpage not available"});
+      page.blocks.push_back({0, _webView.url});
+    }
+    auto& m = _webView.margins;
+    _views.WebView(page, m[0], m[1], m[2], m[3]);
+    if (tellListener && _webView.listener) _webView.listener->Invoke("onPageFinished", {_webView.url});
+  });
+}
+
 bool PhoneStandIn::PressLogFunction(const std::string& name) {
   auto it = _logFunctions.find(name);
   if (it == _logFunctions.end() || !it->second) return false;
@@ -184,9 +238,11 @@ Tovaro::Product::NativeValue PhoneStandIn::Answer(const std::string& className, 
     Post([this] { _views.HideSplash(); });
     return {};
   }
+  if (method.starts_with("webView")) return WebViewCall(method, args);
   if (method == "addGameLog") {
     // The phone's own log viewer keeps the last lines it was handed.
-    int32_t level = args.size() > 2 && std::holds_alternative<int32_t>(args[2]) ? std::get<int32_t>(args[2]) : 0;
+    int32_t level =
+        args.size() > 2 && std::holds_alternative<int32_t>(args[2]) ? std::get<int32_t>(args[2]) : 0;
     _logViewer.push_back({Text(args, 0), Text(args, 1), level});
     if (_logViewer.size() > kLogViewerLines) _logViewer.pop_front();
     return {};

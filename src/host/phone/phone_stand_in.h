@@ -99,6 +99,15 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   bool PressLogFunction(const std::string& name);
   size_t LogFunctionCount() const { return _logFunctions.size(); }
 
+  /// The web view's state as the game set it.
+  struct WebViewState {
+    std::string url;
+    std::shared_ptr<Tovaro::Product::NativeListener> listener;
+    int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom in pixels
+    bool visible = false, shown = false;
+  };
+  const WebViewState& WebView() const { return _webView; }
+
   bool SplashShowing() const { return _splashShowing; }
   PhoneViews& Views() { return _views; }
   bool SplashEnded() const { return _splashEnded; }
@@ -118,6 +127,9 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   /// The words of the phone's own pages, in the phone's language.
   const PhonePageTexts& Texts() const;
   void ShowPage(const std::string& name, const std::string& title, const std::string& line);
+  Tovaro::Product::NativeValue WebViewCall(const std::string& method, const NativeArgs& args);
+  /// Draws the web view as it now stands, between frames.
+  void RedrawWebView(bool tellListener);
 
   Settings _settings;
   clay::Signal<const std::string&, const nlohmann::json&> _calls;
@@ -126,6 +138,7 @@ class PhoneStandIn : public Tovaro::Product::INativePlatform, public Tovaro::Orn
   std::map<std::string, std::string> _switches;
   std::optional<std::string> _gateAnswer;
   std::deque<LogViewerLine> _logViewer;
+  WebViewState _webView;
   std::map<std::string, std::shared_ptr<Tovaro::Product::NativeListener>> _logFunctions;
   PhoneViews _views;
   clay::Preferences _sharedPreferences;

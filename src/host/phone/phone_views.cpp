@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -104,6 +105,49 @@ void PhoneViews::HideSplash() {
 }
 
 bool PhoneViews::SplashShown() const { return bool(_splash); }
+
+void PhoneViews::WebView(const WebPage& page, int left, int top, int right, int bottom) {
+  HideWebView();
+  clay::Object* view = clay::Object::Create("WebView", Root());
+  Stretch(view);
+  auto* canvas = Root()->GetComponent<clay::Canvas>();
+  float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+  auto* rt = view->GetComponent<clay::RectTransform>();
+  rt->SetOffsetMin(glm::vec2(float(left), float(bottom)) / scale);
+  rt->SetOffsetMax(-glm::vec2(float(right), float(top)) / scale);
+  view->AddComponent<clay::Image>()->color = glm::vec4(1);
+  view->AddComponent<clay::Mask>();
+  // The page's blocks down from its top, each wrapped to the page's width.
+  constexpr float kPad = 24;
+  float width = rt->Size().x - 2 * kPad;
+  float y = kPad;
+  int index = 0;
+  for (const auto& block : page.blocks) {
+    auto* o = clay::Object::Create("Block" + std::to_string(index++), view);
+    auto* brt = o->AddComponent<clay::RectTransform>();
+    brt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    brt->SetPivot({0.5f, 1});
+    auto* t = o->AddComponent<clay::Text>();
+    t->text = block.text;
+    t->fontSize = block.heading == 1 ? 40 : block.heading > 1 ? 30 : 24;
+    t->color = block.heading > 0 ? kRed : kInk;
+    t->alignment = block.heading == 1 ? clay::TextAnchor::UpperCenter : clay::TextAnchor::UpperLeft;
+    t->raycastTarget = false;
+    brt->SetSizeDelta({width, 2000});
+    float h = t->Measure().y;
+    brt->SetSizeDelta({width, h});
+    brt->SetAnchoredPosition({0, -y});
+    y += h + (block.heading > 0 ? 10 : 18);
+  }
+  _webView = view;
+}
+
+void PhoneViews::HideWebView() {
+  if (_webView) clay::Object::Destroy(_webView.Get());
+  _webView = nullptr;
+}
+
+bool PhoneViews::WebViewShown() const { return _webView && !_webView->DestroyPending(); }
 
 void PhoneViews::Toast(const std::string& text) {
   if (_toast) clay::Object::Destroy(_toast.Get());

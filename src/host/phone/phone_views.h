@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/ref.h"
+#include "host/phone/phone_web_page.h"
 
 namespace clay {
 class Object;
@@ -44,6 +45,11 @@ class PhoneViews {
   bool Back();
   /// The toast's time passes.
   void Advance(double unscaledDelta);
+  /// The web view: a white page of `page`'s blocks within margins in screen pixels (left, top, right,
+  /// bottom), over the game; shown again it replaces the last. Hidden, nothing is drawn.
+  void WebView(const WebPage& page, int left, int top, int right, int bottom);
+  void HideWebView();
+  bool WebViewShown() const;
 
  private:
   clay::Object* Root();
@@ -51,6 +57,7 @@ class PhoneViews {
   clay::Ref<clay::Object> _root;
   clay::Ref<clay::Object> _splash;
   clay::Ref<clay::Object> _toast;
+  clay::Ref<clay::Object> _webView;
   struct Shown {
     clay::Ref<clay::Object> panel;
     std::function<void()> back;

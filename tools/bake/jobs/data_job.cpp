@@ -382,4 +382,12 @@ JobKind PlistJobKind() {
   });
 }
 
+// Pages of the app's assets (the privacy agreement) ship as written: the phone's web view reads them.
+JobKind PageJobKind() {
+  return Kind("page", ".html", [](JobContext& job) {
+    std::ifstream in(job.Source(), std::ios::binary);
+    Emit(job, ".html", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  });
+}
+
 }  // namespace bake

@@ -17,6 +17,7 @@ JobKind DataJobKind();      // *.asset.lua -> <asset>.asset
 JobKind MaterialJobKind();  // *.mat.lua   -> <asset>.mat
 JobKind ConfigJobKind();    // *.cfg       -> <asset>.cfg, as written (the application's configuration)
 JobKind PlistJobKind();     // *.plist     -> <asset>.plist, as written (property lists)
+JobKind PageJobKind();      // *.html      -> <asset>.html, as written (pages the web view shows)
 
 /// The Lua value at `index` as JSON text: sequences become arrays, other tables objects with sorted keys.
 std::string LuaToJson(lua_State* L, int index);

@@ -1,0 +1,156 @@
+// The privacy screens by touches, from a debug build's log console: the web view's first-read screen with
+// the agreement page drawn by the phone within the frame's margins, accepted; read again and closed; the
+// phone's own short agreement asked for once and its full page from the policy button; declining ends the
+// app; and in the channel A005 the policy button does nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driven_scene.h"
+#include "engine/assets/preferences.h"
+#include "engine/input/screen.h"
+#include "game/frontend/privacy/private_demo.h"
+#include "host/phone/phone_stand_in.h"
+
+using Pantrovia::PrivacyBench;
+using Pantrovia::PrivateDemo;
+using Tovaro::Orn::NativeUIFitHelper;
+using Tovaro::Orn::WebViewManager;
+
+namespace {
+
+class PrivacyPlay : public DrivenScene {
+ protected:
+  void Open(const std::string& channel = "A030") {
+    Start("startup/startup.scene", "privacy", [channel](Pantrovia::Host::Options& o) {
+      o.debug = true;
+      o.channel = channel;
+    });
+    WaitForTitle();
+    _calls = Phone().Calls().Connect([this](const std::string& method, const nlohmann::json& args) {
+      if (method == "openProtocol" && !args.empty()) protocols.push_back(args[0].get<std::string>());
+    });
+    Press("LogCat/Show");
+    Press("LogCat/Privacy");
+    Run("step 4");
+  }
+  Pantrovia::Host::PhoneStandIn& Phone() { return driver->GetRuntime().Phone(); }
+  void Press(const std::string& suffix) {
+    auto at = Target(suffix);
+    ASSERT_TRUE(at) << suffix << " cannot be touched";
+    Tap(*at, 4);
+  }
+  int Asked(const std::string& path) const {
+    int n = 0;
+    for (auto& p : protocols) n += p.find(path) != std::string::npos;
+    return n;
+  }
+  /// The margins the frame's page area asks for on this screen.
+  static glm::ivec4 Expected(const clay::RectTransform& area) {
+    glm::vec4 m = NativeUIFitHelper::Margins({float(clay::Screen::Width()), float(clay::Screen::Height())},
+                                             area.Size(), area.AnchoredPosition().y);
+    return glm::ivec4(m);
+  }
+  static glm::ivec4 Shown(const Pantrovia::Host::PhoneStandIn::WebViewState& v) {
+    return {v.margins[0], v.margins[1], v.margins[2], v.margins[3]};
+  }
+  std::vector<std::string> protocols;
+  clay::SignalConnection _calls;
+};
+
+TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
+  Open();
+  auto* bench = clay::Object::FindObjectOfType<PrivacyBench>();
+  ASSERT_TRUE(bench) << "the console's privacy button opened no stage";
+  auto* manager = bench->Manager.Get();
+  ASSERT_TRUE(manager);
+  Run("step 4");
+  // The first-read screen: the phone's web view holds the page within the frame's page area.
+  EXPECT_TRUE(manager->IsFirstRead);
+  EXPECT_TRUE(manager->firstReadPrivacy->ActiveSelf());
+  auto& view = Phone().WebView();
+  EXPECT_EQ(view.url, "file:///android_asset/web/privacy_agreement.html");
+  EXPECT_TRUE(view.shown && view.visible);
+  EXPECT_TRUE(Phone().Views().WebViewShown());
+  EXPECT_TRUE(manager->PageFinished()) << "the page tells its listener it is drawn";
+  auto* helper = bench->GetObject().GetComponent<NativeUIFitHelper>();
+  EXPECT_EQ(Shown(view), Expected(*helper->firstRead));
+  EXPECT_EQ(glm::ivec4(manager->screenRect), Shown(view));
+  EXPECT_TRUE(Run("find WebView/Block1")["objects"].size() == 1) << "the page's blocks are drawn";
+  Shot("first_read");
+
+  Press("First/Board/Accept");
+  EXPECT_FALSE(Phone().Views().WebViewShown());
+  EXPECT_FALSE(manager->firstReadPrivacy->ActiveSelf());
+  EXPECT_FALSE(manager->IsFirstRead);
+  ASSERT_TRUE(bench->Options->ActiveSelf()) << "accepting ran the stage's return action";
+  // The policy board's first showing asked the phone for its short agreement, once per installation.
+  EXPECT_EQ(Asked("business/showSmallPrivacyAgreement"), 1);
+  EXPECT_EQ(clay::Preferences::Main()->GetInt(PrivateDemo::kReadKey), 1);
+  Run("step 4");
+  EXPECT_TRUE(Phone().Views().PanelShown("Privacy"));
+  Shot("short_agreement");
+  Press("ChoiceOK");
+
+  // Read again: the re-read frame, with its own margins; a second load does not prepare again.
+  Press("Options/Board/ReadAgain");
+  EXPECT_TRUE(manager->peopleReadPrivacy->ActiveSelf());
+  EXPECT_TRUE(Phone().Views().WebViewShown());
+  EXPECT_EQ(Shown(view), Expected(*helper->secondRead));
+  EXPECT_NE(Shown(view), Expected(*helper->firstRead));
+  Shot("read_again");
+  Press("Again/Board/Close");
+  EXPECT_FALSE(Phone().Views().WebViewShown());
+  EXPECT_FALSE(manager->peopleReadPrivacy->ActiveSelf());
+  EXPECT_TRUE(bench->Options->ActiveSelf());
+
+  // The policy button asks for the phone's full agreement page.
+  Press("Options/Board/Policy");
+  EXPECT_EQ(Asked("business/showWebPrivacyAgreement"), 1);
+  Run("step 4");
+  EXPECT_TRUE(Phone().Views().PanelShown("Privacy"));
+  Press("ChoiceOK");
+  Press("Options/Board/Close");
+  Run("step 2");
+  EXPECT_FALSE(clay::Object::FindObjectOfType<PrivacyBench>());
+  EXPECT_EQ(Asked("base/exit"), 0);
+
+  // Opened again, the stage's policy board asks for the short agreement no more.
+  Press("LogCat/Privacy");
+  Run("step 4");
+  Press("First/Board/Accept");
+  EXPECT_EQ(Asked("business/showSmallPrivacyAgreement"), 1);
+}
+
+TEST_F(PrivacyPlay, DecliningEndsTheApp) {
+  Open();
+  Press("First/Board/Decline");
+  EXPECT_EQ(Asked("base/exit"), 1);
+}
+
+TEST_F(PrivacyPlay, InTheChannelA005ThePolicyButtonDoesNothing) {
+  Open("A005");
+  Press("First/Board/Accept");
+  Run("step 4");
+  EXPECT_FALSE(clay::Preferences::Main()->HasKey(PrivateDemo::kReadKey));
+  Press("Options/Board/Policy");
+  EXPECT_EQ(Asked("business/showSmallPrivacyAgreement"), 0);
+  EXPECT_EQ(Asked("business/showWebPrivacyAgreement"), 0);
+}
+
+TEST(PrivacyMargins, TheFramesAreaBecomesPixelMarginsAtTheScreensScale) {
+  const struct {
+    glm::vec2 screen, area;
+    float y;
+    glm::ivec4 margins;
+  } cases[] = {
+      {{1024, 768}, {600, 500}, 0, {212, 134, 212, 134}},    // one canvas unit a pixel
+      {{2048, 1536}, {600, 500}, 10, {424, 248, 424, 288}},  // twice as large, the area 10 units up
+      {{1280, 720}, {680, 420}, 60, {321, 106, 321, 219}},   // truncated towards zero
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(glm::ivec4(NativeUIFitHelper::Margins(c.screen, c.area, c.y)), c.margins) << c.screen.x;
+}
+
+}  // namespace
