@@ -77,8 +77,22 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   auto* helper = bench->GetObject().GetComponent<NativeUIFitHelper>();
   EXPECT_EQ(Shown(view), Expected(*helper->firstRead));
   EXPECT_EQ(glm::ivec4(manager->screenRect), Shown(view));
-  EXPECT_TRUE(Run("find WebView/Block1")["objects"].size() == 1) << "the page's blocks are drawn";
+  EXPECT_TRUE(Run("find WebView/Page/Block1")["objects"].size() == 1) << "the page's blocks are drawn";
   Shot("first_read");
+  // A finger scrolls the page, which is longer than its frame.
+  auto* sheet = clay::Object::Find("[Phone]/WebView/Page");
+  ASSERT_TRUE(sheet);
+  float before = clay::RectOf(*sheet)->AnchoredPosition().y;
+  auto at = Target("[Phone]/WebView");
+  ASSERT_TRUE(at);
+  Run(fmt::format("down 1 {} {}", at->first, at->second + 60));
+  for (int dy = 10; dy <= 120; dy += 10) {
+    Run(fmt::format("move 1 {} {}", at->first, at->second + 60 - dy));
+    Run("step 1");
+  }
+  Run(fmt::format("up 1 {} {}", at->first, at->second - 60));
+  Run("step 30");
+  EXPECT_GT(clay::RectOf(*sheet)->AnchoredPosition().y, before + 40) << "the page scrolled up";
 
   Press("First/Board/Accept");
   EXPECT_FALSE(Phone().Views().WebViewShown());

@@ -89,6 +89,19 @@ TEST_F(LogCatTest, MarkedStaticMethodsBecomeCommandsThatRunOnTheMainThread) {
   EXPECT_FALSE(LogCat::LogFuncListener([] {}).GetLogFunction()) << "nor is one made on iOS";
 }
 
+TEST_F(LogCatTest, TheConsolesBenchWritesTwentySampleLinesOfEachKind) {
+  int lines[4] = {0, 0, 0, 0};  // by engine level
+  int sink = clay::AddLogSink([&](clay::LogLevel level, std::string_view text) {
+    if (text.find("sample") != std::string_view::npos) ++lines[int(level)];
+  });
+  auto* bench = clay::Object::Create("InitAuto")->AddComponent<InitAuto>();
+  bench->Start();  // no console: a multiple of 5 is written as the others are
+  clay::RemoveLogSink(sink);
+  EXPECT_EQ(bench->Count(), 20);
+  EXPECT_EQ(lines[int(clay::LogLevel::Error)], 3) << "0, 7 and 14";
+  EXPECT_EQ(lines[int(clay::LogLevel::Info)], 17);
+}
+
 TEST(LogCatLevels, EachEngineLogTypeHasItsViewerLevel) {
   const std::pair<LogType, NLogType> table[] = {
       {LogType::Error, NLogType::ERROR},     {LogType::Assert, NLogType::ASSERT},

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
@@ -117,13 +118,22 @@ void PhoneViews::WebView(const WebPage& page, int left, int top, int right, int 
   rt->SetOffsetMax(-glm::vec2(float(right), float(top)) / scale);
   view->AddComponent<clay::Image>()->color = glm::vec4(1);
   view->AddComponent<clay::Mask>();
-  // The page's blocks down from its top, each wrapped to the page's width.
+  // The page's blocks down from its top, each wrapped to the page's width, on a sheet a finger scrolls.
+  clay::Object* sheet = clay::Object::Create("Page", view);
+  auto* srt = sheet->AddComponent<clay::RectTransform>();
+  srt->SetAnchors({0, 1}, {1, 1});
+  srt->SetPivot({0.5f, 1});
+  srt->SetAnchoredPosition({0, 0});
+  auto* scroll = view->AddComponent<clay::ScrollRect>();
+  scroll->content = srt;
+  scroll->horizontal = false;
+  scroll->movementType = clay::MovementType::Clamped;
   constexpr float kPad = 24;
   float width = rt->Size().x - 2 * kPad;
   float y = kPad;
   int index = 0;
   for (const auto& block : page.blocks) {
-    auto* o = clay::Object::Create("Block" + std::to_string(index++), view);
+    auto* o = clay::Object::Create("Block" + std::to_string(index++), sheet);
     auto* brt = o->AddComponent<clay::RectTransform>();
     brt->SetAnchors({0.5f, 1}, {0.5f, 1});
     brt->SetPivot({0.5f, 1});
@@ -139,6 +149,7 @@ void PhoneViews::WebView(const WebPage& page, int left, int top, int right, int 
     brt->SetAnchoredPosition({0, -y});
     y += h + (block.heading > 0 ? 10 : 18);
   }
+  srt->SetSizeDelta({0, y + kPad});
   _webView = view;
 }
 
