@@ -10,6 +10,7 @@
 #include "driven_scene.h"
 #include "engine/assets/preferences.h"
 #include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/frontend/privacy/private_demo.h"
 #include "host/phone/phone_stand_in.h"
 
@@ -46,11 +47,20 @@ class PrivacyPlay : public DrivenScene {
     for (auto& p : protocols) n += p.find(path) != std::string::npos;
     return n;
   }
-  /// The margins the frame's page area asks for on this screen.
+  /// The margins in pixels from the screen's edges to the frame's page area as the canvas draws it.
   static glm::ivec4 Expected(const clay::RectTransform& area) {
-    glm::vec4 m = NativeUIFitHelper::Margins({float(clay::Screen::Width()), float(clay::Screen::Height())},
-                                             area.Size(), area.AnchoredPosition().y);
-    return glm::ivec4(m);
+    auto* canvas = area.GetObject().GetComponentInParent<clay::Canvas>();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec3 corner : area.WorldCorners()) {
+      glm::vec2 p = canvas->WorldToScreen(corner);
+      lo = glm::min(lo, p), hi = glm::max(hi, p);
+    }
+    float w = float(clay::Screen::Width()), h = float(clay::Screen::Height());
+    return glm::ivec4(glm::round(glm::vec4(lo.x, h - hi.y, w - hi.x, lo.y)));
+  }
+  /// Each margin within a pixel (they are truncated, the area's edges are not).
+  static void ExpectNear(glm::ivec4 shown, glm::ivec4 expected) {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(shown[i], expected[i], 1) << "margin " << i;
   }
   static glm::ivec4 Shown(const Pantrovia::Host::PhoneStandIn::WebViewState& v) {
     return {v.margins[0], v.margins[1], v.margins[2], v.margins[3]};
@@ -75,7 +85,7 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   EXPECT_TRUE(Phone().Views().WebViewShown());
   EXPECT_TRUE(manager->PageFinished()) << "the page tells its listener it is drawn";
   auto* helper = bench->GetObject().GetComponent<NativeUIFitHelper>();
-  EXPECT_EQ(Shown(view), Expected(*helper->firstRead));
+  ExpectNear(Shown(view), Expected(*helper->firstRead));
   EXPECT_EQ(glm::ivec4(manager->screenRect), Shown(view));
   EXPECT_TRUE(Run("find WebView/Page/Block1")["objects"].size() == 1) << "the page's blocks are drawn";
   Shot("first_read");
@@ -111,8 +121,8 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   Press("Options/Board/ReadAgain");
   EXPECT_TRUE(manager->peopleReadPrivacy->ActiveSelf());
   EXPECT_TRUE(Phone().Views().WebViewShown());
-  EXPECT_EQ(Shown(view), Expected(*helper->secondRead));
-  EXPECT_NE(Shown(view), Expected(*helper->firstRead));
+  ExpectNear(Shown(view), Expected(*helper->secondRead));
+  EXPECT_NE(Shown(view).w, Expected(*helper->firstRead).w) << "the re-read area is taller";
   Shot("read_again");
   Press("Again/Board/Close");
   EXPECT_FALSE(Phone().Views().WebViewShown());
@@ -153,18 +163,20 @@ TEST_F(PrivacyPlay, InTheChannelA005ThePolicyButtonDoesNothing) {
   EXPECT_EQ(Asked("business/showWebPrivacyAgreement"), 0);
 }
 
-TEST(PrivacyMargins, TheFramesAreaBecomesPixelMarginsAtTheScreensScale) {
+TEST(PrivacyMargins, TheFramesAreaBecomesPixelMarginsAtTheUIsScale) {
   const struct {
     glm::vec2 screen, area;
-    float y;
+    float y, scale;
     glm::ivec4 margins;
   } cases[] = {
-      {{1024, 768}, {600, 500}, 0, {212, 134, 212, 134}},    // one canvas unit a pixel
-      {{2048, 1536}, {600, 500}, 10, {424, 248, 424, 288}},  // twice as large, the area 10 units up
-      {{1280, 720}, {680, 420}, 60, {321, 106, 321, 219}},   // truncated towards zero
+      {{1024, 768}, {600, 500}, 0, 1, {212, 134, 212, 134}},        // one unit a pixel
+      {{2048, 1536}, {600, 500}, 10, 2, {424, 248, 424, 288}},      // twice as large, the area 10 units up
+      {{1280, 720}, {680, 420}, 60, .9375f, {321, 106, 321, 219}},  // truncated towards zero
+      {{1024, 768}, {600, 500}, 0, .75f, {287, 196, 287, 196}},     // a 4:3 canvas fitted to its width
   };
   for (auto& c : cases)
-    EXPECT_EQ(glm::ivec4(NativeUIFitHelper::Margins(c.screen, c.area, c.y)), c.margins) << c.screen.x;
+    EXPECT_EQ(glm::ivec4(NativeUIFitHelper::Margins(c.screen, c.area, c.y, c.scale)), c.margins)
+        << c.screen.x;
 }
 
 }  // namespace

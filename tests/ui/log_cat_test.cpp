@@ -7,8 +7,8 @@
 
 #include "engine/base/platform.h"
 #include "engine/reflect/registry.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/ui/debug_gui.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_fixture.h"
 #include "ui/logcat/log_cat.h"
 
 using namespace Tovaro::Orn;
@@ -17,17 +17,17 @@ using LogCat::NLogType;
 
 namespace {
 
-class LogCatTest : public SceneTest {
+class LogCatTest : public UITest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
+    UITest::SetUp();
     clay::Platform::SetCurrent(clay::RuntimePlatform::Android);
     clay::Platform::SetDebugBuild(true);
   }
   void TearDown() override {
     clay::Platform::SetDebugBuild(false);
     clay::Platform::SetCurrent(clay::RuntimePlatform::Desktop);
-    SceneTest::TearDown();
+    UITest::TearDown();
   }
 };
 
@@ -39,10 +39,10 @@ TEST_F(LogCatTest, TheTrailShowsTheLastElevenLinesInDebugBuildsOnly) {
   EXPECT_EQ(window->Shown(), shown) << "the twelfth line drops the first";
   EXPECT_EQ(window->Lines().size(), 11u);
 
-  clay::DebugGui::Reset();
   window->Update();
-  clay::DebugGui::EndFrame();
-  EXPECT_EQ(clay::DebugGui::ShownCount(), 1u) << "the trail is drawn in every GUI pass";
+  auto* label = clay::Object::Find("windebug/Trail/Text");
+  ASSERT_TRUE(label) << "the trail is drawn";
+  EXPECT_EQ(label->GetComponent<clay::Text>()->text, shown);
 
   clay::Platform::SetDebugBuild(false);
   window->WinDebug("a player's build");

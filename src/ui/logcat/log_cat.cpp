@@ -10,7 +10,9 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/debug_gui.h"
+#include "engine/ui/text.h"
 #include "framework/core/platform/basic_entry.h"
 #include "framework/core/thread/thread_helper.h"
 #include "product/native/nilo_android.h"
@@ -173,11 +175,30 @@ void WindowDebug::Start() {
 }
 
 void WindowDebug::Update() {
-  if (m_debug.empty()) return;
-  float w = float(clay::Screen::Width()), h = float(clay::Screen::Height());
-  // From the top: x 0, y h / 2 - 20, width w, height h / 2 + 25; the label's rectangle is from the bottom.
-  float top = h * 0.5f - 20, height = h * 0.5f + 25;
-  clay::DebugGui::Label({0, h - top - height, w, height}, m_debug, {0, 0, 1, 1}, kFontSize);
+  if (m_debug.empty() && !_label) return;
+  if (!_label) {
+    // A label of the UI (its fonts have every script the trail's lines are written in), over everything.
+    clay::Object* o = clay::Object::Create("Trail", &GetObject());
+    auto* canvas = o->AddComponent<clay::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    clay::Object* textObject = clay::Object::Create("Text", o);
+    textObject->AddComponent<clay::RectTransform>();
+    auto* text = textObject->AddComponent<clay::Text>();
+    text->fontSize = kFontSize;
+    text->color = {0, 0, 1, 1};
+    text->alignment = clay::TextAnchor::LowerCenter;
+    text->raycastTarget = false;
+    _label = text;
+  }
+  // From the top: x 0, y h / 2 - 20, width w, height h / 2 + 25, in pixels; the canvas counts in units.
+  auto* canvas = _label->GetObject().GetComponentInParent<clay::Canvas>();
+  float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+  auto& rect = _label->GetRectTransform();
+  rect.SetAnchors({0, 0}, {1, 0.5f});
+  rect.SetOffsetMin(glm::vec2(0, -5) / scale);
+  rect.SetOffsetMax(glm::vec2(0, 20) / scale);
+  _label->fontSize = kFontSize / scale;
+  _label->text = m_debug;
 }
 
 void DebugBuild::Log(const std::string& s) { clay::Log(clay::LogLevel::Info, s); }

@@ -19,6 +19,7 @@
 #include "engine/reflect/box.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/component.h"
+#include "engine/ui/text.h"
 #include "framework/core/singleton/singleton.h"
 #include "product/native/native_bridge.h"
 #include "ui/logcat/log_console.h"
@@ -122,7 +123,9 @@ namespace Tovaro::Orn {
 class WindowDebug : public HelperSingleton<WindowDebug> {
  public:
   static constexpr int kMaxLines = 11;
+  /// In pixels.
   static constexpr float kFontSize = 30;
+  static constexpr int kSortingOrder = 29900;
 
   void WinDebug(const std::string& s);
   const std::string& Shown() const { return m_debug; }
@@ -135,6 +138,7 @@ class WindowDebug : public HelperSingleton<WindowDebug> {
  private:
   std::deque<std::string> m_debugList;
   std::string m_debug;
+  clay::Ref<clay::Text> _label;
 
  public:
   BOOST_DESCRIBE_CLASS(WindowDebug, (HelperSingleton<WindowDebug>), (), (), ())

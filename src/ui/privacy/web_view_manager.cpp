@@ -10,28 +10,35 @@
 #include "engine/reflect/registry.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "product/native/open_protocol.h"
 
 namespace Tovaro::Orn {
 
-glm::vec4 NativeUIFitHelper::Margins(glm::vec2 screen, glm::vec2 size, float y) {
-  float s = screen.y / kReferenceHeight;
+glm::vec4 NativeUIFitHelper::Margins(glm::vec2 screen, glm::vec2 size, float y, float s) {
   float side = std::trunc((screen.x - s * size.x) / 2);
   float top = (screen.y - s * size.y) / 2 - s * y;
   float bottom = (screen.y - s * size.y) / 2 + s * y;
   return {side, top, side, bottom};
 }
 
+float NativeUIFitHelper::UIScale(const clay::RectTransform& area, glm::vec2 screen) {
+  // A 4:3 screen's canvas fits its width and draws the UI smaller than the height rule would.
+  if (auto* canvas = area.GetObject().GetComponentInParent<clay::Canvas>())
+    if (float scale = canvas->ScaleFactor(); scale > 0) return scale;
+  return screen.y / kReferenceHeight;
+}
+
 glm::vec4 NativeUIFitHelper::GetNativeUIFit(bool isFirstRead) {
   clay::LogError("------ KeepData  isFirstRead{}", isFirstRead ? "True" : "False");
   referenceRectTransform = GetCurrentRectTransform(isFirstRead);
   glm::vec2 screen(float(clay::Screen::Width()), float(clay::Screen::Height()));
-  float s = screen.y / kReferenceHeight;
+  float s = referenceRectTransform ? UIScale(*referenceRectTransform, screen) : screen.y / kReferenceHeight;
   clay::LogError("-------Screen Width {} -- {}----{}", s, screen.x, screen.y);
   glm::vec4 margins(0);
   if (referenceRectTransform) {
     glm::vec2 size = referenceRectTransform->Size();
-    margins = Margins(screen, size, referenceRectTransform->AnchoredPosition().y);
+    margins = Margins(screen, size, referenceRectTransform->AnchoredPosition().y, s);
   }
   clay::LogError("-----({}, {}, {}, {})", margins.x, margins.y, margins.z, margins.w);
   return margins;

@@ -39,8 +39,12 @@ class NativeUIFitHelper : public clay::Component {
   clay::Ref<clay::RectTransform> GetCurrentRectTransform(bool isFirstRead) const {
     return isFirstRead ? firstRead : secondRead;
   }
-  /// The margins around an area of `size` at anchored y `y` on a screen of `screen` pixels.
-  static glm::vec4 Margins(glm::vec2 screen, glm::vec2 size, float y);
+  /// The margins around an area of `size` at anchored y `y` on a screen of `screen` pixels, the UI drawn
+  /// at `scale` pixels a unit.
+  static glm::vec4 Margins(glm::vec2 screen, glm::vec2 size, float y, float scale);
+  /// Pixels a UI unit for `area`: its canvas's scale (the screen's height over 768 on a screen as wide as
+  /// the layout or wider; on a narrower one the canvas fits the width), or that height rule without one.
+  static float UIScale(const clay::RectTransform& area, glm::vec2 screen);
 
   BOOST_DESCRIBE_CLASS(NativeUIFitHelper, (clay::Component), (firstRead, secondRead, referenceRectTransform),
                        (), ())
