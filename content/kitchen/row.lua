@@ -68,9 +68,10 @@ local kinds = {
   -- Its view stands nearer and looks in at the door from lower down, so the window and the food baking
   -- behind it fill the middle of the picture, and the roof stands below the step line. On a screen
   -- narrower than 16:10 there is no room beside it: the dial stands before the door instead (`narrowDial`),
-  -- on the worktop below the window, and the view comes nearer by more of the widening.
+  -- on the worktop below the window, and the view comes nearer by more of the widening, turning up a
+  -- little (`lift`) so its lowest line stays above the worktop's yellow front edge.
   { "Oven", "烤箱", -3.2, nil, { .31, .12, .26 }, .36, near = 1.65, pitch = 24, narrow = .45,
-    narrowDial = { -.025, .03, .25 } },
+    narrowDial = { -.025, .03, .25 }, lift = .3 },
 }
 
 local function put(name, mesh, at, rot)

@@ -49,6 +49,9 @@ struct Look {
   bool barShown = false;
   /// The highest pixel row of the station's models, and the lowest of the step line's cards.
   float top = 1e9f, lineBottom = 0;
+  /// The pixel rows of the worktop's front edge, the strip along its whole length, where it crosses the
+  /// screen; while none of it is seen the top stays below the bottom.
+  float edgeTop = 1e9f, edgeBottom = -1e9f;
   bool Empty() const { return centres.empty(); }
   /// The median of the models' middles, so one stray piece cannot move it.
   glm::vec2 Centre() const {
@@ -114,6 +117,21 @@ class StepPictures : public DrivenScene, public ::testing::WithParamInterface<St
         for (auto& v : mesh->positions)
           look.top = std::min(look.top, float(hands.ScreenOf(t.TransformPoint(v)).second));
     }
+    if (auto* kitchen = Pantrovia::Cook::CookManager::Current())
+      if (clay::Object* worktop = kitchen->GetObject().FindChild("Room/Worktop"))
+        if (auto* r = worktop->GetComponent<clay::MeshRenderer>(); r && r->GetMeshData()) {
+          // The edge is the worktop's front-most face; desks and ends stand behind it.
+          const auto& vs = r->GetMeshData()->positions;
+          float front = -1e9f;
+          for (auto& v : vs) front = std::max(front, v.z);
+          for (auto& v : vs) {
+            if (v.z < front - .06f) continue;
+            auto at = hands.ScreenOf(worktop->GetTransform().TransformPoint(v));
+            if (at.first < 0 || at.first > clay::Screen::Width()) continue;
+            look.edgeTop = std::min(look.edgeTop, float(at.second));
+            look.edgeBottom = std::max(look.edgeBottom, float(at.second));
+          }
+        }
     json targets = Run("targets");  // kept: a range over a temporary's member would dangle
     look.targets = targets["targets"];
     FingertipCheck::AddDrawn(look.targets);
@@ -192,6 +210,9 @@ TEST_P(StepPictures, EachStepOfTheDishStandsInThePictureWhileItIsWorked) {
     // Nothing of the station, its cooker, food or tools, stands behind the step line's cards.
     EXPECT_GT(look.lineBottom, 0) << name << ": no step line was found";
     EXPECT_GT(look.top, look.lineBottom) << name << ": the station's top meets the step line";
+    // The worktop's yellow front edge shows whole or not at all: never as a thin strip along the bottom.
+    EXPECT_FALSE(look.edgeTop < height - 1 && look.edgeBottom > height)
+        << name << ": a strip of the worktop's edge shows from row " << look.edgeTop;
     // Its bar's Done button, the drawer's tab and all else a child may touch there fit a finger.
     {
       SCOPED_TRACE(name);
