@@ -80,11 +80,16 @@ function board.thighCoat()
   return coat
 end
 
--- A fillet of eel, 16 cm long, its skin side down, pale and flat.
+-- A fillet of eel, 16 cm long: golden flesh on its dark grey-brown skin, which shows as a rim along its
+-- sides and ends.
 local function eel()
   return S.box(.08, .006, .022, .005):noise(30, .001):at(0, .007, 0)
 end
-function board.eel() return (coated(eel(), 0xf0e0c8, .17, .05, .008)) end
+function board.eel()
+  local flesh = coated(eel(), 0xf2c38a, .17, .05, .008)
+  flesh[#flesh + 1] = kit.clay { shape = S.box(.0815, .0028, .0236, .0026):at(0, .0032, 0), color = 0x4a3b33, gloss = .5, cells = 80 }
+  return flesh
+end
 function board.eelCoat()
   local _, coat = coated(eel(), 0xf0e0c8, .17, .05, .008)
   return coat
