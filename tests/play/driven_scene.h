@@ -106,7 +106,13 @@ class DrivenGame {
     clay::SceneManager::SceneUnloaded().Remove(_titleLeft);
     driver.reset();
     clay::SceneManager::ResetRegistry();
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    // A package's last file may still be renamed into place as the game closes: try the removal again.
+    std::error_code ec;
+    for (int i = 0; i < 5 && !dataDir.empty(); ++i) {
+      std::filesystem::remove_all(dataDir, ec);
+      if (!ec) break;
+      ec.clear();
+    }
   }
   json Run(const std::string& line) {
     json a = json::parse(driver->Execute(line));
