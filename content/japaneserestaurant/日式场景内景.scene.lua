@@ -33,20 +33,8 @@ local function room(piece)
     piece("Bamboo", "inn/bamboo", 3.75, 0, 2.3, { ry = -50, s = 1.1 }),
     -- The front bamboo stands clear of the floor chairs of the table by the door.
     piece("Bamboo2", "inn/bamboo", -3.85, 0, -3.7, { ry = -80 }),
-    -- What agents walk on and around: the floor inside the walls, the street before the door, the
-    -- counter and the bamboo.
-    T.object { "Floor", at = { 1.2 * K, -.05, -1.2 * K }, C.BoxCollider { size = { 10.9 * K, .1, 8.3 * K } } },
-    T.object { "Porch", at = { L.left - .9, -.05, 0 }, C.BoxCollider { size = { 2.2, .1, 1.1 } } },
-    T.object { "CounterBlock", at = { 1.35 * K, .4, 1.62 * K }, C.BoxCollider { size = { 3.4 * K, .8, 1 * K } } },
-    T.object { "PlantBlock", at = { 3.75 * K, .3, 2.3 * K }, C.BoxCollider { size = { .6, .6, .6 } } },
-    T.object { "PlantBlock2", at = { -3.85 * K, .3, -3.7 * K }, C.BoxCollider { size = { .5, .6, .5 } } },
-    (function()
-      local blocks = {}
-      for i, seat in ipairs(L.seats) do
-        blocks[i] = T.object { "TableBlock" .. i, at = { seat[1], .2, seat[2] }, C.BoxCollider { size = { .9, .4, .9 } } }
-      end
-      return blocks
-    end)(),
+    -- What agents walk on and around, the tables among it.
+    require "restaurant.walk_blocks"(L, .4),
     T.object { "Bell", at = { L.counter[1] + .55, .82, L.counter[3] - .25 } },
     T.object { "Medal", at = { 2.95, 1.6, L.back - .04 }, active = false },
     -- The doorway's trigger lies on the layer taps ignore; a guest walking through lifts the noren.

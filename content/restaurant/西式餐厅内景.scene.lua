@@ -24,21 +24,8 @@ local function room(piece)
     -- The front plant stands clear of the chairs of the table by the door, so a guest can walk round to
     -- each of them.
     piece("Plant2", "room/plant", -3.85, 0, -3.7, { ry = -80 }),
-    -- What agents walk on and around: the floor inside the walls, a porch outside the door, the counter
-    -- and the plants.
-    T.object { "Floor", at = { 1.2 * K, -.05, -1.2 * K }, C.BoxCollider { size = { 10.9 * K, .1, 8.3 * K } } },
-    T.object { "Porch", at = { L.left - .9, -.05, 0 }, C.BoxCollider { size = { 2.2, .1, 1.1 } } },
-    T.object { "CounterBlock", at = { 1.35 * K, .4, 1.62 * K }, C.BoxCollider { size = { 3.4 * K, .8, 1 * K } } },
-    T.object { "PlantBlock", at = { 3.75 * K, .3, 2.3 * K }, C.BoxCollider { size = { .6, .6, .6 } } },
-    T.object { "PlantBlock2", at = { -3.85 * K, .3, -3.7 * K }, C.BoxCollider { size = { .5, .6, .5 } } },
-    -- The tables stand on fixed seats, so the walkable floor goes round them from the start.
-    (function()
-      local blocks = {}
-      for i, seat in ipairs(L.seats) do
-        blocks[i] = T.object { "TableBlock" .. i, at = { seat[1], .25, seat[2] }, C.BoxCollider { size = { .9, .5, .9 } } }
-      end
-      return blocks
-    end)(),
+    -- What agents walk on and around, the tables among it.
+    require "restaurant.walk_blocks"(L, .5),
     T.object { "Bell", at = { L.counter[1] + .55, .82, L.counter[3] - .25 } },
     -- The star medal hangs low enough on the wall that its ribbon stays clear of the top right corner's
     -- button in the dining room's, the settlement's and the editor's views, above the plant's leaves.
