@@ -57,16 +57,7 @@ function inn.costume(level)
     kit.clay { shape = S.union(.01, S.box(.08, .05, .03, .02):at(0, .34, -.2), S.box(.04, .07, .03, .015):at(0, .3, -.22)),
                color = c.obi, cells = 32 },
   }
-  if c.star then
-    extras[#extras + 1] = kit.clay { shape = S.extrude((function()
-      local pts = {}
-      for i = 0, 9 do
-        local r, a = i % 2 == 0 and .035 or .015, math.rad(90 + i * 36)
-        pts[#pts + 1] = { math.cos(a) * r, math.sin(a) * r }
-      end
-      return pts
-    end)(), .006, .003):place(torso:hit({ -.1, .47, 1 }, { 0, 0, -1 })), color = 0xffc83a, gloss = .8, cells = 32 }
-  end
+  if c.star then extras[#extras + 1] = look.star(torso) end
   return look.model {
     kit.bind("body", { kit.clay { shape = torso, color = c.robe, paints = paints }, extras }),
     cast.limbs { sleeve = c.robe, hand = "skin", trousers = c.lower, shoe = "white" },

@@ -45,6 +45,17 @@ look.costumes = {
   { vest = "white", trousers = 0xe8d8b0, tie = "red", buttons = 0xffd84a, tails = true, star = true, trim = 0xffc83a },
 }
 
+-- The gold star pinned on the chest of a costume that earns one, on `torso`'s front.
+function look.star(torso)
+  local pts = {}
+  for i = 0, 9 do
+    local r, a = i % 2 == 0 and .035 or .015, math.rad(90 + i * 36)
+    pts[#pts + 1] = { math.cos(a) * r, math.sin(a) * r }
+  end
+  return kit.clay { shape = S.extrude(pts, .006, .003):place(torso:hit({ -.1, .47, 1 }, { 0, 0, -1 })),
+                    color = 0xffc83a, gloss = .8, cells = 32 }
+end
+
 function look.costume(level)
   local c = look.costumes[level + 1]
   local torso = cast.torso()
@@ -62,16 +73,7 @@ function look.costume(level)
     extras[#extras + 1] = kit.clay { shape = S.box(.06, .12, .015, .012):place { .07, .22, -.2, rx = 12 }:mirror(),
                                      color = c.vest == "white" and c.trim or c.vest, cells = 32 }
   end
-  if c.star then
-    extras[#extras + 1] = kit.clay { shape = S.extrude((function()
-      local pts = {}
-      for i = 0, 9 do
-        local r, a = i % 2 == 0 and .035 or .015, math.rad(90 + i * 36)
-        pts[#pts + 1] = { math.cos(a) * r, math.sin(a) * r }
-      end
-      return pts
-    end)(), .006, .003):place(torso:hit({ -.1, .47, 1 }, { 0, 0, -1 })), color = 0xffc83a, gloss = .8, cells = 32 }
-  end
+  if c.star then extras[#extras + 1] = look.star(torso) end
   return model {
     kit.bind("body", {
       kit.clay { shape = torso, color = c.vest, paints = paints },
