@@ -59,7 +59,9 @@ function tools.knifeController(sex)
   local function c(name) return DIR .. "knife_" .. name .. (name == "idle" and "" or "_" .. sex) end
   local states, transitions = { { "Idle", c "idle" } }, {}
   local parameters = {}
-  for trigger, state in pairs { ["传送带切"] = "cut", ["传送带反弹"] = "bounce", ["传送带眩晕"] = "stun" } do
+  -- A list, not a map, so the transitions come out in the same order at every bake.
+  for _, pair in ipairs { { "传送带切", "cut" }, { "传送带反弹", "bounce" }, { "传送带眩晕", "stun" } } do
+    local trigger, state = pair[1], pair[2]
     parameters[#parameters + 1] = { trigger, "Trigger" }
     states[#states + 1] = { trigger, c(state) }
     transitions[#transitions + 1] = { "", trigger, when = { { trigger, "If" } }, fade = 0, self = true }
