@@ -44,7 +44,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
+#include "game/cook/kitchen/kitchen_camera.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -402,6 +404,77 @@ void BM_RestaurantDraw(benchmark::State& state) { RoomDraw(state, FullRestaurant
 void BM_KitchenDraw(benchmark::State& state) { RoomDraw(state, WesternKitchenWithAStep, "kitchen"); }
 void BM_InnDraw(benchmark::State& state) { RoomDraw(state, FullInn, "inn"); }
 void BM_InnKitchenDraw(benchmark::State& state) { RoomDraw(state, InnKitchenWithAStep, "inn_kitchen"); }
+
+/// A kitchen's station seen close, as a tap on it in the row brings the camera there: the kitchen of
+/// `scene` with its first step running at the board, the camera moved to station `index` of the row (0 the
+/// drink station, 1 the board, 2 + the cooker's type) and come to rest, then drawn as the room cases are.
+void KitchenStationDraw(benchmark::State& state, const char* scene, int index) {
+  std::string error;
+  auto game = KitchenWithAStep(scene, error);
+  if (!game) return state.SkipWithError(error.c_str());
+  auto* row = Pantrovia::Cook::CookAreaController::Instance();
+  if (!row || index >= int(row->CookPlaceList.size()) || !row->CookPlaceList[size_t(index)])
+    return state.SkipWithError("the kitchen has no such station");
+  auto* place = row->CookPlaceList[size_t(index)].Get();
+  row->FocusOnCookPlace(place, false, nullptr, true);
+  game->StepUntil([] { return !Pantrovia::Cook::KitchenCamera::IsMoving(); }, 120);
+  game->driver->Step(30);
+  if (row->CurrentPlaceIndex() != index)
+    return state.SkipWithError(
+        fmt::format("the camera stopped at station {}", row->CurrentPlaceIndex()).c_str());
+  state.counters["station_state"] = double(int(place->CurrentState));
+  DrawFrames(state, *game, fmt::format("{}_station{}", scene, index));
+}
+// The Western kitchen's row, then the inn's: the drink station, the board, the pot, the iron plate, the
+// fryer, the oven.
+BENCHMARK_CAPTURE(KitchenStationDraw, Drinks, "Kitchen", 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, Board, "Kitchen", 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, Pot, "Kitchen", 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, IronPlate, "Kitchen", 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, Fryer, "Kitchen", 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, Oven, "Kitchen", 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnDrinks, "InnKitchen", 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnBoard, "InnKitchen", 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnPot, "InnKitchen", 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnIronPlate, "InnKitchen", 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnFryer, "InnKitchen", 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(KitchenStationDraw, InnOven, "InnKitchen", 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 BENCHMARK(BM_RestaurantDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_KitchenDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_InnDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
