@@ -16,11 +16,13 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/device.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -970,6 +972,78 @@ TEST_P(SwipeCutRules, FastStrokesBombsAndThePumpkin) {
   EXPECT_EQ(float(game->Score()), game->GetTargetNumAll());
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
+
+// The tutorial's lone cabbage hangs before the kitchen wall: its shadow (what the screen loses when the
+// cabbage casts none) is there, and lies on the tiles close round the cabbage, at every shape; never a
+// grey patch far below it that nothing on the screen seems to cast.
+class SwipeCutShadows : public SwipeCutRules {};
+
+TEST_P(SwipeCutShadows, AVegetablesShadowFallsOnTheWallCloseBehindIt) {
+  using Pantrovia::LittleGame::QieShuCai::QieShuCaiItemControl;
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kSwipeCut); }, 60 * 150));
+  QieShuCaiManager* game = nullptr;
+  QieShuCaiItemControl* cabbage = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        auto games = clay::Object::FindObjectsOfType<QieShuCaiManager>();
+        game = games.empty() ? nullptr : games.front();
+        auto items = clay::Object::FindObjectsOfType<QieShuCaiItemControl>();
+        cabbage = items.size() == 1 && items[0]->IsCuttable() ? items[0] : nullptr;
+        return game && cabbage;
+      },
+      60 * 20))
+      << "the tutorial's cabbage never hung alone";
+  Run("step 120");  // it comes to rest
+  auto renderers = cabbage->GetObject().GetComponentsInChildren<clay::MeshRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 1");
+    // The cabbage's box on the screen (y up, as the screen is read).
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (auto* r : renderers)
+      if (auto mesh = r->GetMeshData())
+        for (const glm::vec3& v : mesh->positions) {
+          glm::vec3 p = game->MainCamera->WorldToScreenPoint(r->GetTransform().TransformPoint(v));
+          lo = glm::min(lo, glm::vec2(p)), hi = glm::max(hi, glm::vec2(p));
+        }
+    ASSERT_LT(lo.x, hi.x);
+    auto draw = [&](bool casts) {
+      for (auto* r : renderers) r->castShadows = casts;
+      clay::Graphics::Draw(true);
+      return clay::Graphics::GetDevice()->ReadScreen();
+    };
+    std::vector<uint8_t> lit = draw(false), shaded = draw(true);
+    ASSERT_EQ(lit.size(), shaded.size());
+    // Pixels the shadow darkens, and how far the farthest lies outside the cabbage's box, in its sizes.
+    int darkened = 0;
+    float farthest = 0;
+    glm::vec2 size = hi - lo;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        size_t i = (size_t(y) * w + x) * 4;
+        int drop = (lit[i] + lit[i + 1] + lit[i + 2]) - (shaded[i] + shaded[i + 1] + shaded[i + 2]);
+        if (drop < 24) continue;
+        ++darkened;
+        glm::vec2 at(x, h - 1 - y);  // the screen is read top row first
+        glm::vec2 out = glm::max(glm::max(lo - at, at - hi), glm::vec2(0)) / size;
+        farthest = std::max({farthest, out.x, out.y});
+      }
+    EXPECT_GT(darkened, int(size.x * size.y) / 10) << "the cabbage casts no shadow on the wall";
+    EXPECT_LT(farthest, .5f) << "the cabbage's shadow falls far from it";
+  }
+  Run("size 1280 720");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+const Case kSwipeTutorial{"swipe_cut_shadows", kSwipeCut,  "challenge", true, false,
+                          kFirstRank,          kFirstRank, false,       true};
+INSTANTIATE_TEST_SUITE_P(Tutorial, SwipeCutShadows, testing::Values(kSwipeTutorial),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 const Case kSwipeRules{"swipe_cut_rules", kSwipeCut,  "challenge", true, true,
                        kFirstRank,        kFirstRank, false,       true};

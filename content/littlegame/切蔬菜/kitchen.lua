@@ -10,6 +10,8 @@ local C = T.C
 local G = {}
 
 G.DEPTH = -18
+-- The wall's plane: the grown pumpkin (about two metres round) stays in front of it.
+G.WALL = G.DEPTH - 2.5
 -- Vegetables are drawn this much larger than their models, so a child sees them well across the kitchen.
 local BIG = 1.8
 local VEGETABLES = { { "茄子", "eggplant", 0x7b3fa0 }, { "土豆", "potato", 0xf0d090 }, { "玉米", "corn", 0xffd23a },
@@ -48,10 +50,11 @@ function G.copy(root, name, t)
     T.object { "Body", scale = BIG, T.object { "Model", at = { 0, -.7, 0 }, scale = 2.2, C.MeshRenderer { mesh = "minigame/拔萝卜/bomb" } },
       fx.sparkles { name = "Fuse", at = { .04, 1.2, .1 }, rate = 30, scale = 1.5 } } }
   local parts, partPaths = {}, {}
+  -- The parts fly apart in the items' plane, never back into the wall.
   for i = 1, 6 do
     local a = (i - 1) / 6 * math.pi * 2
     parts[i] = T.object { "Part" .. i, C.MeshRenderer { mesh = "minigame/切蔬菜/pumpkin" .. i },
-      C.QieShuiGuoPart { Trans = root .. "/Pools/南瓜/Parts/Part" .. i, SeparateDirection = { math.cos(a) * .08, .05, math.sin(a) * .08 } } }
+      C.QieShuiGuoPart { Trans = root .. "/Pools/南瓜/Parts/Part" .. i, SeparateDirection = { math.cos(a) * .08, .05, 0 } } }
     partPaths[i] = root .. "/Pools/南瓜/Parts/Part" .. i
   end
   items[#items + 1] = T.object { "南瓜", active = false, scale = 12,
@@ -91,7 +94,10 @@ function G.copy(root, name, t)
     },
     T.object { "Rig", at = { x, 0, 0 }, camera("Camera", true, t.mainTag), camera("ToolsCamera", false), camera("UICamera", false) },
     -- The wall takes the items' shadows but casts none: the shadow map spans only the items, and stays fine.
-    T.object { "Wall", at = { x, 0, -24 }, C.MeshRenderer { mesh = "minigame/切蔬菜/wall", castShadows = false } },
+    -- It stands close behind them, within the depth the map fitted to a lone item reaches, so each item's
+    -- shadow falls on the tiles just below it (farther back, a lone item cast none and a spread wave's
+    -- shadows fell far below their items, cut off by the map's edge).
+    T.object { "Wall", at = { x, 0, G.WALL }, C.MeshRenderer { mesh = "minigame/切蔬菜/wall", castShadows = false } },
     T.object { "Input",
       C.QieShuCaiInputControl { MainCamera = root .. "/Rig/Camera", MoveEffect = root .. "/Input/Blade",
                                 EffectLight = root .. "/Input/Blade/Light", PlayerCode = t.player,
