@@ -39,11 +39,11 @@ for i, x in ipairs { .08, .14 } do
                                 segments = 16, gloss = .6, place = { x, top + .038, .04 + i * .03 } }
 end
 
--- The seats behind the table (away from the room's camera), as the table sets lay them out
--- (restaurant/desk.lua), a little further in.
+-- The seats behind the table (+z, towards the back wall and away from the room's camera), as the table
+-- sets lay out their first two (restaurant/desk.lua), a little further in; each faces the table.
 local R, spread = .6, math.rad(52)
 local function seat(side)
-  local x, z = side * math.sin(spread) * R, -math.cos(spread) * R
+  local x, z = side * math.sin(spread) * R, math.cos(spread) * R
   return { x, 0, z, ry = math.deg(math.atan(-x, -z)) }
 end
 

@@ -151,12 +151,25 @@ function cast.yukata(t, dress)
     { S.box(1, .05, 1):at(0, .405, 0), dress.obi },
   }
   if dress.pattern then
-    -- Flowers on the robe's surface, round and up it.
-    table.insert(paints, 1, { kit.many(0, 11, function(i)
-      local a, y = i * 2.4, .25 + (i % 6) * .075
-      local rx, rz = y < .45 and .27 or .2, y < .45 and .235 or .18
-      return S.sphere(.034):at(math.sin(a) * rx, y, math.cos(a) * rz)
-    end), dress.pattern })
+    -- A scatter of flowers round and up the robe, each five petals round a heart of the obi's colour. A
+    -- petal is a rod from the robe's axis out through its surface, so it paints a round spot of its own
+    -- size wherever the robe's surface lies: the flowers read from across the room.
+    local petals, hearts = {}, {}
+    for i = 0, 13 do
+      local a, y = i * 2.4, .23 + (i % 7) * .058
+      local out, side = { math.sin(a), 0, math.cos(a) }, { math.cos(a), 0, -math.sin(a) }
+      local function rod(off, r)
+        local from = { side[1] * off[1], y + off[2], side[3] * off[1] }
+        return S.capsule(from, { from[1] + out[1], from[2], from[3] + out[3] }, r)
+      end
+      for j = 0, 4 do
+        local b = j * 2 * math.pi / 5
+        petals[#petals + 1] = rod({ math.cos(b) * .03, math.sin(b) * .03 }, .025)
+      end
+      hearts[#hearts + 1] = rod({ 0, 0 }, .017)
+    end
+    table.insert(paints, 1, { S.union(0, petals), dress.pattern })
+    table.insert(paints, 2, { S.union(0, hearts), dress.obi })
   end
   local body = { kit.clay { shape = robe, color = dress.robe, paints = paints } }
   for i = 2, #t.body do body[#body + 1] = t.body[i] end

@@ -21,7 +21,7 @@ return T.data("Pantrovia.RestaurantProfile", {
   WaiterWriteOrderSound = "ctxs20097",
   WaiterChangeSuitSound = "ctxs20095",
   WaiterOrderSeconds = 2.8,
-  ChairClothAt = { 0, .1, 0 },
+  ChairClothAt = { 0, 0, 0 },
   OrnamentSlotCount = 40,
   OrnamentRows = { { 0, 14 }, { 15, 26 }, { 27, 39 } },
   OrnamentCorners = { { 24, 23, 28 }, { 28, 27, 24 }, { 29, 24, 30 } },
@@ -30,14 +30,15 @@ return T.data("Pantrovia.RestaurantProfile", {
   SettlementCameraPushZ = -.29,
   SendGuestsMaskAt = { 23.04, 2.44, -21.77 },
   SendGuestsMaskScale = { 97.03098, 41.56735, -41.56735 },
-  -- The guests kneel at the low tables: each sinks into its cushion, some further than others.
+  -- The guests kneel at the low tables: each settles a little into its floor chair's cushion (whose top
+  -- stands .07 below a Western chair's seat), some a little further forward or back than others.
   SeatShift = { 0, -.07, 0 },
   CustomerSeatShifts = {
-    { Customer = "客人6女", Shift = { 0, -.097, -.007 } },
+    { Customer = "客人6女", Shift = { 0, -.07, -.007 } },
     { Customer = "客人3男", Shift = { 0, -.07, -.054 } },
-    { Customer = "客人7男", Shift = { 0, -.11, .06 } },
-    { Customer = "客人9男", Shift = { 0, -.11, .06 } },
-    { Customer = "客人10女", Shift = { 0, -.106, -.012 } },
+    { Customer = "客人7男", Shift = { 0, -.07, .06 } },
+    { Customer = "客人9男", Shift = { 0, -.07, .06 } },
+    { Customer = "客人10女", Shift = { 0, -.07, -.012 } },
   },
   -- A fire: the firemen come in over the cut floor.
   FireBarYZ = { .319, 1.845 },

@@ -37,6 +37,8 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
+#include "game/frontend/download/download_types.h"
+#include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
 #include "game/restaurant/flow/order_customer_in_desk.h"
@@ -223,13 +225,25 @@ class DrivenGame {
     record->RestaurantLevel = level;
     PlayerStorageData::SetWesternRestaurantData(record);
   }
-  /// Loads the restaurant and opens its day by touches: the opening talk skipped, `dishes` cards picked
-  /// and the menu confirmed, until the service runs. Returns the day (null after a failed check).
-  /// `beforeService` runs just before the menu is confirmed, when the first guests are not yet seated.
-  Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1, std::function<void()> beforeService = {}) {
+  /// From the title, fetches the inn's package from the game's own server as the map's inn does.
+  void FetchTheInnsPackage() {
+    WaitForTitle();
+    auto* downloader = Pantrovia::YumbriaDownloader::Instance();
+    ASSERT_TRUE(downloader);
+    downloader->StartDownload(Pantrovia::DownloadItemType::日式餐厅, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
+      Run("step 10");
+    ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
+  }
+  /// Loads the restaurant's room `scene` and opens its day by touches: the opening talk skipped, `dishes`
+  /// cards picked and the menu confirmed, until the service runs. Returns the day (null after a failed
+  /// check). `beforeService` runs just before the menu is confirmed, when the first guests are not yet
+  /// seated.
+  Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1, std::function<void()> beforeService = {},
+                                           const std::string& scene = "西式餐厅内景") {
     using Pantrovia::RestaurantManager;
-    clay::SceneManager::LoadScene("西式餐厅内景");
-    EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == "西式餐厅内景"; }, 240));
+    clay::SceneManager::LoadScene(scene);
+    EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == scene; }, 240));
     if (!StepUntil(
             [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },
             120)) {

@@ -36,15 +36,6 @@ namespace {
 class InnDecorPlay : public DrivenScene {
  protected:
   void SetUp() override { Start("outside/japanese_day.scene", "inn_decor"); }
-  void Download() {
-    for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
-    auto* downloader = Pantrovia::YumbriaDownloader::Instance();
-    ASSERT_TRUE(downloader);
-    downloader->StartDownload(Pantrovia::DownloadItemType::日式餐厅, nullptr, nullptr, nullptr, nullptr);
-    for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
-      Run("step 10");
-    ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
-  }
   static bool HasMesh(const clay::Object& o) {
     for (auto* r : o.GetComponentsInChildren<clay::MeshRenderer>())
       if (r->GetMesh()) return true;
@@ -53,7 +44,8 @@ class InnDecorPlay : public DrivenScene {
 };
 
 TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirModels) {
-  Download();
+  FetchTheInnsPackage();
+  if (HasFatalFailure()) return;
   struct Kind {
     DecorateType type;
     size_t rows;
@@ -129,7 +121,8 @@ TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirMo
 // In the inn's room the floor and wallpaper choices lay their pictures: the planks take the chosen floor,
 // the plaster and the dado the chosen wallpaper's plaster and wainscot, at once, pictured at each shape.
 TEST_F(InnDecorPlay, TheInnsRoomTakesTheChosenFloorAndWallpaper) {
-  Download();
+  FetchTheInnsPackage();
+  if (HasFatalFailure()) return;
   clay::SceneManager::LoadScene("日式场景内景");
   auto* day = Pantrovia::RestaurantManager::Instance();
   for (int i = 0; i < 60 * 60 && !(day && day->Stage() == "菜单"); ++i) {

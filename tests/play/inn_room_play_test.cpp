@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
 #include "game/cook/kitchen/cooker_base.h"
+#include "game/decorate/decorate_desk_control.h"
 #include "game/decorate/decorate_pos_control.h"
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
@@ -37,7 +40,10 @@
 #include "game/frontend/download/download_types.h"
 #include "game/frontend/download/yumbria_downloader.h"
 #include "game/restaurant/camera/restaurant_camera_control.h"
+#include "game/restaurant/customer/order_customer_control.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "game/restaurant/flow/order_customer_in_desk.h"
+#include "game/restaurant/flow/order_customer_manager.h"
 #include "game/restaurant/scene/scene_door_control.h"
 #include "game/restaurant/settlement/settlement_manager.h"
 #include "game/restaurant/settlement/settlement_progress_control.h"
@@ -50,6 +56,56 @@ namespace {
 
 constexpr const char* kInn = "日式场景内景";
 constexpr const char* kMap = "Pantrovia欢迎场景";
+
+// A mesh's box in world space.
+clay::render::Bounds WorldBounds(clay::MeshRenderer& r) {
+  auto local = r.LocalBounds();
+  glm::mat4 m = r.GetTransform().LocalToWorld();
+  clay::render::Bounds b{glm::vec3(std::numeric_limits<float>::max()),
+                         glm::vec3(std::numeric_limits<float>::lowest())};
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 c(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                i & 4 ? local.max.z : local.min.z);
+    glm::vec3 w = glm::vec3(m * glm::vec4(c, 1));
+    b.min = glm::min(b.min, w);
+    b.max = glm::max(b.max, w);
+  }
+  return b;
+}
+
+// The lowest point of a skinned body in the pose its bones hold now, in world space; of the vertices the
+// bone `bone` moves most, when one is named.
+float LowestPoint(clay::SkinnedMeshRenderer& body, const std::string& bone = "") {
+  auto data = body.GetMeshData();
+  float lowest = std::numeric_limits<float>::max();
+  if (!data || body.bones.size() != data->boneNames.size()) return lowest;
+  std::vector<glm::mat4> skin(body.bones.size());
+  for (size_t i = 0; i < skin.size(); ++i)
+    skin[i] = (body.bones[i] ? body.bones[i]->LocalToWorld() : glm::mat4(1)) * data->inverseBindPoses[i];
+  for (size_t v = 0; v < data->positions.size(); ++v) {
+    const glm::vec4& w = data->boneWeights[v];
+    int most = int(std::max_element(&w[0], &w[0] + 4) - &w[0]);
+    if (!bone.empty() && data->boneNames[data->boneIndices[v][most]] != bone) continue;
+    glm::vec4 p(0);
+    for (int k = 0; k < 4; ++k)
+      if (float w = data->boneWeights[v][k]; w > 0)
+        p += w * (skin[data->boneIndices[v][k]] * glm::vec4(data->positions[v], 1));
+    lowest = std::min(lowest, p.y);
+  }
+  return lowest;
+}
+
+// The top of a chair's seat in world space: its mesh's highest point over the middle of the seat, where
+// no back rises.
+float SeatTop(clay::MeshRenderer& chair) {
+  auto data = chair.GetMeshData();
+  float top = std::numeric_limits<float>::lowest();
+  if (!data) return top;
+  glm::mat4 m = chair.GetTransform().LocalToWorld();
+  for (auto& p : data->positions)
+    if (std::abs(p.x) < .1f && std::abs(p.z) < .1f) top = std::max(top, (m * glm::vec4(p, 1)).y);
+  return top;
+}
 
 class InnRoomPlay : public DrivenScene {
  protected:
@@ -249,6 +305,94 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   EXPECT_TRUE(missing.empty()) << "missing on the way: " << json(missing).dump();
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->DayCount, dinerDays)
       << "the diner's days stay its own";
+}
+
+// The inn at two stars, its first guests seated four to a table: each sits on its floor chair's cushion,
+// neither hovering over it nor sunk into it, and every table not open yet lies on the floor under its cloth
+// with its floor chairs pushed in at it, none standing out before the table towards the room's camera.
+TEST_F(InnRoomPlay, GuestsSitOnTheirCushionsAndTheTablesNotOpenKeepTheirChairsAtThem) {
+  auto inn = PlayerStorageData::JapaneseRestaurantData();
+  inn->RestaurantLevel = Pantrovia::RestaurantLevel::二星;
+  PlayerStorageData::SetJapaneseRestaurantData(inn);
+  FetchTheInnsPackage();
+  if (HasFatalFailure()) return;
+  auto* day = OpenTheDay(
+      1,
+      [] {
+        auto* flow = Day()->OrderCustomerManager.Get();
+        ASSERT_TRUE(flow);
+        flow->FirstInitCustomerCountEachDeskList.assign(3, 4);
+        flow->MaxCustomerNum = 12;
+      },
+      kInn);
+  ASSERT_TRUE(day && day->OrderCustomerManager && day->DecoratePosControl);
+  auto* flow = day->OrderCustomerManager.Get();
+  std::vector<std::pair<Pantrovia::OrderCustomerControl*, Pantrovia::DecorateDeskControl*>> guests;
+  auto seated = [&] {
+    guests.clear();
+    for (auto& desk : flow->Desks())
+      if (auto* group = desk ? flow->DeskOf(desk->Index) : nullptr)
+        for (auto& c : group->CurrentCustomerLists)
+          if (c) guests.emplace_back(c.Get(), desk.Get());
+    if (guests.size() < 12) return false;
+    for (auto& [c, desk] : guests)
+      if (c->IsWalking() || !c->IsSeated()) return false;
+    return true;
+  };
+  ASSERT_TRUE(StepUntil(seated, 60 * 30)) << "the first guests sit down, four to a table";
+  Run("step 90");  // each settles into its seat
+  Shot("seated");
+  for (auto& [c, desk] : guests) {
+    auto* body = c->GetObject().FindChild("Model")
+                     ? c->GetObject().FindChild("Model")->GetComponent<clay::SkinnedMeshRenderer>()
+                     : nullptr;
+    ASSERT_TRUE(body) << c->GetObject().Name();
+    // The chair it sits on: its table's chair nearest to it.
+    clay::MeshRenderer* chair = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    glm::vec3 at = c->GetTransform().Position();
+    for (auto* r : desk->GetObject().GetComponentsInChildren<clay::MeshRenderer>()) {
+      if (!r->GetObject().Name().starts_with("餐厅椅子")) continue;
+      glm::vec3 p = r->GetTransform().Position();
+      float d = glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z));
+      if (d < nearest) nearest = d, chair = r;
+    }
+    ASSERT_TRUE(chair) << "a chair at " << desk->GetObject().Name();
+    // Its body's underside rests on the cushion, sunk at most into its upper half.
+    float top = SeatTop(*chair), low = LowestPoint(*body, "body");
+    EXPECT_LT(low, top + .01f) << c->GetObject().Name() << " hovers over its cushion (" << low << " over "
+                               << top << ")";
+    EXPECT_GT(low, top - .045f) << c->GetObject().Name() << " sinks into its cushion (" << low << " in "
+                                << top << ")";
+  }
+
+  auto* slots = day->DecoratePosControl.Get();
+  std::vector<Pantrovia::DecorateDeskControl*> open;
+  for (auto& desk : flow->Desks())
+    if (desk) open.push_back(desk.Get());
+  ASSERT_FALSE(open.empty());
+  clay::MeshRenderer* table = nullptr;
+  for (auto* r : open.front()->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
+    if (r->GetObject().Name() == "餐厅桌子") table = r;
+  ASSERT_TRUE(table);
+  // How far an open table reaches before its middle, towards the camera (-z).
+  const float front = -table->LocalBounds().min.z;
+  int covered = 0;
+  ASSERT_TRUE(slots->SitPosALL);
+  auto& seats = slots->SitPosALL->GetObject();
+  for (size_t i = 0; i < seats.ChildCount(); ++i) {
+    clay::Object& seat = seats.Child(i);
+    for (auto* cloth : seat.GetComponentsInChildren<clay::MeshRenderer>()) {
+      if (cloth->mesh != "inn/covered_table") continue;
+      ++covered;
+      auto box = WorldBounds(*cloth);
+      glm::vec3 at = seat.GetTransform().Position();
+      EXPECT_NEAR(box.min.y, at.y, .01f) << seat.Name() << ": the covered table stands on the floor";
+      EXPECT_LT(at.z - box.min.z, front + .03f)
+          << seat.Name() << ": something of the covered table stands before it";
+    }
+  }
+  EXPECT_EQ(covered, 6 - int(open.size())) << "every table not open yet wears its cloth";
 }
 
 }  // namespace

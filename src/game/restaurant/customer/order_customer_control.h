@@ -141,6 +141,7 @@ class OrderCustomerControl : public clay::Component {
 
   // ---- what tests and the driver read ----
   bool IsWalking() const { return _isWalk; }
+  bool IsSeated() const { return _isSeated; }
   bool IsLeaving() const { return _isEnd; }
   glm::vec3 MoveTarget() const { return _moveTargetPos; }
   glm::vec3 SeatShift() const { return _moveDelta; }
