@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
@@ -238,19 +239,11 @@ void FoodMenuScrollItem::OnEndDrag(clay::PointerEventData& e) {
 // ---- a list container ----
 
 void FoodMenuScrollUIBase::Start() {
-  clay::Ref<FoodMenuScrollUIBase> self(this);
   for (auto& item : itemBase) {
     if (!item) continue;
-    item->Init(
-        [self](clay::PointerEventData& e) {
-          if (self) self->ItemDragStart(e);
-        },
-        [self](clay::PointerEventData& e) {
-          if (self) self->ItemDraging(e);
-        },
-        [self](clay::PointerEventData& e) {
-          if (self) self->ItemDragEnd(e);
-        });
+    item->Init(clay::Owned(this, &FoodMenuScrollUIBase::ItemDragStart),
+               clay::Owned(this, &FoodMenuScrollUIBase::ItemDraging),
+               clay::Owned(this, &FoodMenuScrollUIBase::ItemDragEnd));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_answer.h"
 #include "engine/flow/owned_callback.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
@@ -34,6 +35,12 @@ void LittleGameUIItem::SetCallback(std::function<void()> addCallback,
 
 float LittleGameUIItem::Fill() const { return _fill; }
 
+std::function<float()> LittleGameUIItem::FillReader() {
+  // A block gone reads as full.
+  return clay::OwnedOr(
+      this, [this] { return _fill; }, [] { return 1.f; });
+}
+
 void LittleGameUIItem::ShowFill(float fill) {
   _fill = fill;
   if (FillImage) FillImage->fillAmount = fill;
@@ -51,28 +58,26 @@ void LittleGameUIItem::SetFillByAI(const TimeData& timeData, bool isByRound) {
   auto sum = std::make_shared<float>(f - std::floor(f / kAddStep) * kAddStep);
   auto last = std::make_shared<float>(f);
   float duration = isByRound ? timeData.moveTime : (1 - f) * timeData.moveTime;
-  clay::Ref<LittleGameUIItem> self(this);
-  _t = clay::Tween::To<float>(
-           this, [self] { return self ? self->_fill : 1.f; },
-           [self, sum, last, isByRound](float fill) {
-             if (!self) return;
-             *sum += fill - *last;
-             if (!isByRound && *sum > kAddStep && fill < 1) {
-               if (self->_addCallback) self->_addCallback();
-               *sum = 0;
-               *last = fill;
-             }
-             // The step may have ended the block (a rubber-band change re-times it).
-             if (!self) return;
-             self->ShowFill(fill);
-             if (fill >= 1) {
-               auto complete = self->_completeCallback;
-               auto add = self->_addCallback;
-               if (complete) complete();
-               if (isByRound && add) add();
-             }
-           },
-           1, duration)
+  _t = clay::Tween::To<float>(this, FillReader(),
+                              clay::Owned(this,
+                                          [this, sum, last, isByRound](float fill) {
+                                            *sum += fill - *last;
+                                            if (!isByRound && *sum > kAddStep && fill < 1) {
+                                              // A rubber-band change re-times the block from here, on a tween
+                                              // of its own.
+                                              if (_addCallback) _addCallback();
+                                              *sum = 0;
+                                              *last = fill;
+                                            }
+                                            ShowFill(fill);
+                                            if (fill >= 1) {
+                                              auto complete = _completeCallback;
+                                              auto add = _addCallback;
+                                              if (complete) complete();
+                                              if (isByRound && add) add();
+                                            }
+                                          }),
+                              1, duration)
            .SetEase(clay::Ease::Linear);
 }
 
@@ -83,10 +88,8 @@ void LittleGameUIItem::SetFillByPlayer(float fillAmount, bool isByRound) {
     return;
   }
   StopAll();
-  clay::Ref<LittleGameUIItem> self(this);
-  _t = clay::Tween::To<float>(
-      this, [self] { return self ? self->_fill : 1.f; },
-      clay::Owned(this, [this](float fill) { ShowFill(fill); }), 1, kRoundFillSeconds);
+  _t = clay::Tween::To<float>(this, FillReader(), clay::Owned(this, [this](float fill) { ShowFill(fill); }),
+                              1, kRoundFillSeconds);
   if (_completeCallback) _completeCallback();
 }
 
@@ -137,7 +140,6 @@ void LittleGameProgress::ArmBlock(const TimeData& timeData, bool firstByRound) {
     clay::LogError("AI tiems越界！！");
     return;
   }
-  clay::Ref<LittleGameProgress> self(this);
   block->SetCallback(clay::Owned(this, [this] { GetAddNum(); }),
                      clay::Owned(this, [this] { SetComoleteCallback(); }));
   if (!firstByRound) {
@@ -145,13 +147,7 @@ void LittleGameProgress::ArmBlock(const TimeData& timeData, bool firstByRound) {
     return;
   }
   // By rounds the AI waits its pause before its first round, as the player does for the first item.
-  _currentRoutine = StartCoroutine(
-      [](clay::Ref<LittleGameProgress> bar, TimeData pace) -> clay::Routine {
-        co_await clay::Seconds(pace.duraTime);
-        if (bar && !bar->_stopped)
-          if (auto* b = bar->Block(bar->_currentIndex)) b->SetFillByAI(pace, bar->_isRound);
-      }(self, timeData),
-      "WaitDuratioTime");
+  _currentRoutine = StartCoroutine(WaitFirstRound(timeData), "WaitDuratioTime");
 }
 
 void LittleGameProgress::StartAIProgress(const TimeData& timeData) {
@@ -196,6 +192,12 @@ clay::Routine LittleGameProgress::WaitDuratioTime(float duration) {
   TimeData pace = display ? display->CurrentTimeData : _currentTimeData;
   _currentTimeData = pace;
   ArmBlock(pace, false);
+}
+
+clay::Routine LittleGameProgress::WaitFirstRound(TimeData pace) {
+  co_await clay::Seconds(pace.duraTime);
+  if (_stopped) co_return;
+  if (LittleGameUIItem* block = Block(_currentIndex)) block->SetFillByAI(pace, _isRound);
 }
 
 void LittleGameProgress::StopAll() {

@@ -37,6 +37,7 @@ class LittleGameUIItem : public clay::Component {
 
  private:
   void ShowFill(float fill);
+  std::function<float()> FillReader();
   clay::Tween _t;
   std::function<void()> _addCallback, _completeCallback;
   float _fill = 0;
@@ -93,6 +94,8 @@ class LittleGameProgress : public LittleGameBar {
 
  private:
   void ArmBlock(const TimeData& timeData, bool firstByRound);
+  /// By rounds the first block waits the pause before its round.
+  clay::Routine WaitFirstRound(TimeData pace);
   clay::RoutineHandle _currentRoutine;
   TimeData _currentTimeData;
   bool _stopped = false;

@@ -1,6 +1,7 @@
 #include "game/littlegame/result/little_game_result_control.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/analytics/collecting_manager.h"
@@ -272,12 +273,12 @@ bool LittleGameResultControl::StartCapsuleDraw() {
   module->SetActive(true);
   auto* lottery = module->GetComponent<CookDrawManager>();
   if (!lottery) return false;
-  clay::Ref<LittleGameResultControl> self(this);
-  // The result's buttons come once the machine has gone.
-  lottery->StartDraw({}, [self, module = clay::Ref<clay::Object>(module)] {
-    if (module) clay::Object::Destroy(module.Get(), 1);
-    if (self) self->StartButtons();
-  });
+  // The machine ends its own draw and goes; the result's buttons come then, while the result stands.
+  lottery->StartDraw(
+      {}, clay::Owned(module, [module, buttons = clay::Owned(this, &LittleGameResultControl::StartButtons)] {
+        clay::Object::Destroy(module, 1);
+        buttons();
+      }));
   return true;
 }
 

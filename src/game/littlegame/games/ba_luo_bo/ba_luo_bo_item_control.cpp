@@ -174,23 +174,21 @@ void BaLuoBoItemControl::FlyToBasket() {
   glm::vec3 middle{p.x + (l.x - p.x) * kArcShare, kArcHeight, p.z + (l.z - p.z) * kArcShare};
   GetObject().SetParent(&landing->GetObject(), true);
   clay::Tween::Scale(GetTransform(), 1, kGrowSeconds).SetDelay(kGrowDelay);
-  clay::Ref<BaLuoBoItemControl> self(this);
   clay::Ref<clay::Transform> point(landing);
   clay::Tween::Path(GetTransform(), {middle, l}, kFlightSeconds, clay::PathType::CatmullRom)
       .SetEase(clay::Ease::InOutQuad)
-      .OnComplete([self, point, speed] {
-        if (!self) return;
-        if (self->TakeOutEffect) self->TakeOutEffect->SetActive(false);
-        if (self->Basket) self->Basket->Sueecss();
-        if (self->_showEndCallback) self->_showEndCallback(self->_initTrans.Get());
-        if (self->_successCallback) self->_successCallback();
-        if (!self) return;
+      .SetOwner(this)
+      .OnComplete([this, point, speed] {
+        if (TakeOutEffect) TakeOutEffect->SetActive(false);
+        if (Basket) Basket->Sueecss();
+        if (_showEndCallback) _showEndCallback(_initTrans.Get());
+        if (_successCallback) _successCallback();
         bool staysInSight = point && point->GetObject().Name().find('5') == std::string::npos;
         if (staysInSight) {
-          if (self->Animator) self->Animator->speed = 0;
+          if (Animator) Animator->speed = 0;
         } else {
-          if (self->Animator) self->Animator->speed = speed;
-          self->GetObject().SetActive(false);
+          if (Animator) Animator->speed = speed;
+          GetObject().SetActive(false);
         }
       });
 }

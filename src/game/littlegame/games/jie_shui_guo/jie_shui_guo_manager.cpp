@@ -302,10 +302,7 @@ void JieShuiGuoManager::LittleGameNormal() {
     clay::LogInfo("引导成功！");
   }
   BeginPlay();
-  clay::Ref<JieShuiGuoManager> self(this);
-  auto put = [self](int kind) {
-    if (self) self->PutSuccess(kind);
-  };
+  auto put = clay::Owned(this, &JieShuiGuoManager::PutSuccess);
   auto* chef = CharacterControl ? CharacterControl->CharacterControl.Get() : nullptr;
   if (TriggerControl)
     TriggerControl->SetPutSuccessCallback(
