@@ -1,6 +1,7 @@
 -- The inn's kitchen (see kitchen/row.lua): a pale hinoki worktop on a dark cedar front against a plastered
 -- wall framed in dark wood, with paper windows and shelves of bowls; the sake pot at its drink station,
--- and the inn's sake set, soy, bowls, teapot and a basket of vegetables between the stations.
+-- and the inn's sake set, soy, bowls, teapot and a basket of vegetables between the stations; its pot and
+-- its iron plate stand on a charcoal stove of stone and cast iron, its basket over a cast-iron fryer.
 local T = require "kit.template"
 local C = T.C
 
@@ -8,7 +9,8 @@ return require "kitchen.row" {
   type = "日式",
   drink = "清酒壶",
   meshes = { worktop = "kitchen/inn/counter", desks = "kitchen/inn/desks", desk = "kitchen/inn/desk",
-             wall = "kitchen/inn/wall" },
+             wall = "kitchen/inn/wall", stove = "japaneserestaurant/厨具/模型/stove",
+             fryer = "japaneserestaurant/厨具/模型/fryer" },
   things = function(put)
     return {
       -- Behind the sake pot its bottles and cups; the soy by the board, the vegetables behind it.

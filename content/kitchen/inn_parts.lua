@@ -138,4 +138,48 @@ function P.teapot()
   }
 end
 
+-- The inn's charcoal stove under the pot and the iron plate, on the kitchen stove's shape: a block of grey
+-- stone with a cast-iron top and trivet, embers glowing in its fire pit, and along its front a cedar rail
+-- over the draught hole, where the embers show, with the iron slide that opens it.
+P.stone, P.iron, P.brass, P.ember = 0xa8a092, 0x3a3638, 0xd9a441, 0xff8a2a
+function P.stove(t)
+  local parts = require "kitchen.parts"
+  return parts.stove { material = t and t.material, base = P.stone, baseGloss = .15, top = P.iron, topGloss = .45,
+                       iron = 0x2c2a2e,
+    fire = function(m)
+      local p = {}
+      -- Lumps of charcoal heaped in the pit, their cracks glowing.
+      for i, q in ipairs { { 0, 0 }, { .04, .02 }, { -.035, .03 }, { .02, -.04 }, { -.04, -.025 }, { .05, -.015 } } do
+        p[#p + 1] = kit.box { size = { .038, .016, .028 }, round = .007, color = i % 2 == 0 and 0x2a2628 or 0x342e2c, gloss = .1,
+                              material = m, place = { q[1], .055, q[2], ry = i * 37 } }
+        p[#p + 1] = kit.ball { radii = { .012, .004, .008 }, color = P.ember, emit = .9, material = m,
+                               place = { q[1] + .008, .063, q[2] + .004, ry = i * 37 } }
+      end
+      return p
+    end,
+    front = function(m)
+      return {
+        -- The cedar rail along the front edge.
+        kit.box { size = { .34, .012, .05 }, round = .005, color = P.beam, gloss = .35, material = m, place = { 0, .046, .15 } },
+        -- The draught hole in the stone's face, embers glowing behind it.
+        kit.box { size = { .13, .022, .006 }, round = .006, color = 0x221c1e, material = m, place = { -.03, .02, .181 } },
+        kit.ball { radii = { .012, .006, .004 }, color = P.ember, emit = 1, material = m, place = { -.06, .017, .183 } },
+        kit.ball { radii = { .01, .005, .004 }, color = 0xffb040, emit = 1, material = m, place = { -.03, .015, .183 } },
+        kit.ball { radii = { .012, .006, .004 }, color = P.ember, emit = 1, material = m, place = { 0, .018, .183 } },
+        -- The iron slide beside it, a brass knob to pull.
+        kit.box { size = { .06, .03, .006 }, round = .004, color = P.iron, gloss = .5, material = m, place = { .085, .02, .184 } },
+        kit.ball { radius = .008, color = P.brass, gloss = .8, material = m, place = { .085, .02, .19 } },
+      }
+    end }
+end
+
+-- The inn's fryer under the basket: the kitchen fryer's tub in black cast iron on a dark cedar stand, a
+-- brass knob, and a stone slab under the stand.
+function P.fryer()
+  local parts = require "kitchen.parts"
+  return parts.fryer { base = P.beam, baseGloss = .3, tub = P.iron, tubGloss = .55, knob = P.brass,
+                       extra = kit.box { size = { .38, .012, .36 }, round = .005, color = P.stone, gloss = .15,
+                                         place = { 0, .006, 0 } } }
+end
+
 return P

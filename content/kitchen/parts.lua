@@ -27,46 +27,60 @@ local function patch(p, color)
 end
 
 -- The stove under the pot and the iron plate: a blue base, a white top, a burner and three knobs; with a
--- `material`, every part takes it (the stove blackens when its station burns).
+-- `material`, every part takes it (the stove blackens when its station burns). Another kitchen's stove
+-- keeps the shape where the cookers rest and the flames burn, and changes its looks: `base`, `top` and
+-- `iron` (the burner and the pan supports) are colours, `front` what stands along its front edge in place
+-- of the knobs (parts made with the material given), and `fire` what glows in the burner.
 function parts.stove(t)
   t = t or {}
+  local m = t.material
   local p = {
-    kit.box { size = { .36, .04, .36 }, round = .016, color = 0x48b0e8, gloss = .6, material = t.material, place = { 0, .02, 0 } },
-    kit.box { size = { .32, .006, .26 }, round = .003, color = 0xf4faff, gloss = .6, material = t.material, place = { 0, .041, -.03 } },
+    kit.box { size = { .36, .04, .36 }, round = .016, color = t.base or 0x48b0e8, gloss = t.baseGloss or .6, material = m,
+              place = { 0, .02, 0 } },
+    kit.box { size = { .32, .006, .26 }, round = .003, color = t.top or 0xf4faff, gloss = t.topGloss or .6, material = m,
+              place = { 0, .041, -.03 } },
     kit.lathe { profile = { { 0, .04 }, { .085, .04 }, { .085, .05, .004 }, { .07, .052 }, { 0, .052 } },
-                color = 0x4a4e66, segments = 32, gloss = .4, material = t.material },
+                color = t.iron or 0x4a4e66, segments = 32, gloss = .4, material = m },
   }
   -- Four pan supports round the burner; a cooker rests on their tops, 2.6 cm over the burner.
   for i = 0, 3 do
     p[#p + 1] = kit.place({ 0, 0, 0, ry = 45 + i * 90 },
-      kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = 0x4a4e66, material = t.material })
+      kit.tube { path = { { .13, .044, 0 }, { .125, .068, 0 }, { .08, .072, 0 } }, radius = .006, color = t.iron or 0x4a4e66, material = m })
   end
-  for i = -1, 1 do
-    p[#p + 1] = kit.place({ i * .085, .04, .135 }, {
-      kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .004, .002 }, { 0, .004 } }, color = "white", segments = 20, material = t.material },
-      kit.lathe { profile = { { 0, 0 }, { .019, 0 }, { .019, .014, .005 }, { 0, .014 } },
-                  color = i == 0 and "red" or "yellow", segments = 20, gloss = .7, material = t.material },
-      kit.box { size = { .008, .01, .032 }, round = .004, color = "white", place = { 0, .018, 0, ry = i == 0 and -50 or 0 }, material = t.material },
-    })
+  if t.fire then p[#p + 1] = t.fire(m) end
+  if t.front then
+    p[#p + 1] = t.front(m)
+  else
+    for i = -1, 1 do
+      p[#p + 1] = kit.place({ i * .085, .04, .135 }, {
+        kit.lathe { profile = { { 0, 0 }, { .026, 0 }, { .026, .004, .002 }, { 0, .004 } }, color = "white", segments = 20, material = m },
+        kit.lathe { profile = { { 0, 0 }, { .019, 0 }, { .019, .014, .005 }, { 0, .014 } },
+                    color = i == 0 and "red" or "yellow", segments = 20, gloss = .7, material = m },
+        kit.box { size = { .008, .01, .032 }, round = .004, color = "white", place = { 0, .018, 0, ry = i == 0 and -50 or 0 }, material = m },
+      })
+    end
   end
   if t.place then return kit.place(t.place, p) end
   return p
 end
 
--- The deep fryer under the basket: a steel tub of golden oil on a coral stand.
+-- The deep fryer under the basket: a steel tub of golden oil on a coral stand with a red knob. Another
+-- kitchen's fryer keeps the tub's shape and its oil, and changes `base`, `tub` and `knob` (colours), and
+-- adds `extra` parts.
 function parts.fryer(t)
   t = t or {}
   local p = {
-    kit.box { size = { .36, .05, .34 }, round = .016, color = "coral", gloss = .4, place = { 0, .025, 0 } },
+    kit.box { size = { .36, .05, .34 }, round = .016, color = t.base or "coral", gloss = t.baseGloss or .4, place = { 0, .025, 0 } },
     -- Below the oil's surface the tub is seen through the oil: deep gold, lighter towards its floor.
     kit.clay { shape = S.box(.15, .07, .14, .02):cut(S.box(.13, .08, .12, .012):at(0, .03, 0), .006):at(0, .12, -.01),
-               color = "steel", gloss = .9, cells = 56,
+               color = t.tub or "steel", gloss = t.tubGloss or .9, cells = 56,
                paints = { { S.box(.136, .021, .126):at(0, .087, -.01), 0xe9a23a }, { S.box(.12, .01, .11):at(0, .07, -.01), 0xf4bf52 } } },
     -- The oil is golden and clearer in its middle, so what fries in it shows through in its own colour.
     kit.box { size = { .26, .004, .24 }, color = 0xffd870, gloss = .95, emit = .1, material = "kitchen/oil",
               uv = { u = { 1 / .26, 0, 0, .5 }, v = { 0, 0, 1 / .24, .5 } }, place = { 0, .108, -.01 } },
-    kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = "red", segments = 20,
+    kit.lathe { profile = { { 0, 0 }, { .018, 0 }, { .018, .012, .005 }, { 0, .012 } }, color = t.knob or "red", segments = 20,
                 gloss = .7, place = { .13, .05, .16, rx = 90 } },
+    t.extra or {},
   }
   if t.place then return kit.place(t.place, p) end
   return p

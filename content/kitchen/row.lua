@@ -9,8 +9,10 @@
 -- What a restaurant's kitchen looks like is its style (kitchen/western.lua, kitchen/inn.lua):
 --   type     the restaurant type the kitchen cooks for ("西式", "日式")
 --   drink    the drink appliance its drink station is first set up for ("可乐机", "清酒壶")
---   meshes   { worktop =, desks =, desk =, wall = }: the worktop's frame, the first four stations' desks, the
---            fryer's and the oven's desk, the wall behind (all in the worktop's frame)
+--   meshes   { worktop =, desks =, desk =, wall =, stove =, fryer = }: the worktop's frame, the first four
+--            stations' desks, the fryer's and the oven's desk, the wall behind (all in the worktop's frame);
+--            the stove under the pot and the iron plate and the fryer's tub under the basket (the kitchen's
+--            own, "kitchen/stove" and "kitchen/fryer", when absent)
 --   things   what stands along the back of the worktop and before the stations, made with `put`
 --   board    what lies on the board station besides the board (its knife and its cloth, named "Cloth")
 local T, fx = require "kit.template", require "kit.fx"
@@ -27,7 +29,8 @@ local DEPTH = .3            -- a station's middle behind the worktop's front
 local ON_STOVE = .026
 local function back(d, pitch) local r = math.rad(pitch or PITCH); return d * math.sin(r), d * math.cos(r) end
 
--- Name, cook type, x along the row, what stands on the station besides its cooker, and where the dial
+-- Name, cook type, x along the row, what stands on the station besides its cooker (the style's stove or
+-- fryer), and where the dial
 -- stands when the station's cooker is tall (beside it, clear of the step line and of the slip pinned at the end
 -- of a long line; the pot's and the fryer's on the screen's left, where their near views on a 4:3 screen
 -- keep Done clear of the appliance drawer at the right-hand edge).
@@ -58,10 +61,10 @@ local kinds = {
   -- The pot's and the plate's cameras look more steeply down, into the soup and onto the food in the pan,
   -- and stand nearer than the others, so an egg, a patty or a chicken leg in the pan reads as large as
   -- the food on the board.
-  { "Pot", "煮", -.8, "kitchen/stove", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
-  { "IronPlate", "铁板", -1.6, "kitchen/stove", { .3, .1, .08 }, TALL_AIM, pitch = 48, near = STOVE_NEAR },
+  { "Pot", "煮", -.8, "stove", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
+  { "IronPlate", "铁板", -1.6, "stove", { .3, .1, .08 }, TALL_AIM, pitch = 48, near = STOVE_NEAR },
   -- The fryer's camera looks steeply down into the tub, so the food in the basket shows over its front.
-  { "Fryer", "油炸", -2.4, "kitchen/fryer", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
+  { "Fryer", "油炸", -2.4, "fryer", BESIDE, TALL_AIM, pitch = 50, near = STOVE_NEAR },
   -- The oven is wider than the others: its dial stands further out and before its door, or the oven hides it,
   -- on the screen's left beside its knobs: at this near view the right-hand side would put Done under the
   -- appliance drawer, where no finger reaches it.
@@ -111,8 +114,11 @@ local function drinkSnapshots(which)
   return C.ObjectPosition { _list = list }
 end
 
-local function station(k, extra, drink)
-  local name, kind, x, stand, dial, aim = k[1], k[2], k[3], k[4], k[5], k[6]
+local stands = { stove = "kitchen/stove", fryer = "kitchen/fryer" }
+
+local function station(k, extra, drink, meshes)
+  local name, kind, x, dial, aim = k[1], k[2], k[3], k[5], k[6]
+  local stand = k[4] and (meshes[k[4]] or stands[k[4]])
   local pitch = k.pitch or PITCH
   local near = k.near or NEAR
   -- The drink station starts where its restaurant's own drink is seen from.
@@ -194,7 +200,7 @@ local function station(k, extra, drink)
     -- Raised so that it looks `aim` further back at the same pitch; it stays as far in front of the station,
     -- so what the kitchen puts before the camera (the extinguisher) stays clear of the cooker.
     T.object { "CameraPoint", at = cameraAt, rot = { pitch, 180, 0 }, drinkPoses("camera") },
-    T.object { "CookerPoint", at = stand == "kitchen/stove" and { 0, ON_STOVE, 0 } or nil, hints,
+    T.object { "CookerPoint", at = k[4] == "stove" and { 0, ON_STOVE, 0 } or nil, hints,
                drinkPoses("cooker") },
     T.object { "VBar", at = k.bar or { .31, .1, .06 }, drinkPoses("bar") },
     T.object { "HBar", at = dial or { 0, .26, .02 } },
@@ -248,9 +254,10 @@ return function(style)
     T.object { "Wall", at = { -1.2, -.9, -.8 }, C.MeshRenderer { mesh = m.wall, castShadows = false } },
     style.things(put),
   },
-  station(kinds[1], nil, style.drink),
-  station(kinds[2], style.board(put)),
-  station(kinds[3]), station(kinds[4]), station(kinds[5]), station(kinds[6]),
+  station(kinds[1], nil, style.drink, m),
+  station(kinds[2], style.board(put), nil, m),
+  station(kinds[3], nil, nil, m), station(kinds[4], nil, nil, m), station(kinds[5], nil, nil, m),
+  station(kinds[6], nil, nil, m),
   -- The pass along the back of the worktop behind the board, in sight of the kitchen's first view below
   -- the step line: six serving points in a row, filled from the middle outwards, each with room for its
   -- drink in front of it and to its right.
