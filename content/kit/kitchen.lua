@@ -4,7 +4,7 @@ local kit = require "kit.base"
 local kitchen = {}
 
 -- pot{width = .28, color = ..., base = ..., lid = true}: a round pot with a rolled rim, two handles and a lid;
--- `base` colours its bottom.
+-- `base` colours its bottom, `band` the band round its middle (cream), `handle` its handles (dark wood).
 function kitchen.pot(t)
   t = t or {}
   local w = t.width or .28
@@ -14,7 +14,7 @@ function kitchen.pot(t)
     kit.lathe {
       profile = {
         { 0, 0 }, { r * .9, 0, .01 }, { r, .03, .02, color = color },
-        { r, h * .62, color = "cream" }, { r, h * .72, color = color }, { r, h - .012, .008 }, { r + .008, h, .006 }, { r - .006, h + .002, .004 }, { r - .008, h - .02 },
+        { r, h * .62, color = t.band or "cream" }, { r, h * .72, color = color }, { r, h - .012, .008 }, { r + .008, h, .006 }, { r - .006, h + .002, .004 }, { r - .008, h - .02 },
         { r - .008, .03, .02 }, { 0, .03 },
       },
       color = t.base or 0xc23a32, segments = 36, gloss = .55,
@@ -23,7 +23,7 @@ function kitchen.pot(t)
       return kit.tube {
         path = { { r - .005, h * .78, -.035 }, { r + .03, h * .8, -.03 }, { r + .036, h * .82, 0 },
                  { r + .03, h * .8, .03 }, { r - .005, h * .78, .035 } },
-        radius = .009, color = "darkWood", gloss = .4,
+        radius = .009, color = t.handle or "darkWood", gloss = .4,
       }
     end),
   }

@@ -182,4 +182,46 @@ function P.fryer()
                                          place = { 0, .006, 0 } } }
 end
 
+-- The inn's cookers take the kitchen's shapes (kitchen/parts.lua) in cast iron and wood: each grade keeps
+-- its colour where a child sees it at a glance, on the pot's band, the pan's lacquered handle, the
+-- basket's rim and the oven's door, so the drawer's cards read the same: A lacquer red with brass that
+-- shines, B indigo with pewter, C a plainer green glaze, D dull grey iron with a dent and a patch. The
+-- pot's handles are cedar, the oven a black iron box on a hinoki rim and foot.
+-- The oven's top is a charcoal grill: embers glow between its bars; iron studs hold its corners.
+local function ovenEmbers(c)
+  local p = {}
+  for i = 0, 9 do
+    p[#p + 1] = kit.ball { radii = { .014, .004, .009 }, color = i % 3 == 0 and 0xffb040 or P.ember, emit = .9,
+                           place = { -.15 + (i % 5) * .07 + (i // 5) * .03, .279, (i // 5) * .08 - .045 + (i % 2) * .012 } }
+  end
+  for _, x in ipairs { -.185, .185 } do
+    for _, y in ipairs { .04, .24 } do
+      p[#p + 1] = kit.ball { radius = .007, color = c.trim, gloss = .8, place = { x, y, .163 } }
+    end
+  end
+  return p
+end
+local function ironGrade(accent, trim, gloss)
+  return { body = P.iron, trim = trim, dark = 0x2a2628, floor = 0x77737a, gloss = gloss, band = accent, handle = P.beam,
+           grip = accent, rim = trim, wire = trim, door = accent, cream = P.hinoki, chamber = 0xf0b878, tray = 0x2a2628,
+           ovenExtra = ovenEmbers }
+end
+P.cookerGrades = {
+  A = ironGrade(P.lacquer, P.brass, .7),
+  B = ironGrade(P.indigo, 0xd6d2ca, .55),
+  C = ironGrade(0x5f9a4a, 0xd6d2ca, .4),
+  D = { body = 0x6e6660, trim = 0x8a8078, dark = 0x4e4844, floor = 0xa09890, gloss = .15, worn = true, band = 0x9c918a,
+        handle = 0x8a6a52, grip = 0x9c918a, rim = 0x8a8078, wire = 0x8a8078, door = 0x9c918a, cream = 0xc8b490,
+        chamber = 0xe0b080, tray = 0x2a2628, ovenExtra = ovenEmbers },
+}
+-- The basket is of dark iron wire whatever its grade, with a bamboo handle; its rim carries the grade's
+-- colour.
+P.basketGrades = {}
+for g, c in pairs(P.cookerGrades) do
+  local b = {}
+  for k, v in pairs(c) do b[k] = v end
+  b.grip, b.rim, b.wire = 0xd8b070, c.door, c.worn and 0x6e6660 or 0x4a4648
+  P.basketGrades[g] = b
+end
+
 return P

@@ -1,6 +1,12 @@
 -- The kitchen's furniture and cookers, in metres, standing on y = 0 and facing +z (the player).
 -- Cookers come in four grades that differ at a glance: A is red with gold trim and shines, B is blue
 -- with steel trim, C is green and plainer, D is a dull grey with a dent and a patch.
+--
+-- A cooker's part takes its grade and, for another kitchen's cookers of the same shapes, a palette of
+-- its own: a table of the four grades as parts.grades holds them, whose rows may also name what the
+-- Western cookers draw in their body's colour or in cream (`band`, `handle`, `grip`, `rim`, `wire`,
+-- `door`, `shell`, `cream`, `chamber`, the oven's top `tray`), and add parts to the oven (`ovenExtra`, a
+-- function of the row).
 local kit = require "kit"
 local S = kit.shape
 
@@ -13,7 +19,9 @@ parts.grades = {
   D = { body = 0x9c918a, trim = 0x7c716a, dark = 0x5e5650, floor = 0xa09890, gloss = .15, worn = true },
 }
 
-local function grade(g) return parts.grades[g or "A"] or error("no cooker grade '" .. tostring(g) .. "'", 3) end
+local function grade(g, palette)
+  return (palette or parts.grades)[g or "A"] or error("no cooker grade '" .. tostring(g) .. "'", 3)
+end
 
 -- A patch of a worn cooker: a darker square with four rivets, at `p` facing +z.
 local function patch(p, color)
@@ -87,9 +95,9 @@ function parts.fryer(t)
 end
 
 -- The pot of a grade.
-function parts.pot(g)
-  local c = grade(g)
-  local p = { kit.kitchen.pot { width = .27, color = c.body, base = c.dark, lid = false } }
+function parts.pot(g, palette)
+  local c = grade(g, palette)
+  local p = { kit.kitchen.pot { width = .27, color = c.body, base = c.dark, band = c.band, handle = c.handle, lid = false } }
   if g == "A" then
     p[#p + 1] = kit.lathe { profile = { { .112, .145 }, { .117, .146, .002 }, { .117, .152, .002 }, { .112, .153 } },
                             color = c.trim, segments = 36, gloss = .9 }
@@ -99,10 +107,10 @@ function parts.pot(g)
 end
 
 -- The iron plate (a frying pan) of a grade, its handle towards -x (the screen's right).
-function parts.pan(g)
-  local c = grade(g)
+function parts.pan(g, palette)
+  local c = grade(g, palette)
   local p = {
-    kit.lathe { profile = { { 0, 0 }, { .105, 0, .016 }, { .128, .04 }, { .13, .044, .002, color = c.trim },
+    kit.lathe { profile = { { 0, 0 }, { .105, 0, .016 }, { .128, .04 }, { .13, .044, .002, color = c.rim or c.trim },
                             { .129, .048, .002 }, { .121, .047, .002, color = c.dark }, { .11, .03 }, { .098, .009, .01 },
                             { 0, .009 } },
                 color = c.body, segments = 48, gloss = c.gloss },
@@ -113,7 +121,7 @@ function parts.pan(g)
                 material = "kitchen/pan_glint", uv = { u = { 5, 0, 0, .5 }, v = { 0, 0, 5, .5 } } },
     kit.tube { path = { { -.122, .036, 0 }, { -.155, .044, 0 } }, radius = .008, color = c.trim, gloss = .9 },
     kit.clay { shape = S.capsule({ -.16, .045, 0 }, { -.25, .058, 0 }, .013, .017):cut(S.cylinder(.007, .1, 0):at(-.25, .05, 0), .004),
-               color = c.body, gloss = c.gloss, cells = 48 },
+               color = c.grip or c.body, gloss = c.grip and .35 or c.gloss, cells = 48 },
   }
   if g == "A" then
     p[#p + 1] = kit.ball { radii = { .012, .004, .012 }, color = c.trim, gloss = .9, place = { -.205, .065, 0 } }
@@ -125,32 +133,34 @@ function parts.pan(g)
 end
 
 -- The deep-fry basket of a grade: wire walls, a rim and a handle that sticks out to the front.
-function parts.basket(g)
-  local c = grade(g)
+function parts.basket(g, palette)
+  local c = grade(g, palette)
+  local wire = c.wire or c.trim
   -- Its floor is a grid of wires, so the oil and the tub's bottom show through it round the food.
   local p = {}
   for i = -4, 4 do
-    p[#p + 1] = kit.tube { path = { { i * .02, .002, -.09 }, { i * .02, .002, .09 } }, radius = .0016, color = c.trim, segments = 6 }
+    p[#p + 1] = kit.tube { path = { { i * .02, .002, -.09 }, { i * .02, .002, .09 } }, radius = .0016, color = wire, segments = 6 }
   end
   for i = -2, 2 do
-    p[#p + 1] = kit.tube { path = { { -.1, .0035, i * .03 }, { .1, .0035, i * .03 } }, radius = .0016, color = c.trim, segments = 6 }
+    p[#p + 1] = kit.tube { path = { { -.1, .0035, i * .03 }, { .1, .0035, i * .03 } }, radius = .0016, color = wire, segments = 6 }
   end
   -- A shallow basket of few, thin wires, so the food inside shows through and over its sides.
   local h = .06
   for _, y in ipairs { .002, h } do
     p[#p + 1] = kit.tube { path = { { -.1, y, -.09 }, { .1, y, -.09 }, { .1, y, .09 }, { -.1, y, .09 }, { -.1, y, -.09 } },
-                           radius = y == h and .005 or .003, color = y == h and c.body or c.trim, gloss = .8, smooth = false }
+                           radius = y == h and .005 or .003, color = y == h and (c.rim or c.body) or wire, gloss = .8, smooth = false }
   end
   for i = -2, 2 do
-    p[#p + 1] = kit.tube { path = { { i * .05, 0, .09 }, { i * .05, h, .09 } }, radius = .002, color = c.trim }
-    p[#p + 1] = kit.tube { path = { { i * .05, 0, -.09 }, { i * .05, h, -.09 } }, radius = .002, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { i * .05, 0, .09 }, { i * .05, h, .09 } }, radius = .002, color = wire }
+    p[#p + 1] = kit.tube { path = { { i * .05, 0, -.09 }, { i * .05, h, -.09 } }, radius = .002, color = wire }
   end
   for i = -1, 1 do
-    p[#p + 1] = kit.tube { path = { { .1, 0, i * .05 }, { .1, h, i * .05 } }, radius = .002, color = c.trim }
-    p[#p + 1] = kit.tube { path = { { -.1, 0, i * .05 }, { -.1, h, i * .05 } }, radius = .002, color = c.trim }
+    p[#p + 1] = kit.tube { path = { { .1, 0, i * .05 }, { .1, h, i * .05 } }, radius = .002, color = wire }
+    p[#p + 1] = kit.tube { path = { { -.1, 0, i * .05 }, { -.1, h, i * .05 } }, radius = .002, color = wire }
   end
-  p[#p + 1] = kit.tube { path = { { 0, h, .09 }, { 0, .11, .15 }, { 0, .14, .2 } }, radius = .008, color = c.trim }
-  p[#p + 1] = kit.clay { shape = S.capsule({ 0, .14, .2 }, { 0, .15, .28 }, .015, .017), color = c.body, gloss = c.gloss, cells = 32 }
+  p[#p + 1] = kit.tube { path = { { 0, h, .09 }, { 0, .11, .15 }, { 0, .14, .2 } }, radius = .008, color = wire }
+  p[#p + 1] = kit.clay { shape = S.capsule({ 0, .14, .2 }, { 0, .15, .28 }, .015, .017), color = c.grip or c.body,
+                        gloss = c.grip and .35 or c.gloss, cells = 32 }
   if c.worn then p[#p + 1] = patch({ .04, .03, .094 }, 0x7c716a) end
   return p
 end
@@ -173,8 +183,9 @@ local function ovenDial(at, c, turn)
 end
 
 -- The oven body of a grade (the door is a part of its own, see parts.ovenDoor).
-function parts.oven(g)
-  local c = grade(g)
+function parts.oven(g, palette)
+  local c = grade(g, palette)
+  local shell, cream = c.shell or c.body, c.cream or 0xfff6e8
   -- The body is hollow: the baking chamber opens at the front, behind the door, its warm enamel lit
   -- from a lamp in its corner, so the food inside shows through the glass in its own colours.
   local chamber = S.box(.15, .09, .15, .012):at(-.025, .13, .02)
@@ -182,16 +193,16 @@ function parts.oven(g)
   -- a toy oven's warming top: shaped, yet no higher than the body (the step line stands just above it).
   local tray = S.box(.165, .008, .125, .012):at(-.015, .28, -.005)
   local p = {
-    kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004):cut(tray, .004), color = c.body,
-               gloss = c.gloss, paints = { { chamber:grow(.006), 0xf4c690 }, { tray:grow(.004), 0xfff6e8 } }, emit = 0,
+    kit.clay { shape = S.box(.2, .14, .16, .03):at(0, .14, 0):cut(chamber, .004):cut(tray, .004), color = shell,
+               gloss = c.gloss, paints = { { chamber:grow(.006), c.chamber or 0xf4c690 }, { tray:grow(.004), c.tray or cream } }, emit = 0,
                cells = 112 },
     -- A cream rim round the top's edge, no higher than the body (the step line stands just above it),
     -- and a band round the foot, as the cola machine has.
-    kit.clay { shape = S.box(.205, .009, .165, .008):cut(S.box(.188, .02, .148, .02), .004):at(0, .262, 0), color = 0xfff6e8,
+    kit.clay { shape = S.box(.205, .009, .165, .008):cut(S.box(.188, .02, .148, .02), .004):at(0, .262, 0), color = cream,
                gloss = .5, cells = 72 },
-    kit.box { size = { .406, .012, .326 }, round = .006, color = 0xfff6e8, gloss = .5, place = { 0, .014, 0 } },
+    kit.box { size = { .406, .012, .326 }, round = .006, color = cream, gloss = .5, place = { 0, .014, 0 } },
     -- The control panel beside the door: two dials over the push button, a lamp that says it is on.
-    kit.box { size = { .066, .236, .012 }, round = .012, color = 0xfff6e8, place = { .163, .145, .158 } },
+    kit.box { size = { .066, .236, .012 }, round = .012, color = cream, place = { .163, .145, .158 } },
     ovenDial({ .163, .205, .164 }, c, -40),
     ovenDial({ .163, .135, .164 }, c, 35),
     kit.ball { radius = .007, color = 0xffa040, emit = .8, gloss = .9, place = { .163, .252, .166 } },
@@ -213,17 +224,18 @@ function parts.oven(g)
     p[#p + 1] = kit.box { size = { .04, .018, .04 }, round = .008, color = c.dark, place = { x, .009, .1 } }
   end
   if c.worn then p[#p + 1] = patch({ -.15, .235, .163 }, 0x7c716a) end
+  if c.ovenExtra then p[#p + 1] = c.ovenExtra(c) end
   return p
 end
 
 -- The oven door: a narrow frame round a wide window (the glass is a part of its own), with a dark seal
 -- round the glass and a bar handle standing off the frame's top, above the window, so it hides none of
 -- the food on the tray from the camera's height; hinged at its bottom edge (y = 0).
-function parts.ovenDoor(g)
-  local c = grade(g)
+function parts.ovenDoor(g, palette)
+  local c = grade(g, palette)
   return {
     kit.clay { shape = S.box(.15, .095, .008, .008):at(0, .095, 0):cut(S.box(.122, .072, .02, .008):at(0, .093, 0), .002),
-               color = c.body, gloss = c.gloss, cells = 72 },
+               color = c.door or c.body, gloss = c.gloss, cells = 72 },
     kit.clay { shape = S.box(.126, .076, .004, .006):at(0, .093, .004):cut(S.box(.118, .068, .02, .006):at(0, .093, 0), .001),
                color = c.dark, gloss = .3, cells = 64 },
     kit.tube { path = { { -.1, .178, .006 }, { -.1, .178, .026 }, { .1, .178, .026 }, { .1, .178, .006 } }, radius = .0065,

@@ -6,8 +6,10 @@ return T.data("Pantrovia.RestaurantProfile", {
   Type = "日式",
   OutsideScene = "日式餐厅外景",
   NightScene = "日式餐厅外景-夜晚",
-  -- The kitchen: a sake jug at the drink station; the inn's tune fades in, its hurried one fades out.
+  -- The kitchen: a sake jug at the drink station, and the inn's own cast-iron cookers from its package;
+  -- the inn's tune fades in, its hurried one fades out.
   DrinkMachine = "清酒壶",
+  Cookers = "Assets/Yumbria/japaneserestaurant/厨具",
   KitchenMusic = { Clip = "bgm16", FadeIn = 0, FadeOut = .5 },
   KitchenUrgentMusic = { Clip = "bgm17", FadeIn = .5, FadeOut = 0 },
   BurnDeskOrder = { 0, 2, 3, 1 },

@@ -8,6 +8,7 @@ return T.data("Pantrovia.RestaurantProfile", {
   NightScene = "西式餐厅外景-夜晚",
   -- The kitchen: a cola machine at the drink station, the diner's tune and its hurried second half.
   DrinkMachine = "可乐机",
+  Cookers = "厨具",
   KitchenMusic = { Clip = "bgm02_1", FadeIn = 0, FadeOut = .2 },
   KitchenUrgentMusic = { Clip = "bgm02_2", FadeIn = 0, FadeOut = .2 },
   BurnDeskOrder = { 1, 0, 3, 2 },

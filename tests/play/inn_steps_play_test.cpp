@@ -13,12 +13,14 @@
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/graphics/renderers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/cook/cook_step_control_base.h"
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
+#include "game/cook/kitchen/cooker_base.h"
 #include "game/cook/kitchen/kitchen_try_out.h"
 #include "game/cook/orders/cook_step_item.h"
 #include "game/cook/steps/chop_control.h"
@@ -51,9 +53,10 @@ std::ostream& operator<<(std::ostream& o, const Row& r) { return o << r.step; }
 
 class InnKitchen : public HandsFixture<> {
  protected:
+  // The inn's cookers come with its package, as in the game.
   void SetUp() override {
     game.Start("kitchen/inn_kitchen.scene", "inn-steps");
-    if (!HasFatalFailure()) game.WaitForTitle();
+    if (!HasFatalFailure()) game.FetchTheInnsPackage();
   }
   void Midway(CookStepControlBase& step) override { Shot(fmt::format("inn_{}_mid", step.StepName())); }
 
@@ -69,7 +72,14 @@ class InnKitchen : public HandsFixture<> {
     EXPECT_EQ(kitchen->RestaurantType, Pantrovia::RestaurantType::日式) << "the inn's own kitchen";
     if (row.cooker)
       for (auto* place : clay::Object::FindObjectsOfType<CookPlaceBase>())
-        if (place->CookPlaceCookType == row.station) place->PutCooker(row.cooker, nullptr);
+        if (place->CookPlaceCookType == row.station) {
+          place->PutCooker(row.cooker, nullptr);
+          if (!place->Cooker) return nullptr;
+          // The inn's own cooker of that name, not the diner's: its body is of the inn's models.
+          auto bodies = place->Cooker->GetObject().GetComponentsInChildren<clay::MeshRenderer>();
+          EXPECT_TRUE(!bodies.empty() && !bodies[0]->mesh.starts_with("kitchen/cookers/"))
+              << row.cooker << " is the diner's " << (bodies.empty() ? "" : bodies[0]->mesh);
+        }
     Step(10);
     auto step = std::make_shared<CookStep>();
     step->StepName = row.step;

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "driven_scene.h"
 #include "engine/assets/resources.h"
@@ -29,6 +31,49 @@ std::shared_ptr<RestaurantProfile> ReadProfile(const std::filesystem::path& file
   std::ifstream in(file, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return std::static_pointer_cast<RestaurantProfile>(clay::ReadDataAsset(text, file.string()).ptr);
+}
+
+/// Where the profile keeps its cookers holds every cooker the shop's catalogues sell, each a template of
+/// its kind's cooker at its own grade, whose models are all baked. A package's folder is baked under its
+/// asset path without "Assets/Yumbria/".
+void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std::string& cookers) {
+  ASSERT_FALSE(cookers.empty()) << "the profile says where its cookers are";
+  std::string folder = cookers;
+  const std::string package = "Assets/Yumbria/";
+  if (folder.starts_with(package)) folder.erase(0, package.size());
+  const std::pair<const char*, const char*> kinds[] = {
+      {"锅", "PotCooker"}, {"铁板锅", "IronPlateCooker"}, {"油炸沙漏", "CookerBase"}, {"烤箱", "OvenCooker"}};
+  for (auto [kind, component] : kinds) {
+    std::ifstream catalogue(content / (std::string("DataAssets/") + kind + ".asset"));
+    ASSERT_TRUE(catalogue) << kind;
+    const auto rows = nlohmann::json::parse(catalogue)["fields"]["CookerItems"];
+    ASSERT_EQ(rows.size(), 4u) << kind << ": a cooker of each grade";
+    for (auto& row : rows) {
+      const std::string name = row["ItemName"];
+      std::ifstream in(content / (folder + "/" + name + ".tpl"));
+      if (!in) {
+        ADD_FAILURE() << name << " is not among the cookers in " << cookers;
+        continue;
+      }
+      const auto tpl = nlohmann::json::parse(in);
+      bool own = false;
+      for (auto& c : tpl["components"])
+        if (c["type"] == component) own = c["fields"].value("CookerLevel", "A") == row["ItemLevel"];
+      EXPECT_TRUE(own) << name << " is a " << component << " of grade " << row["ItemLevel"];
+      std::vector<const nlohmann::json*> open{&tpl};
+      while (!open.empty()) {
+        const nlohmann::json& o = *open.back();
+        open.pop_back();
+        for (auto& c : o["components"]) {
+          if (c["type"] != "MeshRenderer" || !c["fields"].contains("mesh")) continue;
+          const std::string mesh = c["fields"]["mesh"];
+          EXPECT_TRUE(std::filesystem::exists(content / (mesh + ".mesh"))) << name << ": " << mesh;
+        }
+        if (o.contains("children"))
+          for (auto& child : o["children"]) open.push_back(&child);
+      }
+    }
+  }
 }
 
 /// The baked profiles as the game reads them, by restaurant.
@@ -138,6 +183,7 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
     if (c.drinkBaked) {
       EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
     }
+    ExpectEveryCookerOfTheShop(content, p->Cookers);
 
     // What the decorations retexture are materials the game has.
     std::vector<std::string> looks = p->FloorLooks;

@@ -421,7 +421,11 @@ void CookerShopItem::HideLessonDragHint() {
 
 void CookerShopItem::MakeModel() {
   if (_currentGameobject || !IconTransform) return;
-  auto tpl = Cook::CookResources::LoadCookerTemplate(CurrentCookerItem.ItemName);
+  // The card lifts the kitchen's restaurant's own cooker of its name.
+  auto* kitchen = Cook::CookManager::Current();
+  auto tpl =
+      kitchen ? Cook::CookResources::LoadCookerTemplate(kitchen->RestaurantType, CurrentCookerItem.ItemName)
+              : Cook::CookResources::LoadCookerTemplate(CurrentCookerItem.ItemName);
   if (!tpl) return;
   _currentGameobject = Utility::InstantiateGO(tpl.get(), IconTransform.Get(), true, false);
   if (_currentGameobject) {

@@ -6,6 +6,7 @@
 #include "game/cook/dish/dish_data.h"
 #include "game/cook/dish/face_tool.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 
 namespace Pantrovia::Cook {
 
@@ -44,6 +45,13 @@ std::shared_ptr<clay::Object> CookResources::LoadFinishedDish(RestaurantType typ
 
 std::shared_ptr<clay::Object> CookResources::LoadCookerTemplate(std::string_view cookerName) {
   return ResourcesLoader::LoadCookerTemplate(std::string(cookerName));
+}
+
+std::shared_ptr<clay::Object> CookResources::LoadCookerTemplate(RestaurantType type,
+                                                                std::string_view cookerName) {
+  const std::string& folder = RestaurantProfile::Of(type).Cookers;
+  if (folder.empty()) return LoadCookerTemplate(cookerName);
+  return ResourcesLoader::LoadCookerTemplate(folder, std::string(cookerName));
 }
 
 std::shared_ptr<CookTypeData> CookResources::LoadCookTypeData() {

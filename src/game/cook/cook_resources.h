@@ -31,8 +31,10 @@ struct CookResources {
   /// A finished dish, normal or burnt.
   static std::shared_ptr<clay::Object> LoadFinishedDish(RestaurantType type, std::string_view dishName,
                                                         bool isBurned);
-  /// A cooker template by name ("A级锅", "可乐机").
+  /// A cooker template by name ("A级锅", "可乐机") from the built-in cookers.
   static std::shared_ptr<clay::Object> LoadCookerTemplate(std::string_view cookerName);
+  /// A graded cooker ("A级锅") of the restaurant `type`, from where its profile keeps its cookers.
+  static std::shared_ptr<clay::Object> LoadCookerTemplate(RestaurantType type, std::string_view cookerName);
   static std::shared_ptr<CookTypeData> LoadCookTypeData();
   static std::shared_ptr<FaceData> LoadFaceData();
 };

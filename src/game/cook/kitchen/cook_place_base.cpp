@@ -223,6 +223,15 @@ clay::Transform& CookPlaceBase::GetProgressBarPoint(ProgressBarDirection directi
   return point ? *point : GetTransform();
 }
 
+std::shared_ptr<clay::Object> CookPlaceBase::LoadCooker(const std::string& cookerName) const {
+  // The drink appliances are the kitchen's own; the other cookers are the restaurant's, as its profile
+  // keeps them.
+  auto* kitchen = CookManager::Current();
+  if (CookPlaceCookType == Pantrovia::CookType::饮料机 || !kitchen)
+    return CookResources::LoadCookerTemplate(cookerName);
+  return CookResources::LoadCookerTemplate(kitchen->RestaurantType, cookerName);
+}
+
 void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooker) {
   if (Cooker) clay::Object::Destroy(&Cooker->GetObject());
   clay::Object* parent = CookerPoint ? &CookerPoint->GetObject() : &GetObject();
@@ -231,7 +240,7 @@ void CookPlaceBase::PutCooker(const std::string& cookerName, clay::Object* cooke
     cooker->GetTransform().SetLocalPosition({0, 0, 0});
     cooker->GetTransform().SetLocalEulerAngles({0, 0, 0});
     cooker->GetTransform().SetLocalScale({1, 1, 1});
-  } else if (auto tmpl = CookResources::LoadCookerTemplate(cookerName)) {
+  } else if (auto tmpl = LoadCooker(cookerName)) {
     cooker = clay::Object::Instantiate(*tmpl, parent);
   }
   Cooker = cooker ? cooker->GetComponent<CookerBase>() : nullptr;
@@ -300,7 +309,7 @@ bool CookPlaceBase::PutCooker(CookerScrollItemBase* itemBase, clay::Object* cook
   if (itemBase) _currentItemBase = itemBase;
   clay::Object* parent = CookerPoint ? &CookerPoint->GetObject() : &GetObject();
   if (!cooker && isChangeCooker && itemBase) {
-    if (auto tmpl = CookResources::LoadCookerTemplate(itemBase->CurrentCookerItem.ItemName)) {
+    if (auto tmpl = LoadCooker(itemBase->CurrentCookerItem.ItemName)) {
       cooker = clay::Object::Instantiate(*tmpl, parent);
       cooker->GetTransform().SetLocalPosition({0, 0, 0});
     } else {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,9 @@ class CookPlaceBase : public clay::Component,
   clay::Transform& GetProgressBarPoint(ProgressBarDirection direction) const;
   /// Puts a cooker: the given object, or one made from the cooker template `cookerName`.
   void PutCooker(const std::string& cookerName, clay::Object* cooker);
+  /// The template of the cooker `cookerName` for this station: the drink station's from the built-in
+  /// cookers, another station's from where the kitchen's restaurant keeps its cookers.
+  std::shared_ptr<clay::Object> LoadCooker(const std::string& cookerName) const;
   /// Puts a drawer card's cooker: the given object, or (with `isChangeCooker`) one made from the card's
   /// cooker template. A working station refuses it: the object is destroyed and the chef says so.
   virtual bool PutCooker(CookerScrollItemBase* itemBase, clay::Object* cooker, bool isChangeCooker);

@@ -104,6 +104,11 @@ bool ResourcesLoader::HasFoodScriptsObject(RestaurantType type) {
 ResourcesLoader::Template ResourcesLoader::LoadCookerTemplate(const std::string& name) {
   return Builtin<clay::Object>("厨具/" + name);
 }
+ResourcesLoader::Template ResourcesLoader::LoadCookerTemplate(const std::string& folder,
+                                                              const std::string& name) {
+  if (folder.starts_with(kPackageRoot)) return Package<clay::Object>(folder + "/" + name + kTpl);
+  return Builtin<clay::Object>(folder + "/" + name);
+}
 
 ResourcesLoader::Template ResourcesLoader::LoadCookStep(RestaurantType type, const std::string& stepName) {
   if (IsJapanese(type))

@@ -44,6 +44,8 @@ class ResourcesLoader {
 
   /// The extension every template carries in package paths.
   static constexpr const char* kTemplateExtension = ".tpl";
+  /// Where every package's asset paths begin.
+  static constexpr const char* kPackageRoot = "Assets/";
   static constexpr const char* kJapanesePackage = "Assets/Yumbria/japaneserestaurant/";
   static constexpr const char* kLittleGamePackage = "Assets/Yumbria/littlegame/";
   static constexpr const char* kEffectPackage = "Assets/Effect/Pantrovia/";
@@ -114,8 +116,11 @@ class ResourcesLoader {
   }
 
   // ---- kitchen and cooking ----
-  /// `name` is a cooker item's name or a grade member name such as "A级锅".
+  /// `name` is a cooker item's name or a grade member name such as "A级锅", from the built-in "厨具".
   static Template LoadCookerTemplate(const std::string& name);
+  /// The same from `folder`: a built-in folder by path ("厨具"), or a package's by its full asset path
+  /// ("Assets/Yumbria/japaneserestaurant/厨具"), null while that package is not there.
+  static Template LoadCookerTemplate(const std::string& folder, const std::string& name);
   /// The Japanese restaurant's step from its package, else the built-in one.
   static Template LoadCookStep(RestaurantType type, const std::string& stepName);
   static Template LoadOrderItem();

@@ -46,8 +46,12 @@ struct RestaurantProfile {
   std::string OutsideScene, NightScene;
 
   // ---- the kitchen ----
-  /// The cooker the kitchen's drink station holds when the record has a drink machine.
+  /// The cooker the kitchen's drink station holds when the record has a drink machine (a built-in one).
   std::string DrinkMachine;
+  /// Where the kitchen's other cookers (pots, iron plates, baskets and ovens by grade) are found by name:
+  /// a built-in folder ("厨具"), or a folder of the restaurant's package by its asset path
+  /// ("Assets/Yumbria/japaneserestaurant/厨具"). The drawer's cards and its stations take them from here.
+  std::string Cookers;
   /// The kitchen's tune while an order is cooked, and the one once the order runs late.
   ProfileMusic KitchenMusic, KitchenUrgentMusic;
   /// The first four burn materials of the kitchen model's desks, as indices into its desk materials:
@@ -150,8 +154,8 @@ struct RestaurantProfile {
   static void Forget();
 };
 BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
-                      (Type, OutsideScene, NightScene, DrinkMachine, KitchenMusic, KitchenUrgentMusic,
-                       BurnDeskOrder, Assistants, DishSetDownSeconds, LastGroupExitStep,
+                      (Type, OutsideScene, NightScene, DrinkMachine, Cookers, KitchenMusic,
+                       KitchenUrgentMusic, BurnDeskOrder, Assistants, DishSetDownSeconds, LastGroupExitStep,
                        WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound,
                        WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount, OrnamentRows, OrnamentCorners,
                        GirlChefBodyDrop, SettlementCameraPushZ, SendGuestsMaskAt, SendGuestsMaskScale,
