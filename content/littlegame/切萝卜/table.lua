@@ -12,8 +12,13 @@ local G = {}
 -- The vegetables, a tenth of swipe cut's, lying along the table.
 local KINDS = { { "白菜", "cabbage", 0, 0xc8ec90 }, { "茄子", "eggplant", 90, 0x7b3fa0 }, { "胡萝卜", "carrot", 90, 0xff7a1c } }
 local SIZE, MARKS = .1, 5
--- The wall's height: its counter top (5.25 below its middle, scaled) just under the table's underside.
-local WALL_Y = -.13 + 5.25 * .05
+-- The kitchen behind the table, and the utensils hanging from its lower shelf's hooks (0.505 over the
+-- table's top, the screen showing -x on its right): each its mesh, its hook, and how it hangs from it:
+-- the ladles lie along +z and turn handle up, the mitt lies flat and turns cuff up, the whisk stands
+-- handle up.
+local KITCHEN_Z, HOOK_Y = -.45, .505
+local HANGING = { { "kitchen/mitt", -.67, { -90, 0, 0 }, .085 }, { "做菜/订单UI/助手/ladle", -.55, { 90, 0, 0 }, .02 },
+                  { "food/whisk", .55, { 0, 0, 0 }, .15 }, { "做菜/订单UI/助手/ladle", .67, { 90, 0, 0 }, .02 } }
 
 local function vegetable(root, i, v)
   local path = root .. "/Templates/" .. v[1]
@@ -43,6 +48,11 @@ function G.copy(root, name, t)
     return list
   end
   local knife = root .. "/Knife"
+  local hanging = {}
+  for i, h in ipairs(HANGING) do
+    hanging[i] = T.object { "Hanging" .. i, at = { h[2], HOOK_Y - h[4], .07 }, rot = h[3],
+                            C.MeshRenderer { mesh = h[1], staticShadow = true } }
+  end
   return T.object { name, active = t.active,
     C.QieLuoBoGameManager {
       PlayerCode = t.player, LittleGameType = "切萝卜", TimeDataLits = R.paces, IsRound = false, IsExchange = false,
@@ -55,12 +65,14 @@ function G.copy(root, name, t)
     T.object { "Camera", at = t.cameraAt, rot = t.cameraRot, tag = t.mainTag,
       C.Camera { orthographic = true, orthographicSize = t.size or .4, nearClip = .05, farClip = 10, viewport = t.viewport,
                  background = { .99, .93, .82, 1 }, cullingMask = D.GAME_MASK } },
-    -- Swipe cut's kitchen wall, at a twentieth of its size, stands behind the table: cream tiles over
-    -- the counter the table rests on, so the row is chopped in a kitchen and not against an empty colour.
-    T.object { "Wall", at = { 0, WALL_Y, -.5 }, scale = .05, C.MeshRenderer { mesh = "minigame/切蔬菜/wall", castShadows = false } },
+    -- The row is chopped in a kitchen: tiles, shelves and hanging utensils behind the table, the counter
+    -- under it. Nothing of it moves.
+    T.object { "Kitchen", at = { 0, 0, KITCHEN_Z }, C.MeshRenderer { mesh = "minigame/切萝卜/kitchen", staticShadow = true }, hanging },
     T.object { "Desk", C.MeshRenderer { mesh = "minigame/切萝卜/table" },
       C.QieLuoBoCutTrace { CutTraceAll = root .. "/Desk/Marks", DeskEffects = root .. "/Desk/Dust", CutEffects = root .. "/Desk/Dust" },
-      T.object { "Marks", marks }, fx.smoke { name = "Dust", active = false, at = { 0, .01, 0 }, rate = 20, scale = .4 } },
+      T.object { "Marks", marks }, -- A puff of pale wood dust where the blade strikes.
+      fx.smoke { name = "Dust", active = false, at = { 0, .01, 0 }, rate = 20, scale = .4,
+                 startColor = fx.rgba(0xfff1d8, .4), endColor = fx.rgba(0xffffff, 0) } },
     T.object { "OnTable", at = { 0, 0, 0 } }, T.object { "OffTable", at = { -1.4, 0, 0 } },
     T.object { "Row", at = { -1.4, 0, 0 },
       slots("Two", { -.2, .2 }), slots("Three", { -.3, 0, .3 }), slots("FiveEggplant", { -.4, -.2, 0, .2, .4 }),

@@ -1,4 +1,4 @@
--- Knife row's clay pieces, in metres, seen close: the chopping table a metre across, the big knife, a
+-- Knife row's clay pieces, in metres, seen close: the chopping table along the wall, the big knife, a
 -- mark the blade leaves on the table, and the rows' vegetables (swipe cut's, drawn at a tenth of their
 -- size, lying down).
 local kit = require "kit"
@@ -6,12 +6,18 @@ local S = kit.shape
 
 local P = {}
 
+-- The table runs along the kitchen's wall past either edge of the widest screen, so the row lies on a
+-- worktop and not on a slab hung in front of the tiles; a few darker streaks of grain along its front.
 function P.table()
-  return {
-    kit.box { size = { 1.24, .1, .42 }, round = .02, color = 0xe9a85c, place = { 0, -.05, 0 } },
-    kit.box { size = { 1.3, .03, .46 }, round = .01, color = 0xc98a4e, place = { 0, -.115, 0 } },
-    kit.box { size = { 1.2, .004, .38 }, color = 0xf4c585, place = { 0, .002, 0 } },
+  local p = {
+    kit.box { size = { 2.8, .1, .42 }, round = .02, color = 0xe9a85c, place = { 0, -.05, 0 } },
+    kit.box { size = { 2.86, .03, .46 }, round = .01, color = 0xc98a4e, place = { 0, -.115, 0 } },
+    kit.box { size = { 2.76, .004, .38 }, color = 0xf4c585, place = { 0, .002, 0 } },
   }
+  for _, g in ipairs { { -.9, -.03, .5 }, { -.2, -.062, .34 }, { .45, -.024, .42 }, { 1.05, -.07, .3 }, { -1.2, -.075, .26 } } do
+    p[#p + 1] = kit.box { size = { g[3], .005, .004 }, round = .002, color = 0xd8944c, place = { g[1], g[2], .211 } }
+  end
+  return p
 end
 
 -- The big knife: a broad steel blade with its edge down, a darker spine along its back and the hole it
