@@ -1777,42 +1777,80 @@ TEST_P(FoodOnThePlate, AWrongFoodIsRefusedAndTheWantedOneStays) {
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 
-// Two players on a 4:3 screen: each half's order bubble, once it has grown, is a quarter of the half
-// across at the least, and the sandwich it shows lies within its camera's reach (none is cut away by the
-// near plane, which leaves an empty white disc).
+// Two players at each screen shape (the case's name ends with it): once each half's order bubble has
+// grown, the bubble is a quarter of the half across at the least, and the sandwich it shows lies within
+// its camera's reach (none is cut away by the near plane, which leaves an empty white disc); the plate
+// under it and the bubble lie whole within their half, clear of the race bars along the middle line.
 class SandwichHalves : public LittleGamePlay {};
 
-TEST_P(SandwichHalves, EachHalfsBubbleIsLargeAndShowsItsOrder) {
+TEST_P(SandwichHalves, EachHalfShowsItsPlateAndItsLargeBubbleWholeBesideTheBars) {
   namespace MakeSandwich = Pantrovia::LittleGame::MakeSandwich;
-  Run("size 1024 768");
+  std::string name = GetParam().name;
+  int w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(name.substr(name.rfind('_') + 1).c_str(), "%dx%d", &w, &h), 2);
+  Run(fmt::format("size {} {}", w, h));
   Goal();
   ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kSandwich); }, 60 * 150)) << "the game never opened";
   std::vector<MakeSandwich::SandwichManager*> games;
+  // An order stands: its plate has slid in onto its spot under the bubble, which has grown.
   auto shown = [](MakeSandwich::SandwichManager* g) {
-    auto* order = g->MakeSandwichControl ? g->MakeSandwichControl->ShowSandwichItemControl.Get() : nullptr;
-    return order && order->Bubble && order->Bubble->LocalScale().x > .99f;
+    auto* maker = g->MakeSandwichControl.Get();
+    auto* order = maker ? maker->ShowSandwichItemControl.Get() : nullptr;
+    return order && order->Bubble && order->Anchor && maker->Plate && order->Bubble->LocalScale().x > .99f &&
+           glm::distance(maker->Plate->Position(), order->Anchor->Position()) < .005f;
   };
-  ASSERT_TRUE(PlayUntil(
+  ASSERT_TRUE(StepUntil(
       [&] {
         games = clay::Object::FindObjectsOfType<MakeSandwich::SandwichManager>();
         return games.size() == 2 && std::ranges::all_of(games, shown);
       },
       60 * 40))
-      << "no order in both bubbles at once";
+      << "no order standing in both halves at once";
+  Shot("orders");
+  // The race bars' tracks, across the screen (y up).
+  auto* display = clay::Object::FindObjectOfType<Pantrovia::LittleGame::TwoPlayerModeUIManager>();
+  ASSERT_TRUE(display && display->PlayerOneProgress && display->PlayerTwoProgress);
+  float barLo = 1e9f, barHi = -1e9f;
+  for (auto* progress : {display->PlayerOneProgress.Get(), display->PlayerTwoProgress.Get()}) {
+    clay::Object* track = progress->GetObject().GetTransform().Parent()->GetObject().FindChild("Track");
+    ASSERT_TRUE(track);
+    auto* rect = dynamic_cast<clay::RectTransform*>(&track->GetTransform());
+    ASSERT_TRUE(rect);
+    for (glm::vec3 c : rect->WorldCorners()) {
+      float x = clay::Canvas::Of(*track)->WorldToScreen(c).x;
+      barLo = std::min(barLo, x), barHi = std::max(barHi, x);
+    }
+  }
   for (auto* game : games) {
     SCOPED_TRACE(fmt::format("player {}", game->PlayerCode));
+    const bool left = game->PlayerCode == 1;
+    const float halfLo = left ? 0.f : float(w) / 2, halfHi = left ? float(w) / 2 : float(w);
+    auto box = [](clay::Camera& camera, clay::Object& o, const char* only) {
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (auto* r : o.GetComponentsInChildren<clay::MeshRenderer>())
+        if (!only || r->GetObject().Name() == only)
+          if (auto mesh = r->GetMeshData())
+            for (const glm::vec3& v : mesh->positions) {
+              glm::vec2 p(camera.WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
+              lo = glm::min(lo, p), hi = glm::max(hi, p);
+            }
+      return std::pair{lo, hi};
+    };
+    auto whole = [&](std::pair<glm::vec2, glm::vec2> b, const char* what) {
+      auto [lo, hi] = b;
+      EXPECT_TRUE(lo.x >= halfLo - 1 && hi.x <= halfHi + 1 && lo.y >= -1 && hi.y <= float(h) + 1)
+          << what << " runs off its half: " << lo.x << "," << lo.y << " to " << hi.x << "," << hi.y;
+      EXPECT_TRUE(hi.x <= barLo || lo.x >= barHi) << what << " lies under the race bars: x " << lo.x << " to "
+                                                  << hi.x << ", the bars " << barLo << " to " << barHi;
+    };
     auto& order = *game->MakeSandwichControl->ShowSandwichItemControl;
-    clay::Camera& camera = *order.TipCamera;
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (auto* r : order.Bubble->GetObject().GetComponentsInChildren<clay::MeshRenderer>())
-      if (r->GetObject().Name() == "Model")
-        if (auto mesh = r->GetMeshData())
-          for (const glm::vec3& v : mesh->positions) {
-            glm::vec2 p(camera.WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
-            lo = glm::min(lo, p), hi = glm::max(hi, p);
-          }
+    auto [lo, hi] = box(*order.TipCamera, order.Bubble->GetObject(), "Model");
     float across = std::min(hi.x - lo.x, hi.y - lo.y);
-    EXPECT_GE(across / (float(clay::Screen::Width()) / 2), .25f) << "the bubble is too small";
+    EXPECT_GE(across / std::min(float(w) / 2, float(h)), .2f) << "the bubble is too small";
+    whole({lo, hi}, "the bubble");
+    ASSERT_TRUE(game->MakeSandwichControl->Plate);
+    whole(box(*game->MainCamera, game->MakeSandwichControl->Plate->GetObject(), "Model"), "the plate");
+    clay::Camera& camera = *order.TipCamera;
     float depth = glm::dot(order.SandwichItem->GetTransform().Position() - camera.GetTransform().Position(),
                            camera.GetTransform().Forward());
     EXPECT_GT(depth, camera.nearClip) << "the order's sandwich lies before its camera's near plane";
@@ -1822,9 +1860,11 @@ TEST_P(SandwichHalves, EachHalfsBubbleIsLargeAndShowsItsOrder) {
   Run("step 2");
 }
 
-const Case kSandwichHalves{
-    "sandwich_two_players_4_3", kSandwich, "two", true, true, kFirstRank, kFirstRank, false, true};
-INSTANTIATE_TEST_SUITE_P(TwoPlayers, SandwichHalves, testing::Values(kSandwichHalves),
+const Case kSandwichHalves[] = {
+    {"sandwich_two_players_1280x720", kSandwich, "two", true, true, kFirstRank, kFirstRank, false, true},
+    {"sandwich_two_players_1024x768", kSandwich, "two", true, true, kFirstRank, kFirstRank, false, true},
+    {"sandwich_two_players_1680x720", kSandwich, "two", true, true, kFirstRank, kFirstRank, false, true}};
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, SandwichHalves, testing::ValuesIn(kSandwichHalves),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

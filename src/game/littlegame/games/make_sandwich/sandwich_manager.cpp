@@ -28,9 +28,13 @@ namespace {
 constexpr glm::vec3 kLeftMainTurn{60, 180, 90}, kLeftTipTurn{0, 0, 90};
 constexpr glm::vec3 kHalfBackdropAt{0.22f, -0.91f, 0.56f}, kHalfBackdropScale{1.5245f, 1.3224f, 1.5245f};
 // A half's camera looks at the counter's middle from as far as shows this length of counter along the
-// middle line (the grid and the plate, and a margin), whatever the half's shape widens its view by.
+// middle line (the grid and the plate, and a margin), whatever the half's shape widens its view by. It
+// then stands this far towards its player's top, so the counter lies low in the player's view and the
+// bubble over the plate comes up clear of the race bars along the middle line, and this far towards the
+// player's right, so the plate at that end stays clear of the pause corner.
 constexpr glm::vec3 kHalfLookAt{0, 0, -0.12f};
-constexpr float kHalfSeen = 1.65f;
+constexpr float kHalfSeen = 1.8f;
+constexpr float kHalfRaise = 0.3f, kHalfAside = 0.06f;
 // The order's bubble on a half is this share of a whole screen's, at every shape: its camera's picture
 // would shrink by as much as the half's shape widens it.
 constexpr float kHalfBubbleShare = 0.62f;
@@ -235,7 +239,10 @@ void SandwichManager::PlaceHalf() {
   if (MainCamera) {
     clay::Transform& t = MainCamera->GetTransform();
     t.SetLocalPosition(kHalfLookAt -
-                       t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView, kHalfSeen, false));
+                       t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView, kHalfSeen, false) +
+                       // A half's picture is turned a quarter: its player's top is the picture's right
+                       // (player one) or left, its player's right the picture's bottom or top.
+                       (t.Right() * kHalfRaise - t.Up() * kHalfAside) * (PlayerCode == 1 ? 1.f : -1.f));
   }
   if (TipCamera) TipCamera->orthographicSize /= CookUITool::HalfScreenWidening() * kHalfBubbleShare;
 }
