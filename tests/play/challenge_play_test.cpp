@@ -5,6 +5,8 @@
 // challenge pays exactly its reward whether the child catches none of the coins or all of them; leaving
 // at any moment leaves nothing of the challenge running in the restaurant.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -504,6 +506,74 @@ TEST_F(ChallengeDrawnAhead, TheOpponentsWindowKeepsTheOpponentInSightAtItsCartAn
   EXPECT_TRUE(screens->IsShowingOpponent());
   EXPECT_TRUE(inSight()) << "holding its dish up";
   Shot("opponent_done");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+// Seeds 441 to 443: a child starts a step of the challenge's dish (the save's guided dish, whose board
+// slides out while a step works), swipes the row away from it and is left with neither the station nor
+// a card. The board comes back with the swipe and the next card starts its step; the child cooks every
+// other step and leaves the first under way with no card left to start. The built-in player, taking
+// over, takes the camera back to it by its card, finishes it and the dish, and the challenge ends.
+using ChallengeHalfCooked = ChallengeDrawnAhead;
+TEST_F(ChallengeHalfCooked, ASwipeAwayFromAStepAtWorkBringsTheBoardBackAndTheDishIsFinished) {
+  using Pantrovia::Cook::CookStepItemState;
+  clay::SceneManager::LoadScene(kChallenge);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  auto* manager = CookChallengeManager::Current();
+  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  Run("step 60");
+  GameHands hands(*this);
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(board && !board->OrderItemList.empty());
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, board->OrderItemList.front()->DishName()));
+  clay::Ref<Pantrovia::Cook::OrderManager> line(board->CurentOrder ? board->CurentOrder->Order.Get()
+                                                                   : nullptr);
+  ASSERT_TRUE(line);
+  // The step left is one whose station no other step needs.
+  std::vector<std::string> names;
+  auto cookable = line->GetCookableSteps();
+  bool leftChosen = false;
+  for (auto* item : cookable) {
+    auto kind = item->Step()->StepCookType;
+    bool alone =
+        std::ranges::count_if(cookable, [&](auto* o) { return o->Step()->StepCookType == kind; }) == 1;
+    names.insert(alone && !leftChosen ? names.begin() : names.end(), item->Step()->StepName);
+    leftChosen = leftChosen || alone;
+  }
+  ASSERT_TRUE(leftChosen) << "no step has a station of its own";
+  ASSERT_GE(names.size(), 2u);
+  clay::Ref<Pantrovia::Cook::CookStepControlBase> left(Pantrovia::Drive::StartStep(hands, names[0]));
+  ASSERT_TRUE(left) << names[0];
+  ASSERT_FALSE(board->IsShown()) << "the guided dish takes the board away while the step works";
+  // The child swipes the kitchen row away from the station: the board is back within its slide.
+  hands.Swipe({1100, 450}, -700, 0);
+  Run("step 30");
+  EXPECT_TRUE(board->IsShown()) << "the board stays away after the swipe";
+  ASSERT_TRUE(hands.Target("Steps/" + names[1]).has_value()) << "no card to tap";
+  // Every other step is cooked through, those it opens too; the first is left as it is.
+  for (int cooked = 0; line && !line->GetCookableSteps().empty(); ++cooked) {
+    ASSERT_LT(cooked, 12) << "the steps never run out";
+    std::string name = line->GetCookableSteps().front()->Step()->StepName;
+    auto* step = Pantrovia::Drive::StartStep(hands, name);
+    ASSERT_TRUE(step) << name;
+    ASSERT_TRUE(Pantrovia::Drive::FinishStep(hands, *step)) << name;
+  }
+  ASSERT_TRUE(line && left && !left->IsDone());
+  ASSERT_TRUE(line->GetCookableSteps().empty());
+  bool leftRunning = false;
+  for (auto& item : line->Items())
+    if (item && item->Step() && item->Step()->StepName == names[0])
+      leftRunning = item->ItemState == CookStepItemState::制作中;
+  ASSERT_TRUE(leftRunning) << "the first card stands for a step under way";
+  // Its card takes the camera back to it.
+  ASSERT_TRUE(Pantrovia::Drive::StartStep(hands, names[0]));
+  EXPECT_TRUE(left->IsFocused()) << "the card of the step under way takes no tap";
+  hands.Swipe({1100, 450}, -700, 0);
+  Run("step 30");
+  Run("goal challenge");
+  auto stage = [] { return CookChallengeManager::Current() ? CookChallengeManager::Current()->Stage() : ""; };
+  for (int played = 0; played < 60 * 240 && stage() == "cooking"; played += 60) Run("play 60");
+  EXPECT_NE(stage(), "cooking") << "the dish was never finished";
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 

@@ -202,6 +202,38 @@ TEST_F(KitchenDay, AStepAChildLeftOpenIsFinishedByThePlayerWhoThenCooksTheDish) 
   EXPECT_EQ(heard["faults"], 0);
 }
 
+// The day's first dish is the save's guided dish, whose board slides out while a step works. A child who
+// swipes away from that step has the board back with its cards; it cooks another card's step, and the
+// first step's card, still under way, takes the camera back to its station.
+TEST_F(KitchenDay, ASwipeAwayFromAStepAtWorkBringsTheBoardBackWithCardsThatTakeTaps) {
+  namespace Hand = Pantrovia::Drive;
+  OpenKitchen();
+  if (HasFatalFailure()) return;
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  ASSERT_TRUE(Hand::TakeSlip(hands, board->OrderItemList[0]->DishName()));
+  clay::Ref<Pantrovia::Cook::OrderManager> line(board->CurentOrder->Order.Get());
+  ASSERT_TRUE(line && line->GetCookableSteps().size() >= 2);
+  auto cookable = line->GetCookableSteps();
+  std::string first = cookable[0]->Step()->StepName, other;
+  for (auto* card : cookable)
+    if (card->Step()->StepCookType != cookable[0]->Step()->StepCookType) other = card->Step()->StepName;
+  ASSERT_FALSE(other.empty()) << "no two steps at different stations";
+  clay::Ref<CookStepControlBase> left(Hand::StartStep(hands, first));
+  ASSERT_TRUE(left);
+  Run("step 30");
+  ASSERT_FALSE(board->IsShown()) << "the guided dish takes the board away while the step works";
+  hands.Swipe({1100, 450}, -700, 0);
+  Run("step 30");
+  EXPECT_TRUE(board->IsShown()) << "the board stays away after the swipe";
+  auto* step = Hand::StartStep(hands, other);
+  ASSERT_TRUE(step) << other << " does not start from its card";
+  ASSERT_TRUE(Hand::FinishStep(hands, *step));
+  ASSERT_TRUE(left && !left->IsDone());
+  ASSERT_TRUE(Hand::StartStep(hands, first));
+  EXPECT_TRUE(left->IsFocused()) << "the card of the step under way takes no tap";
+  EXPECT_EQ(Run("events")["faults"], 0);
+}
+
 // The slips hang where the coin bar stands: the bar slides away while the board is up and comes back in
 // the drawer, which takes the board away in turn; nothing at the top overlaps at 4:3, 16:9 and 21:9.
 TEST_F(KitchenDay, TheSlipsAndTheCoinBarTakeTurnsAtTheTopOfTheScreen) {

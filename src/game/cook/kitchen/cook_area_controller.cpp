@@ -284,6 +284,9 @@ glm::vec2 CookAreaController::CameraRange() const {
 
 void CookAreaController::OnCookPlaceClicked(CookPlaceBase* cp) {
   if (IsOnFire || !_isStartWork || IsFinishCook) return;
+  // A tap on another station leaves the one in focus as a swipe does.
+  if (CurrentFocusPlace && CurrentFocusPlace.Get() != cp)
+    if (auto* kitchen = CookManager::Current()) kitchen->CameraOutOfFocus();
   FocusOnCookPlace(cp, false, nullptr, true);
 }
 

@@ -67,7 +67,7 @@ void StepDispatch::ChooseCookStep(OrderItem* order, CookStepItem* cookStepItem) 
   CookPlaceBase* place = area ? area->FindAvailableCookPlace(step.StepCookType) : nullptr;
   if (place) {
     if (_kitchen.IsNeedGuide() || _kitchen.Lessons().IsGuideSecondDayFirstDish)
-      if (auto* board = AllOrderManager::Current()) board->Hide(false);
+      if (auto* board = AllOrderManager::Current()) board->SlideOutForStep();
     info->CookPlace = place;
     _cookStepInfoList.push_back(info);
     auto tmpl = CookResources::LoadCookStep(_kitchen.RestaurantType, step.StepName);
@@ -172,6 +172,9 @@ void StepDispatch::OnInteractStep(CookStepControlBase* step) {
 void StepDispatch::CameraOutOfFocus() {
   if (_currentCookStepInfo && _currentCookStepInfo->Order)
     if (OrderManager* line = _currentCookStepInfo->Order->Order.Get()) line->ShakeItems(false);
+  // A guided dish takes the board away while its step works and brings it back when a step is done; the
+  // child who swipes or taps away from the station first would have neither station nor cards before it.
+  if (auto* board = AllOrderManager::Current()) board->ComeBackFromStep();
 }
 
 void StepDispatch::SuspendCook() {

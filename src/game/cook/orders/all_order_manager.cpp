@@ -735,23 +735,44 @@ void AllOrderManager::Hide(bool isForceStopCountDown) {
   if (ContainerRectTransform)
     _slide = clay::Tween::AnchorPosAxis(*ContainerRectTransform, 1, kHiddenY, kSlideSeconds).SetOwner(this);
   _isShown = false;
+  _isAwayForStep = false;
   if (CurentOrder && CurentOrder->Order) {
     CurentOrder->Order->SuspendShake();
     CurentOrder->Order->SetStepItemClickable(false);
   }
 }
 
-void AllOrderManager::Show(bool isForceStartCountDown) {
+void AllOrderManager::SlideIn() {
   _slide.Complete();
   if (ContainerRectTransform)
     _slide = clay::Tween::AnchorPosAxis(*ContainerRectTransform, 1, kShownY, kSlideSeconds).SetOwner(this);
   _isShown = true;
+  _isAwayForStep = false;
+}
+
+void AllOrderManager::Show(bool isForceStartCountDown) {
+  SlideIn();
   auto* kitchen = CookManager::Current();
   bool guided = IsNeedGuide || (kitchen && kitchen->Lessons().IsGuideSecondDayFirstDish);
   if (!isForceStartCountDown && guided) return;
   if (!CurentOrder) return;
   if (CurentOrder->ItemState != OrderItemState::制作完成) CurentOrder->StartCountDown();
   if (CurentOrder->Order && !_isLanding) {
+    CurentOrder->Order->GoOnShake();
+    CurentOrder->Order->SetStepItemClickable(true);
+  }
+}
+
+void AllOrderManager::SlideOutForStep() {
+  Hide(false);
+  _isAwayForStep = true;
+}
+
+void AllOrderManager::ComeBackFromStep() {
+  if (!_isAwayForStep) return;
+  SlideIn();
+  // Hiding took every card's taps; the line gives them back as a step done gives them back.
+  if (CurentOrder && CurentOrder->Order && !_isLanding) {
     CurentOrder->Order->GoOnShake();
     CurentOrder->Order->SetStepItemClickable(true);
   }

@@ -103,6 +103,15 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   void OpenAtOnce(OrderItem* item);
   void Show(bool isForceStartCountDown);
   void Hide(bool isForceStopCountDown);
+  /// A guided dish's step has started: the board slides out as `Hide(false)` takes it, and remembers
+  /// that it went for the step at work.
+  void SlideOutForStep();
+  /// The camera has left the station whose step took the board away: the board slides back in and its
+  /// cards take taps again, so that the child has the next card before it, not an empty screen. The
+  /// slip's countdown stays as the step's start left it. Nothing when the board went for anything else.
+  void ComeBackFromStep();
+  /// Whether the board is out of sight for the step at work (`SlideOutForStep`).
+  bool IsAwayForStep() const { return _isAwayForStep; }
   void OnChooseCookWay(bool isUseAssistant);
   void ForceChooseSelfCook();
   void OnSelectStepItem(CookStepItem* item);
@@ -166,6 +175,8 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   void EndIdleHint();
   /// Lights `card` (a step card, or null for none) as the next thing to touch, putting out the last one.
   void LightCard(CookStepItem* card);
+  /// Slides the container in to where it stands shown.
+  void SlideIn();
 
   std::vector<std::string> _dishNameList;
   int _peopleCount = 0;
@@ -175,6 +186,7 @@ class AllOrderManager : public Singleton<AllOrderManager> {
   bool _isStopOhterStepItemClick = false;
   bool _isGuidingSlip = false;
   bool _isShown = true;
+  bool _isAwayForStep = false;
   bool _isLanding = false;
   bool _isRowDropped = false;
   int _shakeLoops = 0;

@@ -171,8 +171,15 @@ void OrderManager::DoneStep(CookStepItem* item, float score) {
                    _readyToCookList.front()->Data->StepCookType == Pantrovia::CookType::切;
     if (auto* kitchen = CookManager::Current()) kitchen->OnIsGotNothingToDoButCutStep(onlyCut);
   }
+  // The board a guided step took away comes back, every card taking taps again: those of steps still
+  // under way elsewhere too, which take the camera back to their stations.
   if (KitchenGuide::IsNeedGuide() || KitchenGuide::IsGuideSecondDayFirstDish())
-    if (auto* board = AllOrderManager::Current()) board->Show(false);
+    if (auto* board = AllOrderManager::Current()) {
+      if (board->IsAwayForStep())
+        board->ComeBackFromStep();
+      else
+        board->Show(false);
+    }
 }
 
 bool OrderManager::RefreshSteps() {
