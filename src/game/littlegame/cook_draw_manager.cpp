@@ -2,6 +2,7 @@
 
 #include <utility>
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
@@ -52,9 +53,9 @@ void CookDrawManager::StartDraw(std::function<void()> done, std::function<void()
   }
   clay::LogInfo("小游戏抽奖: {}", Utility::EnumName(_drawResult.Type));
   if (!EggMachine) return End();
-  EggMachine->Show([this] {
+  EggMachine->Show(clay::Owned(this, [this] {
     if (EggMachine) EggMachine->StartDraw();
-  });
+  }));
 }
 
 void CookDrawManager::OnceAgain() {

@@ -1,6 +1,7 @@
 #include "game/cook/challenge/challenge_screens.h"
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/graphics/graphics.h"
 #include "engine/render/texture.h"
@@ -326,7 +327,7 @@ clay::Routine ShowChallengeResultControl::ShowResult() {
 // ---- the manager of the screens ----
 
 void CookChallengeUIManager::Start() {
-  if (BackBtn) BackBtn->onClick.Add([this] { OnClickBackButton(); });
+  if (BackBtn) BackBtn->onClick.Add(clay::Owned(this, &CookChallengeUIManager::OnClickBackButton));
 }
 
 void CookChallengeUIManager::OnClickBackButton() {

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/platform.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
@@ -208,7 +209,7 @@ void CookChallengeManager::StartOpening() {
 clay::Routine CookChallengeManager::Opening() {
   co_await clay::Seconds(5.5f);
   if (_cookChallengeUIManager)
-    _cookChallengeUIManager->ShowBlackPass([this] {
+    _cookChallengeUIManager->ShowBlackPass(clay::Owned(this, [this] {
       if (_currentChallengeAI) {
         _currentChallengeAI->SetPosition(kOpeningAIAt);
         _currentChallengeAI->SetOpening();
@@ -220,7 +221,7 @@ clay::Routine CookChallengeManager::Opening() {
       SetActive(OpenCamera2.Get(), true);
       SetActive(OpenCamera1.Get(), false);
       if (OpeningSpotLightControl) OpeningSpotLightControl->StartLight();
-    });
+    }));
   co_await clay::Seconds(0.5f);
   if (OpenCamera2)
     if (auto* anim = OpenCamera2->GetComponent<clay::Animator>()) anim->SetEnabled(true);
@@ -231,13 +232,13 @@ clay::Routine CookChallengeManager::Opening() {
     _cookChallengeUIManager->ShowVSPanel(_player.Get(), _currentChallengeAI.Get(), {});
   co_await clay::Seconds(1.8f);
   if (_cookChallengeUIManager)
-    _cookChallengeUIManager->ShowBlackPass([this] {
+    _cookChallengeUIManager->ShowBlackPass(clay::Owned(this, [this] {
       if (_cookChallengeUIManager) _cookChallengeUIManager->HideVSPanel();
       if (_currentChallengeAI) _currentChallengeAI->SetPosition(kAway);
       if (_player) _player->GetTransform().SetPosition(kAway);
       HideOnCook();
       StartCook();
-    });
+    }));
   else
     StartCook();
 }
@@ -580,7 +581,7 @@ clay::Routine CookChallengeManager::CatchMedal() {
     coins->CoinControl->ShowCoinContainer();
   if (CoinGederator) {
     CoinGederator->SetBonusRestaurant(RestaurantType, RestaurantLevel);
-    CoinGederator->Generate([this] { GoToNectScene(); });
+    CoinGederator->Generate(clay::Owned(this, [this] { GoToNectScene(); }));
   } else
     GoToNectScene();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/object.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -34,9 +35,9 @@ void BrushControl::Awake() {
     _dragGestrue->SetIsChangeLayer(true);
     _dragGestrue->Edge = 50;
     _dragGestrue->SetDragObject(&GetTransform(), false);
-    _dragGestrue->SetCallbacks({}, [this](clay::PointerEventData&) { OnDrag(); }, {});
-    _dragGestrue->AddCallback([this](clay::PointerEventData& e) { OnDown(e); }, {},
-                              [this](clay::PointerEventData& e) { OnUp(e); });
+    _dragGestrue->SetCallbacks({}, clay::Owned(this, [this](clay::PointerEventData&) { OnDrag(); }), {});
+    _dragGestrue->AddCallback(clay::Owned(this, &BrushControl::OnDown), {},
+                              clay::Owned(this, &BrushControl::OnUp));
     _dragGestrue->SetEnabled(false);
   }
   _oriPos = GetTransform().Position();
@@ -147,9 +148,9 @@ void BrushControl::OnUp(clay::PointerEventData& e) {
 void ApplySauceControl::Start() {
   if (!Brush) return;
   int count = int(ApplyFoodList.size());
-  Brush->Init(TargetName, count, [this](int i) { OnHitTarget(i); });
-  Brush->SetCallbacks([this](clay::PointerEventData& e) { OnBaseDown(&e); },
-                      [this](clay::PointerEventData& e) { OnBaseUp(&e); });
+  Brush->Init(TargetName, count, clay::Owned(this, [this](int i) { OnHitTarget(i); }));
+  Brush->SetCallbacks(clay::Owned(this, [this](clay::PointerEventData& e) { OnBaseDown(&e); }),
+                      clay::Owned(this, [this](clay::PointerEventData& e) { OnBaseUp(&e); }));
   for (int i = 0; i < count; ++i) {
     _foodApplyRTList.push_back(Brush->GetRenderTexture(i));
     _foodPercentList.push_back(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/object.h"
@@ -90,7 +91,7 @@ void FoodMenuFreeFoodManager::OnInitFreeFood(const std::vector<FoodItem>& foodIt
       place->OnInitItemData(order[k < order.size() ? k : (k - order.size()) % order.size()]);
   }
 
-  if (FreeDragControl) FreeDragControl->SetClickUpCallback([this] { OnPull(); });
+  if (FreeDragControl) FreeDragControl->SetClickUpCallback(clay::Owned(this, [this] { OnPull(); }));
   ShowContainer();
 }
 

@@ -51,7 +51,7 @@ void FoodMenuManager::OnInitData() {
 
   clay::DelayedCall(this, kDrawDelay, [this] {
     if (FreeFoodManager)
-      FreeFoodManager->OnInitFreeFood(FoodScriptsObj->Items, [this] { AfterFreeFood(); });
+      FreeFoodManager->OnInitFreeFood(FoodScriptsObj->Items, clay::Owned(this, [this] { AfterFreeFood(); }));
     else
       AfterFreeFood();
   });

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderers.h"
@@ -179,12 +180,12 @@ void ChopControl::InitChopFood() {
   SetLayerAll(*food, layer);
   glm::vec3 direction = ArrivalDirection();
   clay::Ref<ChopFoodItem> ref(item);
-  item->MoveIn(direction, [this, ref] {
-    if (!ref || ref.Get() != _currentFood.Get()) return;
-    if (LineControl) LineControl->ShowLine(_targetCutIndex);
-    if (Hand && FoodParent) Hand->GetObject().SetParent(&FoodParent->GetObject(), true);
-    IsChopable = true;
-  });
+  item->MoveIn(direction, clay::Owned(this, [this, ref] {
+                 if (!ref || ref.Get() != _currentFood.Get()) return;
+                 if (LineControl) LineControl->ShowLine(_targetCutIndex);
+                 if (Hand && FoodParent) Hand->GetObject().SetParent(&FoodParent->GetObject(), true);
+                 IsChopable = true;
+               }));
   ++_currentFoodIndex;
 }
 

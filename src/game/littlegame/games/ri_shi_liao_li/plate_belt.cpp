@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/flow/owned_callback.h"
 #include "engine/graphics/renderers.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -165,7 +166,8 @@ void PlateControl::Start() {
     plate->GetObject().SetName("Plate" + std::to_string(i));
     _plates.emplace_back(plate);
     plate->InitWatPoint(i < 8 ? i + 1 : i == 8 ? 10 : WaitIndex);
-    plate->SetWayPointCallback(WaitIndex, [this](PlateItem* p) { OnPlateMoveToTagetPos(p); });
+    plate->SetWayPointCallback(WaitIndex,
+                               clay::Owned(this, [this](PlateItem* p) { OnPlateMoveToTagetPos(p); }));
   }
   _currentPlateIndex = kPlates - 1;
   _plates.back()->SetTarget();
@@ -250,7 +252,8 @@ void PlateControl::AddPlate() {
   }
   _plates.emplace_back(plate);
   plate->InitWatPoint(1);
-  plate->SetWayPointCallback(WaitIndex, [this](PlateItem* p) { OnPlateMoveToTagetPos(p); });
+  plate->SetWayPointCallback(WaitIndex,
+                             clay::Owned(this, [this](PlateItem* p) { OnPlateMoveToTagetPos(p); }));
 }
 
 }  // namespace Pantrovia::LittleGame::RiShiLiaoLi
