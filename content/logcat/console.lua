@@ -1,5 +1,6 @@
 -- The testers' log console: a dark window of nine recycled log rows over the lower left of the screen,
--- and a row of small buttons under it (the last opens the privacy screens' stage). It opens hidden, only its show button in the corner; builds for
+-- and a row of small buttons under it (the last two open the privacy screens' stage and the sectioned file
+-- stream's). It opens hidden, only its show button in the corner; builds for
 -- players remove it as it wakes. Kept across scene loads, so it is placed once, in the start-up scene.
 local T = require "kit.template"
 local W = require "frontend.widgets"
@@ -31,7 +32,7 @@ for i = 1, ROWS do
       C.Text { text = "", fontSize = 16, alignment = "UpperLeft", wrap = false, raycastTarget = false } } }
 end
 
-local group = { "FullScreen", "Pause", "Filter", "Clear", "Command", "Privacy" }
+local group = { "FullScreen", "Pause", "Filter", "Clear", "Command", "Privacy", "Sectioned" }
 local groupPaths = {}
 for i, name in ipairs(group) do groupPaths[i] = name end
 
@@ -59,4 +60,6 @@ return T.object { "LogCat", rect({ 0, 0 }, { 1, 1 }, { .5, .5 }, { 0, 0 }, { 0, 
   button("Command", "命令", 5),
   -- The privacy screens' stage (the web view's two screens and the phone's own pages).
   button("Privacy", "隐私", 6, { C["Pantrovia.PrivacyBenchOpener"] {} }),
+  -- The download kit's sectioned file stream at work, pictured by its debug drawer.
+  button("Sectioned", "分段", 7, { C["Tovaro.Orn.LogCat.SectionedStreamBenchOpener"] {} }),
 }

@@ -29,6 +29,7 @@
 #include "ui/ktr/transform_snapshots.h"
 #include "ui/logcat/log_cat.h"
 #include "ui/logcat/log_console.h"
+#include "ui/logcat/sectioned_stream_bench.h"
 #include "ui/math_validation/math_validation.h"
 #include "ui/meshsplit/shatter_tool.h"
 #include "ui/scroll/scroll_panel.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
   Tovaro::Orn::RegisterMathValidationTypes(m);
   Tovaro::Orn::LogCat::RegisterLogConsoleTypes(m);
   Tovaro::Orn::RegisterLogCatTypes(m);
+  Tovaro::Orn::LogCat::RegisterSectionedStreamBenchTypes(m);
   Tovaro::Orn::RegisterPrivacyTypes(m);
   RegisterPrivacyBenchTypes(m);
   RegisterFrontendTypes(m);

@@ -1,21 +1,28 @@
 // The testers' log console in the running game, by touches: opened from its corner button, a line found
 // with the error filter, a long log served by nine rows and scrolled back by a drag, closed again; every
-// line forwarded to the phone's own log viewer; and none of it in a build for players.
+// line forwarded to the phone's own log viewer; the sectioned file stream's stage opened from it, its file
+// arriving in three sections under its drawer until the drawer's X closes it; and none of it in a build
+// for players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "driven_scene.h"
 #include "engine/base/log.h"
+#include "engine/input/screen.h"
 #include "host/phone/phone_stand_in.h"
 #include "ui/logcat/log_cat.h"
 #include "ui/logcat/log_console.h"
+#include "ui/logcat/sectioned_stream_bench.h"
 
 using Tovaro::Orn::LogCat::AutoAddLogMessage;
 using Tovaro::Orn::LogCat::AutoScrollController;
 using Tovaro::Orn::LogCat::LogStyle;
 using Tovaro::Orn::LogCat::ManualScrollController;
+using Tovaro::Orn::LogCat::SectionedStreamBench;
 
 namespace {
 
@@ -161,6 +168,45 @@ TEST_F(LogConsolePlay, EveryLineReachesThePhonesLogViewerAtItsLevel) {
   Shot("trail");
 }
 
+TEST_F(LogConsolePlay, TheSectionedStreamsStageFillsItsFileUnderItsDrawerUntilTheDrawersXClosesIt) {
+  Press("Show");
+  Press("Sectioned");
+  auto* bench = clay::Object::FindObjectOfType<SectionedStreamBench>();
+  ASSERT_TRUE(bench) << "the console's button opened no stage";
+  EXPECT_FALSE(ViewShown()) << "the console's window stands aside";
+  auto* drawer = bench->Drawer();
+  ASSERT_TRUE(drawer && drawer->IsActiveAndEnabled()) << "the stream is pictured";
+  Run("step 60");
+  auto* stream = bench->Stream();
+  ASSERT_TRUE(stream);
+  auto sections = stream->GetDebugInfo();
+  ASSERT_EQ(sections.size(), 3u) << "three downloads, each its own section";
+  for (auto& s : sections) EXPECT_GT(s.length, 0);
+  EXPECT_TRUE(std::filesystem::exists(SectionedStreamBench::FileName() + "+0")) << "the sections are files";
+  Shot("sectioned");
+  for (int i = 0; i < 120 && bench->Received() < SectionedStreamBench::kFileLength; ++i) Run("step 10");
+  ASSERT_EQ(bench->Received(), SectionedStreamBench::kFileLength) << "the file arrived whole";
+  // Read across the sections, the whole file is each download's bytes in its third, none overrunning.
+  std::vector<char> file(size_t(SectionedStreamBench::kFileLength));
+  EXPECT_EQ(stream->Read(0, file.data(), int64_t(file.size()), 0, -1), SectionedStreamBench::kFileLength);
+  for (int d = 0; d < SectionedStreamBench::kDownloads; ++d) {
+    int64_t from = SectionedStreamBench::kFileLength * d / SectionedStreamBench::kDownloads;
+    int64_t to = SectionedStreamBench::kFileLength * (d + 1) / SectionedStreamBench::kDownloads;
+    EXPECT_EQ(std::count(file.begin() + from, file.begin() + to, char('a' + d)), to - from) << d;
+  }
+  for (auto& s : stream->GetDebugInfo()) EXPECT_FALSE(s.overflowed);
+  for (int i = 0; i < 60 && bench->Rounds() == 0; ++i) Run("step 10");
+  EXPECT_EQ(bench->Rounds(), 1) << "a whole file arrives again";
+
+  // The drawer's X, touched where it is drawn, closes the stage and removes its files.
+  glm::vec2 screen(float(clay::Screen::Width()), float(clay::Screen::Height()));
+  glm::vec2 x = drawer->Buttons(screen).back().Center();
+  Tap({int(x.x), int(screen.y - x.y)}, 4);
+  EXPECT_FALSE(clay::Object::FindObjectOfType<SectionedStreamBench>());
+  EXPECT_FALSE(std::filesystem::exists(SectionedStreamBench::FileName() + "+0"));
+  EXPECT_TRUE(ViewShown()) << "the console's window stands again";
+}
+
 TEST(LogConsoleAbsent, APlayersBuildHasNoConsoleForwarderOrTrail) {
   struct Game : DrivenGame {
   } game;
@@ -172,6 +218,7 @@ TEST(LogConsoleAbsent, APlayersBuildHasNoConsoleForwarderOrTrail) {
   EXPECT_TRUE(game.Run("find NativeLogCat")["objects"].empty());
   EXPECT_TRUE(game.driver->GetRuntime().Phone().LogViewer().empty());
   EXPECT_TRUE(HelperSingleton<Tovaro::Orn::WindowDebug>::Instance()->Lines().empty());
+  EXPECT_FALSE(SectionedStreamBench::Open()) << "nor the sectioned stream's stage";
   game.Stop();
 }
 

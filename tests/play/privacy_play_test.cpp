@@ -1,7 +1,8 @@
 // The privacy screens by touches, from a debug build's log console: the web view's first-read screen with
 // the agreement page drawn by the phone within the frame's margins, accepted; read again and closed; the
 // phone's own short agreement asked for once and its full page from the policy button; declining ends the
-// app; and in the channel A005 the policy button does nothing.
+// app; the console's window is closed while the stage stands; and in the channel A005 the policy button does
+// nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ using Pantrovia::PrivacyBench;
 using Pantrovia::PrivateDemo;
 using Tovaro::Orn::NativeUIFitHelper;
 using Tovaro::Orn::WebViewManager;
+using Tovaro::Orn::LogCat::LogProcessController;
 
 namespace {
 
@@ -75,6 +77,11 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   ASSERT_TRUE(bench) << "the console's privacy button opened no stage";
   auto* manager = bench->Manager.Get();
   ASSERT_TRUE(manager);
+  // The console's window, open when its button was pressed, is closed while the stage stands.
+  auto* console = clay::Object::FindObjectOfType<LogProcessController>();
+  ASSERT_TRUE(console);
+  EXPECT_FALSE(console->IsConsoleShown());
+  EXPECT_FALSE(console->ViewRectTransform->GetObject().ActiveSelf()) << "the window lies over the stage";
   Run("step 4");
   // The first-read screen: the phone's web view holds the page within the frame's page area.
   EXPECT_TRUE(manager->IsFirstRead);
@@ -139,6 +146,7 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   Run("step 2");
   EXPECT_FALSE(clay::Object::FindObjectOfType<PrivacyBench>());
   EXPECT_EQ(Asked("base/exit"), 0);
+  EXPECT_TRUE(console->IsConsoleShown()) << "the stage gone, the console's window stands again";
 
   // Opened again, the stage's policy board asks for the short agreement no more.
   Press("LogCat/Privacy");

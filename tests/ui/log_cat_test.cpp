@@ -42,7 +42,7 @@ TEST_F(LogCatTest, TheTrailShowsTheLastElevenLinesInDebugBuildsOnly) {
   window->Update();
   auto* label = clay::Object::Find("windebug/Trail/Text");
   ASSERT_TRUE(label) << "the trail is drawn";
-  EXPECT_EQ(label->GetComponent<clay::Text>()->text, shown);
+  EXPECT_NE(label->GetComponent<clay::Text>()->text.find("line 12\n"), std::string::npos);
 
   clay::Platform::SetDebugBuild(false);
   window->WinDebug("a player's build");
@@ -51,6 +51,36 @@ TEST_F(LogCatTest, TheTrailShowsTheLastElevenLinesInDebugBuildsOnly) {
   clay::Platform::SetCurrent(clay::RuntimePlatform::Editor);
   window->WinDebug("the editor");
   EXPECT_EQ(window->Shown(), shown) << "so does the editor";
+}
+
+// The trail is laid from the foot of the screen upwards and never climbs past the lower half, however many
+// lines it holds or wraps to: the oldest lines are left out first and the newest is always shown (eleven
+// lines and their wraps ran up over the pause board's buttons and the privacy screen's accept and decline).
+TEST_F(LogCatTest, TheTrailShowsTheNewestLinesThatFitTheLowerHalf) {
+  const std::string lineOf =
+      "发送消耗采集数据 game_item: SC1 game_amount: 1 game_coin: 0 game_level: stageA-0 line ";
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    SCOPED_TRACE(w);
+    clay::Screen::SetSize(w, h);
+    std::string name = "windebug" + std::to_string(w);
+    auto* window = clay::Object::Create(name)->AddComponent<WindowDebug>();
+    window->WinDebug("short line 0");
+    Frames(2);  // the trail's canvas takes the screen's size as a frame ends
+    auto* text = clay::Object::Find(name + "/Trail/Text")->GetComponent<clay::Text>();
+    EXPECT_EQ(text->text, "short line 0\n") << "one line fits whole";
+    for (int i = 1; i <= 11; ++i) window->WinDebug(lineOf + std::to_string(i));
+    Frames(1);
+    glm::vec2 room = text->GetRectTransform().Size();
+    float scale = text->GetObject().GetComponentInParent<clay::Canvas>()->ScaleFactor();
+    EXPECT_NEAR(room.y * scale, h / 2.0f + 25, 1) << "the rectangle is the lower half, in pixels";
+    EXPECT_LE(text->Measure().y, room.y) << "the text stays within its rectangle";
+    EXPECT_EQ(window->Lines().size(), 11u) << "the trail still keeps its eleven lines";
+    EXPECT_FALSE(text->text.starts_with(lineOf + "1\n")) << "the oldest went first";
+    EXPECT_TRUE(text->text.ends_with(lineOf + "11\n")) << "the newest stays";
+    // What is shown is the tail of the lines kept, with no line cut off.
+    EXPECT_TRUE(window->Shown().ends_with(text->text));
+    EXPECT_TRUE(text->text.starts_with(lineOf)) << text->text;
+  }
 }
 
 struct Commands {

@@ -282,8 +282,8 @@ void CanvasRenderer::Collect(render::Frame& frame, bool screen) {
 
 void CanvasRenderer::AddDebugLabels(render::Frame& frame, int slabIndex) {
   if (DebugGui::ShownCount() == 0) return;
-  const UIMesh& mesh = DebugGui::ShownMesh();
-  if (mesh.Empty()) return;
+  const auto& runs = DebugGui::ShownRuns();
+  if (DebugGui::ShownMesh().Empty()) return;
   float slab = kOverlaySpacing * float(slabIndex);
   // Labels are in screen pixels: this camera's world units are pixels with the origin at the lower left.
   glm::vec2 screen(Screen::Width(), Screen::Height());
@@ -297,21 +297,29 @@ void CanvasRenderer::AddDebugLabels(render::Frame& frame, int slabIndex) {
   camera.depth = kDebugDepth;
   camera.layerMask = 1u << kDebugLayer;
   frame.cameras.push_back(camera);
-  Slot& slot = NextSlot();
-  if (!slot.mesh)
-    slot.mesh = render::Mesh::Upload(ToMeshData(mesh));
-  else
-    slot.mesh->Update(ToMeshData(mesh));
-  *slot.material = render::Material(render::shader::kUnlit, "UI/Debug");
-  slot.material->SetDoubleSided(true);
-  slot.material->SetTexture("_MainTex", DebugGui::Page()->Texture());
-  render::DrawItem item;
-  item.mesh = slot.mesh.get();
-  item.material = slot.material.get();
-  item.world = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab));
-  item.layer = kDebugLayer;
-  item.castShadows = item.receiveShadows = false;
-  frame.items.push_back(item);
+  int order = 0;
+  for (const DebugGui::Run& run : runs) {
+    if (run.mesh.Empty() || !run.page) continue;
+    Slot& slot = NextSlot();
+    if (!slot.mesh)
+      slot.mesh = render::Mesh::Upload(ToMeshData(run.mesh));
+    else
+      slot.mesh->Update(ToMeshData(run.mesh));
+    if (run.material)
+      *slot.material = *run.material;
+    else
+      *slot.material = render::Material(render::shader::kUnlit, "UI/Debug");
+    slot.material->SetDoubleSided(true);
+    slot.material->SetTexture("_MainTex", run.page->Texture());
+    render::DrawItem item;
+    item.mesh = slot.mesh.get();
+    item.material = slot.material.get();
+    item.world = glm::translate(glm::mat4(1), glm::vec3(0, 0, slab));
+    item.layer = kDebugLayer;
+    item.castShadows = item.receiveShadows = false;
+    item.sortOrder = order++;
+    frame.items.push_back(item);
+  }
 }
 
 }  // namespace clay

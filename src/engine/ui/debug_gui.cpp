@@ -23,6 +23,7 @@ struct LabelRequest {
 
 struct State {
   std::vector<LabelRequest> asked, shown;
+  std::vector<DebugGui::Run> runs;
   UIMesh mesh;
   bool meshStale = true;
 };
@@ -70,14 +71,30 @@ void DebugGui::EndFrame() {
   s.meshStale = true;
 }
 
-const UIMesh& DebugGui::ShownMesh() {
-  auto& s = S();
-  if (!s.meshStale) return s.mesh;
-  s.mesh.Clear();
+namespace {
+
+bool IsAscii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+/// The run that the next quads of `page` and `material` go to: the last one when it draws the same.
+UIMesh& RunFor(std::vector<DebugGui::Run>& runs, const std::shared_ptr<TexturePage>& page,
+               const std::shared_ptr<render::Material>& material) {
+  if (runs.empty() || runs.back().page != page || runs.back().material != material)
+    runs.push_back({page, material, {}});
+  return runs.back().mesh;
+}
+
+void BuildRuns(std::vector<DebugGui::Run>& runs, const std::vector<LabelRequest>& shown) {
+  runs.clear();
+  auto pixelPage = DebugGui::Page();
   glm::vec2 solid = SolidTexel();
-  for (const LabelRequest& label : s.shown) {
+  glm::vec4 dark{0.227f, 0.133f, 0.149f, 0.7f};
+  for (const LabelRequest& label : shown) {
     if (label.box) {
-      s.mesh.AddQuad(label.rect.Min(), label.rect.Max(), solid, solid, label.color);
+      RunFor(runs, pixelPage, nullptr).AddQuad(label.rect.Min(), label.rect.Max(), solid, solid, label.color);
       continue;
     }
     TextRequest request;
@@ -85,7 +102,15 @@ const UIMesh& DebugGui::ShownMesh() {
     request.fontSize = label.size;
     request.alignment = label.alignment;
     request.size = label.rect.Size();
-    auto layout = PixelFontLayout().Layout(request);
+    // The pixel font has ASCII only; other text takes the UI's fonts when they are installed.
+    TextLayout& fonts = CurrentTextLayout();
+    bool ownFont = !IsAscii(label.text) && &fonts != &PixelFontLayout();
+    auto layout = (ownFont ? fonts : PixelFontLayout()).Layout(request);
+    std::shared_ptr<render::Material> material;
+    if (ownFont) {
+      material = fonts.MaterialFor(label.size, glm::vec4(0), 0);
+      if (!layout.page) continue;
+    }
     // Lines that would stand above the rectangle are left out: text laid from its foot upwards (a
     // lower alignment) would otherwise climb over whatever lies above it, its oldest lines first.
     std::vector<const GlyphQuad*> kept;
@@ -98,22 +123,39 @@ const UIMesh& DebugGui::ShownMesh() {
     }
     if (kept.empty()) continue;
     float pad = label.size / 8;
-    glm::vec4 dark{0.227f, 0.133f, 0.149f, 0.7f};
-    if (label.backing) {
+    if (label.backing)
       // A dark backing just larger than the text keeps it readable over any scene.
-      s.mesh.AddQuad(label.rect.Min() + lo - pad, label.rect.Min() + hi + pad, solid, solid, dark);
-    } else {
+      RunFor(runs, pixelPage, nullptr)
+          .AddQuad(label.rect.Min() + lo - pad, label.rect.Min() + hi + pad, solid, solid, dark);
+    UIMesh& glyphs = RunFor(runs, layout.page, material);
+    if (!label.backing) {
       glm::vec2 shadow(pad / 2, -pad / 2);
       for (const GlyphQuad* g : kept)
-        s.mesh.AddQuad(label.rect.Min() + g->rect.Min() + shadow, label.rect.Min() + g->rect.Max() + shadow,
+        glyphs.AddQuad(label.rect.Min() + g->rect.Min() + shadow, label.rect.Min() + g->rect.Max() + shadow,
                        g->uvMin, g->uvMax, glm::vec4(glm::vec3(dark), 1));
     }
     for (const GlyphQuad* g : kept)
-      s.mesh.AddQuad(label.rect.Min() + g->rect.Min(), label.rect.Min() + g->rect.Max(), g->uvMin, g->uvMax,
+      glyphs.AddQuad(label.rect.Min() + g->rect.Min(), label.rect.Min() + g->rect.Max(), g->uvMin, g->uvMax,
                      label.color);
   }
-  s.meshStale = false;
-  return s.mesh;
+}
+
+}  // namespace
+
+const std::vector<DebugGui::Run>& DebugGui::ShownRuns() {
+  auto& s = S();
+  if (s.meshStale) {
+    BuildRuns(s.runs, s.shown);
+    s.mesh.Clear();
+    for (const Run& run : s.runs) s.mesh.Append(run.mesh);
+    s.meshStale = false;
+  }
+  return s.runs;
+}
+
+const UIMesh& DebugGui::ShownMesh() {
+  ShownRuns();
+  return S().mesh;
 }
 
 std::shared_ptr<TexturePage> DebugGui::Page() { return PixelFontLayout().PageFor({}); }

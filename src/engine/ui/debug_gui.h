@@ -1,13 +1,16 @@
 #pragma once
 // Immediate-mode labels and boxes for debug tools: call Label or Box each frame from anywhere (an Update,
-// a system) and it is drawn over everything for that frame only, text in the built-in pixel font on a
-// dark backing, or with a dark shadow under each letter where the scene must show through.
+// a system) and it is drawn over everything for that frame only, text on a dark backing, or with a dark
+// shadow under each letter where the scene must show through. ASCII is drawn in the built-in pixel font;
+// a label with other characters (the game's Chinese log lines) is laid out by the UI's fonts once they
+// are installed, so it reads as the game's own text does.
 //
 //   DebugGui::Label({8, 8, 300, 24}, fmt::format("{} draws", stats.drawCalls));
 #include <glm/glm.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect.h"
@@ -16,6 +19,9 @@
 namespace clay {
 
 class TexturePage;
+namespace render {
+class Material;
+}
 
 class DebugGui {
  public:
@@ -34,8 +40,19 @@ class DebugGui {
 
   /// Frame loop side: labels asked for during a frame become the shown ones at its end.
   static void EndFrame();
-  /// The labels of the last whole frame as one mesh in screen pixels; its page is the pixel font's.
+
+  /// Part of the shown labels drawn from one page with one material, in screen pixels.
+  struct Run {
+    std::shared_ptr<TexturePage> page;
+    /// Null for the pixel font's page, drawn plainly; the fonts' text material otherwise.
+    std::shared_ptr<render::Material> material;
+    UIMesh mesh;
+  };
+  /// The labels of the last whole frame, in the order they were asked for.
+  static const std::vector<Run>& ShownRuns();
+  /// Every run's triangles as one mesh in screen pixels (where the labels stand).
   static const UIMesh& ShownMesh();
+  /// The pixel font's page.
   static std::shared_ptr<TexturePage> Page();
   static size_t ShownCount();
   static void Reset();

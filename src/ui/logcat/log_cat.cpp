@@ -198,7 +198,20 @@ void WindowDebug::Update() {
   rect.SetOffsetMin(glm::vec2(0, -5) / scale);
   rect.SetOffsetMax(glm::vec2(0, 20) / scale);
   _label->fontSize = kFontSize / scale;
-  _label->text = m_debug;
+  glm::vec2 room = rect.Size();
+  if (m_debug == _laidFor && room == _laidIn) return;
+  _laidFor = m_debug;
+  _laidIn = room;
+  // The newest lines that fit the rectangle, the oldest dropped first: laid from the foot upwards, more
+  // lines (or long ones wrapping) would climb over the middle of the screen and the buttons there.
+  size_t first = 0;
+  for (;;) {
+    std::string shown;
+    for (size_t i = first; i < m_debugList.size(); ++i) shown += m_debugList[i] + "\n";
+    _label->text = std::move(shown);
+    if (first + 1 >= m_debugList.size() || _label->Measure().y <= room.y) break;
+    ++first;
+  }
 }
 
 void DebugBuild::Log(const std::string& s) { clay::Log(clay::LogLevel::Info, s); }

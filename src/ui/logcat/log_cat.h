@@ -1,7 +1,7 @@
 #pragma once
 // Debug tooling beside the in-game console: `LogCat` forwards every engine log line to the phone's own
 // log viewer and registers debug commands there; `WindowDebug` shows the last lines of a debug trail in
-// large blue text over the lower half of the screen; `DebugBuild` holds logging shorthands. Each acts in
+// large blue text within the lower half of the screen; `DebugBuild` holds logging shorthands. Each acts in
 // debug builds on the device only.
 //
 //   HelperSingleton<WindowDebug>::Instance()->WinDebug("场景进入：" + id);
@@ -9,6 +9,7 @@
 //   Register<Cheats>(m, "Pantrovia.Cheats").Method("AddCoins", &Cheats::AddCoins)
 //       .MethodAttribute(MethodEntryAttribute::kAttributeName, MethodEntryAttribute::Mark("coins", {100}));
 #include <boost/describe.hpp>
+#include <glm/glm.hpp>
 
 #include <deque>
 #include <functional>
@@ -119,7 +120,8 @@ class LogCat : public clay::Component {
 
 namespace Tovaro::Orn {
 
-/// The on-screen debug trail: the last eleven lines, in debug builds on the device only.
+/// The on-screen debug trail: keeps the last eleven lines and shows the newest of them that fit the lower
+/// half of the screen, in debug builds on the device only.
 class WindowDebug : public HelperSingleton<WindowDebug> {
  public:
   static constexpr int kMaxLines = 11;
@@ -132,13 +134,16 @@ class WindowDebug : public HelperSingleton<WindowDebug> {
   const std::deque<std::string>& Lines() const { return m_debugList; }
 
   void Start() override;
-  /// The GUI pass: the text over the lower half of the screen.
+  /// The GUI pass: the newest lines that fit the lower half of the screen.
   void Update() override;
 
  private:
   std::deque<std::string> m_debugList;
   std::string m_debug;
   clay::Ref<clay::Text> _label;
+  // What the label was last laid out for.
+  std::string _laidFor;
+  glm::vec2 _laidIn{0};
 
  public:
   BOOST_DESCRIBE_CLASS(WindowDebug, (HelperSingleton<WindowDebug>), (), (), ())

@@ -466,6 +466,23 @@ void LogProcessController::ShowLogConsole(clay::Text& label) {
   if (!show && AutoScroll) AutoScroll->RecoveryAutoScroll();
 }
 
+bool LogProcessController::IsConsoleShown() const {
+  clay::Text* label = Show ? LabelOf(*Show) : nullptr;
+  return label && label->text == "隐藏";
+}
+
+void LogProcessController::ShowConsole(bool show) {
+  clay::Text* label = Show ? LabelOf(*Show) : nullptr;
+  if (label && IsConsoleShown() != show) ShowLogConsole(*label);
+}
+
+LogProcessController* LogProcessController::StepAside() {
+  auto* console = clay::Object::FindObjectOfType<LogProcessController>();
+  if (!console || !console->IsConsoleShown()) return nullptr;
+  console->ShowConsole(false);
+  return console;
+}
+
 void LogProcessController::PauseOrRecoveryGame(clay::Text& label) {
   clay::Clock::SetTimeScale(clay::Clock::TimeScale() == 1 ? 0.f : 1.f);
   label.text = clay::Clock::TimeScale() == 0 ? "恢复" : "暂停";

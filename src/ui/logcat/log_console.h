@@ -226,6 +226,13 @@ class LogProcessController : public clay::Component {
   void CommandDropdown();
   void ClearAllLogs();
   void ShowUmengLogsOrAllLogs(clay::Text& label);
+  /// The window and its buttons stand open (the show button reads "隐藏").
+  bool IsConsoleShown() const;
+  /// Opens or closes the window as its show button does.
+  void ShowConsole(bool show);
+  /// Closes an open console's window so that a stage opened from it stands clear of it: the console to
+  /// open again as the stage goes, or null when no window stood open.
+  static LogProcessController* StepAside();
 
   /// Wires the buttons and starts with the view hidden.
   void Start() override;

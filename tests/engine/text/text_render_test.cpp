@@ -16,6 +16,7 @@
 #include "engine/text/font_text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
@@ -135,6 +136,29 @@ TEST_F(TextRenderTest, APanelOfLatinChineseArabicAndOutlinedText) {
   EXPECT_EQ(Count({0, -240}, {1200, 40}, kInk) + Count({0, -340}, {1200, 20}, kInk),
             Count({0, -240}, {1200, 40}, kInk))
       << "nothing spills below the box";
+}
+
+// A debug label of the game's Chinese log lines is laid out by the game's fonts, not as the pixel font's
+// question marks; an ASCII one keeps the pixel font, its backing and glyphs one run.
+TEST_F(TextRenderTest, DebugLabelsDrawChineseInTheGamesFonts) {
+  DebugGui::Reset();
+  DebugGui::Label({100, 300, 400, 60}, "请设置target", kRed, 40);
+  DebugGui::EndFrame();
+  const auto& runs = DebugGui::ShownRuns();
+  ASSERT_EQ(runs.size(), 2u) << "the backing, then the glyphs";
+  EXPECT_EQ(runs[0].page, DebugGui::Page());
+  EXPECT_NE(runs[1].page, DebugGui::Page());
+  EXPECT_TRUE(runs[1].material) << "drawn with the fonts' text material";
+  EXPECT_EQ(runs[1].mesh.vertices.size(), 9u * 4) << "a quad for each of its nine characters";
+  DrawCanvas();
+  EXPECT_GT(Count({0, 0}, {1365, 768}, kRed), 400) << "its strokes are drawn";
+  EXPECT_EQ(Faults::Count(), 0);
+
+  DebugGui::Label({100, 300, 400, 60}, "target", kRed, 40);
+  DebugGui::EndFrame();
+  ASSERT_EQ(DebugGui::ShownRuns().size(), 1u);
+  EXPECT_EQ(DebugGui::ShownRuns()[0].page, DebugGui::Page());
+  DebugGui::Reset();
 }
 
 TEST_F(TextRenderTest, DistanceFieldsScaleCrisply) {

@@ -62,6 +62,7 @@ PrivacyBench* PrivacyBench::Open() {
 }
 
 void PrivacyBench::Start() {
+  _closedConsole = Tovaro::Orn::LogCat::LogProcessController::StepAside();
   if (Options) Options->SetActive(false);
   if (ReadAgain)
     ReadAgain->onClick.Add(clay::Owned(this, [this] {
@@ -75,6 +76,10 @@ void PrivacyBench::Start() {
     if (Options) Options->SetActive(true);
   }));
   Manager->LoadWebView(true);
+}
+
+void PrivacyBench::OnDestroy() {
+  if (_closedConsole) _closedConsole->ShowConsole(true);
 }
 
 void PrivacyBenchOpener::Start() {

@@ -3,7 +3,7 @@
 // per installation when it starts, the full agreement page when its button is pressed. `PrivacyBench`
 // is the testers' stage for both ways of showing the agreement: it opens the web view's first-read screen,
 // and once that is accepted offers the re-read screen, the phone's own page and a close; a debug build's
-// log console opens it (`PrivacyBenchOpener`).
+// log console opens it (`PrivacyBenchOpener`), and the console's window closes while it stands.
 #include <boost/describe.hpp>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "game/foundation/ui/common_ui_button_base.h"
+#include "ui/logcat/log_console.h"
 #include "ui/privacy/web_view_manager.h"
 
 namespace clay {
@@ -47,7 +48,14 @@ class PrivacyBench : public clay::Component {
   /// The bench, made from its template (one at a time).
   static PrivacyBench* Open();
   void Start() override;
+  /// Opens the console's window again when the stage closed it.
+  void OnDestroy() override;
 
+ private:
+  // The console whose window the stage closed, so that the window does not lie over the stage.
+  clay::Ref<Tovaro::Orn::LogCat::LogProcessController> _closedConsole;
+
+ public:
   BOOST_DESCRIBE_CLASS(PrivacyBench, (clay::Component), (Manager, Options, ReadAgain, Close), (), ())
 };
 
