@@ -22,8 +22,9 @@ constexpr std::array<FontFile, 5> kGameFonts = {{
      "fonts-lemonada", 0},
     {"loma", "Loma-Bold.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "fonts-tlwg-loma", 0},
     // Last: it covers almost everything, so the rounder Latin and Cyrillic fonts come first.
-    {"wqy-microhei", "wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-     "fonts-wqy-microhei", 0},
+    // Its 5 MB hold 34,600 characters; the game's texts use under two thousand (the bake's subset).
+    {"wqy-microhei", "wqy-microhei.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+     "fonts-wqy-microhei", 0, true},
 }};
 
 // "fonts/quicksand", "Quicksand-Bold.ttf" and "quicksand" all name the same font.
@@ -44,6 +45,7 @@ FontLibrary::FontLibrary(std::filesystem::path contentFonts) : _contentFonts(std
     e.systemPath = f.systemPath;
     e.fileName = f.file;
     e.faceIndex = f.faceIndex;
+    e.bakedFaceIndex = f.subset ? 0 : f.faceIndex;
     _order.emplace_back(f.name);
   }
 }
@@ -81,21 +83,21 @@ Font* FontLibrary::OpenEntry(const std::string& name, Entry& entry) {
   if (entry.font) return entry.font.get();
   if (entry.failed) return nullptr;
   // A game font opens from the baked folder, else (or when that copy is damaged) from the system's.
-  std::vector<std::filesystem::path> candidates;
+  std::vector<std::pair<std::filesystem::path, int>> candidates;
   if (!entry.file.empty()) {
-    candidates.push_back(entry.file);
+    candidates.emplace_back(entry.file, entry.faceIndex);
   } else {
     std::filesystem::path folder = !_contentFonts.empty()              ? _contentFonts
                                    : !Resources::BuiltinRoot().empty() ? Resources::BuiltinRoot() / "fonts"
                                                                        : std::filesystem::path();
     std::error_code ec;
     if (!folder.empty() && std::filesystem::is_regular_file(folder / entry.fileName, ec))
-      candidates.push_back(folder / entry.fileName);
-    candidates.push_back(entry.systemPath);
+      candidates.emplace_back(folder / entry.fileName, entry.bakedFaceIndex);
+    candidates.emplace_back(entry.systemPath, entry.faceIndex);
   }
-  for (const std::filesystem::path& file : candidates) {
+  for (const auto& [file, face] : candidates) {
     try {
-      entry.font = Font::Open(file, name, entry.faceIndex);
+      entry.font = Font::Open(file, name, face);
       break;
     } catch (const std::exception& e) {
       LogError("text: {}", e.what());

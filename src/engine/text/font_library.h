@@ -22,7 +22,9 @@ struct FontFile {
   std::string_view file;        // "Quicksand-Bold.ttf", below <content>/fonts/
   std::string_view systemPath;  // the Debian package's copy
   std::string_view package;     // the Debian package that has it
-  int faceIndex = 0;
+  int faceIndex = 0;            // in the system's file
+  /// The bake ships only the characters the game's texts use, as the one face of `file`.
+  bool subset = false;
 };
 
 /// The game's fonts, in fall-back order.
@@ -56,6 +58,7 @@ class FontLibrary {
     std::filesystem::path systemPath;
     std::string fileName;
     int faceIndex = 0;
+    int bakedFaceIndex = 0;  // a subset's baked copy holds one face
     std::unique_ptr<Font> font;
     bool failed = false;
   };
