@@ -32,6 +32,7 @@
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/display/arcade_mode_ui_manager.h"
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
@@ -1776,6 +1777,59 @@ TEST_P(FoodOnThePlate, AWrongFoodIsRefusedAndTheWantedOneStays) {
   }
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
+
+// Hotpot in arcade mode: the player fills plates, each full one sliding aside; at every screen shape each
+// plate, slid or not, lies whole on the screen and clear of the time bar along its right edge.
+class HotpotArcadePlates : public LittleGamePlay {};
+
+TEST_P(HotpotArcadePlates, FullPlatesSlideAsideClearOfTheTimeBar) {
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(kHotpot); }, 60 * 150)) << "the game never opened";
+  HuoGuoManager* game = nullptr;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        game = clay::Object::FindObjectOfType<HuoGuoManager>();
+        return game && game->PlateIndex() >= 2;
+      },
+      60 * 50))
+      << "two plates were never filled";
+  Run("step 40");  // the last full plate has slid aside
+  auto* display = clay::Object::FindObjectOfType<Pantrovia::LittleGame::ArcadeModeUIManager>();
+  ASSERT_TRUE(display && display->TimeSlider && display->TimeSlider->GetObject().Parent());
+  clay::Object& track = *display->TimeSlider->GetObject().Parent();
+  auto* trackRect = dynamic_cast<clay::RectTransform*>(&track.GetTransform());
+  ASSERT_TRUE(trackRect);
+  for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("plates_{}x{}", w, h));
+    float barLeft = 1e9f;
+    for (glm::vec3 c : trackRect->WorldCorners())
+      barLeft = std::min(barLeft, clay::Canvas::Of(track)->WorldToScreen(c).x);
+    ASSERT_LT(barLeft, float(w));
+    for (auto& plate : game->HuoGuoPlates) {
+      ASSERT_TRUE(plate);
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      auto* r = plate->GetObject().GetComponent<clay::MeshRenderer>();
+      ASSERT_TRUE(r && r->GetMeshData());
+      for (const glm::vec3& v : r->GetMeshData()->positions) {
+        glm::vec2 p(game->MainCamera->WorldToScreenPoint(r->GetTransform().TransformPoint(v)));
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+      }
+      EXPECT_GE(lo.x, 0) << plate->GetObject().Name() << " runs off the left";
+      EXPECT_LE(hi.x, barLeft) << plate->GetObject().Name() << " lies under the time bar";
+      EXPECT_GE(lo.y, 0) << plate->GetObject().Name() << " runs off the bottom";
+    }
+  }
+  Run("size 1280 720");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcade, HotpotArcadePlates, testing::Values(kCases[6]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Two players at each screen shape (the case's name ends with it): once each half's order bubble has
 // grown, the bubble is a quarter of the half across at the least, and the sandwich it shows lies within

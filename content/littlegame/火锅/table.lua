@@ -17,7 +17,10 @@ for i = 0, 7 do
   HOLES[#HOLES + 1] = { math.cos(a) * .92, math.sin(a) * .92 }
 end
 local HOLE_Y = P.BROTH_Y - .08
-local PLATES, PLATE_STEP, PLATE_Z = 5, 1.05, 2.2
+-- The plates fill from the screen's right (world -x), and each full one slides 2 further that way: the row
+-- stands to the left of the pot's middle, so the slid plates stop on the table's front, clear of the
+-- arcade's time bar along the screen's right edge.
+local PLATES, PLATE_FROM, PLATE_STEP, PLATE_Z = 5, -.9, 1, 2.2
 
 local function item(name, kind, root, mesh)
   local base = root .. "/Pools/" .. name
@@ -42,7 +45,7 @@ local function plate(i, root)
     slots[s + 1] = T.object { "Slot" .. (s + 1), at = { -.3 + col * .2, .06 + row * .05, -.08 + row * .16 }, rot = { 0, 15, 0 } }
   end
   local path = root .. "/Plates/Plate" .. i
-  return T.object { "Plate" .. i, at = { (i - (PLATES + 1) / 2) * PLATE_STEP, 0, PLATE_Z }, scale = .75,
+  return T.object { "Plate" .. i, at = { PLATE_FROM + (i - 1) * PLATE_STEP, 0, PLATE_Z }, scale = .75,
     C.MeshRenderer { mesh = "minigame/火锅/plate" }, C.HuoGuoPlate { TargetPoint = path .. "/Slots" },
     T.object { "Slots", slots } }
 end
