@@ -128,7 +128,7 @@ local carousel = T.object { "Carousel", active = true,
 
 local title = W.group("TitlePanel", {
   W.image("Board", theme .. "panel", { .5, .5 }, { 0, 0 }, { 640, 130 }, { type = "Sliced", active = false,
-    color = { 1, .94, .82, 1 }, children = { T.object { "Title", W.rect({ .5, .5 }, { 0, 0 }, { 600, 110 }),
+    color = { 1, .94, .82, 1 }, components = { C.Animator { controller = "frontend/title_panel" } }, children = { T.object { "Title", W.rect({ .5, .5 }, { 0, 0 }, { 600, 110 }),
       W.image("Text", nil, { .5, .5 }, { 0, 0 }, { 400, 100 }) } } }),
 }, { anchor = { .5, .5 }, pos = { 0, 250 }, components = { C.TitleControl(titleFields) } })
 

@@ -114,7 +114,24 @@ class SelectScreenPlay : public DrivenScene {
     // The panels unfold before they take taps.
     Run("step 30");
     ASSERT_TRUE(TapTarget(button));
-    ASSERT_TRUE(StepUntil([&] { return CarouselOpen(); }, 600)) << button << " opened no carousel";
+    // As the carousel opens, its title panel never stands at its size without a name to read on it for
+    // more than the name's turn in takes (its plate empty, the name edge-on or not yet given).
+    auto* carousel = Carousel();  // hidden until the mode panel hands over
+    ASSERT_TRUE(carousel && carousel->titleControl && carousel->titleControl->Title && carousel->TitlePanel);
+    auto& title = *carousel->titleControl;
+    int emptyFrames = 0;
+    bool open = false;
+    for (int frame = 0; frame < 600 && !open; ++frame) {
+      Run("step 1");
+      bool full = carousel->TitlePanel->ActiveInHierarchy() &&
+                  carousel->TitlePanel->GetTransform().LocalScale().x > .95f;
+      bool named =
+          std::abs(title.Title->LocalEulerAngles().x) <= 60 && title.TitleImage && title.TitleImage->sprite;
+      if (full && !named) ++emptyFrames;
+      open = named && carousel->currentShowTitleType != LittleGameType::无 && CarouselOpen();
+    }
+    ASSERT_TRUE(open) << button << " opened no carousel with its title";
+    EXPECT_LE(emptyFrames, 10) << "the title panel stood empty for " << emptyFrames << " frames";
     Run("step 40");
   }
   /// The screen point (pixels from the top left) of the card `offset` cards right of the middle one.
