@@ -59,6 +59,44 @@ function P.ranma(t)
   return p
 end
 
+-- Above the transom, `length` long: the wall goes on up in warm cedar boards behind dark battens under a
+-- ceiling rail, so no bare plaster shows over the beam; a string of small paper lanterns, red and white in
+-- turn, sags between pegs along the beam, every `every` units.
+function P.upperWall(t)
+  local len, every = t.length, t.every or 1.2
+  local p = {
+    box({ 0, 3.9, .0 }, len, 1.8, .02, 0, 0xc98a52, { step = .6 }),
+    box({ 0, 3.12, .05 }, len, .08, .08, .015, P.beam),
+    box({ 0, 3.62, .05 }, len, .06, .06, .015, P.beam),
+  }
+  for x = -len / 2 + .2, len / 2 - .1, .5 do p[#p + 1] = box({ x, 3.9, .02 }, .035, 1.8, .03, 0, 0x9a5a34) end
+  local n = 0
+  for x = -len / 2 + every / 2, len / 2 - every / 2, every do
+    -- The string sags from peg to peg; the lanterns hang from it, the middle one lowest.
+    local path = {}
+    for i = 0, 8 do
+      local u = i / 8
+      path[#path + 1] = { x - every / 2 + u * every, 3.05 - .14 * math.sin(u * math.pi), .16 }
+    end
+    p[#p + 1] = kit.tube { path = path, radius = .006, color = "ink", smooth = true }
+    for j = 1, 3 do
+      local u = j / 4
+      local lx, ly = x - every / 2 + u * every, 3.05 - .14 * math.sin(u * math.pi)
+      n = n + 1
+      local red = n % 2 == 1
+      p[#p + 1] = kit.lathe { profile = { { 0, 0 }, { .045, 0 }, { .07, -.04, .03 }, { .075, -.09, .03 }, { .06, -.14, .02 },
+                                          { .045, -.16 }, { 0, -.16 } },
+                              color = red and P.lacquer or P.paper, emit = .2, segments = 14, gloss = .3,
+                              place = { lx, ly - .01, .16 } }
+      p[#p + 1] = kit.lathe { profile = { { 0, 0 }, { .046, 0 }, { .046, -.02 }, { 0, -.02 } }, color = "ink", segments = 12,
+                              place = { lx, ly, .16 } }
+    end
+    p[#p + 1] = box({ x - every / 2, 3.05, .1 }, .04, .04, .1, .01, P.beam)
+  end
+  if t.place then return kit.place(t.place, p) end
+  return p
+end
+
 -- The dado, `length` long: cedar boards (taking `material`) with a dark rail on top and a skirting.
 function P.dado(t)
   local len = t.length

@@ -10,9 +10,9 @@ return kit.model {
   P.floor { size = { 15, 12 }, material = "inn/floor", place = { 3.2, 0, -3, rx = -90 } },
   P.wall { size = { 15, 1.6 }, material = "inn/plaster", first = 1.4, posts = 2.4, place = { 3.2, 0, back, ry = 180 } },
   P.wall { size = { 12, 1.6 }, material = "inn/plaster_left", first = 1.2, posts = 2.6, place = { left, 0, -3, ry = 90 } },
-  -- Above the beam and its transom the plaster runs on up out of sight.
-  kit.plane { size = { 15, 2.4 }, step = .6, color = P.plaster, place = { 3.2, 3.6, back, ry = 180 } },
-  kit.plane { size = { 12, 2.4 }, step = .6, color = P.plaster, place = { left, 3.6, -3, ry = 90 } },
+  -- Above the beam and its transom the wall runs on up out of sight in cedar boards, lanterns strung along.
+  P.upperWall { length = 15, place = { 3.2, 0, back, ry = 180 } },
+  P.upperWall { length = 12, every = 1.3, place = { left, 0, -3, ry = 90 } },
   P.ranma { length = 15, place = { 3.2, 0, back - .01, ry = 180 } },
   P.ranma { length = 12, place = { left + .01, 0, -3, ry = 90 } },
   P.dado { length = 16, material = "inn/dado", place = { 3.7, 0, back, ry = 180 } },

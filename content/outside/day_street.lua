@@ -27,9 +27,11 @@ function M.scene(t)
   local centre = G.centre
   local poses = {
     P.look("升星环绕", centre, G.endShot[1], G.endShot[2], 40),
-    -- The two near shots reach their shadows only as far as the building's front behind the chef.
+    -- The two near shots reach their shadows only as far as the building's front behind the chef: the
+    -- reward's close view no further than its wall, so a texel of its shadows' map spans about two of the
+    -- screen's pixels at the door and the step's shadow across the plinth keeps a smooth edge.
     P.look("升级鼓掌", { 0, 1.8, 4.5 }, { 9, 180 }, 11, 42, 20),
-    P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36, 12),
+    P.look("升级奖励镜头", { 0, 1, 6 }, { 6, 180 }, 4.2, 36, 7),
   }
   for level = 2, 5 do
     local rot, dist = G.startShot(level)

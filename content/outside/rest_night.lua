@@ -94,10 +94,11 @@ function M.scene(name, restaurant, building, glow, town)
     T.object { "Block", at = { 2.7, 2, 18.6 }, rot = { 0, 20, 0 }, layer = 5, C.BoxCollider { enabled = false, size = { 20, 12, .1 } } },
     street.night("Nightfall", nil, { glow = glow, active = true, town = town }),
     T.object { "Marks",
-      -- The chef sleeps on the near pavement, seen side on, big enough to read.
-      T.object { "ManPoint", at = { 1.3, .02, 11.6 }, rot = { 0, 106, 0 } },
-      T.object { "GirlPoint", at = { 1.3, .02, 11.6 }, rot = { 0, 106, 0 } },
-      T.object { "Snore", at = { 1.02, .6, 11.7 } },
+      -- The chef sleeps seen side on on the near pavement before the door, beside the path, between the
+      -- lawn's fence (8 m out) and the kerb (11 m), clear of the road and its crossing.
+      T.object { "ManPoint", at = { 1.3, .05, 9.4 }, rot = { 0, 106, 0 } },
+      T.object { "GirlPoint", at = { 1.3, .05, 9.4 }, rot = { 0, 106, 0 } },
+      T.object { "Snore", at = { 1.02, .63, 9.5 } },
       T.object { "Sender", at = { -9, 0, 11 }, rot = { 0, 90, 0 } },
       T.object { "Send", at = { -1.6, 0, 11 } },
       T.object { "RideOff", at = { 12, 0, 11 } },

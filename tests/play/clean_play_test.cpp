@@ -250,6 +250,14 @@ TEST_F(CleanPlay, TheHiredCleanerDoesAllFiveTasksInLiveTilesAndTheActivityEnds) 
   ASSERT_TRUE(manager);
   EXPECT_TRUE(manager->IsNeedCountTime()) << "after the first day the cleaning runs against the clock";
   Run("step 20");
+  // The choice between the sponge and the hired cleaner: both discs fit a finger at every shape.
+  for (auto [w, h] : {std::pair{1024, 768}, {1680, 720}, {1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", w, h));
+    Run(fmt::format("size {} {}", w, h));
+    Run("step 2");
+    Shot(fmt::format("6_choose_{}x{}", w, h));
+    FingertipCheck::Expect(Run("targets")["targets"], w, h, {"Choose/Self", "Choose/Cleaner"});
+  }
   Shot("6_choose");
   auto cleaner = Target("Choose/Cleaner");
   ASSERT_TRUE(cleaner) << "the choice panel offers the hired cleaner";

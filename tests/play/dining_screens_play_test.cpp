@@ -22,6 +22,7 @@
 #include "fingertip_check.h"
 #include "game/decorate/decorate_manager.h"
 #include "game/decorate/decorate_scene_manager.h"
+#include "game/restaurant/customer/scene_pin.h"
 #include "game/restaurant/settlement/settlement_manager.h"
 
 namespace {
@@ -125,6 +126,16 @@ TEST_F(DiningScreensPlay, TheRoomInServiceAndTheSettlementFitAFingerAndShowTheMe
   ASSERT_TRUE(StepUntil([&] { return settlement() && settlement()->Stage() == "展示"; }, 300));
   Run("step 200");
   CheckScreen("settlement", {}, true);
+  // The guests still at their tables keep their bubbles, but none is drawn over the settlement, whose
+  // camera shows no guest of the room: at 21:9 their smileys stood alone at the screen's left edge.
+  int pinned = 0;
+  for (auto* pin : clay::Object::FindObjectsOfType<Pantrovia::ScenePin>()) {
+    if (!pin->GetObject().ActiveInHierarchy()) continue;
+    ++pinned;
+    EXPECT_EQ(clay::GroupStateOf(pin->GetObject()).alpha, 0.f)
+        << pin->GetObject().Path() << " is drawn over the settlement";
+  }
+  EXPECT_GT(pinned, 0) << "the seated guests kept their bubbles";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
 

@@ -48,6 +48,7 @@
 #include "game/restaurant/settlement/settlement_manager.h"
 #include "game/restaurant/settlement/settlement_progress_control.h"
 #include "game/restaurant/waiter/order_waiter_control.h"
+#include "mesh_bounds.h"
 
 using nlohmann::json;
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -56,44 +57,6 @@ namespace {
 
 constexpr const char* kInn = "日式场景内景";
 constexpr const char* kMap = "Pantrovia欢迎场景";
-
-// A mesh's box in world space.
-clay::render::Bounds WorldBounds(clay::MeshRenderer& r) {
-  auto local = r.LocalBounds();
-  glm::mat4 m = r.GetTransform().LocalToWorld();
-  clay::render::Bounds b{glm::vec3(std::numeric_limits<float>::max()),
-                         glm::vec3(std::numeric_limits<float>::lowest())};
-  for (int i = 0; i < 8; ++i) {
-    glm::vec3 c(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                i & 4 ? local.max.z : local.min.z);
-    glm::vec3 w = glm::vec3(m * glm::vec4(c, 1));
-    b.min = glm::min(b.min, w);
-    b.max = glm::max(b.max, w);
-  }
-  return b;
-}
-
-// The lowest point of a skinned body in the pose its bones hold now, in world space; of the vertices the
-// bone `bone` moves most, when one is named.
-float LowestPoint(clay::SkinnedMeshRenderer& body, const std::string& bone = "") {
-  auto data = body.GetMeshData();
-  float lowest = std::numeric_limits<float>::max();
-  if (!data || body.bones.size() != data->boneNames.size()) return lowest;
-  std::vector<glm::mat4> skin(body.bones.size());
-  for (size_t i = 0; i < skin.size(); ++i)
-    skin[i] = (body.bones[i] ? body.bones[i]->LocalToWorld() : glm::mat4(1)) * data->inverseBindPoses[i];
-  for (size_t v = 0; v < data->positions.size(); ++v) {
-    const glm::vec4& w = data->boneWeights[v];
-    int most = int(std::max_element(&w[0], &w[0] + 4) - &w[0]);
-    if (!bone.empty() && data->boneNames[data->boneIndices[v][most]] != bone) continue;
-    glm::vec4 p(0);
-    for (int k = 0; k < 4; ++k)
-      if (float w = data->boneWeights[v][k]; w > 0)
-        p += w * (skin[data->boneIndices[v][k]] * glm::vec4(data->positions[v], 1));
-    lowest = std::min(lowest, p.y);
-  }
-  return lowest;
-}
 
 // The top of a chair's seat in world space: its mesh's highest point over the middle of the seat, where
 // no back rises.
@@ -359,7 +322,7 @@ TEST_F(InnRoomPlay, GuestsSitOnTheirCushionsAndTheTablesNotOpenKeepTheirChairsAt
     }
     ASSERT_TRUE(chair) << "a chair at " << desk->GetObject().Name();
     // Its body's underside rests on the cushion, sunk at most into its upper half.
-    float top = SeatTop(*chair), low = LowestPoint(*body, "body");
+    float top = SeatTop(*chair), low = MeshBounds::Posed(*body, "body").min.y;
     EXPECT_LT(low, top + .01f) << c->GetObject().Name() << " hovers over its cushion (" << low << " over "
                                << top << ")";
     EXPECT_GT(low, top - .045f) << c->GetObject().Name() << " sinks into its cushion (" << low << " in "
@@ -385,7 +348,7 @@ TEST_F(InnRoomPlay, GuestsSitOnTheirCushionsAndTheTablesNotOpenKeepTheirChairsAt
     for (auto* cloth : seat.GetComponentsInChildren<clay::MeshRenderer>()) {
       if (cloth->mesh != "inn/covered_table") continue;
       ++covered;
-      auto box = WorldBounds(*cloth);
+      auto box = MeshBounds::World(*cloth);
       glm::vec3 at = seat.GetTransform().Position();
       EXPECT_NEAR(box.min.y, at.y, .01f) << seat.Name() << ": the covered table stands on the floor";
       EXPECT_LT(at.z - box.min.z, front + .03f)

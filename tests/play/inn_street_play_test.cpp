@@ -118,7 +118,21 @@ TEST_F(InnStreetPlay, EachStarGrowsTheInnAndTheCrowdComesOutWhereTheBoardsStood)
     EXPECT_FALSE(manager->CameraControl->CameraAnimator->Enabled())
         << "level " << n << ": cut to the applause";
     Seconds(4);
-    if (n == 1) Shots("inn_star1_reward");
+    if (n == 1) {
+      // The close view's shadow map is fine enough at the door behind the chef that the step's shadow
+      // across the plinth shows no stair: one of its texels covers at most two and a half of the screen's
+      // pixels there (the filtered lookups fade an edge over about two texels).
+      Run("size 1280 720");
+      auto* camera = manager->CameraControl->MainCamera.Get();
+      ASSERT_TRUE(camera && manager->CharacterEnterRestaurantPoint);
+      float toDoor = glm::distance(camera->GetTransform().Position(),
+                                   manager->CharacterEnterRestaurantPoint->Position());
+      float pixel = 2 * toDoor * std::tan(glm::radians(camera->fieldOfView) / 2) / 720;
+      float texel = Run("stats")["shadow_texel"];
+      EXPECT_GT(texel, 0) << "the reward shot draws its shadows";
+      EXPECT_LE(texel, 2.5f * pixel) << "a shadow texel at the door spans " << texel / pixel << " pixels";
+      Shots("inn_star1_reward");
+    }
     EXPECT_FALSE(manager->UIControl->MaterialCountText->GetObject().ActiveInHierarchy())
         << "the inn's ceremony moves no material and, the inn built, shows no counter";
     for (int i = 0; i < 60 * 12 && manager->Stage() != "夜晚"; ++i) Run("step 1");

@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/core/time/date_time.h"
+#include "game/foundation/character/character_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/util/utility.h"
@@ -23,6 +24,7 @@
 #include "game/progression/rest/ascend_star_littlegame_panel.h"
 #include "game/progression/rest/ascend_star_rest_manager.h"
 #include "game/progression/rest/ascend_star_sender.h"
+#include "mesh_bounds.h"
 
 using Pantrovia::Ascend::AscendStarRestManager;
 using Pantrovia::Data::StorageData::PlayerStorageData;
@@ -113,6 +115,19 @@ TEST_F(RestNightPlay, TheStreetsNightLeadsIntoTheRestWhoseTapsShortenItAndWhichE
     EXPECT_EQ((*area)["w"].get<int>(), w);
     EXPECT_EQ((*area)["h"].get<int>(), h);
   }
+  // The chef sleeps wholly on the near pavement before the door, which runs from the lawn's fence 8 m out
+  // to the kerb at 11 m, where the road begins: a parent never sees a child asleep in the road.
+  ASSERT_TRUE(night->CharacterControl);
+  auto box = MeshBounds::Empty();
+  for (auto* body :
+       night->CharacterControl->GetObject().GetComponentsInChildren<clay::SkinnedMeshRenderer>()) {
+    auto posed = MeshBounds::Posed(*body);
+    box.min = glm::min(box.min, posed.min);
+    box.max = glm::max(box.max, posed.max);
+  }
+  ASSERT_LE(box.min.z, box.max.z) << "the chef has a body";
+  EXPECT_GT(box.min.z, 8.f) << "the chef lies on the lawn";
+  EXPECT_LT(box.max.z, 11.f) << "the chef lies in the road";
   auto area = Target("Night Camera/TapArea");
   ASSERT_TRUE(area);
   for (int i = 0; i < 5; ++i) Tap(*area, 2);

@@ -395,6 +395,7 @@ void Driver::RegisterCommands() {
     answer["draw_calls"] = stats.drawCalls;
     answer["triangles"] = stats.triangles;
     answer["draw_ms"] = stats.drawMs;
+    answer["shadow_texel"] = stats.shadowTexel;
     size_t objects = 0;
     for (clay::Scene* scene : clay::SceneManager::LoadedScenes()) {
       std::vector<clay::Object*> all;

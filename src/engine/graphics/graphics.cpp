@@ -314,6 +314,7 @@ GraphicsStats Graphics::Draw(bool screen) {
   if (screen) s.device->Finish();
   stats.drawCalls = r.drawCalls;
   stats.triangles = r.triangles;
+  stats.shadowTexel = r.shadowTexel;
   stats.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return stats;
 }

@@ -26,6 +26,7 @@ struct GraphicsStats {
   int drawCalls = 0;
   int64_t triangles = 0;
   double drawMs = 0;
+  float shadowTexel = 0;  // the side of a texel of the light's shadow map, in metres (0: none drawn)
   // What this drawing did for the first time, which a later drawing of the same picture does not redo.
   double gatherMs = 0;         // gathering the scene, with the uploads of what is first drawn
   uint64_t uploadedBytes = 0;  // texture pixels uploaded while drawing (pages first drawn, pictures changed)

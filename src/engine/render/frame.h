@@ -87,6 +87,7 @@ struct FrameStats {
   double slowestDrawMs = 0;
   int drawCalls = 0;        // every draw call of the frame: shadow, cameras and post passes
   int shadowDrawCalls = 0;  // of which the shadow map's
+  float shadowTexel = 0;    // the side of one of the shadow map's texels across the light, in metres
   int64_t triangles = 0;    // triangles submitted by cameras (not the shadow map)
   int itemsDrawn = 0;       // items that survived culling, summed over cameras
   int itemsCulled = 0;

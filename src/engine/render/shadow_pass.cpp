@@ -129,6 +129,7 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
   int size = device.GetQuality().shadowMapSize;
   shadowMap.SetFiltered(device.GetQuality().filteredShadowTaps);
   shadowMap.Aim(frame.light.direction, center, radius, size);
+  stats.shadowTexel = 2 * radius / float(size);
   Frustum frustum(shadowMap.ViewProjection());
   std::vector<size_t> still, moving;
   for (size_t i : casters)

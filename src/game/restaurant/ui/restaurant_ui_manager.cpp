@@ -3,6 +3,7 @@
 #include "game/appliance/cooker_manager.h"
 
 #include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
 #include "game/progression/ascend_star_progress_control.h"
 #include "game/progression/menu/new_food_menu_manager.h"
 
@@ -138,6 +139,16 @@ void RestaurantUIManager::StartSettlement(bool isForceEnd) {
       SettlementObj = Utility::InstantiateGO(tpl.get(), &ShellCanvas->GetObject().GetTransform(), true, true);
   // The fade stays on top, so the panel shows as the screen clears.
   if (MaskImage) MaskImage->GetObject().SetAsLastSibling();
+  // The day is over: a guest still in the room (a day the firemen ended) keeps its bubbles and what it
+  // pays working, but none of them is drawn over the settlement, where the camera no longer shows the
+  // guest and a bubble would stand alone at the screen's edge.
+  for (auto* layer : {ThinkObj.Get(), PayMoneyObj.Get()})
+    if (layer) {
+      auto* group = layer->GetComponent<clay::CanvasGroup>();
+      if (!group) group = layer->AddComponent<clay::CanvasGroup>();
+      group->alpha = 0;
+      group->blocksRaycasts = false;
+    }
   if (!SettlementObj) return;
   SettlementObj->SetActive(true);
   if (auto* settlement = SettltmentManager()) settlement->StartSettlement(isForceEnd);
