@@ -22,7 +22,9 @@ local function labelled(name, label, at, components)
     children = { W.text("Text", label, { .5, .5 }, { 0, 0 }, { 220, 70 }, { fontSize = 30 }) } })
 end
 
-return T.template(T.object { "隐私协议", C.RectTransform {}, C.Canvas { sortingOrder = 29500 },
+-- It stands over the debug trail (whose canvas is at 29900), dimming it, so the trail's lines never lie over
+-- the accept and decline buttons.
+return T.template(T.object { "隐私协议", C.RectTransform {}, C.Canvas { sortingOrder = 29950 },
   C["Tovaro.Product.NativeWebView"] {},
   C.NativeUIFitHelper { firstRead = "First/Board/Page", secondRead = "Again/Board/Page" },
   C.WebViewManager { privateButton = "First/Board/Accept", readButton = "Again/Board/Close",

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "game/frontend/privacy/private_demo.h"
 #include "host/phone/phone_stand_in.h"
+#include "ui/logcat/log_cat.h"
 
 using Pantrovia::PrivacyBench;
 using Pantrovia::PrivateDemo;
@@ -82,6 +83,9 @@ TEST_F(PrivacyPlay, AcceptReadAgainThePhonesPagesAndClose) {
   ASSERT_TRUE(console);
   EXPECT_FALSE(console->IsConsoleShown());
   EXPECT_FALSE(console->ViewRectTransform->GetObject().ActiveSelf()) << "the window lies over the stage";
+  EXPECT_GT(bench->GetObject().GetComponent<clay::Canvas>()->sortingOrder,
+            Tovaro::Orn::WindowDebug::kSortingOrder)
+      << "the debug trail's lines lie over the accept and decline";
   Run("step 4");
   // The first-read screen: the phone's web view holds the page within the frame's page area.
   EXPECT_TRUE(manager->IsFirstRead);

@@ -429,7 +429,7 @@ void CleanManager::StartCleanByCleaner() {
     });
   };
   if (_cleanAnimControl)
-    _cleanAnimControl->ShowCleaner(split);
+    _cleanAnimControl->ShowCleaner(clay::Owned(this, split));
   else
     split();
 }

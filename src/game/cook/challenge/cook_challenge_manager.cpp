@@ -371,8 +371,8 @@ void CookChallengeManager::FinishOneDish(FinishedDishBase* dish, std::shared_ptr
     if (_cookManager && done) _cookManager->TakeCareofDoneDish(done.Get());
   };
   if (_cookChallengeUIManager)
-    _cookChallengeUIManager->ShowDoneOneDishResult(std::move(dishPic), _player.Get(),
-                                                   _currentChallengeAI.Get(), aiDone, after);
+    _cookChallengeUIManager->ShowDoneOneDishResult(
+        std::move(dishPic), _player.Get(), _currentChallengeAI.Get(), aiDone, clay::Owned(this, after));
   else
     after();
   if (isLastDish && OpeningSpotLightControl) OpeningSpotLightControl->StartLight();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/flow/owned_callback.h"
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -186,7 +187,7 @@ void AscendSatrManager::OnJudegeIsAscendStar() {
   };
   // The loading screen hid the switch: the street clears from black at once.
   if (UIControl)
-    UIControl->OnMaskPass(step3, 0, 0);
+    UIControl->OnMaskPass(clay::Owned(this, step3), 0, 0);
   else
     step3();
 }
@@ -340,7 +341,7 @@ void AscendSatrManager::ChanegeToPaiShowNear() {
     AfterTheReward();
   };
   if (CameraControl)
-    CameraControl->MoveToPoint("升级奖励镜头", 0.5f, arrived, 0);
+    CameraControl->MoveToPoint("升级奖励镜头", 0.5f, clay::Owned(this, arrived), 0);
   else
     arrived();
 }
@@ -506,7 +507,7 @@ void AscendSatrManager::ChangeToAnotherDay() {
                    "Morning");
   };
   if (UIControl)
-    UIControl->OnMaskPass(night, 0, 0.3f);
+    UIControl->OnMaskPass(clay::Owned(this, night), 0, 0.3f);
   else
     night();
 }
@@ -534,7 +535,7 @@ void AscendSatrManager::NormalOpenRestaurant() {
     StartCoroutine(WaitSomeTimeToDoSomething(11, [this] { LoadInterior(); }), "Interior");
   };
   if (UIControl)
-    UIControl->OnMaskPass(morning, 0, 0.3f);
+    UIControl->OnMaskPass(clay::Owned(this, morning), 0, 0.3f);
   else
     morning();
 }
@@ -560,7 +561,7 @@ void AscendSatrManager::FallIntoRest() {
         "Rest");
   };
   if (UIControl)
-    UIControl->OnMaskPass(night, 0, 0.3f);
+    UIControl->OnMaskPass(clay::Owned(this, night), 0, 0.3f);
   else
     night();
 }
