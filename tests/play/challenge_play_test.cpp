@@ -21,6 +21,7 @@
 #include "game/cook/challenge/challenge_screens.h"
 #include "game/cook/challenge/cook_challenge_manager.h"
 #include "game/cook/cook_step_control_base.h"
+#include "game/cook/guide/gesture_hint_control.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/orders/all_order_manager.h"
 #include "game/cook/orders/cook_step_item.h"
@@ -506,6 +507,34 @@ TEST_F(ChallengeDrawnAhead, TheOpponentsWindowKeepsTheOpponentInSightAtItsCartAn
   EXPECT_TRUE(screens->IsShowingOpponent());
   EXPECT_TRUE(inSight()) << "holding its dish up";
   Shot("opponent_done");
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+// A child who waits at the start of cooking, the dish's slip untouched, is shown it: after a few idle
+// seconds the board's hand taps on the slip, where a tap reaches the slip, as it does in the restaurant.
+TEST_F(ChallengeDrawnAhead, AChildWaitingAtTheStartOfCookingIsShownTheSlip) {
+  clay::SceneManager::LoadScene(kChallenge);
+  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
+  auto* manager = CookChallengeManager::Current();
+  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  auto* board = Pantrovia::Cook::AllOrderManager::Current();
+  auto* hints = Pantrovia::Cook::GestureHintControl::Current();
+  ASSERT_TRUE(board && !board->OrderItemList.empty() && hints);
+  const std::string dish = board->OrderItemList.front()->DishName();
+  const int idle = int(Pantrovia::Cook::AllOrderManager::kIdleHintSeconds * 60);
+  Run(fmt::format("step {}", idle / 2));
+  EXPECT_FALSE(board->IdleHintTarget()) << "no hand before the child has waited a while";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        clay::Object* target = board->IdleHintTarget();
+        return target && target->Path().ends_with("Items/" + dish) && hints->CurrentHint() &&
+               hints->CurrentHint()->ActiveInHierarchy() && hints->IsTapping();
+      },
+      idle * 2))
+      << "no hand taps on the slip";
+  Shot("idle_slip");
+  GameHands hands(*this);
+  ASSERT_TRUE(Pantrovia::Drive::TakeSlip(hands, dish)) << "the slip under the hand takes the tap";
   EXPECT_EQ(Run("step 1")["faults"], 0);
 }
 

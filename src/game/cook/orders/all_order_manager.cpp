@@ -587,12 +587,13 @@ bool TouchLandsOn(glm::vec2 screen, const clay::Object& target) {
 
 clay::Object* AllOrderManager::IdleTarget(glm::vec2& screen) const {
   auto* kitchen = CookManager::Current();
-  // A tutorial's mask shows its own hand in its hole; without it the guided days are hinted as any other.
+  // A tutorial's mask shows its own hand in its hole; without it the guided days are hinted as any other,
+  // and so is the cook challenge, whose child waits on the same board.
   GuideMaskController* mask = GuideManager::Current();
   bool masked = mask && mask->MaskObj && mask->MaskObj->ActiveInHierarchy();
-  if (!kitchen || masked || IsChallengeKitchen() || !_isShown || _isLanding || _isGuidingSlip ||
-      KitchenCamera::IsMoving() || kitchen->IsOnFire || kitchen->IsChoosingCooker() ||
-      kitchen->IsWaitingForCooker() || kitchen->Lessons().IsWaitToClickStepItem || IsShowingRemind())
+  if (!kitchen || masked || !_isShown || _isLanding || _isGuidingSlip || KitchenCamera::IsMoving() ||
+      kitchen->IsOnFire || kitchen->IsChoosingCooker() || kitchen->IsWaitingForCooker() ||
+      kitchen->Lessons().IsWaitToClickStepItem || IsShowingRemind())
     return nullptr;
   // A station on the screen has its own hints.
   for (auto& info : kitchen->StepInfos())
