@@ -256,7 +256,9 @@ return T.scene {
       C.Camera { orthographic = true, orthographicSize = 384, nearClip = -600, farClip = 10, depth = 3, clear = "Depth" } },
     T.object { "Sun", rot = { 50, 160, 0 }, C.Light {} },
     stage,
-    T.object { "Cooks" },
+    -- The chef is placed in the world at every mark but the dish show's, where it stands at this holder's
+    -- own place: beside the opponent (whose body stands off its place the other way), not in front of it.
+    T.object { "Cooks", at = L.chefShow },
     filmingRig,
     T.object { "FireControl",
       C.CookChallengeFireControl { ShineRedEffect = "" .. UI .. "Shine", FireEffect = "FireControl/Fire",

@@ -8,6 +8,8 @@ L.aiCook = { -2.3, 0, -1.25 }        -- where the opponent cooks, behind its car
 L.aiHold = { -1.9, 0, .35 }           -- where it holds its finished dish up
 -- The computer chef's body stands this far along x from its own place (see its template).
 L.bodyOffset = -.5
+-- Where the chef stands in the dish show, the opponent at the origin.
+L.chefShow = { .55, 0, 0 }
 -- Where the chef stands while the comparison films it, out of every other camera's sight.
 L.donePoint = { 30, 0, 30 }
 L.stageRadius = 4.2

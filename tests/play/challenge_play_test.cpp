@@ -317,6 +317,20 @@ TEST_P(ChallengePictures, EachScreen) {
   ASSERT_TRUE(StepUntil([&] { return Stage() == "showing"; }, 60 * 20));
   Run("step 300");
   Shot("7_dish_show");
+  // The two cooks hold their dishes up side by side: neither stands in front of the other.
+  {
+    auto* manager = CookChallengeManager::Current();
+    auto* camera =
+        manager->ShowDishCamera2 ? manager->ShowDishCamera2->GetComponent<clay::Camera>() : nullptr;
+    ChallengeAI* ai = manager->AI();
+    auto* chef = manager->ChefParent && manager->ChefParent->GetObject().ChildCount() > 0
+                     ? &manager->ChefParent->GetObject().Child(0).GetTransform()
+                     : nullptr;
+    ASSERT_TRUE(camera && ai && ai->HoldDishPoint && chef);
+    float apart = std::abs(camera->WorldToScreenPoint(chef->Position()).x -
+                           camera->WorldToScreenPoint(ai->HoldDishPoint->Position()).x);
+    EXPECT_GT(apart, 0.2f * float(clay::Screen::Width())) << "the opponent stands behind the chef";
+  }
   ASSERT_TRUE(StepUntil([&] { return Stage() == "result"; }, 60 * 20));
   Run("step 330");
   Shot("8_result");
