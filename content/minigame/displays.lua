@@ -45,6 +45,7 @@ function D.stand(name, at, scale)
 end
 
 --- One race bar: a track of ten blocks filled from the left by `fill`, and a head icon that walks on it.
+--- `t.icon` is the icon's size (86 by default); bars stacked closer than that take a smaller one.
 function D.bar(name, fill, at, width, t)
   t = t or {}
   local blocks, items = {}, {}
@@ -59,11 +60,12 @@ function D.bar(name, fill, at, width, t)
     }, components = { C.LittleGameUIItem { FillImage = t.path .. "/Blocks/Block" .. i .. "/Fill" } } })
     items[i] = t.path .. "/Blocks/Block" .. i
   end
+  local s = t.icon or 86
   local icon = W.group("Icon", {
-    W.image("Face", D.loading .. "dot_" .. (t.face or "yellow"), { .5, .5 }, { 0, 0 }, { 78, 78 }),
-    T.object { "Photo", active = false, W.rect({ .5, .5 }, { 0, 0 }, { 70, 70 }), C.RawImage { raycastTarget = false } },
-    W.image("Ring", ui .. "head_ring", { .5, .5 }, { 0, 0 }, { 86, 86 }),
-  }, { pos = { -width / 2 - 60, 0 }, size = { 86, 86 } })
+    W.image("Face", D.loading .. "dot_" .. (t.face or "yellow"), { .5, .5 }, { 0, 0 }, { s * 78 / 86, s * 78 / 86 }),
+    T.object { "Photo", active = false, W.rect({ .5, .5 }, { 0, 0 }, { s * 70 / 86, s * 70 / 86 }), C.RawImage { raycastTarget = false } },
+    W.image("Ring", ui .. "head_ring", { .5, .5 }, { 0, 0 }, { s, s }),
+  }, { pos = { -width / 2 - 60, 0 }, size = { s, s } })
   return W.group(name, {
     W.group("Blocks", blocks, { size = { width, 44 } }),
     icon,

@@ -35,6 +35,7 @@
 #include "game/littlegame/display/arcade_mode_ui_manager.h"
 #include "game/littlegame/display/cook_meal_pause_control.h"
 #include "game/littlegame/display/extra_ui_controller.h"
+#include "game/littlegame/display/little_game_progress.h"
 #include "game/littlegame/display/little_game_ui_manager.h"
 #include "game/littlegame/display/little_game_ui_name_control.h"
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
@@ -430,11 +431,29 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     Run("step 300");
     Shot("tutorial");
   }
+  // In a challenge the opponent's race bar stands over the player's: the two faces on them sit apart.
+  auto facesApart = [] {
+    std::vector<std::pair<glm::vec3, glm::vec3>> boxes;
+    for (auto* bar : clay::Object::FindObjectsOfType<Pantrovia::LittleGame::LittleGameBar>())
+      if (bar->IconTrans && bar->IconTrans->GetObject().ActiveInHierarchy()) {
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (glm::vec3 corner : bar->IconTrans->WorldCorners())
+          lo = glm::min(lo, corner), hi = glm::max(hi, corner);
+        boxes.emplace_back(lo, hi);
+      }
+    return boxes.size() == 2 &&
+           (boxes[0].first.y >= boxes[1].second.y || boxes[1].first.y >= boxes[0].second.y);
+  };
   if (c.touches) {
     int frame = 0;
     ASSERT_TRUE(PlayUntil(
         [&] {
-          if (++frame == 12) c.game == kChopping ? ShotsAtThreeShapes("mid") : Shot("mid");
+          if (++frame == 12) {
+            c.game == kChopping ? ShotsAtThreeShapes("mid") : Shot("mid");
+            if (std::string(c.mode) == "challenge") {
+              EXPECT_TRUE(facesApart()) << "the race bars' faces overlap";
+            }
+          }
           return AtResult();
         },
         60 * 200))

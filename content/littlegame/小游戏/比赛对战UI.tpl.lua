@@ -65,8 +65,9 @@ local root = T.object { "比赛对战UI",
   D.canvas {
     W.group("Progress", {
       W.image("Track", theme .. "panel", { .5, 1 }, { 0, -92 }, { 860, 160 }, { type = "Sliced" }),
-      D.bar("AI", "block_ai", { 40, -58 }, 640, { anchor = { .5, 1 }, path = "Canvas/Progress/AI", component = C.LittleGameProgress, face = "red" }),
-      D.bar("Player", "block_player", { 40, -124 }, 640, { anchor = { .5, 1 }, path = "Canvas/Progress/Player", face = "teal" }),
+      -- The two bars stand 66 apart: their faces are a little smaller than that, so neither ring cuts the other.
+      D.bar("AI", "block_ai", { 40, -58 }, 640, { anchor = { .5, 1 }, path = "Canvas/Progress/AI", component = C.LittleGameProgress, face = "red", icon = 62 }),
+      D.bar("Player", "block_player", { 40, -124 }, 640, { anchor = { .5, 1 }, path = "Canvas/Progress/Player", face = "teal", icon = 62 }),
     }, { fill = true, active = false }),
     D.pause("Canvas"),
     result(),
