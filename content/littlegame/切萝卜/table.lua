@@ -17,8 +17,8 @@ local SIZE, MARKS = .1, 5
 -- the ladles lie along +z and turn handle up, the mitt lies flat and turns cuff up, the whisk stands
 -- handle up.
 local KITCHEN_Z, HOOK_Y = -.45, .505
-local HANGING = { { "kitchen/mitt", -.67, { -90, 0, 0 }, .085 }, { "做菜/订单UI/助手/ladle", -.55, { 90, 0, 0 }, .02 },
-                  { "food/whisk", .55, { 0, 0, 0 }, .15 }, { "做菜/订单UI/助手/ladle", .67, { 90, 0, 0 }, .02 } }
+local HANGING = { { "kitchen/mitt", -.45, { -90, 0, 0 }, .085 }, { "做菜/订单UI/助手/ladle", .45, { 90, 0, 0 }, .02 },
+                  { "food/whisk", .57, { 0, 0, 0 }, .15 }, { "做菜/订单UI/助手/ladle", .69, { 90, 0, 0 }, .02 } }
 
 local function vegetable(root, i, v)
   local path = root .. "/Templates/" .. v[1]

@@ -10,8 +10,9 @@ local W = 2.8
 -- hides its middle and its ends show whole; the upper one for the halves, whose turned pictures show the
 -- wall high up beside the middle bars.
 local LOW, HIGH = .58, 1.02
--- The hooks under the lower shelf (the screen shows -x on its right).
-local HOOKS = { -.67, -.55, .55, .67 }
+-- The hooks under the lower shelf (the screen shows -x on its right): three at the left, one at the right,
+-- where the arcade's time bar runs down the screen's edge and would hide more.
+local HOOKS = { -.45, .45, .57, .69 }
 
 local function shelf(y)
   local p = { kit.box { size = { W, .03, .16 }, round = .01, color = "wood", place = { 0, y - .015, .08 }, step = .4 } }
