@@ -79,13 +79,14 @@ return T.object { "清洁管理",
     }, { active = false, components = { C.WorldAnchor { copyScale = false } } }),
     W.group("Choose", {
       W.full("Shade", nil, { color = { 0, 0, 0, .35 } }),
-      W.image("Panel", "clean/ui/panel", { .5, .5 }, { 0, 0 }, { 760, 420 }, { type = "Sliced" }),
-      W.button("Self", "clean/ui/choice_self", { .5, .5 }, { -180, 0 }, { 224, 224 }, {
+      -- The choice fills the middle of the screen: two discs a hand wide, each a third of the screen high.
+      W.image("Panel", "clean/ui/panel", { .5, .5 }, { 0, 0 }, { 920, 500 }, { type = "Sliced" }),
+      W.button("Self", "clean/ui/choice_self", { .5, .5 }, { -215, 0 }, { 280, 280 }, {
         components = { C.CommonUIButtonBase {} },
-        children = { W.image("Icon", "clean/icons/sponge", { .5, .5 }, { 0, 6 }, { 150, 150 }) } }),
-      W.button("Cleaner", "clean/ui/choice_cleaner", { .5, .5 }, { 180, 0 }, { 224, 224 }, {
+        children = { W.image("Icon", "clean/icons/sponge", { .5, .5 }, { 0, 8 }, { 188, 188 }) } }),
+      W.button("Cleaner", "clean/ui/choice_cleaner", { .5, .5 }, { 215, 0 }, { 280, 280 }, {
         components = { C.CommonUIButtonBase {} }, active = false,
-        children = { W.image("Icon", "clean/icons/vacuum", { .5, .5 }, { 0, 6 }, { 150, 150 }) } }),
+        children = { W.image("Icon", "clean/icons/vacuum", { .5, .5 }, { 0, 8 }, { 188, 188 }) } }),
     }, { fill = true, active = false }),
     W.group("SelfClean", {
       W.group("Tasks", taskRows, { anchor = { 0, .5 }, anchorMin = { 0, 0 }, anchorMax = { 0, 1 },
