@@ -27,7 +27,9 @@ return T.data("Pantrovia.RestaurantProfile", {
   OrnamentSlotCount = 40,
   OrnamentRows = { { 0, 14 }, { 15, 26 }, { 27, 39 } },
   OrnamentCorners = { { 24, 23, 28 }, { 28, 27, 24 }, { 29, 24, 30 } },
-  -- The kimono sits lower on the girl chef.
+  -- The chef cooks in the inn's dress, an indigo jacket, a white apron and a headband in the rank's colour,
+  -- which comes with the inn's package; the kimono sits lower on the girl chef.
+  ChefDress = "Assets/Yumbria/japaneserestaurant/角色",
   GirlChefBodyDrop = .005,
   SettlementCameraPushZ = -.29,
   SendGuestsMaskAt = { 23.04, 2.44, -21.77 },

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "chef_dress.h"
 #include "driven_scene.h"
 #include "driver.h"
 #include "engine/graphics/renderers.h"
@@ -243,6 +244,7 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
     EXPECT_EQ(reads(*settlement->ClearningProgressCtrl),
               fmt::format("{}/{}", record->ClearningDataCount,
                           Pantrovia::RestaurantCommonData::OnGetMaxClearningNum(level)));
+    ExpectChefsInDressOf(Pantrovia::RestaurantType::日式);
     Shot("settlement");
   }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "chef_dress.h"
 #include "driven_scene.h"
 #include "engine/anim/animator.h"
 #include "engine/graphics/camera.h"
@@ -88,6 +89,8 @@ class InnStreetPlay : public DrivenScene {
 // Every level's ceremony: the inn's own building grows, the boards go as the crowd comes out, the
 // applause camera cuts in at the inn's time (3 s past its table), and night falls with no material.
 TEST_F(InnStreetPlay, EachStarGrowsTheInnAndTheCrowdComesOutWhereTheBoardsStood) {
+  // The inn's days come with its package, and so does its cook's dress.
+  FetchTheInnsPackage();
   for (int n = 1; n <= 5; ++n) {
     auto level = RestaurantLevel(n);
     AscendBuildingManagerJap* manager = Enter(level, true);
@@ -141,6 +144,7 @@ TEST_F(InnStreetPlay, EachStarGrowsTheInnAndTheCrowdComesOutWhereTheBoardsStood)
       Seconds(2);
       Shots("inn_night");
       ExpectChefAsleepInView(*manager);
+      ExpectChefsInDressOf(RestaurantType::日式);
     }
   }
   EXPECT_EQ(PlayerStorageData::WesternRestaurantData()->RestaurantLevel, RestaurantLevel::零星)
@@ -217,7 +221,7 @@ TEST_F(InnStreetPlay, AnOrdinaryDayIsAPlainMorningBeforeTheInnAtItsLevel) {
 // the inn's town, whose taps take a second off each and whose end is the inn's morning; the diner's
 // record rests not at all.
 TEST_F(InnStreetPlay, TheInnsNightLeadsIntoItsOwnRestAndTheMorningAfter) {
-  for (int i = 0; i < 1800 && Run("step 1")["scene"] != "欢迎场景";) ++i;
+  FetchTheInnsPackage();
   auto record = PlayerStorageData::JapaneseRestaurantData();
   record->RestaurantLevel = RestaurantLevel::二星;
   record->isAscendStar = false;
@@ -239,6 +243,7 @@ TEST_F(InnStreetPlay, TheInnsNightLeadsIntoItsOwnRestAndTheMorningAfter) {
   EXPECT_EQ(night->RestaurantType, RestaurantType::日式);
   ASSERT_EQ(night->Buildings.size(), 6u);
   EXPECT_TRUE(night->Buildings[2]->ActiveSelf()) << "the inn stands at its two stars";
+  ExpectChefsInDressOf(RestaurantType::日式);
   Shots("inn_rest");
   int before = night->CurrentTime();
   for (int i = 0; i < 4; ++i) Tap({640, 500}, 2);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,14 +34,47 @@ std::shared_ptr<RestaurantProfile> ReadProfile(const std::filesystem::path& file
   return std::static_pointer_cast<RestaurantProfile>(clay::ReadDataAsset(text, file.string()).ptr);
 }
 
-/// Where the profile keeps its cookers holds every cooker the shop's catalogues sell, each a template of
-/// its kind's cooker at its own grade, whose models are all baked. A package's folder is baked under its
-/// asset path without "Assets/Yumbria/".
-void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std::string& cookers) {
-  ASSERT_FALSE(cookers.empty()) << "the profile says where its cookers are";
-  std::string folder = cookers;
+/// A folder a profile names, as baked: a package's is baked under its asset path without "Assets/Yumbria/".
+std::filesystem::path Baked(const std::filesystem::path& content, std::string folder) {
   const std::string package = "Assets/Yumbria/";
   if (folder.starts_with(package)) folder.erase(0, package.size());
+  return content / folder;
+}
+
+/// The baked template `file`, each of whose models is baked too; none (a failure) when it is not there.
+std::optional<nlohmann::json> BakedTemplate(const std::filesystem::path& content,
+                                            const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    ADD_FAILURE() << file << " is not baked";
+    return std::nullopt;
+  }
+  const auto tpl = nlohmann::json::parse(in);
+  std::vector<const nlohmann::json*> open{&tpl};
+  while (!open.empty()) {
+    const nlohmann::json& o = *open.back();
+    open.pop_back();
+    for (auto& c : o["components"]) {
+      if (!c["type"].get<std::string>().ends_with("MeshRenderer") || !c["fields"].contains("mesh")) continue;
+      const std::string mesh = c["fields"]["mesh"];
+      EXPECT_TRUE(std::filesystem::exists(content / (mesh + ".mesh"))) << file << ": " << mesh;
+    }
+    if (o.contains("children"))
+      for (auto& child : o["children"]) open.push_back(&child);
+  }
+  return tpl;
+}
+
+bool HasComponent(const nlohmann::json& tpl, const std::string& type) {
+  for (auto& c : tpl["components"])
+    if (c["type"] == type) return true;
+  return false;
+}
+
+/// Where the profile keeps its cookers holds every cooker the shop's catalogues sell, each a template of
+/// its kind's cooker at its own grade, whose models are all baked.
+void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std::string& cookers) {
+  ASSERT_FALSE(cookers.empty()) << "the profile says where its cookers are";
   const std::pair<const char*, const char*> kinds[] = {
       {"锅", "PotCooker"}, {"铁板锅", "IronPlateCooker"}, {"油炸沙漏", "CookerBase"}, {"烤箱", "OvenCooker"}};
   for (auto [kind, component] : kinds) {
@@ -50,28 +84,12 @@ void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std:
     ASSERT_EQ(rows.size(), 4u) << kind << ": a cooker of each grade";
     for (auto& row : rows) {
       const std::string name = row["ItemName"];
-      std::ifstream in(content / (folder + "/" + name + ".tpl"));
-      if (!in) {
-        ADD_FAILURE() << name << " is not among the cookers in " << cookers;
-        continue;
-      }
-      const auto tpl = nlohmann::json::parse(in);
+      auto tpl = BakedTemplate(content, Baked(content, cookers) / (name + ".tpl"));
+      if (!tpl) continue;
       bool own = false;
-      for (auto& c : tpl["components"])
+      for (auto& c : (*tpl)["components"])
         if (c["type"] == component) own = c["fields"].value("CookerLevel", "A") == row["ItemLevel"];
       EXPECT_TRUE(own) << name << " is a " << component << " of grade " << row["ItemLevel"];
-      std::vector<const nlohmann::json*> open{&tpl};
-      while (!open.empty()) {
-        const nlohmann::json& o = *open.back();
-        open.pop_back();
-        for (auto& c : o["components"]) {
-          if (c["type"] != "MeshRenderer" || !c["fields"].contains("mesh")) continue;
-          const std::string mesh = c["fields"]["mesh"];
-          EXPECT_TRUE(std::filesystem::exists(content / (mesh + ".mesh"))) << name << ": " << mesh;
-        }
-        if (o.contains("children"))
-          for (auto& child : o["children"]) open.push_back(&child);
-      }
     }
   }
 }
@@ -184,6 +202,14 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
       EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
     }
     ExpectEveryCookerOfTheShop(content, p->Cookers);
+    // A cook's dress of its own holds a hat and an outfit for either chef.
+    if (!p->ChefDress.empty())
+      for (const char* sex : {"男", "女"}) {
+        auto hat = BakedTemplate(content, Baked(content, p->ChefDress) / sex / "帽子.tpl");
+        auto cloth = BakedTemplate(content, Baked(content, p->ChefDress) / sex / "衣服.tpl");
+        EXPECT_TRUE(hat && HasComponent(*hat, "CharacterHat")) << sex << "'s hat";
+        EXPECT_TRUE(cloth && HasComponent(*cloth, "CharacterCloth")) << sex << "'s outfit";
+      }
 
     // What the decorations retexture are materials the game has.
     std::vector<std::string> looks = p->FloorLooks;

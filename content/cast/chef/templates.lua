@@ -123,16 +123,18 @@ function templates.hair(sex, i)
   return T.object { member, C.MeshRenderer { mesh = mesh(sex, string.format("hair%02d", i)) }, C.CharacterHair { HairType = member } }
 end
 
-function templates.hat(sex, i)
-  return T.object { string.format("帽子%02d", i), C.SkinnedMeshRenderer { mesh = mesh(sex, string.format("hat%02d", i)) },
+-- A hat or an outfit by its number, or, given `model`, the part of another dress on that model (a
+-- restaurant's cook's dress), named as the part it stands in for.
+function templates.hat(sex, i, model)
+  return T.object { string.format("帽子%02d", i), C.SkinnedMeshRenderer { mesh = model or mesh(sex, string.format("hat%02d", i)) },
                     C.CharacterHat { HatSkinMeshrender = "" } }
 end
 
-function templates.cloth(sex, i)
+function templates.cloth(sex, i, model)
   local member = string.format("衣服%02d", i)
   return T.object { member,
     C.CharacterCloth { ClothType = member, ClothRoot = "Root", ClothRenderer = { "Root/Outfit" } },
-    T.object { "Root", T.object { "Outfit", C.SkinnedMeshRenderer { mesh = mesh(sex, string.format("outfit%02d", i)) } } },
+    T.object { "Root", T.object { "Outfit", C.SkinnedMeshRenderer { mesh = model or mesh(sex, string.format("outfit%02d", i)) } } },
   }
 end
 

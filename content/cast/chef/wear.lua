@@ -93,6 +93,25 @@ function wear.hatModel(sex, i)
   }
 end
 
+-- The inn's cook's headband: a cloth band tied round the head over the hair, in the rank's colour with its
+-- stars at the front (the hat's picture mapped across the band), knotted at the back with two short tails.
+function wear.innHatModel()
+  local Y = .2
+  local H = .065  -- the band's half height
+  local band = { u = { 1.3, 0, 0, .5 }, v = { 0, .3125 / (2 * H), 0, .0625 - .3125 / (2 * H) * (Y - H) } }
+  return kit.model {
+    onNeck { kit.place({ 0, 0, 0, rx = -8 }, {
+      kit.clay { shape = S.ellipsoid(.405, H, .39):cut(S.ellipsoid(.352, .3, .337), .006):at(0, Y, -.03),
+                 color = "white", cells = 96, material = "角色/材质/帽子", uv = band },
+      kit.clay { shape = S.union(.014, { S.ellipsoid(.055, .045, .04):at(0, Y, -.42),
+                                          S.worm { { .02, Y, -.43, .024 }, { .07, Y - .07, -.44, .022 }, { .09, Y - .15, -.42, .015 } },
+                                          S.worm { { -.02, Y, -.43, .024 }, { -.06, Y - .08, -.45, .022 }, { -.07, Y - .16, -.43, .015 } } }),
+                 color = "white", cells = 56, material = "角色/材质/帽子", uv = band },
+    }) },
+    ao = false, far = cast.far,
+  }
+end
+
 -- ---- outfits ----
 wear.outfits = {
   { coat = "white", apron = "red", scarf = "red", trousers = 0x3f6fb8 },
@@ -102,14 +121,21 @@ wear.outfits = {
   { coat = 0x3a2226, apron = 0xffc83a, scarf = "red", trousers = 0x3a2226, buttons = "yellow" },
 }
 
+-- The inn's cook's dress: an indigo jacket crossed by a white collar, a white apron tied with a red sash,
+-- dark trousers; it has no buttons.
+wear.innOutfit = { coat = 0x2f4f86, apron = 0xfaf6ea, scarf = 0xc8352c, trousers = 0x2a3040, buttons = false,
+                   collar = 0xfaf6ea, neck = 0xfaf6ea }
+
+-- An outfit by its number, or a row of the same fields (`buttons = false` sews none; `collar` paints a
+-- crossed collar down the chest; `neck` colours the scarf at the neck when it differs from the sash).
 function wear.outfitModel(sex, i)
-  local o = wear.outfits[i]
+  local o = type(i) == "table" and i or wear.outfits[i]
   local torso = cast.torso(sex == "boy" and 1.03 or 1)
   local apron = sex == "girl"
     and { S.half({ 0, 1, 0 }, .4), o.apron }
     or { S.half({ 0, 1, 0 }, .37), o.apron }
   local buttons = {}
-  for _, y in ipairs { .45, .52 } do
+  for _, y in ipairs(o.buttons == false and {} or { .45, .52 }) do
     for _, x in ipairs { .06, -.06 } do
       local at = torso:hit({ x, y, 1 }, { 0, 0, -1 })
       buttons[#buttons + 1] = kit.ball { radii = { .019, .019, .011 }, color = o.buttons or "white", gloss = .8, segments = 8, place = at }
@@ -122,10 +148,11 @@ function wear.outfitModel(sex, i)
     kit.place({ s = SCALE }, {
       kit.bind("body", {
         kit.clay { shape = torso, color = o.coat,
-                   paints = { apron, { S.box(1, .022, 1):at(0, apron[1] and (sex == "girl" and .4 or .37), 0), o.scarf } } },
+                   paints = { apron, { S.box(1, .022, 1):at(0, apron[1] and (sex == "girl" and .4 or .37), 0), o.scarf },
+                              o.collar and { S.capsule({ .11, .64, .12 }, { -.02, .41, .2 }, .028, .028):mirror(), o.collar } or nil } },
         buttons, skirt,
         kit.clay { shape = S.union(.015, { S.torus(.135, .042):at(0, .625, .01), S.ellipsoid(.04):at(0, .595, .165) }),
-                   color = o.scarf, cells = 48 },
+                   color = o.neck or o.scarf, cells = 48 },
       }),
       cast.limbs { sleeve = o.coat, hand = "white", trousers = o.trousers, shoe = 0x8a4a2a, handMaterial = "角色/材质/" .. look.sexes[sex] .. "-身体" },
     }),

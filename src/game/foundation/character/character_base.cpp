@@ -145,8 +145,12 @@ void CharacterBase::SetHair(CharacterHairType hair) {
 }
 
 void CharacterBase::BuildHat(CharacterHatType hat, LittleGameLevel rank) {
+  BuildHat(ChefLookContent::Hat(Sex, hat), rank);
+}
+
+void CharacterBase::BuildHat(const std::shared_ptr<clay::Object>& source, LittleGameLevel rank) {
   DestroyPart(_createdHat);
-  _createdHat = CreatePart<CharacterHat>(ChefLookContent::Hat(Sex, hat), "hat");
+  _createdHat = CreatePart<CharacterHat>(source, "hat");
   if (!_createdHat) return;
   auto textures = ChefLookContent::HatTexture();
   if (textures && size_t(rank) < textures->HatTexture.size())
@@ -212,14 +216,23 @@ std::string CharacterBase::OnChangeCharacterHatAndClothDownLevel(LittleGameLevel
 
 void CharacterBase::SetCloth(CharacterClothType clothType) {
   _data->Cloth = clothType;
-  auto source = ChefLookContent::Cloth(Sex, clothType);
+  WearCloth(ChefLookContent::Cloth(Sex, clothType), boost::describe::enum_to_string(clothType, "?"));
+}
+
+void CharacterBase::WearDress(const std::shared_ptr<clay::Object>& hat,
+                              const std::shared_ptr<clay::Object>& cloth) {
+  if (cloth) WearCloth(cloth, cloth->Name());
+  if (hat && !_isInCreatCharacterScene) BuildHat(hat, _characterLevel);
+}
+
+bool CharacterBase::WearCloth(const std::shared_ptr<clay::Object>& source, const std::string& what) {
   auto* cloth = source ? source->GetComponent<CharacterCloth>() : nullptr;
   if (!cloth) {
     clay::LogError("The chef '{}' cannot wear '{}': its template or its CharacterCloth is missing",
-                   GetObject().Name(), boost::describe::enum_to_string(clothType, "?"));
-    return;
+                   GetObject().Name(), what);
+    return false;
   }
-  if (!NewBody) return;
+  if (!NewBody) return false;
   Tovaro::Orn::TransformUtil::ChangeCloth(NewBody.Get(), {cloth->ClothRoot.Get()});
   _clothMaterials.clear();
   if (auto* body = NewBody->GetObject().GetComponent<clay::SkinnedMeshRenderer>()) {
@@ -233,6 +246,7 @@ void CharacterBase::SetCloth(CharacterClothType clothType) {
     }
   }
   SetSkinColor(_data->SkinColor);
+  return true;
 }
 
 void CharacterBase::SetSkinColor(CharacterSkinColor skinColor) {

@@ -61,6 +61,10 @@ class CharacterBase : public clay::Component {
   virtual std::string OnChangeCharacterHatAndClothDownLevel(LittleGameLevel currentLevel);
   virtual void SetCloth(Configs::Character::CharacterClothType clothType);
   virtual void SetSkinColor(Configs::Character::CharacterSkinColor skinColor);
+  /// Dresses the chef in `hat` and `cloth` (a hat part's and an outfit part's templates) in place of the
+  /// look's own, as a restaurant dresses its cook; the record keeps its look. The hat still shows the
+  /// rank's picture. A missing template leaves that part as it was.
+  void WearDress(const std::shared_ptr<clay::Object>& hat, const std::shared_ptr<clay::Object>& cloth);
 
   void LateUpdate() override;
 
@@ -76,6 +80,9 @@ class CharacterBase : public clay::Component {
   Part* CreatePart(const std::shared_ptr<clay::Object>& source, const char* what);
   /// Destroys the current hat, builds `hat` with the picture of `rank` and seats it on the hair.
   void BuildHat(Configs::Character::CharacterHatType hat, LittleGameLevel rank);
+  void BuildHat(const std::shared_ptr<clay::Object>& source, LittleGameLevel rank);
+  /// Merges the outfit part `source` into the body; false when it is no outfit (logged as `what`).
+  bool WearCloth(const std::shared_ptr<clay::Object>& source, const std::string& what);
   std::string ApplyRankRow(Configs::Character::CharacterHatType hat,
                            std::optional<Configs::Character::CharacterClothType> cloth, const char* change,
                            LittleGameLevel rank);

@@ -89,6 +89,10 @@ ResourcesLoader::Template ResourcesLoader::LoadLittleGameCharacter(Sex sex) {
   return Look::LittleGameCharacter(sex);
 }
 ResourcesLoader::Template ResourcesLoader::LoadTakePictureTool() { return Look::TakePictureTool(); }
+ResourcesLoader::Template ResourcesLoader::LoadChefDress(const std::string& folder, Sex sex,
+                                                         const std::string& part) {
+  return FromFolder(folder, Name(sex) + "/" + part);
+}
 
 // ---- catalogues ----
 
@@ -106,6 +110,10 @@ ResourcesLoader::Template ResourcesLoader::LoadCookerTemplate(const std::string&
 }
 ResourcesLoader::Template ResourcesLoader::LoadCookerTemplate(const std::string& folder,
                                                               const std::string& name) {
+  return FromFolder(folder, name);
+}
+
+ResourcesLoader::Template ResourcesLoader::FromFolder(const std::string& folder, const std::string& name) {
   if (folder.starts_with(kPackageRoot)) return Package<clay::Object>(folder + "/" + name + kTpl);
   return Builtin<clay::Object>(folder + "/" + name);
 }

@@ -71,6 +71,9 @@ class ResourcesLoader {
   static Template LoadCharacter(Sex sex);
   static Template LoadLittleGameCharacter(Sex sex);
   static Template LoadTakePictureTool();
+  /// A part of a restaurant's cook's dress, "<folder>/<sex>/<part>" ("帽子", "衣服"), from a built-in
+  /// folder or a package's by its asset path; null while that package is not there.
+  static Template LoadChefDress(const std::string& folder, Sex sex, const std::string& part);
 
   // ---- catalogues and data assets (built in for every restaurant) ----
   static std::shared_ptr<FoodItemScriptsObject> LoadFoodScriptsObject(RestaurantType type);
@@ -208,6 +211,8 @@ class ResourcesLoader {
     return std::static_pointer_cast<T>(PackageAsset(path, typeid(T)));
   }
   static std::shared_ptr<void> PackageAsset(const std::string& path, std::type_index type);
+  /// The template `name` of a built-in folder, or of a package's folder by its asset path.
+  static Template FromFolder(const std::string& folder, const std::string& name);
   static TexturePtr LoadHeadPicture(const std::string& path);
 };
 

@@ -10,6 +10,8 @@
 #include "engine/reflect/registry.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/character/character_base.h"
+#include "game/foundation/loading/resources_loader.h"
 
 namespace Pantrovia {
 namespace {
@@ -32,6 +34,14 @@ const char* RestaurantProfile::EffectKey(const std::string& clip) {
         "in content/sound/keys.lua",
         clip);
   return key;
+}
+
+void RestaurantProfile::DressChef(Character::CharacterBase& chef) const {
+  // A dress that comes with the restaurant's package is there once the package is (the restaurant's
+  // scenes come after it); until then the chef keeps the rank's.
+  if (ChefDress.empty()) return;
+  chef.WearDress(ResourcesLoader::LoadChefDress(ChefDress, chef.Sex, "帽子"),
+                 ResourcesLoader::LoadChefDress(ChefDress, chef.Sex, "衣服"));
 }
 
 void ProfileMusic::Play() const {

@@ -16,6 +16,9 @@
 namespace clay {
 struct ModuleInfo;
 }
+namespace Pantrovia::Character {
+class CharacterBase;
+}
 
 namespace Pantrovia {
 
@@ -60,6 +63,16 @@ struct RestaurantProfile {
   /// The assistant offered at each star level from none to five; a level past the end takes the last,
   /// and a restaurant with none keeps the one offered before.
   std::vector<AssistantType> Assistants;
+
+  // ---- the chef ----
+  /// The cook's dress the chef wears in the restaurant's own scenes (its room and settlement, its street's
+  /// star-up and rest) in place of the rank's hat and outfit: a folder of a hat and an outfit for each sex,
+  /// "<folder>/<sex>/帽子" and "<folder>/<sex>/衣服" (the sex's member name), built in or in the restaurant's
+  /// package by its asset path ("Assets/..."); empty: the chef wears the rank's own.
+  std::string ChefDress;
+  /// Dresses `chef` as the restaurant does; a restaurant without a dress of its own, or whose package is
+  /// not there yet, leaves it as it is.
+  void DressChef(Character::CharacterBase& chef) const;
 
   // ---- the dining room ----
   /// Seconds from the serving fade to the dishes on the table.
@@ -155,8 +168,8 @@ struct RestaurantProfile {
 };
 BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
                       (Type, OutsideScene, NightScene, DrinkMachine, Cookers, KitchenMusic,
-                       KitchenUrgentMusic, BurnDeskOrder, Assistants, DishSetDownSeconds, LastGroupExitStep,
-                       WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound,
+                       KitchenUrgentMusic, BurnDeskOrder, Assistants, ChefDress, DishSetDownSeconds,
+                       LastGroupExitStep, WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound,
                        WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount, OrnamentRows, OrnamentCorners,
                        GirlChefBodyDrop, SettlementCameraPushZ, SendGuestsMaskAt, SendGuestsMaskScale,
                        SeatShift, CustomerSeatShifts, FireBarYZ, FireChefSpot, FireCrewPose, FireCrewSeatAt,

@@ -147,8 +147,10 @@ void AscendSatrManager::CreateChef() {
       tpl.get(), GetObject().Parent() ? &GetObject().Parent()->GetTransform() : nullptr, glm::vec3(0), true,
       false);
   CharacterControl = chef ? chef->GetComponent<Character::CharacterControl>() : nullptr;
-  if (CharacterControl)
+  if (CharacterControl) {
     CharacterControl->Init(std::make_shared<Data::Character::CharacterData>(*look), false);
+    RestaurantProfile::Of(RestaurantType).DressChef(*CharacterControl);
+  }
 }
 
 void AscendSatrManager::PlaceChef(clay::Transform* point) {

@@ -108,6 +108,7 @@ void AscendStarRestManager::CreateChef() {
   CharacterControl = chef ? chef->GetComponent<Character::CharacterControl>() : nullptr;
   if (!CharacterControl) return;
   CharacterControl->Init(std::make_shared<Data::Character::CharacterData>(*look), false);
+  RestaurantProfile::Of(RestaurantType).DressChef(*CharacterControl);
   clay::Transform* point =
       look->Sex == Configs::Character::CharacterSex::女 ? GirlCharacterPoint.Get() : ManCharacterPoint.Get();
   if (!point) return;

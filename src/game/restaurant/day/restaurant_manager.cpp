@@ -184,6 +184,7 @@ void RestaurantManager::InitRestaurant() {
     CharacterControl = chef ? chef->GetComponent<Character::CharacterControl>() : nullptr;
     if (CharacterControl) {
       CharacterControl->Init(std::make_shared<Data::Character::CharacterData>(*look), false);
+      RestaurantProfile::Of(RestaurantType).DressChef(*CharacterControl);
       if (CharacterPosControl) PlaceChef(CharacterPosControl->OutPoint.Get());
       float drop = RestaurantProfile::Of(RestaurantType).GirlChefBodyDrop;
       if (drop != 0 && look->Sex == Sex::女 && chef->ChildCount() > 0)

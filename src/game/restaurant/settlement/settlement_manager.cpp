@@ -137,7 +137,10 @@ clay::Routine SettlementManager::Presentation() {
   if (auto tpl = ResourcesLoader::LoadCharacter(sex); tpl && CharacterShowPoint) {
     clay::Object* chef = Utility::InstantiateGO(tpl.get(), CharacterShowPoint.Get(), true, false);
     _presenter = chef->GetComponent<Character::CharacterControl>();
-    if (_presenter) _presenter->Init(PlayerStorageData::PlayerCharacterData(), false);
+    if (_presenter) {
+      _presenter->Init(PlayerStorageData::PlayerCharacterData(), false);
+      RestaurantProfile::Of(_restaurantType).DressChef(*_presenter);
+    }
     chef->GetTransform().SetLocalPosition(glm::vec3(0));
     chef->GetTransform().SetLocalEulerAngles(glm::vec3(0));
     Utility::ChangeLayer(chef, 0, true);  // filmed by the stage's camera, not drawn among the widgets
