@@ -70,7 +70,9 @@ void LittleGameGuidControl::SetDragGuidShow(glm::vec3 fromScreenPos, glm::vec3 t
 
 void LittleGameGuidControl::MoveOnce(float moveTime, std::function<void()> onArrive) {
   if (!GuidHand) return;
+  // The arrival calls back into this guide: the move dies with it as well as with the hand.
   _tween = clay::Tween::AnchorPos(*GuidHand, {_targetPos.x, _targetPos.y}, moveTime)
+               .SetOwner(this)
                .OnComplete(std::move(onArrive));
 }
 
