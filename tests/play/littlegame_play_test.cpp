@@ -40,6 +40,7 @@
 #include "game/littlegame/display/little_game_ui_name_control.h"
 #include "game/littlegame/display/two_player_mode_ui_manager.h"
 #include "game/littlegame/effects/little_game_character_control.h"
+#include "game/littlegame/effects/little_game_guid.h"
 #include "game/littlegame/effects/little_game_pool_manager.h"
 #include "game/littlegame/games/ba_luo_bo/ba_luo_bo_manager.h"
 #include "game/littlegame/games/bai_pan/bai_pan_manager.h"
@@ -627,6 +628,55 @@ TEST_P(LittleGameBannerPause, ThePausePanelUnderAWaitingBannerStillTakesItsTouch
 }
 
 INSTANTIATE_TEST_SUITE_P(Two, LittleGameBannerPause, testing::Values(kCases[3]),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A child pauses while the tutorial's hand shows what to do: the hand, drawn over the whole screen, is
+// not drawn over the pause panel and its buttons; back in play it shows again, and the game is played
+// to its result.
+class LittleGameTutorialPause : public LittleGamePlay {};
+
+TEST_P(LittleGameTutorialPause, TheTutorialsHandWaitsUnderThePausePanel) {
+  using Pantrovia::LittleGame::LittleGameGuidControl;
+  const bool two = std::string(GetParam().mode) == "two";
+  Goal();
+  ASSERT_TRUE(PlayUntil([&] { return Scene() == SceneOf(GetParam().game); }, 60 * 150));
+  // Nobody touches: the tutorial's item waits with its hand.
+  std::vector<LittleGameGuidControl*> hands;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        hands = clay::Object::FindObjectsOfType<LittleGameGuidControl>();
+        return hands.size() == (two ? 2u : 1u) &&
+               std::ranges::all_of(hands, [](auto* h) { return h->HandShown(); });
+      },
+      60 * 30))
+      << "the tutorial's hands never showed";
+  auto drawn = [&] {
+    return std::ranges::count_if(hands, [](auto* h) {
+      clay::Object& hand = h->GuidHand->GetObject();
+      auto* canvas = hand.Parent() ? hand.Parent()->GetComponent<clay::Canvas>() : nullptr;
+      return hand.ActiveInHierarchy() && canvas && canvas->IsActiveAndEnabled();
+    });
+  };
+  ASSERT_EQ(drawn(), long(hands.size()));
+  // The panel's buttons grow in after a second.
+  auto corner = Target(two ? "Pause/PlayerOne" : "Pause/Back");
+  ASSERT_TRUE(corner) << "no pause corner";
+  Tap(*corner, 90);
+  ASSERT_EQ(clay::Clock::TimeScale(), 0);
+  EXPECT_EQ(drawn(), 0) << "the tutorial's hand is drawn over the pause panel";
+  Shot("tutorial_pause");
+  auto play = Target("Pause/Panel/Board/Play");
+  ASSERT_TRUE(play) << "no play button on the pause panel";
+  Tap(*play, 5);
+  EXPECT_EQ(clay::Clock::TimeScale(), 1);
+  EXPECT_EQ(drawn(), long(hands.size())) << "the hand stays hidden after the pause";
+  EXPECT_TRUE(PlayUntil([&] { return AtResult(); }, 60 * 150)) << "the game was not played to its result";
+  EXPECT_EQ(Run("step 1")["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, LittleGameTutorialPause, testing::Values(kCases[0], kCases[7]),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });

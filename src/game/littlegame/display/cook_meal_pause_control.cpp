@@ -9,6 +9,7 @@
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/rules/restaurant_common_data.h"
 #include "game/littlegame/cook_game_start_manager.h"
+#include "game/littlegame/effects/little_game_guid.h"
 #include "game/restaurant/ads/video_ad_manager.h"
 
 namespace Pantrovia::LittleGame {
@@ -82,6 +83,8 @@ void CookMealPauseControl::OnClickPauseButtonCallback() {
   AudioPlayManager::PauseVoiceAndEffectSound();
   AudioPlayManager::PlayEffectSound(AudioKeys::Effect::sfxZF019);
   if (PanelObj) PanelObj->SetActive(true);
+  // The tutorial's hands draw over the whole screen: they wait, unseen, under the panel.
+  LittleGameGuid::SetCovered(true);
   _isCanClick = false;
   for (auto* button : {PanelBackButton.Get(), PanelPlayButton.Get()}) {
     if (!button) continue;
@@ -115,6 +118,7 @@ void CookMealPauseControl::OnClickPlayButtonCallback() {
   for (auto* button : {PanelBackButton.Get(), PanelPlayButton.Get()})
     if (button) button->GetTransform().SetLocalScale(glm::vec3(0));
   if (PanelObj) PanelObj->SetActive(false);
+  LittleGameGuid::SetCovered(false);
   ReleasePause();
   isPause = false;
   _isCanClick = true;

@@ -4,6 +4,7 @@
 #include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/util/utility.h"
 #include "game/littlegame/cook_game_start_manager.h"
@@ -101,6 +102,12 @@ void LittleGameGuidControl::HideGuid() {
   if (GuidHand) GuidHand->GetObject().SetActive(false);
 }
 
+void LittleGameGuidControl::SetCovered(bool covered) {
+  // The hand's canvas goes, not its camera: a canvas whose camera is off draws over everything.
+  clay::Object* holder = GuidHand ? GuidHand->GetObject().Parent() : nullptr;
+  if (auto* canvas = holder ? holder->GetComponent<clay::Canvas>() : nullptr) canvas->SetEnabled(!covered);
+}
+
 // ---- the entry ----
 
 LittleGameGuidControl* LittleGameGuid::Make(clay::Ref<LittleGameGuidControl>& slot, int holder) {
@@ -139,6 +146,11 @@ void LittleGameGuid::SetDragGuidShowWithDelayTime(glm::vec3 from, glm::vec3 to, 
 }
 void LittleGameGuid::HideGuid(int playerCode) {
   if (auto* g = Of(playerCode)) g->HideGuid();
+}
+
+void LittleGameGuid::SetCovered(bool covered) {
+  for (auto* g : {_guideControl.Get(), _guideControlTwo.Get()})
+    if (g) g->SetCovered(covered);
 }
 
 }  // namespace Pantrovia::LittleGame

@@ -29,6 +29,9 @@ class LittleGameGuidControl : public clay::Component {
   void GuidShowWithDelayTime(float moveTime, float delayTime);
   void HideGuid();
   bool HandShown() const;
+  /// While something covers the game (its pause panel) the overlay draws nothing; the hand keeps its
+  /// place and its movement, and shows again when uncovered.
+  void SetCovered(bool covered);
 
  private:
   glm::vec3 OverlayPoint(glm::vec3 screen) const;
@@ -54,6 +57,8 @@ struct LittleGameGuid {
   static void SetDragGuidShowWithDelayTime(glm::vec3 fromScreenPos, glm::vec3 toScreenPos, float moveTime,
                                            float delayTime, int playerCode);
   static void HideGuid(int playerCode);
+  /// Covers or uncovers the overlays the scene has made so far; none is made for it.
+  static void SetCovered(bool covered);
 
  private:
   static LittleGameGuidControl* Of(int playerCode) {
