@@ -67,6 +67,22 @@ end
 local strip, items, positions = rank_strip()
 local m = root .. "Modes/"
 
+-- The chef challenge's name under its button, in the player's language; a long name shrinks to the
+-- label's width, which stays on a 16:9 screen beside the button in the corner.
+local CHALLENGE_WORDS = {
+  zh = "厨师挑战", zht = "廚師挑戰", ja = "シェフたいけつ", en = "Chef Challenge", fr = "Défi du chef",
+  ru = "Битва поваров", ko = "셰프 대결", pt = "Desafio do chef", es = "Reto del chef", vi = "Thách đấu bếp",
+  ["in"] = "Tantangan Koki", th = "ท้าประลองเชฟ", ar = "تحدي الطاهي",
+}
+local function challenge_name()
+  local at, size, list = { 0, -10 }, { 180, 50 }, {}
+  for i, lang in ipairs(names.languages) do
+    list[i] = { desc = lang, text = CHALLENGE_WORDS[lang], fontSize = 34, anchoredPosition = at, sizeDelta = size }
+  end
+  return W.text("Name", CHALLENGE_WORDS.en, { .5, 0 }, at, size, { fontSize = 34, bestFit = { 20, 34 },
+    alignment = "MiddleCenter", components = { C.InternationalText { _list = list }, C.InternationalUIControl {} } })
+end
+
 local modes = W.group("Modes", {
   -- The chef on a sunny spot, filmed on its stage; its hat stays below the home button on a 16:9 screen,
   -- the shortest one.
@@ -83,8 +99,7 @@ local modes = W.group("Modes", {
   -- The chef challenge: the player's chef against a computer chef on a stage.
   W.image("ChefChallenge", sel .. "chef_challenge", { 1, 1 }, { -110, -110 }, { 160, 160 }, { touch = true,
     components = { C.CommonUIButtonBase {}, C.ChefChallengeEntry {} },
-    children = { W.text("Name", "厨师挑战", { .5, 0 }, { 0, -10 }, { 220, 50 }, { font = "wqy-microhei", fontSize = 34,
-                                                                              alignment = "MiddleCenter" }) } }),
+    children = { challenge_name() } }),
 }, { fill = true, components = { C.ChallengeUIController {
   ChallengeUIPanel = m .. "ChallengePanel", CharacterPoint = "SelectStage/Chef", CharacterStage = "SelectStage",
   StartScrollRect = m .. "Ranks", Items = items, ScrollPos = positions,

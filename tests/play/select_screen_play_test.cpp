@@ -21,6 +21,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/foundation/analytics/collecting_manager.h"
 #include "game/foundation/data/little_game_data.h"
 #include "game/foundation/rules/restaurant_common_data.h"
@@ -443,5 +444,37 @@ TEST_F(DeveloperChooserPlay, TheChooserSavesTheRankAndTheGameAndLoadsIt) {
   ASSERT_TRUE(StepUntil([&] { return Scene() == "(副本)拔萝卜"; }, 60 * 10)) << "the game does not load";
   EXPECT_EQ(Run("events")["faults"], 0);
 }
+
+// The chef challenge's name under its corner button is written in the player's language, not in one for
+// all: a table of languages, the longest names among them.
+class SelectScreenLanguage : public DrivenScene,
+                             public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SelectScreenLanguage, TheChefChallengesNameIsInThePlayersLanguage) {
+  auto [language, name] = GetParam();
+  Start("frontend/map.scene", "select_language", [&](Pantrovia::Host::Options& o) { o.language = language; });
+  PlayerStorageData::SetIsFirstEnterGame(false);
+  LoadScene(kSelect);
+  clay::Text* label = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* c : clay::Object::FindObjectsOfType<clay::Canvas>())
+          if (auto* o = c->GetObject().FindChild("Modes/ChefChallenge/Name"))
+            label = o->GetComponent<clay::Text>();
+        return label != nullptr;
+      },
+      300))
+      << "no chef challenge button";
+  Run("step 30");
+  EXPECT_EQ(label->text, name);
+  Shot(fmt::format("chef_challenge_{}", language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SelectScreenLanguage,
+                         testing::Values(std::pair{"en", "Chef Challenge"}, std::pair{"zh", "厨师挑战"},
+                                         std::pair{"vi", "Thách đấu bếp"}, std::pair{"ar", "تحدي الطاهي"}),
+                         [](const testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
+                           return std::string(info.param.first);
+                         });
 
 }  // namespace
