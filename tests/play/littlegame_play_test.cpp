@@ -469,6 +469,21 @@ TEST_P(LittleGamePlay, FromTheMapThroughTheSelectScreenToTheResultByTouches) {
     ASSERT_TRUE(result && result->GameBadge && result->GameBadge->sprite);
     EXPECT_EQ(result->GameBadge->sprite->path, Pantrovia::LittleGame::LittleGameIconSprite(c.game))
         << "the result's badge is the game played";
+    // The verdict says who won: a crown stands on the card of the cook with the higher score.
+    ASSERT_TRUE(result->OurSideScoreText && result->OpponentSideScoreText && result->OurSideBar &&
+                result->OpponentSideBar);
+    const bool oursHigher =
+        std::stoi(result->OurSideScoreText->text) > std::stoi(result->OpponentSideScoreText->text);
+    clay::Object* crown = nullptr;
+    for (clay::Object* mark : {result->WinMark.Get(), result->LoseMark.Get()})
+      if (mark && mark->ActiveInHierarchy())
+        for (size_t i = 0; i < mark->ChildCount(); ++i)
+          if (mark->Child(i).Name() == "Crown") crown = &mark->Child(i);
+    ASSERT_TRUE(crown) << "nothing marks the winner's card";
+    const float x = crown->GetTransform().Position().x;
+    const float toOurs = std::abs(x - result->OurSideBar->Position().x);
+    const float toTheirs = std::abs(x - result->OpponentSideBar->Position().x);
+    EXPECT_EQ(toOurs < toTheirs, oursHigher) << "the crown stands on the loser's card";
     // The badge stands above its card, clear of the chef's hat (a tall hat may touch its foot), at each
     // shape.
     ASSERT_TRUE(result->PlayerPoint);

@@ -30,9 +30,17 @@ local function result()
     D.stand("PlayerPoint", { -380, -170, -200 }),
     D.stand("OpponentPoint", { 380, -170, -200 }),
     W.image("ScoreBar", ui .. "banner", { .5, .5 }, { 0, 300 }, { 300, 110 }, { type = "Sliced", rot = { 0, 0, 30 } }),
-    W.image("Win", ui .. "stamp_win", { .5, .5 }, { 0, 290 }, { 170, 170 }, { active = false,
-      components = { C.IdleMotion { pulse = .06, period = .8 } } }),
-    W.image("Lose", ui .. "stamp_lose", { .5, .5 }, { 0, 290 }, { 170, 170 }, { active = false }),
+    -- The verdict: the star over the score board, gold for a win and grey for a loss, and the crown on
+    -- the outer corner of the card of the cook who won, so that a child sees at once who it was.
+    W.group("Win", {
+      W.image("Star", ui .. "stamp_win", { .5, .5 }, { 0, 290 }, { 170, 170 },
+              { components = { C.IdleMotion { pulse = .06, period = .8 } } }),
+      W.image("Crown", ui .. "crown", { .5, .5 }, { -380 - 150, 200 }, { 130, 130 }, { rot = { 0, 0, 18 } }),
+    }, { fill = true, active = false }),
+    W.group("Lose", {
+      W.image("Star", ui .. "stamp_lose", { .5, .5 }, { 0, 290 }, { 170, 170 }),
+      W.image("Crown", ui .. "crown", { .5, .5 }, { 380 + 150, 200 }, { 130, 130 }, { rot = { 0, 0, -18 } }),
+    }, { fill = true, active = false }),
     T.object { "WinEffect", active = false, at = { 0, 200, -100 },
       fx.confetti { name = "Confetti", at = { 0, 0, 0 }, size = { 14, 24 }, speed = { 300, 600 }, gravity = { 0, -600, 0 }, radius = 60 } },
     T.object { "LostEffect", active = false, at = { 0, 200, -100 },
