@@ -1974,8 +1974,21 @@ TEST_P(SandwichHalves, EachHalfShowsItsPlateAndItsLargeBubbleWholeBesideTheBars)
             }
       return std::pair{lo, hi};
     };
+    auto* pause = clay::Object::FindObjectOfType<Pantrovia::LittleGame::CookMealPauseControl>();
+    ASSERT_TRUE(pause && pause->PlayerOneBackButton && pause->PlayerTwoBackButton);
     auto whole = [&](std::pair<glm::vec2, glm::vec2> b, const char* what) {
       auto [lo, hi] = b;
+      for (auto* button : {pause->PlayerOneBackButton.Get(), pause->PlayerTwoBackButton.Get()}) {
+        auto* rect = dynamic_cast<clay::RectTransform*>(&button->GetObject().GetTransform());
+        ASSERT_TRUE(rect);
+        glm::vec2 c0(1e9f), c1(-1e9f);
+        for (glm::vec3 c : rect->WorldCorners()) {
+          glm::vec2 p = clay::Canvas::Of(button->GetObject())->WorldToScreen(c);
+          c0 = glm::min(c0, p), c1 = glm::max(c1, p);
+        }
+        EXPECT_TRUE(hi.x <= c0.x || c1.x <= lo.x || hi.y <= c0.y || c1.y <= lo.y)
+            << what << " lies under a pause corner";
+      }
       EXPECT_TRUE(lo.x >= halfLo - 1 && hi.x <= halfHi + 1 && lo.y >= -1 && hi.y <= float(h) + 1)
           << what << " runs off its half: " << lo.x << "," << lo.y << " to " << hi.x << "," << hi.y;
       EXPECT_TRUE(hi.x <= barLo || lo.x >= barHi) << what << " lies under the race bars: x " << lo.x << " to "
@@ -1987,7 +2000,18 @@ TEST_P(SandwichHalves, EachHalfShowsItsPlateAndItsLargeBubbleWholeBesideTheBars)
     EXPECT_GE(across / std::min(float(w) / 2, float(h)), .2f) << "the bubble is too small";
     whole({lo, hi}, "the bubble");
     ASSERT_TRUE(game->MakeSandwichControl->Plate);
-    whole(box(*game->MainCamera, game->MakeSandwichControl->Plate->GetObject(), "Model"), "the plate");
+    clay::Transform& plate = *game->MakeSandwichControl->Plate;
+    whole(box(*game->MainCamera, plate.GetObject(), "Model"), "the plate");
+    ASSERT_TRUE(game->IngredientOptionsControl);
+    whole(box(*game->MainCamera, game->IngredientOptionsControl->GetObject(), "Tray"), "the grid");
+    // Between orders it waits out of its half, slid its way.
+    glm::vec3 spot = plate.Position();
+    plate.SetPosition(spot + plate.Forward() * MakeSandwich::MakeSandwichControl::kPlateShift);
+    auto [outLo, outHi] = box(*game->MainCamera, plate.GetObject(), "Model");
+    plate.SetPosition(spot);
+    EXPECT_TRUE(outHi.x <= halfLo || outLo.x >= halfHi || outHi.y <= 0 || outLo.y >= float(h))
+        << "the plate waits in its half between orders: " << outLo.x << "," << outLo.y << " to " << outHi.x
+        << "," << outHi.y;
     clay::Camera& camera = *order.TipCamera;
     float depth = glm::dot(order.SandwichItem->GetTransform().Position() - camera.GetTransform().Position(),
                            camera.GetTransform().Forward());

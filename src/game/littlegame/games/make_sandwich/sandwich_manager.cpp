@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/flow/tween.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/audio/audio_keys.h"
@@ -29,12 +30,14 @@ constexpr glm::vec3 kLeftMainTurn{60, 180, 90}, kLeftTipTurn{0, 0, 90};
 constexpr glm::vec3 kHalfBackdropAt{0.22f, -0.91f, 0.56f}, kHalfBackdropScale{1.5245f, 1.3224f, 1.5245f};
 // A half's camera looks at the counter's middle from as far as shows this length of counter along the
 // middle line (the grid and the plate, and a margin), whatever the half's shape widens its view by. It
-// then stands this far towards its player's top, so the counter lies low in the player's view and the
-// bubble over the plate comes up clear of the race bars along the middle line, and this far towards the
-// player's right, so the plate at that end stays clear of the pause corner.
+// then stands towards its player's top until the counter's middle lies this far above the player's
+// bottom edge, whatever the half's width, so the bubble over the plate comes up clear of the race bars
+// along the middle line and the plate slid out towards the player leaves the half; and this far towards
+// the player's right, so the plate at that end stays clear of the pause corner.
 constexpr glm::vec3 kHalfLookAt{0, 0, -0.12f};
 constexpr float kHalfSeen = 1.8f;
-constexpr float kHalfRaise = 0.3f, kHalfAside = 0.06f;
+constexpr float kHalfAboveBottom = 0.3f, kHalfAside = 0.1f;
+constexpr glm::vec3 kHalfPlateTurn{0, 0, 0};
 // The order's bubble on a half is this share of a whole screen's, at every shape: its camera's picture
 // would shrink by as much as the half's shape widens it.
 constexpr float kHalfBubbleShare = 0.62f;
@@ -238,13 +241,22 @@ void SandwichManager::PlaceHalf() {
   }
   if (MainCamera) {
     clay::Transform& t = MainCamera->GetTransform();
+    // Across the player's view (the half's width) the camera sees the half's aspect times the counter's
+    // length along the middle line.
+    float halfAspect = float(clay::Screen::Width()) * 0.5f / float(std::max(1, clay::Screen::Height()));
+    float raise = kHalfSeen * halfAspect * 0.5f - kHalfAboveBottom;
     t.SetLocalPosition(kHalfLookAt -
                        t.Forward() * CookUITool::HalfViewDistance(MainCamera->fieldOfView, kHalfSeen, false) +
                        // A half's picture is turned a quarter: its player's top is the picture's right
                        // (player one) or left, its player's right the picture's bottom or top.
-                       (t.Right() * kHalfRaise - t.Up() * kHalfAside) * (PlayerCode == 1 ? 1.f : -1.f));
+                       (t.Right() * raise - t.Up() * kHalfAside) * (PlayerCode == 1 ? 1.f : -1.f));
   }
   if (TipCamera) TipCamera->orthographicSize /= CookUITool::HalfScreenWidening() * kHalfBubbleShare;
+  // The plate slides out between orders along its forward: on a half, towards its player, off the
+  // counter's near edge and out of the half, not along the counter to wait as a sliver at its end. Its
+  // control moves it out as it wakes, after this.
+  if (MakeSandwichControl && MakeSandwichControl->Plate)
+    MakeSandwichControl->Plate->SetLocalEulerAngles(kHalfPlateTurn);
 }
 
 void SandwichManager::InitPlayerOneCamera() {
