@@ -98,7 +98,8 @@ function M.scene(name, restaurant, building, glow, town)
       -- lawn's fence (8 m out) and the kerb (11 m), clear of the road and its crossing.
       T.object { "ManPoint", at = { 1.3, .05, 9.4 }, rot = { 0, 106, 0 } },
       T.object { "GirlPoint", at = { 1.3, .05, 9.4 }, rot = { 0, 106, 0 } },
-      T.object { "Snore", at = { 1.02, .63, 9.5 } },
+      -- Her snore rises from just above her face.
+      T.object { "Snore", at = { .85, .55, 9.4 } },
       T.object { "Sender", at = { -9, 0, 11 }, rot = { 0, 90, 0 } },
       T.object { "Send", at = { -1.6, 0, 11 } },
       T.object { "RideOff", at = { 12, 0, 11 } },
