@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/ui_types.h"
+#include "framework/core/time/time_util.h"
 #include "frontend_fixture.h"
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/util/utility.h"
@@ -112,6 +114,9 @@ TEST_F(MapBuildingTest, PouringFinishesTheBuildingExactlyAtTheTarget) {
 }
 
 TEST_F(MapBuildingTest, ARestEndsOnANewDayOrWithTenSecondsLeft) {
+  // At midday, so that "100 s ago" is the same day whenever the test runs (just after midnight it was not).
+  clay::Clock::SetWallClockOrigin(Tovaro::TimeUtil::ToUnixSeconds(Tovaro::DateTime(2026, 6, 15, 12, 0)),
+                                  true);
   auto now = Tovaro::DateTime::Now();
   int32_t stamp = Utility::ConvertDateTimeStamp(now);
   struct Case {
