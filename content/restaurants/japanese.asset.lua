@@ -10,6 +10,7 @@ return T.data("Pantrovia.RestaurantProfile", {
   -- the inn's tune fades in, its hurried one fades out.
   DrinkMachine = "清酒壶",
   Cookers = "Assets/Yumbria/japaneserestaurant/厨具",
+  CookerPictures = "Assets/Yumbria/japaneserestaurant/厨具/卡片",
   KitchenMusic = { Clip = "bgm16", FadeIn = 0, FadeOut = .5 },
   KitchenUrgentMusic = { Clip = "bgm17", FadeIn = .5, FadeOut = 0 },
   BurnDeskOrder = { 0, 2, 3, 1 },

@@ -24,7 +24,10 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/appliance/cooker_manager.h"
+#include "game/appliance/cooker_shop_item.h"
 #include "game/cook/kitchen/cook_area_controller.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/cook/kitchen/cook_place_base.h"
@@ -87,6 +90,27 @@ class InnRoomPlay : public DrivenScene {
     PlayerStorageData::SetJapaneseRestaurantData(inn);
   }
   static Pantrovia::RestaurantManager* Day() { return Pantrovia::RestaurantManager::Instance(); }
+  /// The kitchen drawer's cards and tabs show the inn's own cookers, each card its cooker's picture.
+  static void ExpectTheInnsCookerPictures() {
+    auto* drawer = Pantrovia::Appliance::CookerManager::Current();
+    ASSERT_TRUE(drawer && drawer->ButtonManager) << "the kitchen's drawer";
+    int cards = 0;
+    for (auto& tab : drawer->ButtonManager->ButtonControls) {
+      ASSERT_TRUE(tab && tab->CurrentUIBase);
+      for (auto& card : tab->CurrentUIBase->itemBase) {
+        auto* image = card && card->IconTransform
+                          ? card->IconTransform->GetObject().GetComponent<clay::Image>()
+                          : nullptr;
+        ASSERT_TRUE(image && image->sprite);
+        EXPECT_EQ(image->sprite->name, card->CurrentCookerItem.ItemName) << "the card shows the inn's cooker";
+        ++cards;
+      }
+      auto* icon = tab->IconTrans ? tab->IconTrans->GetComponent<clay::Image>() : nullptr;
+      ASSERT_TRUE(icon && icon->sprite);
+      EXPECT_TRUE(icon->sprite->name.starts_with("A级")) << "the tab shows the inn's grade A";
+    }
+    EXPECT_EQ(cards, 16) << "four grades of four cookers";
+  }
   static bool PackageHere() {
     auto* downloader = Pantrovia::YumbriaDownloader::Instance();
     return downloader && downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅);
@@ -201,6 +225,11 @@ TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInIt
   EXPECT_EQ(Day()->OrderCustomerManager->Waiter()->GetObject().Name().find("日式服务员"), 0u);
   Run("step 60");
   Shot("order");
+  // The order goes to the kitchen, whose drawer shows the inn's own cookers.
+  ASSERT_TRUE(
+      PlayUntil([] { return Pantrovia::Appliance::CookerManager::Current() != nullptr; }, 60 * 60, 10))
+      << "the kitchen opens with its drawer";
+  ExpectTheInnsCookerPictures();
 
   // The first day's settlement counts the inn's day: while the chef speaks its bars stand at the inn's
   // counts before today, against its targets at its level; counted, they read today's too.

@@ -72,8 +72,10 @@ bool HasComponent(const nlohmann::json& tpl, const std::string& type) {
 }
 
 /// Where the profile keeps its cookers holds every cooker the shop's catalogues sell, each a template of
-/// its kind's cooker at its own grade, whose models are all baked.
-void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std::string& cookers) {
+/// its kind's cooker at its own grade, whose models are all baked; a package's pictures of them hold one
+/// for each.
+void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std::string& cookers,
+                                const std::string& pictures) {
   ASSERT_FALSE(cookers.empty()) << "the profile says where its cookers are";
   const std::pair<const char*, const char*> kinds[] = {
       {"锅", "PotCooker"}, {"铁板锅", "IronPlateCooker"}, {"油炸沙漏", "CookerBase"}, {"烤箱", "OvenCooker"}};
@@ -90,6 +92,10 @@ void ExpectEveryCookerOfTheShop(const std::filesystem::path& content, const std:
       for (auto& c : (*tpl)["components"])
         if (c["type"] == component) own = c["fields"].value("CookerLevel", "A") == row["ItemLevel"];
       EXPECT_TRUE(own) << name << " is a " << component << " of grade " << row["ItemLevel"];
+      if (pictures.starts_with("Assets/")) {
+        EXPECT_TRUE(std::filesystem::exists(Baked(content, pictures) / (name + ".png")))
+            << name << "'s picture";
+      }
     }
   }
 }
@@ -201,7 +207,7 @@ TEST(RestaurantProfileContent, EachProfileIsItsRestaurantsAndNamesWhatTheGameHas
     if (c.drinkBaked) {
       EXPECT_TRUE(std::filesystem::exists(content / ("厨具/" + p->DrinkMachine + ".tpl"))) << p->DrinkMachine;
     }
-    ExpectEveryCookerOfTheShop(content, p->Cookers);
+    ExpectEveryCookerOfTheShop(content, p->Cookers, p->CookerPictures);
     // A cook's dress of its own holds a hat and an outfit for either chef.
     if (!p->ChefDress.empty())
       for (const char* sex : {"男", "女"}) {

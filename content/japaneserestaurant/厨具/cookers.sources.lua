@@ -1,7 +1,8 @@
 -- The inn's own cookers, one of each kind and grade, as the kitchen's drawer and stations put them: the
--- models in the inn's cast iron and wood (kitchen/inn_parts.lua) under 模型/, and the templates by the
--- cookers' names, made as the Western ones are (food/hot/cookers.lua) on these models. They ship in the
--- inn's package; the inn's profile names this folder as where its cookers are.
+-- models in the inn's cast iron and wood (kitchen/inn_parts.lua) under 模型/, the templates by the
+-- cookers' names, made as the Western ones are (food/hot/cookers.lua) on these models, and the drawer
+-- cards' pictures of them under 卡片/. They ship in the inn's package; the inn's profile names this folder
+-- as where its cookers are, and 卡片/ as where their pictures are.
 local here = "japaneserestaurant/厨具/"
 local models = here .. "模型/"
 local sources = {}
@@ -21,6 +22,17 @@ for _, k in ipairs { { "锅", "pot" }, { "铁板锅", "pan" }, { "油炸沙漏",
   for _, g in ipairs { "A", "B", "C", "D" } do
     sources[("%s%s级%s.tpl.lua"):format(here, g, k[1])] =
       ("return require(\"food.hot.cookers\").%s(%q, %q)\n"):format(k[2], g, models)
+  end
+end
+-- Each cooker's picture on the drawer's cards, one picture a cooker (a package's pictures are shown
+-- whole, so each is drawn at the size whose padded page is exactly square, 128 pixels): 卡片/<name>,
+-- drawn from its template as the kitchen's own cards are.
+for _, k in ipairs { "锅", "铁板锅", "油炸沙漏", "烤箱" } do
+  for _, g in ipairs { "A", "B", "C", "D" } do
+    local name = g .. "级" .. k
+    sources[("%s卡片/%s.icons.lua"):format(here, name)] =
+      ("local icons = require \"kit.icons\"\n" ..
+       "return icons.atlas { size = 124, icons.thing { %q, %q, template = true, elevation = 28 } }\n"):format(name, here .. name)
   end
 end
 return sources

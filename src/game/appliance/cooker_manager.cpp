@@ -5,12 +5,14 @@
 #include "engine/base/log.h"
 #include "engine/flow/owned_callback.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "game/appliance/cooker_shop_item.h"
 #include "game/cook/kitchen/cook_manager.h"
 #include "game/foundation/audio/audio_keys.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/audio/character_sound_control.h"
 #include "game/foundation/loading/resources_loader.h"
+#include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/ui/restaurant_ui_manager.h"
 
@@ -32,6 +34,27 @@ std::string NameOf(E value) {
 Pantrovia::RestaurantType DayType() {
   auto* kitchen = Cook::CookManager::Current();
   return kitchen ? kitchen->RestaurantType : Pantrovia::RestaurantType::西式;
+}
+
+// A restaurant with pictures of its own cookers shows them on the drawer's cards, each its cooker's,
+// and on the tabs, the kind's grade A.
+void ShowOwnPictures(CookerButtonManager& tabs, Pantrovia::RestaurantType type) {
+  const std::string& folder = RestaurantProfile::Of(type).CookerPictures;
+  if (folder.empty()) return;
+  auto show = [&](clay::Object* at, const std::string& cooker) {
+    auto* image = at ? at->GetComponent<clay::Image>() : nullptr;
+    if (!image) return;
+    if (auto picture = ResourcesLoader::LoadPicture(folder, cooker)) image->sprite = picture;
+  };
+  for (auto& tab : tabs.ButtonControls) {
+    if (!tab || !tab->CurrentUIBase) continue;
+    for (auto& card : tab->CurrentUIBase->itemBase)
+      if (card && card->IconTransform)
+        show(&card->IconTransform->GetObject(), card->CurrentCookerItem.ItemName);
+    const std::string gradeA = "A级" + NameOf(tab->CurrentUIBase->CookerType);
+    show(tab->IconTrans.Get(), gradeA);
+    if (tab->OpenLook && tab->OpenLook->ChildCount() > 0) show(&tab->OpenLook->Child(0), gradeA);
+  }
 }
 }  // namespace
 
@@ -307,6 +330,7 @@ void CookerManager::InitData() {
         for (auto& card : tab->CurrentUIBase->itemBase)
           if (card) card->RestaurantType = type;
     ButtonManager->OnInitData(_cookerItemScriptsObjects);
+    ShowOwnPictures(*ButtonManager, type);
   }
   std::vector<Cook::CookerScrollItemBase*> cards;
   if (auto record = Cook::CookerScrollItemBase::Record(type)) {

@@ -20,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "jobs/data_job.h"
 #include "lua/lua_read.h"
+#include "lua/script_host.h"
 #include "ui/atlas_pack.h"
 #include "ui/svg_raster.h"
 
@@ -197,7 +198,7 @@ JobKind IconJobKind() {
       std::vector<IconPart> parts;
       if (icon.value("template", false)) {
         std::filesystem::path script = job.ContentRoot() / (source + ".tpl.lua");
-        if (!std::filesystem::exists(script))
+        if (!ScriptHost::Exists(script))
           throw ContentError(fmt::format("{}: icon '{}' draws the template '{}', but {} is missing", what,
                                          name, source, script.string()));
         std::vector<std::pair<std::string, glm::mat4>> placed;

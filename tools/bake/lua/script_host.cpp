@@ -177,6 +177,10 @@ void ScriptHost::ProvideSources(std::map<std::filesystem::path, std::string> sou
   Provided() = std::move(sources);
 }
 
+bool ScriptHost::Exists(const std::filesystem::path& path) {
+  return Provided().count(path.lexically_normal()) > 0 || std::filesystem::exists(path);
+}
+
 std::string ScriptHost::LoadFile(const std::filesystem::path& path) {
   const auto& provided = Provided();
   if (!provided.empty())

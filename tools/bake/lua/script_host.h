@@ -48,6 +48,8 @@ class ScriptHost {
   /// Texts every host reads in place of the files at their paths (made sources, by their normal path);
   /// an empty map reads files alone again. Set it before the scripts run, not while they do.
   static void ProvideSources(std::map<std::filesystem::path, std::string> sources);
+  /// Whether a script at `path` is there to run: a file, or a made source provided in its place.
+  static bool Exists(const std::filesystem::path& path);
 
  private:
   static int Require(lua_State* L);

@@ -254,14 +254,23 @@ ResourcesLoader::SpritePtr ResourcesLoader::LoadDecorateUI(RestaurantType type, 
                                                            const std::string& name) {
   std::string path = DecorateUIFolder(type, decorateType) + "/" + name;
   if (!IsJapanese(type)) return clay::LoadSprite(path);
+  return PackageSprite(Japanese(path + ".png"), name);
+}
+
+ResourcesLoader::SpritePtr ResourcesLoader::PackageSprite(const std::string& path, const std::string& name) {
   // A package picture is a texture of its own, shown whole.
-  auto texture = Package<clay::render::Texture>(Japanese(path + ".png"));
+  auto texture = Package<clay::render::Texture>(path);
   if (!texture) return nullptr;
   auto sprite = std::make_shared<clay::Sprite>();
   sprite->name = name;
   sprite->page = clay::TexturePage::FromTexture(texture);
   sprite->rect = clay::Rect{0, 0, float(texture->Width()), float(texture->Height())};
   return sprite;
+}
+
+ResourcesLoader::SpritePtr ResourcesLoader::LoadPicture(const std::string& folder, const std::string& name) {
+  if (folder.starts_with(kPackageRoot)) return PackageSprite(folder + "/" + name + ".png", name);
+  return clay::LoadSprite(folder + "/" + name);
 }
 
 ResourcesLoader::Template ResourcesLoader::LoadDecorateTemplate(RestaurantType type,

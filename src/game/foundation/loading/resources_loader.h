@@ -74,6 +74,9 @@ class ResourcesLoader {
   /// A part of a restaurant's cook's dress, "<folder>/<sex>/<part>" ("帽子", "衣服"), from a built-in
   /// folder or a package's by its asset path; null while that package is not there.
   static Template LoadChefDress(const std::string& folder, Sex sex, const std::string& part);
+  /// The picture `name` of a folder: a built-in atlas's sprite ("<folder>/<name>"), or a package's picture
+  /// by its asset path, shown whole; null while that package is not there.
+  static SpritePtr LoadPicture(const std::string& folder, const std::string& name);
 
   // ---- catalogues and data assets (built in for every restaurant) ----
   static std::shared_ptr<FoodItemScriptsObject> LoadFoodScriptsObject(RestaurantType type);
@@ -213,6 +216,8 @@ class ResourcesLoader {
   static std::shared_ptr<void> PackageAsset(const std::string& path, std::type_index type);
   /// The template `name` of a built-in folder, or of a package's folder by its asset path.
   static Template FromFolder(const std::string& folder, const std::string& name);
+  /// A package's picture at `path` (with its extension) as a sprite of the whole texture.
+  static SpritePtr PackageSprite(const std::string& path, const std::string& name);
   static TexturePtr LoadHeadPicture(const std::string& path);
 };
 

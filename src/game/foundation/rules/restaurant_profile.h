@@ -55,6 +55,9 @@ struct RestaurantProfile {
   /// a built-in folder ("厨具"), or a folder of the restaurant's package by its asset path
   /// ("Assets/Yumbria/japaneserestaurant/厨具"). The drawer's cards and its stations take them from here.
   std::string Cookers;
+  /// Where the pictures of those cookers are, one by each cooker's name, which the drawer's cards and tabs
+  /// show in place of its own (built in, or in the package by asset path); empty: the drawer's own.
+  std::string CookerPictures;
   /// The kitchen's tune while an order is cooked, and the one once the order runs late.
   ProfileMusic KitchenMusic, KitchenUrgentMusic;
   /// The first four burn materials of the kitchen model's desks, as indices into its desk materials:
@@ -167,7 +170,7 @@ struct RestaurantProfile {
   static void Forget();
 };
 BOOST_DESCRIBE_STRUCT(RestaurantProfile, (),
-                      (Type, OutsideScene, NightScene, DrinkMachine, Cookers, KitchenMusic,
+                      (Type, OutsideScene, NightScene, DrinkMachine, Cookers, CookerPictures, KitchenMusic,
                        KitchenUrgentMusic, BurnDeskOrder, Assistants, ChefDress, DishSetDownSeconds,
                        LastGroupExitStep, WaiterStartOrderSound, WaiterWriteOrderSound, WaiterChangeSuitSound,
                        WaiterOrderSeconds, ChairClothAt, OrnamentSlotCount, OrnamentRows, OrnamentCorners,
