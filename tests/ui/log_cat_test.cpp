@@ -83,6 +83,37 @@ TEST_F(LogCatTest, TheTrailShowsTheNewestLinesThatFitTheLowerHalf) {
   }
 }
 
+// The trail steps aside while a screen it gives way to stands (the pause board, the level panel, the older
+// menu), so its lines never lie over their buttons, and shows again as the screen closes or goes.
+TEST_F(LogCatTest, TheTrailStepsAsideWhileAScreenItGivesWayToStands) {
+  auto* window = HelperSingleton<WindowDebug>::Instance();
+  window->WinDebug("a line");
+  auto* board = clay::Object::Create("board");
+  clay::Object* panel = clay::Object::Create("panel", board);
+  WindowDebug::GiveWayTo(panel);
+  WindowDebug::GiveWayTo(panel);
+  Frames(1);
+  auto* label = window->GetObject().FindChild("Trail/Text");
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(label->ActiveSelf()) << "hidden under a standing screen";
+  board->SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(label->ActiveSelf()) << "a screen whose parent is closed no longer stands";
+  board->SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(label->ActiveSelf());
+  clay::Object::Destroy(board);
+  Frames(2);
+  EXPECT_TRUE(label->ActiveSelf()) << "a screen that went is forgotten";
+
+  clay::Platform::SetDebugBuild(false);
+  auto* other = clay::Object::Create("a player's screen");
+  WindowDebug::GiveWayTo(other);
+  clay::Platform::SetDebugBuild(true);
+  Frames(1);
+  EXPECT_TRUE(label->ActiveSelf()) << "a build for players keeps no screens";
+}
+
 struct Commands {
   static inline int coins = 0;
   static void AddCoins(int n) { coins += n; }

@@ -1,5 +1,7 @@
 #include "ui/logcat/log_cat.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -167,6 +169,18 @@ void WindowDebug::WinDebug(const std::string& s) {
   for (const auto& line : m_debugList) m_debug += line + "\n";
 }
 
+void WindowDebug::GiveWayTo(clay::Object* screen) {
+  if (!screen || !BasicEntry::Ins().IsDebugBuild()) return;
+  auto& screens = Instance()->_givesWayTo;
+  if (std::find(screens.begin(), screens.end(), clay::Ref<clay::Object>(screen)) == screens.end())
+    screens.emplace_back(screen);
+}
+
+bool WindowDebug::GivesWay() const {
+  return std::any_of(_givesWayTo.begin(), _givesWayTo.end(),
+                     [](const clay::Ref<clay::Object>& s) { return s && s->ActiveInHierarchy(); });
+}
+
 void WindowDebug::Start() {
   // Kept across scene loads on an object of its own; on the shared "[Helper]" object it stays
   // with the scene, as the other helpers there expect (the next scene makes a trail of its own).
@@ -175,6 +189,7 @@ void WindowDebug::Start() {
 }
 
 void WindowDebug::Update() {
+  std::erase_if(_givesWayTo, [](const clay::Ref<clay::Object>& s) { return !s; });
   if (m_debug.empty() && !_label) return;
   if (!_label) {
     // A label of the UI (its fonts have every script the trail's lines are written in), over everything.
@@ -190,6 +205,7 @@ void WindowDebug::Update() {
     text->raycastTarget = false;
     _label = text;
   }
+  _label->GetObject().SetActive(!GivesWay());
   // From the top: x 0, y h / 2 - 20, width w, height h / 2 + 25, in pixels; the canvas counts in units.
   auto* canvas = _label->GetObject().GetComponentInParent<clay::Canvas>();
   float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;

@@ -121,15 +121,22 @@ class LogCat : public clay::Component {
 namespace Tovaro::Orn {
 
 /// The on-screen debug trail: keeps the last eleven lines and shows the newest of them that fit the lower
-/// half of the screen, in debug builds on the device only.
+/// half of the screen, in debug builds on the device only. It lies under the console's window and bar, and
+/// steps aside while a screen it gives way to stands, so its lines never hide those screens' buttons.
 class WindowDebug : public HelperSingleton<WindowDebug> {
  public:
   static constexpr int kMaxLines = 11;
   /// In pixels.
   static constexpr float kFontSize = 30;
-  static constexpr int kSortingOrder = 29900;
+  /// Under the console's canvas (29000), over the game's own screens.
+  static constexpr int kSortingOrder = 28900;
 
   void WinDebug(const std::string& s);
+  /// While `screen` is active in the hierarchy the trail is hidden (the pause board and its level panel, the
+  /// older menu); a screen that goes is forgotten. Does nothing outside debug builds.
+  static void GiveWayTo(clay::Object* screen);
+  /// Whether the trail stands aside for one of those screens now.
+  bool GivesWay() const;
   const std::string& Shown() const { return m_debug; }
   const std::deque<std::string>& Lines() const { return m_debugList; }
 
@@ -140,6 +147,7 @@ class WindowDebug : public HelperSingleton<WindowDebug> {
  private:
   std::deque<std::string> m_debugList;
   std::string m_debug;
+  std::vector<clay::Ref<clay::Object>> _givesWayTo;
   clay::Ref<clay::Text> _label;
   // What the label was last laid out for.
   std::string _laidFor;

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "ui/logcat/log_cat.h"
 
 namespace Pantrovia::Menu {
 
@@ -33,6 +34,8 @@ void FoodMenuManager::OnInitData() {
     return;
   }
   _restaurantType = day->RestaurantType;
+  // Its lists, draw and confirm button stay clear of the debug trail.
+  Tovaro::Orn::WindowDebug::GiveWayTo(&GetObject());
   _isAllUnlock = day->RestaurantData->FoodData.IsAllUnlck;
   if (CenterTrans) CenterTrans->SetLocalScale(glm::vec3(0));
   // The screen marks its own copy of the catalogue (portions, locks), never the shared asset.

@@ -11,6 +11,7 @@
 #include "game/foundation/rules/restaurant_profile.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/day/restaurant_manager.h"
+#include "ui/logcat/log_cat.h"
 
 namespace Pantrovia {
 
@@ -23,6 +24,8 @@ void RestaurantPauseControl::Start() {
   for (auto& b : {PanelBackButton, PanelPlayButton})
     if (b) b->SetOriginalScale(glm::vec3(kPanelButtonScale));
   if (PanelObj) PanelObj->SetActive(false);
+  // The board and its developer panel keep their buttons clear of the debug trail.
+  Tovaro::Orn::WindowDebug::GiveWayTo(PanelObj.Get());
   if (auto* canvas = CornerCanvas()) _restSortingOrder = canvas->sortingOrder;
   SetNormalState();
 }
