@@ -23,6 +23,7 @@
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/restaurant/economy/economy_manager.h"
 #include "game/restaurant/ui/restaurant_pause_control.h"
+#include "ui/logcat/log_cat.h"
 
 using nlohmann::json;
 using Pantrovia::RestaurantLevel;
@@ -87,6 +88,8 @@ TEST_P(DeveloperPanelPlay, OpensOnlyInADebugRunAndChangesTheSavedProgress) {
   }
   auto* panel = clay::Object::FindObjectOfType<Pantrovia::UpLevelTest>();
   ASSERT_TRUE(panel);
+  auto* trail = HelperSingleton<Tovaro::Orn::WindowDebug>::Instance();
+  EXPECT_TRUE(trail->GivesWay()) << "the debug trail's lines lie over the board's and the panel's buttons";
   EXPECT_EQ(panel->ControlText->text, "关闭");
   EXPECT_FALSE(AnyTargetHolds("Board/WesButtonUp")) << "the panel starts closed";
   ASSERT_TRUE(TapWhenStill("Developer/Control"));
@@ -118,6 +121,7 @@ TEST_P(DeveloperPanelPlay, OpensOnlyInADebugRunAndChangesTheSavedProgress) {
   EXPECT_FALSE(panel->isOpen);
   ASSERT_TRUE(TapWhenStill("Board/Resume"));
   EXPECT_FALSE(pause->IsPaused());
+  EXPECT_FALSE(trail->GivesWay()) << "the trail shows again over the day";
   EXPECT_EQ(clay::Clock::TimeScale(), 2);
   EXPECT_EQ(Run("events")["faults"], 0);
 }
@@ -163,6 +167,8 @@ TEST_P(DeveloperPanelPlay, TheOlderMenuDrawsAFreeDishBuysADishAndTakesOneOnASlot
   ASSERT_TRUE(TapWhenStill("Board/OlderMenuButton"));
   auto* menu = Pantrovia::Menu::FoodMenuManager::Current();
   ASSERT_TRUE(menu) << "the older menu opens";
+  EXPECT_TRUE(HelperSingleton<Tovaro::Orn::WindowDebug>::Instance()->GivesWay())
+      << "the debug trail's lines lie over the menu's dishes and confirm";
   auto* draw = menu->FreeFoodManager.Get();
   ASSERT_TRUE(draw);
   ASSERT_TRUE(StepUntil([&] { return draw->IsCanClick(); }, 120)) << "the draw panel arrives";

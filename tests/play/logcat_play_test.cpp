@@ -176,6 +176,8 @@ TEST_F(LogConsolePlay, TheSectionedStreamsStageFillsItsFileUnderItsDrawerUntilTh
   EXPECT_FALSE(ViewShown()) << "the console's window stands aside";
   auto* drawer = bench->Drawer();
   ASSERT_TRUE(drawer && drawer->IsActiveAndEnabled()) << "the stream is pictured";
+  EXPECT_TRUE(HelperSingleton<Tovaro::Orn::WindowDebug>::Instance()->GivesWay())
+      << "the debug trail's lines lie over the drawer's rows";
   Run("step 60");
   auto* stream = bench->Stream();
   ASSERT_TRUE(stream);

@@ -14,6 +14,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "ui/logcat/log_cat.h"
 #include "ui/logcat/log_console.h"
 
 namespace Tovaro::Orn::LogCat {
@@ -46,6 +47,8 @@ std::string SectionedStreamBench::FileName() {
 
 void SectionedStreamBench::Start() {
   _closedConsole = LogProcessController::StepAside();
+  // The drawer's rows and buttons lie in the lower half, where the debug trail would cover them.
+  WindowDebug::GiveWayTo(&GetObject());
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(FileName()).parent_path(), ec);
   // Sections left by an earlier stage would start this one half arrived.
