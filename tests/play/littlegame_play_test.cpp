@@ -648,8 +648,8 @@ INSTANTIATE_TEST_SUITE_P(Two, LittleGameBannerPause, testing::Values(kCases[3]),
                          });
 
 // A child pauses while the tutorial's hand shows what to do: the hand, drawn over the whole screen, is
-// not drawn over the pause panel and its buttons; back in play it shows again, and the game is played
-// to its result.
+// not drawn over the pause panel and its buttons, and the panel faces the child who paused; back in play
+// the hand shows again, and the game is played to its result.
 class LittleGameTutorialPause : public LittleGamePlay {};
 
 TEST_P(LittleGameTutorialPause, TheTutorialsHandWaitsUnderThePausePanel) {
@@ -682,8 +682,17 @@ TEST_P(LittleGameTutorialPause, TheTutorialsHandWaitsUnderThePausePanel) {
   ASSERT_EQ(clay::Clock::TimeScale(), 0);
   EXPECT_EQ(drawn(), 0) << "the tutorial's hand is drawn over the pause panel";
   Shot("tutorial_pause");
-  auto play = Target("Pause/Panel/Board/Play");
-  ASSERT_TRUE(play) << "no play button on the pause panel";
+  auto play = Target("Pause/Panel/Board/Play"), home = Target("Pause/Panel/Board/Home");
+  ASSERT_TRUE(play && home) << "no play or home button on the pause panel";
+  // The board faces the child who paused: player one, at the screen's left end, reads it with home above
+  // play (pixels from the top); one player alone reads them side by side.
+  if (two) {
+    EXPECT_GT(play->second - home->second, 100) << "the board does not face player one";
+    EXPECT_LT(std::abs(play->first - home->first), 10);
+  } else {
+    EXPECT_GT(play->first - home->first, 100);
+    EXPECT_LT(std::abs(play->second - home->second), 10);
+  }
   Tap(*play, 5);
   EXPECT_EQ(clay::Clock::TimeScale(), 1);
   EXPECT_EQ(drawn(), long(hands.size())) << "the hand stays hidden after the pause";

@@ -61,8 +61,18 @@ void CookMealPauseControl::SetButtonSprite(Pantrovia::CommonUIButtonBase* button
 void CookMealPauseControl::SetPauseState() {
   for (auto* button : {BackButton.Get(), PlayerOneBackButton.Get(), PlayerTwoBackButton.Get()}) {
     SetButtonSprite(button, PauseSprite);
-    Rebind(button, &CookMealPauseControl::OnClickPauseButtonCallback);
+    if (!button) continue;
+    button->onClick.Clear();
+    button->onClick.Add(clay::Owned(this, [this, button] {
+      if (_isCanClick) TurnBoardAs(*button);
+      OnClickPauseButtonCallback();
+    }));
   }
+}
+
+void CookMealPauseControl::TurnBoardAs(const Pantrovia::CommonUIButtonBase& corner) {
+  clay::Object* board = PanelPlayButton ? PanelPlayButton->GetObject().Parent() : nullptr;
+  if (board) board->GetTransform().SetLocalEulerAngles(corner.GetTransform().LocalEulerAngles());
 }
 
 void CookMealPauseControl::SetBackState() {

@@ -42,6 +42,9 @@ class CookMealPauseControl : public clay::Component {
  private:
   /// Leaves the game (its pause released) by `to`.
   void Leave(void (*to)());
+  /// Two players sit at the screen's two ends: the panel's board turns as the corner that paused is
+  /// turned, towards that player (upright for the one corner of the other modes).
+  void TurnBoardAs(const Pantrovia::CommonUIButtonBase& corner);
 
  public:
   bool CanClick() const { return _isCanClick; }
