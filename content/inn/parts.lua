@@ -283,6 +283,14 @@ function P.lowTable(t)
   return p
 end
 
+-- A floor chair as a model of its own, with the furniture's far level: across the room it stands
+-- some 100 pixels tall (kit/furniture.lua). (A low table keeps one level: its runner, a few millimetres
+-- over its top, would lose its shading to the far level's simplification.)
+function P.model(parts)
+  parts.far = kit.furniture.far
+  return kit.model(parts)
+end
+
 -- A floor chair: a thick square cushion (its seat at y ≈ .19) on a low wooden frame with a back, facing +z.
 function P.floorChair(t)
   local c = t.color or P.lacquer

@@ -218,6 +218,7 @@ StateKey BatchDrawer::KeyOf(Program& program, const Material* material, unsigned
 }
 
 void BatchDrawer::Draw(const Batch& batch) {
+  if (batch.inPieces && batch.pieces.empty()) return;  // the camera sees none of it
   Program& program = *batch.program;
   UsePass(program);
   if (batch.material != nullptr) {
@@ -245,7 +246,14 @@ void BatchDrawer::Draw(const Batch& batch) {
   size_t indexBytes = batch.mesh->WideIndices() ? 4 : 2;
   const void* first = reinterpret_cast<const void*>(size_t(batch.range.firstIndex) * indexBytes);
   auto draw = [&] {
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.range.indexCount), type, first, batch.instances);
+    if (!batch.inPieces) {
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.range.indexCount), type, first, batch.instances);
+      return;
+    }
+    for (const Mesh::Range& piece : batch.pieces)
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(piece.indexCount), type,
+                              reinterpret_cast<const void*>(size_t(piece.firstIndex) * indexBytes),
+                              batch.instances);
   };
   if (states != nullptr) {
     const Mesh& mesh = *batch.mesh;
@@ -270,7 +278,12 @@ void BatchDrawer::Draw(const Batch& batch) {
     draw();
   }
   ++drawCalls;
-  int64_t drawn = int64_t(batch.range.indexCount / 3) * batch.instances;
+  uint32_t indices = batch.range.indexCount;
+  if (batch.inPieces) {
+    indices = 0;
+    for (const Mesh::Range& piece : batch.pieces) indices += piece.indexCount;
+  }
+  int64_t drawn = int64_t(indices / 3) * batch.instances;
   triangles += drawn;
   Submitted(drawn);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <vector>
 
 #include "engine/render/draw_states.h"
 #include "engine/render/mesh.h"
@@ -43,6 +44,10 @@ struct Batch {
   size_t deformedOffset = 0;
   int instances = 0;
   size_t instanceOffset = 0;  // bytes into the instance buffer
+  // Set where the camera sees only some parts of a sub-mesh cut into parts (Mesh::Parts): the runs of
+  // them it sees, in the mesh's order, drawn instead of `range`; none at all when it sees no part.
+  bool inPieces = false;
+  std::vector<Mesh::Range> pieces;
 };
 
 class BatchDrawer {

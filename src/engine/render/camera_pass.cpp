@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
@@ -10,6 +12,46 @@
 #include "engine/render/renderer_impl.h"
 
 namespace clay::render {
+
+namespace {
+
+// Where a batch's sub-mesh is cut into parts (Mesh::Parts) and the camera sees only some of them, the
+// batch draws the runs it sees: a part is drawn when its box, placed by any of the batch's instances,
+// meets the frustum. The parts keep their order, so what is drawn is drawn as before.
+void ChooseParts(Batch& batch, std::span<const glm::vec4> rows, const Frustum& frustum) {
+  if (batch.deformed != nullptr || batch.deformedBuffer != 0) return;
+  std::span<const Mesh::Part> parts = batch.mesh->Parts(batch.range);
+  if (parts.empty()) return;
+  std::vector<glm::mat4> worlds;
+  for (int i = 0; i < batch.instances; ++i) {
+    const glm::vec4* r = &rows[batch.instanceOffset / sizeof(glm::vec4) + 3 * size_t(i)];
+    worlds.emplace_back(glm::vec4(r[0].x, r[1].x, r[2].x, 0), glm::vec4(r[0].y, r[1].y, r[2].y, 0),
+                        glm::vec4(r[0].z, r[1].z, r[2].z, 0), glm::vec4(r[0].w, r[1].w, r[2].w, 1));
+  }
+  std::vector<Mesh::Range> seen;
+  bool all = true;
+  for (const Mesh::Part& part : parts) {
+    bool visible = false;
+    for (const glm::mat4& world : worlds) {
+      glm::vec3 lo, hi;
+      WorldBounds(world, part.bounds, lo, hi);
+      if ((visible = frustum.Intersects(lo, hi))) break;
+    }
+    if (!visible) {
+      all = false;
+      continue;
+    }
+    if (!seen.empty() && seen.back().firstIndex + seen.back().indexCount == part.range.firstIndex)
+      seen.back().indexCount += part.range.indexCount;
+    else
+      seen.push_back(part.range);
+  }
+  if (all) return;
+  batch.inPieces = true;
+  batch.pieces = std::move(seen);
+}
+
+}  // namespace
 
 void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, const TargetPlan& plan,
                                   bool shadows, int taps) {
@@ -127,6 +169,8 @@ void Renderer::Impl::RenderCamera(const Frame& frame, const Camera& camera, cons
     BuildBatches(run, false, taps, true);
     steps.push_back({first, batches.size(), nullptr});
   }
+
+  for (Batch& batch : batches) ChooseParts(batch, rows, frustum);
 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.Texture() : 0);

@@ -82,7 +82,73 @@ void Put(std::vector<uint8_t>& out, const T& value) {
   out.insert(out.end(), bytes, bytes + sizeof(T));
 }
 
+// Whether no range of `others` shares some but not all of `range`'s indices: regrouping the triangles
+// within `range` then leaves every other range holding the triangles it held.
+bool Apart(const Mesh::Range& range, const std::vector<Mesh::Range>& others) {
+  for (const Mesh::Range& o : others) {
+    bool same = o.firstIndex == range.firstIndex && o.indexCount == range.indexCount;
+    bool overlap =
+        o.firstIndex < range.firstIndex + range.indexCount && range.firstIndex < o.firstIndex + o.indexCount;
+    if (overlap && !same) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<Mesh::Part> GroupTriangles(std::vector<uint32_t>& indices,
+                                       const std::vector<glm::vec3>& positions, const Mesh::Range& range,
+                                       uint32_t most) {
+  uint32_t count = range.indexCount / 3;
+  std::vector<uint32_t> triangles(count);
+  std::vector<glm::vec3> centres(count);
+  for (uint32_t t = 0; t < count; ++t) {
+    triangles[t] = t;
+    const uint32_t* i = &indices[range.firstIndex + 3 * t];
+    centres[t] = (positions[i[0]] + positions[i[1]] + positions[i[2]]) / 3.f;
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> leaves;  // [begin, end) of `triangles`
+  std::vector<std::pair<uint32_t, uint32_t>> todo{{0, count}};
+  while (!todo.empty()) {
+    auto [begin, end] = todo.back();
+    todo.pop_back();
+    if (end - begin <= most) {
+      leaves.emplace_back(begin, end);
+      continue;
+    }
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (uint32_t k = begin; k < end; ++k) {
+      lo = glm::min(lo, centres[triangles[k]]);
+      hi = glm::max(hi, centres[triangles[k]]);
+    }
+    glm::vec3 size = hi - lo;
+    int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    uint32_t middle = begin + (end - begin) / 2;
+    std::nth_element(triangles.begin() + begin, triangles.begin() + middle, triangles.begin() + end,
+                     [&](uint32_t a, uint32_t b) { return centres[a][axis] < centres[b][axis]; });
+    // The far half first on the stack, so the near half comes out first: parts follow the halving.
+    todo.emplace_back(middle, end);
+    todo.emplace_back(begin, middle);
+  }
+  std::vector<uint32_t> original(indices.begin() + range.firstIndex,
+                                 indices.begin() + range.firstIndex + range.indexCount);
+  std::vector<Mesh::Part> parts;
+  uint32_t at = range.firstIndex;
+  for (auto [begin, end] : leaves) {
+    std::sort(triangles.begin() + begin, triangles.begin() + end);
+    Mesh::Part part{{at, (end - begin) * 3}, {}};
+    part.bounds = {positions[original[3 * triangles[begin]]], positions[original[3 * triangles[begin]]]};
+    for (uint32_t k = begin; k < end; ++k)
+      for (int corner = 0; corner < 3; ++corner) {
+        uint32_t index = original[3 * triangles[k] + corner];
+        indices[at++] = index;
+        part.bounds.min = glm::min(part.bounds.min, positions[index]);
+        part.bounds.max = glm::max(part.bounds.max, positions[index]);
+      }
+    parts.push_back(part);
+  }
+  return parts;
+}
 
 std::shared_ptr<Mesh> Mesh::Upload(const MeshData& data) {
   std::shared_ptr<Mesh> mesh(new Mesh());
@@ -219,6 +285,20 @@ void Mesh::Update(const MeshData& data) {
     }
   }
 
+  // Large sub-meshes of a modelled mesh that does not deform are grouped into parts for culling.
+  std::vector<uint32_t> indices = data.indices;
+  _parts.clear();
+  _split.clear();
+  if (!data.Skinned() && data.blendShapes.empty() && !data.surface.empty()) {
+    for (const Range& sub : _subMeshes) {
+      if (sub.indexCount / 3 < kSplitTriangles || !Apart(sub, _farSubMeshes) || !Apart(sub, _casterSubMeshes))
+        continue;
+      std::vector<Part> parts = GroupTriangles(indices, data.positions, sub, kPartTriangles);
+      _split.push_back({sub, _parts.size(), parts.size()});
+      _parts.insert(_parts.end(), parts.begin(), parts.end());
+    }
+  }
+
   std::vector<glm::vec3> computedNormals;
   const std::vector<glm::vec3>& normals =
       data.normals.empty() ? (computedNormals = SmoothNormals(data)) : data.normals;
@@ -263,10 +343,9 @@ void Mesh::Update(const MeshData& data) {
   _wideIndices = _vertexCount > 65535;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   if (_wideIndices) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * 4), data.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
   } else {
-    std::vector<uint16_t> narrow(data.indices.begin(), data.indices.end());
+    std::vector<uint16_t> narrow(indices.begin(), indices.end());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
   }
   glBindVertexArray(0);
@@ -309,6 +388,13 @@ void Mesh::Update(const MeshData& data) {
     _deformation = std::move(deformation);
   }
   gl::Check(fmt::format("uploading mesh '{}'", _name));
+}
+
+std::span<const Mesh::Part> Mesh::Parts(const Range& range) const {
+  for (const SplitRange& split : _split)
+    if (split.range.firstIndex == range.firstIndex && split.range.indexCount == range.indexCount)
+      return {_parts.data() + split.first, split.count};
+  return {};
 }
 
 Mesh::Range Mesh::FarSubMesh(int index) const {

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ class Mesh {
   struct Range {
     uint32_t firstIndex = 0, indexCount = 0;
   };
+  /// Some of a large sub-mesh's triangles, with the box round them in the mesh's space: a camera that sees
+  /// only some of a room's floor or walls draws only the parts it sees.
+  struct Part {
+    Range range;
+    Bounds bounds;
+  };
+  /// A modelled sub-mesh (one with surface values) of at least kSplitTriangles triangles that does not
+  /// deform is grouped into parts of at most kPartTriangles lying close together, each keeping its
+  /// triangles in their order.
+  static constexpr uint32_t kSplitTriangles = 2048, kPartTriangles = 256;
+  /// The parts of `range` where it is such a sub-mesh, else none.
+  std::span<const Part> Parts(const Range& range) const;
   const std::string& Name() const { return _name; }
   int SubMeshCount() const { return int(_subMeshes.size()); }
   /// Throws std::out_of_range naming the mesh for a bad index.
@@ -104,6 +117,12 @@ class Mesh {
   size_t _stride = 0;
   uint32_t _vertexCount = 0, _indexCount = 0;
   std::vector<Range> _subMeshes, _farSubMeshes, _casterSubMeshes;
+  struct SplitRange {
+    Range range;
+    size_t first, count;  // its parts in _parts
+  };
+  std::vector<Part> _parts;
+  std::vector<SplitRange> _split;
   float _farBelow = 0;
   Bounds _bounds;
   int _boneCount = 0, _blendShapeCount = 0, _blendRows = 0;
@@ -111,6 +130,15 @@ class Mesh {
   uint64_t _revision = 0;
   unsigned _layout = 0;  // which attributes the vertex array was set up for
 };
+
+/// Regroups the triangles of `range` in `indices` into parts of at most `most` triangles that lie close
+/// together: the set is halved across the longest side of the box round its triangles' centres until each
+/// half is small enough. Each part keeps its triangles in their order, so where two of them meet at one
+/// depth the same one shows as before. Writes the regrouped indices over the range and answers the parts
+/// in order, each with the box round its vertices.
+std::vector<Mesh::Part> GroupTriangles(std::vector<uint32_t>& indices,
+                                       const std::vector<glm::vec3>& positions, const Mesh::Range& range,
+                                       uint32_t most);
 
 /// Attribute locations shared by the mesh layout and every shader.
 namespace attribute {

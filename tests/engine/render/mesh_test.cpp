@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/render/primitives.h"
 #include "engine/render/render_fixture.h"
@@ -87,6 +89,67 @@ TEST_F(MeshUpload, FillsWhatTheDataLeavesOut) {
   mesh->Update(box);
   EXPECT_EQ(mesh->IndexCount(), box.indices.size());
   EXPECT_EQ(mesh->GetBounds().min, glm::vec3(-1));
+}
+
+// A floor of 12,800 triangles grouped into parts of at most 256: every triangle is kept once, in its own
+// part's box, the parts cover the range one after another, and a part keeps its triangles' order.
+TEST(MeshParts, GroupCloseTrianglesKeepingEveryOneOnceInItsOrder) {
+  MeshData floor = Plane({8, 8}, 0.1f, Paint{});
+  std::vector<uint32_t> indices = floor.indices;
+  Mesh::Range range{0, uint32_t(indices.size())};
+  std::vector<Mesh::Part> parts = GroupTriangles(indices, floor.positions, range, 256);
+  ASSERT_GE(parts.size(), 12800u / 256);
+  auto triangleOf = [&](const uint32_t* corner) {
+    for (size_t t = 0; t < floor.indices.size(); t += 3)
+      if (std::equal(corner, corner + 3, floor.indices.begin() + t)) return int(t / 3);
+    return -1;
+  };
+  std::vector<int> seen(floor.indices.size() / 3, 0);
+  uint32_t at = 0;
+  float widest = 0;
+  for (const Mesh::Part& part : parts) {
+    EXPECT_EQ(part.range.firstIndex, at);
+    EXPECT_LE(part.range.indexCount, 256u * 3);
+    at += part.range.indexCount;
+    int last = -1;
+    for (uint32_t i = part.range.firstIndex; i < at; i += 3) {
+      int t = triangleOf(&indices[i]);
+      ASSERT_GE(t, 0) << "a triangle the floor does not have";
+      ++seen[size_t(t)];
+      EXPECT_GT(t, last) << "out of order within its part";
+      last = t;
+      for (int k = 0; k < 3; ++k) {
+        glm::vec3 p = floor.positions[indices[i + k]];
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(part.bounds.min, p)) &&
+                    glm::all(glm::lessThanEqual(p, part.bounds.max)));
+      }
+    }
+    glm::vec3 size = part.bounds.max - part.bounds.min;
+    widest = std::max({widest, size.x, size.z});
+  }
+  EXPECT_EQ(at, range.indexCount);
+  EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
+  // Close together: a part of 256 triangles (128 of the floor's 10 cm squares) spans well under the floor.
+  EXPECT_LT(widest, 2.f);
+}
+
+// Only a large modelled sub-mesh that does not deform is grouped, and only where no lighter level shares
+// part of its triangles.
+TEST_F(MeshUpload, OnlyLargeStillModelledSubMeshesComeInParts) {
+  MeshData floor = Plane({8, 8}, 0.1f, Paint{});
+  floor.name = "floor";
+  auto mesh = Mesh::Upload(floor);
+  std::span<const Mesh::Part> parts = mesh->Parts(mesh->SubMesh(0));
+  EXPECT_GE(parts.size(), 12800u / Mesh::kPartTriangles);
+  MeshData small = Plane({1, 1}, 0.1f, Paint{});
+  EXPECT_TRUE(Mesh::Upload(small)->Parts({0, uint32_t(small.indices.size())}).empty());
+  MeshData plain = floor;
+  plain.surface.clear();  // built at run time, as a canvas: its order is its layering
+  EXPECT_TRUE(Mesh::Upload(plain)->Parts(mesh->SubMesh(0)).empty());
+  MeshData sharing = floor;
+  sharing.subMeshes = {{0, uint32_t(floor.indices.size()), ""}};
+  sharing.farSubMeshes = {{0, 300, ""}};
+  EXPECT_TRUE(Mesh::Upload(sharing)->Parts(mesh->SubMesh(0)).empty());
 }
 
 TEST(MeshFile, KeepsTheSecondColouring) {

@@ -277,6 +277,40 @@ TEST_F(Drawing, AFarLevelIsDrawnWhereTheMeshIsSmallAndTheLighterLevelsIntoTheSha
       << "left " << Show(underLeft) << ", right " << Show(underRight);
 }
 
+// A large floor comes in parts (Mesh::Parts): a camera close over one spot of it draws the parts it sees
+// and no others, and leaves none it sees out, alone or where two instances of the floor meet in one draw.
+TEST_F(Drawing, ACameraDrawsOnlyThePartsOfALargeMeshItSees) {
+  auto floor = Mesh::Upload(Plane({8, 8}, 0.1f, PaintOf("FFFFFF")));
+  const int64_t whole = floor->IndexCount() / 3;
+  ASSERT_FALSE(floor->Parts(floor->SubMesh(0)).empty());
+  auto blackPixels = [&] {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (Pixel(x, y) == glm::u8vec4(0, 0, 0, 255)) ++n;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    glm::vec3 eye, target;
+    std::vector<glm::vec3> floors;
+  };
+  const Case cases[] = {
+      {"one spot of one floor", {1.5f, 1.2f, 1}, {1.5f, 0, 1.6f}, {{0, 0, 0}}},
+      {"where two floors meet", {4, 1.2f, 0}, {4, 0, .6f}, {{0, 0, 0}, {8, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    _camera = LookingAt(c.eye, c.target);
+    Frame frame;
+    frame.cameras = {_camera};
+    for (glm::vec3 at : c.floors) frame.items.push_back(Item(_clay, At(at), floor.get()));
+    FrameStats drawn = Draw(frame);
+    EXPECT_GT(drawn.triangles, 0) << c.what;
+    EXPECT_LT(drawn.triangles, whole / 4) << c.what;
+    EXPECT_EQ(blackPixels(), 0) << c.what << ": every pixel is floor";
+  }
+}
+
 TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
   Frame frame = ShadowStage();
   frame.light.shadowRadius = 3;

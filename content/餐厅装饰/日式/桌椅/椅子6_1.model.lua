@@ -2,4 +2,4 @@
 local kit, P = require "kit", require "inn.parts"
 local chair = require("餐厅装饰.日式.桌椅.sets").find("桌椅6").chairs[1]
 local set = require("餐厅装饰.日式.桌椅.sets").find("桌椅6")
-return kit.model(P.floorChair { color = chair[1], tuft = chair[2], wood = set.wood })
+return P.model(P.floorChair { color = chair[1], tuft = chair[2], wood = set.wood })
