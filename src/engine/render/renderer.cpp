@@ -74,9 +74,11 @@ void Renderer::Impl::Prepare(const Frame& frame) {
       // A mask hides the textured surface where it is white (a stain wiped away).
       if ((variants & variant::kTextured) && item.material->HasTexture("_MaskTex"))
         variants |= variant::kMasked;
+      glm::mat3 linear(item.world);
+      // Shrunk to nothing, as a thing is hidden or waits to pop in: it draws no pixel, in any pass.
+      if (linear == glm::mat3(0)) continue;
       glm::vec3 lo, hi;
       WorldBounds(item.world, item.bounds.value_or(mesh.GetBounds()), lo, hi);
-      glm::mat3 linear(item.world);
       bool mirrored = glm::determinant(linear) < 0;
       int meshIndex = meshOrder.try_emplace(&mesh, int(meshOrder.size())).first->second;
       int materialIndex = materialOrder.try_emplace(item.material, int(materialOrder.size())).first->second;

@@ -49,6 +49,19 @@ void AddViewBox(const Camera& camera, float aspect, glm::vec3& lo, glm::vec3& hi
     }
 }
 
+// Whether the box from `lo` to `hi`, swept `reach` away from the light along `toLight`, stays wholly
+// outside one of the frustum's planes: then nothing in its shadow can be in that frustum.
+bool ShadowOutside(const Frustum& frustum, glm::vec3 lo, glm::vec3 hi, glm::vec3 toLight, float reach) {
+  glm::vec3 away = -toLight * reach;
+  for (const glm::vec4& plane : frustum.planes) {
+    glm::vec3 n(plane);
+    // The corner of the box farthest along the plane's inward normal, at either end of the sweep.
+    glm::vec3 far(n.x >= 0 ? hi.x : lo.x, n.y >= 0 ? hi.y : lo.y, n.z >= 0 ? hi.z : lo.z);
+    if (std::max(glm::dot(n, far), glm::dot(n, far + away)) + plane.w < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
@@ -143,6 +156,21 @@ void Renderer::Impl::RenderShadows(const Frame& frame, int taps) {
     return std::tie(x.variants, x.meshOrder, x.casterRange.firstIndex, x.mirrored) <
            std::tie(y.variants, y.meshOrder, y.casterRange.firstIndex, y.mirrored);
   };
+  // A moving caster is drawn only where its shadow can fall within some camera's sight: swept away from
+  // the light down to the lowest thing of the frame (where a shadow can land at the farthest), it must
+  // meet a camera's frustum. (Still casters stay in the cached map whatever the cameras see.)
+  glm::vec3 toLight = glm::normalize(frame.light.direction);
+  if (toLight.y > 0.05f && !moving.empty()) {
+    float lowest = 1e30f;
+    for (const Prepared& p : prepared) lowest = std::min(lowest, p.boundsMin.y);
+    std::erase_if(moving, [&](size_t i) {
+      const Prepared& p = prepared[i];
+      float reach = (p.boundsMax.y - lowest) / toLight.y;
+      return std::all_of(sights.begin(), sights.end(), [&](const Sight& sight) {
+        return ShadowOutside(sight.frustum, p.boundsMin, p.boundsMax, toLight, reach);
+      });
+    });
+  }
   std::stable_sort(still.begin(), still.end(), byMesh);
   std::stable_sort(moving.begin(), moving.end(), byMesh);
   auto drawCasters = [&](ShadowMap& target, const std::vector<size_t>& order, const ShadowMap* start) {

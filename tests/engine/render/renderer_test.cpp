@@ -311,6 +311,55 @@ TEST_F(Drawing, ACameraDrawsOnlyThePartsOfALargeMeshItSees) {
   }
 }
 
+// A thing shrunk to nothing (hidden, or waiting to pop in) costs no draw in the shadow map or the camera;
+// one flattened along a single axis still shows.
+TEST_F(Drawing, AThingShrunkToNothingIsDrawnInNoPass) {
+  Frame frame = ShadowStage();
+  const int64_t floorOnly = _floor->IndexCount() / 3;
+  frame.items.push_back(Item(_clay, At({0, 0.25f, 0}, glm::vec3(0)), _box.get()));
+  FrameStats drawn = Draw(frame);
+  EXPECT_EQ(drawn.triangles, floorOnly);
+  EXPECT_EQ(drawn.shadowDrawCalls, 0);
+  frame.items.back().world = At({0, 0.25f, 0}, {1, 0, 1});
+  drawn = Draw(frame);
+  EXPECT_EQ(drawn.triangles, floorOnly + _box->IndexCount() / 3);
+  EXPECT_EQ(drawn.shadowDrawCalls, 1);
+}
+
+// A moving caster out of the camera's sight is drawn into the shadow map only where its shadow can fall
+// within sight: a low box off to the side casts nowhere the camera looks, a high one casts onto the floor
+// in view and still darkens it.
+TEST_F(Drawing, CastersWhoseShadowsFallOutOfSightAreLeftOutOfTheMap) {
+  _floor = Mesh::Upload(Plane({24, 24}, 0.5f, PaintOf("FFFFFF")));
+  _box = Mesh::Upload(RoundedBox({0.5f, 0.5f, 0.5f}, 0.05f, PaintOf("FFFFFF")));
+  _camera = LookingAt({0, 3, -3});
+  Frame frame;
+  frame.cameras = {_camera};
+  frame.light.direction = glm::normalize(glm::vec3(1, 1, 0));
+  frame.light.shadowRadius = 12;
+  DrawItem ground = Item(_clay, glm::mat4(1), _floor.get());
+  ground.castShadows = false;
+  glm::u8vec4 lit = (frame.items = {ground}, Draw(frame), PixelAt({0.4f, 0, 0}));
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    int drawn;
+    bool shades;
+  };
+  const Case cases[] = {
+      {"low, off to the side", {7, 0.25f, 0}, 0, false},
+      {"high, off to the side", {3, 2.7f, 0}, 1, true},
+  };
+  for (const Case& c : cases) {
+    frame.items = {ground, Item(_clay, At(c.at), _box.get())};
+    FrameStats drawn = Draw(frame);
+    EXPECT_EQ(drawn.shadowDrawCalls, c.drawn) << c.what;
+    EXPECT_EQ(drawn.itemsCulled, 1) << c.what << ": the box itself is out of sight";
+    glm::u8vec4 there = PixelAt({0.4f, 0, 0});
+    EXPECT_EQ(there.x + 20 < lit.x, c.shades) << c.what << ": " << Show(there) << " against " << Show(lit);
+  }
+}
+
 TEST_F(Drawing, CachedStaticShadowsFollowTheirCasters) {
   Frame frame = ShadowStage();
   frame.light.shadowRadius = 3;
