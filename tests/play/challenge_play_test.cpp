@@ -15,6 +15,7 @@
 #include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
 #include "game/cook/challenge/challenge_ai.h"
@@ -28,6 +29,7 @@
 #include "game/cook/orders/order_item.h"
 #include "game/cook/orders/order_manager.h"
 #include "game/foundation/audio/audio_play_manager.h"
+#include "game/foundation/character/character_control.h"
 #include "game/foundation/data/guid_data.h"
 #include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
@@ -335,7 +337,27 @@ TEST_P(ChallengePictures, EachScreen) {
   Run("step 330");
   Shot("8_result");
   ASSERT_TRUE(StepUntil([&] { return Stage() == "won"; }, 60 * 20));
-  Run("step 200");
+  // The medal flies from the opponent into the chef's arms at a size a chef can hold: a medal the
+  // size of the stage once filled the whole screen with gold for a second and a half.
+  {
+    auto* manager = CookChallengeManager::Current();
+    auto* chef =
+        manager->ChefParent && manager->ChefParent->GetObject().ChildCount() > 0
+            ? manager->ChefParent->GetObject().Child(0).GetComponent<Pantrovia::Character::CharacterControl>()
+            : nullptr;
+    ASSERT_TRUE(chef && chef->Medal);
+    auto* disc = chef->Medal->GetObject().GetComponentInChildren<clay::MeshRenderer>(true);
+    ASSERT_TRUE(disc);
+    float widest = 0;
+    for (int frame = 0; frame < 200; frame += 4) {
+      Run("step 4");
+      if (!disc->GetObject().ActiveInHierarchy()) continue;
+      glm::vec3 across = 2.f * disc->LocalBounds().Extents() * disc->GetTransform().LossyScale();
+      widest = std::max({widest, across.x, across.y});
+    }
+    EXPECT_GT(widest, 0.05f) << "the medal was seen in flight";
+    EXPECT_LT(widest, 0.5f) << "the medal in flight, metres across";
+  }
   Shot("9_medal");
   Run("step 130");
   Shot("9_caught");

@@ -253,7 +253,9 @@ float CharacterControl::MedalMoveFrom(glm::vec3 pos) {
   const glm::vec3 p1 = p0 + (end - p0) * 0.5f + 0.7f * up;
 
   medal.SetPosition(start);
-  medal.SetLocalScale(glm::vec3(15));
+  // It flies, with the dish it carries, at half again the size it rests at in the arms, so it reads
+  // from across the stage; a fixed scale suits one model's proportions and not another's.
+  medal.SetLocalScale(1.5f * oriScale);
   medal.SetLocalEulerAngles({30, 0, 0});
   clay::Transform* spinner =
       medal.GetObject().ChildCount() > 2 ? &medal.GetObject().Child(2).GetTransform() : nullptr;
