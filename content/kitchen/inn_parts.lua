@@ -204,7 +204,7 @@ end
 local function ironGrade(accent, trim, gloss)
   return { body = P.iron, trim = trim, dark = 0x2a2628, floor = 0x77737a, gloss = gloss, band = accent, handle = P.beam,
            grip = accent, rim = trim, wire = trim, door = accent, cream = P.hinoki, chamber = 0xf0b878, tray = 0x2a2628,
-           ovenExtra = ovenEmbers }
+           ovenExtra = ovenEmbers, pan = "square" }
 end
 P.cookerGrades = {
   A = ironGrade(P.lacquer, P.brass, .7),
@@ -212,7 +212,7 @@ P.cookerGrades = {
   C = ironGrade(0x5f9a4a, 0xd6d2ca, .4),
   D = { body = 0x6e6660, trim = 0x8a8078, dark = 0x4e4844, floor = 0xa09890, gloss = .15, worn = true, band = 0x9c918a,
         handle = 0x8a6a52, grip = 0x9c918a, rim = 0x8a8078, wire = 0x8a8078, door = 0x9c918a, cream = 0xc8b490,
-        chamber = 0xe0b080, tray = 0x2a2628, ovenExtra = ovenEmbers },
+        chamber = 0xe0b080, tray = 0x2a2628, ovenExtra = ovenEmbers, pan = "square" },
 }
 -- The basket is of dark iron wire whatever its grade, with a bamboo handle; its rim carries the grade's
 -- colour.

@@ -106,10 +106,29 @@ function parts.pot(g, palette)
   return p
 end
 
--- The iron plate (a frying pan) of a grade, its handle towards -x (the screen's right).
+-- A square iron plate: a shallow cast-iron pan with rounded corners, its floor as wide as the round
+-- pan's and at the same height, so what fries on it lies where it lies on the round one. The floor and
+-- its glint are squares whose corners and edges tuck under the walls' rounded inside.
+local function squarePan(c)
+  local uv = { u = { 5, 0, 0, .5 }, v = { 0, -5, 0, .5 } }
+  return {
+    kit.clay { shape = S.box(.112, .022, .112, .012):at(0, .022, 0):cut(S.box(.102, .03, .102, .01):at(0, .038, 0), .003),
+               color = c.body, gloss = c.gloss, cells = 64,
+               paints = { { S.box(.13, .004, .13):at(0, .044, 0), c.rim or c.trim },
+                          { S.box(.1035, .016, .1035):at(0, .024, 0), c.dark } } },
+    kit.plane { size = { .2, .2 }, step = .05, color = c.floor, gloss = .85, material = "kitchen/pan_floor", uv = uv,
+                place = { 0, .0094, 0, rx = -90 } },
+    kit.plane { size = { .2, .2 }, step = .05, color = "white", occludes = false, material = "kitchen/pan_glint", uv = uv,
+                place = { 0, .0098, 0, rx = -90 } },
+    kit.tube { path = { { -.11, .032, 0 }, { -.155, .044, 0 } }, radius = .008, color = c.trim, gloss = .9 },
+  }
+end
+
+-- The iron plate (a frying pan) of a grade, its handle towards -x (the screen's right); a palette whose
+-- row has `pan = "square"` makes it a square pan.
 function parts.pan(g, palette)
   local c = grade(g, palette)
-  local p = {
+  local p = c.pan == "square" and squarePan(c) or {
     kit.lathe { profile = { { 0, 0 }, { .105, 0, .016 }, { .128, .04 }, { .13, .044, .002, color = c.rim or c.trim },
                             { .129, .048, .002 }, { .121, .047, .002, color = c.dark }, { .11, .03 }, { .098, .009, .01 },
                             { 0, .009 } },
@@ -120,9 +139,10 @@ function parts.pan(g, palette)
     kit.lathe { profile = { { .1, .0098 }, { 0, .0098 } }, color = "white", segments = 48, occludes = false,
                 material = "kitchen/pan_glint", uv = { u = { 5, 0, 0, .5 }, v = { 0, 0, 5, .5 } } },
     kit.tube { path = { { -.122, .036, 0 }, { -.155, .044, 0 } }, radius = .008, color = c.trim, gloss = .9 },
-    kit.clay { shape = S.capsule({ -.16, .045, 0 }, { -.25, .058, 0 }, .013, .017):cut(S.cylinder(.007, .1, 0):at(-.25, .05, 0), .004),
-               color = c.grip or c.body, gloss = c.grip and .35 or c.gloss, cells = 48 },
   }
+  p[#p + 1] =
+    kit.clay { shape = S.capsule({ -.16, .045, 0 }, { -.25, .058, 0 }, .013, .017):cut(S.cylinder(.007, .1, 0):at(-.25, .05, 0), .004),
+               color = c.grip or c.body, gloss = c.grip and .35 or c.gloss, cells = 48 }
   if g == "A" then
     p[#p + 1] = kit.ball { radii = { .012, .004, .012 }, color = c.trim, gloss = .9, place = { -.205, .065, 0 } }
   end
