@@ -10,7 +10,7 @@ return require "kitchen.row" {
   drink = "清酒壶",
   meshes = { worktop = "kitchen/inn/counter", desks = "kitchen/inn/desks", desk = "kitchen/inn/desk",
              wall = "kitchen/inn/wall", stove = "japaneserestaurant/厨具/模型/stove",
-             fryer = "japaneserestaurant/厨具/模型/fryer" },
+             fryer = "japaneserestaurant/厨具/模型/fryer", panFlames = "kitchen/inn/pan_flames" },
   things = function(put)
     return {
       -- Behind the sake pot its bottles and cups; the soy by the board, the vegetables behind it.

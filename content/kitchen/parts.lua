@@ -492,8 +492,16 @@ function parts.putMark()
 end
 
 -- The ring of gas flames a working stove shows under its cooker (front towards +z).
-function parts.flames()
+function parts.flames(t)
   local p = {}
+  -- Round a square cooker (`square` set, turned `turn` degrees about y), each tongue reaches as much
+  -- farther out as the square's wall stands from its middle at the tongue's angle, so the flames hug its
+  -- sides and round its corners (rounded, so the reach stops short of the sharp corner's).
+  local function reach(a)
+    if not (t and t.square) then return 1 end
+    local b = math.rad(a - (t.turn or 0))
+    return math.min(1 / math.max(math.abs(math.cos(b)), math.abs(math.sin(b))), 1.36)
+  end
   -- Tongues that lick out from under the cooker and up round its foot, hugging its wall to about its rim,
   -- so they show round it from the close view: a yellow heart low down, orange towards the tip; every
   -- other one a little smaller, so the ring does not read as a row of equal pegs. Those at the front stay
@@ -502,11 +510,12 @@ function parts.flames()
     local a = i * 360 / 14
     local front = math.min(a, 360 - a) < 40
     local k = (i % 2 == 0 and 1 or .8) * (front and .7 or 1)
+    local r = reach(a)
     p[#p + 1] = kit.place({ ry = a, s = k }, kit.clay {
-      shape = S.worm { { 0, 0, .085, .01 }, { 0, .02, .112, .014 }, { 0, .042, .13, .012 }, { 0, .062, .142, .007 },
-                       { 0, .078, .148, .0012 } },
+      shape = S.worm { { 0, 0, .085 * r, .01 }, { 0, .02, .112 * r, .014 }, { 0, .042, .13 * r, .012 }, { 0, .062, .142 * r, .007 },
+                       { 0, .078, .148 * r, .0012 } },
       color = 0xff7418, emit = 1, cells = 28,
-      paints = { { S.ellipsoid(.02, .03, .022):at(0, .024, .116), 0xffe25a, soft = .012 } },
+      paints = { { S.ellipsoid(.02, .03, .022):at(0, .024, .116 * r), 0xffe25a, soft = .012 } },
     })
   end
   return p

@@ -12,7 +12,8 @@
 --   meshes   { worktop =, desks =, desk =, wall =, stove =, fryer = }: the worktop's frame, the first four
 --            stations' desks, the fryer's and the oven's desk, the wall behind (all in the worktop's frame);
 --            the stove under the pot and the iron plate and the fryer's tub under the basket (the kitchen's
---            own, "kitchen/stove" and "kitchen/fryer", when absent)
+--            own, "kitchen/stove" and "kitchen/fryer", when absent); `panFlames`, the flames under the
+--            iron plate ("kitchen/flames", the pot's, when absent)
 --   things   what stands along the back of the worktop and before the stations, made with `put`
 --   board    what lies on the board station besides the board (its knife and its cloth, named "Cloth")
 local T, fx = require "kit.template", require "kit.fx"
@@ -160,7 +161,8 @@ local function station(k, extra, drink, meshes)
                                                    startColor = { 1, .96, .78, .95 }, endColor = { 1, .84, .45, 0 } } or {}
     -- The flames flicker: their ring swells and settles a few times a second.
     own[#own + 1] = T.object { "Flames", at = { 0, .04, 0 }, active = false,
-                               T.object { "Tongues", C.MeshRenderer { mesh = "kitchen/flames", castShadows = false },
+                               T.object { "Tongues", C.MeshRenderer { mesh = kind == "铁板" and meshes.panFlames or "kitchen/flames",
+                                                                        castShadows = false },
                                           C.IdleMotion { pulse = .05, period = .3 } },
                                sizzle, spatter }
   end
