@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/render/texture_census.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -86,6 +89,18 @@ TEST_P(StartupPlay, InitializersRunInOrderAndTheSplashGatesSceneOne) {
   EXPECT_GE(activated, launched) << "scene 1 was let in before start-up was done";
   // The desktop's splash holds the start no longer than start-up takes.
   EXPECT_LE(activated - std::max(launched, prepared), 1) << "the splash outlasted the start-up";
+}
+
+// Under the splash the start reads ahead the scene a new player goes to, the title, and draws its
+// pictures; not the returning player's map, whose pages would stand beside the title's at the start's
+// peak.
+TEST_P(StartupPlay, TheStartReadsAheadTheTitleOfANewPlayerAndNotTheMap) {
+  std::set<std::string> uploaded;
+  StepUntil("InitializeProject", 900, [&] {
+    for (const auto& t : clay::render::AliveTextures()) uploaded.insert(t.name);
+  });
+  EXPECT_TRUE(uploaded.contains("frontend/ui")) << "the title's page was not drawn ahead";
+  EXPECT_FALSE(uploaded.contains("frontend/select")) << "the map's page was read ahead for a new player";
 }
 
 TEST_P(StartupPlay, TheCallbackReceiverIsTheOnlyOneAndSurvivesTheSceneChange) {

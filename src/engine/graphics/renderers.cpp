@@ -38,9 +38,14 @@ void MeshRenderer::OnDisable() {
 void MeshRenderer::EnsureLoaded() {
   if (_loaded) return;
   _loaded = true;
+  std::shared_ptr<const MeshData> data = _meshData;
   if (!_mesh && !mesh.empty()) {
     _mesh = Resources::Load<render::Mesh>(mesh);
-    _meshData = Resources::Load<MeshData>(mesh);
+    data = Resources::Load<MeshData>(mesh);
+    // Only the sub-meshes' materials are read from it here; a room's furniture would otherwise hold a
+    // second copy of every mesh it draws.
+    _dataLetGo = _mesh && dynamic_cast<SkinnedMeshRenderer*>(this) == nullptr;
+    if (!_dataLetGo) _meshData = data;
   }
   // Every listed material is kept, beyond the sub-meshes too: a spare one can be swapped in later.
   size_t want = std::max({size_t(1), _mesh ? size_t(_mesh->SubMeshCount()) : 1, materials.size()});
@@ -51,8 +56,8 @@ void MeshRenderer::EnsureLoaded() {
     if (i < materials.size() && !materials[i].empty())
       _materials[i] = Resources::Load<render::Material>(materials[i]);
     // A sub-mesh the model gave a material of its own (a papered wall, a tiled floor) keeps it.
-    else if (_meshData && i < _meshData->subMeshes.size() && !_meshData->subMeshes[i].material.empty())
-      _materials[i] = Resources::Load<render::Material>(_meshData->subMeshes[i].material);
+    else if (data && i < data->subMeshes.size() && !data->subMeshes[i].material.empty())
+      _materials[i] = Resources::Load<render::Material>(data->subMeshes[i].material);
     if (!_materials[i]) {
       _materials[i] = std::make_shared<render::Material>();
       _private[i] = true;
@@ -63,6 +68,7 @@ void MeshRenderer::EnsureLoaded() {
 void MeshRenderer::SetMesh(std::shared_ptr<render::Mesh> m, std::shared_ptr<const MeshData> data) {
   _mesh = std::move(m);
   _meshData = std::move(data);
+  _dataLetGo = false;
   _loaded = false;
   EnsureLoaded();
 }
@@ -74,6 +80,10 @@ const std::shared_ptr<render::Mesh>& MeshRenderer::GetMesh() {
 
 const std::shared_ptr<const MeshData>& MeshRenderer::GetMeshData() {
   EnsureLoaded();
+  if (_dataLetGo) {
+    _meshData = Resources::Load<MeshData>(mesh);
+    _dataLetGo = false;
+  }
   return _meshData;
 }
 

@@ -64,6 +64,9 @@ class MeshRenderer : public Component, public IAnimatedFloat {
   std::vector<std::shared_ptr<render::Material>> _materials;
   std::vector<bool> _private;
   bool _loaded = false;
+  // A plain renderer draws from the uploaded copy alone and lets its mesh's data go after loading (a
+  // skinned one keeps the bones and blend shapes it moves); GetMeshData then reads it again.
+  bool _dataLetGo = false;
 };
 BOOST_DESCRIBE_STRUCT(MeshRenderer, (Component),
                       (mesh, materials, castShadows, receiveShadows, staticShadow, sortingOrder))

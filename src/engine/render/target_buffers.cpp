@@ -164,15 +164,15 @@ void TargetBuffers::SmoothInto(unsigned destination, unsigned destinationTexture
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, in.data());
   smoother.Smooth(in.data(), out.data(), _size.x, _size.y);
-  // The smoothed picture goes into the destination's own texture, or into the free colour and then
-  // across to the destination whole (a copy of memory where both hold the same format).
-  int spare = 1 - source;
-  glBindTexture(GL_TEXTURE_2D, destinationTexture != 0 ? destinationTexture : _color[spare]);
+  // The smoothed picture goes into the destination's own texture, or back into the colour it was read
+  // from and then across to the destination whole (a copy of memory where both hold the same format).
+  // Not into the other colour: a window's frame with no passes then never touches that one's memory.
+  glBindTexture(GL_TEXTURE_2D, destinationTexture != 0 ? destinationTexture : _color[source]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // as other uploads expect it
   if (destinationTexture != 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[spare]);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer[source]);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -59,7 +59,7 @@ class TargetBuffers {
   unsigned _emptyVertexArray = 0;
 
   /// Reads colour `source`, smooths it and puts it into the destination: into its texture where known,
-  /// else into the other colour and across.
+  /// else back into `source` and across.
   void SmoothInto(unsigned destination, unsigned destinationTexture, int source, EdgeSmoother& smoother);
 };
 

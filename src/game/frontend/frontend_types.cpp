@@ -25,6 +25,7 @@
 #include "game/littlegame/little_game_start_item.h"
 #include "game/littlegame/little_game_start_manager.h"
 #include "game/littlegame/loading/cook_loading_manager.h"
+#include "product/startup/kq_init_scene.h"
 
 namespace Pantrovia {
 
@@ -35,6 +36,8 @@ void RegisterFrontendTypes(clay::ModuleInfo& m) {
   clay::RegisterComponent<ModelView>(m, "Pantrovia.ModelView");
   clay::RegisterComponent<SceneLoadingManager>(m, "Pantrovia.SceneLoadingManager");
   clay::RegisterComponent<InitializeProject>(m, "Pantrovia.InitializeProject");
+  // The start reads ahead only the scene that build scene 1 sends the player to.
+  Tovaro::Product::KQInitScene::firstScene = &InitializeProject::FirstScene;
   clay::RegisterComponent<WelcomeSceneManager>(m, "Pantrovia.WelcomeSceneManager");
   // The Western interior's opening.
   clay::RegisterComponent<OpenCharacterControl>(m, "Pantrovia.OpenCharacterControl");

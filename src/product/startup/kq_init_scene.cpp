@@ -1,5 +1,7 @@
 #include "product/startup/kq_init_scene.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "framework/core/config/orn_cfg_ext.h"
 #include "framework/core/log/ulog.h"
@@ -48,7 +50,13 @@ bool KQInitScene::StartUpFinished() const {
 clay::Routine KQInitScene::LoadMainScene() {
   // After the first frame, so that the splash shows first.
   co_await clay::NextFrame{};
-  for (const std::string& name : readAhead)
+  std::vector<std::string> names = readAhead;
+  const std::string first = firstScene ? firstScene() : std::string();
+  if (std::find(readAheadOneOf.begin(), readAheadOneOf.end(), first) != readAheadOneOf.end())
+    names.push_back(first);
+  else
+    names.insert(names.end(), readAheadOneOf.begin(), readAheadOneOf.end());
+  for (const std::string& name : names)
     if (auto reading = clay::SceneManager::ReadAheadOnly(name)) _readingAhead.push_back(std::move(reading));
   while (asyncOp->Progress() < kPreparedProgress) co_await clay::NextFrame{};
   clay::LogInfo("Scene Preparation Complete");

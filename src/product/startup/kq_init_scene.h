@@ -5,6 +5,7 @@
 // shows it reads the scenes it names ahead, so the frames drawn under the splash draw their states.
 #include <boost/describe.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,14 @@ class KQInitScene : public clay::Component {
   /// native layer there is no splash to wait for.
   bool initSceneCanEnd = false;
   /// Scenes read ahead while the splash shows, so that the frames drawn under it draw their states ahead
-  /// (the first loading screen and the first scenes it can lead to); let go of as the start ends.
+  /// (the first loading screen); let go of as the start ends.
   std::vector<std::string> readAhead;
+  /// The scenes the start can lead to, of which only the one `firstScene` names is read ahead too (all
+  /// of them when it names none): reading a scene the player does not go to would hold its pictures at
+  /// the start's peak beside those of the one the player sees.
+  std::vector<std::string> readAheadOneOf;
+  /// The game's answer to where build scene 1 goes (a new player's title, a returning one's map).
+  static inline std::function<std::string()> firstScene;
 
   void Awake() override;
   void Start() override;
@@ -46,7 +53,7 @@ class KQInitScene : public clay::Component {
   std::vector<std::shared_ptr<const clay::ScenePreparation>> _readingAhead;
 };
 
-BOOST_DESCRIBE_STRUCT(KQInitScene, (clay::Component), (initSceneCanEnd, readAhead))
+BOOST_DESCRIBE_STRUCT(KQInitScene, (clay::Component), (initSceneCanEnd, readAhead, readAheadOneOf))
 
 /// Runs once at application start, before the first scene loads.
 struct KQProductForceInitialize {

@@ -2,7 +2,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../scene/scene_fixture.h"
+#include "engine/assets/mesh_data.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/particle_system.h"
@@ -157,6 +162,54 @@ TEST_F(SceneDrawing, GettingAMaterialMakesAPrivateCopyThatKeepsItsName) {
   EXPECT_FALSE(shared->HasFloat("_Transition")) << "the asset is untouched";
   EXPECT_TRUE(r->SetAnimatedFloat("material._Transition", 0.8f));
   EXPECT_FLOAT_EQ(r->GetMaterial().GetFloat("_Transition"), 0.8f);
+}
+
+// A plain renderer draws from the uploaded mesh and holds no second copy of its data, which goes at the
+// next sweep (it still names the sub-mesh's own material); asked for, the data is read again. A skinned
+// renderer keeps the data whose bones and blend shapes it moves.
+TEST_F(SceneDrawing, APlainRendererLetsItsMeshDataGoAndASkinnedOneKeepsIt) {
+  auto root = std::filesystem::temp_directory_path() / ("pantrovia-mesh-data-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "room");
+  MeshData box;
+  box.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  box.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+  box.colors = {{255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}};
+  box.surface = {{128, 38, 0, 0}, {128, 38, 0, 0}, {128, 38, 0, 0}};
+  box.uvs = {{0, 0}, {1, 0}, {0, 1}};
+  box.indices = {0, 1, 2};
+  box.subMeshes = {{0, 3, "room/paper"}};
+  box.ComputeBounds();
+  const std::vector<uint8_t> bytes = EncodeMesh(box);
+  for (const char* name : {"box.mesh", "body.mesh"})
+    std::ofstream(root / "room" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(root / "room" / "paper.mat") << R"({"colors": {"_Color": [0, 1, 0, 1]}})";
+  Resources::SetBuiltinRoot(root);
+  auto dataCached = [](const std::string& path) {
+    for (const auto& c : Resources::CachedAssets())
+      if (c.type == typeid(MeshData) && c.path == path) return true;
+    return false;
+  };
+
+  auto* plain = Object::Create("Box")->AddComponent<MeshRenderer>();
+  plain->mesh = "room/box";
+  ASSERT_TRUE(plain->GetMesh());
+  EXPECT_EQ(plain->SharedMaterial()->Name(), "room/paper") << "the sub-mesh's own material";
+  Resources::UnloadUnusedAssets();
+  EXPECT_FALSE(dataCached("room/box")) << "nothing holds the data of a plain renderer's mesh";
+  ASSERT_TRUE(plain->GetMeshData()) << "asked for, it is read again";
+  EXPECT_EQ(plain->GetMeshData()->positions.size(), 3u);
+
+  Object* body = Object::Create("Body");
+  body->SetActive(false);  // it wakes with its mesh named, as a template's renderer does
+  auto* skinned = body->AddComponent<SkinnedMeshRenderer>();
+  skinned->mesh = "room/body";
+  body->SetActive(true);
+  ASSERT_TRUE(skinned->GetMesh());
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(dataCached("room/body")) << "a skinned renderer holds its data";
+  Resources::SetBuiltinRoot({});
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(SceneDrawing, ParticlesEmitInBurstsAndRestartOnReactivation) {

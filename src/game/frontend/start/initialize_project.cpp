@@ -10,10 +10,15 @@ namespace Pantrovia {
 
 void InitializeProject::Start() {
   Tovaro::Product::NiloAndroid::RemoveSplashView();
-  if (Data::StorageData::PlayerStorageData::IsFirstEnterGame())
+  if (FirstScene() == ProjectSceneNames::欢迎场景)
     SceneLoadingManager::LoadScene(ProjectSceneNames::欢迎场景);
   else
     RestaurantCommonData::ChangeSceneToMaoChoice();
+}
+
+std::string InitializeProject::FirstScene() {
+  return Data::StorageData::PlayerStorageData::IsFirstEnterGame() ? ProjectSceneNames::欢迎场景
+                                                                  : ProjectSceneNames::Pantrovia欢迎场景;
 }
 
 }  // namespace Pantrovia

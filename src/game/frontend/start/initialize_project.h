@@ -3,6 +3,8 @@
 // sends a player who has never confirmed a chef to the welcome scene, everyone else to the world map.
 #include <boost/describe.hpp>
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace Pantrovia {
@@ -10,6 +12,8 @@ namespace Pantrovia {
 class InitializeProject : public clay::Component {
  public:
   void Start() override;
+  /// Where it sends the player: the welcome scene or the world map.
+  static std::string FirstScene();
 };
 
 BOOST_DESCRIBE_STRUCT(InitializeProject, (clay::Component), ())
