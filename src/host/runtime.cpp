@@ -7,10 +7,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/app_folders.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/package_assets.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_io.h"
@@ -40,6 +42,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_types.h"
 #include "framework/audio/audio_master.h"
+#include "framework/content/resources_manager.h"
 #include "framework/core/config/orn_cfg.h"
 #include "framework/core/platform/android_host.h"
 #include "framework/core/platform/basic_entry.h"
@@ -168,6 +171,24 @@ bool Runtime::Start(std::string& error) {
   // lower case ("audio/bgm/bgm01"), the built-in folder keeps the bake's ("audio/BGM/bgm01").
   clay::RegisterAudioClipLoader(
       [](std::string_view path) { return clay::ToLowerAscii(path.substr(0, 10)) == "audio/bgm/"; });
+  // The folders the bake lists as a package's only are read through that package alone, at the place
+  // each line gives after its tab.
+  std::vector<std::string> packageOnly;
+  std::vector<std::pair<std::string, std::string>> inPackage;
+  if (std::ifstream list(std::filesystem::path(_options.contentDir) / "app/package_sources.txt"); list)
+    for (std::string line; std::getline(list, line);) {
+      size_t tab = line.find('\t');
+      if (line.empty() || tab == 0 || tab == std::string::npos) continue;
+      packageOnly.push_back(line.substr(0, tab));
+      inPackage.emplace_back(line.substr(0, tab) + "/", line.substr(tab + 1) + "/");
+    }
+  clay::Resources::SetPackageOnlyFolders(std::move(packageOnly));
+  clay::SetPackageAssetReader([inPackage](std::type_index type, const std::string& path) {
+    for (const auto& [folder, place] : inPackage)
+      if (path.starts_with(folder))
+        return Tovaro::Orn::ResourcesManager::Load(place + path.substr(folder.size()), type);
+    return std::shared_ptr<void>();
+  });
   clay::RegisterSceneFiles(_options.contentDir);
   if (clay::SceneManager::NameOfBuildIndex(0).empty()) {
     error = fmt::format("the content in '{}' has no start scene (build scene 0); bake it again with ./play",

@@ -109,8 +109,10 @@ TEST_F(BundleStepTest, BakedFoldersBecomeTheBundlesTheGameReads) {
   EXPECT_TRUE(items[0].IsCompress);
   ASSERT_NE(p.Find("japaneserestaurant"), nullptr) << "a package is listed while it holds nothing";
   EXPECT_TRUE(p.FindDownloadFullNames("japaneserestaurant", &m).empty());
-  // The folders that feed only packages are listed, so they do not ship; the built-in ones are not.
-  EXPECT_EQ(Read(Out() / kPackageSourcesFile), "not/baked/yet\npkg\n");
+  // The folders that feed only packages are listed with where their files lie in the package, so they do
+  // not ship and the game reads them from there; the built-in ones are not.
+  EXPECT_EQ(Read(Out() / kPackageSourcesFile),
+            "not/baked/yet\tAssets/Yumbria/not/baked/yet\npkg\tAssets/Yumbria/pkg\n");
 }
 
 TEST_F(BundleStepTest, UnchangedInputsRewriteNothingAndChangedOnesGetANewName) {

@@ -137,7 +137,7 @@ class DecoratePlay : public DrivenScene {
     const auto inn = Pantrovia::DownloadItemType::日式餐厅;
     if (!downloader->IsDownSuccess(inn)) downloader->StartDownload(inn, nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(StepUntil([&] { return downloader->IsDownSuccess(inn); }, 60 * 60)) << "the inn's package";
-    clay::SceneManager::LoadScene("日式场景内景");
+    LoadRoom("日式场景内景");
     for (int i = 0; i < 120 && Run("step 1")["scene"] != "日式场景内景";) ++i;
     EXPECT_TRUE(StepToStage("菜单", 60 * 40));
     Run("step 90");

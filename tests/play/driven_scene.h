@@ -36,6 +36,7 @@
 #include "game/decorate/decorate_desk_control.h"
 #include "game/foundation/audio/audio_play_manager.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/download_types.h"
 #include "game/frontend/download/yumbria_downloader.h"
@@ -235,6 +236,16 @@ class DrivenGame {
       Run("step 10");
     ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
   }
+  /// Loads a scene as the game does: one that a package holds from the package (which must be on the
+  /// device), any other by name.
+  static void LoadRoom(const std::string& scene) {
+    if (Pantrovia::ResourcesLoader::IsPackageScene(scene)) {
+      EXPECT_TRUE(Pantrovia::ResourcesLoader::LoadAssetbundleScene(scene))
+          << scene << "'s package is not here";
+    } else {
+      clay::SceneManager::LoadScene(scene);
+    }
+  }
   /// Loads the restaurant's room `scene` and opens its day by touches: the opening talk skipped, `dishes`
   /// cards picked and the menu confirmed, until the service runs. Returns the day (null after a failed
   /// check). `beforeService` runs just before the menu is confirmed, when the first guests are not yet
@@ -242,7 +253,7 @@ class DrivenGame {
   Pantrovia::RestaurantManager* OpenTheDay(int dishes = 1, std::function<void()> beforeService = {},
                                            const std::string& scene = "西式餐厅内景") {
     using Pantrovia::RestaurantManager;
-    clay::SceneManager::LoadScene(scene);
+    LoadRoom(scene);
     EXPECT_TRUE(StepUntil([&] { return Run("step 0")["scene"] == scene; }, 240));
     if (!StepUntil(
             [&] { return RestaurantManager::Instance() && RestaurantManager::Instance()->Stage() == "开场"; },

@@ -123,7 +123,7 @@ TEST_F(InnDecorPlay, EveryCatalogueRowHasItsPictureItsLookAndTheOrnamentsTheirMo
 TEST_F(InnDecorPlay, TheInnsRoomTakesTheChosenFloorAndWallpaper) {
   FetchTheInnsPackage();
   if (HasFatalFailure()) return;
-  clay::SceneManager::LoadScene("日式场景内景");
+  LoadRoom("日式场景内景");
   auto* day = Pantrovia::RestaurantManager::Instance();
   for (int i = 0; i < 60 * 60 && !(day && day->Stage() == "菜单"); ++i) {
     Run("step 5");

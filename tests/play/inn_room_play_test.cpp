@@ -20,6 +20,7 @@
 #include "chef_dress.h"
 #include "driven_scene.h"
 #include "driver.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/renderers.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/object.h"
@@ -148,6 +149,12 @@ class InnRoomPlay : public DrivenScene {
 // player then plays the inn's first two days there, and the inn's record counts them.
 TEST_F(InnRoomPlay, FromTheMapThePackageComesAndTheInnsFirstTwoDaysArePlayedInItsOwnRoom) {
   ASSERT_FALSE(PackageHere()) << "a new device has no inn package";
+  // The bake packs the package from its loose files, which the game does not ship and never reads: the
+  // room below comes from the downloaded package or not at all.
+  const std::string roomFile = "japaneserestaurant/日式场景内景.scene";
+  ASSERT_TRUE(std::filesystem::exists(clay::Resources::BuiltinRoot() / roomFile));
+  EXPECT_TRUE(clay::Resources::ReadBuiltinFile(roomFile).empty()) << "a loose copy stood in for the package";
+  EXPECT_FALSE(clay::SceneManager::CanLoad("日式场景内景")) << "the room's loose copy was registered";
   const int dinerDays = PlayerStorageData::WesternRestaurantData()->DayCount;
   LoadScene(kMap);
   Run("goal restaurant 日式");

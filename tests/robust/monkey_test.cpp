@@ -23,6 +23,7 @@
 #include "game/cook/orders/all_order_manager.h"
 #include "game/foundation/data/building_state.h"
 #include "game/foundation/data/guid_data.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/frontend/download/download_types.h"
 #include "game/frontend/download/yumbria_downloader.h"
@@ -185,7 +186,7 @@ TEST(Monkey, ADayFinishedInTheInnCountsForTheTakeOver) {
   for (int i = 0; i < 60 * 60 && !downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅); i += 10)
     driver.Execute("step 10");
   ASSERT_TRUE(downloader->IsDownSuccess(Pantrovia::DownloadItemType::日式餐厅)) << "the inn's package came";
-  clay::SceneManager::LoadScene("日式场景内景");
+  ASSERT_TRUE(Pantrovia::ResourcesLoader::LoadAssetbundleScene("日式场景内景")) << "from the package";
   driver.Execute("step 60");
   const int western_day = PlayerStorageData::WesternRestaurantData()->DayCount;
   const int inn_day = PlayerStorageData::JapaneseRestaurantData()->DayCount;

@@ -1261,9 +1261,9 @@ void BM_BuiltInContentSize(benchmark::State& state) {
     return;
   }
   std::vector<std::string> skip{"cache", "server"};
-  std::ifstream packageSources(content / "cache/bundles/package_sources.txt");
+  std::ifstream packageSources(content / "app/package_sources.txt");
   for (std::string folder; std::getline(packageSources, folder);)
-    if (!folder.empty()) skip.push_back(folder);
+    if (!folder.empty()) skip.push_back(folder.substr(0, folder.find('\t')));
   double builtIn = 0;
   for (auto _ : state) builtIn = FolderMiB(content, skip);
   state.counters["package_sources_mib"] = FolderMiB(content, {"cache", "server"}) - builtIn;

@@ -33,6 +33,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "framework/kal/kal_call.h"
+#include "game/foundation/loading/resources_loader.h"
 #include "game/foundation/storage/player_storage_data.h"
 #include "game/foundation/storage/storage_data_tool.h"
 #include "host/phone/phone_stand_in.h"
@@ -427,8 +428,14 @@ void Driver::RegisterCommands() {
     if (a.size() < 2) throw CommandError("open needs a scene name, such as 西式餐厅内景");
     // As a child who is past the chef editor, which clears the first-run flag, would come to it.
     Pantrovia::Data::StorageData::PlayerStorageData::SetIsFirstEnterGame(false);
-    if (!clay::SceneManager::LoadScene(Rest(_line, 1)))
-      throw CommandError(fmt::format("no scene '{}' is built in", Rest(_line, 1)));
+    const std::string scene = Rest(_line, 1);
+    // A package's scene comes from its package, as the game's loading screen takes it.
+    if (Pantrovia::ResourcesLoader::IsPackageScene(scene)) {
+      if (!Pantrovia::ResourcesLoader::LoadAssetbundleScene(scene))
+        throw CommandError(fmt::format("the scene '{}' comes with its package, which is not here", scene));
+    } else if (!clay::SceneManager::LoadScene(scene)) {
+      throw CommandError(fmt::format("no scene '{}' is built in", scene));
+    }
   };
   _commands["kal"] = [this](const Args& a, json& answer) {
     if (a.size() < 2)

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/package_assets.h"
 #include "engine/base/log.h"
 
 namespace clay {
@@ -24,6 +25,8 @@ struct State {
   std::unordered_map<std::type_index, std::function<bool(const void*)>> inUse;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::set<std::string> reportedMissing;
+  std::vector<std::string> packageOnly;  // each with a '/' at its end
+  PackageAssetReader packageReader;
   Signal<const std::string&> missing;
   Signal<std::type_index, const std::string&> read;
   int loading = 0;  // loads under way, one inside another
@@ -65,6 +68,23 @@ void Resources::SetBuiltinRoot(std::filesystem::path root) {
 }
 const std::filesystem::path& Resources::BuiltinRoot() { return S().root; }
 
+void Resources::SetPackageOnlyFolders(std::vector<std::string> folders) {
+  for (std::string& f : folders) {
+    while (!f.empty() && f.back() == '/') f.pop_back();
+    f += '/';
+  }
+  std::erase(folders, "/");
+  S().packageOnly = std::move(folders);
+}
+
+void SetPackageAssetReader(PackageAssetReader reader) { S().packageReader = std::move(reader); }
+
+bool Resources::InPackageOnlyFolder(std::string_view path) {
+  for (const std::string& folder : S().packageOnly)
+    if (path.starts_with(folder)) return true;
+  return false;
+}
+
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {
   S().loaders[type] = {std::move(extensions), std::move(load)};
 }
@@ -81,6 +101,15 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
   auto loader = s.loaders.find(type);
   if (loader == s.loaders.end()) {
     ReportMissing(path, fmt::format("no loader is registered for its type ({})", type.name()));
+    return nullptr;
+  }
+  if (InPackageOnlyFolder(path)) {
+    // From the package, never from a copy the bake left below the built-in folder. The package's own
+    // cache keeps what it reads, so this one does not hold it a second time.
+    if (s.packageReader)
+      for (auto& ext : loader->second.extensions)
+        if (auto asset = s.packageReader(type, path + ext)) return asset;
+    ReportMissing(path, "it comes only with its package, which is not on the device");
     return nullptr;
   }
   // A loader may decline a file that is there (a picture with no device to upload it to, as in the
@@ -121,7 +150,7 @@ bool Resources::Exists(std::type_index type, std::string_view path) {
   auto& s = S();
   if (s.cache.count({type, std::string(path)})) return true;
   auto loader = s.loaders.find(type);
-  if (loader == s.loaders.end()) return false;
+  if (loader == s.loaders.end() || InPackageOnlyFolder(path)) return false;
   for (auto& ext : loader->second.extensions) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(s.root / (std::string(path) + ext), ec)) return true;
@@ -153,6 +182,7 @@ std::shared_ptr<void> Resources::LoadFromBundle(const Bundle& bundle, std::type_
 }
 
 std::vector<uint8_t> Resources::ReadBuiltinFile(std::string_view pathWithExtension) {
+  if (InPackageOnlyFolder(pathWithExtension)) return {};
   return ReadFile(S().root / std::string(pathWithExtension));
 }
 
@@ -211,6 +241,8 @@ void Resources::Reset() {
   s.loaders.clear();
   s.inUse.clear();
   s.reportedMissing.clear();
+  s.packageOnly.clear();
+  s.packageReader = nullptr;
   s.root.clear();
 }
 

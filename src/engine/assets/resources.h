@@ -27,6 +27,12 @@ class Resources {
   /// the assets loaded from the one before.
   static void SetBuiltinRoot(std::filesystem::path root);
   static const std::filesystem::path& BuiltinRoot();
+  /// Folders below the built-in root ("japaneserestaurant") whose files come only inside a downloaded
+  /// package: a built-in read below one finds nothing (a load tells it missing), so no copy that the bake
+  /// left there stands in for the package. None by default; kept until set again or Reset.
+  static void SetPackageOnlyFolders(std::vector<std::string> folders);
+  /// Whether `path` (below the built-in root, '/' between folders) lies in one of those folders.
+  static bool InPackageOnlyFolder(std::string_view path);
 
   /// How assets of type T are read, from files with these extensions (".mesh"). Throw to refuse.
   template <typename T>

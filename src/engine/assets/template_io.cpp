@@ -581,6 +581,8 @@ int RegisterSceneFiles(const std::filesystem::path& folder) {
   if (!fs::is_directory(folder, ec)) return 0;
   for (auto& entry : fs::recursive_directory_iterator(folder, ec)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".scene") continue;
+    // A package's scene comes with its package, not from a copy below the built-in folder.
+    if (Resources::InPackageOnlyFolder(fs::relative(entry.path(), folder, ec).generic_string())) continue;
     auto read = [path = entry.path()] {
       std::ifstream in(path, std::ios::binary);
       return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

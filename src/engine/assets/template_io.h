@@ -68,7 +68,8 @@ std::vector<NamedAsset> AssetsNamedBy(const Object& tree);
 /// What an asset of `type` names in turn, by its registration (existing ones only).
 std::vector<NamedAsset> AssetsNamedBy(std::type_index type, const void* asset);
 
-/// Registers every scene file ("*.scene") anywhere below `folder` with the scene manager; returns how many.
+/// Registers every scene file ("*.scene") anywhere below `folder` with the scene manager, but those in the
+/// package-only folders (Resources::SetPackageOnlyFolders); returns how many.
 /// A scene file is {"name": ..., "buildIndex": n, "roots": [template, ...]}.
 int RegisterSceneFiles(const std::filesystem::path& folder);
 /// Registers one scene file's text (from a bundle, say) under its "name", or the stem of `source` when it

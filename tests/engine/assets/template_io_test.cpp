@@ -226,6 +226,39 @@ TEST_F(TemplateIo, AFileSceneIsReadAgainEachTimeItComesIn) {
   std::filesystem::remove_all(root);
 }
 
+// A package's folder is read through its package alone: no loose copy below the built-in folder stands in
+// for it, by any way of reading, and its scenes are not registered; a folder whose name merely begins
+// the same is read as before, and the folder is read again once it is no longer a package's.
+TEST_F(TemplateIo, APackagesFolderIsNotReadFromTheBuiltInFolder) {
+  auto root =
+      std::filesystem::temp_directory_path() / ("pantrovia-package-only-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "inn");
+  std::filesystem::create_directories(root / "innkeeper");
+  std::ofstream(root / "inn" / "lamp.tpl") << kBurger;
+  std::ofstream(root / "innkeeper" / "lamp.tpl") << kBurger;
+  std::ofstream(root / "inn" / "room.scene") << R"({"name": "InnRoom", "roots": [{"name": "Noren"}]})";
+  std::ofstream(root / "innkeeper" / "hall.scene") << R"({"name": "Hall", "roots": [{"name": "Desk"}]})";
+  Resources::Reset();
+  Resources::SetBuiltinRoot(root);
+  RegisterTemplateLoader();
+  Resources::SetPackageOnlyFolders({"inn/"});
+  EXPECT_TRUE(Resources::InPackageOnlyFolder("inn/lamp.tpl"));
+  EXPECT_FALSE(Resources::InPackageOnlyFolder("innkeeper/lamp.tpl"));
+  EXPECT_FALSE(Resources::Load<Object>("inn/lamp"));
+  EXPECT_FALSE(Resources::Exists(typeid(Object), "inn/lamp"));
+  EXPECT_TRUE(Resources::ReadBuiltinFile("inn/lamp.tpl").empty());
+  EXPECT_TRUE(Resources::Load<Object>("innkeeper/lamp"));
+  EXPECT_FALSE(Resources::ReadBuiltinFile("innkeeper/lamp.tpl").empty());
+  EXPECT_EQ(RegisterSceneFiles(root), 1);
+  EXPECT_FALSE(SceneManager::CanLoad("InnRoom"));
+  EXPECT_TRUE(SceneManager::CanLoad("Hall"));
+
+  Resources::SetPackageOnlyFolders({});
+  EXPECT_TRUE(Resources::Load<Object>("inn/lamp"));
+  Resources::Reset();
+  std::filesystem::remove_all(root);
+}
+
 // A load held behind a loading screen reads its scene ahead: the roots, then the templates its components
 // name (and those they name), so the frame that lets it in and the first Starts find them in memory; a
 // few frames after the build it lets go of what no component took. Content that cannot be read is

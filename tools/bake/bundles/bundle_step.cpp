@@ -257,15 +257,22 @@ BundleBakeResult BakeBundles(const BundleTable& table, const fs::path& out) {
   nlohmann::json state = nlohmann::json::object();
   for (auto& [name, w] : now) state[name] = ToJson(w);
   WriteIfChanged(out / kStateFile, state.dump(1));
-  // A folder that a built-in bundle also takes ships, whatever a package takes of it.
-  std::set<std::string> packageOnly, builtIn;
+  // A folder that a built-in bundle also takes ships, whatever a package takes of it. Each line gives the
+  // folder and, after a tab, where its files lie in the package ("Assets/Yumbria/japaneserestaurant").
+  std::map<std::string, std::string> packageOnly;
+  std::set<std::string> builtIn;
   for (auto& spec : table.bundles)
-    for (auto& folder : spec.folders)
-      (spec.package.empty() ? builtIn : packageOnly)
-          .insert((spec.from.empty() ? fs::path(folder) : fs::path(spec.from) / folder).generic_string());
+    for (auto& folder : spec.folders) {
+      std::string loose =
+          (spec.from.empty() ? fs::path(folder) : fs::path(spec.from) / folder).generic_string();
+      if (spec.package.empty())
+        builtIn.insert(loose);
+      else
+        packageOnly.try_emplace(loose, spec.prefix + folder);
+    }
   std::string sources;
-  for (auto& folder : packageOnly)
-    if (!builtIn.contains(folder)) sources += folder + "\n";
+  for (auto& [folder, inPackage] : packageOnly)
+    if (!builtIn.contains(folder)) sources += folder + "\t" + inPackage + "\n";
   WriteIfChanged(out / kPackageSourcesFile, sources);
   return result;
 }

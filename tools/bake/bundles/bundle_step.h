@@ -4,8 +4,9 @@
 //   <out>/app/AssetBundle/Android/<name>_<version>   the built-in bundles
 //   <out>/app/AssetBundle/Android/ResourcesManifest.cfg, ResourcesPackage.cfg
 //   <out>/server/AssetBundle/Android/<name>_<version>.7z   the package bundles, LZMA-packed, as served
-//   <out>/cache/bundles/package_sources.txt   the baked folders that feed only packages, one a line: the game
-//     reads them through their packages, so they do not ship with it
+//   <out>/app/package_sources.txt   the baked folders that feed only packages, one a line, each with (after a
+//     tab) where its files lie in the package: they do not ship, and the game reads below them only
+//     through their packages
 // A bundle's version code comes from its bytes, so a changed bundle gets a new file name and downloads
 // again. Bundles whose inputs did not change are not rewritten; outputs of bundles that are gone go.
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace bake {
 
 inline constexpr const char* kBuiltinBundleFolder = "app/AssetBundle/Android";
 inline constexpr const char* kPackageBundleFolder = "server/AssetBundle/Android";
-inline constexpr const char* kPackageSourcesFile = "cache/bundles/package_sources.txt";
+inline constexpr const char* kPackageSourcesFile = "app/package_sources.txt";
 
 struct BundleBakeResult {
   int written = 0, upToDate = 0;
