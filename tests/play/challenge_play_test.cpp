@@ -425,6 +425,13 @@ class ChallengeDrawnAhead : public DrivenScene {
     PlayerStorageData::SetLastProjectSceneName(kInterior);
   }
   std::string Scene() { return Run("step 0")["scene"]; }
+  // The challenge entered and played to the start of its cooking; null when it never got there.
+  CookChallengeManager* UntilCooking() {
+    clay::SceneManager::LoadScene(kChallenge);
+    if (!StepUntil([&] { return Scene() == kChallenge; }, 120)) return nullptr;
+    auto* manager = CookChallengeManager::Current();
+    return StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20) ? manager : nullptr;
+  }
 };
 
 TEST_P(ChallengeLeave, LeavingAtAnyMomentLeavesNothingRunning) {
@@ -518,10 +525,8 @@ TEST_F(ChallengeDrawnAhead, TheStagesFirstDrawingMeetsNoNewDrawingState) {
 // A child slower than the opponent: once its time has come the opponent holds its dish up, and its window
 // beside the timer turns to it there instead of filming its empty cart.
 TEST_F(ChallengeDrawnAhead, TheOpponentsWindowKeepsTheOpponentInSightAtItsCartAndWithItsDish) {
-  clay::SceneManager::LoadScene(kChallenge);
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
-  auto* manager = CookChallengeManager::Current();
-  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  auto* manager = UntilCooking();
+  ASSERT_TRUE(manager) << "the challenge never came to its cooking";
   Run("step 60");
   GameHands hands(*this);
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
@@ -549,10 +554,8 @@ TEST_F(ChallengeDrawnAhead, TheOpponentsWindowKeepsTheOpponentInSightAtItsCartAn
 // A child who waits at the start of cooking, the dish's slip untouched, is shown it: after a few idle
 // seconds the board's hand taps on the slip, where a tap reaches the slip, as it does in the restaurant.
 TEST_F(ChallengeDrawnAhead, AChildWaitingAtTheStartOfCookingIsShownTheSlip) {
-  clay::SceneManager::LoadScene(kChallenge);
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
-  auto* manager = CookChallengeManager::Current();
-  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  auto* manager = UntilCooking();
+  ASSERT_TRUE(manager) << "the challenge never came to its cooking";
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
   auto* hints = Pantrovia::Cook::GestureHintControl::Current();
   ASSERT_TRUE(board && !board->OrderItemList.empty() && hints);
@@ -582,10 +585,8 @@ TEST_F(ChallengeDrawnAhead, AChildWaitingAtTheStartOfCookingIsShownTheSlip) {
 using ChallengeHalfCooked = ChallengeDrawnAhead;
 TEST_F(ChallengeHalfCooked, ASwipeAwayFromAStepAtWorkBringsTheBoardBackAndTheDishIsFinished) {
   using Pantrovia::Cook::CookStepItemState;
-  clay::SceneManager::LoadScene(kChallenge);
-  ASSERT_TRUE(StepUntil([&] { return Scene() == kChallenge; }, 120));
-  auto* manager = CookChallengeManager::Current();
-  ASSERT_TRUE(StepUntil([&] { return manager->Stage() == "cooking"; }, 60 * 20));
+  auto* manager = UntilCooking();
+  ASSERT_TRUE(manager) << "the challenge never came to its cooking";
   Run("step 60");
   GameHands hands(*this);
   auto* board = Pantrovia::Cook::AllOrderManager::Current();
