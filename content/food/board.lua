@@ -6,12 +6,7 @@ local S = kit.shape
 local board = {}
 
 -- A fixed sequence of numbers in [0, 1) from a seed, so scattered things lie the same at every bake.
-local function sequence(seed)
-  return function()
-    seed = (seed * 1103515245 + 12345) % 2147483648
-    return seed / 2147483648
-  end
-end
+local sequence = require "kit.random"
 
 -- carrot: 16 cm, its leafy top at +x.
 function board.carrot()

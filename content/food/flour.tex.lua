@@ -4,11 +4,7 @@
 local svg = require "kit.ui.svg"
 local defs = '<filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>'
 -- A fixed sequence of numbers in [0, 1), so the pattern is the same at every bake.
-local seed = 7
-local function next()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local next = require "kit.random"(7)
 local drifts, grains = {}, {}
 for _ = 1, 26 do
   drifts[#drifts + 1] = string.format('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#eee2ce" fill-opacity=".5"/>',

@@ -5,11 +5,7 @@
 local svg = require "kit.ui.svg"
 local S = 128
 -- A fixed sequence of numbers in [0, 1), so the pattern is the same at every bake.
-local seed = 913
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(913)
 -- Each mark is drawn again across the seams it crosses, so the tiles meet unseen.
 local function tiled(out, x, y, r, draw)
   for _, dx in ipairs { -S, 0, S } do

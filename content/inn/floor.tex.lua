@@ -3,11 +3,7 @@
 local svg = require "kit.ui.svg"
 local body = {}
 local shades = { "#f3d29e", "#eecb92", "#f6dcae", "#ecc58a" }
-local seed = 77
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(77)
 for i = 0, 3 do
   local y = i * 64
   body[#body + 1] = svg.rect(0, y, 256, 64, 0, shades[i + 1])

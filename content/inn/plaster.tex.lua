@@ -1,11 +1,7 @@
 -- The inn's plaster: warm cream, faintly mottled, with short straw fibres in it. It tiles.
 local svg = require "kit.ui.svg"
 local body = { svg.rect(0, 0, 256, 256, 0, "#f7e6c6") }
-local seed = 9
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(9)
 for _ = 1, 30 do
   body[#body + 1] = string.format('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#f0dcb8" fill-opacity=".7"/>', rand() * 256,
                                   rand() * 256, 8 + rand() * 20)

@@ -11,11 +11,7 @@ local body = {
   '<g filter="url(#glint)" fill="#ffffff">',
 }
 -- A fixed stream of numbers, so every bake draws the same points.
-local seed = 777
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(777)
 for _ = 1, 30 do
   local a, r = rand() * 2 * math.pi, 24 + rand() * 68
   body[#body + 1] = string.format('<circle cx="%.1f" cy="%.1f" r="%.1f" fill-opacity="%.2f"/>', 130 + r * math.cos(a),

@@ -5,11 +5,7 @@ local svg = require "kit.ui.svg"
 local colours = { "#eadccb", "#f4d6c8", "#dcebe4", "#efdfbd", "#e4d6c8" }
 local body = { '<rect width="256" height="256" fill="#ffffff"/>' }
 -- A fixed stream of numbers, so every bake draws the same flecks.
-local seed = 12345
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(12345)
 for i = 1, 240 do
   local x, y, r = 8 + rand() * 248, rand() * 256, .7 + rand() * 1.3
   local c = colours[1 + (i % #colours)]

@@ -3,11 +3,7 @@
 local svg = require "kit.ui.svg"
 local body = {}
 local shades = { "#e9c48a", "#e2b97c", "#edcb95", "#ddb274" }
-local seed = 31
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(31)
 for i = 0, 3 do
   local x = i * 64
   body[#body + 1] = svg.rect(x, 0, 64, 256, 0, shades[i + 1])

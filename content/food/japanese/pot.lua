@@ -49,11 +49,7 @@ end
 
 -- A bed of red beans over the pot's water, 18 cm across, scattered the same at every bake.
 function pot.beanBed()
-  local seed = 7
-  local function rand()
-    seed = (seed * 1103515245 + 12345) % 2147483648
-    return seed / 2147483648
-  end
+  local rand = require "kit.random"(7)
   local beans = {}
   for i = 1, 34 do
     local a, r = rand() * 2 * math.pi, .088 * math.sqrt(rand())

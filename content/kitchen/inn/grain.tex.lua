@@ -4,11 +4,7 @@
 local svg = require "kit.ui.svg"
 local body = { '<rect width="256" height="256" fill="#ffffff"/>' }
 -- A fixed stream of numbers, so every bake draws the same grain.
-local seed = 4242
-local function rand()
-  seed = (seed * 1103515245 + 12345) % 2147483648
-  return seed / 2147483648
-end
+local rand = require "kit.random"(4242)
 local shades = { "#ecdcc4", "#e6d2b6", "#f2e6d2" }
 for i = 1, 34 do
   local y, w = rand() * 256, .8 + rand() * 2.2
